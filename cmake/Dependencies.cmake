@@ -1,0 +1,33 @@
+# Every outside library, found once; all of them come from Debian's packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+
+find_package(GTest REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(talsun_asio INTERFACE)
+target_include_directories(talsun_asio SYSTEM INTERFACE ${ASIO_INCLUDE_DIR})
+target_compile_definitions(talsun_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+
+find_library(LAME_LIBRARY mp3lame REQUIRED)
+find_path(LAME_INCLUDE_DIR lame/lame.h REQUIRED)
+add_library(talsun_lame INTERFACE)
+target_link_libraries(talsun_lame INTERFACE ${LAME_LIBRARY})
+target_include_directories(talsun_lame SYSTEM INTERFACE ${LAME_INCLUDE_DIR})

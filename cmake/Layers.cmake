@@ -1,0 +1,37 @@
+# Each folder of src/ is one library that includes only the folders before it in this list
+# (tools/check-layers enforces the order on the #include lines).
+set(TALSUN_LAYERS base common engine bridge framework model battle widgets screens app)
+
+# talsun_layer(<folder> [DEPS <targets>...])
+# Builds src/<folder>/**/*.cpp into the library talsun_<folder>; includes are written from src/.
+function(talsun_layer folder)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    set(target talsun_${folder})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        target_compile_options(${target} PRIVATE ${TALSUN_WARNINGS})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# talsun_test(<name> SOURCES_DIR <dir> DEPS <targets>...)
+# One test executable per folder of tests/, registered with ctest test by test.
+function(talsun_test name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(test_${name} ${sources})
+    target_compile_options(test_${name} PRIVATE ${TALSUN_WARNINGS})
+    target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    include(GoogleTest)
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TALSUN_ASSETS=${TALSUN_ASSET_DIR}")
+endfunction()

@@ -1,0 +1,62 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <regex>
+
+namespace app {
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/talsun";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/talsun";
+    return ".talsun";
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv, const std::string& programDir) {
+    Options options;
+    options.dataDir = defaultDataDir();
+    options.assetDir = programDir + "/assets";
+    std::string size;
+
+    CLI::App cli{"Talsun: collect heroes, build a team and fight with chains of coloured stones.", "talsun"};
+    cli.set_version_flag("--version", std::string("talsun ") + TALSUN_VERSION);
+    cli.add_option("--data-dir", options.dataDir, "Folder for settings and saved state")->capture_default_str();
+    cli.add_option("--assets", options.assetDir, "Folder of the packed assets")->capture_default_str();
+    cli.add_option("--size", size, "Window size as WIDTHxHEIGHT (default 960x640)");
+    cli.add_flag("--develop", options.develop, "Developer build: console and diagnostics");
+
+    ParsedOptions parsed;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        parsed.message = cli.help();
+        return parsed;
+    } catch (const CLI::CallForVersion&) {
+        parsed.message = std::string("talsun ") + TALSUN_VERSION + "\n";
+        return parsed;
+    } catch (const CLI::ParseError& e) {
+        parsed.exitCode = 2;
+        parsed.message = std::string("talsun: ") + e.what() + " (see --help)\n";
+        return parsed;
+    }
+    if (!size.empty()) {
+        std::smatch m;
+        static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+        if (!std::regex_match(size, m, pattern)) {
+            parsed.exitCode = 2;
+            parsed.message = "talsun: --size takes WIDTHxHEIGHT, such as 1920x1080, not \"" + size + "\"\n";
+            return parsed;
+        }
+        options.width = std::stoi(m[1]);
+        options.height = std::stoi(m[2]);
+    }
+    parsed.options = options;
+    return parsed;
+}
+
+}  // namespace app

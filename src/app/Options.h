@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the game.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;   // where the player's files live; the XDG data folder by default
+    std::string assetDir;  // the packed assets; beside the program by default
+    int width = 960;       // window size in screen pixels
+    int height = 640;
+    bool develop = false;  // developer build: console and diagnostics
+};
+
+// The outcome of reading the command line: options to run with, or an exit code after a message
+// (help and version exit 0, a bad flag exits 2).
+struct ParsedOptions {
+    std::optional<Options> options;
+    int exitCode = 0;
+    std::string message;
+};
+
+ParsedOptions parseOptions(int argc, const char* const* argv, const std::string& programDir);
+
+}  // namespace app

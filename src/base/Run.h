@@ -1,0 +1,82 @@
+#pragma once
+// A run of the client owns every singleton. getInstance() builds an instance inside the current run; ending the
+// run destroys the instances in the reverse order of their creation. There is no other mutable global, so a test
+// gets a fresh client by starting a new run.
+//
+//   class ItemManager : public base::Singleton<ItemManager> {
+//       friend base::Singleton<ItemManager>;
+//       ItemManager();  // private: only getInstance() builds one
+//   };
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace base {
+
+class Run {
+public:
+    Run();
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // The innermost run that is alive; throws std::logic_error when there is none.
+    static Run& current();
+    static bool exists();
+
+    // The instance of T in this run, built by make() on first use.
+    template <class T, class Make>
+    T& obtain(Make&& make) {
+        auto it = _index.find(typeid(T));
+        if (it != _index.end()) return *static_cast<T*>(_entries[it->second].object.get());
+        if (_ending) throw std::logic_error("a singleton was asked for while its run was ending");
+        std::unique_ptr<T> made = make();
+        T* raw = made.get();
+        // make() may have built other singletons first: look the slot up again after it.
+        _index.emplace(typeid(T), _entries.size());
+        _entries.push_back(Entry{std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        return *raw;
+    }
+
+    template <class T>
+    [[nodiscard]] bool has() const {
+        return _index.count(typeid(T)) > 0;
+    }
+
+    // Destroys every instance, newest first. The run may be used again afterwards.
+    void clear();
+
+private:
+    struct Entry {
+        std::shared_ptr<void> object;
+    };
+    std::vector<Entry> _entries;
+    std::unordered_map<std::type_index, std::size_t> _index;
+    Run* _outer = nullptr;
+    bool _ending = false;
+};
+
+// The base of a run-scoped singleton. T declares `friend base::Singleton<T>;` and a private constructor.
+template <class T>
+class Singleton {
+public:
+    static T& getInstance() {
+        return Run::current().obtain<T>([] { return std::unique_ptr<T>(new T()); });
+    }
+    static bool hasInstance() { return Run::exists() && Run::current().has<T>(); }
+
+protected:
+    Singleton() = default;
+    ~Singleton() = default;
+
+public:
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+};
+
+}  // namespace base
