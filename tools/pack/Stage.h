@@ -21,10 +21,10 @@ struct Context {
 };
 
 struct Job {
-    std::string label;              // shown in the progress line
-    std::vector<fs::path> inputs;   // every file the job reads
-    std::vector<fs::path> outputs;  // every file the job writes
-    std::function<void()> run;      // throws PackError for a bad source
+    std::string label;              // shown in the progress line; unique within its stage
+    std::vector<fs::path> inputs;   // every file the job reads: a change to any of them reruns the job
+    std::vector<fs::path> outputs;  // every file the job writes: a missing one reruns the job
+    std::function<void()> run;      // throws PackError for a bad source; runs on any thread
 };
 
 class Stage {
@@ -35,11 +35,22 @@ public:
     virtual std::vector<Job> plan(const Context& context) = 0;
 };
 
-// A bad source: the packer stops with "file:line: reason".
+// A bad source: the packer stops with "file:line: reason" (line 0 leaves the line out).
 class PackError : public std::runtime_error {
 public:
     PackError(const fs::path& file, int line, const std::string& reason)
-        : std::runtime_error(file.string() + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason) {}
+        : std::runtime_error(file.string() + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason),
+          _file(file),
+          _line(line),
+          _reason(reason) {}
+    [[nodiscard]] const fs::path& file() const { return _file; }
+    [[nodiscard]] int line() const { return _line; }
+    [[nodiscard]] const std::string& reason() const { return _reason; }
+
+private:
+    fs::path _file;
+    int _line;
+    std::string _reason;
 };
 
 // The stages, in the order they run; each stage's file adds itself to Stages.cpp's list.

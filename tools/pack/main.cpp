@@ -1,26 +1,69 @@
-// talsun-pack --source content --out build/x/assets --cache build/x/pack-cache
-// Runs every stage's jobs and stops at the first bad source with its file, line and reason.
+// talsun-pack --source content --out build/x/assets --cache build/x/pack-cache [--jobs N]
+// Runs every stage's jobs on all cores (or TALSUN_JOBS, or --jobs), skips what is unchanged since the last run,
+// and stops at the first bad source with its file, line and reason.
 
+#include <sodium.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
+#include "pack/ContentHash.h"
+#include "pack/Driver.h"
 #include "pack/Stage.h"
+
+namespace {
+
+unsigned defaultThreads() {
+    if (const char* jobs = std::getenv("TALSUN_JOBS")) {
+        const int value = std::atoi(jobs);
+        if (value > 0) return static_cast<unsigned>(value);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The packer's own version is its program's contents: a rebuilt packer repacks everything.
+std::string packerVersion() {
+    std::error_code failed;
+    const auto self = pack::fs::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string("unknown") : pack::hashFile(self);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     pack::Context context;
+    pack::DriverOptions options;
+    options.threads = defaultThreads();
     CLI::App cli{"Packs the game's content into its assets", "talsun-pack"};
     cli.add_option("--source", context.source, "content folder")->required();
     cli.add_option("--out", context.out, "asset folder")->required();
     cli.add_option("--cache", context.cache, "folder for the packer's records")->required();
+    cli.add_option("--jobs", options.threads, "jobs run at once (default: TALSUN_JOBS, else every core)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    if (sodium_init() < 0) {
+        std::fputs("talsun-pack: cannot start libsodium\n", stderr);
+        return 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
     try {
         pack::fs::create_directories(context.out);
         pack::fs::create_directories(context.cache);
-        for (auto& stage : pack::makeStages()) {
-            for (auto& job : stage->plan(context))
-                job.run();
+        options.version = packerVersion();
+        options.terminal = isatty(fileno(stderr)) != 0;
+        pack::Driver driver(context, options);
+        const auto report = driver.run(pack::makeStages());
+        if (report.error) {
+            std::fprintf(stderr, "%s\n", report.error->c_str());
+            return 1;
         }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::fprintf(stderr, "talsun-pack: %zu packed, %zu unchanged, %.1f s\n", report.ran, report.skipped,
+                     took.count());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "talsun-pack: %s\n", e.what());
         return 1;
