@@ -32,6 +32,13 @@ function(talsun_test name)
     target_compile_options(test_${name} PRIVATE ${TALSUN_WARNINGS})
     target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     include(GoogleTest)
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TALSUN_ASSETS=${TALSUN_ASSET_DIR}")
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_LIST test_${name}_TESTS)
+    # The discovery module drops the separators of a list-valued property, so the environment is set on the
+    # discovered tests by a file that ctest reads after the discovery's own.
+    set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TALSUN_ASSETS=${TALSUN_ASSET_DIR}")
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_environment.cmake)
+    file(WRITE ${script} "if(test_${name}_TESTS)\n"
+        "  set_tests_properties(\${test_${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -1,10 +1,12 @@
 #include "pack/Stage.h"
+#include "pack/fonts/FontStage.h"
 
 namespace pack {
 
 // Each stage adds one line here.
 std::vector<std::unique_ptr<Stage>> makeStages() {
     std::vector<std::unique_ptr<Stage>> stages;
+    stages.push_back(std::make_unique<FontStage>());
     return stages;
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The glyph cache: every glyph that has been drawn, at the pixel size it was drawn at, packed into a few large
+// pages of white-on-clear pixels. A page is uploaded to its texture only when a new glyph has been added to it,
+// so a label whose text changes every frame among glyphs already seen costs no upload.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/text/FontLibrary.h"
+
+namespace engine::text {
+
+struct GlyphKey {
+    FontFace face = FontFace::Body;
+    int pixelSize = 0;
+    int outlinePixels = 0;
+    char32_t codepoint = 0;
+
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
+// Where a glyph lies in the atlas, in pixels of its page. An empty glyph (a space) has zero size.
+struct AtlasGlyph {
+    int page = 0;
+    int x = 0;
+    int y = 0;  // from the top of the page
+    int width = 0;
+    int height = 0;
+    int left = 0;  // offset of the top-left corner from the pen origin, y up
+    int top = 0;
+};
+
+class GlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+
+    explicit GlyphAtlas(FontLibrary& fonts) : _fonts(fonts) {}
+
+    // The glyph, rasterised and packed on first use.
+    const AtlasGlyph& glyph(const GlyphKey& key);
+
+    [[nodiscard]] int pageCount() const { return static_cast<int>(_pages.size()); }
+    // The page's pixels, RGBA8888 in memory order (white, with coverage in alpha), kPageSize squared.
+    [[nodiscard]] const std::vector<std::uint8_t>& pixels(int page) const { return _pages[page].pixels; }
+    // Whether glyphs were added to the page since it was last marked uploaded.
+    [[nodiscard]] bool dirty(int page) const { return _pages[page].dirty; }
+    // Called by the drawing side once the page's texture holds its pixels; counts the uploads.
+    void markUploaded(int page);
+    [[nodiscard]] int uploadCount() const { return _uploads; }
+    [[nodiscard]] int glyphCount() const { return static_cast<int>(_glyphs.size()); }
+
+    // Drops every glyph (for instance when the output's density changes); pages are kept and refilled.
+    void clear();
+
+private:
+    struct Page {
+        std::vector<std::uint8_t> pixels;
+        int shelfY = 0;       // top of the current shelf
+        int shelfHeight = 0;  // tallest glyph on it
+        int cursorX = 0;
+        bool dirty = false;
+    };
+    // Room of w by h pixels on some page; adds a page when none has room.
+    AtlasGlyph place(int width, int height);
+
+    FontLibrary& _fonts;
+    std::vector<Page> _pages;
+    std::map<GlyphKey, AtlasGlyph> _glyphs;
+    int _uploads = 0;
+};
+
+}  // namespace engine::text

@@ -1,0 +1,53 @@
+#pragma once
+// The text service that labels and rich texts use: it measures and lays out text in a box, and hands out the
+// glyphs of a layout from the glyph atlas at the output's density. One per run of the client.
+//
+//   auto& type = engine::text::Typesetter::getInstance();
+//   TextLayout set = type.layout("Emberfall Blade", {.fontName = "Vollkorn", .fontSize = 24}, {.width = 200});
+//   if (set.overflows) ...
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "base/Run.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine::text {
+
+class Typesetter : public base::Singleton<Typesetter> {
+public:
+    // Layout works at this many pixels per design unit, whatever the output's density.
+    static constexpr float kLayoutScale = 2;
+
+    // Opens the fonts from the packaged fonts folder; until then, laying out throws std::logic_error.
+    void useFonts(const std::filesystem::path& folder);
+    [[nodiscard]] bool hasFonts() const { return _fonts != nullptr; }
+
+    // Output pixels per design unit; glyphs are rasterised at this density. Changing it empties the atlas.
+    void setDensity(float pixelsPerUnit);
+    [[nodiscard]] float density() const { return _density; }
+
+    [[nodiscard]] TextLayout layout(std::span<const TextItem> items, const TextBox& box = {});
+    [[nodiscard]] TextLayout layout(std::string_view text, const TextStyle& style, const TextBox& box = {});
+    // The natural width of the widest line.
+    [[nodiscard]] float measureWidth(std::string_view text, const TextStyle& style);
+
+    // The glyph's fill, or its outline, at the current density; quads are its pixel size divided by density().
+    const AtlasGlyph& glyph(const PlacedGlyph& placed, bool outline);
+    [[nodiscard]] GlyphAtlas& atlas();
+    [[nodiscard]] FontLibrary& fonts();
+
+private:
+    friend base::Singleton<Typesetter>;
+    Typesetter() = default;
+
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<GlyphAtlas> _atlas;
+    float _density = 1;
+};
+
+}  // namespace engine::text
