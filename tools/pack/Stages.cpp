@@ -1,5 +1,6 @@
 #include "pack/Stage.h"
 #include "pack/fonts/FontStage.h"
+#include "pack/layout/LayoutStage.h"
 
 namespace pack {
 
@@ -7,6 +8,7 @@ namespace pack {
 std::vector<std::unique_ptr<Stage>> makeStages() {
     std::vector<std::unique_ptr<Stage>> stages;
     stages.push_back(std::make_unique<FontStage>());
+    stages.push_back(std::make_unique<LayoutStage>());
     return stages;
 }
 
