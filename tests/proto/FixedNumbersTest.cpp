@@ -1,0 +1,158 @@
+// Messages whose field numbers are fixed by the protocol: the bytes that the protoc command line
+// makes from text must be the bytes written out here by hand from those numbers, and the client
+// must read them and write them back unchanged.
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "Protoc.h"
+#include "protocol/arena.pb.h"
+#include "protocol/bag.pb.h"
+#include "protocol/climbing.pb.h"
+#include "protocol/combat.pb.h"
+#include "protocol/dungeon.pb.h"
+#include "protocol/glory.pb.h"
+#include "protocol/res_dungeon.pb.h"
+#include "protocol/sky_battle.pb.h"
+#include "protocol/team.pb.h"
+
+namespace {
+
+struct Case {
+    const char* type;
+    const char* text;
+    const char* bytes;  // by hand, from the fixed field numbers
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.type;
+}
+
+// Negative int32 values travel as ten-byte varints; a required message left empty is an empty
+// length-delimited field.
+const Case kCases[] = {
+    {"pb.bag_use_item_req", "use_type: 2 item_id: 40011 quantity: 3 target_id: 10001",
+     "08 02 10 cb b8 02 18 03 20 91 4e"},
+    {"pb.bag_info_req", "rid {}", "0a 00"},
+    {"pb.team_info_rsp", "ret: -1 type: glory", "08 ff ff ff ff ff ff ff ff ff 01 18 03"},
+    {"pb.combat_gem", "id: 1 type: color", "08 01 10 06"},
+    {"pb.combat_info", "type: arena dun_id: 22000", "08 65 10 f0 ab 01"},
+    {"pb.arena_combat_info", "time: 1700000000 combat_result: 1 rank_changed: -3 target {} record_key: 'r7'",
+     "08 80 e2 cf aa 06 10 01 18 fd ff ff ff ff ff ff ff ff 01 22 00 2a 02 72 37"},
+    {"pb.glory_info_rsp", "ret: 0 num: 1 now_pass: 4 clearance: 1", "08 00 18 01 20 04 40 01"},
+    {"pb.team_formation", "id: 1 position: 2", "08 01 10 02"},
+    {"pb.sky_battle_role_info", "section_id: 3 mark: 120 day_reward_coin: 5000 day_reward_battle_point: 30",
+     "10 03 18 78 40 88 27 48 1e"},
+    {"pb.now_climbing", "number: 3 id: 1003 diff: 2", "08 03 10 eb 07 18 02"},
+    {"pb.clearance_record_base", "role_name: 'Ann' role_fc: 4200", "0a 03 41 6e 6e 10 e8 20"},
+    {"pb.res_dungeon_combat_info", "side: 0 combat_result: 0 dun_base_id: 1005 res: 120", "10 00 18 00 30 ed 07 38 78"},
+    {"pb.sweep_reward_items", "sweep_number: 1 info { base_id: 50002 num: 2 } mustcoin: 300",
+     "08 01 12 06 08 d2 86 03 10 02 18 ac 02"},
+};
+
+std::unique_ptr<google::protobuf::Message> generatedMessage(const std::string& type) {
+    const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(type);
+    if (!descriptor) return nullptr;
+    return std::unique_ptr<google::protobuf::Message>(
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
+}
+
+class FixedNumbers : public testing::TestWithParam<Case> {};
+
+TEST_P(FixedNumbers, ProtocBytesAreTheFixedOnesAndTheClientKeepsThem) {
+    const Case& c = GetParam();
+    std::string bytes = protoc::encode(c.type, c.text);
+    EXPECT_EQ(protoc::hex(bytes), c.bytes);
+
+    auto message = generatedMessage(c.type);
+    ASSERT_NE(message, nullptr) << c.type << " is not linked into the client";
+    ASSERT_TRUE(message->ParseFromString(bytes));
+    std::string again;
+    ASSERT_TRUE(message->SerializeToString(&again));
+    EXPECT_EQ(protoc::hex(again), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocol, FixedNumbers, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.type).substr(3); });
+
+// The battle start carries records of several schemas; the client reads what the battle needs.
+TEST(ModeMessages, ClientReadsABattleStartMadeByProtoc) {
+    std::string bytes = protoc::encode("pb.combat_start_rsp", R"(
+        ret: 0
+        rand_seed: 77
+        init_gems { id: 1 type: red_turbo }
+        backup_gems { id: 1 type: blue } backup_gems { id: 2 type: color }
+        round_gems: 3 round_gems: 2
+        encrypt_mask: -5
+        info { type: res_dungeon dun_id: 90000 dun_difficulty: 2 res_dungeon_status: 2
+               items { id: 7 base_id: 50001 quantity: 500 } }
+        guards { base_id: 3 pos: 5 stars: 2 }
+    )");
+    pb::combat_start_rsp reply;
+    ASSERT_TRUE(reply.ParseFromString(bytes));
+    EXPECT_EQ(reply.ret(), 0);
+    EXPECT_EQ(reply.rand_seed(), 77);
+    ASSERT_EQ(reply.init_gems_size(), 1);
+    EXPECT_EQ(reply.init_gems(0).type(), pb::combat_gem::red_turbo);
+    ASSERT_EQ(reply.backup_gems_size(), 2);
+    EXPECT_EQ(reply.backup_gems(1).type(), pb::combat_gem::color);
+    EXPECT_EQ(std::vector<int>(reply.round_gems().begin(), reply.round_gems().end()), (std::vector<int>{3, 2}));
+    EXPECT_EQ(reply.encrypt_mask(), -5);
+    EXPECT_EQ(reply.info().type(), pb::combat_info::res_dungeon);
+    EXPECT_EQ(reply.info().res_dungeon_status(), 2);
+    ASSERT_EQ(reply.info().items_size(), 1);
+    EXPECT_EQ(reply.info().items(0).quantity(), 500);
+    ASSERT_EQ(reply.guards_size(), 1);
+    EXPECT_EQ(reply.guards(0).pos(), 5);
+    EXPECT_FALSE(reply.has_target());
+    EXPECT_FALSE(reply.has_boss());
+}
+
+// The reverse way: what the client writes, protoc reads as the same fields.
+TEST(ModeMessages, ProtocReadsASkyAltarResultMadeByTheClient) {
+    pb::combat_result_req request;
+    auto* result = request.mutable_combat_result();
+    result->set_combat_result(1);
+    result->set_dead_nums(1);
+    auto* alive = result->add_self_heroes();
+    alive->set_hero_id(10001);
+    alive->set_molecular(350);
+    alive->set_denominator(900);
+    auto* fallen = result->add_target_heroes();
+    fallen->set_hero_id(10014);
+    fallen->set_molecular(0);  // a fallen fighter is listed too, with HP 0
+    fallen->set_denominator(1200);
+    result->set_att_num(9);
+    result->set_checksum("0a1b2c3d");
+    result->set_rand_seed(77);
+
+    EXPECT_EQ(protoc::decode("pb.combat_result_req", request.SerializeAsString()),
+              "combat_result {\n"
+              "  combat_result: 1\n"
+              "  dead_nums: 1\n"
+              "  self_heroes {\n    hero_id: 10001\n    molecular: 350\n    denominator: 900\n  }\n"
+              "  target_heroes {\n    hero_id: 10014\n    molecular: 0\n    denominator: 1200\n  }\n"
+              "  att_num: 9\n"
+              "  checksum: \"0a1b2c3d\"\n"
+              "  rand_seed: 77\n"
+              "}\n");
+}
+
+TEST(ModeMessages, ProtocReadsATeamSaveMadeByTheClient) {
+    pb::team_update_req request;
+    request.set_type(pb::guild_combat_atk);
+    auto* hero = request.add_combat_heroes();
+    hero->set_pos(5);
+    hero->set_hero_id(10003);
+    // No standby heroes: the list stays empty rather than holding an empty entry.
+    EXPECT_EQ(protoc::decode("pb.team_update_req", request.SerializeAsString()),
+              "type: guild_combat_atk\ncombat_heroes {\n  hero_id: 10003\n  pos: 5\n}\n");
+}
+
+}  // namespace
