@@ -1,0 +1,163 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+Renderer::Renderer(Backend& backend) : _backend(backend) {
+    _vertices.reserve(4096);
+    _indices.reserve(6144);
+    _clips.push_back({0, 0, float(backend.outputWidth), float(backend.outputHeight)});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::begin() {
+    flush();
+    _clips.assign(1, Rect{0, 0, float(_backend.outputWidth), float(_backend.outputHeight)});
+    SDL_RenderSetClipRect(_backend.sdl, nullptr);
+    resetStats();
+}
+
+const Rect& Renderer::clip() const {
+    return _clips.back();
+}
+
+bool Renderer::isVisible(const Rect& pixels) const {
+    const Rect& c = _clips.back();
+    if (c.empty()) return false;
+    return pixels.maxX() > c.minX() && pixels.minX() < c.maxX() && pixels.maxY() > c.minY() && pixels.minY() < c.maxY();
+}
+
+void Renderer::submit(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                      std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    if (!isVisible(boundsOf(vertices))) return;
+    if (texture != _texture || blend != _blend) {
+        flush();
+        _texture = texture;
+        _blend = blend;
+    }
+    const int base = int(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (int i : indices)
+        _indices.push_back(base + i);
+    _quads += int(indices.size() / 6);
+}
+
+void Renderer::drawQuad(const DrawState& state, const Texture* texture, BlendMode blend, const Rect& local,
+                        const Rect& px) {
+    const Affine& m = state.transform;
+    const Vec2 p0 = m.apply({local.minX(), local.minY()});
+    const Vec2 p1 = m.apply({local.maxX(), local.minY()});
+    const Vec2 p2 = m.apply({local.maxX(), local.maxY()});
+    const Vec2 p3 = m.apply({local.minX(), local.maxY()});
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (texture) {
+        const float w = float(texture->width()), h = float(texture->height());
+        u0 = px.minX() / w;
+        u1 = px.maxX() / w;
+        v0 = px.minY() / h;  // texture rows run down: the top of the local box shows the top row
+        v1 = px.maxY() / h;
+    }
+    const Color4 c = state.color;
+    // Corners: lower-left, lower-right, upper-right, upper-left of the local box.
+    const Vertex quad[4] = {
+        {p0.x, p0.y, c, u0, v1}, {p1.x, p1.y, c, u1, v1}, {p2.x, p2.y, c, u1, v0}, {p3.x, p3.y, c, u0, v0}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    submit(texture, blend, quad, kIndices);
+}
+
+void Renderer::drawFrame(const DrawState& state, const SpriteFrame& frame, BlendMode blend, const Rect& local,
+                         bool flipX, bool flipY) {
+    if (frame.originalSize.width <= 0 || frame.originalSize.height <= 0) return;
+    // The trimmed picture's place in the original box, scaled to the box drawn.
+    const float kx = local.size.width / frame.originalSize.width;
+    const float ky = local.size.height / frame.originalSize.height;
+    Rect box{local.minX() + frame.trimmed.minX() * kx, local.minY() + frame.trimmed.minY() * ky,
+             frame.trimmed.size.width * kx, frame.trimmed.size.height * ky};
+    Rect px = frame.rect;
+    if (flipX) {
+        box.origin.x = local.minX() + local.maxX() - box.maxX();
+        px = {px.maxX(), px.minY(), -px.size.width, px.size.height};
+    }
+    if (flipY) {
+        box.origin.y = local.minY() + local.maxY() - box.maxY();
+        px = {px.minX(), px.maxY(), px.size.width, -px.size.height};
+    }
+    drawQuad(state, frame.texture.get(), blend, box, px);
+}
+
+void Renderer::fillRect(const DrawState& state, const Rect& local, Color4 color) {
+    DrawState s = state;
+    s.color = state.color * color;
+    drawQuad(s, nullptr, BlendMode::Normal, local, {});
+}
+
+void Renderer::pushClip(const DrawState& state, const Rect& local) {
+    flush();
+    Rect r = state.transform.applyRect(local).intersection(_clips.back());
+    _clips.push_back(r);
+    const SDL_Rect sr{int(std::floor(r.minX())), int(std::floor(r.minY())),
+                      int(std::ceil(r.maxX()) - std::floor(r.minX())), int(std::ceil(r.maxY()) - std::floor(r.minY()))};
+    SDL_RenderSetClipRect(_backend.sdl, &sr);
+}
+
+void Renderer::popClip() {
+    if (_clips.size() <= 1) return;
+    flush();
+    _clips.pop_back();
+    if (_clips.size() == 1) {
+        SDL_RenderSetClipRect(_backend.sdl, nullptr);
+    } else {
+        const Rect& r = _clips.back();
+        const SDL_Rect sr{int(std::floor(r.minX())), int(std::floor(r.minY())),
+                          int(std::ceil(r.maxX()) - std::floor(r.minX())),
+                          int(std::ceil(r.maxY()) - std::floor(r.minY()))};
+        SDL_RenderSetClipRect(_backend.sdl, &sr);
+    }
+}
+
+void Renderer::flush() {
+    if (_indices.empty()) return;
+    SDL_Texture* tex = _texture ? _texture->handle()->sdl : nullptr;
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, sdlBlend(_blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_backend.sdl, sdlBlend(_blend));
+    }
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+    static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+    SDL_RenderGeometry(_backend.sdl, tex, reinterpret_cast<const SDL_Vertex*>(_vertices.data()), int(_vertices.size()),
+                       _indices.data(), int(_indices.size()));
+    ++_drawCalls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Scene::Scene() {
+    setContentSize(kDesignSize);
+}
+
+}  // namespace engine
