@@ -390,7 +390,7 @@ void Node::draw(Renderer&, const DrawState&) {}
 
 void Node::visit(Renderer& renderer, const Affine& parentTransform, Color4 inherited) {
     _treeDirty = false;
-    if (!_visible) return;
+    if (!drawsSubtree()) return;
     const DrawState state{parentTransform * nodeToParentTransform(), Color4(_color, _opacity) * inherited};
     const Color4 passed(_cascadeColor ? state.color.rgb() : Color3::white(), _cascadeOpacity ? state.color.a : 255);
     sortChildren();

@@ -178,6 +178,9 @@ protected:
     // Called when the node starts or stops running (attached to or detached from the shown scene).
     virtual void onEnter();
     virtual void onExit();
+    // Whether visit() draws this node and its subtree; a widget that keeps being drawn apart from being
+    // visible overrides it. Touches and isVisibleInTree() go by isVisible() alone.
+    [[nodiscard]] virtual bool drawsSubtree() const { return _visible; }
     // Called when the node is cleaned up: detached with clean-up or destroyed as part of a cleaned-up tree.
     virtual void onCleanup() {}
 
