@@ -18,6 +18,7 @@ struct Context {
     fs::path source;  // content/
     fs::path out;     // the asset folder that the client loads
     fs::path cache;   // the packer's own records, for incremental runs
+    fs::path icons;   // the icon set's JSON, read by the art stage
 };
 
 struct Job {

@@ -1,4 +1,5 @@
 #include "pack/Stage.h"
+#include "pack/art/ArtStage.h"
 #include "pack/fonts/FontStage.h"
 #include "pack/layout/LayoutStage.h"
 
@@ -7,6 +8,7 @@ namespace pack {
 // Each stage adds one line here.
 std::vector<std::unique_ptr<Stage>> makeStages() {
     std::vector<std::unique_ptr<Stage>> stages;
+    stages.push_back(std::make_unique<art::ArtStage>());
     stages.push_back(std::make_unique<FontStage>());
     stages.push_back(std::make_unique<LayoutStage>());
     return stages;

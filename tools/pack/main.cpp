@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     cli.add_option("--source", context.source, "content folder")->required();
     cli.add_option("--out", context.out, "asset folder")->required();
     cli.add_option("--cache", context.cache, "folder for the packer's records")->required();
+    cli.add_option("--icons", context.icons, "the icon set's JSON (default: the one that tools/pack/icons installs)");
     cli.add_option("--jobs", options.threads, "jobs run at once (default: TALSUN_JOBS, else every core)")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
         std::fputs("talsun-pack: cannot start libsodium\n", stderr);
         return 1;
     }
+    if (context.icons.empty())
+        context.icons =
+            context.source.parent_path() / "tools/pack/icons/node_modules/@iconify-json/game-icons/icons.json";
     const auto started = std::chrono::steady_clock::now();
     try {
         pack::fs::create_directories(context.out);

@@ -1,0 +1,93 @@
+#include "pack/art/ArtStage.h"
+
+#include <algorithm>
+#include <set>
+
+#include "pack/art/Recipe.h"
+#include "pack/art/RecipeRenderer.h"
+#include "pack/art/SheetPacker.h"
+#include "pack/art/SvgRenderer.h"
+
+namespace art {
+
+namespace {
+
+std::vector<std::filesystem::path> recipeFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void checkLine(const RecipeRenderer& renderer, const RecipeLine& line, std::set<std::filesystem::path>& templates) {
+    if (!isSafeAssetPath(line.templateName) || !std::filesystem::exists(renderer.templateFile(line.templateName)))
+        throw pack::PackError(line.file, line.line, "no template '" + line.templateName + "'");
+    if (!renderer.hasPalette(line.palette))
+        throw pack::PackError(line.file, line.line, "no palette '" + line.palette + "'");
+    templates.insert(renderer.templateFile(line.templateName));
+}
+
+void runOutput(const RecipeRenderer& renderer, const RecipeOutput& output, const std::filesystem::path& target) {
+    switch (output.kind) {
+        case OutputKind::Picture:
+            renderer.draw(output.head).writePng(target);
+            break;
+        case OutputKind::Digits:
+            renderer.drawDigits(output.head).writePng(target);
+            break;
+        case OutputKind::Sheet: {
+            std::vector<Picture> pictures;
+            for (const auto& frame : output.frames) {
+                for (const auto& done : pictures)
+                    if (done.name == frame.name)
+                        throw pack::PackError(frame.file, frame.line, "a second frame called " + frame.name);
+                pictures.push_back({frame.name, renderer.draw(frame)});
+            }
+            try {
+                writeSheet(target, packSheet(std::move(pictures)), kArtScale);
+            } catch (const std::invalid_argument& error) {
+                throw pack::PackError(output.head.file, output.head.line, error.what());
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<pack::Job> ArtStage::plan(const pack::Context& context) {
+    const auto folder = context.source / "art";
+    const auto recipes = recipeFiles(folder / "recipes");
+    if (recipes.empty()) return {};
+    const auto palettesFile = folder / "palettes.txt";
+    auto renderer =
+        std::make_shared<const RecipeRenderer>(folder / "templates", loadPalettes(palettesFile), context.icons);
+    std::vector<pack::Job> jobs;
+    for (const auto& recipe : recipes) {
+        for (auto& output : parseRecipe(recipe)) {
+            std::set<std::filesystem::path> templates;
+            bool shaped = false;
+            const std::vector<RecipeLine> drawn =
+                output.kind == OutputKind::Sheet ? output.frames : std::vector<RecipeLine>{output.head};
+            for (const auto& line : drawn) {
+                checkLine(*renderer, line, templates);
+                shaped = shaped || !line.shape.empty();
+            }
+            pack::Job job;
+            job.label = output.path.generic_string();
+            job.inputs = {recipe, palettesFile};
+            job.inputs.insert(job.inputs.end(), templates.begin(), templates.end());
+            if (shaped) job.inputs.push_back(renderer->iconFile());
+            const auto target = context.out / output.path;
+            job.outputs = {target};
+            if (output.kind == OutputKind::Sheet) job.outputs.push_back(sheetTexturePath(target));
+            job.run = [renderer, output = std::move(output), target] { runOutput(*renderer, output, target); };
+            jobs.push_back(std::move(job));
+        }
+    }
+    return jobs;
+}
+
+}  // namespace art
