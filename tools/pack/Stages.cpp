@@ -2,6 +2,7 @@
 #include "pack/art/ArtStage.h"
 #include "pack/fonts/FontStage.h"
 #include "pack/layout/LayoutStage.h"
+#include "pack/particles/ParticleStage.h"
 
 namespace pack {
 
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<Stage>> makeStages() {
     stages.push_back(std::make_unique<art::ArtStage>());
     stages.push_back(std::make_unique<FontStage>());
     stages.push_back(std::make_unique<LayoutStage>());
+    stages.push_back(std::make_unique<ParticleStage>());  // after art: it checks that its pictures exist
     return stages;
 }
 

@@ -1,0 +1,143 @@
+#include "pack/art/ArtStage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "PackFixture.h"
+#include "pack/Driver.h"
+#include "pack/art/Image.h"
+
+namespace {
+
+// A tiny content folder: two templates, two palettes and an icon set of one square shape.
+class ArtStageTest : public PackFixture {
+protected:
+    void SetUp() override {
+        PackFixture::SetUp();
+        log = std::tmpfile();
+        write("art/palettes.txt", "# test palettes\nred base=#ff0000\nblue base=#0000ff\n");
+        write("art/templates/box.svg",
+              "<!-- defaults: w=16 h=8 -->\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{{w}}\" height=\"{{h}}\">\n"
+              "  <rect x=\"1\" y=\"1\" width=\"{{w - 2}}\" height=\"{{h - 2}}\" fill=\"{{base}}\"/>\n"
+              "</svg>\n");
+        write("art/templates/icon.svg",
+              "<!-- defaults: w=16 h=16 -->\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{{w}}\" height=\"{{h}}\">\n"
+              "  <g fill=\"{{base}}\" transform=\"scale({{w / shape_size}})\">{{shape}}</g>\n"
+              "</svg>\n");
+        write("icons.json", R"({"width": 32, "height": 32, "icons": {"square": {"body":
+            "<path fill=\"currentColor\" d=\"M8 8h16v16H8z\"/>"}}, "aliases": {"block": {"parent": "square"}}})");
+        context.icons = context.source / "icons.json";
+    }
+    void TearDown() override {
+        std::fclose(log);
+        PackFixture::TearDown();
+    }
+
+    pack::DriverReport pack() {
+        std::vector<std::unique_ptr<pack::Stage>> stages;
+        stages.push_back(std::make_unique<art::ArtStage>());
+        pack::DriverOptions options;
+        options.threads = 2;
+        options.version = "test";
+        options.stream = log;
+        return pack::Driver(context, options).run(stages);
+    }
+
+    std::FILE* log = nullptr;
+};
+
+TEST_F(ArtStageTest, PacksSheetsPicturesAndStrips) {
+    write("art/recipes/kit.txt",
+          "sheet ui/kit.plist\n"
+          "  red.png    box   -      red\n"
+          "  wide.png   box   -      blue  w=40\n"
+          "  shape.png  icon  block  red\n"
+          "picture ui/one.png  box  -  blue  h=20\n");
+    const auto report = pack();
+    ASSERT_FALSE(report.error) << *report.error;
+    EXPECT_EQ(report.ran, 2u);
+
+    const auto sheet = nlohmann::json::parse(read(context.out / "ui/kit.plist"));
+    EXPECT_EQ(sheet["texture"], "kit.png");
+    EXPECT_EQ(sheet["scale"], 2);
+    // Pictures are drawn at twice the design size and trimmed: the 16x8 box has a 1-unit transparent border.
+    const auto& red = sheet["frames"]["red.png"];
+    EXPECT_EQ(red["sourceW"], 32);
+    EXPECT_EQ(red["sourceH"], 16);
+    EXPECT_EQ(red["w"], 28);
+    EXPECT_EQ(red["h"], 12);
+    EXPECT_EQ(red["offsetX"], 2);
+    EXPECT_EQ(red["offsetY"], 2);
+    EXPECT_EQ(sheet["frames"]["wide.png"]["sourceW"], 80);
+    // The shape, found through its alias, fills the middle half of a 16-unit icon.
+    const auto& shape = sheet["frames"]["shape.png"];
+    EXPECT_EQ(shape["w"], 16);
+    EXPECT_EQ(shape["offsetX"], 8);
+
+    const auto texture = art::Image::readPng(context.out / "ui/kit.png");
+    const auto pixel = texture.pixel(red["x"].get<int>() + 3, red["y"].get<int>() + 3);
+    EXPECT_EQ(pixel, 0xffff0000u) << "the red palette reached the template";
+
+    const auto one = art::Image::readPng(context.out / "ui/one.png");
+    EXPECT_EQ(one.width(), 32);
+    EXPECT_EQ(one.height(), 40);
+}
+
+TEST_F(ArtStageTest, ATemplateIsAnInputOfEveryPictureThatUsesIt) {
+    write("art/recipes/kit.txt", "picture a.png box - red\npicture b.png icon square red\n");
+    ASSERT_FALSE(pack().error);
+    EXPECT_EQ(pack().skipped, 2u);
+    write("art/templates/box.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\" "
+          "fill=\"{{base}}\"/></svg>\n");
+    const auto report = pack();
+    EXPECT_EQ(report.ran, 1u);
+    EXPECT_EQ(art::Image::readPng(context.out / "a.png").width(), 8);
+}
+
+struct BadRecipe {
+    const char* name;
+    const char* recipe;
+    const char* expected;  // the start of the error, after the folder
+};
+
+class BadRecipeTest : public ArtStageTest, public ::testing::WithParamInterface<BadRecipe> {};
+
+TEST_P(BadRecipeTest, StopsWithFileLineAndReason) {
+    write("art/recipes/kit.txt", GetParam().recipe);
+    const auto report = pack();
+    ASSERT_TRUE(report.error);
+    EXPECT_NE(report.error->find(GetParam().expected), std::string::npos) << *report.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Art, BadRecipeTest,
+    ::testing::Values(
+        BadRecipe{"UnknownPalette", "sheet a.plist\n  x.png box - green\n", "kit.txt:2: no palette 'green'"},
+        BadRecipe{"UnknownTemplate", "\n\npicture a.png round - red\n", "kit.txt:3: no template 'round'"},
+        BadRecipe{"UnknownShape", "picture a.png icon circle red\n", "kit.txt:1: no shape 'circle' in the icon set"},
+        BadRecipe{"FrameWithoutSheet", "# nothing above\n  x.png box - red\n", "kit.txt:2: a frame line needs"},
+        BadRecipe{"MissingWords", "picture a.png box\n", "kit.txt:1: expected: <name> <template>"},
+        BadRecipe{"BadOption", "picture a.png box - red wide\n", "kit.txt:1: 'wide' is not key=value"},
+        BadRecipe{"PathOutOfAssets", "picture ../a.png box - red\n", "kit.txt:1: '../a.png' must be a relative path"},
+        BadRecipe{"TemplateEscape", "picture a.png ../box - red\n", "kit.txt:1: no template '../box'"},
+        BadRecipe{"EmptySheet", "sheet a.plist\npicture b.png box - red\n", "kit.txt:1: the sheet has no frames"},
+        BadRecipe{"TwoFramesOneName", "sheet a.plist\n x.png box - red\n x.png box - blue\n",
+                  "kit.txt:3: a second frame called x.png"},
+        // A hole that the recipe leaves unfilled points at the template's line, and names the recipe line.
+        BadRecipe{"UnfilledHole", "picture a.png icon - red\n", "icon.svg:3: unknown key 'shape_size'"},
+        BadRecipe{"BadNumber", "picture a.png box - red w=wide\n", "box.svg:3: 'wide' is not a number"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ArtStageTest, AnUnfilledHoleAlsoNamesTheRecipeLine) {
+    write("art/recipes/kit.txt", "\npicture a.png icon - red\n");
+    const auto report = pack();
+    ASSERT_TRUE(report.error);
+    EXPECT_NE(report.error->find("(drawing kit.txt:2)"), std::string::npos) << *report.error;
+}
+
+}  // namespace
