@@ -29,6 +29,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
     cli.add_option("--assets", options.assetDir, "Folder of the packed assets")->capture_default_str();
     cli.add_option("--size", size, "Window size as WIDTHxHEIGHT (default 960x640)");
     cli.add_flag("--develop", options.develop, "Developer build: console and diagnostics");
+    cli.add_option("--server", options.server, "Zone-centre server as HOST:PORT (default: a local stand-in server)");
+    cli.add_option("--channel", options.channel, "Distribution channel number")->capture_default_str();
+    cli.add_option("--update-url", options.updateUrl, "Update host address (default: no hot update)");
+    cli.add_option("--update-key", options.updateKey, "Public key that update packages must be signed with");
 
     ParsedOptions parsed;
     try {
@@ -54,6 +58,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
         }
         options.width = std::stoi(m[1]);
         options.height = std::stoi(m[2]);
+    }
+    if (!options.server.empty()) {
+        static const std::regex pattern(R"((\[[0-9A-Fa-f:.]+\]|[^\s:\[\]]+):(\d{1,5}))");
+        std::smatch m;
+        if (!std::regex_match(options.server, m, pattern) || std::stoi(m[2]) < 1 || std::stoi(m[2]) > 65535) {
+            parsed.exitCode = 2;
+            parsed.message =
+                "talsun: --server takes HOST:PORT, such as 127.0.0.1:7100, not \"" + options.server + "\"\n";
+            return parsed;
+        }
     }
     parsed.options = options;
     return parsed;

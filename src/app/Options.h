@@ -13,6 +13,11 @@ struct Options {
     int width = 960;       // window size in screen pixels
     int height = 640;
     bool develop = false;  // developer build: console and diagnostics
+    // The bridge's settings.
+    std::string server;     // HOST:PORT of the zone-centre service; empty: the stand-in server in the process
+    int channel = 1;        // the distribution channel reported to the game (1: the game's own accounts)
+    std::string updateUrl;  // the update host; empty: no hot update
+    std::string updateKey;  // the public key that update packages are signed with
 };
 
 // The outcome of reading the command line: options to run with, or an exit code after a message

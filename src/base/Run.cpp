@@ -1,5 +1,10 @@
 #include "base/Run.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace base {
 
 namespace {
@@ -40,6 +45,23 @@ void Run::clear() {
         object.reset();
     }
     _ending = false;
+}
+
+std::vector<std::string> Run::typeNames() const {
+    std::vector<std::pair<std::size_t, std::string>> named;
+    named.reserve(_index.size());
+    for (const auto& [type, slot] : _index) {
+        int status = 0;
+        char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        named.emplace_back(slot, status == 0 && readable ? std::string(readable) : std::string(type.name()));
+        std::free(readable);
+    }
+    std::sort(named.begin(), named.end());
+    std::vector<std::string> names;
+    names.reserve(named.size());
+    for (auto& [slot, name] : named)
+        names.push_back(std::move(name));
+    return names;
 }
 
 }  // namespace base

@@ -51,6 +51,9 @@ public:
     // Destroys every instance, newest first. The run may be used again afterwards.
     void clear();
 
+    // The readable type names of the instances alive in this run, oldest first ("bridge::Global").
+    [[nodiscard]] std::vector<std::string> typeNames() const;
+
 private:
     struct Entry {
         std::shared_ptr<void> object;

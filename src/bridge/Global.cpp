@@ -1,0 +1,371 @@
+#include "bridge/Global.h"
+
+#include <sodium.h>
+
+#include <ctime>
+
+#include "base/Log.h"
+#include "bridge/NativeCommands.h"
+#include "bridge/Platform.h"
+#include "bridge/net/Transport.h"
+#include "bridge/notice/DesktopNotifier.h"
+#include "bridge/store/KeyValueStore.h"
+#include "bridge/store/RememberedPasswords.h"
+#include "common/BattleChecksum.h"
+#include "common/Masking.h"
+
+namespace bridge {
+
+namespace {
+
+// How many of the latest packets a resend is matched against: enough for a battle request sent before a few
+// heartbeats.
+constexpr std::size_t kRecentPackets = 16;
+constexpr std::string_view kDownloadFolder = "update";
+
+}  // namespace
+
+Global::Global() : _store(std::make_unique<KeyValueStore>(std::filesystem::path())) {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
+    _session = freshSession();
+    _registry.setErrorSink([this](const std::string& text) {
+        base::log::error("Bridge >> {}", text);
+        postNativeCommand(NativeCmd::SCRIPT_ERROR_EVENT, text);
+    });
+    startTransport();
+}
+
+Global::~Global() = default;
+
+std::uint64_t Global::freshSession() {
+    std::uint64_t session = 0;
+    while (session == 0)
+        randombytes_buf(&session, sizeof session);
+    return session;
+}
+
+void Global::configure(BridgeSettings settings) {
+    _settings = std::move(settings);
+    if (!_settings.dataDir.empty()) {
+        std::filesystem::create_directories(_settings.dataDir);
+        _store = std::make_unique<KeyValueStore>(_settings.dataDir / "device.db");
+        _passwords = std::make_unique<RememberedPasswords>(_settings.dataDir, _settings.passwords);
+    } else {
+        _store = std::make_unique<KeyValueStore>(std::filesystem::path());
+        _passwords.reset();
+    }
+    _assets = AssetFiles(_settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / kDownloadFolder,
+                         _settings.assetDir);
+    _notifier = std::make_unique<DesktopNotifier>();
+    startTransport();
+    base::log::info("Bridge >> server {}:{}, channel {}, {}", _settings.server.host, _settings.server.port,
+                    _settings.channel, isNeedUpdate() ? "updates from " + _settings.updateUrl : "no update host");
+}
+
+void Global::startTransport() {
+    _transport = std::make_unique<Transport>(_settings.transport);
+    _transport->setEndpoint(_settings.server);
+}
+
+void Global::pump(std::int64_t nowWallMs) {
+    _lastWallSeconds = nowWallMs / 1000;
+    for (TransportEvent& event : _transport->poll()) {
+        switch (event.kind) {
+            case TransportEvent::Kind::Frame: {
+                const common::net::Frame& frame = event.frame;
+                if (frame.account != 0) _acctId = static_cast<std::int64_t>(frame.account);
+                if (frame.session != 0 && frame.session != _session) _offeredSession = frame.session;
+                if (_registry.deliverPacket(frame.command, frame.body) == 0) {
+                    base::log::debug("Bridge >> no handler for packet {}", frame.command);
+                }
+                break;
+            }
+            case TransportEvent::Kind::Busy:
+                _registry.deliverCommand(NativeCmd::ShowLoadingStatus, "1");
+                break;
+            case TransportEvent::Kind::Idle:
+                _registry.deliverCommand(NativeCmd::ShowLoadingStatus, "0");
+                break;
+            case TransportEvent::Kind::Failed:
+                _registry.deliverCommand(NativeCmd::ERR_SOCKET, event.reason);
+                break;
+        }
+    }
+    // Commands raised while these run wait for the next frame, so that no chain of them can hold a frame up.
+    auto queued = std::move(_nativeQueue);
+    _nativeQueue.clear();
+    for (const auto& [name, text] : queued)
+        _registry.deliverCommand(name, text);
+
+    for (const std::string& name : _notices.tick(_lastWallSeconds)) {
+        if (_notifier) _notifier->show(name);
+    }
+}
+
+// --- network ----------------------------------------------------------------------------------------------------
+
+std::uint32_t Global::requestNumberFor(std::uint32_t command, const std::string& body, bool resend) {
+    if (resend) {
+        for (auto it = _recent.rbegin(); it != _recent.rend(); ++it) {
+            if (it->command == command && it->body == body) return it->request;
+        }
+    }
+    const std::uint32_t request = _nextRequest;
+    _nextRequest = _nextRequest == UINT32_MAX ? 1 : _nextRequest + 1;  // 0 marks a push
+    _recent.push_back({command, body, request});
+    if (_recent.size() > kRecentPackets) _recent.pop_front();
+    return request;
+}
+
+void Global::sendPkg(std::uint32_t command, const std::string& bytes, std::size_t length, int flag) {
+    if (length > bytes.size()) {
+        base::log::warn("Bridge >> packet {} claims {} bytes but has {}; sending what it has", command, length,
+                        bytes.size());
+        length = bytes.size();
+    }
+    common::net::Frame frame;
+    frame.command = command;
+    frame.body = bytes.substr(0, length);
+    frame.resend = flag == 1;
+    frame.request = requestNumberFor(command, frame.body, frame.resend);
+    frame.account = static_cast<std::uint64_t>(_acctId);
+    frame.session = _session;
+    _transport->send(std::move(frame));
+}
+
+void Global::RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler) {
+    _registry.registerNetwork(command, std::move(handler));
+}
+
+void Global::UnregisterNetworkCmd(std::uint32_t command, const NetworkHandler& handler) {
+    _registry.unregisterNetwork(command, handler);
+}
+
+void Global::RegisterCmdWithParas(std::string_view nativeCommand, CommandHandler handler) {
+    _registry.registerCommand(nativeCommand, std::move(handler));
+}
+
+void Global::UnregisterCmdWithParas(std::string_view nativeCommand, const CommandHandler& handler) {
+    _registry.unregisterCommand(nativeCommand, handler);
+}
+
+void Global::RegisterCmd(std::string_view nativeCommand, CommandHandler handler) {
+    _registry.registerCommand(nativeCommand, std::move(handler));
+}
+
+void Global::UnregistCmd(std::string_view nativeCommand, const CommandHandler& handler) {
+    _registry.unregisterCommand(nativeCommand, handler);
+}
+
+void Global::requireLoad(const std::vector<std::string>& moduleNames, std::string_view nativeCommand) {
+    std::string loaded;
+    for (const std::string& name : moduleNames) {
+        if (!loaded.empty()) loaded += ',';
+        loaded += '"' + name + '"';
+    }
+    postNativeCommand(nativeCommand, std::move(loaded));
+}
+
+void Global::CleanAllCmd() {
+    _registry.clear();
+    _nativeQueue.clear();
+}
+
+void Global::postNativeCommand(std::string_view nativeCommand, std::string text) {
+    _nativeQueue.emplace_back(std::string(nativeCommand), std::move(text));
+}
+
+// --- login state ------------------------------------------------------------------------------------------------
+
+void Global::reLogin() {
+    _transport->disconnect();
+    _transport->setEndpoint(_settings.server);
+    _acctId = 0;
+    _zoneId = 0;
+    _session = freshSession();
+    _offeredSession = 0;
+    _recent.clear();
+}
+
+void Global::setServerInfo(std::string_view address, int port) {
+    if (port <= 0 || port > 65535) {
+        base::log::error("Bridge >> refused the server {}:{}: not a port", address, port);
+        return;
+    }
+    _transport->setEndpoint(Endpoint{std::string(address), static_cast<std::uint16_t>(port)});
+}
+
+void Global::setSessionID() {
+    if (_offeredSession == 0) {
+        base::log::warn("Bridge >> a zone login was recorded but the server offered no session");
+        return;
+    }
+    _session = _offeredSession;
+    _offeredSession = 0;
+}
+
+std::string Global::getLoadedModuleNames() const {
+    std::string text;
+    if (!base::Run::exists()) return text;
+    for (const std::string& name : base::Run::current().typeNames()) {
+        if (!text.empty()) text += ',';
+        text += '"' + name + '"';
+    }
+    return text;
+}
+
+// --- storage and files ------------------------------------------------------------------------------------------
+
+std::optional<std::string> Global::getStringForKey(std::string_view key) const {
+    return _store->get(KeyValueStore::Scope::Device, key);
+}
+
+void Global::setStringForKey(std::string_view key, std::string_view value) {
+    _store->set(KeyValueStore::Scope::Device, key, value);
+}
+
+void Global::removeStringForKey(std::string_view key) {
+    _store->remove(KeyValueStore::Scope::Device, key);
+}
+
+bool Global::setRememberedPassword(std::string_view account, std::string_view password) {
+    if (!_passwords) return false;
+    return _passwords->put(account, password);
+}
+
+std::optional<std::string> Global::getRememberedPassword(std::string_view account) {
+    if (!_passwords) return std::nullopt;
+    return _passwords->get(account);
+}
+
+void Global::removeRememberedPassword(std::string_view account) {
+    if (_passwords) _passwords->remove(account);
+}
+
+std::optional<std::string> Global::getAssetFileData(std::string_view name, std::string_view /*mode*/) const {
+    auto data = _assets.read(name);
+    if (!data && AssetFiles::isSafeName(name)) base::log::warn("Bridge >> no packaged file \"{}\"", name);
+    return data;
+}
+
+bool Global::isFileExist(std::string_view name) const {
+    return _assets.exists(name);
+}
+
+// --- device and build -------------------------------------------------------------------------------------------
+
+int Global::getTargetPlatform() const {
+    return static_cast<int>(kReportedPlatform);
+}
+
+int Global::getNetWorkState() const {
+    return static_cast<int>(currentNetworkState());
+}
+
+void Global::onEnterForeground() {
+    postNativeCommand(NativeCmd::AppEnterForegroundEvent, "");
+}
+
+// --- hot update -------------------------------------------------------------------------------------------------
+
+void Global::createDownDir() {
+    if (_settings.dataDir.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(_settings.dataDir / kDownloadFolder, ec);
+    if (ec) base::log::error("Update >> the download folder could not be made: {}", ec.message());
+}
+
+std::string Global::getDownDir() const {
+    return _settings.dataDir.empty() ? std::string() : (_settings.dataDir / kDownloadFolder).string();
+}
+
+std::string Global::getApkUrl(int /*channel*/) const {
+    // The desktop build is updated by its package manager, never by a download of its own.
+    return {};
+}
+
+void Global::downLoadApk(std::string_view url) {
+    base::log::warn("Update >> the desktop build does not download installation packages ({})", url);
+}
+
+// --- local notices ----------------------------------------------------------------------------------------------
+
+namespace {
+std::int64_t nowOr(std::int64_t lastWallSeconds) {
+    return lastWallSeconds > 0 ? lastWallSeconds : static_cast<std::int64_t>(std::time(nullptr));
+}
+}  // namespace
+
+void Global::addOneNotice(std::string_view name, int hour, int minute, int second) {
+    _notices.addDaily(name, hour, minute, second, nowOr(_lastWallSeconds));
+    base::log::info("Notice >> {} every day at {:02}:{:02}:{:02}", name, hour, minute, second);
+}
+
+void Global::addOneNoticeByUnixTime(std::string_view name, std::int64_t unixTime) {
+    _notices.addOnce(name, unixTime, nowOr(_lastWallSeconds));
+    base::log::info("Notice >> {} once at {}", name, unixTime);
+}
+
+void Global::cancelOneNotice(std::string_view name) {
+    _notices.cancel(name);
+}
+
+void Global::setNoticeTimeDiff(std::int64_t seconds) {
+    base::log::debug("Notice >> the next daily notice is {} s away", seconds);
+}
+
+// --- battle data ------------------------------------------------------------------------------------------------
+
+std::string Global::simpleEncrypt(double number, std::int64_t mask) const {
+    return common::maskValue(number, mask);
+}
+
+double Global::simpleDecrypt(std::string_view text, std::int64_t mask) const {
+    if (const auto value = common::unmaskValue(text, mask)) return *value;
+    base::log::error("Bridge >> \"{}\" is not a masked value; it reads as 0", text);
+    return 0;
+}
+
+std::string Global::encryptBattleResult(std::string_view text) const {
+    return common::battleResultChecksum(text);
+}
+
+bool Global::compressStr(std::string_view text, common::SCompressStrData& record) const {
+    auto packed = common::compressRecord(text);
+    if (!packed) {
+        base::log::error("Bridge >> a battle record of {} bytes is too long to pack", text.size());
+        return false;
+    }
+    record = std::move(*packed);
+    return true;
+}
+
+std::optional<std::string> Global::uncompressStr(const common::SCompressStrData& record) const {
+    auto text = common::uncompressRecord(record);
+    if (!text) {
+        base::log::error("Bridge >> a battle record (stated {} bytes from {}) could not be unpacked", record.sourceLen,
+                         record.compressLen);
+    }
+    return text;
+}
+
+// --- store and channel extras -----------------------------------------------------------------------------------
+
+void Global::setPayProducts(std::string_view goodsId) {
+    _payProducts.emplace_back(goodsId);
+}
+
+void Global::showAdvView(std::string_view query) {
+    // The query carries a payment session id: keep it out of the log.
+    base::log::info("Bridge >> the advert page is not offered on this build ({} bytes of query)", query.size());
+}
+
+void Global::excSdkFunc(int code) {
+    base::log::info("Bridge >> channel SDK function {}: this channel has none", code);
+}
+
+void Global::cclog(std::string_view text) {
+    base::log::info("{}", text);
+}
+
+}  // namespace bridge

@@ -1,0 +1,66 @@
+#pragma once
+// The distribution channel's SDK: its login, payment and extras. Its answers arrive as the native command
+// "SDK_MANAGER_EVENT" (and "ios_pay_event" for store purchases), between frames, with a text of comma-separated
+// key=value pairs: callBackType, code and msg, each value a quoted text.
+//
+// The channels of this build carry no SDK of their own, so the manager answers as a channel that is not
+// configured would: initialisation succeeds, a login reports that no channel account is signed in, a logout
+// succeeds, and a payment fails without charging anything.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/Run.h"
+
+namespace bridge {
+
+// The text of an SDK callback, as both native SDK commands carry it.
+std::string sdkCallbackText(std::string_view callBackType, std::string_view code, std::string_view msg);
+
+class SdkManager : public base::Singleton<SdkManager> {
+    friend base::Singleton<SdkManager>;
+
+public:
+    void initSdk();
+    [[nodiscard]] bool isSdkInit() const { return _initialised; }
+    void login();
+    void logout();
+    [[nodiscard]] bool isSdkLogin() const { return _loggedIn; }
+
+    // The login token: the SDK's session id after its login, or what setSid stored last.
+    [[nodiscard]] std::string getSid() const { return _sid; }
+    void setSid(std::string_view sid) { _sid = sid; }
+    // The extra login data, in the callback form; empty when the channel gives none.
+    [[nodiscard]] std::string getExtString() const { return {}; }
+
+    void pay(std::string_view goodsId, double price, std::int64_t accountId, std::string_view roleName, int zoneId);
+    void payWithStrOrderId(std::string_view goodsId, double price, std::int64_t accountId, std::string_view roleName,
+                           int zoneId);
+    [[nodiscard]] std::string getOrderId() const { return _orderId; }
+    void setOrderId(std::string_view orderId) { _orderId = orderId; }
+    // Loads the store's products named through Global::setPayProducts; the desktop has no store.
+    void requestProducts();
+
+    // The channel number of the build.
+    [[nodiscard]] int getSdkPlatform() const;
+    // What identifies the game to the channel; the unconfigured channel has no such token.
+    [[nodiscard]] std::string getSdkDefToken() const { return {}; }
+    void setJavakeyValue(std::string_view key, std::string_view value);
+    [[nodiscard]] const std::map<std::string, std::string, std::less<>>& handedValues() const { return _values; }
+    void createFloatButton();
+    // The device's back key: the SDK asks whether to quit.
+    void exitSDK();
+
+private:
+    SdkManager() = default;
+    void answer(std::string_view callBackType, std::string_view code, std::string_view msg);
+
+    bool _initialised = false;
+    bool _loggedIn = false;
+    std::string _sid;
+    std::string _orderId;
+    std::map<std::string, std::string, std::less<>> _values;
+};
+
+}  // namespace bridge

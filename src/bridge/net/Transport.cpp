@@ -1,0 +1,302 @@
+#include "bridge/net/Transport.h"
+
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/ssl.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+
+#include <array>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "base/Log.h"
+
+namespace bridge {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Tcp = asio::ip::tcp;
+using TlsStream = asio::ssl::stream<Tcp::socket>;
+
+constexpr std::size_t kReadChunk = 16 * 1024;
+
+struct Connection {
+    Connection(asio::io_context& io, asio::ssl::context& tlsContext) : stream(io, tlsContext), resolver(io) {}
+
+    TlsStream stream;  // its lowest layer alone carries a plain connection
+    Tcp::resolver resolver;
+    bool tls = false;
+    bool open = false;
+    bool writing = false;
+    std::deque<std::string> outbox;
+    std::array<char, kReadChunk> chunk{};
+    std::optional<common::net::FrameDecoder> decoder;
+};
+
+}  // namespace
+
+struct Transport::Impl {
+    explicit Impl(TransportSettings s)
+        : settings(std::move(s)),
+          tlsContext(asio::ssl::context::tls_client),
+          deadline(io),
+          work(asio::make_work_guard(io)) {
+        SSL_CTX_set_min_proto_version(tlsContext.native_handle(), TLS1_2_VERSION);
+        tlsContext.set_default_verify_paths();
+        if (!settings.caFile.empty()) {
+            std::error_code ec;
+            tlsContext.load_verify_file(settings.caFile, ec);
+            if (ec)
+                base::log::warn("Net >> the trusted certificates in {} could not be read: {}", settings.caFile,
+                                ec.message());
+        }
+        tlsContext.set_verify_mode(asio::ssl::verify_peer);
+        thread = std::thread([this] { io.run(); });
+    }
+
+    ~Impl() {
+        asio::post(io, [this] {
+            closeConnection();
+            deadline.cancel();
+            work.reset();
+        });
+        thread.join();
+    }
+
+    // --- network thread ---------------------------------------------------------------------------------------
+
+    void emit(TransportEvent event) {
+        std::lock_guard lock(mutex);
+        events.push_back(std::move(event));
+    }
+
+    void closeConnection() {
+        if (!conn) return;
+        std::error_code ignored;
+        conn->resolver.cancel();
+        conn->stream.lowest_layer().shutdown(Tcp::socket::shutdown_both, ignored);
+        conn->stream.lowest_layer().close(ignored);
+        conn.reset();
+    }
+
+    // Ends the connection. Outstanding requests are forgotten; the player hears of it unless told to be quiet.
+    void fail(const std::shared_ptr<Connection>& which, const std::string& reason, bool quietWhenIdle) {
+        if (which != conn) return;  // an old connection's late news
+        closeConnection();
+        deadline.cancel();
+        const bool hadPending = !pending.empty();
+        pending.clear();
+        if (hadPending) emit({TransportEvent::Kind::Idle, {}, {}});
+        if (hadPending || !quietWhenIdle) {
+            base::log::warn("Net >> connection to {}:{} ended: {}", endpoint.host, endpoint.port, reason);
+            emit({TransportEvent::Kind::Failed, {}, reason});
+        } else {
+            base::log::info("Net >> connection to {}:{} closed while idle", endpoint.host, endpoint.port);
+        }
+    }
+
+    // Ends the connection and forgets outstanding requests without reporting an error.
+    void dropQuietly() {
+        closeConnection();
+        deadline.cancel();
+        if (!pending.empty()) {
+            pending.clear();
+            emit({TransportEvent::Kind::Idle, {}, {}});
+        }
+    }
+
+    void armDeadline() {
+        deadline.expires_at(lastActivity + settings.timeout);
+        deadline.async_wait([this](const std::error_code& ec) {
+            if (ec == asio::error::operation_aborted || pending.empty() || !conn) return;
+            if (Clock::now() - lastActivity >= settings.timeout) {
+                fail(conn, "The server did not answer in time", false);
+            } else {
+                armDeadline();
+            }
+        });
+    }
+
+    void doSend(common::net::Frame frame) {
+        if (frame.body.size() > settings.maxFrameBody) {
+            base::log::error("Net >> packet {} of {} bytes exceeds the bound of {} and was not sent", frame.command,
+                             frame.body.size(), settings.maxFrameBody);
+            emit({TransportEvent::Kind::Failed, {}, "The packet is larger than allowed"});
+            return;
+        }
+        if (endpoint.empty()) {
+            emit({TransportEvent::Kind::Failed, {}, "No server is set"});
+            return;
+        }
+        if (!conn) startConnect();
+        if (frame.request != 0) {
+            const bool first = pending.empty();
+            pending.insert(frame.request);
+            if (first) {
+                lastActivity = Clock::now();
+                armDeadline();
+                emit({TransportEvent::Kind::Busy, {}, {}});
+            }
+        }
+        conn->outbox.push_back(common::net::encodeFrame(frame));
+        pumpWrites(conn);
+    }
+
+    void startConnect() {
+        conn = std::make_shared<Connection>(io, tlsContext);
+        conn->decoder.emplace(settings.maxFrameBody);
+        conn->tls = settings.tls == TransportSettings::Tls::Always ||
+                    (settings.tls == TransportSettings::Tls::Auto && !isLoopbackHost(endpoint.host));
+        auto c = conn;
+        c->resolver.async_resolve(endpoint.host, std::to_string(endpoint.port),
+                                  [this, c](const std::error_code& ec, const Tcp::resolver::results_type& results) {
+                                      if (ec) return fail(c, "The server's address could not be found", false);
+                                      asio::async_connect(c->stream.lowest_layer(), results,
+                                                          [this, c](const std::error_code& ec2, const Tcp::endpoint&) {
+                                                              if (ec2)
+                                                                  return fail(c, "The server refused the connection",
+                                                                              false);
+                                                              if (c->tls) {
+                                                                  startHandshake(c);
+                                                              } else {
+                                                                  opened(c);
+                                                              }
+                                                          });
+                                  });
+    }
+
+    void startHandshake(const std::shared_ptr<Connection>& c) {
+        SSL_set_tlsext_host_name(c->stream.native_handle(), endpoint.host.c_str());
+        c->stream.set_verify_callback(asio::ssl::host_name_verification(endpoint.host));
+        c->stream.async_handshake(asio::ssl::stream_base::client, [this, c](const std::error_code& ec) {
+            if (!ec) return opened(c);
+            const long verify = SSL_get_verify_result(c->stream.native_handle());
+            fail(c,
+                 verify != X509_V_OK ? "The server's certificate could not be verified"
+                                     : "The secure connection could not be made",
+                 false);
+        });
+    }
+
+    void opened(const std::shared_ptr<Connection>& c) {
+        if (c != conn) return;
+        c->open = true;
+        startRead(c);
+        pumpWrites(c);
+    }
+
+    template <class Handler>
+    void readSome(const std::shared_ptr<Connection>& c, Handler&& handler) {
+        auto buffer = asio::buffer(c->chunk);
+        if (c->tls) {
+            c->stream.async_read_some(buffer, std::forward<Handler>(handler));
+        } else {
+            c->stream.next_layer().async_read_some(buffer, std::forward<Handler>(handler));
+        }
+    }
+
+    template <class Handler>
+    void writeAll(const std::shared_ptr<Connection>& c, const std::string& bytes, Handler&& handler) {
+        if (c->tls) {
+            asio::async_write(c->stream, asio::buffer(bytes), std::forward<Handler>(handler));
+        } else {
+            asio::async_write(c->stream.next_layer(), asio::buffer(bytes), std::forward<Handler>(handler));
+        }
+    }
+
+    void startRead(const std::shared_ptr<Connection>& c) {
+        readSome(c, [this, c](const std::error_code& ec, std::size_t n) {
+            if (c != conn) return;
+            if (ec) {
+                const bool closed = ec == asio::error::eof || ec == asio::ssl::error::stream_truncated ||
+                                    ec == asio::error::connection_reset;
+                return fail(c, closed ? "The server closed the connection" : "The connection was lost", true);
+            }
+            lastActivity = Clock::now();
+            c->decoder->feed(std::string_view(c->chunk.data(), n));
+            while (auto frame = c->decoder->next())
+                received(std::move(*frame));
+            if (c->decoder->broken()) {
+                return fail(c, std::string(common::net::describe(c->decoder->error())), false);
+            }
+            startRead(c);
+        });
+    }
+
+    void received(common::net::Frame frame) {
+        if (frame.request != 0 && pending.erase(frame.request) > 0 && pending.empty()) {
+            deadline.cancel();
+            emit({TransportEvent::Kind::Idle, {}, {}});
+        }
+        emit({TransportEvent::Kind::Frame, std::move(frame), {}});
+    }
+
+    void pumpWrites(const std::shared_ptr<Connection>& c) {
+        if (!c->open || c->writing || c->outbox.empty()) return;
+        c->writing = true;
+        writeAll(c, c->outbox.front(), [this, c](const std::error_code& ec, std::size_t) {
+            if (c != conn) return;
+            c->writing = false;
+            if (ec) return fail(c, "The connection was lost", false);
+            c->outbox.pop_front();
+            pumpWrites(c);
+        });
+    }
+
+    TransportSettings settings;
+    asio::io_context io;
+    asio::ssl::context tlsContext;
+    asio::steady_timer deadline;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    std::thread thread;
+
+    // Owned by the network thread.
+    Endpoint endpoint;
+    std::shared_ptr<Connection> conn;
+    std::set<std::uint32_t> pending;
+    Clock::time_point lastActivity{};
+
+    std::mutex mutex;
+    std::vector<TransportEvent> events;
+};
+
+Transport::Transport(TransportSettings settings) : _impl(std::make_unique<Impl>(std::move(settings))) {}
+
+Transport::~Transport() = default;
+
+void Transport::setEndpoint(Endpoint endpoint) {
+    asio::post(_impl->io, [impl = _impl.get(), endpoint = std::move(endpoint)]() mutable {
+        if (endpoint == impl->endpoint) return;
+        impl->dropQuietly();
+        impl->endpoint = std::move(endpoint);
+    });
+}
+
+void Transport::send(common::net::Frame frame) {
+    asio::post(_impl->io, [impl = _impl.get(), frame = std::move(frame)]() mutable { impl->doSend(std::move(frame)); });
+}
+
+void Transport::disconnect() {
+    asio::post(_impl->io, [impl = _impl.get()] { impl->dropQuietly(); });
+}
+
+std::vector<TransportEvent> Transport::poll() {
+    std::vector<TransportEvent> out;
+    std::lock_guard lock(_impl->mutex);
+    out.swap(_impl->events);
+    return out;
+}
+
+const TransportSettings& Transport::settings() const {
+    return _impl->settings;
+}
+
+}  // namespace bridge

@@ -1,0 +1,70 @@
+#pragma once
+// The connection to the game server: framed TCP, over TLS with a checked certificate for any host that is not
+// loopback. One network thread does all the waiting; the client thread hands it frames and takes what arrived
+// once per frame with poll(), so nothing here blocks a frame.
+//
+// Contract:
+// - send() opens a connection when there is none, so the first frame after a failure reconnects.
+// - A frame with a request number counts as outstanding until a frame with the same number comes back. The
+//   first outstanding request brings a Busy event, the last answer an Idle event.
+// - While a request is outstanding, silence of more than the time-out ends the connection with a Failed event;
+//   so do a refused connection, a failed TLS handshake, a damaged or oversized frame and a close by the server.
+//   A close while nothing is outstanding is quiet. Failed always follows Idle when requests were outstanding.
+// - disconnect(), and setEndpoint() with another endpoint, end the connection quietly and forget the outstanding
+//   requests (with an Idle event when there were any).
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/net/Endpoint.h"
+#include "common/net/Frame.h"
+
+namespace bridge {
+
+struct TransportSettings {
+    enum class Tls {
+        Auto,    // TLS unless the host is loopback
+        Always,  // TLS everywhere (tests use it on loopback)
+        Never,
+    };
+    std::uint32_t maxFrameBody = common::net::kDefaultMaxFrameBody;
+    // How long connecting, and waiting for the answer to an outstanding request, may take.
+    std::chrono::milliseconds timeout{15000};
+    Tls tls = Tls::Auto;
+    // A file of certificates trusted besides the system's (a private server, or a test's own).
+    std::string caFile;
+};
+
+struct TransportEvent {
+    enum class Kind { Frame, Busy, Idle, Failed };
+    Kind kind = Kind::Frame;
+    common::net::Frame frame;  // Frame
+    std::string reason;        // Failed: what went wrong, in plain English
+};
+
+class Transport {
+public:
+    explicit Transport(TransportSettings settings = {});
+    ~Transport();
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    // Where the next frames go. A different endpoint ends the current connection quietly.
+    void setEndpoint(Endpoint endpoint);
+    void send(common::net::Frame frame);
+    void disconnect();
+
+    // Everything that happened since the last call, in order.
+    std::vector<TransportEvent> poll();
+
+    [[nodiscard]] const TransportSettings& settings() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace bridge
