@@ -16,11 +16,19 @@
 #include "protocol/bag.pb.h"
 #include "protocol/climbing.pb.h"
 #include "protocol/combat.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/common_2.pb.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/glory.pb.h"
+#include "protocol/msg.pb.h"
+#include "protocol/physical.pb.h"
 #include "protocol/res_dungeon.pb.h"
+#include "protocol/role.pb.h"
 #include "protocol/sky_battle.pb.h"
+#include "protocol/sp.pb.h"
 #include "protocol/team.pb.h"
+#include "protocol/zone.pb.h"
+#include "protocol/zone_center.pb.h"
 
 namespace {
 
@@ -54,6 +62,27 @@ const Case kCases[] = {
     {"pb.res_dungeon_combat_info", "side: 0 combat_result: 0 dun_base_id: 1005 res: 120", "10 00 18 00 30 ed 07 38 78"},
     {"pb.sweep_reward_items", "sweep_number: 1 info { base_id: 50002 num: 2 } mustcoin: 300",
      "08 01 12 06 08 d2 86 03 10 02 18 ac 02"},
+    {"pb.role_assets",
+     "coin: 1 gold: 2 physical: 3 skill_point: 4 arena_integral: 5 glory_integral: 6 climbing_integral: 7 "
+     "guild_contribute: 8",
+     "08 01 10 02 18 03 20 04 28 05 30 06 38 07 40 08"},
+    {"pb.zone_info", "zone_id: 7 ip: '127.0.0.1' port: 4100 show_status: st_new real_status: st_stop zone_name: 'S7'",
+     "08 07 12 09 31 32 37 2e 30 2e 30 2e 31 18 84 20 20 01 28 00 32 02 53 37"},
+    {"pb.zone_login_req", "token: 'tk' ext_infos {}", "0a 02 74 6b 12 00"},
+    {"pb.zone_logout_req", "zone_id: 3", "08 03"},
+    {"pb.zone_logout_rsp", "ret: 0 ext {} zone_id: 3", "08 00 12 00 18 03"},
+    {"pb.zone_system_time_req", "client_time: 1700000000", "08 80 e2 cf aa 06"},
+    {"pb.zone_system_time_rsp", "ret: -1 time: 42", "08 ff ff ff ff ff ff ff ff ff 01 18 2a"},
+    {"pb.sp_client_err_submit_req", "err: 'boom'", "0a 04 62 6f 6f 6d"},
+    {"pb.sp_client_gm_req", "cmd: 'lev 30'", "0a 06 6c 65 76 20 33 30"},
+    {"pb.sp_client_gm_rsp", "ret: 0 msg: 'ok'", "08 00 1a 02 6f 6b"},
+    {"pb.item_short_info", "item_base_id: 47000 quantity: 2", "08 98 ef 02 10 02"},
+    {"pb.vip_info", "lev: 15 exp: 900", "08 0f 10 84 07"},
+    {"pb.box_type_time", "num: 1 time: 2 num_max: 3 state: 1", "08 01 10 02 18 03 20 01"},
+    {"pb.buy_coin_lists", "gold: 10 coin: 2000", "08 0a 10 d0 0f"},
+    {"pb.coin_reward_lists", "spend: 10 newcoin: 4000 coin: 2000", "08 0a 10 a0 1f 18 d0 0f"},
+    {"pb.notify_info", "notify_reqs: activate_day_change notify_reqs: global_reset_all_base", "08 13 08 15"},
+    {"pb.msg", "a { id: 1 }", "0a 02 08 01"},
 };
 
 std::unique_ptr<google::protobuf::Message> generatedMessage(const std::string& type) {
