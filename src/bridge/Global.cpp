@@ -9,10 +9,12 @@
 #include "bridge/Platform.h"
 #include "bridge/net/Transport.h"
 #include "bridge/notice/DesktopNotifier.h"
+#include "bridge/store/DataFolderLock.h"
 #include "bridge/store/KeyValueStore.h"
 #include "bridge/store/RememberedPasswords.h"
 #include "common/BattleChecksum.h"
 #include "common/Masking.h"
+#include "engine/Assets.h"
 
 namespace bridge {
 
@@ -22,6 +24,19 @@ namespace {
 // heartbeats.
 constexpr std::size_t kRecentPackets = 16;
 constexpr std::string_view kDownloadFolder = "update";
+
+// A file name as it can be logged: control characters (a NUL among them) written as escapes.
+std::string printable(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f) {
+            out += fmt::format("\\x{:02x}", c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -46,16 +61,29 @@ std::uint64_t Global::freshSession() {
 
 void Global::configure(BridgeSettings settings) {
     _settings = std::move(settings);
-    if (!_settings.dataDir.empty()) {
-        std::filesystem::create_directories(_settings.dataDir);
-        _store = std::make_unique<KeyValueStore>(_settings.dataDir / "device.db");
-        _passwords = std::make_unique<RememberedPasswords>(_settings.dataDir, _settings.passwords);
-    } else {
-        _store = std::make_unique<KeyValueStore>(std::filesystem::path());
+    _store.reset();
+    _passwords.reset();
+    _folderLock.reset();
+    try {
+        if (!_settings.dataDir.empty()) {
+            _folderLock = std::make_unique<DataFolderLock>(_settings.dataDir);
+            _store = std::make_unique<KeyValueStore>(_settings.dataDir / "device.db");
+            _passwords = std::make_unique<RememberedPasswords>(_settings.dataDir, _settings.passwords);
+        } else {
+            _store = std::make_unique<KeyValueStore>(std::filesystem::path());
+        }
+    } catch (...) {
+        // The bridge stays usable (in memory) for whatever reports the failure.
+        _folderLock.reset();
         _passwords.reset();
+        _store = std::make_unique<KeyValueStore>(std::filesystem::path());
+        throw;
     }
-    _assets = AssetFiles(_settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / kDownloadFolder,
-                         _settings.assetDir);
+    auto& assets = engine::Assets::getInstance();
+    assets.setRoots(_settings.assetDir.empty() ? assets.packagedRoot() : _settings.assetDir,
+                    _settings.dataDir.empty()
+                        ? std::nullopt
+                        : std::optional<std::filesystem::path>(_settings.dataDir / kDownloadFolder));
     _notifier = std::make_unique<DesktopNotifier>();
     startTransport();
     base::log::info("Bridge >> server {}:{}, channel {}, {}", _settings.server.host, _settings.server.port,
@@ -243,13 +271,17 @@ void Global::removeRememberedPassword(std::string_view account) {
 }
 
 std::optional<std::string> Global::getAssetFileData(std::string_view name, std::string_view /*mode*/) const {
-    auto data = _assets.read(name);
-    if (!data && AssetFiles::isSafeName(name)) base::log::warn("Bridge >> no packaged file \"{}\"", name);
+    if (!engine::Assets::isSafePath(name)) {
+        base::log::warn("Bridge >> refused the file name \"{}\": it leaves the asset folders", printable(name));
+        return std::nullopt;
+    }
+    auto data = engine::Assets::getInstance().read(name);
+    if (!data) base::log::warn("Bridge >> no packaged file \"{}\"", name);
     return data;
 }
 
 bool Global::isFileExist(std::string_view name) const {
-    return _assets.exists(name);
+    return engine::Assets::getInstance().exists(name);
 }
 
 // --- device and build -------------------------------------------------------------------------------------------

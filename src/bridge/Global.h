@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "base/Run.h"
-#include "bridge/AssetFiles.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/CommandRegistry.h"
 #include "bridge/notice/NoticeSchedule.h"
@@ -36,6 +35,7 @@
 
 namespace bridge {
 
+class DataFolderLock;
 class DesktopNotifier;
 class KeyValueStore;
 class RememberedPasswords;
@@ -47,8 +47,9 @@ class Global : public base::Singleton<Global> {
 public:
     ~Global();
 
-    // Sets the bridge up for this run: opens the device store under the data folder and points the transport at
-    // the zone-centre service. Throws when the data folder cannot be used.
+    // Sets the bridge up for this run: takes the data folder, opens the device store in it and points the
+    // transport at the zone-centre service. Throws DataFolderBusy when another game holds the folder, and
+    // another exception when it cannot be used.
     void configure(BridgeSettings settings);
     [[nodiscard]] const BridgeSettings& settings() const { return _settings; }
 
@@ -107,7 +108,8 @@ public:
     [[nodiscard]] std::optional<std::string> getRememberedPassword(std::string_view account);
     void removeRememberedPassword(std::string_view account);
 
-    // A packaged file's bytes ("rb" and "r" read alike); nothing when it is absent or its name is refused.
+    // A packaged file's bytes ("rb" and "r" read alike), from the updated files first (the engine's asset
+    // resolver); nothing when it is absent or its name would leave the asset folders.
     [[nodiscard]] std::optional<std::string> getAssetFileData(std::string_view name,
                                                               std::string_view mode = "rb") const;
     [[nodiscard]] bool isFileExist(std::string_view name) const;
@@ -193,10 +195,10 @@ private:
     BridgeSettings _settings;
     CommandRegistry _registry;
     std::unique_ptr<Transport> _transport;
+    std::unique_ptr<DataFolderLock> _folderLock;
     std::unique_ptr<KeyValueStore> _store;
     std::unique_ptr<RememberedPasswords> _passwords;
     std::unique_ptr<DesktopNotifier> _notifier;
-    AssetFiles _assets;
     NoticeSchedule _notices;
     AssetsManager _assetsMgr;
 

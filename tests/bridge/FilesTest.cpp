@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "Fixture.h"
-#include "bridge/AssetFiles.h"
 #include "bridge/SdkManager.h"
 #include "bridge/notice/NoticeSchedule.h"
 

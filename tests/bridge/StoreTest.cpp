@@ -8,6 +8,7 @@
 
 #include "Fixture.h"
 #include "bridge/UserDefault.h"
+#include "bridge/store/DataFolderLock.h"
 #include "bridge/store/FileCredentials.h"
 #include "bridge/store/KeyValueStore.h"
 
@@ -48,6 +49,20 @@ TEST_F(Store, AbsentKeyDiffersFromEmptyAndSurvivesARestart) {
     EXPECT_EQ(global().getStringForKey("isbind"), std::nullopt);
     EXPECT_EQ(global().getStringForKey("pay_code_idx_str"), std::nullopt);
     EXPECT_EQ(bridge::UserDefault::getStringForKey("pay_code_idx_str"), "3");
+}
+
+TEST_F(Store, ASecondGameOnTheSameDataFolderIsRefused) {
+    start(1);
+    EXPECT_THROW(bridge::DataFolderLock second(dataDir), bridge::DataFolderBusy);
+    {
+        base::Run other;  // a second client in this process, on the same folder
+        bridge::BridgeSettings s;
+        s.dataDir = dataDir;
+        EXPECT_THROW(bridge::Global::getInstance().configure(s), bridge::DataFolderBusy);
+        EXPECT_EQ(bridge::Global::getInstance().getStringForKey("x"), std::nullopt) << "still usable after refusing";
+    }
+    run.clear();
+    EXPECT_NO_THROW(bridge::DataFolderLock again(dataDir)) << "the folder is free once the game ends";
 }
 
 TEST_F(Store, FallbackPasswordFileIsOwnerOnlyAndHoldsNoClearText) {
