@@ -3,6 +3,7 @@
 #include "pack/fonts/FontStage.h"
 #include "pack/layout/LayoutStage.h"
 #include "pack/particles/ParticleStage.h"
+#include "pack/sound/SoundStage.h"
 
 namespace pack {
 
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<Stage>> makeStages() {
     stages.push_back(std::make_unique<FontStage>());
     stages.push_back(std::make_unique<LayoutStage>());
     stages.push_back(std::make_unique<ParticleStage>());  // after art: it checks that its pictures exist
+    stages.push_back(std::make_unique<SoundStage>());
     return stages;
 }
 
