@@ -138,7 +138,7 @@ TEST_F(TypesetterTest, RepeatedTextCostsNoUpload) {
             static_cast<void>(type().glyph(g, false));
         }
         for (int page = 0; page < atlas.pageCount(); ++page)
-            if (atlas.dirty(page)) atlas.markUploaded(page);
+            static_cast<void>(atlas.takeChanges(page));
     };
     draw("0123456789:");
     const int uploads = atlas.uploadCount();

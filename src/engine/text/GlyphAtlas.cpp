@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine::text {
 
 namespace {
 // Clear pixels between neighbours, so that linear filtering never bleeds one glyph into the next.
 constexpr int kGap = 1;
+// Clear white, so that filtering at a glyph's edge blends towards white, not black.
+constexpr Color4 kClear{255, 255, 255, 0};
 }  // namespace
 
 const AtlasGlyph& GlyphAtlas::glyph(const GlyphKey& key) {
@@ -16,17 +19,16 @@ const AtlasGlyph& GlyphAtlas::glyph(const GlyphKey& key) {
     AtlasGlyph placed;
     if (bitmap.width > 0 && bitmap.height > 0) {
         placed = place(bitmap.width, bitmap.height);
-        Page& page = _pages[placed.page];
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                const std::size_t at =
-                    (static_cast<std::size_t>(placed.y + y) * kPageSize + static_cast<std::size_t>(placed.x + x)) * 4;
-                page.pixels[at + 3] =
-                    bitmap.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
-                                 static_cast<std::size_t>(x)];
-            }
-        }
-        page.dirty = true;
+        Page& page = _pages[static_cast<std::size_t>(placed.page)];
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                page.pixels.setPixel(
+                    placed.x + x, placed.y + y,
+                    {255, 255, 255,
+                     bitmap.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
+                                  static_cast<std::size_t>(x)]});
+        const Rect area(float(placed.x), float(placed.y), float(placed.width), float(placed.height));
+        page.changed = page.changed ? page.changed->united(area) : area;
     }
     placed.left = bitmap.left;
     placed.top = bitmap.top;
@@ -44,21 +46,17 @@ AtlasGlyph GlyphAtlas::place(int width, int height) {
         }
         return page.shelfY + height + kGap <= kPageSize;
     };
-    int index = static_cast<int>(_pages.size()) - 1;
-    if (index < 0 || !fits(_pages[index])) {
+    if (_pages.empty() || !fits(_pages.back())) {
         Page page;
-        page.pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
-        // White everywhere, so that filtering at a glyph's edge blends towards white, not black.
-        for (std::size_t i = 0; i < page.pixels.size(); i += 4)
-            page.pixels[i] = page.pixels[i + 1] = page.pixels[i + 2] = 255;
+        page.pixels = Image(kPageSize, kPageSize, kClear);
         page.shelfY = kGap;
         page.cursorX = kGap;
+        page.changed = Rect(0, 0, float(kPageSize), float(kPageSize));
         _pages.push_back(std::move(page));
-        index = static_cast<int>(_pages.size()) - 1;
     }
-    Page& page = _pages[index];
+    Page& page = _pages.back();
     AtlasGlyph placed;
-    placed.page = index;
+    placed.page = static_cast<int>(_pages.size()) - 1;
     placed.x = page.cursorX;
     placed.y = page.shelfY;
     placed.width = width;
@@ -68,21 +66,23 @@ AtlasGlyph GlyphAtlas::place(int width, int height) {
     return placed;
 }
 
-void GlyphAtlas::markUploaded(int page) {
-    _pages[page].dirty = false;
+std::optional<Rect> GlyphAtlas::takeChanges(int page) {
+    auto& changed = _pages[static_cast<std::size_t>(page)].changed;
+    if (!changed) return std::nullopt;
     ++_uploads;
+    return std::exchange(changed, std::nullopt);
 }
 
 void GlyphAtlas::clear() {
     _glyphs.clear();
+    ++_generation;
     if (_pages.size() > 1) _pages.resize(1);
     for (Page& page : _pages) {
-        for (std::size_t i = 3; i < page.pixels.size(); i += 4)
-            page.pixels[i] = 0;
+        page.pixels = Image(kPageSize, kPageSize, kClear);
         page.shelfY = kGap;
         page.shelfHeight = 0;
         page.cursorX = kGap;
-        page.dirty = true;
+        page.changed = Rect(0, 0, float(kPageSize), float(kPageSize));
     }
 }
 

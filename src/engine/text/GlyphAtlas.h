@@ -3,11 +3,12 @@
 // pages of white-on-clear pixels. A page is uploaded to its texture only when a new glyph has been added to it,
 // so a label whose text changes every frame among glyphs already seen costs no upload.
 
-#include <cstdint>
 #include <map>
-#include <tuple>
+#include <optional>
 #include <vector>
 
+#include "engine/render/Image.h"
+#include "engine/scene/Rect.h"
 #include "engine/text/FontLibrary.h"
 
 namespace engine::text {
@@ -42,25 +43,26 @@ public:
     const AtlasGlyph& glyph(const GlyphKey& key);
 
     [[nodiscard]] int pageCount() const { return static_cast<int>(_pages.size()); }
-    // The page's pixels, RGBA8888 in memory order (white, with coverage in alpha), kPageSize squared.
-    [[nodiscard]] const std::vector<std::uint8_t>& pixels(int page) const { return _pages[page].pixels; }
-    // Whether glyphs were added to the page since it was last marked uploaded.
-    [[nodiscard]] bool dirty(int page) const { return _pages[page].dirty; }
-    // Called by the drawing side once the page's texture holds its pixels; counts the uploads.
-    void markUploaded(int page);
+    // The page's pixels: white, with the glyphs' coverage in alpha; kPageSize squared.
+    [[nodiscard]] const Image& pixels(int page) const { return _pages[static_cast<std::size_t>(page)].pixels; }
+    // The part of the page (pixels, from the top-left) that changed since it was last taken; nothing when
+    // the page's texture is up to date. Taking it counts as an upload.
+    std::optional<Rect> takeChanges(int page);
     [[nodiscard]] int uploadCount() const { return _uploads; }
     [[nodiscard]] int glyphCount() const { return static_cast<int>(_glyphs.size()); }
 
-    // Drops every glyph (for instance when the output's density changes); pages are kept and refilled.
+    // Drops every glyph (when the output's density changes); the first page is kept and refilled.
     void clear();
+    // Counts the clears, so that holders of AtlasGlyph references know when theirs went stale.
+    [[nodiscard]] int generation() const { return _generation; }
 
 private:
     struct Page {
-        std::vector<std::uint8_t> pixels;
+        Image pixels;
         int shelfY = 0;       // top of the current shelf
         int shelfHeight = 0;  // tallest glyph on it
         int cursorX = 0;
-        bool dirty = false;
+        std::optional<Rect> changed;  // pixels from the top-left
     };
     // Room of w by h pixels on some page; adds a page when none has room.
     AtlasGlyph place(int width, int height);
@@ -69,6 +71,7 @@ private:
     std::vector<Page> _pages;
     std::map<GlyphKey, AtlasGlyph> _glyphs;
     int _uploads = 0;
+    int _generation = 0;
 };
 
 }  // namespace engine::text

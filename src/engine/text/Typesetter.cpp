@@ -4,7 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/Diagnostics.h"
 #include "base/Utf8.h"
+#include "engine/Assets.h"
+#include "engine/render/Texture.h"
 
 namespace engine::text {
 
@@ -58,9 +61,45 @@ struct LineBox {
 }  // namespace
 
 void Typesetter::useFonts(const std::filesystem::path& folder) {
+    _pages.clear();
     _atlas.reset();
     _fonts = std::make_unique<FontLibrary>(folder);
     _atlas = std::make_unique<GlyphAtlas>(*_fonts);
+}
+
+bool Typesetter::hasFonts() {
+    if (_fonts) return true;
+    if (_fontsMissing) return false;
+    const std::string body = "fonts/" + std::string(FontLibrary::fileName(FontFace::Body));
+    try {
+        const auto file = Assets::getInstance().resolve(body);
+        if (!file) throw std::runtime_error("not in the assets");
+        useFonts(file->parent_path());
+        return true;
+    } catch (const std::exception& e) {
+        _fontsMissing = true;
+        base::reportProblem(base::Problem::MissingAsset, "fonts (" + body + "): " + e.what());
+        return false;
+    }
+}
+
+const Texture* Typesetter::pageTexture(int page) {
+    GlyphAtlas& glyphs = atlas();
+    if (_pages.size() < static_cast<std::size_t>(glyphs.pageCount())) _pages.resize(glyphs.pageCount());
+    auto& texture = _pages[static_cast<std::size_t>(page)];
+    if (!texture) texture = Texture::createBlank(GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, _density);
+    if (const auto changed = glyphs.takeChanges(page)) {
+        // Only the rows and columns that changed go up.
+        const Image& all = glyphs.pixels(page);
+        const int x0 = static_cast<int>(changed->minX()), y0 = static_cast<int>(changed->minY());
+        const int w = static_cast<int>(changed->size.width), h = static_cast<int>(changed->size.height);
+        Image part(w, h);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(all.data() + (static_cast<std::size_t>(y0 + y) * GlyphAtlas::kPageSize + x0) * 4,
+                        static_cast<std::size_t>(w) * 4, part.data() + static_cast<std::size_t>(y) * w * 4);
+        texture->update(x0, y0, part);
+    }
+    return texture.get();
 }
 
 void Typesetter::setDensity(float pixelsPerUnit) {
@@ -71,12 +110,12 @@ void Typesetter::setDensity(float pixelsPerUnit) {
 }
 
 FontLibrary& Typesetter::fonts() {
-    if (!_fonts) throw std::logic_error("text is laid out before the fonts are opened");
+    if (!_fonts && !hasFonts()) throw std::logic_error("text is laid out before the fonts are opened");
     return *_fonts;
 }
 
 GlyphAtlas& Typesetter::atlas() {
-    if (!_atlas) throw std::logic_error("glyphs are drawn before the fonts are opened");
+    if (!_atlas && !hasFonts()) throw std::logic_error("glyphs are drawn before the fonts are opened");
     return *_atlas;
 }
 

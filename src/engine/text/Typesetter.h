@@ -10,11 +10,16 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/Run.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace engine::text {
 
@@ -23,9 +28,10 @@ public:
     // Layout works at this many pixels per design unit, whatever the output's density.
     static constexpr float kLayoutScale = 2;
 
-    // Opens the fonts from the packaged fonts folder; until then, laying out throws std::logic_error.
+    // Opens the fonts from a folder (tests); otherwise they are opened from the packaged assets' fonts/.
     void useFonts(const std::filesystem::path& folder);
-    [[nodiscard]] bool hasFonts() const { return _fonts != nullptr; }
+    // Whether text can be set: the fonts are open, or could be opened now. Missing fonts are reported once.
+    bool hasFonts();
 
     // Output pixels per design unit; glyphs are rasterised at this density. Changing it empties the atlas.
     void setDensity(float pixelsPerUnit);
@@ -40,6 +46,8 @@ public:
     const AtlasGlyph& glyph(const PlacedGlyph& placed, bool outline);
     [[nodiscard]] GlyphAtlas& atlas();
     [[nodiscard]] FontLibrary& fonts();
+    // The texture of an atlas page, brought up to date with the glyphs added since it was last asked for.
+    const Texture* pageTexture(int page);
 
 private:
     friend base::Singleton<Typesetter>;
@@ -47,7 +55,9 @@ private:
 
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<GlyphAtlas> _atlas;
+    std::vector<std::shared_ptr<Texture>> _pages;
     float _density = 1;
+    bool _fontsMissing = false;  // reported already
 };
 
 }  // namespace engine::text
