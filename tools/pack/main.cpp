@@ -34,6 +34,12 @@ std::string packerVersion() {
 
 }  // namespace
 
+// Under LeakSanitizer: fontconfig, which librsvg uses for text, keeps its configuration until the process ends.
+// The sanitizer's runtime asks for this function by name; in a normal build nothing calls it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     pack::Context context;
     pack::DriverOptions options;
