@@ -99,6 +99,21 @@ TEST_F(ArtStageTest, ATemplateIsAnInputOfEveryPictureThatUsesIt) {
     EXPECT_EQ(art::Image::readPng(context.out / "a.png").width(), 8);
 }
 
+TEST_F(ArtStageTest, FeaturesAddFramesToASharedSheetFromTheirOwnFiles) {
+    write("art/recipes/bag.txt", "sheet ui/common.plist\n  bag.png  box  -  red\n");
+    write("art/recipes/hero.txt", "# the hero's frames\nsheet ui/common.plist\n  hero.png  box  -  blue\n");
+    ASSERT_FALSE(pack().error);
+    const auto sheet = nlohmann::json::parse(read(context.out / "ui/common.plist"));
+    EXPECT_TRUE(sheet["frames"].contains("bag.png"));
+    EXPECT_TRUE(sheet["frames"].contains("hero.png"));
+
+    // Either file is an input of the sheet, and a name taken twice points at the second line.
+    write("art/recipes/hero.txt", "sheet ui/common.plist\n  hero.png  box  -  blue\n  bag.png  box  -  blue\n");
+    const auto report = pack();
+    ASSERT_TRUE(report.error);
+    EXPECT_NE(report.error->find("hero.txt:3: a second frame called bag.png"), std::string::npos) << *report.error;
+}
+
 struct BadRecipe {
     const char* name;
     const char* recipe;

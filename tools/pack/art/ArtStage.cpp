@@ -1,6 +1,7 @@
 #include "pack/art/ArtStage.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "pack/art/Recipe.h"
@@ -55,6 +56,29 @@ void runOutput(const RecipeRenderer& renderer, const RecipeOutput& output, const
     }
 }
 
+// A sheet may be named in several recipe files (each feature adds its frames to a shared sheet); its frames are
+// gathered in file order. Pictures and strips stand alone.
+std::vector<std::pair<RecipeOutput, std::set<std::filesystem::path>>> gather(
+    const std::vector<std::filesystem::path>& recipes) {
+    std::vector<std::pair<RecipeOutput, std::set<std::filesystem::path>>> outputs;
+    std::map<std::filesystem::path, std::size_t> sheets;
+    for (const auto& recipe : recipes) {
+        for (auto& output : parseRecipe(recipe)) {
+            if (output.kind == OutputKind::Sheet) {
+                if (auto it = sheets.find(output.path); it != sheets.end()) {
+                    auto& [sheet, files] = outputs[it->second];
+                    sheet.frames.insert(sheet.frames.end(), output.frames.begin(), output.frames.end());
+                    files.insert(recipe);
+                    continue;
+                }
+                sheets.emplace(output.path, outputs.size());
+            }
+            outputs.emplace_back(std::move(output), std::set<std::filesystem::path>{recipe});
+        }
+    }
+    return outputs;
+}
+
 }  // namespace
 
 std::vector<pack::Job> ArtStage::plan(const pack::Context& context) {
@@ -65,27 +89,26 @@ std::vector<pack::Job> ArtStage::plan(const pack::Context& context) {
     auto renderer =
         std::make_shared<const RecipeRenderer>(folder / "templates", loadPalettes(palettesFile), context.icons);
     std::vector<pack::Job> jobs;
-    for (const auto& recipe : recipes) {
-        for (auto& output : parseRecipe(recipe)) {
-            std::set<std::filesystem::path> templates;
-            bool shaped = false;
-            const std::vector<RecipeLine> drawn =
-                output.kind == OutputKind::Sheet ? output.frames : std::vector<RecipeLine>{output.head};
-            for (const auto& line : drawn) {
-                checkLine(*renderer, line, templates);
-                shaped = shaped || !line.shape.empty();
-            }
-            pack::Job job;
-            job.label = output.path.generic_string();
-            job.inputs = {recipe, palettesFile};
-            job.inputs.insert(job.inputs.end(), templates.begin(), templates.end());
-            if (shaped) job.inputs.push_back(renderer->iconFile());
-            const auto target = context.out / output.path;
-            job.outputs = {target};
-            if (output.kind == OutputKind::Sheet) job.outputs.push_back(sheetTexturePath(target));
-            job.run = [renderer, output = std::move(output), target] { runOutput(*renderer, output, target); };
-            jobs.push_back(std::move(job));
+    for (auto& [output, files] : gather(recipes)) {
+        std::set<std::filesystem::path> templates;
+        bool shaped = false;
+        const std::vector<RecipeLine> drawn =
+            output.kind == OutputKind::Sheet ? output.frames : std::vector<RecipeLine>{output.head};
+        for (const auto& line : drawn) {
+            checkLine(*renderer, line, templates);
+            shaped = shaped || !line.shape.empty();
         }
+        pack::Job job;
+        job.label = output.path.generic_string();
+        job.inputs.assign(files.begin(), files.end());
+        job.inputs.push_back(palettesFile);
+        job.inputs.insert(job.inputs.end(), templates.begin(), templates.end());
+        if (shaped) job.inputs.push_back(renderer->iconFile());
+        const auto target = context.out / output.path;
+        job.outputs = {target};
+        if (output.kind == OutputKind::Sheet) job.outputs.push_back(sheetTexturePath(target));
+        job.run = [renderer, output = std::move(output), target] { runOutput(*renderer, output, target); };
+        jobs.push_back(std::move(job));
     }
     return jobs;
 }
