@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
@@ -52,21 +53,22 @@ struct Field {
     }
     // n, [horizontal, vertical] or [left, top, right, bottom].
     [[nodiscard]] Insets insets() const {
+        auto make = [](float left, float top, float right, float bottom) {
+            Insets i;
+            i.left = left;
+            i.top = top;
+            i.right = right;
+            i.bottom = bottom;
+            return i;
+        };
         if (value.is_number()) {
             float n = number();
-            return {n, n, n, n};
+            return make(n, n, n, n);
         }
-        if (value.is_array() && (value.size() == 2 || value.size() == 4)) {
-            std::array<float, 4> v{};
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                if (!value[i].is_number()) break;
-                v[i] = value[i].get<float>();
-                if (i + 1 == value.size()) {
-                    if (value.size() == 2) return {v[0], v[1], v[0], v[1]};
-                    return {v[0], v[1], v[2], v[3]};
-                }
-            }
-        }
+        const bool numbers =
+            value.is_array() && std::all_of(value.begin(), value.end(), [](auto& v) { return v.is_number(); });
+        if (numbers && value.size() == 2) return make(value[0], value[1], value[0], value[1]);
+        if (numbers && value.size() == 4) return make(value[0], value[1], value[2], value[3]);
         fail("expected a number, [horizontal, vertical] or [left, top, right, bottom]");
     }
     // "#RRGGBB" or "#RRGGBBAA".
@@ -124,7 +126,7 @@ constexpr std::array<std::pair<const char*, HAlign>, 3> kHAligns{{
 }};
 constexpr std::array<std::pair<const char*, VAlign>, 3> kVAligns{{
     {"top", VAlign::Top},
-    {"middle", VAlign::Middle},
+    {"middle", VAlign::Center},
     {"bottom", VAlign::Bottom},
 }};
 constexpr std::array<std::pair<const char*, Flow>, 4> kFlows{{

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Vec2.h"
+#include "engine/text/TextStyle.h"
 
 namespace engine::ui {
 
@@ -31,23 +33,15 @@ enum class WidgetKind {
 // or in a grid of equal cells filled row by row from the top left.
 enum class Flow { None, Row, Column, Grid };
 
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
+using text::HAlign;
+using text::VAlign;
 enum class ScrollDirection { None, Vertical, Horizontal, Both };
-
-struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-    friend bool operator==(const Insets&, const Insets&) = default;
-};
 
 // Where a widget stands in its parent when the layout does not give a position: its box's edge (or centre) at
 // the parent's edge (or centre), moved inwards by the margin.
 struct Placement {
     HAlign h = HAlign::Center;
-    VAlign v = VAlign::Middle;
+    VAlign v = VAlign::Center;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
@@ -58,7 +52,7 @@ struct TextLook {
     std::optional<Color4> outline;  // the outline colour, drawn outlineWidth wide
     float outlineWidth = 0;
     HAlign hAlign = HAlign::Left;
-    VAlign vAlign = VAlign::Middle;
+    VAlign vAlign = VAlign::Center;
     bool wrap = false;  // wrap within the widget's width (a text area) instead of one line
 };
 
