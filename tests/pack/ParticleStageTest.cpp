@@ -43,7 +43,7 @@ TEST_F(ParticleStageTest, PointsAtTheFaultyField) {
         {"{\n \"texture\": \"particles/mote.png\",\n \"rate\": -3\n}", 3, "rate must be a number >= 0"},
         {"{\n \"texture\": \"particles/mote.png\",\n \"life\": [2, 1]\n}", 3, "life must be"},
         {"{\n \"texture\": \"particles/mote.png\",\n\n \"glow\": 1\n}", 4, "unknown field glow"},
-        {"{\n \"texture\": \"particles/mote.png\",\n \"startColor\": [300, 0, 0]\n}", 3, "startColor must be"},
+        {"{\n \"texture\": \"particles/mote.png\",\n \"startColor\": [300, 0, 0]\n}", 3, "startColor must"},
         {"{\n \"texture\": \"particles/mote.png\",\n \"blend\": \"screen\"\n}", 3, "blend must be"},
         {"{\n \"texture\": \"particles/none.png\"\n}", 2, "no packed picture particles/none.png"},
         {"{\n \"texture\": \"../assets/particles/mote.png\"\n}", 2, "no packed picture"},

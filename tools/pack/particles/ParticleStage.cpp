@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/render/ParticleEmitter.h"
+
 namespace pack {
 
 namespace {
@@ -21,50 +23,6 @@ int lineOfField(const std::string& text, const std::string& key) {
     const auto at = text.find("\"" + key + "\"");
     return at == std::string::npos ? 1 : lineAt(text, at);
 }
-
-bool isSpread(const json& value) {
-    if (value.is_number()) return true;
-    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number() &&
-           value[0].get<double>() <= value[1].get<double>();
-}
-
-bool isPair(const json& value) {
-    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
-}
-
-bool isColour(const json& value) {
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) return false;
-    return std::all_of(value.begin(), value.end(),
-                       [](const json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; });
-}
-
-// Each field and the rule it must meet; the engine's emitter reads these (docs/formats.md).
-struct Field {
-    const char* key;
-    bool (*valid)(const json&);
-    const char* rule;
-};
-
-const Field kFields[] = {
-    {"texture", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "must be an asset path"},
-    {"maxParticles", [](const json& v) { return v.is_number_integer() && v.get<int>() >= 1 && v.get<int>() <= 10000; },
-     "must be an integer from 1 to 10000"},
-    {"rate", [](const json& v) { return v.is_number() && v.get<double>() >= 0; }, "must be a number >= 0"},
-    {"duration", [](const json& v) { return v.is_number() && (v.get<double>() >= 0 || v.get<double>() == -1); },
-     "must be seconds >= 0, or -1 for ever"},
-    {"life", [](const json& v) { return isSpread(v) && (v.is_number() ? v.get<double>() : v[0].get<double>()) > 0; },
-     "must be seconds above 0, or [min, max]"},
-    {"speed", isSpread, "must be a number or [min, max] with min <= max"},
-    {"angle", isSpread, "must be a number or [min, max] with min <= max"},
-    {"startSize", isSpread, "must be a number or [min, max] with min <= max"},
-    {"endSize", isSpread, "must be a number or [min, max] with min <= max"},
-    {"spin", isSpread, "must be a number or [min, max] with min <= max"},
-    {"gravity", isPair, "must be [x, y]"},
-    {"spawnArea", isPair, "must be [x, y]"},
-    {"startColor", isColour, "must be [r, g, b] or [r, g, b, a] of integers from 0 to 255"},
-    {"endColor", isColour, "must be [r, g, b] or [r, g, b, a] of integers from 0 to 255"},
-    {"blend", [](const json& v) { return v == "additive" || v == "normal"; }, "must be \"additive\" or \"normal\""},
-};
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -84,14 +42,15 @@ void checkParticles(const std::string& text, const fs::path& file, const fs::pat
         throw PackError(file, lineAt(text, error.byte == 0 ? 0 : error.byte - 1),
                         "not JSON: " + std::string(error.what()));
     }
-    if (!description.is_object()) throw PackError(file, 1, "a particle description is a JSON object");
-    for (const auto& [key, value] : description.items()) {
-        const auto field =
-            std::find_if(std::begin(kFields), std::end(kFields), [&key = key](const Field& f) { return key == f.key; });
-        if (field == std::end(kFields)) throw PackError(file, lineOfField(text, key), "unknown field " + key);
-        if (!field->valid(value)) throw PackError(file, lineOfField(text, key), key + " " + field->rule);
+    // The engine's own reader judges the fields, so that the packer and the game never disagree; its message starts
+    // with the faulty field's name ("rate must be ...", "unknown field glow").
+    std::string error;
+    if (!engine::ParticleConfig::parse(text, &error)) {
+        static constexpr std::string_view kUnknown = "unknown field ";
+        std::string key =
+            error.starts_with(kUnknown) ? error.substr(kUnknown.size()) : error.substr(0, error.find(' '));
+        throw PackError(file, description.is_object() && description.contains(key) ? lineOfField(text, key) : 1, error);
     }
-    if (!description.contains("texture")) throw PackError(file, 1, "texture must be an asset path");
     const fs::path texture = description["texture"].get<std::string>();
     const bool inside = texture.is_relative() &&
                         std::none_of(texture.begin(), texture.end(), [](const fs::path& part) { return part == ".."; });
