@@ -353,6 +353,7 @@ std::string Global::simpleEncrypt(double number, std::int64_t mask) const {
 }
 
 double Global::simpleDecrypt(std::string_view text, std::int64_t mask) const {
+    if (text.empty()) return 0;  // a value that was never set
     if (const auto value = common::unmaskValue(text, mask)) return *value;
     base::log::error("Bridge >> \"{}\" is not a masked value; it reads as 0", text);
     return 0;

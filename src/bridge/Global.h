@@ -160,7 +160,7 @@ public:
     // --- battle data --------------------------------------------------------------------------------------------
 
     [[nodiscard]] std::string simpleEncrypt(double number, std::int64_t mask) const;
-    // The number again; 0 (and a log line) for a text that is not a masked value.
+    // The number again; 0 for the empty text, and 0 with a log line for a text that is not a masked value.
     [[nodiscard]] double simpleDecrypt(std::string_view text, std::int64_t mask) const;
     [[nodiscard]] std::string encryptBattleResult(std::string_view text) const;
     // Fills record with the packed text; false when the text is too long to pack.
