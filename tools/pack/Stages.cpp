@@ -1,4 +1,5 @@
 #include "pack/Stage.h"
+#include "pack/armature/ArmatureStage.h"
 #include "pack/art/ArtStage.h"
 #include "pack/fonts/FontStage.h"
 #include "pack/layout/LayoutStage.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Stage>> makeStages() {
     stages.push_back(std::make_unique<LayoutStage>());
     stages.push_back(std::make_unique<ParticleStage>());  // after art: it checks that its pictures exist
     stages.push_back(std::make_unique<SoundStage>());
+    stages.push_back(std::make_unique<armature::ArmatureStage>());
     return stages;
 }
 
