@@ -16,7 +16,7 @@ std::vector<std::unique_ptr<Stage>> makeStages() {
     stages.push_back(std::make_unique<LayoutStage>());
     stages.push_back(std::make_unique<ParticleStage>());  // after art: it checks that its pictures exist
     stages.push_back(std::make_unique<SoundStage>());
-    stages.push_back(std::make_unique<armature::ArmatureStage>());
+    stages.push_back(std::make_unique<armature::ArmatureStage>());  // after art: effects borrow its sprites
     return stages;
 }
 
