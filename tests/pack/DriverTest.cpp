@@ -166,6 +166,43 @@ TEST_F(DriverTest, TwoJobsWritingOneFileAreRefused) {
     EXPECT_EQ(runs, 0);
 }
 
+// A stage whose jobs are the copy jobs of the names it is given.
+class CopyStage : public pack::Stage {
+public:
+    using Plan = std::function<std::vector<Job>()>;
+    explicit CopyStage(Plan plan) : _plan(std::move(plan)) {}
+    [[nodiscard]] std::string name() const override { return "copy"; }
+    std::vector<Job> plan(const pack::Context&) override { return _plan(); }
+
+private:
+    Plan _plan;
+};
+
+TEST_F(DriverTest, AnOutputThatNoJobWritesAnyMoreIsRemoved) {
+    write("a.txt", "alpha");
+    write("b.txt", "beta");
+    std::ofstream(context.out / "mine.txt") << "not the packer's";
+    auto packStage = [&](std::vector<std::string> names) {
+        std::vector<std::unique_ptr<pack::Stage>> stages;
+        stages.push_back(std::make_unique<CopyStage>([this, names] { return copyJobs(names); }));
+        pack::DriverOptions options;
+        options.stream = log;
+        return pack::Driver(context, options).run(stages);
+    };
+    ASSERT_FALSE(packStage({"a.txt", "b.txt"}).error);
+    // A failed run removes nothing: its plan may be incomplete.
+    write("a.txt", "bad");
+    EXPECT_TRUE(packStage({"a.txt"}).error);
+    EXPECT_TRUE(std::filesystem::exists(context.out / "b.txt"));
+
+    write("a.txt", "alpha");
+    const auto report = packStage({"a.txt"});
+    EXPECT_EQ(report.removed, 1u);
+    EXPECT_FALSE(std::filesystem::exists(context.out / "b.txt"));
+    EXPECT_TRUE(std::filesystem::exists(context.out / "a.txt"));
+    EXPECT_TRUE(std::filesystem::exists(context.out / "mine.txt")) << "only what the packer wrote is removed";
+}
+
 TEST_F(DriverTest, AJobThatForgetsAnOutputFails) {
     Job job;
     job.label = "lazy";

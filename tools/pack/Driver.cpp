@@ -44,7 +44,25 @@ DriverReport Driver::run(const std::vector<std::unique_ptr<Stage>>& stages) {
         if (report.error) break;
     }
     _progress.finish();
+    if (!report.error) removeStaleOutputs(report);
     return report;
+}
+
+// A renamed or deleted source must not leave its old output behind, where the game would still find it. Only
+// files that an earlier run wrote are removed, and only inside the asset folder.
+void Driver::removeStaleOutputs(DriverReport& report) {
+    const fs::path out = _context.out.lexically_normal();
+    for (const auto& old : _records.lastOutputs()) {
+        const fs::path normal = old.lexically_normal();
+        const fs::path inside = normal.lexically_relative(out);
+        if (_writers.contains(normal) || inside.empty() || *inside.begin() == "..") continue;
+        std::error_code failed;
+        if (fs::remove(normal, failed)) ++report.removed;
+    }
+    std::vector<fs::path> outputs;
+    for (const auto& [output, job] : _writers)
+        outputs.push_back(output);
+    _records.storeOutputs(outputs);
 }
 
 void Driver::fail(DriverReport& report, std::string message) {

@@ -28,6 +28,7 @@ struct DriverOptions {
 struct DriverReport {
     std::size_t ran = 0;
     std::size_t skipped = 0;
+    std::size_t removed = 0;           // outputs of earlier runs that no job writes any more
     std::optional<std::string> error;  // "file:line: reason" of the first failure
 };
 
@@ -41,6 +42,7 @@ public:
     void runJobs(const std::string& stage, std::vector<Job> jobs, DriverReport& report);
 
 private:
+    void removeStaleOutputs(DriverReport& report);
     void checkOutputs(const std::string& stage, const std::vector<Job>& jobs);
     void runOne(const std::string& stage, const Job& job, DriverReport& report);
     std::string digest(const fs::path& input);

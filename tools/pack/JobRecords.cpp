@@ -37,6 +37,21 @@ void JobRecords::forget(const std::string& key) const {
     fs::remove(fileFor(key), ignored);
 }
 
+std::vector<fs::path> JobRecords::lastOutputs() const {
+    std::vector<fs::path> outputs;
+    std::ifstream in(fileFor("outputs"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) outputs.emplace_back(line);
+    return outputs;
+}
+
+void JobRecords::storeOutputs(const std::vector<fs::path>& outputs) const {
+    std::string list;
+    for (const auto& output : outputs)
+        list += output.string() + "\n";
+    store("outputs", list);
+}
+
 void JobRecords::store(const std::string& key, const std::string& record) const {
     fs::create_directories(_folder);
     // Written beside and renamed, so that a packer stopped half-way never leaves a record that looks whole.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "pack/Stage.h"
 
@@ -20,6 +21,10 @@ public:
     [[nodiscard]] bool upToDate(const std::string& key, const std::string& record, const Job& job) const;
     void forget(const std::string& key) const;
     void store(const std::string& key, const std::string& record) const;
+
+    // Every output of the last complete run, so that outputs no job writes any more can be removed.
+    [[nodiscard]] std::vector<fs::path> lastOutputs() const;
+    void storeOutputs(const std::vector<fs::path>& outputs) const;
 
 private:
     [[nodiscard]] fs::path fileFor(const std::string& key) const;

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        std::fprintf(stderr, "talsun-pack: %zu packed, %zu unchanged, %.1f s\n", report.ran, report.skipped,
-                     took.count());
+        std::fprintf(stderr, "talsun-pack: %zu packed, %zu unchanged, %zu removed, %.1f s\n", report.ran,
+                     report.skipped, report.removed, took.count());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "talsun-pack: %s\n", e.what());
         return 1;
