@@ -69,6 +69,21 @@ TEST_F(TextNodeTest, ALabelIsOneDrawCallAndRepeatedGlyphsCostNoUpload) {
     EXPECT_EQ(director().stats().drawCalls, 1);
 }
 
+TEST_F(TextNodeTest, StaysSharpAndDrawnWhenTheScreenChangesSize) {
+    const Color4 gold(0xFB, 0xF1, 0xA0);
+    auto gain = TextNode::create("+1,250", {"", 24});
+    gain->setColor(gold.rgb());
+    gain->setPosition({100.3f, 100.6f});  // between pixels: the glyphs snap to whole ones
+    scene->addChild(gain);
+    const int small = count(director().capture(), gold);
+    EXPECT_GT(small, 80);
+    // Twice the pixels each way: rasterised afresh at twice the density, so about four times the inked pixels.
+    director().resize(1920, 1280);
+    const int large = count(director().capture(), gold);
+    EXPECT_GT(large, 3 * small);
+    EXPECT_LT(large, 5 * small);
+}
+
 TEST_F(TextNodeTest, ABoxSizesTheNodeAndTellsOfOverflow) {
     auto text = TextNode::create("Forged in the last fire of the mountain kings.", {"", 18},
                                  {.width = 260, .height = 60, .hAlign = HAlign::Center});

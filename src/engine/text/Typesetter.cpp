@@ -7,6 +7,7 @@
 #include "base/Diagnostics.h"
 #include "base/Utf8.h"
 #include "engine/Assets.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/render/Texture.h"
 
 namespace engine::text {
@@ -87,8 +88,12 @@ const Texture* Typesetter::pageTexture(int page) {
     GlyphAtlas& glyphs = atlas();
     if (_pages.size() < static_cast<std::size_t>(glyphs.pageCount())) _pages.resize(glyphs.pageCount());
     auto& texture = _pages[static_cast<std::size_t>(page)];
-    if (!texture) texture = Texture::createBlank(GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, _density);
-    if (const auto changed = glyphs.takeChanges(page)) {
+    if (!texture || texture->handle()->rendererAlive.expired()) {
+        // A first draw, or the renderer was replaced (an off-screen resize) and took its textures with it.
+        texture = Texture::createBlank(GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, _density);
+        static_cast<void>(glyphs.takeChanges(page));
+        texture->update(0, 0, glyphs.pixels(page));
+    } else if (const auto changed = glyphs.takeChanges(page)) {
         // Only the rows and columns that changed go up.
         const Image& all = glyphs.pixels(page);
         const int x0 = static_cast<int>(changed->minX()), y0 = static_cast<int>(changed->minY());
