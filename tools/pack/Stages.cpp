@@ -5,6 +5,7 @@
 #include "pack/layout/LayoutStage.h"
 #include "pack/particles/ParticleStage.h"
 #include "pack/sound/SoundStage.h"
+#include "pack/tables/TableStage.h"
 
 namespace pack {
 
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<Stage>> makeStages() {
     stages.push_back(std::make_unique<ParticleStage>());  // after art: it checks that its pictures exist
     stages.push_back(std::make_unique<SoundStage>());
     stages.push_back(std::make_unique<armature::ArmatureStage>());  // after art: effects borrow its sprites
+    stages.push_back(std::make_unique<TableStage>());
     return stages;
 }
 
