@@ -16,6 +16,7 @@ Button::Button() : _title(Label::create()) {
     _title->setPartOfOwner(true);
     TextLook look;
     look.hAlign = HAlign::Center;
+    look.vAlign = VAlign::Center;
     _title->setLook(look);
     addChild(_title, 1);
 }
@@ -54,6 +55,8 @@ void Button::refit() {
     _normal.fit(size);
     _pressed.fit(size);
     _disabled.fit(size);
+    // The title is set in the button's box, so a title too long for it is reported.
+    _title->setTextAreaSize(size);
     _title->setPosition({size.width / 2, size.height / 2});
     updateLook();
 }

@@ -24,7 +24,13 @@ public:
 
     void setTitleText(std::string text) { _title->setText(std::move(text)); }
     [[nodiscard]] const std::string& titleText() const { return _title->text(); }
-    void setTitleLook(const TextLook& look) { _title->setLook(look); }
+    // The title is always centred in the button.
+    void setTitleLook(TextLook look) {
+        look.hAlign = HAlign::Center;
+        look.vAlign = VAlign::Center;
+        look.wrap = false;
+        _title->setLook(look);
+    }
     void setTitleColor(Color4 color) { _title->setTextColor(color); }
     [[nodiscard]] const std::shared_ptr<Label>& titleLabel() const { return _title; }
 

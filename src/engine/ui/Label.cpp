@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Diagnostics.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/text/Typesetter.h"
 
 namespace engine::ui {
@@ -127,16 +128,18 @@ void Label::checkFit(bool onScreen) {
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
     Widget::draw(renderer, state);
+    if (!_layout.glyphs.empty())
+        text::drawText(renderer, state, _layout, {.color = _look.color, .outline = _look.outline, .itemColors = {}});
     checkFit(true);
 }
 
 void Label::copyStateTo(Widget& copy) const {
+    Widget::copyStateTo(copy);
     auto& label = static_cast<Label&>(copy);
     label._look = _look;
     label._area = _area;
     label._text = _text;
     label.relayout();
-    Widget::copyStateTo(copy);
 }
 
 }  // namespace engine::ui

@@ -30,6 +30,8 @@ public:
     // A box the text is set in (wrapping when the look wraps); {0, 0} returns to one line at its own size.
     void setTextAreaSize(Size size);
     [[nodiscard]] Size textAreaSize() const { return _area; }
+    // A label's size is its text area.
+    void setContentSize(Size size) override { setTextAreaSize(size); }
     // The size the text takes, whatever the box.
     [[nodiscard]] Size measuredSize() const { return {_layout.textWidth, _layout.textHeight}; }
     [[nodiscard]] bool overflows() const { return _layout.overflows; }
@@ -55,7 +57,6 @@ private:
     Size _area;
     text::TextLayout _layout;
     std::string _reported;  // the text last reported, so each overflow is told once
-    std::shared_ptr<Node> _renderer;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,159 @@
+#include "engine/ui/TextField.h"
+
+#include "base/Utf8.h"
+
+namespace engine::ui {
+
+namespace {
+
+// The placeholder is the text's colour at half strength.
+constexpr std::uint8_t kPlaceholderAlpha = 128;
+
+}  // namespace
+
+TextField::TextField() : _shown(Label::create()) {
+    setTouchEnabled(true);
+    setAnchorPoint({0.5F, 0.5F});
+    _shown->setPartOfOwner(true);
+    _shown->setAnchorPoint({0, 0});
+    addChild(_shown, 1);
+    refresh();
+}
+
+void TextField::setText(std::string text) {
+    text = base::utf8::sanitize(text);
+    if (_maxLength > 0) text = base::utf8::head(text, static_cast<std::size_t>(_maxLength));
+    _text = std::move(text);
+    refresh();
+}
+
+void TextField::setPlaceholder(std::string placeholder) {
+    _placeholder = std::move(placeholder);
+    refresh();
+}
+
+void TextField::setMaxLength(int characters) {
+    _maxLength = std::max(0, characters);
+    setText(_text);
+}
+
+void TextField::setPasswordEnabled(bool on) {
+    _password = on;
+    refresh();
+}
+
+void TextField::setLook(const TextLook& look) {
+    _look = look;
+    refresh();
+}
+
+void TextField::setBackgroundImage(const std::string& picture, std::optional<Insets> nine) {
+    _nine = nine;
+    _background.set(*this, picture, nine);
+    _background.fit(contentSize());
+}
+
+void TextField::setContentSize(Size size) {
+    Widget::setContentSize(size);
+    _background.fit(size);
+    refresh();
+}
+
+std::string TextField::shownText() const {
+    if (_text.empty()) return _placeholder;
+    if (!_password) return _text;
+    std::string marks;
+    for (std::size_t i = 0, n = base::utf8::length(_text); i < n; ++i)
+        marks += kPasswordMark;
+    return marks;
+}
+
+void TextField::refresh() {
+    TextLook look = _look;
+    look.wrap = false;
+    if (_text.empty()) look.color.a = kPlaceholderAlpha;
+    _shown->setLook(look);
+    _shown->setText(shownText());
+    // The text stands in the field's box; a long text shows its end, where the typing is.
+    const Size box = contentSize();
+    const Size text = _shown->contentSize();
+    float x = look.hAlign == HAlign::Center  ? (box.width - text.width) / 2
+              : look.hAlign == HAlign::Right ? box.width - text.width
+                                             : 0;
+    if (text.width > box.width) x = box.width - text.width;
+    _shown->setPosition({x, (box.height - text.height) / 2});
+    setClipsChildren(box.width > 0);
+}
+
+void TextField::attachWithIme() {
+    if (_attached) return;
+    _attached = true;
+    fire(TextFieldEvent::AttachWithIme);
+}
+
+void TextField::detachWithIme() {
+    if (!_attached) return;
+    _attached = false;
+    fire(TextFieldEvent::DetachWithIme);
+}
+
+void TextField::insertText(std::string_view typed) {
+    std::string clean = base::utf8::sanitize(typed);
+    // A line break ends the typing rather than entering the text.
+    if (auto cut = clean.find_first_of("\r\n"); cut != std::string::npos) {
+        clean.resize(cut);
+        if (!clean.empty()) insertText(clean);
+        finishInput();
+        return;
+    }
+    if (clean.empty()) return;
+    if (_maxLength > 0) {
+        const std::size_t room = static_cast<std::size_t>(_maxLength) -
+                                 std::min<std::size_t>(static_cast<std::size_t>(_maxLength), base::utf8::length(_text));
+        clean = base::utf8::head(clean, room);
+        if (clean.empty()) return;
+    }
+    _text += clean;
+    refresh();
+    fire(TextFieldEvent::InsertText);
+}
+
+void TextField::deleteBackward() {
+    const std::size_t n = base::utf8::length(_text);
+    if (n == 0) return;
+    _text = base::utf8::head(_text, n - 1);
+    refresh();
+    fire(TextFieldEvent::DeleteBackward);
+}
+
+void TextField::touchEnded(const Touch& touch) {
+    const bool tapped = isTap(touch);
+    Widget::touchEnded(touch);
+    if (tapped) attachWithIme();
+}
+
+void TextField::onExit() {
+    detachWithIme();
+    Widget::onExit();
+}
+
+void TextField::fire(TextFieldEvent event) {
+    if (_listener) _listener(*this, event);
+}
+
+void TextField::updateLook() {
+    _shown->setColor(isBright() ? Color3::white() : Color3{128, 128, 128});
+}
+
+void TextField::copyStateTo(Widget& copy) const {
+    auto& field = static_cast<TextField&>(copy);
+    field._look = _look;
+    field._placeholder = _placeholder;
+    field._maxLength = _maxLength;
+    field._password = _password;
+    field.setBackgroundImage(_background.name(), _nine);
+    Widget::copyStateTo(copy);
+    field.setText(_text);
+}
+
+}  // namespace engine::ui
