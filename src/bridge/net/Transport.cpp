@@ -73,9 +73,12 @@ struct Transport::Impl {
 
     // --- network thread ---------------------------------------------------------------------------------------
 
-    void emit(TransportEvent event) {
+    void emit(TransportEvent::Kind kind, std::string reason = {}, common::net::Frame frame = {}) {
         std::lock_guard lock(mutex);
-        events.push_back(std::move(event));
+        TransportEvent& event = events.emplace_back();
+        event.kind = kind;
+        event.reason = std::move(reason);
+        event.frame = std::move(frame);
     }
 
     void closeConnection() {
@@ -94,10 +97,10 @@ struct Transport::Impl {
         deadline.cancel();
         const bool hadPending = !pending.empty();
         pending.clear();
-        if (hadPending) emit({TransportEvent::Kind::Idle, {}, {}});
+        if (hadPending) emit(TransportEvent::Kind::Idle);
         if (hadPending || !quietWhenIdle) {
             base::log::warn("Net >> connection to {}:{} ended: {}", endpoint.host, endpoint.port, reason);
-            emit({TransportEvent::Kind::Failed, {}, reason});
+            emit(TransportEvent::Kind::Failed, reason);
         } else {
             base::log::info("Net >> connection to {}:{} closed while idle", endpoint.host, endpoint.port);
         }
@@ -109,7 +112,7 @@ struct Transport::Impl {
         deadline.cancel();
         if (!pending.empty()) {
             pending.clear();
-            emit({TransportEvent::Kind::Idle, {}, {}});
+            emit(TransportEvent::Kind::Idle);
         }
     }
 
@@ -129,11 +132,11 @@ struct Transport::Impl {
         if (frame.body.size() > settings.maxFrameBody) {
             base::log::error("Net >> packet {} of {} bytes exceeds the bound of {} and was not sent", frame.command,
                              frame.body.size(), settings.maxFrameBody);
-            emit({TransportEvent::Kind::Failed, {}, "The packet is larger than allowed"});
+            emit(TransportEvent::Kind::Failed, "The packet is larger than allowed");
             return;
         }
         if (endpoint.empty()) {
-            emit({TransportEvent::Kind::Failed, {}, "No server is set"});
+            emit(TransportEvent::Kind::Failed, "No server is set");
             return;
         }
         if (!conn) startConnect();
@@ -143,7 +146,7 @@ struct Transport::Impl {
             if (first) {
                 lastActivity = Clock::now();
                 armDeadline();
-                emit({TransportEvent::Kind::Busy, {}, {}});
+                emit(TransportEvent::Kind::Busy);
             }
         }
         conn->outbox.push_back(common::net::encodeFrame(frame));
@@ -234,9 +237,9 @@ struct Transport::Impl {
     void received(common::net::Frame frame) {
         if (frame.request != 0 && pending.erase(frame.request) > 0 && pending.empty()) {
             deadline.cancel();
-            emit({TransportEvent::Kind::Idle, {}, {}});
+            emit(TransportEvent::Kind::Idle);
         }
-        emit({TransportEvent::Kind::Frame, std::move(frame), {}});
+        emit(TransportEvent::Kind::Frame, {}, std::move(frame));
     }
 
     void pumpWrites(const std::shared_ptr<Connection>& c) {
