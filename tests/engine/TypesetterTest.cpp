@@ -119,6 +119,13 @@ TEST_F(TypesetterTest, AlignsInsideTheBoxAndReportsOverflow) {
     EXPECT_TRUE(type().layout("Consumable", body, {.width = 40, .wrap = false}).overflows);
 }
 
+TEST_F(TypesetterTest, AGlyphTooLargeForTheAtlasDrawsNothing) {
+    // Sizes come from rich texts in tables and notices; an absurd one must not bring the game down.
+    const TextLayout set = type().layout("W", {"", 2000});
+    ASSERT_EQ(set.glyphs.size(), 1U);
+    EXPECT_EQ(type().glyph(set.glyphs[0], false).width, 0);
+}
+
 TEST_F(TypesetterTest, InlineBoxesTakeTheirRoomInTheLine) {
     const std::vector<TextItem> items = {TextRun{"Gold ", body}, InlineBox{30, 30}, TextRun{" 128,400", body}};
     const TextLayout set = type().layout(items);

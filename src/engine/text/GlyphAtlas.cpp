@@ -1,8 +1,9 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
+
+#include "base/Log.h"
 
 namespace engine::text {
 
@@ -17,7 +18,9 @@ const AtlasGlyph& GlyphAtlas::glyph(const GlyphKey& key) {
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     const GlyphBitmap bitmap = _fonts.rasterize(key.face, key.pixelSize, key.outlinePixels, key.codepoint);
     AtlasGlyph placed;
-    if (bitmap.width > 0 && bitmap.height > 0) {
+    const bool fits = bitmap.width + 2 * kGap <= kPageSize && bitmap.height + 2 * kGap <= kPageSize;
+    if (!fits) base::log::warn("A glyph of {} pixels is too large to draw", key.pixelSize);
+    if (fits && bitmap.width > 0 && bitmap.height > 0) {
         placed = place(bitmap.width, bitmap.height);
         Page& page = _pages[static_cast<std::size_t>(placed.page)];
         for (int y = 0; y < bitmap.height; ++y)
@@ -36,8 +39,6 @@ const AtlasGlyph& GlyphAtlas::glyph(const GlyphKey& key) {
 }
 
 AtlasGlyph GlyphAtlas::place(int width, int height) {
-    if (width + 2 * kGap > kPageSize || height + 2 * kGap > kPageSize)
-        throw std::runtime_error("a glyph is larger than a glyph atlas page");
     auto fits = [&](Page& page) {
         if (page.cursorX + width + kGap > kPageSize) {  // next shelf
             page.shelfY += page.shelfHeight + kGap;
