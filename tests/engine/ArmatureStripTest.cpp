@@ -78,5 +78,51 @@ TEST_F(ArmatureStripTest, EveryMovementOfEverySkinDrawsAFigureInEachFrame) {
     }
 }
 
+TEST_F(ArmatureStripTest, EveryEffectMotionLightsUpAsItPlays) {
+    // One recipe of each motion per row, frames across, over a dusk backdrop as in a battle.
+    constexpr const char* kEffects[] = {"slash_fire",  "burst_frost",  "bolt_arcane",
+                                        "ring_nature", "sparkle_holy", "glow_fire"};
+    auto& cache = ArmatureDataCache::getInstance();
+    const Color4 dusk{40, 34, 64};
+    scene->addChild(ColorLayer::create(dusk));
+    const float rowHeight = 640.0f / std::size(kEffects);
+    std::vector<std::vector<Vec2>> rows;
+    for (std::size_t row = 0; row < std::size(kEffects); ++row) {
+        const std::string name = kEffects[row];
+        ASSERT_TRUE(cache.addFile("ui/effects/" + name + "/" + name + ".ExportJson"));
+        auto& centres = rows.emplace_back();
+        for (int column = 0; column < kColumns; ++column) {
+            auto effect = Armature::create(name);
+            EXPECT_EQ(effect->blendMode(), BlendMode::Additive);
+            auto& animation = effect->getAnimation();
+            animation.playWithIndex(0, 0);
+            animation.gotoAndPause(animation.durationFrames() * column / (kColumns - 1));
+            const Vec2 centre{kCellWidth * (column + 0.5f), 640 - rowHeight * (row + 0.5f)};
+            effect->setPosition(centre);
+            effect->setScale(0.7f);
+            scene->addChild(effect);
+            centres.push_back(centre);
+        }
+    }
+    const Image picture = director().capture();
+    ASSERT_TRUE(picture.savePng((screensFolder() / "armature_effects.png").string()));
+    const float sx = picture.width() / 960.0f, sy = picture.height() / 640.0f;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        int lit = 0;
+        for (const Vec2& centre : rows[row]) {
+            bool brighter = false;
+            for (int dy = -40; dy <= 40 && !brighter; dy += 2) {
+                for (int dx = -40; dx <= 40 && !brighter; dx += 2) {
+                    const Color4 p = picture.pixel(static_cast<int>((centre.x + dx) * sx),
+                                                   static_cast<int>((640 - centre.y - dy) * sy));
+                    brighter = p.r + p.g + p.b > dusk.r + dusk.g + dusk.b + 60;
+                }
+            }
+            lit += brighter;
+        }
+        EXPECT_GE(lit, kColumns / 2) << kEffects[row];  // an effect fades in and out, but shines most of the time
+    }
+}
+
 }  // namespace
 }  // namespace engine
