@@ -62,6 +62,20 @@ const Case kCases[] = {
     {"pb.res_dungeon_combat_info", "side: 0 combat_result: 0 dun_base_id: 1005 res: 120", "10 00 18 00 30 ed 07 38 78"},
     {"pb.sweep_reward_items", "sweep_number: 1 info { base_id: 50002 num: 2 } mustcoin: 300",
      "08 01 12 06 08 d2 86 03 10 02 18 ac 02"},
+    {"pb.shop_store_limit", "id: 7 quantity: 2", "08 07 10 02"},
+    {"pb.box_type_info", "box_type: 5 type: 4", "08 05 10 04"},
+    {"pb.boxdraw_icon_click_rsp", "ret: 0 bronze { num: 1 time: 100 } dead_state: 1 new_people_status: 0",
+     "08 00 1a 04 08 01 10 64 28 01 38 00"},
+    {"pb.get_vip_entrance_rsp", "ret: 0 id { lev: 3 id: 2 } exp: 120 lev: 3", "08 00 1a 04 08 03 10 02 20 78 28 03"},
+    {"pb.get_goods_rsp", "ret: 0 goods_id: '6' added_vip_exp: 60 order_id: 'A1'", "08 00 1a 01 36 20 3c 2a 02 41 31"},
+    {"pb.pay_zq_open_req", "gameid: 'xxxx'", "12 04 78 78 78 78"},  // the message has no field 1
+    {"pb.task_pick_reward_rsp", "ret: 0 id: 90001", "08 00 18 91 bf 05"},
+    {"pb.guide_info_rep", "id: 0", "08 00"},  // a required id is written even when 0
+    {"pb.activitie_entrance_rsp", "ret: 0 days: 3 open_day: 7", "08 00 18 03 28 07"},
+    {"pb.signin_click_rsp",
+     "ret: 0 cumulative: 5 status: 2 lists { id: 50002 num: 1 vip: 3 multiple: 2 } now_time: 1700000000",
+     "08 00 18 05 20 02 2a 0a 08 d2 86 03 10 01 18 03 20 02 30 80 e2 cf aa 06"},
+    {"pb.signin_reward_req", "id: 50002", "08 d2 86 03"},
     {"pb.role_assets",
      "coin: 1 gold: 2 physical: 3 skill_point: 4 arena_integral: 5 glory_integral: 6 climbing_integral: 7 "
      "guild_contribute: 8",
