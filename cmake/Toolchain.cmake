@@ -17,3 +17,8 @@ endif()
 
 # Warnings are errors in our own code; generated code gets the defaults.
 set(TALSUN_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 warns of overlapping copies inside std::string that cannot happen (its bug 105329); the
+# optimised build would otherwise fail on ordinary string concatenation.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND TALSUN_WARNINGS -Wno-restrict)
+endif()

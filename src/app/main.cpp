@@ -1,7 +1,9 @@
 // The game's entry point: reads the command line and runs the client until its window closes.
 
 #include <cstdio>
+#include <string>
 
+#include "app/Client.h"
 #include "app/Options.h"
 #include "engine/Assets.h"
 
@@ -12,5 +14,8 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
-    return 0;
+    std::string error;
+    const int code = app::runClient(*parsed.options, error);
+    if (!error.empty()) std::fprintf(stderr, "talsun: %s\n", error.c_str());
+    return code;
 }

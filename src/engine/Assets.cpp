@@ -76,9 +76,9 @@ std::optional<std::string> Assets::read(std::string_view path) const {
 fs::path Assets::programDir() {
     char* base = SDL_GetBasePath();
     if (!base) return fs::current_path();
-    fs::path dir(base);
+    fs::path dir(base);  // ends with a separator
     SDL_free(base);
-    return dir;
+    return dir.parent_path();
 }
 
 }  // namespace engine

@@ -316,11 +316,11 @@ void Director::step(double seconds) {
         if (t->clock >= t->fade.seconds) finishTransition();
     }
 
-    if (!_impl->headless && sceneChanged()) drawFrame();
+    if (!_impl->headless && needsDraw()) drawFrame();
     _kept.clear();
 }
 
-bool Director::sceneChanged() const {
+bool Director::needsDraw() const {
     if (_needsRedraw || _impl->transition) return true;
     return _running && _running->_treeDirty;
 }

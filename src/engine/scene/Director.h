@@ -102,6 +102,8 @@ public:
     // Changes the size of the off-screen surface (no display) or of the window; the design space stretches.
     void resize(int width, int height);
     [[nodiscard]] const FrameStats& stats() const { return _stats; }
+    // Whether the next frame would be drawn on a real display: something visible changed since the last picture.
+    [[nodiscard]] bool needsDraw() const;
     // Forces the next frame to be drawn, as after the window was uncovered.
     void setNeedsRedraw() { _needsRedraw = true; }
 
@@ -127,7 +129,6 @@ private:
     void pumpEvents();
     void drawFrame();
     void finishTransition();
-    [[nodiscard]] bool sceneChanged() const;
 
     std::unique_ptr<Impl> _impl;
     std::shared_ptr<Scene> _running;
