@@ -12,6 +12,7 @@
 #include "base/Run.h"
 #include "engine/Assets.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Typesetter.h"
@@ -28,6 +29,9 @@ protected:
             [this](base::Problem, std::string_view text) { problems.emplace_back(text); });
         auto& director = engine::Director::getInstance();
         director.open({.title = "ui test"});
+        // The kit and the item pictures, as the game loads them at start.
+        for (const char* sheet : {"ui/common/common.plist", "ui/common/item_icon.plist"})
+            ASSERT_TRUE(director.spriteFrames().addSheet(sheet)) << sheet;
         scene = engine::Scene::create();
         group = engine::ui::TouchGroup::create();
         scene->addChild(group);

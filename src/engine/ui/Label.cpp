@@ -122,8 +122,11 @@ void Label::checkFit(bool onScreen) {
     }
     if (where.empty()) return;
     _reported = _text;
+    // A label that is part of another widget (a button's title) goes by its owner's name.
+    std::string who = name();
+    if (who.empty() && isPartOfOwner() && parent() != nullptr) who = parent()->name() + " title";
     base::reportProblem(base::Problem::TextOverflow,
-                        fmt::format("label \"{}\" overflows {}: \"{}\"", name(), where, _text));
+                        fmt::format("label \"{}\" overflows {}: \"{}\"", who, where, _text));
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
