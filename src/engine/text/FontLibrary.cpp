@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -31,6 +32,11 @@ std::vector<char> readFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+int pixelSizeFor(float designUnits, float scale) {
+    const float px = designUnits * scale;
+    return std::isfinite(px) ? std::max(1, static_cast<int>(std::lround(px))) : 1;
+}
 
 bool isCjk(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x2FDF)     // radicals

@@ -56,6 +56,9 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
+// The whole pixel size of a font of `designUnits` at `scale` pixels a unit: at least 1, whatever the input.
+[[nodiscard]] int pixelSizeFor(float designUnits, float scale);
+
 // Characters that always come from the CJK face, whatever the text's own face holds: ideographs, kana, hangul,
 // CJK and full-width punctuation.
 [[nodiscard]] bool isCjk(char32_t cp);
