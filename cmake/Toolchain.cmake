@@ -15,6 +15,12 @@ if(TALSUN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz builds instrument all our code for coverage, so that the fuzzer sees into the libraries it drives.
+if(TALSUN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Warnings are errors in our own code; generated code gets the defaults.
 set(TALSUN_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # GCC 12 at -O3 warns of overlapping copies inside std::string that cannot happen (its bug 105329); the
