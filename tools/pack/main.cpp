@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "pack/ContentHash.h"
 #include "pack/Driver.h"
+#include "pack/PackerVersion.h"
 #include "pack/Stage.h"
 
 namespace {
@@ -23,13 +23,6 @@ unsigned defaultThreads() {
         if (value > 0) return static_cast<unsigned>(value);
     }
     return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// The packer's own version is its program's contents: a rebuilt packer repacks everything.
-std::string packerVersion() {
-    std::error_code failed;
-    const auto self = pack::fs::read_symlink("/proc/self/exe", failed);
-    return failed ? std::string("unknown") : pack::hashFile(self);
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ int main(int argc, char** argv) {
     try {
         pack::fs::create_directories(context.out);
         pack::fs::create_directories(context.cache);
-        options.version = packerVersion();
+        options.version = pack::kPackerVersion;
         options.terminal = isatty(fileno(stderr)) != 0;
         pack::Driver driver(context, options);
         const auto report = driver.run(pack::makeStages());
