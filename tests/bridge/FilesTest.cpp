@@ -83,12 +83,20 @@ TEST_F(Files, HandlersAreCalledOncePerRegistrationBetweenFrames) {
     EXPECT_EQ(a.heard.size(), 1u);
     EXPECT_EQ(b.heard.size(), 2u);
 
+    // The module preloader's form: every module is built in, so the report comes with the next frame.
+    global().RegisterCmd("modules_ready", {&a, &Listener::onText});
+    global().requireLoad({"login", "mainscene"}, "modules_ready");
+    global().pump(test::wallMs());
+    EXPECT_EQ(a.heard.back(), R"("login","mainscene")");
+    global().UnregistCmd("modules_ready", {&a, &Listener::onText});
+
     // CleanAllCmd drops every binding, and reply handlers by number work alike.
     global().RegisterNetworkCmd(1030, {&a, &Listener::onText});
     global().CleanAllCmd();
     global().postNativeCommand("update_comp", "after clean");
     global().pump(test::wallMs());
     EXPECT_EQ(b.heard.size(), 2u);
+    EXPECT_EQ(a.heard.size(), 2u);
 }
 
 TEST_F(Files, AThrowingHandlerIsReportedAndTheOthersStillRun) {

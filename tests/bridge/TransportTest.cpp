@@ -176,7 +176,7 @@ TEST_F(Transport, QuietCloseWhileIdleReconnectsWithoutAnError) {
     global().sendPkg(kRoleInfoReq, "a", 1, 0);
     ASSERT_TRUE(pumpUntil([&] { return packets.size() == 1; }));
     peer.dropConnections();
-    pumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(300));  // the close reaches the client
     global().sendPkg(kRoleInfoReq, "b", 1, 0);
     ASSERT_TRUE(pumpUntil([&] { return packets.size() == 2; }));
     EXPECT_FALSE(sawSocketError());
@@ -198,11 +198,19 @@ TEST_F(Transport, ZoneLoginSessionIsTakenOnlyWhenRecorded) {
     ASSERT_TRUE(pumpUntil([&] { return packets.size() == 2; }));
     EXPECT_EQ(peer.frames().back().session, kZoneSession);
 
-    // reLogin forgets account and session and goes back to the zone-centre service.
+    // reLogin forgets account and session, drops what the old conversation still had on its way, and goes back
+    // to the zone-centre service.
+    global().sendPkg(kRoleInfoReq, "late", 4, 0);
+    for (int i = 0; i < 500 && peer.frames().size() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(peer.frames().size(), 3u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // its answer is in, not yet delivered
     global().reLogin();
     EXPECT_EQ(global().getAcctId(), 0);
     global().sendPkg(257, "", 0, 0);
-    ASSERT_TRUE(pumpUntil([&] { return peer.frames().size() == 3; }));
+    ASSERT_TRUE(pumpUntil([&] { return peer.frames().size() == 4; }));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(packets.size(), 2u) << "the late answer is not delivered after reLogin";
     EXPECT_NE(peer.frames().back().session, kZoneSession);
     EXPECT_NE(peer.frames().back().session, before);
 }

@@ -288,7 +288,17 @@ void Transport::send(common::net::Frame frame) {
 }
 
 void Transport::disconnect() {
-    asio::post(_impl->io, [impl = _impl.get()] { impl->dropQuietly(); });
+    // What arrived before the disconnect and was not yet taken belongs to the conversation that ended: drop it
+    // now, and again when the network thread gets to the disconnect, for what came in meanwhile.
+    auto dropEvents = [impl = _impl.get()] {
+        std::lock_guard lock(impl->mutex);
+        impl->events.clear();
+    };
+    dropEvents();
+    asio::post(_impl->io, [impl = _impl.get(), dropEvents] {
+        dropEvents();
+        impl->dropQuietly();
+    });
 }
 
 std::vector<TransportEvent> Transport::poll() {

@@ -11,7 +11,7 @@
 //   so do a refused connection, a failed TLS handshake, a damaged or oversized frame and a close by the server.
 //   A close while nothing is outstanding is quiet. Failed always follows Idle when requests were outstanding.
 // - disconnect(), and setEndpoint() with another endpoint, end the connection quietly and forget the outstanding
-//   requests (with an Idle event when there were any).
+//   requests (with an Idle event when there were any). disconnect() also drops every event not yet polled.
 
 #include <chrono>
 #include <cstdint>

@@ -10,7 +10,8 @@
 //   4      4     body length in bytes, at most the decoder's bound
 //   8      4     command number
 //   12     4     request number: chosen by the client, echoed by the server on its reply, 0 on a push
-//   16     8     account number: 0 from the client; the server fills in the account of the session
+//   16     8     account number: the server's is the account of the session; the client repeats the last one it
+//                 was given, which the server never trusts
 //   24     8     session number: the conversation that the request belongs to (see below)
 //   32     4     CRC-32 of bytes 0 to 31 followed by the body
 //
