@@ -67,7 +67,11 @@ void Armature::tick(double seconds) {
     // A handler may remove this node, and drop the last hold on it, from inside the call.
     auto keep = shared_from_this();
     _animation.update(static_cast<float>(seconds));
-    if (_animation.poseVersion() != _drawnPose) markDirty();
+    // The pose may also have changed by a call between frames (a seek, a new movement).
+    if (_animation.poseVersion() != _shownPose) {
+        _shownPose = _animation.poseVersion();
+        markDirty();
+    }
 }
 
 Rect Armature::partsBounds() const {
@@ -90,7 +94,6 @@ Rect Armature::partsBounds() const {
 }
 
 void Armature::draw(Renderer& renderer, const DrawState& state) {
-    _drawnPose = _animation.poseVersion();
     const auto& data = _animation.data();
     if (!data) return;
     for (const auto& part : drawList(*data, _animation.pose())) {

@@ -52,7 +52,7 @@ private:
     ArmatureAnimation _animation;
     std::vector<std::vector<SpriteFramePtr>> _frames;  // [bone][slot], resolved once
     BlendMode _blend = BlendMode::Normal;
-    unsigned _drawnPose = 0;
+    unsigned _shownPose = 0;  // the pose version that the director was last told about
 };
 
 }  // namespace engine
