@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "engine/Assets.h"
 #include "engine/action/Action.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -54,6 +55,8 @@ struct Director::Impl {
 
     Scheduler scheduler;
     TouchDispatcher touches;
+    TextInput textInput;
+    base::Callback<void(bool)> focusListener;
     TextureCache textures;
     SpriteFrameCache spriteFrames;
 
@@ -152,6 +155,7 @@ void Director::open(const DisplayOptions& options) {
     if (!_impl->backend.sdl) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(_impl->backend.sdl, SDL_BLENDMODE_BLEND);
     _impl->renderer = std::make_unique<Renderer>(_impl->backend);
+    if (!_impl->headless) SDL_StopTextInput();  // until a text field asks for it
     resize(w, h);
 }
 
@@ -394,6 +398,22 @@ void Director::pumpEvents() {
                     resize(e.window.data1, e.window.data2);
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     _needsRedraw = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    const auto listener = _impl->focusListener;
+                    guarded("focus listener", [&] { listener(focused); });
+                }
+                break;
+            case SDL_TEXTINPUT:
+                _impl->textInput.text(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    _impl->textInput.backspace();
+                } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+                           e.key.keysym.sym == SDLK_ESCAPE) {
+                    _impl->textInput.finish();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Run.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Screen.h"
@@ -29,6 +30,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 class SpriteFrameCache;
+class TextInput;
 class TextureCache;
 class TouchDispatcher;
 
@@ -93,6 +95,7 @@ public:
     // --- services ------------------------------------------------------------------------------------------------
     Scheduler& scheduler();
     TouchDispatcher& touches();
+    TextInput& textInput();
     TextureCache& textures();
     SpriteFrameCache& spriteFrames();
     [[nodiscard]] const Screen& screen() const { return _screen; }
@@ -102,6 +105,9 @@ public:
     // Changes the size of the off-screen surface (no display) or of the window; the design space stretches.
     void resize(int width, int height);
     [[nodiscard]] const FrameStats& stats() const { return _stats; }
+    // Hears the window gaining (true) and losing (false) the focus: the desktop's way of going to the background.
+    void setFocusListener(base::Callback<void(bool)> listener);
+
     // Whether the next frame would be drawn on a real display: something visible changed since the last picture.
     [[nodiscard]] bool needsDraw() const;
     // Forces the next frame to be drawn, as after the window was uncovered.
