@@ -96,14 +96,24 @@ TEST_F(TableStageTest, StopsWithFileRowAndColumn) {
     }
 }
 
-TEST_F(TableStageTest, RefusesAFolderOfNoContainer) {
-    write("tables/battle_datas/init_data.csv", "id\n1\n");
-    pack::TableStage stage;
-    try {
-        stage.plan(context);
-        ADD_FAILURE() << "planned a folder without a container";
-    } catch (const pack::PackError& error) {
-        EXPECT_NE(error.reason().find("no table container ziv_battle_datas"), std::string::npos);
+TEST_F(TableStageTest, RefusesWhatIsNoSheetOfAContainer) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"tables/battle_datas/init_data.csv", "no table container ziv_battle_datas"},
+        {"tables/battle_data/init_data.cvs", "a table folder holds only <sheet>.csv files"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(context.source / "tables");
+        write(c.file, "id\n1\n");
+        pack::TableStage stage;
+        try {
+            stage.plan(context);
+            ADD_FAILURE() << "planned " << c.file;
+        } catch (const pack::PackError& error) {
+            EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
+        }
     }
 }
 

@@ -31,11 +31,16 @@ std::string readText(const fs::path& file) {
     return text.str();
 }
 
+// The sheets of a table folder. Anything else in it is refused, so that a misnamed file cannot leave its sheet
+// empty without a word.
 std::vector<fs::path> csvFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     if (!fs::is_directory(folder)) return files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".csv") files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".csv")
+            throw PackError(entry.path(), 0, "a table folder holds only <sheet>.csv files");
+        files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
