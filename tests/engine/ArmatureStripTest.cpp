@@ -11,6 +11,7 @@
 #include "engine/armature/ArmaturePose.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
 #include "EngineFixture.h"
@@ -122,6 +123,60 @@ TEST_F(ArmatureStripTest, EveryEffectMotionLightsUpAsItPlays) {
         }
         EXPECT_GE(lit, kColumns / 2) << kEffects[row];  // an effect fades in and out, but shines most of the time
     }
+}
+
+TEST_F(ArmatureStripTest, ASkirmishOnTheMeadowWithMirroredHeroesAndEffects) {
+    // Heroes stand on the left, mirrored to face right as the battle shows them; monsters face left.
+    auto& cache = ArmatureDataCache::getInstance();
+    for (const char* name : {"knight", "ranger", "mage", "goblin", "slash_fire", "bolt_arcane"})
+        ASSERT_TRUE(cache.addFile(std::string("ui/effects/") + name + "/" + name + ".ExportJson"));
+    auto backdrop = Sprite::create("ui/scene/meadow.png");
+    backdrop->setAnchorPoint({0, 0});
+    scene->addChild(backdrop);
+    struct Placed {
+        const char* figure;
+        const char* movement;
+        int frame;  // -1: the movement's hit
+        Vec2 feet;
+        bool hero;
+    };
+    const Placed cast[] = {
+        {"mage", "attack03", -1, {150, 250}, true},   {"ranger", "attack02_01", 12, {260, 300}, true},
+        {"knight", "attack01", -1, {420, 230}, true}, {"goblin", "hurt", 3, {560, 240}, false},
+        {"goblin", "stand", 10, {720, 300}, false},   {"goblin", "dead", 30, {700, 200}, false},
+    };
+    for (const auto& placed : cast) {
+        auto figure = Armature::create(placed.figure);
+        auto& animation = figure->getAnimation();
+        animation.play(placed.movement, 0);
+        const Movement* movement = animation.data()->rig->movement(placed.movement);
+        animation.gotoAndPause(placed.frame >= 0 ? placed.frame : movement->events.at(0).frame);
+        figure->setPosition(placed.feet);
+        figure->setScale(placed.hero ? -1.15f : 1.15f, 1.15f);
+        scene->addChild(figure);
+    }
+    auto slash = Armature::create("slash_fire");
+    slash->getAnimation().playWithIndex(0, 0);
+    slash->getAnimation().gotoAndPause(5);
+    slash->setPosition(560, 300);
+    slash->setScale(-0.9f, 0.9f);
+    scene->addChild(slash);
+    auto bolt = Armature::create("bolt_arcane");
+    bolt->getAnimation().playWithIndex(0, 0);
+    bolt->getAnimation().gotoAndPause(6);
+    bolt->setPosition(720, 300);
+    bolt->setScale(0.8f);
+    scene->addChild(bolt);
+
+    const Image picture = director().capture();
+    ASSERT_TRUE(picture.savePng((screensFolder() / "armature_skirmish.png").string()));
+    // A mirrored knight swings to the right: at its hit the sword lies right of its feet, not left.
+    auto knight = Armature::create("knight");
+    knight->getAnimation().play("attack01", 0);
+    knight->getAnimation().gotoAndPause(knight->getAnimation().data()->rig->movement("attack01")->events[0].frame);
+    const Rect reach = knight->partsBounds();
+    EXPECT_LT(reach.minX(), -60);  // facing left, the blade reaches far to the left
+    EXPECT_LT(reach.maxX(), 40);
 }
 
 }  // namespace
