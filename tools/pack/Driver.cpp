@@ -24,7 +24,7 @@ Driver::Driver(Context context, DriverOptions options)
     : _context(std::move(context)),
       _options(std::move(options)),
       _records(_context.cache / "jobs"),
-      _progress(_options.stream, _options.terminal) {
+      _progress(_options.stream, _options.terminal, _options.columns) {
     if (_options.threads == 0) _options.threads = 1;
 }
 

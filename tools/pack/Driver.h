@@ -22,7 +22,8 @@ struct DriverOptions {
     unsigned threads = 1;
     std::string version;  // the packer's own version: a new one reruns every job
     std::FILE* stream = stderr;
-    bool terminal = false;  // one rewritten progress line instead of plain lines
+    bool terminal = false;    // one rewritten progress line instead of plain lines
+    std::size_t columns = 0;  // the terminal's width
 };
 
 struct DriverReport {

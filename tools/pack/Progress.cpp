@@ -20,8 +20,10 @@ void Progress::skipped() {
 
 void Progress::show(const std::string& what) {
     if (_terminal) {
-        // \r and "erase to end of line" keep the progress on one line.
-        std::fprintf(_stream, "\r\033[K[%zu/%zu] %s", _done, _total, what.c_str());
+        // \r and "erase to end of line" keep the progress on one line, cut short of the terminal's edge.
+        std::string line = "[" + std::to_string(_done) + "/" + std::to_string(_total) + "] " + what;
+        if (_columns > 1 && line.size() >= _columns) line.resize(_columns - 1);
+        std::fprintf(_stream, "\r\033[K%s", line.c_str());
         _lineShown = true;
     } else {
         std::fprintf(_stream, "[%zu/%zu] %s\n", _done, _total, what.c_str());

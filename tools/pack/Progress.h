@@ -10,7 +10,9 @@ namespace pack {
 
 class Progress {
 public:
-    Progress(std::FILE* stream, bool terminal) : _stream(stream), _terminal(terminal) {}
+    // `columns` is the terminal's width, so that the progress line never wraps (0: no limit).
+    Progress(std::FILE* stream, bool terminal, std::size_t columns = 0)
+        : _stream(stream), _terminal(terminal), _columns(columns) {}
 
     void begin(std::size_t jobs);
     // A job that ran; skipped jobs only count.
@@ -25,6 +27,7 @@ private:
     std::mutex _mutex;
     std::FILE* _stream;
     bool _terminal;
+    std::size_t _columns;
     std::size_t _total = 0;
     std::size_t _done = 0;
     bool _lineShown = false;

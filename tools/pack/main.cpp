@@ -3,6 +3,7 @@
 // and stops at the first bad source with its file, line and reason.
 
 #include <sodium.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
         pack::fs::create_directories(context.cache);
         options.version = pack::kPackerVersion;
         options.terminal = isatty(fileno(stderr)) != 0;
+        if (winsize size{}; options.terminal && ioctl(fileno(stderr), TIOCGWINSZ, &size) == 0)
+            options.columns = size.ws_col;
         pack::Driver driver(context, options);
         const auto report = driver.run(pack::makeStages());
         if (report.error) {
