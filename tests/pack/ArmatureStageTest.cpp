@@ -144,6 +144,14 @@ TEST_F(ArmatureStageTest, ABadSourceStopsThePackerWithFileLineAndReason) {
     }
 }
 
+TEST_F(ArmatureStageTest, APartPictureMustMeasureInDesignUnits) {
+    writeRig();
+    write("armatures/tiny/parts/box.svg", replaced(kBox, "width=\"20\"", "width=\"40\""));
+    EXPECT_EQ(failure(), "parts/box.svg:1: width and height must equal the viewBox's size");
+    write("armatures/tiny/parts/box.svg", replaced(kBox, " viewBox=\"-5 -25 20 30\"", ""));
+    EXPECT_EQ(failure(), "parts/box.svg:1: a part picture needs a viewBox, whose origin is the part's joint");
+}
+
 TEST_F(ArmatureStageTest, AnEffectBorrowsFramesFromAnEarlierSheetAndMustFindThem) {
     write("armatures/fx/rig.json", R"({"additive": true, "sheet": "effects/sprites.plist",
   "bones": [{"name": "root"}, {"name": "spark", "parent": "root", "slots": ["spark"]}]})");

@@ -1,5 +1,6 @@
 #include "pack/armature/PartSheet.h"
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -25,6 +26,13 @@ ViewBox viewBoxOf(const std::string& svg, const fs::path& file) {
         throw PackError(file, 1, "a part picture needs a viewBox, whose origin is the part's joint");
     ViewBox box{std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])};
     if (box.w <= 0 || box.h <= 0) throw PackError(file, 1, "the viewBox has no size");
+    // One SVG unit must be one design unit, or the joint would not sit where the viewBox says.
+    static const std::regex width(R"re(<svg[^>]*\swidth\s*=\s*"([-+.\deE]+)")re");
+    static const std::regex height(R"re(<svg[^>]*\sheight\s*=\s*"([-+.\deE]+)")re");
+    std::smatch w, h;
+    if (!std::regex_search(svg, w, width) || !std::regex_search(svg, h, height) ||
+        std::abs(std::stod(w[1]) - box.w) > 1e-6 || std::abs(std::stod(h[1]) - box.h) > 1e-6)
+        throw PackError(file, 1, "width and height must equal the viewBox's size");
     return box;
 }
 
