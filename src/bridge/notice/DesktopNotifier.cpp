@@ -45,6 +45,8 @@ DesktopNotifier::DesktopNotifier() {
     }
     GError* error = nullptr;
     _bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    // The shared session connection would end the process if the bus went away; the game carries on instead.
+    if (_bus) g_dbus_connection_set_exit_on_close(_bus, FALSE);
     if (!_bus) {
         base::log::info("Notice >> the session bus is not reachable ({}): local notices are only logged",
                         error ? error->message : "no reason given");
