@@ -6,8 +6,6 @@ namespace engine::ui {
 
 namespace {
 
-// One notch of the wheel moves the content this far.
-constexpr float kWheelStep = 40;
 // A finger's speed is smoothed over the last moves with this weight for the newest one.
 constexpr float kVelocityWeight = 0.6F;
 
@@ -163,9 +161,9 @@ bool ScrollView::scrollByWheel(Vec2 delta) {
     const bool canY = inner.height > view.height &&
                       (direction() == ScrollDirection::Vertical || direction() == ScrollDirection::Both);
     if (!canX && !canY) return false;
-    // The wheel turned towards the user shows what lies further down: the content moves up.
-    Vec2 step{canX ? -delta.x * kWheelStep : 0, canY ? -delta.y * kWheelStep : 0};
-    if (!canX && canY && delta.y == 0) step.y = -delta.x * kWheelStep;
+    // The delta is in design units. Turned towards the user, the wheel shows what lies further down.
+    Vec2 step{canX ? -delta.x : 0, canY ? -delta.y : 0};
+    if (!canX && canY && delta.y == 0) step.y = -delta.x;
     _motion.setPosition(_motion.position() + step);
     syncInner();
     return true;
