@@ -9,6 +9,7 @@ namespace engine::ui {
 
 class ImageView : public Widget {
 public:
+    ImageView() { setAnchorPoint({0.5F, 0.5F}); }
     static std::shared_ptr<ImageView> create(const std::string& picture = {}) {
         auto view = std::make_shared<ImageView>();
         view->loadTexture(picture);

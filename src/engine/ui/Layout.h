@@ -21,6 +21,8 @@ public:
 protected:
     [[nodiscard]] std::shared_ptr<Widget> makeEmpty() const override { return create(); }
     void copyStateTo(Widget& copy) const override;
+    // Not bright: the background dims; the children keep their own looks.
+    void updateLook() override;
 
 private:
     Picture _background;

@@ -8,6 +8,8 @@ namespace {
 
 // The placeholder is the text's colour at half strength.
 constexpr std::uint8_t kPlaceholderAlpha = 128;
+// The text keeps this far from the field's left and right edges.
+constexpr float kTextInset = 8;
 
 }  // namespace
 
@@ -77,10 +79,12 @@ void TextField::refresh() {
     // The text stands in the field's box; a long text shows its end, where the typing is.
     const Size box = contentSize();
     const Size text = _shown->contentSize();
-    float x = look.hAlign == HAlign::Center  ? (box.width - text.width) / 2
-              : look.hAlign == HAlign::Right ? box.width - text.width
+    const float room = std::max(0.0F, box.width - 2 * kTextInset);
+    float x = look.hAlign == HAlign::Center  ? (room - text.width) / 2
+              : look.hAlign == HAlign::Right ? room - text.width
                                              : 0;
-    if (text.width > box.width) x = box.width - text.width;
+    if (text.width > room) x = room - text.width;
+    x += kTextInset;
     _shown->setPosition({x, (box.height - text.height) / 2});
     setClipsChildren(box.width > 0);
 }
