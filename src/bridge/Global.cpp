@@ -161,6 +161,10 @@ void Global::sendPkg(std::uint32_t command, const std::string& bytes, std::size_
     _transport->send(std::move(frame));
 }
 
+int Global::requestsInFlight() const {
+    return _transport->requestsInFlight();
+}
+
 void Global::RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler) {
     _registry.registerNetwork(command, std::move(handler));
 }

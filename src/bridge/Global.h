@@ -63,6 +63,9 @@ public:
     // a resend. A resend of a packet sent lately carries that packet's request number, so that the server
     // carries it out once.
     void sendPkg(std::uint32_t command, const std::string& bytes, std::size_t length, int flag);
+    // Requests sent whose answer has not yet arrived from the network (arrived but not yet delivered counts as
+    // arrived); a connection failure or reLogin() forgets them. Safe from any thread: tests wait on it.
+    [[nodiscard]] int requestsInFlight() const;
     void RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler);
     void UnregisterNetworkCmd(std::uint32_t command, const NetworkHandler& handler);
     void RegisterCmdWithParas(std::string_view nativeCommand, CommandHandler handler);

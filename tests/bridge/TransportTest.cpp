@@ -53,6 +53,43 @@ TEST_F(Transport, RequestAndReplyWithBusyStatusAndAccount) {
     EXPECT_EQ(packets[1], "answer to part");
 }
 
+TEST_F(Transport, RequestsInFlightCountUntilTheirAnswerArrives) {
+    std::atomic<bool> answer{false};
+    TestPeer peer([&](PeerConnection& c, const Frame& f) {
+        if (answer) echo(c, f);
+    });
+    start(peer.port());
+    listen(kRoleInfoReq + 1);
+    EXPECT_EQ(global().requestsInFlight(), 0);
+
+    global().sendPkg(kRoleInfoReq, "held", 4, 0);
+    EXPECT_EQ(global().requestsInFlight(), 1) << "counted from the moment it is handed over";
+    ASSERT_TRUE(pumpUntil([&] { return sawSocketError(); })) << "the silent peer times out";
+    EXPECT_EQ(global().requestsInFlight(), 0);
+
+    answer = true;
+    global().sendPkg(kRoleInfoReq, "one", 3, 0);
+    global().sendPkg(kRoleInfoReq + 2, "two", 3, 0);
+    EXPECT_EQ(global().requestsInFlight(), 2);
+    // An answer counts as arrived before the frame delivers it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (global().requestsInFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(global().requestsInFlight(), 0);
+    EXPECT_TRUE(packets.empty());
+    global().pump(test::wallMs());
+    EXPECT_EQ(packets, std::vector<std::string>{"answer to one"});
+
+    global().sendPkg(kRoleInfoReq, "three", 5, 0);
+    global().reLogin();
+    const auto end2 = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (global().requestsInFlight() > 0 && std::chrono::steady_clock::now() < end2) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(global().requestsInFlight(), 0) << "reLogin forgets what was in flight";
+}
+
 TEST_F(Transport, FramesSplitAtEveryByteOrRunTogetherArriveWhole) {
     // The peer answers one request with three pushes written a byte at a time, then three written in one piece.
     TestPeer peer([](PeerConnection& c, const Frame& f) {

@@ -10,6 +10,7 @@
 #include <asio/write.hpp>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -97,6 +98,7 @@ struct Transport::Impl {
         deadline.cancel();
         const bool hadPending = !pending.empty();
         pending.clear();
+        pendingCount = 0;
         if (hadPending) emit(TransportEvent::Kind::Idle);
         if (hadPending || !quietWhenIdle) {
             base::log::warn("Net >> connection to {}:{} ended: {}", endpoint.host, endpoint.port, reason);
@@ -112,6 +114,7 @@ struct Transport::Impl {
         deadline.cancel();
         if (!pending.empty()) {
             pending.clear();
+            pendingCount = 0;
             emit(TransportEvent::Kind::Idle);
         }
     }
@@ -129,6 +132,13 @@ struct Transport::Impl {
     }
 
     void doSend(common::net::Frame frame) {
+        const bool isRequest = frame.request != 0;
+        sendOne(frame);
+        pendingCount = static_cast<int>(pending.size());
+        if (isRequest) --submitted;
+    }
+
+    void sendOne(common::net::Frame& frame) {
         if (frame.body.size() > settings.maxFrameBody) {
             base::log::error("Net >> packet {} of {} bytes exceeds the bound of {} and was not sent", frame.command,
                              frame.body.size(), settings.maxFrameBody);
@@ -235,9 +245,12 @@ struct Transport::Impl {
     }
 
     void received(common::net::Frame frame) {
-        if (frame.request != 0 && pending.erase(frame.request) > 0 && pending.empty()) {
-            deadline.cancel();
-            emit(TransportEvent::Kind::Idle);
+        if (frame.request != 0 && pending.erase(frame.request) > 0) {
+            pendingCount = static_cast<int>(pending.size());
+            if (pending.empty()) {
+                deadline.cancel();
+                emit(TransportEvent::Kind::Idle);
+            }
         }
         emit(TransportEvent::Kind::Frame, {}, std::move(frame));
     }
@@ -269,6 +282,11 @@ struct Transport::Impl {
 
     std::mutex mutex;
     std::vector<TransportEvent> events;
+
+    // Frames handed over by the client thread and not yet taken up here, and the size of pending, for
+    // requestsInFlight().
+    std::atomic<int> submitted{0};
+    std::atomic<int> pendingCount{0};
 };
 
 Transport::Transport(TransportSettings settings) : _impl(std::make_unique<Impl>(std::move(settings))) {}
@@ -284,6 +302,7 @@ void Transport::setEndpoint(Endpoint endpoint) {
 }
 
 void Transport::send(common::net::Frame frame) {
+    if (frame.request != 0) ++_impl->submitted;
     asio::post(_impl->io, [impl = _impl.get(), frame = std::move(frame)]() mutable { impl->doSend(std::move(frame)); });
 }
 
@@ -310,6 +329,13 @@ std::vector<TransportEvent> Transport::poll() {
 
 const TransportSettings& Transport::settings() const {
     return _impl->settings;
+}
+
+int Transport::requestsInFlight() const {
+    // The network thread counts a request as pending before it stops counting it as submitted, so reading in
+    // this order may count one twice for a moment but never misses one.
+    const int submitted = _impl->submitted;
+    return submitted + _impl->pendingCount;
 }
 
 }  // namespace bridge

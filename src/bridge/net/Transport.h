@@ -60,6 +60,10 @@ public:
     // Everything that happened since the last call, in order.
     std::vector<TransportEvent> poll();
 
+    // Requests handed to send() whose answer has not yet arrived from the network (an answer that arrived but
+    // was not yet polled counts as arrived). A failure or a disconnect forgets them. Safe from any thread.
+    [[nodiscard]] int requestsInFlight() const;
+
     [[nodiscard]] const TransportSettings& settings() const;
 
 private:
