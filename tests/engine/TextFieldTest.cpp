@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/input/TextInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 
@@ -64,6 +65,28 @@ TEST_F(TextFieldTest, ATapAttachesTheInputMethodAndReturnEndsIt) {
     EXPECT_EQ(field->text(), "Ayla");
     EXPECT_EQ(heard.events, (std::vector<TextFieldEvent>{TextFieldEvent::AttachWithIme, TextFieldEvent::InsertText,
                                                          TextFieldEvent::DetachWithIme}));
+}
+
+TEST_F(TextFieldTest, TheKeyboardTypesIntoTheFieldThatWasTapped) {
+    auto other = TextField::create();
+    other->setContentSize({200, 40});
+    other->setPosition({300, 200});
+    group->addWidget(other);
+    auto& keyboard = engine::Director::getInstance().textInput();
+    tap({300, 300});
+    keyboard.text("Ay");
+    keyboard.text("la");
+    keyboard.backspace();
+    EXPECT_EQ(field->text(), "Ayl");
+    tap({300, 200});  // the other field takes the keyboard over
+    EXPECT_FALSE(field->isAttached());
+    keyboard.text("Borin");
+    EXPECT_EQ(other->text(), "Borin");
+    keyboard.finish();
+    EXPECT_FALSE(other->isAttached());
+    EXPECT_FALSE(keyboard.active());
+    keyboard.text("lost");
+    EXPECT_EQ(field->text(), "Ayl");
 }
 
 TEST_F(TextFieldTest, AnEditBoxTakesTouchesAtItsOwnPriority) {

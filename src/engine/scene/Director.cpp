@@ -216,6 +216,9 @@ TextureCache& Director::textures() {
 SpriteFrameCache& Director::spriteFrames() {
     return _impl->spriteFrames;
 }
+TextInput& Director::textInput() {
+    return _impl->textInput;
+}
 
 // --- scenes ------------------------------------------------------------------------------------------------------
 

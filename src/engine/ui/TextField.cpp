@@ -1,6 +1,8 @@
 #include "engine/ui/TextField.h"
 
 #include "base/Utf8.h"
+#include "engine/input/TextInput.h"
+#include "engine/scene/Director.h"
 
 namespace engine::ui {
 
@@ -92,12 +94,16 @@ void TextField::refresh() {
 void TextField::attachWithIme() {
     if (_attached) return;
     _attached = true;
+    std::shared_ptr<TextInputReceiver> self = std::static_pointer_cast<TextField>(shared_from_this());
+    Director::getInstance().textInput().begin(self, worldBoundingBox());
     fire(TextFieldEvent::AttachWithIme);
 }
 
 void TextField::detachWithIme() {
     if (!_attached) return;
     _attached = false;
+    auto& input = Director::getInstance().textInput();
+    if (input.receiver().get() == static_cast<TextInputReceiver*>(this)) input.end();
     fire(TextFieldEvent::DetachWithIme);
 }
 

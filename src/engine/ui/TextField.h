@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/input/TextInputReceiver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
@@ -14,7 +15,7 @@ namespace engine::ui {
 
 enum class TextFieldEvent { AttachWithIme, DetachWithIme, InsertText, DeleteBackward };
 
-class TextField : public Widget {
+class TextField : public Widget, public TextInputReceiver {
 public:
     using Listener = base::Callback<void(TextField&, TextFieldEvent)>;
 
@@ -37,14 +38,14 @@ public:
     // What the field shows: the text (masked for a password), or the placeholder.
     [[nodiscard]] std::string shownText() const;
 
-    // Starts or ends typing into this field.
+    // Starts or ends typing into this field: the keyboard's input method is handed to it, or taken back.
     void attachWithIme();
     void detachWithIme();
     [[nodiscard]] bool isAttached() const { return _attached; }
     // What the input method delivers.
-    void insertText(std::string_view typed);
-    void deleteBackward();
-    void finishInput() { detachWithIme(); }
+    void insertText(std::string_view typed) override;
+    void deleteBackward() override;
+    void finishInput() override { detachWithIme(); }
 
     // Replaces the listener set before.
     void addEventListener(Listener listener) { _listener = std::move(listener); }
