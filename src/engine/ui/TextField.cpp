@@ -102,8 +102,11 @@ void TextField::attachWithIme() {
 void TextField::detachWithIme() {
     if (!_attached) return;
     _attached = false;
-    auto& input = Director::getInstance().textInput();
-    if (input.receiver().get() == static_cast<TextInputReceiver*>(this)) input.end();
+    // While the run ends (the director going away with its scene) there is no keyboard left to give back.
+    if (Director::hasInstance()) {
+        auto& input = Director::getInstance().textInput();
+        if (input.receiver().get() == static_cast<TextInputReceiver*>(this)) input.end();
+    }
     fire(TextFieldEvent::DetachWithIme);
 }
 
