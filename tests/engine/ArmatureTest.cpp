@@ -173,6 +173,8 @@ TEST_F(ArmatureTest, AMissingFigureIsReportedAndItsMovementsStillComplete) {
     nobody->getAnimation().play("enter");
     frames(1);
     EXPECT_TRUE(completed);
+    EXPECT_TRUE(Armature::create("nobody")->isMissing());
+    EXPECT_EQ(problems.size(), 1u);  // once per name
     (void)director().capture();
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "base/Diagnostics.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/armature/ArmaturePose.h"
 #include "engine/render/DrawState.h"
@@ -29,9 +28,9 @@ Rect pictureBox(const SpriteFrame& frame, const SkinPicture& picture) {
 }  // namespace
 
 std::shared_ptr<Armature> Armature::create(std::string_view name) {
-    auto figure = ArmatureDataCache::getInstance().find(name);
-    if (!figure)
-        base::reportProblem(base::Problem::MissingAsset, "no armature named " + std::string(name) + " is loaded");
+    auto& cache = ArmatureDataCache::getInstance();
+    auto figure = cache.find(name);
+    if (!figure) cache.reportMissingFigure(name);
     return create(std::move(figure), std::string(name));
 }
 

@@ -58,6 +58,12 @@ std::shared_ptr<const ArmatureData> ArmatureDataCache::find(std::string_view nam
     return nullptr;
 }
 
+void ArmatureDataCache::reportMissingFigure(std::string_view name) {
+    const std::string key = "figure:" + std::string(name);
+    if (_reported.insert(key).second)
+        base::reportProblem(base::Problem::MissingAsset, "no armature named " + std::string(name) + " is loaded");
+}
+
 void ArmatureDataCache::clear() {
     _files.clear();
     _rigs.clear();

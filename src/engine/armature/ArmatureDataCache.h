@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool hasFile(std::string_view path) const;
     // The figure of that name from the loaded files (the latest loaded wins); null when none has it.
     [[nodiscard]] std::shared_ptr<const ArmatureData> find(std::string_view name) const;
+    // Reports that no loaded file has a figure of that name, once per name.
+    void reportMissingFigure(std::string_view name);
     // Forgets everything: the start of a new run of the client.
     void clear();
 
