@@ -127,13 +127,23 @@ TEST_F(WidgetTest, TheTopmostWidgetTakesTheTouchAndKeepsItFromOthers) {
     EXPECT_EQ(group->widgetAt({200, 150}), over);
 }
 
-TEST_F(WidgetTest, AHiddenGroupGetsNoTouches) {
+TEST_F(WidgetTest, AHiddenGroupOrOneUnderAHiddenNodeGetsNoTouches) {
     group->setVisible(false);
     tap({200, 150});
     group->setVisible(true);
     group->setTouchEnabled(false);
     tap({200, 150});
+    group->setTouchEnabled(true);
+    auto layer = engine::Node::create();
+    scene->addChild(layer);
+    group->removeFromParent(false);
+    layer->addChild(group);
+    layer->setVisible(false);
+    tap({200, 150});
     EXPECT_EQ(recorder.taps, 0);
+    layer->setVisible(true);
+    tap({200, 150});
+    EXPECT_EQ(recorder.taps, 1);
 }
 
 TEST_F(WidgetTest, ChildWidgetsAndPlainNodesAreTwoSets) {
