@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -16,9 +17,11 @@ namespace base::literal {
 class Key {
 public:
     Key(double number) : _key(number) {}  // NOLINT(google-explicit-constructor): keys are written as literals
-    Key(int number) : _key(static_cast<double>(number)) {}  // NOLINT(google-explicit-constructor)
-    Key(std::string text) : _key(std::move(text)) {}        // NOLINT(google-explicit-constructor)
-    Key(const char* text) : _key(std::string(text)) {}      // NOLINT(google-explicit-constructor)
+    template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) Key(I number)
+        : _key(static_cast<double>(number)) {}          // NOLINT(google-explicit-constructor)
+    Key(std::string text) : _key(std::move(text)) {}    // NOLINT(google-explicit-constructor)
+    Key(const char* text) : _key(std::string(text)) {}  // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] const double* number() const { return std::get_if<double>(&_key); }
     [[nodiscard]] const std::string* text() const { return std::get_if<std::string>(&_key); }

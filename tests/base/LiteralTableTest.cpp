@@ -54,6 +54,7 @@ TEST(LiteralReader, GivesKeysAndValuesTheirKinds) {
     ASSERT_TRUE(value && value->table());
     const Table& table = *value->table();
     EXPECT_EQ(table.get(1).integer(), 5);
+    EXPECT_EQ(table.get(std::size_t{1}).integer(), 5);
     EXPECT_EQ(*table.get("name").text(), "x");
     EXPECT_EQ(table.get(2.5).truth(), true);
     EXPECT_EQ(table.get("7").integer(), 7);  // a quoted key stays a text
