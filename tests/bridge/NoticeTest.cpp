@@ -151,8 +151,8 @@ TEST_F(Notices, DueNoticesReachTheDesktopWhileTheGameRuns) {
 
         // A cancelled notice stays quiet: the next one to reach the desktop is the one scheduled after it.
         global().cancelOneNotice("com.morvent.talsun.action_str_one");
-        global().addOneNoticeByUnixTime("com.morvent.talsun.LOTTERY_48H_TIPS", now / 1000 + 3 * 86'400);
-        global().pump(now + 4 * 86'400'000);
+        global().addOneNoticeByUnixTime("com.morvent.talsun.LOTTERY_48H_TIPS", now / 1000 + std::int64_t{3} * 86'400);
+        global().pump(now + std::int64_t{4} * 86'400'000);
         ASSERT_TRUE(desktop.waitFor(2));
         const auto shown = desktop.shown();
         ASSERT_EQ(shown.size(), 2u);

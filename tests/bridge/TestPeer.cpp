@@ -50,7 +50,7 @@ public:
 
 }  // namespace
 
-TestPeer::TestPeer(OnFrame onFrame, std::string certFile, std::string keyFile)
+TestPeer::TestPeer(OnFrame onFrame, const std::string& certFile, const std::string& keyFile)
     : _onFrame(std::move(onFrame)), _acceptor(_io, Tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
     if (!certFile.empty()) {
         _tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
@@ -89,7 +89,7 @@ void TestPeer::acceptLoop() {
     }
 }
 
-void TestPeer::serve(std::shared_ptr<Tcp::socket> socket) {
+void TestPeer::serve(const std::shared_ptr<Tcp::socket>& socket) {
     std::shared_ptr<PeerConnection> conn;
     std::function<std::size_t(char*, std::size_t, std::error_code&)> readSome;
     if (_tls) {

@@ -42,7 +42,7 @@ public:
     using OnFrame = std::function<void(PeerConnection&, const common::net::Frame&)>;
 
     // certFile and keyFile given: TLS.
-    explicit TestPeer(OnFrame onFrame, std::string certFile = {}, std::string keyFile = {});
+    explicit TestPeer(OnFrame onFrame, const std::string& certFile = {}, const std::string& keyFile = {});
     ~TestPeer();
 
     [[nodiscard]] std::uint16_t port() const { return _port; }
@@ -54,7 +54,7 @@ public:
 
 private:
     void acceptLoop();
-    void serve(std::shared_ptr<asio::ip::tcp::socket> socket);
+    void serve(const std::shared_ptr<asio::ip::tcp::socket>& socket);
 
     OnFrame _onFrame;
     asio::io_context _io;

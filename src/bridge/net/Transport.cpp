@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 using Tcp = asio::ip::tcp;
 using TlsStream = asio::ssl::stream<Tcp::socket>;
 
-constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{16} * 1024;
 
 struct Connection {
     Connection(asio::io_context& io, asio::ssl::context& tlsContext) : stream(io, tlsContext), resolver(io) {}

@@ -30,6 +30,14 @@ constexpr std::array kNotices = {
 
 }  // namespace
 
+struct DesktopNotifier::Bus {
+    explicit Bus(GDBusConnection* c) : connection(c) {}
+    ~Bus() { g_object_unref(connection); }
+    Bus(const Bus&) = delete;
+    Bus& operator=(const Bus&) = delete;
+    GDBusConnection* connection;  // a reference of our own
+};
+
 NoticeText noticeText(std::string_view name) {
     for (const auto& known : kNotices) {
         if (known.name == name) return {"Talsun", std::string(known.body)};
@@ -44,19 +52,19 @@ DesktopNotifier::DesktopNotifier() {
         return;
     }
     GError* error = nullptr;
-    _bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    // The shared session connection would end the process if the bus went away; the game carries on instead.
-    if (_bus) g_dbus_connection_set_exit_on_close(_bus, FALSE);
-    if (!_bus) {
+    GDBusConnection* connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!connection) {
         base::log::info("Notice >> the session bus is not reachable ({}): local notices are only logged",
                         error ? error->message : "no reason given");
         if (error) g_error_free(error);
+        return;
     }
+    // The shared session connection would end the process if the bus went away; the game carries on instead.
+    g_dbus_connection_set_exit_on_close(connection, FALSE);
+    _bus = std::make_unique<Bus>(connection);
 }
 
-DesktopNotifier::~DesktopNotifier() {
-    if (_bus) g_object_unref(_bus);
-}
+DesktopNotifier::~DesktopNotifier() = default;
 
 bool DesktopNotifier::show(std::string_view name) {
     const NoticeText text = noticeText(name);
@@ -64,8 +72,8 @@ bool DesktopNotifier::show(std::string_view name) {
     if (!_bus) return false;
     // Sent without waiting for the answer (the bus has its own thread), so that a frame never waits on the desktop.
     g_dbus_connection_call(
-        _bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-        "Notify",
+        _bus->connection, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+        "org.freedesktop.Notifications", "Notify",
         g_variant_new("(susssasa{sv}i)", "Talsun", 0u, "", text.title.c_str(), text.body.c_str(), nullptr, nullptr, -1),
         G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr, nullptr);
     return true;

@@ -2,10 +2,9 @@
 // Shows a notice on the desktop through the freedesktop notification service on the session bus. Where there is
 // no bus or no service, the notice is logged and the game carries on.
 
+#include <memory>
 #include <string>
 #include <string_view>
-
-typedef struct _GDBusConnection GDBusConnection;
 
 namespace bridge {
 
@@ -27,7 +26,8 @@ public:
     bool show(std::string_view name);
 
 private:
-    GDBusConnection* _bus = nullptr;  // owned (a GObject reference), or nothing
+    struct Bus;  // the session bus connection, when there is one
+    std::unique_ptr<Bus> _bus;
 };
 
 }  // namespace bridge
