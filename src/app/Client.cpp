@@ -6,9 +6,10 @@
 
 #include "app/TitleScene.h"
 #include "base/Log.h"
-#include "base/Run.h"
+#include "bridge/Global.h"
 #include "engine/Assets.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 namespace app {
 
@@ -21,43 +22,63 @@ constexpr int kExitFailure = 1;
 
 }  // namespace
 
-int runClient(const Options& options, std::string& error) {
+Client::Client(Options options, base::Clock& clock) : _options(std::move(options)), _clock(clock) {}
+
+Client::~Client() = default;
+
+std::optional<std::string> Client::boot() {
     namespace fs = std::filesystem;
-    base::log::setLevel(options.develop ? "debug" : "info");
+    base::log::setLevel(_options.develop ? "debug" : "info");
 
     std::error_code ec;
-    if (!fs::is_directory(options.assetDir, ec)) {
-        error = "the packed assets are missing: no folder " + options.assetDir + " (./play packs them)";
-        return kExitFailure;
-    }
-    fs::create_directories(options.dataDir, ec);
-    if (ec) {
-        error = "cannot use the data folder " + options.dataDir + ": " + ec.message();
-        return kExitFailure;
-    }
+    if (!fs::is_directory(_options.assetDir, ec))
+        return "the packed assets are missing: no folder " + _options.assetDir + " (./play packs them)";
+    fs::create_directories(_options.dataDir, ec);
+    if (ec) return "cannot use the data folder " + _options.dataDir + ": " + ec.message();
 
-    base::Run run;
     auto& assets = engine::Assets::getInstance();
-    assets.setRoots(options.assetDir);
-    if (!assets.exists(kAssetProbe)) {
-        error = "the packed assets in " + options.assetDir + " are incomplete (no " + kAssetProbe +
-                "); ./play packs them again";
-        return kExitFailure;
-    }
+    assets.setRoots(_options.assetDir);
+    if (!assets.exists(kAssetProbe))
+        return "the packed assets in " + _options.assetDir + " are incomplete (no " + std::string(kAssetProbe) +
+               "); ./play packs them again";
 
     auto& director = engine::Director::getInstance();
     try {
-        director.open({.title = "Talsun", .width = options.width, .height = options.height, .icon = kWindowIcon});
+        director.open({.title = "Talsun", .width = _options.width, .height = _options.height, .icon = kWindowIcon});
     } catch (const std::runtime_error& e) {
-        error = e.what();
-        return kExitFailure;
+        return std::string(e.what());
     }
-    base::log::info("Talsun {} started: {}x{} window, assets in {}", TALSUN_VERSION, options.width, options.height,
-                    options.assetDir);
+    director.scheduler().add({this, &Client::tick});
+    base::log::info("Talsun {} started: {}x{} window, assets in {}", TALSUN_VERSION, _options.width, _options.height,
+                    _options.assetDir);
     director.runWithScene(TitleScene::create());
-    const int code = director.run();
+    _booted = true;
+    return std::nullopt;
+}
+
+void Client::tick(double /*seconds*/) {
+    bridge::Global::getInstance().pump(_clock.wallMs());
+}
+
+void Client::step(double seconds) {
+    if (_booted) engine::Director::getInstance().step(seconds);
+}
+
+int Client::run() {
+    if (!_booted) return kExitFailure;
+    const int code = engine::Director::getInstance().run();
     base::log::info("Talsun closed");
     return code;
+}
+
+int runClient(const Options& options, std::string& error) {
+    base::SystemClock clock;
+    Client client(options, clock);
+    if (auto problem = client.boot()) {
+        error = *problem;
+        return kExitFailure;
+    }
+    return client.run();
 }
 
 }  // namespace app

@@ -1,15 +1,59 @@
 #pragma once
-// The client as a program: opens the window, shows the first scene and runs frames until the player closes the
-// window or the process is asked to stop (SIGINT, SIGTERM).
+// The client as a program: one run of the game with its window, its first scene and its frames. The program
+// (main.cpp) and the test player start this same class, so that tests drive the real client in-process:
+//
+//   base::SystemClock clock;
+//   app::Client client(options, clock);
+//   if (auto error = client.boot()) { ...print *error...; return 1; }
+//   return client.run();                 // until the window closes, SIGINT or SIGTERM
+//
+//   base::ManualClock clock;             // a test: no display, a stepped clock
+//   app::Client client(options, clock);  // its run is alive from here: install a Diagnostics handler now
+//   client.boot();
+//   clock.advance(16); client.step(0.016);
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
+#include "base/Clock.h"
+#include "base/Owner.h"
+#include "base/Run.h"
 
 namespace app {
 
-// Runs the client in a run of its own; returns the process's exit code. Problems that stop it before the first
-// frame (no assets, no display) are written as one line to `error` with a non-zero code.
+class Client : public base::Owner {
+public:
+    // Opens the client's run; nothing else happens until boot(). The clock must outlive the client.
+    Client(Options options, base::Clock& clock);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // Checks the assets and the data folder, opens the window (or, with no display driver, an off-screen
+    // surface), and shows the first scene. Returns one line that says what is wrong when it cannot start.
+    [[nodiscard]] std::optional<std::string> boot();
+    // One frame of a stepped clock: what arrived from the network, then the director's frame.
+    void step(double seconds);
+    // The real loop, at the display's pace; returns the exit code.
+    int run();
+
+    [[nodiscard]] const Options& options() const { return _options; }
+    [[nodiscard]] base::Clock& clock() const { return _clock; }
+
+private:
+    // Called by the director once a frame, before actions and drawing.
+    void tick(double seconds);
+
+    Options _options;
+    base::Clock& _clock;
+    base::Run _run;
+    bool _booted = false;
+};
+
+// Runs the client on the machine's clocks; returns the process's exit code. Problems that stop it before the
+// first frame (no assets, no display) are written as one line to `error` with a non-zero code.
 int runClient(const Options& options, std::string& error);
 
 }  // namespace app

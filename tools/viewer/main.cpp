@@ -1,141 +1,96 @@
-// talsun-view: draws one piece of content to a PNG without starting the game, so that a layout, a sheet or a
-// figure's movement can be looked at in a second.
+// talsun-view: draws a packed layout, sprite sheet or armature movement to a PNG, off-screen, without starting
+// the game.
 //
-//   talsun-view --assets build/check/assets --out bag.png layout backpack/backpack_base/backpack_base.json
-//   talsun-view --assets build/check/assets --out kit.png sheet ui/common/common.plist
-//   talsun-view --assets build/check/assets --out hit.png armature ui/effects/knight/knight.ExportJson knight attack01
-//   --frame 12
+//   talsun-view layout ui/sample/item_window.ExportJson -o window.png
+//   talsun-view sheet ui/common/common.plist -o kit.png
+//   talsun-view armature ui/effects/knight/knight.ExportJson knight attack01 --frames 8 -o attack.png
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/Diagnostics.h"
+#include "base/Log.h"
 #include "base/Run.h"
 #include "engine/Assets.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataCache.h"
-#include "engine/render/ColorLayer.h"
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/LayoutCache.h"
-#include "engine/ui/TouchGroup.h"
+#include "viewer/Views.h"
 
 namespace {
 
-using engine::Vec2;
-
-// The inside of a panel: what most windows stand on.
-constexpr engine::Color4 kBackdrop{0x17, 0x12, 0x20, 255};
-
-// Every frame of a sheet in a grid, each with its name under it.
-void showSheet(engine::Scene& scene, const std::string& path, engine::Size screen) {
-    auto& director = engine::Director::getInstance();
-    director.spriteFrames().addSheet(path);
-    auto text = engine::Assets::getInstance().read(path);
-    if (!text) return;
-    const auto sheet = nlohmann::json::parse(*text, nullptr, false);
-    if (!sheet.is_object() || !sheet.contains("frames")) return;
-    // Six columns leave room for long frame names; the rows share the height.
-    constexpr int kColumns = 6;
-    constexpr float kLabel = 16;
-    const int rows = std::max(1, static_cast<int>((sheet["frames"].size() + kColumns - 1) / kColumns));
-    const float cellW = screen.width / kColumns;
-    const float cellH = std::min(120.0F, screen.height / static_cast<float>(rows));
-    int i = 0;
-    for (auto it = sheet["frames"].begin(); it != sheet["frames"].end(); ++it, ++i) {
-        const Vec2 centre{cellW * (static_cast<float>(i % kColumns) + 0.5F),
-                          screen.height - cellH * (static_cast<float>(i / kColumns) + 0.5F)};
-        auto sprite = engine::Sprite::createWithFrame(it.key());
-        const engine::Size size = sprite->contentSize();
-        const float fit = std::min(
-            {1.0F, (cellH - kLabel - 6) / std::max(size.height, 1.0F), (cellW - 8) / std::max(size.width, 1.0F)});
-        sprite->setAnchorPoint({0.5F, 0.5F});
-        sprite->setScale(fit);
-        sprite->setPosition({centre.x, centre.y + kLabel / 2});
-        scene.addChild(sprite);
-        engine::ui::TextLook look;
-        look.size = 11;
-        auto name = engine::ui::Label::create(it.key(), look);
-        name->setPosition({centre.x, centre.y - cellH / 2 + kLabel / 2});
-        scene.addChild(name);
-    }
-}
+constexpr int kExitProblems = 1;
+constexpr int kExitNothingDrawn = 2;  // and bad arguments
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Draws a layout, a sheet or an armature's movement to a PNG", "talsun-view"};
-    std::string assets, out = "view.png", size = "960x640";
-    cli.add_option("--assets", assets, "the packed asset folder (default: $TALSUN_ASSETS)");
-    cli.add_option("--out", out, "the PNG to write");
-    cli.add_option("--size", size, "the picture's size in pixels, WxH");
-    std::string layout, sheet, armatureFile, figure, movement;
-    int frame = 0;
-    auto* layoutCmd = cli.add_subcommand("layout", "a layout, by any of its names");
-    layoutCmd->add_option("path", layout)->required();
-    auto* sheetCmd = cli.add_subcommand("sheet", "every frame of a sprite sheet");
-    sheetCmd->add_option("path", sheet)->required();
-    auto* armatureCmd = cli.add_subcommand("armature", "a figure in a movement, at a frame");
-    armatureCmd->add_option("file", armatureFile)->required();
-    armatureCmd->add_option("figure", figure)->required();
-    armatureCmd->add_option("movement", movement)->required();
-    armatureCmd->add_option("--frame", frame, "the movement's frame");
+    CLI::App cli{"Draws a packed layout, sheet or armature movement to a PNG without starting the game."};
     cli.require_subcommand(1);
-    CLI11_PARSE(cli, argc, argv);
+    std::string assets;
+    cli.add_option("--assets", assets, "the packed assets (default: TALSUN_ASSETS, else beside this program)");
+    std::string output;
 
-    if (assets.empty() && std::getenv("TALSUN_ASSETS") != nullptr) assets = std::getenv("TALSUN_ASSETS");
-    int width = 0, height = 0;
-    if (assets.empty() || std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "talsun-view: give --assets (or TALSUN_ASSETS) and --size WxH\n");
-        return 2;
+    std::string layout;
+    auto* layoutCommand = cli.add_subcommand("layout", "a layout as its window shows it");
+    layoutCommand->add_option("path", layout, "ui/<folders>/<name>.ExportJson")->required();
+    layoutCommand->add_option("-o,--out,--output", output, "the PNG to write")->required();
+
+    std::string sheet;
+    auto* sheetCommand = cli.add_subcommand("sheet", "every frame of a sprite sheet with its name");
+    sheetCommand->add_option("plist", sheet, "ui/common/common.plist")->required();
+    sheetCommand->add_option("-o,--out,--output", output, "the PNG to write")->required();
+
+    viewer::ArmatureShot shot;
+    int frame = -1;
+    auto* armatureCommand = cli.add_subcommand("armature", "frames of an armature's movement");
+    armatureCommand->add_option("file", shot.file, "ui/effects/<name>/<name>.ExportJson")->required();
+    armatureCommand->add_option("armature", shot.armature, "the figure in the file")->required();
+    armatureCommand->add_option("movement", shot.movement, "the movement to draw")->required();
+    armatureCommand->add_option("--frames", shot.frames, "a strip of this many frames over the movement")
+        ->check(CLI::Range(1, 64));
+    armatureCommand->add_option("--frame", frame, "just this frame")->check(CLI::NonNegativeNumber);
+    armatureCommand->add_option("-o,--out,--output", output, "the PNG to write")->required();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help exits 0; a bad argument exits as a drawing that could not be made.
+        return cli.exit(e) == 0 ? 0 : kExitNothingDrawn;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a window: the picture is drawn off screen
+    if (frame >= 0) shot.at = frame;
+
+    // Off-screen, and silent: the viewer never opens a window or a sound device.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     base::Run run;
+    // Problems are told once each, by the handler below, without the log's decoration.
+    base::log::setLevel("off");
     int problems = 0;
-    base::Diagnostics::getInstance().setHandler([&problems](base::Problem, std::string_view) { ++problems; });
+    base::Diagnostics::getInstance().setHandler([&problems](base::Problem problem, std::string_view text) {
+        std::fprintf(stderr, "talsun-view: %s: %.*s\n", std::string(base::problemName(problem)).c_str(),
+                     static_cast<int>(text.size()), text.data());
+        ++problems;
+    });
+    if (assets.empty()) {
+        const char* fromEnvironment = std::getenv("TALSUN_ASSETS");
+        assets = fromEnvironment != nullptr ? fromEnvironment : (engine::Assets::programDir() / "assets").string();
+    }
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "talsun-view: no packed assets in %s (build the assets target first)\n", assets.c_str());
+        return kExitNothingDrawn;
+    }
     engine::Assets::getInstance().setRoots(assets);
-    auto& director = engine::Director::getInstance();
-    try {
-        director.open({.title = "talsun-view", .width = width, .height = height});
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "talsun-view: %s\n", e.what());
-        return 1;
-    }
-    director.spriteFrames().addSheet("ui/common/common.plist");
-    director.spriteFrames().addSheet("ui/common/item_icon.plist");
-    auto scene = engine::Scene::create();
-    scene->addChild(engine::ColorLayer::create(kBackdrop));
-    if (*layoutCmd) {
-        auto group = engine::ui::TouchGroup::create();
-        group->addWidget(engine::ui::loadLayout(layout));
-        scene->addChild(group);
-    } else if (*sheetCmd) {
-        showSheet(*scene, sheet, engine::kDesignSize);
-    } else {
-        engine::ArmatureDataCache::getInstance().addFile(armatureFile);
-        auto figureNode = engine::Armature::create(figure);
-        figureNode->setPosition({engine::kDesignSize.width / 2, engine::kDesignSize.height / 4});
-        figureNode->getAnimation().play(movement);
-        figureNode->getAnimation().gotoAndPause(frame);
-        scene->addChild(figureNode);
-    }
-    director.runWithScene(scene);
-    director.step(1.0 / 60);
-    if (!director.capture().savePng(out)) {
-        std::fprintf(stderr, "talsun-view: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    std::printf("%s%s\n", out.c_str(), problems > 0 ? " (with problems: see the log above)" : "");
-    return problems > 0 ? 3 : 0;
+    engine::Director::getInstance().open({});
+
+    bool drawn = false;
+    if (*layoutCommand) drawn = viewer::drawLayout(layout, output);
+    if (*sheetCommand) drawn = viewer::drawSheet(sheet, output);
+    if (*armatureCommand) drawn = viewer::drawArmature(shot, output);
+    if (!drawn) return kExitNothingDrawn;
+    std::printf("%s\n", output.c_str());
+    return problems > 0 ? kExitProblems : 0;
 }

@@ -1,0 +1,384 @@
+#include "support/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#include "base/Diagnostics.h"
+#include "bridge/Global.h"
+#include "engine/input/TextInput.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/TouchGroup.h"
+
+namespace test {
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+using engine::ui::Widget;
+using engine::ui::WidgetPtr;
+
+// How long, in real time, a reply may take to arrive before the test fails rather than hangs.
+constexpr auto kReplyPatience = std::chrono::seconds(10);
+constexpr auto kReplyPoll = std::chrono::milliseconds(1);
+// A finger rests this long on a tap: long enough for a press look, far from a hold.
+constexpr int kTapFrames = 2;
+// Points tried across a widget's box when its middle is clipped or off the screen.
+constexpr int kProbeGrid = 5;
+
+engine::Director& director() {
+    return engine::Director::getInstance();
+}
+
+std::filesystem::path freshDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talsun-player-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path() / "talsun-player";
+    return pattern;
+}
+
+// "'buy_btn' (Button in ui/shop/shop.ExportJson)".
+std::string describe(const Node& node) {
+    std::string text = "'" + node.name() + "'";
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    std::string where;
+    for (const Node* n = &node; n != nullptr && where.empty(); n = n->parent())
+        if (const auto* w = dynamic_cast<const Widget*>(n)) where = w->layoutPath();
+    text += " (";
+    text += widget != nullptr ? engine::ui::kindName(widget->kind()) : "node";
+    if (!where.empty()) text += " in " + where;
+    return text + ")";
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* n = &node; n != nullptr; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+void collectNamed(const Node& node, std::string_view name, std::vector<WidgetPtr>& out) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name)
+            if (auto widget = std::dynamic_pointer_cast<Widget>(child)) out.push_back(widget);
+        collectNamed(*child, name, out);
+    }
+}
+
+}  // namespace
+
+Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
+    app::Options client;
+    client.dataDir = _dataDir.string();
+    const char* assets = std::getenv("TALSUN_ASSETS");
+    client.assetDir = assets != nullptr ? assets : "assets";
+    client.width = options.width;
+    client.height = options.height;
+    client.develop = options.develop;
+    _client = std::make_unique<app::Client>(client, _clock);
+    base::Diagnostics::getInstance().setHandler([this](base::Problem problem, std::string_view text) {
+        std::string line = std::string(base::problemName(problem)) + ": " + std::string(text);
+        if (_problemsFail) fail("the client reported " + line);
+        _problems.push_back(std::move(line));
+    });
+    if (auto error = _client->boot()) fail("the client did not start: " + *error);
+    _inFlight = [] { return bridge::Global::getInstance().requestsInFlight(); };
+}
+
+Player::~Player() {
+    // A label that runs off the screen is found when it is drawn: draw the last screen once.
+    if (director().isOpen() && director().runningScene()) (void)director().capture();
+    _client.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(_dataDir, ec);
+}
+
+void Player::fail(const std::string& message) const {
+    ADD_FAILURE() << message;
+}
+
+// --- time --------------------------------------------------------------------------------------------------
+
+void Player::waitForReplies() {
+    if (!_inFlight) return;
+    const auto until = std::chrono::steady_clock::now() + kReplyPatience;
+    while (_inFlight() > 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            fail("a request had no answer after " + std::to_string(kReplyPatience.count()) +
+                 " s of real time (the stand-in server did not reply)");
+            return;
+        }
+        std::this_thread::sleep_for(kReplyPoll);
+    }
+}
+
+void Player::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        waitForReplies();
+        // The clock counts whole milliseconds; the fractions carry over, so 60 frames are exactly a second.
+        _msCarry += kFrameSeconds * 1000;
+        const auto ms = static_cast<std::int64_t>(_msCarry);
+        _msCarry -= static_cast<double>(ms);
+        _clock.advance(ms);
+        _client->step(kFrameSeconds);
+    }
+}
+
+void Player::advance(double seconds) {
+    step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+}
+
+// --- finding -----------------------------------------------------------------------------------------------
+
+WidgetPtr Player::find(std::string_view name) const {
+    const auto& scene = director().runningScene();
+    if (!scene) return nullptr;
+    std::vector<WidgetPtr> named;
+    collectNamed(*scene, name, named);
+    for (const auto& widget : named)
+        if (isDrawnInTree(*widget)) return widget;
+    return named.empty() ? nullptr : named.front();
+}
+
+bool Player::isShown(std::string_view name) const {
+    auto widget = find(name);
+    return widget && isDrawnInTree(*widget);
+}
+
+std::vector<ShownText> Player::shownTexts() const {
+    const auto& scene = director().runningScene();
+    return scene ? test::shownTexts(*scene) : std::vector<ShownText>{};
+}
+
+std::string Player::screenText() const {
+    std::string all;
+    for (const auto& shown : shownTexts()) {
+        if (!all.empty()) all += '\n';
+        all += shown.text;
+    }
+    return all;
+}
+
+bool Player::shows(std::string_view text) const {
+    for (const auto& shown : shownTexts())
+        if (shown.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// --- touching ----------------------------------------------------------------------------------------------
+
+std::string Player::untouchable(const Widget& widget, Vec2& at) const {
+    if (!isWithin(widget, *director().runningScene())) return "is not in the shown scene";
+    if (!widget.isEnabledInTree()) return "is disabled";
+    if (!isDrawnInTree(widget)) return "is hidden";
+    // An edit box takes touches by a listener of its own, not through its window's touch group.
+    const bool ownListener = !widget.touchListeners().empty();
+    if (!widget.isTouchEnabled() && !ownListener) return "takes no touches";
+    // The middle of the box, or the first point of a grid across it that the clip and the screen leave.
+    const Rect screen({0, 0}, engine::kDesignSize);
+    const engine::Size size = widget.contentSize();
+    const Vec2 middle = widget.convertToWorldSpace({size.width / 2, size.height / 2});
+    bool found = widget.hits(middle) && screen.contains(middle);
+    at = middle;
+    for (int i = 0; i < kProbeGrid * kProbeGrid && !found; ++i) {
+        const float fx = (static_cast<float>(i % kProbeGrid) + 0.5f) / kProbeGrid;
+        const float fy = (static_cast<float>(i / kProbeGrid) + 0.5f) / kProbeGrid;
+        at = widget.convertToWorldSpace({size.width * fx, size.height * fy});
+        found = widget.hits(at) && screen.contains(at);
+    }
+    if (!found) return "lies outside the screen or outside the clip of a view above it";
+    // What the touch would reach first: the touch groups in the order they are served, as the dispatcher
+    // serves them; the first group with a widget under the point keeps the touch from the rest.
+    for (const auto& listener : director().touches().servedInOrder()) {
+        if (listener->node() == &widget) return {};
+        const auto* group = dynamic_cast<const engine::ui::TouchGroup*>(listener->node());
+        if (group == nullptr) continue;
+        auto hit = group->widgetAt(at);
+        if (!hit) continue;
+        if (hit.get() == &widget) return {};
+        return "is covered by " + describe(*hit) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+               std::to_string(static_cast<int>(at.y)) + ")";
+    }
+    return {};
+}
+
+std::optional<int> Player::press(const char* action, const WidgetPtr& widget, Vec2& at) {
+    if (const std::string why = untouchable(*widget, at); !why.empty()) {
+        fail(std::string(action) + "(" + describe(*widget) + "): the widget " + why);
+        return std::nullopt;
+    }
+    const int id = _nextTouch++;
+    const auto holders = director().touches().began(id, at);
+    if (!widget->isHighlighted()) {
+        std::string who = "nothing";
+        if (!holders.empty() && holders.front()->node() != nullptr) who = describe(*holders.front()->node());
+        director().touches().cancelled(id);
+        fail(std::string(action) + "(" + describe(*widget) + "): the touch went to " + who + " instead");
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool Player::tap(const WidgetPtr& widget) {
+    if (!widget) {
+        fail("tap(): no widget given");
+        return false;
+    }
+    Vec2 at;
+    const auto id = press("tap", widget, at);
+    if (!id) return false;
+    step(kTapFrames);
+    director().touches().ended(*id, at);
+    step();
+    return true;
+}
+
+bool Player::tap(std::string_view name) {
+    auto widget = find(name);
+    if (!widget) {
+        fail("tap(\"" + std::string(name) + "\"): no widget of that name in the shown scene; the screen shows:\n" +
+             screenText());
+        return false;
+    }
+    return tap(widget);
+}
+
+bool Player::hold(std::string_view name, int ms) {
+    auto widget = find(name);
+    if (!widget) {
+        fail("hold(\"" + std::string(name) + "\"): no widget of that name in the shown scene");
+        return false;
+    }
+    Vec2 at;
+    const auto id = press("hold", widget, at);
+    if (!id) return false;
+    advance(ms / 1000.0);
+    director().touches().ended(*id, at);
+    step();
+    return true;
+}
+
+bool Player::drag(Vec2 from, Vec2 to, double seconds) {
+    const int id = _nextTouch++;
+    if (director().touches().began(id, from).empty()) {
+        director().touches().cancelled(id);
+        fail("drag from (" + std::to_string(from.x) + ", " + std::to_string(from.y) + "): nothing there takes touches");
+        return false;
+    }
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
+    for (int i = 1; i <= moves; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(moves);
+        step();
+        director().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    director().touches().ended(id, to);
+    step();
+    return true;
+}
+
+bool Player::drag(std::string_view name, Vec2 by, double seconds) {
+    auto widget = find(name);
+    if (!widget) {
+        fail("drag(\"" + std::string(name) + "\"): no widget of that name in the shown scene");
+        return false;
+    }
+    Vec2 at;
+    if (const std::string why = untouchable(*widget, at); !why.empty()) {
+        fail("drag(" + describe(*widget) + "): the widget " + why);
+        return false;
+    }
+    return drag(at, {at.x + by.x, at.y + by.y}, seconds);
+}
+
+std::shared_ptr<engine::TextInputReceiver> Player::typingTarget() const {
+    if (auto receiver = director().textInput().receiver()) return receiver;
+    return nullptr;
+}
+
+engine::ui::TextField* Player::attachedField() const {
+    const auto& scene = director().runningScene();
+    if (!scene) return nullptr;
+    engine::ui::TextField* found = nullptr;
+    const std::function<void(const Node&)> search = [&](const Node& node) {
+        for (const auto& child : node.children()) {
+            if (found != nullptr) return;
+            auto* field = dynamic_cast<engine::ui::TextField*>(child.get());
+            if (field != nullptr && field->isAttached()) found = field;
+            search(*child);
+        }
+    };
+    search(*scene);
+    return found;
+}
+
+bool Player::type(std::string_view text) {
+    // The keyboard's input method when a field took it; else the field that a tap attached.
+    if (auto receiver = typingTarget()) {
+        director().textInput().text(text);
+    } else if (auto* field = attachedField()) {
+        field->insertText(text);
+    } else {
+        fail("type(\"" + std::string(text) + "\"): no text field is taking input (tap one first)");
+        return false;
+    }
+    step();
+    return true;
+}
+
+bool Player::finishTyping() {
+    if (auto receiver = typingTarget()) {
+        director().textInput().finish();
+    } else if (auto* field = attachedField()) {
+        field->finishInput();
+    } else {
+        fail("finishTyping(): no text field is taking input");
+        return false;
+    }
+    step();
+    return true;
+}
+
+// --- waiting -----------------------------------------------------------------------------------------------
+
+bool Player::waitFor(const std::function<bool()>& condition, std::string_view what, double seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds));
+    for (int i = 0; i <= frames; ++i) {
+        if (condition()) return true;
+        if (i < frames) step();
+    }
+    fail("waitFor(" + std::string(what) + "): still not so after " + std::to_string(seconds) +
+         " s; the screen shows:\n" + screenText());
+    return false;
+}
+
+bool Player::waitFor(std::string_view nameOrText, double seconds) {
+    const std::string wanted(nameOrText);
+    return waitFor([this, &wanted] { return isShown(wanted) || shows(wanted); }, "\"" + wanted + "\"", seconds);
+}
+
+// --- pictures ----------------------------------------------------------------------------------------------
+
+std::filesystem::path Player::screensFolder() {
+    return TALSUN_SCREENS_DIR;
+}
+
+bool Player::screenshot(std::string_view name) {
+    std::error_code ec;
+    std::filesystem::create_directories(screensFolder(), ec);
+    const auto path = screensFolder() / (std::string(name) + ".png");
+    if (!director().capture().savePng(path.string())) {
+        fail("screenshot: cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace test

@@ -1,0 +1,135 @@
+#pragma once
+// The test player: runs the real client in this process with no display, on a stepped clock, and plays it as a
+// person would. Taps, holds, drags and typing go through the real touch dispatcher and hit-testing, so a tap on
+// a widget that is missing, hidden, disabled or covered by another fails the test with a message that says
+// which. Every problem the client reports (a script error, a missing asset or widget, a label that overflows its
+// box or the screen) fails the test too.
+//
+//   test::Player player;                       // boots the client: the title scene is showing
+//   player.tap("start_btn");
+//   player.waitFor("Choose your hero");        // a widget name or a text on screen, within 5 s of game time
+//   player.type("Aldric");
+//   player.screenshot("login-name");           // build/screens/login-name.png
+//
+// Time moves only when the player steps it: one frame is 1/60 s on the director and on the shared clock.
+// Before each step the player waits, in real time, for every request in flight to be answered, unless the test
+// has the server hold it back, so that no time-out races the socket and a seed repeats a run.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Client.h"
+#include "base/Clock.h"
+#include "engine/scene/Vec2.h"
+#include "engine/ui/Widget.h"
+#include "support/ScreenText.h"
+
+namespace engine {
+struct TextInputReceiver;
+}
+namespace engine::ui {
+class TextField;
+}
+
+namespace test {
+
+struct PlayerOptions {
+    int width = 960;  // the off-screen surface, in pixels
+    int height = 640;
+    bool develop = false;
+};
+
+class Player {
+public:
+    // How many requests are on their way that the player must wait for before it steps: those sent and not yet
+    // answered (the bridge's count, by default), less those the test has the server delay or drop.
+    using InFlight = std::function<int()>;
+
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr double kDefaultWait = 5;  // seconds of game time that waitFor allows by default
+
+    explicit Player(PlayerOptions options = {});
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // --- time ----------------------------------------------------------------------------------------------
+    void step(int frames = 1);
+    // Steps whole frames until at least this much game time has passed.
+    void advance(double seconds);
+    [[nodiscard]] base::ManualClock& clock() { return _clock; }
+    void setInFlight(InFlight inFlight) { _inFlight = std::move(inFlight); }
+
+    // --- input: each fails the test and returns false when it cannot be done as a person would ---------------
+    bool tap(std::string_view name);
+    bool tap(const engine::ui::WidgetPtr& widget);
+    // Presses the widget, keeps the finger on it for ms milliseconds, and lifts it.
+    bool hold(std::string_view name, int ms);
+    // A finger from one world point to another over `seconds`, one move a frame.
+    bool drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.25);
+    // A drag from the middle of the named widget by an offset.
+    bool drag(std::string_view name, engine::Vec2 by, double seconds = 0.25);
+    // Types into the text field that has the input method (tap it first).
+    bool type(std::string_view text);
+    // Return on the keyboard: the field ends its input.
+    bool finishTyping();
+
+    // --- waiting -------------------------------------------------------------------------------------------
+    // Steps frames until the condition holds; fails the test once `seconds` of game time pass without it.
+    bool waitFor(const std::function<bool()>& condition, std::string_view what, double seconds = kDefaultWait);
+    // Until a drawn widget of that name, or a text on screen that contains it, is there.
+    bool waitFor(std::string_view nameOrText, double seconds = kDefaultWait);
+
+    // --- reading -------------------------------------------------------------------------------------------
+    [[nodiscard]] std::vector<ShownText> shownTexts() const;
+    // The texts on screen in reading order, one a line.
+    [[nodiscard]] std::string screenText() const;
+    // Whether some text on screen contains this text.
+    [[nodiscard]] bool shows(std::string_view text) const;
+    // The widget of that name in the shown scene: the first that is drawn, else the first found.
+    [[nodiscard]] engine::ui::WidgetPtr find(std::string_view name) const;
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> find(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(find(name));
+    }
+    [[nodiscard]] bool isShown(std::string_view name) const;
+
+    // Draws the screen to build/screens/<name>.png.
+    bool screenshot(std::string_view name);
+    [[nodiscard]] static std::filesystem::path screensFolder();
+
+    // Problems the client reported. By default each fails the test; a test that provokes one on purpose turns
+    // that off and reads them here.
+    void setProblemsFail(bool fail) { _problemsFail = fail; }
+    [[nodiscard]] const std::vector<std::string>& problems() const { return _problems; }
+
+    [[nodiscard]] app::Client& client() { return *_client; }
+
+private:
+    // Why the widget cannot be touched now, or nothing when it can; sets `at` to the point to touch.
+    [[nodiscard]] std::string untouchable(const engine::ui::Widget& widget, engine::Vec2& at) const;
+    // Puts a finger on the widget; the touch's id when the widget, and nothing above it, took it.
+    std::optional<int> press(const char* action, const engine::ui::WidgetPtr& widget, engine::Vec2& at);
+    void waitForReplies();
+    // Where typed text goes: the input method's receiver, or else the text field that a tap attached.
+    [[nodiscard]] std::shared_ptr<engine::TextInputReceiver> typingTarget() const;
+    [[nodiscard]] engine::ui::TextField* attachedField() const;
+    void fail(const std::string& message) const;
+
+    base::ManualClock _clock;
+    std::filesystem::path _dataDir;
+    std::unique_ptr<app::Client> _client;
+    InFlight _inFlight;
+    double _msCarry = 0;
+    int _nextTouch = 1;
+    bool _problemsFail = true;
+    std::vector<std::string> _problems;
+};
+
+}  // namespace test
