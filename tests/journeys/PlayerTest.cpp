@@ -188,7 +188,7 @@ TEST_F(PlayerTest, AWaitThatRunsOutFailsAndSaysWhatWasOnScreen) {
     EXPECT_NE(failures[0].find("\"Victory!\""), std::string::npos) << failures[0];
     EXPECT_NE(failures[0].find("Emberfall Blade"), std::string::npos) << failures[0];
     // Bounded in game time: two seconds of frames on the shared clock, not a moment more.
-    EXPECT_NEAR(static_cast<double>(player.clock().steadyMs() - started), 2000.0, 17.0);
+    EXPECT_EQ(player.clock().steadyMs() - started, 2000);
 }
 
 TEST_F(PlayerTest, AProblemTheClientReportsFailsTheTest) {

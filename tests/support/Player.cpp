@@ -10,6 +10,7 @@
 
 #include "base/Diagnostics.h"
 #include "bridge/Global.h"
+#include "engine/Assets.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Image.h"
@@ -36,8 +37,21 @@ constexpr int kTapFrames = 2;
 // Points tried across a widget's box when its middle is clipped or off the screen.
 constexpr int kProbeGrid = 5;
 
+// The whole frames that cover a time; a hair under a frame's multiple counts as that multiple.
+int framesIn(double seconds) {
+    constexpr double kSlack = 1e-6;
+    return std::max(0, static_cast<int>(std::ceil(seconds * Player::kFramesPerSecond - kSlack)));
+}
+
 engine::Director& director() {
     return engine::Director::getInstance();
+}
+
+// ctest names the packed assets; a test run by hand finds them two folders above it, in
+// build/<preset>/assets beside build/<preset>/tests/<name>/.
+std::filesystem::path assetFolder() {
+    if (const char* assets = std::getenv("TALSUN_ASSETS")) return assets;
+    return (engine::Assets::programDir() / ".." / ".." / "assets").lexically_normal();
 }
 
 std::filesystem::path freshDataFolder() {
@@ -78,8 +92,7 @@ void collectNamed(const Node& node, std::string_view name, std::vector<WidgetPtr
 Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
     app::Options client;
     client.dataDir = _dataDir.string();
-    const char* assets = std::getenv("TALSUN_ASSETS");
-    client.assetDir = assets != nullptr ? assets : "assets";
+    client.assetDir = assetFolder().string();
     client.width = options.width;
     client.height = options.height;
     client.develop = options.develop;
@@ -123,17 +136,16 @@ void Player::waitForReplies() {
 void Player::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         waitForReplies();
-        // The clock counts whole milliseconds; the fractions carry over, so 60 frames are exactly a second.
-        _msCarry += kFrameSeconds * 1000;
-        const auto ms = static_cast<std::int64_t>(_msCarry);
-        _msCarry -= static_cast<double>(ms);
-        _clock.advance(ms);
+        // The clock counts whole milliseconds: frame n ends at n * 1000 / 60 ms, so 60 frames are exactly a second.
+        const std::int64_t before = _frames * 1000 / kFramesPerSecond;
+        ++_frames;
+        _clock.advance(_frames * 1000 / kFramesPerSecond - before);
         _client->step(kFrameSeconds);
     }
 }
 
 void Player::advance(double seconds) {
-    step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+    step(framesIn(seconds));
 }
 
 // --- finding -----------------------------------------------------------------------------------------------
@@ -349,7 +361,7 @@ bool Player::finishTyping() {
 // --- waiting -----------------------------------------------------------------------------------------------
 
 bool Player::waitFor(const std::function<bool()>& condition, std::string_view what, double seconds) {
-    const int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds));
+    const int frames = framesIn(seconds);
     for (int i = 0; i <= frames; ++i) {
         if (condition()) return true;
         if (i < frames) step();

@@ -51,7 +51,8 @@ public:
     // answered (the bridge's count, by default), less those the test has the server delay or drop.
     using InFlight = std::function<int()>;
 
-    static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
     static constexpr double kDefaultWait = 5;  // seconds of game time that waitFor allows by default
 
     explicit Player(PlayerOptions options = {});
@@ -126,7 +127,7 @@ private:
     std::filesystem::path _dataDir;
     std::unique_ptr<app::Client> _client;
     InFlight _inFlight;
-    double _msCarry = 0;
+    std::int64_t _frames = 0;  // stepped so far
     int _nextTouch = 1;
     bool _problemsFail = true;
     std::vector<std::string> _problems;
