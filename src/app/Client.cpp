@@ -44,7 +44,11 @@ std::optional<std::string> Client::boot() {
 
     auto& director = engine::Director::getInstance();
     try {
-        director.open({.title = "Talsun", .width = _options.width, .height = _options.height, .icon = kWindowIcon});
+        director.open({.title = "Talsun",
+                       .width = _options.width,
+                       .height = _options.height,
+                       .icon = kWindowIcon,
+                       .requireDisplay = _requireDisplay});
     } catch (const std::runtime_error& e) {
         return std::string(e.what());
     }
@@ -74,6 +78,7 @@ int Client::run() {
 int runClient(const Options& options, std::string& error) {
     base::SystemClock clock;
     Client client(options, clock);
+    client.setRequireDisplay(true);
     if (auto problem = client.boot()) {
         error = *problem;
         return kExitFailure;

@@ -34,6 +34,8 @@ public:
     // Checks the assets and the data folder, opens the window (or, with no display driver, an off-screen
     // surface), and shows the first scene. Returns one line that says what is wrong when it cannot start.
     [[nodiscard]] std::optional<std::string> boot();
+    // The program wants a real window: boot() then refuses to draw off screen when no display is found.
+    void setRequireDisplay(bool on) { _requireDisplay = on; }
     // One frame of a stepped clock: what arrived from the network, then the director's frame.
     void step(double seconds);
     // The real loop, at the display's pace; returns the exit code.
@@ -50,6 +52,7 @@ private:
     base::Clock& _clock;
     base::Run _run;
     bool _booted = false;
+    bool _requireDisplay = false;
 };
 
 // Runs the client on the machine's clocks; returns the process's exit code. Problems that stop it before the

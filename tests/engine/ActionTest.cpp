@@ -4,6 +4,9 @@
 
 #include "EngineFixture.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -146,6 +149,40 @@ TEST_F(ActionTest, AKeptSceneSleepsOffScreenAndFadesBackIn) {
     EXPECT_TRUE(node->isRunning());
     frames(60);
     EXPECT_EQ(node->position().x, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionTest, AFrameAnimationShowsItsFramesInTurn) {
+    auto& cache = director().spriteFrames();
+    auto texture = director().textures().marker();
+    for (int i = 1; i <= 3; ++i)
+        cache.add("spin" + std::to_string(i) + ".png", SpriteFrame::whole(texture));
+    cache.add("spin5.png", SpriteFrame::whole(texture));  // after a gap: not part of the animation
+    Animation spin = Animation::fromPrefix(cache, "spin", 0.1);
+    ASSERT_EQ(spin.frames.size(), 3u);
+    EXPECT_TRUE(Animation::fromPrefix(cache, "nothing").frames.empty());
+
+    auto sprite = Sprite::create();
+    scene->addChild(sprite);
+    sprite->runAction(action::forever(action::animate(spin)));
+    std::vector<int> shown;
+    auto index = [&] {
+        for (std::size_t i = 0; i < spin.frames.size(); ++i) {
+            if (spin.frames[i] == sprite->frame()) return int(i);
+        }
+        return -1;
+    };
+    for (int i = 0; i < 9; ++i) {
+        director().step(0.03);  // a frame lasts 0.1 s
+        shown.push_back(index());
+    }
+    director().step(0.05);  // 0.32 s: into the second round
+    shown.push_back(index());
+    const std::vector<int> expected{0, 0, 0, 1, 1, 1, 2, 2, 2, 0};
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

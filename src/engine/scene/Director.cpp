@@ -119,13 +119,28 @@ void Director::open(const DisplayOptions& options) {
     if (isOpen()) return;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+#if defined(__linux__)
+    if (options.requireDisplay && !SDL_getenv("SDL_VIDEODRIVER")) {
+        // Ask only for the displays that the environment names: probing for an absent Wayland compositor prints
+        // a complaint of its own, and SDL would fall back to drawing off screen.
+        const bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!x11 && !wayland) {
+            throw std::runtime_error("cannot open a window: no display was found; run it on a desktop, or set DISPLAY");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: no display was found (") + SDL_GetError() +
                                  "); run it on a desktop, or set DISPLAY");
     }
     _impl->videoStarted = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    _impl->headless = driver && std::strcmp(driver, "dummy") == 0;
+    // SDL falls back to its off-screen drivers when it finds no display.
+    _impl->headless = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    if (_impl->headless && options.requireDisplay) {
+        throw std::runtime_error("cannot open a window: no display was found; run it on a desktop, or set DISPLAY");
+    }
     const int w = std::max(1, options.width), h = std::max(1, options.height);
     if (_impl->headless) {
         _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -39,6 +39,8 @@ struct DisplayOptions {
     int width = 960;  // window size in screen points
     int height = 640;
     std::string icon;  // an asset path of a PNG for the window icon; empty for none
+    // The program needs a real window: refuse to run off screen when no display can be found.
+    bool requireDisplay = false;
 };
 
 // A fade through a colour: the old scene fades out over the first half, the new one in over the second.
