@@ -140,3 +140,33 @@ TEST_F(RendererTest, ParticlesFollowTheirDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RendererTest, AFullScreenPictureMeetsItselfAcrossItsDiagonal) {
+    // Off screen, large pictures were mapped onto two triangles that did not meet. A picture of the screen's
+    // size with one stripe must show the stripe whole, in both halves and mirrored too.
+    Image backdrop(1920, 1280, {0, 0, 255});
+    for (int y = 0; y < 1280; ++y) {
+        for (int x = 1700; x < 1800; ++x)
+            backdrop.setPixel(x, y, {255, 255, 0});
+    }
+    folder.picture("ui/scene/stripe.png", backdrop);
+    auto sprite = Sprite::create("ui/scene/stripe.png");
+    scene->addChild(sprite);
+    Image shot = director().capture();
+    for (float y : {20.0f, 320.0f, 620.0f}) {
+        EXPECT_EQ(at(shot, 875, y), Color4(255, 255, 0)) << y;
+        EXPECT_EQ(at(shot, 840, y), Color4(0, 0, 255)) << y;
+    }
+    sprite->setAnchorPoint({1, 0});
+    sprite->setScaleX(-1);  // anchored at its right edge and mirrored: it covers the screen, reversed
+    sprite->setPositionX(0);
+    shot = director().capture();
+    for (float y : {20.0f, 320.0f, 620.0f}) {
+        EXPECT_EQ(at(shot, 960 - 875, y), Color4(255, 255, 0)) << y;
+        EXPECT_EQ(at(shot, 960 - 840, y), Color4(0, 0, 255)) << y;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteFrame.h"
@@ -28,7 +29,14 @@ Rect boundsOf(std::span<const Vertex> vertices) {
 
 }  // namespace
 
+// SDL's software renderer maps textures onto large triangles imprecisely: the two halves of a full-screen
+// picture do not meet. Upright pictures larger than this (output pixels, either way) are copied as rectangles.
+constexpr float kExactCopyAbove = 128;
+
 Renderer::Renderer(Backend& backend) : _backend(backend) {
+    SDL_RendererInfo info{};
+    _exactRects = backend.sdl && SDL_GetRendererInfo(backend.sdl, &info) == 0 && info.name &&
+                  std::string_view(info.name) == "software";
     _vertices.reserve(4096);
     _indices.reserve(6144);
     _clips.push_back({0, 0, float(backend.outputWidth), float(backend.outputHeight)});
@@ -85,11 +93,44 @@ void Renderer::drawQuad(const DrawState& state, const Texture* texture, BlendMod
         v1 = px.maxY() / h;
     }
     const Color4 c = state.color;
+    if (_exactRects && texture && m.b == 0 && m.c == 0 &&
+        (std::abs(p1.x - p0.x) > kExactCopyAbove || std::abs(p3.y - p0.y) > kExactCopyAbove)) {
+        copyRect(texture, blend, p0, p2, px, c);
+        return;
+    }
     // Corners: lower-left, lower-right, upper-right, upper-left of the local box.
     const Vertex quad[4] = {
         {p0.x, p0.y, c, u0, v1}, {p1.x, p1.y, c, u1, v1}, {p2.x, p2.y, c, u1, v0}, {p3.x, p3.y, c, u0, v0}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     submit(texture, blend, quad, kIndices);
+}
+
+void Renderer::copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 upperRight, const Rect& px,
+                        Color4 color) {
+    // Pixels of the output: lowerLeft is the local box's lower-left corner, upperRight its upper-right one.
+    const Rect out{std::min(lowerLeft.x, upperRight.x), std::min(lowerLeft.y, upperRight.y),
+                   std::abs(upperRight.x - lowerLeft.x), std::abs(upperRight.y - lowerLeft.y)};
+    if (!isVisible(out)) return;
+    flush();
+    // The box's upper edge is at the smaller output y unless the node is mirrored upside down.
+    int flip = SDL_FLIP_NONE;
+    if (upperRight.x < lowerLeft.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (upperRight.y > lowerLeft.y) flip |= SDL_FLIP_VERTICAL;
+    // A texture rectangle of negative size is itself a flip.
+    SDL_Rect src{int(std::lround(std::min(px.minX(), px.maxX()))), int(std::lround(std::min(px.minY(), px.maxY()))),
+                 int(std::lround(std::abs(px.size.width))), int(std::lround(std::abs(px.size.height)))};
+    if (px.size.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
+    if (px.size.height < 0) flip ^= SDL_FLIP_VERTICAL;
+    const SDL_FRect dst{out.minX(), out.minY(), out.size.width, out.size.height};
+    SDL_Texture* tex = texture->handle()->sdl;
+    SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    SDL_RenderCopyExF(_backend.sdl, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    ++_drawCalls;
+    ++_quads;
 }
 
 void Renderer::drawFrame(const DrawState& state, const SpriteFrame& frame, BlendMode blend, const Rect& local,

@@ -63,6 +63,9 @@ public:
     }
 
 private:
+    void copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 upperRight, const Rect& px,
+                  Color4 color);
+
     Backend& _backend;
     const Texture* _texture = nullptr;
     BlendMode _blend = BlendMode::Normal;
@@ -71,6 +74,7 @@ private:
     std::vector<Rect> _clips;
     int _drawCalls = 0;
     int _quads = 0;
+    bool _exactRects = false;  // the software renderer: copy large upright pictures instead of mapping triangles
 };
 
 }  // namespace engine
