@@ -13,6 +13,7 @@ namespace pack {
 using nlohmann::json;
 
 struct LayoutSource::Source {
+    explicit Source(fs::path path) : file(std::move(path)) {}
     fs::path file;
     std::string text;
     json document;
@@ -38,8 +39,7 @@ void LayoutSource::fail(const Origin& origin, const std::string& reason) {
 const LayoutSource::Source& LayoutSource::load(const fs::path& file) {
     fs::path key = file.lexically_normal();
     if (auto it = _sources.find(key); it != _sources.end()) return *it->second;
-    auto source = std::make_unique<Source>();
-    source->file = key;
+    auto source = std::make_unique<Source>(key);
     std::ifstream in(key, std::ios::binary);
     if (!in) throw PackError(key, 0, "cannot read the file");
     std::ostringstream text;
