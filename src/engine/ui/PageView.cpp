@@ -99,6 +99,4 @@ void PageView::touchEnded(const Touch& touch) {
     scrollToPage(target);
 }
 
-void PageView::settled() {}
-
 }  // namespace engine::ui

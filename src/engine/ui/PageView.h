@@ -35,7 +35,6 @@ public:
 
 protected:
     [[nodiscard]] std::shared_ptr<Widget> makeEmpty() const override { return create(); }
-    void settled() override;
 
 private:
     void relayout();

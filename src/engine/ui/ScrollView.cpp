@@ -30,7 +30,6 @@ void ScrollView::stepMotion(double seconds) {
     if (_dragging || !_motion.moving()) return;
     _motion.step(static_cast<float>(seconds));
     syncInner();
-    if (!_motion.moving()) settled();
 }
 
 void ScrollView::onScrollEvent(ScrollEvent event) {
@@ -116,7 +115,6 @@ void ScrollView::touchEnded(const Touch& touch) {
     _dragging = false;
     _motion.release(_dragged ? _velocity : Vec2{});
     Layout::touchEnded(touch);
-    if (!_motion.moving()) settled();
 }
 
 bool ScrollView::isTap(const Touch& touch) const {

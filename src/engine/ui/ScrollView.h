@@ -72,8 +72,6 @@ protected:
     void copyStateTo(Widget& copy) const override;
     [[nodiscard]] Node& widgetParent() override { return *_inner; }
     void onEnter() override;
-    // A drag or glide came to rest; a page view snaps to a page here.
-    virtual void settled() {}
     virtual void onScrollEvent(ScrollEvent event);
     void stepMotion(double seconds);
     ScrollMotion& motion() { return _motion; }

@@ -132,7 +132,6 @@ protected:
     void setHighlighted(bool on);
     // The container that widget children join; a view answers its inner container.
     [[nodiscard]] virtual Node& widgetParent() { return *this; }
-    friend class LayoutBuilder;
 
 private:
     void reportMissing(std::string_view name, bool wrongType) const;
