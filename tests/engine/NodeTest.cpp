@@ -183,3 +183,19 @@ TEST_F(NodeTest, HiddenOrCleanDrawsNothingNew) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NodeTest, ANodeCannotHangUnderItself) {
+    expectProblems = true;
+    auto a = Node::create();
+    auto b = Node::create();
+    a->addChild(b);
+    b->addChild(a);
+    a->addChild(a);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->childCount(), 0u);
+    EXPECT_EQ(problems.size(), 2u);
+}
+
+}  // namespace

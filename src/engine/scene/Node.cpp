@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "base/Diagnostics.h"
 #include "engine/action/Action.h"
@@ -16,8 +17,16 @@ namespace engine {
 
 namespace {
 
+// The run's director, made on first use; none when no run is alive or the run is ending (nodes then still detach
+// and stop, but nothing is scheduled).
 Director* director() {
-    return base::Run::exists() ? &Director::getInstance() : nullptr;
+    if (!base::Run::exists()) return nullptr;
+    if (Director::hasInstance()) return &Director::getInstance();
+    try {
+        return &Director::getInstance();
+    } catch (const std::logic_error&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -186,7 +195,13 @@ void Node::markDirty() {
 // --- tree --------------------------------------------------------------------------------------------------------
 
 void Node::addChild(std::shared_ptr<Node> child, int z) {
-    if (!child || child.get() == this) return;
+    if (!child) return;
+    for (const Node* n = this; n; n = n->_parent) {
+        if (n == child.get()) {
+            base::reportProblem(base::Problem::ScriptError, "a node cannot be added under itself or its own child");
+            return;
+        }
+    }
     if (child->_parent) child->removeFromParent(false);
     child->_parent = this;
     child->_z = z;
@@ -299,11 +314,11 @@ void Node::onExit() {}
 
 std::shared_ptr<Action> Node::runAction(std::shared_ptr<Action> action) {
     if (!action) return nullptr;
-    Director& d = Director::getInstance();
+    Director* d = director();
     action->_target = this;
-    action->_addedInFrame = d._stats.frames;
+    action->_addedInFrame = d ? d->_stats.frames : 0;
     _actions.push_back(action);
-    d.registerActive(*this);
+    if (d) d->registerActive(*this);
     return action;
 }
 
@@ -354,7 +369,7 @@ void Node::schedule(base::Callback<void(double)> fn) {
     } else {
         _scheduled.push_back(std::move(fn));
     }
-    Director::getInstance().registerActive(*this);
+    if (Director* d = director()) d->registerActive(*this);
 }
 
 void Node::unschedule(const base::Callback<void(double)>& fn) {
