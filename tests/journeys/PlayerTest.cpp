@@ -138,6 +138,26 @@ TEST_F(PlayerTest, RefusesTapsThatAPersonCouldNotMake) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(PlayerTest, AGroupServedFirstCoversTheTapWhateverTheDrawingOrder) {
+    // A window's mask at a more negative priority takes touches first, even when it is drawn below the window.
+    auto above = TouchGroup::create();
+    above->setTouchPriority(-300);
+    auto mask = Layout::create();
+    mask->setName("modal_mask");
+    mask->setTouchEnabled(true);
+    mask->setContentSize(engine::kDesignSize);
+    above->addWidget(mask);
+    engine::Director::getInstance().runningScene()->addChild(above, 1);
+    player.step();
+
+    const auto failures = failuresOf([&] { player.tap("equip_btn"); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("is covered by 'modal_mask'"), std::string::npos) << failures[0];
+
+    above->setTouchEnabled(false);
+    EXPECT_TRUE(player.tap("equip_btn"));
+}
+
 TEST_F(PlayerTest, DragScrollsTheViewAndTheButtonUnderTheFingerHearsNoTap) {
     auto view = window->get<ScrollView>("item_scroll_view");
     const engine::Size shown = view->contentSize();
