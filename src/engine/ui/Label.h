@@ -45,6 +45,8 @@ public:
 protected:
     [[nodiscard]] std::shared_ptr<Widget> makeEmpty() const override { return std::make_shared<Label>(); }
     void copyStateTo(Widget& copy) const override;
+    // Not bright: the text greys, as in a dimmed row.
+    void updateLook() override { setColor(isBright() ? Color3::white() : Color3{128, 128, 128}); }
 
 private:
     void relayout();
