@@ -1,0 +1,223 @@
+#include "standin/server/Core.h"
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <sodium.h>
+
+#include <SQLiteCpp/Transaction.h>
+
+#include "base/Log.h"
+#include "protocol/error_code.pb.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+
+namespace standin {
+
+namespace {
+
+constexpr const char* kClockOffsetKey = "clock_offset_ms";
+constexpr const char* kOpenedAtKey = "opened_at";
+
+std::uint64_t seedOf(const ServerSettings& settings) {
+    if (settings.seed) return *settings.seed;
+    std::uint64_t seed = 0;
+    randombytes_buf(&seed, sizeof seed);
+    return seed;
+}
+
+// The ret field (1) of a response, which every response has.
+int retOf(google::protobuf::Message& response) {
+    const auto* field = response.GetDescriptor()->FindFieldByNumber(1);
+    const auto* reflection = response.GetReflection();
+    if (!reflection->HasField(response, field)) reflection->SetInt32(&response, field, pb::msg_ret::success);
+    return reflection->GetInt32(response, field);
+}
+
+pb::ext_info* extOf(google::protobuf::Message& response) {
+    const auto* field = response.GetDescriptor()->FindFieldByNumber(2);
+    if (!field || field->message_type() != pb::ext_info::descriptor()) return nullptr;
+    return static_cast<pb::ext_info*>(response.GetReflection()->MutableMessage(&response, field));
+}
+
+}  // namespace
+
+std::string refusalBody(int code) {
+    std::string body;
+    {
+        google::protobuf::io::StringOutputStream stream(&body);
+        google::protobuf::io::CodedOutputStream out(&stream);
+        out.WriteTag(google::protobuf::internal::WireFormatLite::MakeTag(
+            1, google::protobuf::internal::WireFormatLite::WIRETYPE_VARINT));
+        out.WriteVarint32SignExtended(code);
+    }
+    return body;
+}
+
+Core::Core(ServerSettings settingsIn)
+    : settings(std::move(settingsIn)),
+      clock(settings.clock),
+      store(settings.stateDir),
+      accounts(store),
+      roles(store),
+      random(seedOf(settings)) {
+    if (const auto offset = store.meta(kClockOffsetKey)) clock.setOffsetMs(std::stoll(*offset));
+    if (const auto opened = store.meta(kOpenedAtKey)) {
+        _openedAt = std::stoll(*opened);
+    } else {
+        _openedAt = now();
+        store.setMeta(kOpenedAtKey, std::to_string(_openedAt));
+    }
+}
+
+int Core::openDay() const {
+    constexpr std::int64_t kDay = 86400;
+    const std::int64_t days = (dayStart(now()) - dayStart(_openedAt) + kDay / 2) / kDay;
+    return static_cast<int>(std::max<std::int64_t>(days, 0)) + 1;
+}
+
+void Core::moveClock(std::int64_t seconds) {
+    clock.setOffsetMs(clock.offsetMs() + seconds * 1000);
+    store.setMeta(kClockOffsetKey, std::to_string(clock.offsetMs()));
+}
+
+Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::int64_t connectionAccount) {
+    std::lock_guard lock(_mutex);
+    Outcome outcome;
+    outcome.account = connectionAccount;
+    if (frame.request == 0) {
+        base::log::warn("Stand-in >> frame {} without a request number ignored", frame.command);
+        return outcome;
+    }
+
+    auto answer = [&](const KeptReply& kept) {
+        common::net::Frame reply;
+        reply.command = kept.command;
+        reply.request = frame.request;
+        reply.account = kept.account;
+        reply.session = kept.session;
+        reply.body = kept.body;
+        outcome.reply = std::move(reply);
+        if (kept.account != 0) outcome.account = static_cast<std::int64_t>(kept.account);
+    };
+
+    // A request carried out before gets its first answer again, whether or not the client marked it a resend.
+    if (const auto kept = store.keptReply(frame.session, frame.request)) {
+        if (kept->dropped) {
+            store.markDelivered(frame.session, frame.request);
+            controls.release();
+        }
+        answer(*kept);
+        return outcome;
+    }
+
+    const auto action = controls.take();
+    SQLite::Transaction transaction(store.db());
+    const std::optional<Session> session = accounts.session(frame.session);
+    KeptReply kept;
+    kept.command = frame.command + 1;
+    kept.account = static_cast<std::uint64_t>(session ? session->account : connectionAccount);
+    kept.session = frame.session;
+    std::vector<common::net::Frame> pushes;
+
+    const HandlerEntry* entry = Registry::instance().find(frame.command);
+    if (action && action->kind == NextRequestAction::Kind::Refuse) {
+        kept.body = refusalBody(action->code);
+    } else if (!entry) {
+        base::log::warn("Stand-in >> no handler for command {}", frame.command);
+        kept.body = refusalBody(pb::msg_ret::failed);
+    } else if (!entry->open && !session) {
+        kept.body = refusalBody(pb::msg_ret::err_zone_role_not_login);
+    } else {
+        Request request(*this, frame, connectionZone, session);
+        bool success = false;
+        kept.body = run(*entry, request, success);
+        if (request._answerAccount) kept.account = static_cast<std::uint64_t>(*request._answerAccount);
+        if (success && request._offeredSession) kept.session = *request._offeredSession;
+        if (success) pushes = std::move(request._pushes);
+    }
+    kept.dropped = action && action->kind == NextRequestAction::Kind::Drop;
+    store.keepReply(frame.session, frame.request, kept);
+    transaction.commit();
+
+    for (auto& push : pushes) {
+        push.account = kept.account;
+        push.session = kept.session;
+    }
+    outcome.pushes = std::move(pushes);
+    if (kept.account != 0) outcome.account = static_cast<std::int64_t>(kept.account);
+    if (kept.dropped) {
+        controls.hold();
+        outcome.pushes.clear();
+        return outcome;
+    }
+    answer(kept);
+    if (action && action->kind == NextRequestAction::Kind::Delay) {
+        outcome.delayMs = action->delayMs;
+        outcome.held = true;
+        controls.hold();
+    }
+    return outcome;
+}
+
+std::string Core::run(const HandlerEntry& entry, Request& request, bool& success) {
+    auto& db = store.db();
+    db.exec("SAVEPOINT handler");
+    std::unique_ptr<google::protobuf::Message> response;
+    int code = pb::msg_ret::success;
+    try {
+        // Loading the role first applies a daily reset that is due, whatever the request.
+        if (request.session()) request.role();
+        response = entry.run(request, request._frame.body);
+        code = retOf(*response);
+    } catch (const Refused& refused) {
+        code = refused.code();
+    } catch (const std::exception& error) {
+        base::log::error("Stand-in >> {} failed: {}", entry.name, error.what());
+        code = pb::msg_ret::failed;
+    }
+    success = code == pb::msg_ret::success;
+
+    const std::optional<RoleKey> key =
+        request.session() ? std::optional<RoleKey>(RoleKey{request.session()->account, request.session()->zone})
+                          : std::nullopt;
+    if (success) {
+        if (request._role) roles.save(*request._role);
+    } else {
+        db.exec("ROLLBACK TO handler");
+    }
+    db.exec("RELEASE handler");
+
+    if (!response) return refusalBody(code);
+    pb::ext_info* ext = extOf(*response);
+    const bool carriesExt = success ? !entry.holdsExt : entry.extOnRefusal;
+    if (ext && key && carriesExt) {
+        pb::ext_info attached = roles.takePending(*key);
+        if (success && request._hasExt) mergeExt(attached, request._ext);
+        // Changes that this reply must not carry wait for the next one.
+        pb::ext_info waiting;
+        for (int number : entry.keepsBack) {
+            const auto* field = pb::ext_info::descriptor()->FindFieldByNumber(number);
+            const auto* reflection = attached.GetReflection();
+            if (!field || !reflection->HasField(attached, field)) continue;
+            reflection->MutableMessage(&waiting, field)->CopyFrom(reflection->GetMessage(attached, field));
+            reflection->ClearField(&attached, field);
+        }
+        if (waiting.ByteSizeLong() > 0) roles.attach(*key, waiting);
+        auto& system = *attached.mutable_system_info();
+        system.set_is_filled(1);
+        system.set_time(static_cast<std::int32_t>(now()));
+        system.set_open_day(openDay());
+        mergeExt(*ext, attached);
+    } else if (ext) {
+        ext->Clear();
+        response->GetReflection()->ClearField(response.get(), response->GetDescriptor()->FindFieldByNumber(2));
+        if (success && key && request._hasExt) roles.attach(*key, request._ext);
+    }
+    if (!response->IsInitialized())
+        base::log::error("Stand-in >> {} answered without {}", entry.name, response->InitializationErrorString());
+    std::string body;
+    response->SerializePartialToString(&body);
+    return body;
+}
+
+}  // namespace standin

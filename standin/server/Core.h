@@ -1,0 +1,72 @@
+#pragma once
+// The stand-in server without its sockets: state, clock, chance, controls, and the carrying out of one frame.
+// Frames are handled one at a time (the server's network thread holds the lock; tests may call in from others).
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "common/net/Frame.h"
+#include "standin/server/Controls.h"
+#include "standin/server/ServerClock.h"
+#include "standin/server/ServerSettings.h"
+#include "standin/server/Store.h"
+#include "standin/server/login/Accounts.h"
+#include "standin/server/role/Roles.h"
+
+namespace standin {
+
+class Request;
+struct HandlerEntry;
+
+// What the server does after a frame.
+struct Outcome {
+    std::optional<common::net::Frame> reply;  // none: dropped by the controls, or nothing to answer
+    std::vector<common::net::Frame> pushes;   // written after the reply
+    std::int64_t delayMs = 0;                 // the reply and its pushes wait this long
+    bool held = false;                        // counted in Controls::heldReplies() until written
+    std::int64_t account = 0;                 // the account that the connection now speaks for
+};
+
+class Core {
+public:
+    explicit Core(ServerSettings settings);
+
+    // Carries out a frame that came on a connection of the zone (kZoneCentre for the zone centre), which spoke
+    // for connectionAccount so far.
+    Outcome handle(const common::net::Frame& frame, int connectionZone, std::int64_t connectionAccount);
+
+    [[nodiscard]] std::int64_t now() const { return clock.now(); }
+    // The zone's open-day number: 1 on the day that the server was first started.
+    [[nodiscard]] int openDay() const;
+    // Moves the server's clock; the move is kept across restarts.
+    void moveClock(std::int64_t seconds);
+
+    ServerSettings settings;
+    ServerClock clock;
+    Store store;
+    Accounts accounts;
+    Roles roles;
+    Controls controls;
+    base::Random random;
+    // Where the zones listen on 127.0.0.1, filled by the server when it binds.
+    std::map<int, std::uint16_t> zonePorts;
+
+    // Called by Request when it loads its role.
+    void applyDailyReset(Request& request, Role& role);
+
+private:
+    std::string run(const HandlerEntry& entry, Request& request, bool& success);
+
+    std::mutex _mutex;
+    std::int64_t _openedAt = 0;
+};
+
+// The body of a response that carries only a result code.
+std::string refusalBody(int code);
+
+}  // namespace standin

@@ -1,0 +1,24 @@
+#include "standin/server/Registry.h"
+
+namespace standin {
+
+Registry& Registry::instance() {
+    // Filled while the program starts and only read afterwards.
+    static Registry registry;
+    return registry;
+}
+
+HandlerEntry& Registry::add(std::uint32_t command, const std::string& name) {
+    auto [it, added] = _entries.try_emplace(command);
+    if (!added) throw std::logic_error("two stand-in handlers for " + name);
+    it->second.command = command;
+    it->second.name = name;
+    return it->second;
+}
+
+const HandlerEntry* Registry::find(std::uint32_t command) const {
+    const auto it = _entries.find(command);
+    return it == _entries.end() ? nullptr : &it->second;
+}
+
+}  // namespace standin

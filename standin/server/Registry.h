@@ -1,0 +1,122 @@
+#pragma once
+// The stand-in server's handlers. Each feature registers its own from one file of its own, with one line per
+// request:
+//
+//   namespace {
+//   pb::role_notify_rsp heartbeat(standin::Request& request, const pb::role_notify_req&) { ... }
+//   const standin::Handlers handlers([](standin::Registry& r) {
+//       r.on(heartbeat);
+//       r.on(zoneList).open().holdsExt();
+//   });
+//   }  // namespace
+//
+// A handler takes the parsed request and returns its response; the command numbers come from the two types, and a
+// response that is not the request's number + 1 does not compile. A handler refuses by returning a response whose
+// ret is not success, or by throwing Refused; either way nothing that it changed is kept. Attached changes queued
+// for the role are added to every successful response, unless the registration says otherwise.
+
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/CommandOf.h"
+
+namespace standin {
+
+class Request;
+class Role;
+
+// Thrown by a handler to refuse with a result code; the response carries the code alone.
+class Refused : public std::runtime_error {
+public:
+    explicit Refused(int code) : std::runtime_error("refused"), _code(code) {}
+    [[nodiscard]] int code() const { return _code; }
+
+private:
+    int _code;
+};
+
+struct HandlerEntry {
+    std::uint32_t command = 0;
+    std::string name;  // the request's type name, for the log
+    std::function<std::unique_ptr<google::protobuf::Message>(Request&, std::string_view body)> run;
+    bool open = false;           // served without a zone login
+    bool holdsExt = false;       // the client ignores ext on this reply: queued changes wait for the next one
+    bool extOnRefusal = false;   // a refusal still carries the queued changes
+    std::vector<int> keepsBack;  // ext_info fields never put on this reply: applying them would send it again
+};
+
+// The options of one registration, set by chaining.
+class HandlerOptions {
+public:
+    explicit HandlerOptions(HandlerEntry& entry) : _entry(entry) {}
+    HandlerOptions& open() {
+        _entry.open = true;
+        return *this;
+    }
+    HandlerOptions& holdsExt() {
+        _entry.holdsExt = true;
+        return *this;
+    }
+    HandlerOptions& extOnRefusal() {
+        _entry.extOnRefusal = true;
+        return *this;
+    }
+    HandlerOptions& keepsBack(int extField) {
+        _entry.keepsBack.push_back(extField);
+        return *this;
+    }
+
+private:
+    HandlerEntry& _entry;
+};
+
+// A step of the 05:00 reset for what a feature keeps outside the role's "daily" state (which the reset empties
+// by itself): it starts the feature's day again on the role.
+using DailyReset = std::function<void(Request&, Role&)>;
+
+class Registry {
+public:
+    template <class Rsp, class Req>
+    HandlerOptions on(Rsp (*handler)(Request&, const Req&)) {
+        constexpr int command = pb::commandOf<Req>();
+        static_assert(pb::commandOf<Rsp>() == command + 1, "a response is its request's number + 1");
+        HandlerEntry& entry = add(static_cast<std::uint32_t>(command), Req::descriptor()->name());
+        entry.run = [handler](Request& request, std::string_view body) -> std::unique_ptr<google::protobuf::Message> {
+            Req message;
+            if (!message.ParseFromArray(body.data(), static_cast<int>(body.size()))) throw Refused(-1);
+            auto response = std::make_unique<Rsp>(handler(request, message));
+            return response;
+        };
+        return HandlerOptions(entry);
+    }
+
+    void onDailyReset(DailyReset step) { _resets.push_back(std::move(step)); }
+
+    [[nodiscard]] const HandlerEntry* find(std::uint32_t command) const;
+    [[nodiscard]] const std::vector<DailyReset>& dailyResets() const { return _resets; }
+
+    // The registry of the program, filled by every Handlers object before main runs.
+    static Registry& instance();
+
+private:
+    HandlerEntry& add(std::uint32_t command, const std::string& name);
+
+    std::map<std::uint32_t, HandlerEntry> _entries;
+    std::vector<DailyReset> _resets;
+};
+
+// One feature's registrations, made when the program starts.
+class Handlers {
+public:
+    explicit Handlers(void (*registerAll)(Registry&)) { registerAll(Registry::instance()); }
+};
+
+}  // namespace standin

@@ -1,0 +1,46 @@
+#include "standin/server/RoleTemplates.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include <stdexcept>
+
+namespace standin {
+
+std::vector<std::string> roleTemplateNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : roleTemplateTexts())
+        names.push_back(name);
+    return names;
+}
+
+Role makeRole(RoleKey key, const std::string& templateName, std::int64_t now) {
+    const auto& texts = roleTemplateTexts();
+    const auto found = texts.find(templateName);
+    if (found == texts.end()) throw std::runtime_error("no role template named \"" + templateName + "\"");
+    const nlohmann::json document = nlohmann::json::parse(found->second, nullptr, false);
+    if (!document.is_object()) throw std::runtime_error("the role template " + templateName + " is not JSON");
+
+    Role role;
+    role.key = key;
+    nlohmann::json snapshot = document.value("snapshot", nlohmann::json::object());
+    if (!snapshot.is_object())
+        throw std::runtime_error("the role template " + templateName + "'s snapshot is no object");
+    // The parser insists on the response's required result code, which a template has no reason to state.
+    snapshot["ret"] = 0;
+    const auto status = google::protobuf::util::JsonStringToMessage(snapshot.dump(), &role.snapshot);
+    if (!status.ok())
+        throw std::runtime_error("the role template " + templateName +
+                                 " has a bad snapshot: " + std::string(status.message()));
+    role.state = document.value("state", nlohmann::json::object());
+    if (!role.state.is_object())
+        throw std::runtime_error("the role template " + templateName + "'s state is no object");
+
+    // What only the moment of creation can say.
+    role.snapshot.mutable_base_info()->mutable_base()->set_acct_id(std::to_string(key.account));
+    role.snapshot.mutable_physical_info()->set_last_time(static_cast<std::int32_t>(now));
+    role.snapshot.mutable_base_info()->mutable_assets()->CopyFrom(role.fullAssets());
+    role.state["created"] = now;
+    return role;
+}
+
+}  // namespace standin

@@ -1,0 +1,210 @@
+#include "standin/server/Server.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+
+#include <array>
+#include <deque>
+#include <stdexcept>
+#include <thread>
+
+#include "base/Log.h"
+#include "common/net/Frame.h"
+#include "standin/server/Core.h"
+#include "standin/server/RoleTemplates.h"
+#include "standin/server/Zones.h"
+
+namespace standin {
+
+namespace {
+
+using asio::ip::tcp;
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, Core& core, int zone) : _socket(std::move(socket)), _core(core), _zone(zone) {}
+
+    void start() { read(); }
+
+private:
+    void read() {
+        _socket.async_read_some(asio::buffer(_buffer), [self = shared_from_this()](std::error_code error,
+                                                                                   std::size_t n) {
+            if (error) return;  // the client closed, or the server stops
+            if (!self->_decoder.feed(std::string_view(self->_buffer.data(), n))) {
+                base::log::warn("Stand-in >> closing a connection: {}", common::net::describe(self->_decoder.error()));
+                self->close();
+                return;
+            }
+            while (auto frame = self->_decoder.next())
+                self->serve(*frame);
+            if (self->_decoder.broken()) {
+                base::log::warn("Stand-in >> closing a connection: {}", common::net::describe(self->_decoder.error()));
+                self->close();
+                return;
+            }
+            self->read();
+        });
+    }
+
+    void serve(const common::net::Frame& frame) {
+        Outcome outcome;
+        try {
+            outcome = _core.handle(frame, _zone, _account);
+        } catch (const std::exception& error) {
+            // The transaction was rolled back: the request is as if it never came.
+            base::log::error("Stand-in >> command {} could not be carried out: {}", frame.command, error.what());
+            close();
+            return;
+        }
+        _account = outcome.account;
+        if (!outcome.reply) return;
+        std::string bytes = common::net::encodeFrame(*outcome.reply);
+        for (const auto& push : outcome.pushes)
+            bytes += common::net::encodeFrame(push);
+        if (outcome.delayMs <= 0) {
+            write(std::move(bytes));
+            return;
+        }
+        auto timer =
+            std::make_shared<asio::steady_timer>(_socket.get_executor(), std::chrono::milliseconds(outcome.delayMs));
+        timer->async_wait(
+            [self = shared_from_this(), timer, bytes = std::move(bytes), held = outcome.held](std::error_code) mutable {
+                if (held) self->_core.controls.release();
+                self->write(std::move(bytes));
+            });
+    }
+
+    void write(std::string bytes) {
+        if (!_socket.is_open()) return;
+        _outbox.push_back(std::move(bytes));
+        if (_outbox.size() == 1) writeFront();
+    }
+
+    void writeFront() {
+        asio::async_write(_socket, asio::buffer(_outbox.front()),
+                          [self = shared_from_this()](std::error_code error, std::size_t) {
+                              self->_outbox.pop_front();
+                              if (error) {
+                                  self->close();
+                                  return;
+                              }
+                              if (!self->_outbox.empty()) self->writeFront();
+                          });
+    }
+
+    void close() {
+        std::error_code ignored;
+        _socket.shutdown(tcp::socket::shutdown_both, ignored);
+        _socket.close(ignored);
+        _outbox.clear();
+    }
+
+    tcp::socket _socket;
+    Core& _core;
+    int _zone;
+    std::int64_t _account = 0;
+    common::net::FrameDecoder _decoder;
+    std::array<char, 16384> _buffer{};
+    std::deque<std::string> _outbox;
+};
+
+}  // namespace
+
+class Server::Impl {
+public:
+    explicit Impl(ServerSettings settings) : _settings(std::move(settings)) {}
+
+    void start() {
+        if (_started) throw std::logic_error("a stand-in server starts once");
+        _started = true;
+        const auto names = roleTemplateNames();
+        if (std::find(names.begin(), names.end(), _settings.role) == names.end())
+            throw std::runtime_error("no role template named \"" + _settings.role + "\"");
+        _core = std::make_unique<Core>(_settings);
+        const auto loopback = asio::ip::address_v4::loopback();
+        listen(kZoneCentre, tcp::endpoint(loopback, _settings.port));
+        for (const ZoneConfig& zone : kZones)
+            if (zone.open) listen(zone.id, tcp::endpoint(loopback, 0));
+        _thread = std::thread([this] { _io.run(); });
+        base::log::info("Stand-in >> serving on 127.0.0.1:{}", port());
+    }
+
+    void stop() {
+        _io.stop();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    [[nodiscard]] std::uint16_t port() const { return _core ? _core->zonePorts.at(kZoneCentre) : 0; }
+    [[nodiscard]] std::uint16_t zonePort(int zone) const {
+        if (!_core || zone == kZoneCentre) return 0;
+        const auto found = _core->zonePorts.find(zone);
+        return found == _core->zonePorts.end() ? 0 : found->second;
+    }
+    Core& core() {
+        if (!_core) throw std::logic_error("the stand-in server has not started");
+        return *_core;
+    }
+
+private:
+    void listen(int zone, const tcp::endpoint& endpoint) {
+        auto& acceptor = _acceptors.emplace_back(_io);
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen();
+        _core->zonePorts[zone] = acceptor.local_endpoint().port();
+        accept(acceptor, zone);
+    }
+
+    void accept(tcp::acceptor& acceptor, int zone) {
+        acceptor.async_accept([this, &acceptor, zone](std::error_code error, tcp::socket socket) {
+            if (error) return;
+            std::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            std::make_shared<Connection>(std::move(socket), *_core, zone)->start();
+            accept(acceptor, zone);
+        });
+    }
+
+    ServerSettings _settings;
+    asio::io_context _io;
+    std::unique_ptr<Core> _core;
+    std::deque<tcp::acceptor> _acceptors;
+    std::thread _thread;
+    bool _started = false;
+};
+
+Server::Server(ServerSettings settings) : _impl(std::make_unique<Impl>(std::move(settings))) {}
+
+Server::~Server() {
+    stop();
+}
+
+void Server::start() {
+    _impl->start();
+}
+
+void Server::stop() {
+    _impl->stop();
+}
+
+std::uint16_t Server::port() const {
+    return _impl->port();
+}
+
+std::uint16_t Server::zonePort(int zone) const {
+    return _impl->zonePort(zone);
+}
+
+Controls& Server::controls() {
+    return _impl->core().controls;
+}
+
+Core& Server::core() {
+    return _impl->core();
+}
+
+}  // namespace standin

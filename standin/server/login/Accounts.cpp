@@ -1,0 +1,133 @@
+#include "standin/server/login/Accounts.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "standin/server/Store.h"
+
+namespace standin {
+
+namespace {
+
+std::string tokenDigest(std::string_view token) {
+    std::array<unsigned char, 32> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
+    std::array<char, 65> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    return std::string(hex.data());
+}
+
+}  // namespace
+
+std::string randomText(std::size_t length) {
+    static constexpr std::string_view kLetters = "abcdefghijkmnpqrstuvwxyz23456789";
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i)
+        text.push_back(kLetters[randombytes_uniform(static_cast<std::uint32_t>(kLetters.size()))]);
+    return text;
+}
+
+Accounts::Accounts(Store& store) : _store(store) {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+    auto& db = _store.db();
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, "
+        "password_hash TEXT NOT NULL, channel INTEGER NOT NULL)");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER NOT NULL, "
+        "valid_until INTEGER NOT NULL)");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS sessions (number INTEGER PRIMARY KEY, account INTEGER NOT NULL, "
+        "zone INTEGER NOT NULL, opened INTEGER NOT NULL)");
+}
+
+std::optional<std::int64_t> Accounts::create(std::string_view name, std::string_view password, int channel) {
+    SQLite::Statement taken(_store.db(), "SELECT 1 FROM accounts WHERE name = ?");
+    taken.bind(1, std::string(name));
+    if (taken.executeStep()) return std::nullopt;
+
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    SQLite::Statement insert(_store.db(), "INSERT INTO accounts (name, password_hash, channel) VALUES (?, ?, ?)");
+    insert.bind(1, std::string(name));
+    insert.bind(2, std::string(hash.data()));
+    insert.bind(3, channel);
+    insert.exec();
+    return _store.db().getLastInsertRowid();
+}
+
+Accounts::Check Accounts::check(std::string_view name, std::string_view password, std::int64_t* account) {
+    SQLite::Statement query(_store.db(), "SELECT id, password_hash FROM accounts WHERE name = ?");
+    query.bind(1, std::string(name));
+    if (!query.executeStep()) return Check::Unknown;
+    const std::string hash = query.getColumn(1).getString();
+    if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) return Check::WrongPassword;
+    if (account) *account = query.getColumn(0).getInt64();
+    return Check::Ok;
+}
+
+std::optional<std::string> Accounts::name(std::int64_t account) {
+    SQLite::Statement query(_store.db(), "SELECT name FROM accounts WHERE id = ?");
+    query.bind(1, account);
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumn(0).getString();
+}
+
+std::string Accounts::issueToken(std::int64_t account, std::int64_t validUntil) {
+    const std::string token = randomText(40);
+    SQLite::Statement insert(_store.db(), "INSERT INTO tokens (digest, account, valid_until) VALUES (?, ?, ?)");
+    insert.bind(1, tokenDigest(token));
+    insert.bind(2, account);
+    insert.bind(3, validUntil);
+    insert.exec();
+    return token;
+}
+
+std::optional<std::int64_t> Accounts::redeemToken(std::string_view token, std::int64_t now) {
+    if (token.empty()) return std::nullopt;
+    SQLite::Statement forget(_store.db(), "DELETE FROM tokens WHERE valid_until < ?");
+    forget.bind(1, now);
+    forget.exec();
+    SQLite::Statement query(_store.db(), "SELECT account FROM tokens WHERE digest = ?");
+    query.bind(1, tokenDigest(token));
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumn(0).getInt64();
+}
+
+Session Accounts::openSession(std::int64_t account, int zone, std::int64_t now) {
+    Session session{0, account, zone};
+    // SQLite keeps signed 64-bit keys: the number is drawn below 2^63, and never 0, which means "none".
+    while (session.number == 0 || this->session(session.number)) {
+        randombytes_buf(&session.number, sizeof session.number);
+        session.number &= 0x7fffffffffffffffULL;
+    }
+    SQLite::Statement insert(_store.db(), "INSERT INTO sessions (number, account, zone, opened) VALUES (?, ?, ?, ?)");
+    insert.bind(1, static_cast<std::int64_t>(session.number));
+    insert.bind(2, account);
+    insert.bind(3, zone);
+    insert.bind(4, now);
+    insert.exec();
+    return session;
+}
+
+std::optional<Session> Accounts::session(std::uint64_t number) {
+    if (number == 0 || number > 0x7fffffffffffffffULL) return std::nullopt;
+    SQLite::Statement query(_store.db(), "SELECT account, zone FROM sessions WHERE number = ?");
+    query.bind(1, static_cast<std::int64_t>(number));
+    if (!query.executeStep()) return std::nullopt;
+    return Session{number, query.getColumn(0).getInt64(), query.getColumn(1).getInt()};
+}
+
+void Accounts::closeSession(std::uint64_t number) {
+    SQLite::Statement forget(_store.db(), "DELETE FROM sessions WHERE number = ?");
+    forget.bind(1, static_cast<std::int64_t>(number));
+    forget.exec();
+}
+
+}  // namespace standin

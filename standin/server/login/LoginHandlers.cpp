@@ -1,0 +1,176 @@
+// The zone centre and the zones' logins: the zone list, quick and named accounts, account login and zone login.
+
+#include "base/Log.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/zone.pb.h"
+#include "protocol/zone_center.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "standin/server/RoleTemplates.h"
+#include "standin/server/Zones.h"
+
+namespace standin {
+
+namespace {
+
+// A login token may be used for this long after the account login that issued it.
+constexpr std::int64_t kTokenLifetime = 24 * 3600;
+constexpr std::size_t kQuickPasswordLength = 10;
+constexpr std::size_t kLongestName = 32;
+constexpr std::size_t kLongestPassword = 64;
+
+pb::zc_zone_list_rsp zoneList(Request& request, const pb::zc_zone_list_req&) {
+    pb::zc_zone_list_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    for (const ZoneConfig& config : kZones) {
+        pb::zone_info& zone = *response.add_zones();
+        zone.set_zone_id(static_cast<std::uint32_t>(config.id));
+        zone.set_ip("127.0.0.1");
+        const auto port = request.core().zonePorts.find(config.open ? config.id : kZoneCentre);
+        zone.set_port(port->second);
+        zone.set_show_status(config.isNew ? pb::st_new : pb::st_old);
+        zone.set_real_status(config.open ? pb::st_normal : pb::st_stop);
+        zone.set_zone_name(std::string(config.name));
+    }
+    // No opening is announced for the closed zone: the client shows its maintenance notice.
+    response.set_first_open_time(0);
+    return response;
+}
+
+std::string issueToken(Request& request, std::int64_t account) {
+    return request.core().accounts.issueToken(account, request.now() + kTokenLifetime);
+}
+
+pb::acct_quick_register_rsp quickRegister(Request& request, const pb::acct_quick_register_req& message) {
+    auto& accounts = request.core().accounts;
+    const std::string password = randomText(kQuickPasswordLength);
+    std::optional<std::int64_t> account;
+    std::string name;
+    while (!account) {
+        name = "guest" + randomText(6);
+        account = accounts.create(name, password, message.channel_id());
+    }
+    request.answerAs(*account);
+    pb::acct_quick_register_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    response.set_acct_name(name);
+    response.set_password(password);
+    response.set_token(issueToken(request, *account));
+    base::log::info("Stand-in >> quick account {} made", name);
+    return response;
+}
+
+bool acceptableName(const std::string& name) {
+    if (name.empty() || name.size() > kLongestName) return false;
+    for (unsigned char c : name)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+pb::acct_manual_register_rsp manualRegister(Request& request, const pb::acct_manual_register_req& message) {
+    pb::acct_manual_register_rsp response;
+    if (!acceptableName(message.acct_name()) || message.password().empty() ||
+        message.password().size() > kLongestPassword) {
+        response.set_ret(pb::msg_ret::err_user_acct_wrong);
+        return response;
+    }
+    const auto account = request.core().accounts.create(message.acct_name(), message.password(), message.channel_id());
+    if (!account) {
+        response.set_ret(pb::msg_ret::err_user_acct_duplicated);
+        return response;
+    }
+    request.answerAs(*account);
+    response.set_ret(pb::msg_ret::success);
+    response.set_acct_name(message.acct_name());
+    return response;
+}
+
+pb::acct_login_rsp accountLogin(Request& request, const pb::acct_login_req& message) {
+    pb::acct_login_rsp response;
+    std::int64_t account = 0;
+    switch (request.core().accounts.check(message.acct_name(), message.password(), &account)) {
+        case Accounts::Check::Unknown:
+            response.set_ret(pb::msg_ret::err_user_acct_not_exists);
+            return response;
+        case Accounts::Check::WrongPassword:
+            response.set_ret(pb::msg_ret::err_user_acct_wrong);
+            return response;
+        case Accounts::Check::Ok:
+            break;
+    }
+    request.answerAs(account);
+    response.set_ret(pb::msg_ret::success);
+    response.set_token(issueToken(request, account));
+    return response;
+}
+
+// The stand-in serves only the game's own accounts: no channel SDK's token is known to it.
+pb::acct_sdk_login_rsp sdkLogin(Request&, const pb::acct_sdk_login_req&) {
+    pb::acct_sdk_login_rsp response;
+    response.set_ret(pb::msg_ret::err_user_acct_not_exists);
+    return response;
+}
+
+pb::zone_login_rsp zoneLogin(Request& request, const pb::zone_login_req& message) {
+    pb::zone_login_rsp response;
+    const int zone = request.connectionZone();
+    const auto config =
+        std::find_if(kZones.begin(), kZones.end(), [zone](const ZoneConfig& z) { return z.id == zone; });
+    if (config == kZones.end()) {
+        response.set_ret(pb::msg_ret::err_zone_illegal);
+        return response;
+    }
+    if (!config->open) {
+        response.set_ret(pb::msg_ret::err_system_maintain);
+        return response;
+    }
+    Core& core = request.core();
+    const auto account = core.accounts.redeemToken(message.token(), request.now());
+    if (!account) {
+        response.set_ret(pb::msg_ret::err_user_acct_wrong);
+        return response;
+    }
+    const RoleKey key{*account, zone};
+    if (!core.roles.load(key)) {
+        Role role = makeRole(key, core.settings.role, request.now());
+        core.roles.save(role);
+        base::log::info("Stand-in >> new role of account {} in zone {} from the template {}", key.account, zone,
+                        core.settings.role);
+    }
+    const Session session = core.accounts.openSession(*account, zone, request.now());
+    request.answerAs(*account);
+    request.offerSession(session.number);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+pb::zone_logout_rsp zoneLogout(Request& request, const pb::zone_logout_req& message) {
+    pb::zone_logout_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    response.set_zone_id(message.zone_id());
+    if (request.session()) request.core().accounts.closeSession(request.session()->number);
+    return response;
+}
+
+pb::zone_system_time_rsp systemTime(Request& request, const pb::zone_system_time_req&) {
+    pb::zone_system_time_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    response.set_time(static_cast<std::uint32_t>(request.now()));
+    return response;
+}
+
+const Handlers handlers([](Registry& r) {
+    r.on(zoneList).open().holdsExt();
+    r.on(quickRegister).open().holdsExt();
+    r.on(manualRegister).open().holdsExt();
+    r.on(accountLogin).open().holdsExt();
+    r.on(sdkLogin).open().holdsExt();
+    r.on(zoneLogin).open().holdsExt();
+    r.on(zoneLogout);
+    r.on(systemTime).holdsExt();
+});
+
+}  // namespace
+
+}  // namespace standin

@@ -1,0 +1,172 @@
+// Service requests: the client's error reports, and the developer console's commands, which set the role and the
+// server up for a test: level, items, the clock, and what happens to the next request.
+
+#include <charconv>
+#include <sstream>
+
+#include "base/Log.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/sp.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "standin/server/role/Holdings.h"
+
+namespace standin {
+
+namespace {
+
+constexpr std::size_t kLoggedReportLength = 2000;
+constexpr int kHighestTeamLevel = 999;
+constexpr int kMostItemsGiven = 9999;
+constexpr std::int64_t kLongestDelayMs = 120000;
+
+constexpr std::string_view kHelp =
+    "level N | item BASE_ID [COUNT] | clock [+|-]N[s|m|h|d] | refuse [CODE] | delay MS | drop";
+
+std::optional<std::int64_t> number(std::string_view text) {
+    std::int64_t value = 0;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "90", "15m", "-2h", "+1d" in seconds.
+std::optional<std::int64_t> duration(std::string_view text) {
+    std::int64_t unit = 1;
+    if (!text.empty()) {
+        switch (text.back()) {
+            case 's':
+                unit = 1;
+                break;
+            case 'm':
+                unit = 60;
+                break;
+            case 'h':
+                unit = 3600;
+                break;
+            case 'd':
+                unit = 86400;
+                break;
+            default:
+                unit = 0;
+                break;
+        }
+        if (unit != 0)
+            text.remove_suffix(1);
+        else
+            unit = 1;
+    }
+    const auto value = number(text);
+    if (!value) return std::nullopt;
+    return *value * unit;
+}
+
+void attachTeam(Request& request, Role& role) {
+    const auto& team = role.snapshot.team_info();
+    pb::ext_info ext;
+    auto& part = *ext.mutable_team_info();
+    part.set_is_filled(1);
+    part.set_type(team.type());
+    *part.mutable_base() = team.base();
+    *part.mutable_combat_info() = team.combat_info();
+    *part.mutable_standby_info() = team.standby_info();
+    part.mutable_skills()->CopyFrom(team.skills());
+    request.attach(ext);
+}
+
+// The answer text, or nullopt for a command that was not understood.
+std::optional<std::string> developerCommand(Request& request, const std::vector<std::string>& words) {
+    Core& core = request.core();
+    const std::string& verb = words[0];
+    const auto argument = [&](std::size_t i) -> std::optional<std::int64_t> {
+        return i < words.size() ? number(words[i]) : std::nullopt;
+    };
+    if (verb == "help") return std::string(kHelp);
+    if (verb == "level") {
+        const auto level = argument(1);
+        if (!level || *level < 1 || *level > kHighestTeamLevel || words.size() != 2) return std::nullopt;
+        Role& role = request.role();
+        role.snapshot.mutable_base_info()->mutable_team_base()->set_lev(static_cast<std::int32_t>(*level));
+        role.snapshot.mutable_team_info()->mutable_base()->set_lev(static_cast<std::int32_t>(*level));
+        attachTeam(request, role);
+        return "team level " + std::to_string(*level);
+    }
+    if (verb == "item") {
+        const auto baseId = argument(1);
+        const auto count = words.size() > 2 ? argument(2) : std::optional<std::int64_t>(1);
+        if (!baseId || !count || *baseId <= 0 || *count < 1 || *count > kMostItemsGiven || words.size() > 3)
+            return std::nullopt;
+        request.role().addItem(static_cast<std::int32_t>(*baseId), static_cast<std::int32_t>(*count));
+        pushHoldings(request);
+        return "gave " + std::to_string(*count) + " of " + std::to_string(*baseId);
+    }
+    if (verb == "clock") {
+        if (words.size() == 1) return "server time " + std::to_string(request.now());
+        const auto seconds = duration(words[1]);
+        if (!seconds || words.size() != 2) return std::nullopt;
+        core.moveClock(*seconds);
+        return "server time " + std::to_string(request.now());
+    }
+    if (verb == "refuse") {
+        const auto code = words.size() > 1 ? argument(1) : std::optional<std::int64_t>(pb::msg_ret::failed);
+        if (!code || words.size() > 2 || !pb::msg_ret::code_IsValid(static_cast<int>(*code))) return std::nullopt;
+        core.controls.refuseNext(static_cast<int>(*code));
+        return "the next request is refused with " + std::to_string(*code);
+    }
+    if (verb == "delay") {
+        const auto ms = argument(1);
+        if (!ms || *ms < 0 || *ms > kLongestDelayMs || words.size() != 2) return std::nullopt;
+        core.controls.delayNext(*ms);
+        return "the next answer waits " + std::to_string(*ms) + " ms";
+    }
+    if (verb == "drop") {
+        if (words.size() != 1) return std::nullopt;
+        core.controls.dropNext();
+        return "the next answer is lost";
+    }
+    return std::nullopt;
+}
+
+pb::sp_client_gm_rsp developer(Request& request, const pb::sp_client_gm_req& message) {
+    pb::sp_client_gm_rsp response;
+    if (!request.core().settings.developerCommands) {
+        response.set_ret(pb::msg_ret::failed);
+        response.set_msg("developer commands are off");
+        return response;
+    }
+    std::vector<std::string> words;
+    std::istringstream line(message.cmd());
+    for (std::string word; line >> word;)
+        words.push_back(word);
+    const auto answer = words.empty() ? std::nullopt : developerCommand(request, words);
+    if (!answer) {
+        response.set_ret(pb::msg_ret::failed);
+        response.set_msg("not understood; try " + std::string(kHelp));
+        return response;
+    }
+    base::log::info("Stand-in >> developer command: {}", *answer);
+    response.set_ret(pb::msg_ret::success);
+    response.set_msg(*answer);
+    return response;
+}
+
+pb::sp_client_err_submit_rsp errorReport(Request&, const pb::sp_client_err_submit_req& message) {
+    std::string text = message.err().substr(0, kLoggedReportLength);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < ' ' && c != '\n') c = ' ';
+    base::log::warn("Stand-in >> the client reports an error: {}", text);
+    pb::sp_client_err_submit_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+const Handlers handlers([](Registry& r) {
+    r.on(developer);
+    r.on(errorReport).open();
+});
+
+}  // namespace
+
+}  // namespace standin

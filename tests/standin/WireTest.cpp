@@ -1,0 +1,118 @@
+#include <thread>
+
+#include "ServerFixture.h"
+
+namespace test {
+namespace {
+
+using WireTest = StandinTest;
+
+std::string frameOf(std::uint32_t command, std::uint32_t request, std::uint64_t session, const std::string& body) {
+    common::net::Frame frame;
+    frame.command = command;
+    frame.request = request;
+    frame.session = session;
+    frame.body = body;
+    return common::net::encodeFrame(frame);
+}
+
+TEST_F(WireTest, FramesSplitAtEveryByteOrRunTogetherArriveWhole) {
+    auto client = centre();
+    const std::string request = pb::acct_quick_register_req().SerializeAsString();
+    const std::string one = frameOf(pb::commandOf<pb::zc_zone_list_req>(), 1, client->session, "");
+    for (char byte : one)
+        client->writeRaw(std::string(1, byte));
+    auto reply = client->receive();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->command, static_cast<std::uint32_t>(pb::commandOf<pb::zc_zone_list_rsp>()));
+    EXPECT_EQ(reply->request, 1u);
+
+    client->writeRaw(frameOf(pb::commandOf<pb::zc_zone_list_req>(), 2, client->session, "") +
+                     frameOf(pb::commandOf<pb::acct_quick_register_req>(), 3, client->session, request));
+    reply = client->receive();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->request, 2u);
+    reply = client->receive();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->request, 3u);
+    pb::acct_quick_register_rsp account;
+    ASSERT_TRUE(account.ParseFromString(reply->body));
+    EXPECT_EQ(account.ret(), pb::msg_ret::success);
+}
+
+TEST_F(WireTest, BrokenFramesEndTheirConnectionOnly) {
+    std::string oversized = frameOf(pb::commandOf<pb::zc_zone_list_req>(), 1, 5, "");
+    oversized[4] = '\x7f';  // a body length far past the bound
+    std::string damaged = frameOf(pb::commandOf<pb::zc_zone_list_req>(), 1, 5, "");
+    damaged[10] ^= 0x01;  // the checksum no longer matches
+    for (const std::string& bytes : {oversized, damaged, std::string("GET / HTTP/1.1\r\n\r\n")}) {
+        auto client = centre();
+        client->writeRaw(bytes);
+        EXPECT_TRUE(client->closedByServer());
+    }
+    auto healthy = centre();
+    EXPECT_EQ(healthy->call<pb::zc_zone_list_rsp>(pb::zc_zone_list_req()).ret(), pb::msg_ret::success);
+}
+
+TEST_F(WireTest, ARequestThatDoesNotParseIsRefusedAndChangesNothing) {
+    auto client = centre();
+    pb::acct_manual_register_req registration;
+    registration.set_acct_name("tobin");
+    registration.set_password("reeds");
+    std::string garbled = registration.SerializeAsString();
+    garbled.resize(garbled.size() - 2);  // the password's text is cut short
+    const auto request = client->send(pb::commandOf<pb::acct_manual_register_req>(), garbled);
+    EXPECT_EQ(client->awaitReply<pb::acct_manual_register_rsp>(request).ret(), pb::msg_ret::failed);
+
+    // An empty body lacks the required text of the error report.
+    const auto report = client->send(pb::commandOf<pb::sp_client_err_submit_req>(), "");
+    EXPECT_EQ(client->awaitReply<pb::sp_client_err_submit_rsp>(report).ret(), pb::msg_ret::failed);
+
+    pb::acct_login_req login;
+    login.set_acct_name("tobin");
+    login.set_password("reeds");
+    EXPECT_EQ(client->call<pb::acct_login_rsp>(login).ret(), pb::msg_ret::err_user_acct_not_exists);
+}
+
+TEST_F(WireTest, ARequestResentAfterALostReplyIsCarriedOutOnce) {
+    auto player = newPlayer();
+    ASSERT_EQ(developer(*player, "drop").ret(), pb::msg_ret::success);
+    pb::sp_client_gm_req give;
+    give.set_cmd("item 40011 4");
+    const std::uint32_t request = player->send(pb::commandOf<pb::sp_client_gm_req>(), give.SerializeAsString());
+    EXPECT_FALSE(player->receive(std::chrono::milliseconds(300))) << "the reply is lost";
+    EXPECT_EQ(server->controls().heldReplies(), 1);
+
+    // The resend, and a plain repeat of the same number, both get the first answer.
+    for (bool resend : {true, false}) {
+        player->send(pb::commandOf<pb::sp_client_gm_req>(), give.SerializeAsString(), resend, request);
+        const auto reply = player->awaitReply<pb::sp_client_gm_rsp>(request);
+        EXPECT_EQ(reply.ret(), pb::msg_ret::success);
+        EXPECT_EQ(server->controls().heldReplies(), 0);
+    }
+    pb::role_fix_info_req repair;
+    repair.add_types(2);
+    const auto bag = player->call<pb::role_fix_info_rsp>(repair).bag_info();
+    ASSERT_EQ(bag.items_size(), 1);
+    EXPECT_EQ(bag.items(0).quantity(), 4);
+}
+
+TEST_F(WireTest, TheNextRequestCanBeRefusedOrAnsweredLate) {
+    auto player = newPlayer();
+    ASSERT_EQ(developer(*player, "refuse 4001").ret(), pb::msg_ret::success);
+    const auto refused = heartbeat(*player);
+    EXPECT_EQ(refused.ret(), pb::msg_ret::err_not_enough_coin);
+    EXPECT_FALSE(refused.has_ext()) << "refusals hold the attached changes back";
+    EXPECT_EQ(heartbeat(*player).ret(), pb::msg_ret::success);
+
+    server->controls().delayNext(1500);
+    const std::uint32_t request = player->send(pb::commandOf<pb::role_notify_req>(), "");
+    for (int i = 0; i < 500 && server->controls().heldReplies() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server->controls().heldReplies(), 1);
+    EXPECT_EQ(player->awaitReply<pb::role_notify_rsp>(request).ret(), pb::msg_ret::success);
+    EXPECT_EQ(server->controls().heldReplies(), 0);
+}
+
+}  // namespace
+}  // namespace test
