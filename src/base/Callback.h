@@ -15,6 +15,17 @@
 
 namespace base {
 
+namespace detail {
+template <class R, class F, class... Args>
+constexpr bool fitsCallback() {
+    if constexpr (!std::is_invocable_r_v<R, F&, Args...>) {
+        return false;
+    } else {
+        return !std::is_void_v<R> || std::is_void_v<std::invoke_result_t<F&, Args...>>;
+    }
+}
+}  // namespace detail
+
 template <class Signature>
 class Callback;
 
@@ -31,8 +42,9 @@ public:
         _method = std::make_shared<MethodKey>(typeid(T), method);
     }
 
-    // A lambda bound to an owner; the key tells apart several lambdas of one owner.
-    template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, Args...>>>
+    // A lambda bound to an owner; the key tells apart several lambdas of one owner. A callback that returns
+    // nothing takes only lambdas that return nothing, so that a lambda returning a value picks its own overload.
+    template <class F, class = std::enable_if_t<detail::fitsCallback<R, F, Args...>()>>
     Callback(const Owner& owner, std::string key, F&& fn)
         : _lifetime(owner.lifetime()), _owner(owner.identity()), _key(std::move(key)), _invoke(std::forward<F>(fn)) {}
 

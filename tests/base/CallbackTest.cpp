@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "base/Callback.h"
 #include "base/Format.h"
@@ -123,6 +125,19 @@ TEST(Utf8, CutsOnlyBetweenCharacters) {
     EXPECT_FALSE(base::utf8::isValid("\xff\xfe"));
     EXPECT_EQ(base::utf8::length("a\xffz"), 3u);
 }
+
+// A lambda that returns a value is not a callback that returns nothing, so overloads on the two (the event bus's
+// staying and leaving listeners) never clash.
+namespace fit {
+auto returnsBool = [] { return true; };
+auto returnsNothing = [] {};
+using Stays = base::Callback<void()>;
+using MayLeave = base::Callback<bool()>;
+static_assert(!std::is_constructible_v<Stays, const base::Owner&, std::string, decltype(returnsBool)>);
+static_assert(std::is_constructible_v<MayLeave, const base::Owner&, std::string, decltype(returnsBool)>);
+static_assert(std::is_constructible_v<Stays, const base::Owner&, std::string, decltype(returnsNothing)>);
+static_assert(!std::is_constructible_v<MayLeave, const base::Owner&, std::string, decltype(returnsNothing)>);
+}  // namespace fit
 
 TEST(Random, SameSeedSameSequenceAndRangesHold) {
     base::Random a(42), b(42);
