@@ -2,6 +2,7 @@
 // Wall clock and process clock, handed in so that a test runs an hour of play in a moment.
 // The process clock is steady time since the start, not processor time.
 
+#include <atomic>
 #include <cstdint>
 
 namespace base {
@@ -29,12 +30,13 @@ private:
     std::int64_t _start;
 };
 
-// A clock that moves only when told: the stepped clock of tests and the stand-in server.
+// A clock that moves only when told: the stepped clock of tests and the stand-in server. One thread moves it;
+// others (the stand-in server's) may read it meanwhile.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(std::int64_t wallMs = 1767225600000) : _wall(wallMs) {}
-    [[nodiscard]] std::int64_t wallMs() const override { return _wall; }
-    [[nodiscard]] std::int64_t steadyMs() const override { return _steady; }
+    [[nodiscard]] std::int64_t wallMs() const override { return _wall.load(); }
+    [[nodiscard]] std::int64_t steadyMs() const override { return _steady.load(); }
     void advance(std::int64_t ms) {
         _wall += ms;
         _steady += ms;
@@ -43,8 +45,8 @@ public:
     void setWall(std::int64_t ms) { _wall = ms; }
 
 private:
-    std::int64_t _wall;
-    std::int64_t _steady = 0;
+    std::atomic<std::int64_t> _wall;
+    std::atomic<std::int64_t> _steady{0};
 };
 
 }  // namespace base
