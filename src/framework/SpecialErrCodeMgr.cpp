@@ -1,0 +1,106 @@
+#include "framework/SpecialErrCodeMgr.h"
+
+#include "bridge/Global.h"
+#include "framework/Log.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/role.pb.h"
+
+namespace framework {
+namespace {
+
+using R = pb::msg_ret;
+
+std::uint32_t replyCommand() {
+    return static_cast<std::uint32_t>(pb::commandOf<pb::role_fix_info_req>() + 1);
+}
+
+}  // namespace
+
+std::optional<SpecialErrCodeMgr::Action> SpecialErrCodeMgr::actionOf(int code) {
+    switch (code) {
+        case R::err_task_reward_picked:
+            return Action{{RepairType::quests}, {}};
+        case R::err_eqm_not_found:
+            return Action{{RepairType::bag, RepairType::gear}, {}};
+        case R::err_item_illegal:
+            return Action{{RepairType::bag}, {}};
+        case R::err_zone_role_not_login:
+            return Action{{}, "You must re-login to your account"};
+        case R::err_zone_role_no_login:
+            return Action{{},
+                          "Due to account abnormalities, it has been frozen. \n Contact customer service if you have "
+                          "any question."};
+        default:
+            return std::nullopt;
+    }
+}
+
+void SpecialErrCodeMgr::dealSpecialErrCode(int code) {
+    const auto action = actionOf(code);
+    if (!action) return;
+    if (!action->repair.empty()) {
+        requestRepair(action->repair);
+    } else {
+        forceReLogin(action->reLoginText);
+    }
+}
+
+void SpecialErrCodeMgr::requestRepair(const std::vector<RepairType>& types) {
+    bridge::Global::getInstance().RegisterNetworkCmd(replyCommand(), {this, &SpecialErrCodeMgr::onGetFixInfoRsp});
+    pb::role_fix_info_req request;
+    for (RepairType type : types)
+        request.add_types(static_cast<int>(type));
+    if (_steps.send) {
+        _steps.send(request);
+    } else {
+        const std::string bytes = request.SerializeAsString();
+        bridge::Global::getInstance().sendPkg(static_cast<std::uint32_t>(pb::commandOf<pb::role_fix_info_req>()), bytes,
+                                              bytes.size(), 0);
+    }
+}
+
+void SpecialErrCodeMgr::forceReLogin(const std::string& text) {
+    if (_steps.closeAllWin) _steps.closeAllWin();
+    auto reLogin = [this] {
+        if (_steps.reLogin) _steps.reLogin();
+    };
+    if (_steps.showSingleButtonBox) {
+        _steps.showSingleButtonBox(text, reLogin);
+    } else {
+        cclog("%s", text);  // no screen to ask on: restart at once
+        reLogin();
+    }
+}
+
+void SpecialErrCodeMgr::onGetFixInfoRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(replyCommand(), {this, &SpecialErrCodeMgr::onGetFixInfoRsp});
+    pb::role_fix_info_rsp reply;
+    if (!reply.ParseFromString(bytes)) {
+        cclog("role_fix_info_rsp could not be read");
+        return;
+    }
+    if (reply.ret() != R::success) {
+        cclog("role_fix_info_rsp fail,i don't know why---%d", reply.ret());
+        return;
+    }
+    // The reply's ext is not applied: the repair replaces caches and nothing else.
+    for (int type : reply.types()) {
+        switch (static_cast<RepairType>(type)) {
+            case RepairType::bag:
+                if (_steps.replaceBag) _steps.replaceBag(reply.bag_info());
+                break;
+            case RepairType::gear:
+                if (_steps.replaceGear) _steps.replaceGear(reply.eqm_info());
+                break;
+            case RepairType::quests:
+                if (_steps.replaceQuests) _steps.replaceQuests(reply.task_info());
+                break;
+            default:
+                break;  // a cache this client does not keep
+        }
+    }
+    if (_steps.closeAllWin) _steps.closeAllWin();
+}
+
+}  // namespace framework

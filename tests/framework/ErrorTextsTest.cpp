@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Run.h"
+#include "framework/HelperErrors.h"
+#include "framework/SpecialErrCodeMgr.h"
+#include "framework/ToastSink.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/role.pb.h"
+
+namespace framework {
+namespace {
+
+using R = pb::msg_ret;
+
+// A fresh run with every upward step recorded in order.
+class ErrorTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ToastSink::getInstance().setShow([this](const std::string& text) { toasts.push_back(text); });
+        SpecialErrCodeMgr::Steps steps;
+        steps.send = [this](const pb::role_fix_info_req& request) {
+            std::string types;
+            for (int type : request.types())
+                types += std::to_string(type);
+            log.push_back("send " + types);
+        };
+        steps.replaceBag = [this](const pb::role_info_bag&) { log.emplace_back("bag"); };
+        steps.replaceGear = [this](const pb::role_info_eqm&) { log.emplace_back("gear"); };
+        steps.replaceQuests = [this](const pb::role_info_task&) { log.emplace_back("quests"); };
+        steps.closeAllWin = [this] { log.emplace_back("closeAllWin"); };
+        steps.showSingleButtonBox = [this](const std::string& text, std::function<void()> onOk) {
+            log.push_back("box " + text);
+            pressOk = std::move(onOk);
+        };
+        steps.reLogin = [this] { log.emplace_back("reLogin"); };
+        SpecialErrCodeMgr::getInstance().setSteps(std::move(steps));
+    }
+
+    static std::string fixReply(int ret, const std::vector<int>& types) {
+        pb::role_fix_info_rsp reply;
+        reply.set_ret(ret);
+        for (int type : types)
+            reply.add_types(type);
+        return reply.SerializeAsString();
+    }
+
+    base::Run run;
+    std::vector<std::string> toasts;
+    std::vector<std::string> log;
+    std::function<void()> pressOk;
+};
+
+TEST_F(ErrorTexts, FixedTextsAndTheFallback) {
+    struct Case {
+        int code;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {R::failed, "Action failed, please try again"},   {R::err_bag_full, "Inventory full"},
+        {R::err_not_enough_coin, "Insufficient gold"},    {R::err_not_enough_gold, "Insufficient diamonds"},
+        {R::err_not_physical, "Insufficient EP"},         {R::err_task_done, "Task completed"},
+        {R::success, "Action failed, please try again0"}, {99999, "Action failed, please try again99999"},
+        {-7, "Action failed, please try again-7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Helper::getErrStr(c.code), c.text) << c.code;
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ErrorTexts, EveryResultCodeButSuccessHasAText) {
+    const auto* codes = pb::msg_ret::code_descriptor();
+    for (int i = 0; i < codes->value_count(); ++i) {
+        const int code = codes->value(i)->number();
+        if (code == R::success) continue;
+        EXPECT_TRUE(Helper::errMsgDict().contains(code)) << codes->value(i)->name();
+    }
+}
+
+TEST_F(ErrorTexts, ShowErrMsgToastsOnce) {
+    Helper::showErrMsg(R::err_lev_max);
+    Helper::showErrMsg(424242);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Target is at max level", "Action failed, please try again424242"}));
+}
+
+TEST_F(ErrorTexts, SpecialCodesAreTheFiveOfTheTable) {
+    const auto* codes = pb::msg_ret::code_descriptor();
+    std::vector<std::string> special;
+    for (int i = 0; i < codes->value_count(); ++i) {
+        if (SpecialErrCodeMgr::isSpecialErrCode(codes->value(i)->number())) special.push_back(codes->value(i)->name());
+    }
+    EXPECT_EQ(special, (std::vector<std::string>{"err_zone_role_not_login", "err_zone_role_no_login",
+                                                 "err_item_illegal", "err_eqm_not_found", "err_task_reward_picked"}));
+}
+
+TEST_F(ErrorTexts, RepairCodesSendTheirTypesOnEveryAsk) {
+    EXPECT_EQ(Helper::getErrStr(R::err_eqm_not_found), "Gear not found");
+    EXPECT_EQ(Helper::getErrStr(R::err_eqm_not_found), "Gear not found");
+    EXPECT_EQ(Helper::getErrStr(R::err_item_illegal), "Invalid item");
+    EXPECT_EQ(Helper::getErrStr(R::err_task_reward_picked), "Reward already collected");
+    EXPECT_EQ(log, (std::vector<std::string>{"send 23", "send 23", "send 2", "send 4"}));
+    EXPECT_TRUE(toasts.empty());  // asking for a text shows nothing by itself
+}
+
+TEST_F(ErrorTexts, TheRepairReplyReplacesInItsOrderThenClosesTheWindows) {
+    auto& mgr = SpecialErrCodeMgr::getInstance();
+    mgr.onGetFixInfoRsp(fixReply(R::success, {2, 3}));
+    EXPECT_EQ(log, (std::vector<std::string>{"bag", "gear", "closeAllWin"}));
+
+    log.clear();
+    mgr.onGetFixInfoRsp(fixReply(R::success, {4, 9}));  // an unknown cache is passed over
+    EXPECT_EQ(log, (std::vector<std::string>{"quests", "closeAllWin"}));
+}
+
+TEST_F(ErrorTexts, AFailedOrUnreadableRepairReplyChangesNothing) {
+    auto& mgr = SpecialErrCodeMgr::getInstance();
+    mgr.onGetFixInfoRsp(fixReply(R::failed, {2, 3}));
+    mgr.onGetFixInfoRsp("\xFF\xFF\xFF");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ErrorTexts, ReLoginCodesCloseEverythingAndAskBeforeRestarting) {
+    EXPECT_EQ(Helper::getErrStr(R::err_zone_role_no_login), "This account has been frozen");
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"closeAllWin",
+                                        "box Due to account abnormalities, it has been frozen. \n Contact customer "
+                                        "service if you have any question."}));
+    ASSERT_TRUE(pressOk);
+    pressOk();
+    EXPECT_EQ(log.back(), "reLogin");
+
+    log.clear();
+    Helper::showErrMsg(R::err_zone_role_not_login);
+    EXPECT_EQ(log, (std::vector<std::string>{"closeAllWin", "box You must re-login to your account"}));
+    EXPECT_EQ(toasts, std::vector<std::string>{"Your login has expired"});  // the handler's toast still shows
+}
+
+}  // namespace
+}  // namespace framework
