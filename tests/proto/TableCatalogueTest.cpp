@@ -14,9 +14,6 @@ namespace {
 
 namespace gp = google::protobuf;
 
-// A sheet whose column count its own schema decides (a sheet the game reads that the catalogue left out).
-constexpr int kOwnCount = -1;
-
 struct Sheet {
     const char* name;
     int columns;
@@ -28,7 +25,7 @@ struct File {
 };
 
 // In order of file name. Three counts differ from the first catalogue, which undercounted what the readers take:
-// guide_dungeon (91, not 81), puzzle_dungeon_cfg (16, not 15) and the three holiday sheets at the end.
+// guide_dungeon (91, not 81), puzzle_dungeon_cfg (16, not 15) and the three holiday sheets at the end (4 each).
 const std::vector<File> kCatalogue = {
     {"ziv_activate_data", {{"activate_item", 10}}},
     {"ziv_activitie_data",
@@ -153,9 +150,9 @@ const std::vector<File> kCatalogue = {
       {"activity_drop_cfg", 0},
       {"view_cfg", 6},
       {"holiday_limit_physical_cfg", 2},
-      {"loss_gold_cfg", kOwnCount},
-      {"for_charge_cfg", kOwnCount},
-      {"gem_upgrade_cfg", kOwnCount}}},
+      {"loss_gold_cfg", 4},
+      {"for_charge_cfg", 4},
+      {"gem_upgrade_cfg", 4}}},
     {"ziv_item_data",
      {{"normal_item", 14},
       {"equip_item", 14},
@@ -237,10 +234,15 @@ const File* catalogued(const std::string& stem) {
 
 TEST(TableCatalogue, SumsAsTheCatalogueSays) {
     int sheets = 0;
-    for (const auto& file : kCatalogue)
+    int columns = 0;
+    for (const auto& file : kCatalogue) {
         sheets += static_cast<int>(file.sheets.size());
+        for (const auto& sheet : file.sheets)
+            columns += sheet.columns;
+    }
     EXPECT_EQ(kCatalogue.size(), 50u);
     EXPECT_EQ(sheets, 213 + 3);
+    EXPECT_EQ(columns, 1544 + 10 + 1 + 3 * 4);  // with the columns that the mended counts add
 }
 
 TEST(TableCatalogue, EveryContainerHasTheSheetsOfItsFile) {
@@ -264,9 +266,7 @@ TEST(TableCatalogue, EveryContainerHasTheSheetsOfItsFile) {
             const gp::Descriptor* unit = rows->message_type();
             EXPECT_EQ(unit->name(), std::string("ziv_") + sheet.name + "_unit");
             EXPECT_EQ(unit->containing_type(), container) << unit->full_name() << " is declared elsewhere";
-            if (sheet.columns != kOwnCount) {
-                EXPECT_EQ(unit->field_count(), sheet.columns) << unit->full_name();
-            }
+            EXPECT_EQ(unit->field_count(), sheet.columns) << unit->full_name();
         }
     }
 }
@@ -288,6 +288,28 @@ TEST(TableCatalogue, ColumnsAreOptionalIntegersOrTextsNumberedInOrder) {
             }
         }
     }
+}
+
+// Names that look misspelt are the names the files are written with; readers and content depend on them as they
+// stand, so none may be corrected.
+TEST(TableCatalogue, KeepsNamesThatLookMisspelt) {
+    const char* const names[] = {
+        "tbl.ziv_activate_data.ziv_activate_item_unit.perpare_forbid",
+        "tbl.ziv_physical_data.ziv_loss_gold_unit.diamon_physical",
+        "tbl.ziv_vip_data.ziv_vip_privilege_unit.is_arean_reset",
+        "tbl.ziv_vip_data.ziv_vip_privilege_unit.dungeon_radius_diff1_10",
+        "tbl.ziv_channel_data.ziv_no_sdk_channel_unit.wasteage_addr",
+        "tbl.ziv_boxdraw_data.ziv_reward_type_unit.nnoe",
+        "tbl.ziv_boxdraw_data.end_rewrad_rows",
+        "tbl.ziv_guild_data.ziv_mail_loss_unit.cout",
+        "tbl.ziv_guild_data.ziv_contribute_gold_loss_unit.cout",
+        "tbl.ziv_guild_data.ziv_guild_pas_skill_unit.tought",
+        "tbl.ziv_holiday_data.ziv_holiday_limit_physical_cfg_unit.addition_phyiscal",
+        "tbl.ziv_activitie_data.ziv_activity_view_unit.valid_time",
+    };
+    const gp::DescriptorPool* pool = gp::DescriptorPool::generated_pool();
+    for (const char* name : names)
+        EXPECT_NE(pool->FindFieldByName(name), nullptr) << name;
 }
 
 }  // namespace
