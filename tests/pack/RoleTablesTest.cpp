@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TableFixture.h"
+#include "TableSources.h"
 #include "tables/ziv_activate_data.pb.h"
 #include "tables/ziv_buy_physical.pb.h"
 #include "tables/ziv_channel_data.pb.h"
@@ -12,15 +12,10 @@
 
 namespace {
 
-using RoleTablesTest = TableFixture;
+using table_sources::packed;
 
-TEST_F(RoleTablesTest, FeatureUnlocks) {
-    const auto activate = packed<tbl::ziv_activate_data>({
-        {"activate_item",
-         "id,view_id,left_cond1,cond1,cond2,forbid1,perpare_forbid,title,desc,icon\n"
-         "10004,100004,teamlev_8,teamlev_12,,Unlocks at team Lv.%s,Arena at Lv.%s,Arena,\"Fight, climb, win\",arena\n"
-         "10001,100001,,dungeonpass_10105_1,teamlev_5,Clear %s (%s) first,,,,\n"},
-    });
+TEST(TableRoundTrip, FeatureUnlocks) {
+    const auto activate = packed<tbl::ziv_activate_data>();
     ASSERT_EQ(activate.activate_item_rows_size(), 2);
     const auto& arena = activate.activate_item_rows(0);
     EXPECT_EQ(arena.id(), 10004);
@@ -35,13 +30,8 @@ TEST_F(RoleTablesTest, FeatureUnlocks) {
     EXPECT_EQ(activate.activate_item_rows(1).cond2(), "teamlev_5");
 }
 
-TEST_F(RoleTablesTest, EnergyAndItsUnreadCopy) {
-    const Sheets sheets = {
-        {"lev_physical_limit", "lev,physical,add_physical,add_coin\n1,60,0,1000\n2,62,6,1100\n"},
-        {"loss_gold", "num,diamon_physical,diamon_coin\n0,50,10\n1,50,20\n"},
-        {"coin_probability", "num,probability\n1,3000\n"},
-    };
-    const auto physical = packed<tbl::ziv_physical_data>(sheets);
+TEST(TableRoundTrip, EnergyAndItsUnreadCopy) {
+    const auto physical = packed<tbl::ziv_physical_data>();
     ASSERT_EQ(physical.lev_physical_limit_rows_size(), 2);
     EXPECT_EQ(physical.lev_physical_limit_rows(1).add_physical(), 6);
     EXPECT_EQ(physical.lev_physical_limit_rows(1).add_coin(), 1100);
@@ -52,21 +42,12 @@ TEST_F(RoleTablesTest, EnergyAndItsUnreadCopy) {
     EXPECT_EQ(physical.coin_probability_rows(0).probability(), 3000);
 
     // The unread copy takes the same sheets and columns, and the same bytes.
-    const auto copy = packed<tbl::ziv_buy_physical>(sheets);
+    const auto copy = packed<tbl::ziv_buy_physical>();
     EXPECT_EQ(copy.SerializeAsString(), physical.SerializeAsString());
 }
 
-TEST_F(RoleTablesTest, VipLevelsLinesAndGifts) {
-    const auto vip = packed<tbl::ziv_vip_data>({
-        {"vip_privilege",
-         "lev,vip_exp,is_dungeon_sweep,dungeon_radius_diff1_10,is_arean_reset,guild_worship3,buy_coin,buy_physical,"
-         "buy_dungeon_diff2,buy_dungeon_diff3,arena_max,refresh_mysteryshop,reset_tower,glory_reset,worship_max,"
-         "gift_id,mystery_refresh,donate_coin\n"
-         "0,0,0,0,0,0,1,1,0,0,0,0,1,1,1,0,1,10000\n"
-         "1,60,1,0,1,0,2,2,1,1,1,0,1,1,2,101,2,20000\n"},
-        {"vip_view", "lev,privilege_content\n1,\"{txt = 'Sweep three times at once'},{img = 'vip_icon.png'}\"\n"},
-        {"vip_gift", "gift_id,base_id,num\n101,40011,5\n101,47000,1\n"},
-    });
+TEST(TableRoundTrip, VipLevelsLinesAndGifts) {
+    const auto vip = packed<tbl::ziv_vip_data>();
     ASSERT_EQ(vip.vip_privilege_rows_size(), 2);
     const auto& one = vip.vip_privilege_rows(1);
     EXPECT_EQ(one.vip_exp(), 60);
@@ -80,16 +61,8 @@ TEST_F(RoleTablesTest, VipLevelsLinesAndGifts) {
     EXPECT_EQ(vip.vip_gift_rows(1).base_id(), 47000);
 }
 
-TEST_F(RoleTablesTest, QuestsOfEverySheetAndTheirAwards) {
-    const auto tasks = packed<tbl::ziv_task_data>({
-        {"main_task",
-         "id,task_type,name,desc,task_icon_id,link_win,link_ext_params\n"
-         "1001,1,First steps,Clear the first stage,3,1,\"10101,1\"\n"},
-        {"branch_task", "id,task_type,name,link_win\n2001,2,Smith,2\n"},
-        {"daily_task", "id,task_type,name,link_ext_params\n90001,4,Noon meal,\n"},
-        {"client_task", "id,name,task_icon_id\n30011,Month card,7\n"},
-        {"task_awards", "id,award_type,quantity,item_base_id\n1001,1,500,\n1001,6,2,40011\n"},
-    });
+TEST(TableRoundTrip, QuestsOfEverySheetAndTheirAwards) {
+    const auto tasks = packed<tbl::ziv_task_data>();
     ASSERT_EQ(tasks.main_task_rows_size(), 1);
     EXPECT_EQ(tasks.main_task_rows(0).link_ext_params(), "10101,1");
     EXPECT_EQ(tasks.main_task_rows(0).task_icon_id(), 3);
@@ -103,14 +76,8 @@ TEST_F(RoleTablesTest, QuestsOfEverySheetAndTheirAwards) {
     EXPECT_EQ(tasks.task_awards_rows(1).item_base_id(), 40011);
 }
 
-TEST_F(RoleTablesTest, ChannelsOfTheFourGroups) {
-    const auto channels = packed<tbl::ziv_channel_data>({
-        {"android_channel",
-         "channel_id,channel_name,label,wasteage_addr,is_cn\n1,cp,official,http://127.0.0.1:1/s,1\n"},
-        {"ios_channel", "channel_id,channel_name\n2,store\n"},
-        {"ios_breaking_channel", "channel_id,wasteage_addr\n3,\n"},
-        {"no_sdk_channel", "channel_id,label\n1,desktop\n"},
-    });
+TEST(TableRoundTrip, ChannelsOfTheFourGroups) {
+    const auto channels = packed<tbl::ziv_channel_data>();
     EXPECT_EQ(channels.android_channel_rows(0).wasteage_addr(), "http://127.0.0.1:1/s");
     EXPECT_EQ(channels.android_channel_rows(0).is_cn(), 1);
     EXPECT_EQ(channels.ios_channel_rows(0).channel_name(), "store");

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "pack/tables/TableStage.h"
+#include "TableSources.h"
 #include "tables/ziv_climbing_data.pb.h"
 #include "tables/ziv_drop_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
@@ -29,22 +29,7 @@ namespace {
 
 namespace gp = google::protobuf;
 
-// Packs tests/pack/tables/<stem without "ziv_"> and parses the bytes as the container.
-template <class Container>
-Container packed() {
-    const gp::Descriptor& descriptor = *Container::descriptor();
-    const auto folder = std::filesystem::path(TALSUN_TABLE_FIXTURES) / descriptor.name().substr(4);
-    Container container;
-    EXPECT_TRUE(container.ParseFromString(pack::packTable(descriptor, folder))) << descriptor.name();
-    const gp::Reflection& reflection = *container.GetReflection();
-    for (int i = 0; i < descriptor.field_count(); ++i) {
-        const gp::FieldDescriptor& rows = *descriptor.field(i);
-        if (rows.message_type()->field_count() > 0) {
-            EXPECT_GT(reflection.FieldSize(container, &rows), 0) << descriptor.name() << ": no rows in " << rows.name();
-        }
-    }
-    return container;
-}
+using table_sources::packed;
 
 TEST(TableRoundTrip, ItemData) {
     const auto items = packed<tbl::ziv_item_data>();

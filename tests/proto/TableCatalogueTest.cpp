@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,26 +291,13 @@ TEST(TableCatalogue, ColumnsAreOptionalIntegersOrTextsNumberedInOrder) {
     }
 }
 
-// Names that look misspelt are the names the files are written with; readers and content depend on them as they
-// stand, so none may be corrected.
-TEST(TableCatalogue, KeepsNamesThatLookMisspelt) {
-    const char* const names[] = {
-        "tbl.ziv_activate_data.ziv_activate_item_unit.perpare_forbid",
-        "tbl.ziv_physical_data.ziv_loss_gold_unit.diamon_physical",
-        "tbl.ziv_vip_data.ziv_vip_privilege_unit.is_arean_reset",
-        "tbl.ziv_vip_data.ziv_vip_privilege_unit.dungeon_radius_diff1_10",
-        "tbl.ziv_channel_data.ziv_no_sdk_channel_unit.wasteage_addr",
-        "tbl.ziv_boxdraw_data.ziv_reward_type_unit.nnoe",
-        "tbl.ziv_boxdraw_data.end_rewrad_rows",
-        "tbl.ziv_guild_data.ziv_mail_loss_unit.cout",
-        "tbl.ziv_guild_data.ziv_contribute_gold_loss_unit.cout",
-        "tbl.ziv_guild_data.ziv_guild_pas_skill_unit.tought",
-        "tbl.ziv_holiday_data.ziv_holiday_limit_physical_cfg_unit.addition_phyiscal",
-        "tbl.ziv_activitie_data.ziv_activity_view_unit.valid_time",
-    };
-    const gp::DescriptorPool* pool = gp::DescriptorPool::generated_pool();
-    for (const char* name : names)
-        EXPECT_NE(pool->FindFieldByName(name), nullptr) << name;
+TEST(TableCatalogue, EveryFileHasItsContainer) {
+    std::set<std::string> declared;
+    for (const gp::Descriptor* container : tbl::containers())
+        declared.insert(container->name());
+    for (const auto& file : kCatalogue)
+        EXPECT_TRUE(declared.contains(file.stem)) << file.stem;
+    EXPECT_EQ(declared.size(), kCatalogue.size());
 }
 
 }  // namespace

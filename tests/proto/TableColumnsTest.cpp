@@ -45,6 +45,60 @@ const FixedColumns kFixed[] = {
      "base_id:i animat_res_id:i icon_res_id:i name:s desc:s race:i atk_type:i stars:i act_skill1:i act_skill2:i"},
     {"ziv_guide_data.ziv_guide_dungeon_unit",
      "id:i cond1:s cond2:s conds:s endType:i islock:i is_replay:i area_click:s screen:s anim1:s anim1_way:s"},
+    {"ziv_activate_data.ziv_activate_item_unit",
+     "id:i view_id:i left_cond1:s cond1:s cond2:s forbid1:s perpare_forbid:s title:s desc:s icon:s"},
+    {"ziv_physical_data.ziv_lev_physical_limit_unit", "lev:i physical:i add_physical:i add_coin:i"},
+    {"ziv_physical_data.ziv_loss_gold_unit", "num:i diamon_physical:i diamon_coin:i"},
+    {"ziv_physical_data.ziv_coin_probability_unit", "num:i probability:i"},
+    {"ziv_buy_physical.ziv_lev_physical_limit_unit", "lev:i physical:i add_physical:i add_coin:i"},
+    {"ziv_buy_physical.ziv_loss_gold_unit", "num:i diamon_physical:i diamon_coin:i"},
+    {"ziv_buy_physical.ziv_coin_probability_unit", "num:i probability:i"},
+    {"ziv_vip_data.ziv_vip_privilege_unit",
+     "lev:i vip_exp:i is_dungeon_sweep:i dungeon_radius_diff1_10:i is_arean_reset:i guild_worship3:i buy_coin:i "
+     "buy_physical:i buy_dungeon_diff2:i buy_dungeon_diff3:i arena_max:i refresh_mysteryshop:i reset_tower:i "
+     "glory_reset:i worship_max:i gift_id:i mystery_refresh:i donate_coin:i"},
+    {"ziv_vip_data.ziv_vip_view_unit", "lev:i privilege_content:s"},
+    {"ziv_vip_data.ziv_vip_gift_unit", "gift_id:i base_id:i num:i"},
+    {"ziv_task_data.ziv_main_task_unit", "id:i task_type:i name:s desc:s task_icon_id:i link_win:i link_ext_params:s"},
+    {"ziv_task_data.ziv_branch_task_unit", "id:i task_type:i"},
+    {"ziv_channel_data.ziv_android_channel_unit", "channel_id:i channel_name:s label:s wasteage_addr:s is_cn:i"},
+    {"ziv_channel_data.ziv_ios_channel_unit", "channel_id:i channel_name:s label:s wasteage_addr:s is_cn:i"},
+    {"ziv_channel_data.ziv_ios_breaking_channel_unit", "channel_id:i channel_name:s label:s wasteage_addr:s is_cn:i"},
+    {"ziv_channel_data.ziv_no_sdk_channel_unit", "channel_id:i channel_name:s label:s wasteage_addr:s is_cn:i"},
+    {"ziv_shop_data.ziv_normal_goods_unit",
+     "id:i item_base_id:i sort_priority:i name:s currency:i price:i buy_num:i limit:s buy_num_limit:i"},
+    {"ziv_boxdraw_data.ziv_reward_type_unit",
+     "id:i box_type:i type:i loss_type:i loss_coin:i loss_gold:i high_value:i min:i max:i nnoe:s"},
+    {"ziv_pay_data.ziv_pay_info_unit",
+     "channel_id:i money_unit:s goods_id:s icon_id:i display_prior_lv:i goods_type:i goods_name:s pay_money:i "
+     "add_diamond:i is_recommend:i ext_desc:s"},
+    {"ziv_arena_data.ziv_day_reward_unit", "rank_from:i rank_to:i diamond:i arena_point:i coin:i items:s"},
+    {"ziv_glory_data.ziv_glory_reward_unit", "id:i lev:i coin:i integral:i base_id:i"},
+    {"ziv_glory_data.ziv_matching_rules_unit", "glory_id:i customs_pass:i fc_float_min:i fc_float_max:i"},
+    {"ziv_sky_battle_data.ziv_sess_period_unit", "sess:i day:i rewards:s"},
+    {"ziv_sky_battle_data.ziv_section_reward_unit",
+     "section:i name:s section_group:i section_level:i score:i day_gold:i day_point:i week_gold:i week_point:i"},
+    {"ziv_sky_battle_data.ziv_sess_reward_unit", "section:i rewards:s"},
+    {"ziv_guild_data.ziv_config_data_unit", "worship_type:i cost:i physical:i"},
+    {"ziv_guild_data.ziv_guild_icon_unit", "id:i res_id:s bg_id:s"},
+    {"ziv_guild_data.ziv_lev_add_loss_unit", "lev:i coin:i"},
+    {"ziv_activitie_data.ziv_first_charge_reward_unit", "id:i base_id:s focus_base_id:s"},
+    {"ziv_activitie_data.ziv_regist_reward_unit", "id:i base_id:s focus_base_id:s"},
+    {"ziv_activitie_data.ziv_fund_reward_unit", "lev:i gain_gold:i"},
+    {"ziv_holiday_data.ziv_festival_cfg_unit", "f_id:i title:s icon_res:s start_time:s end_time:s"},
+    {"ziv_holiday_data.ziv_all_holiday_cfg_unit", "festival_id:i act_id:i view_sort:i title:s"},
+    {"ziv_test_data.ziv_test_one_unit", "itemid:i name:s drop:i limit_type:i num:i"},
+    {"ziv_test_data.ziv_test_two_unit", "itemid:i"},
+    {"ziv_effect_data.ziv_effect_unit", "id:i file_name:s type:i play_times:i duration:i fly_speed:i need_flip:i"},
+    {"ziv_effect_data.ziv_animation_data_unit",
+     "id:i enter_frame:s default_fly_effect:i body_height:i fly_target_pos:s buff_pos:s skill_halo_offset:s"},
+    {"ziv_effect_data.ziv_effect_relate_unit", "id:i hierarchy:i fly_direct_type:i fly_start_pos:s fly_target_pos:s"},
+    {"ziv_sound_data.ziv_sound_res_unit", "id:i file_name:s type:i is_repeat:i"},
+    {"ziv_keyword_data.ziv_keyword_info_unit", "word:s"},
+    {"ziv_nickname_data.ziv_random_name_unit", "male_pre:s female_pre:s male_suf:s female_suf:s"},
+    {"ziv_main_scene_data.ziv_scene_info_unit", "name:s icon_type:i icon_effect:i"},
+    {"ziv_tip_data.ziv_tech_tip_unit", "content:s"},
+    {"ziv_zone_data.ziv_zone_server_unit", "zone_id:i name:s"},
 };
 
 const gp::Descriptor* unit(const std::string& name) {
@@ -115,6 +169,23 @@ TEST(TableColumns, EveryColumnThatTheStoryAndPuzzleReadersTakeIsDeclared) {
                    gp::FieldDescriptor::TYPE_STRING);
     expectDeclared(puzzle, {"dun_id", "dun_type", "combat_id", "diff", "loss_physical", "style", "join_lev"},
                    gp::FieldDescriptor::TYPE_INT32);
+}
+
+// The holiday reader walks three sheets beyond the nine of the first schema, one per kind of activity that has
+// steps; the first schema did not declare them, so those activities could never show a step.
+TEST(TableColumns, EveryHolidaySheetThatTheHolidayReaderWalksIsDeclared) {
+    const struct {
+        const char* unit;
+        const char* key;
+    } sheets[] = {
+        {"ziv_holiday_data.ziv_loss_gold_cfg_unit", "loss_gold"},
+        {"ziv_holiday_data.ziv_for_charge_cfg_unit", "charge"},
+        {"ziv_holiday_data.ziv_gem_upgrade_cfg_unit", "gem_id"},
+    };
+    for (const auto& sheet : sheets) {
+        expectDeclared(sheet.unit, {sheet.key}, gp::FieldDescriptor::TYPE_INT32);
+        expectDeclared(sheet.unit, {"desc", "reward", "focus_base_id"}, gp::FieldDescriptor::TYPE_STRING);
+    }
 }
 
 }  // namespace
