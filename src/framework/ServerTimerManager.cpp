@@ -1,8 +1,13 @@
 #include "framework/ServerTimerManager.h"
 
 #include "base/Log.h"
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/zone.pb.h"
 
 namespace framework {
 
@@ -17,6 +22,29 @@ void ServerTimerManager::takeAttachedSystemInfo(std::int64_t serverTime, int ope
     if (_openDay == 0 || _openDay == openDay) return;
     _openDay = openDay;
     Notifier::getInstance().dispatchCmd(CmdName::updateOpenTime);
+}
+
+void ServerTimerManager::sendSystemTimeReq() {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::zone_system_time_rsp>(),
+                                                     {this, &ServerTimerManager::onGetSystemTimeRsp});
+    pb::zone_system_time_req request;
+    request.set_client_time(static_cast<std::uint32_t>(deviceTime()));
+    ComSender::getInstance().send(pb::commandOf<pb::zone_system_time_req>(), request);
+}
+
+void ServerTimerManager::onGetSystemTimeRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::zone_system_time_rsp>(),
+                                                       {this, &ServerTimerManager::onGetSystemTimeRsp});
+    pb::zone_system_time_rsp reply;
+    if (!reply.ParseFromString(bytes)) {
+        base::log::warn("sync svr time fail:{}", "unreadable reply");
+        return;
+    }
+    if (reply.ret() != pb::msg_ret::success) {
+        base::log::warn("sync svr time fail:{}", reply.ret());
+        return;
+    }
+    setSrvTime(reply.time());
 }
 
 }  // namespace framework

@@ -11,12 +11,15 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "base/Clock.h"
+#include "base/Owner.h"
 #include "base/Run.h"
 
 namespace framework {
 
-class ServerTimerManager : public base::Singleton<ServerTimerManager> {
+class ServerTimerManager : public base::Singleton<ServerTimerManager>, public base::Owner {
 public:
     // The device clock; until one is handed in, the machine's own.
     void useClock(const base::Clock& clock) { _clock = &clock; }
@@ -33,6 +36,11 @@ public:
     // The device time at which the server clock shows t.
     [[nodiscard]] std::int64_t transSrvTime2Client(std::int64_t t) const { return t - _diffValue; }
     [[nodiscard]] std::int64_t getClientDiffSrvTime() const { return _diffValue; }
+
+    // Asks the server for its time; the reply sets it. The game itself takes the time from replies instead.
+    void sendSystemTimeReq();
+    // The one-shot reply handler of sendSystemTimeReq: a failure is logged and changes nothing.
+    void onGetSystemTimeRsp(const std::string& bytes);
 
     void setOpenDay(int day) { _openDay = day; }
     [[nodiscard]] int getOpenDay() const { return _openDay; }

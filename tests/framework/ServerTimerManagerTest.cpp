@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
+#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
+#include "framework/TimerManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/zone.pb.h"
 
 namespace {
 
@@ -55,6 +60,33 @@ TEST_F(ServerTimerManagerTest, AnAttachedOpenDayCountsOnlyAfterTheSnapshotSetOne
     EXPECT_EQ(dayEvents, 1);
     EXPECT_EQ(timeEvents, 3);
     EXPECT_EQ(server.getClientDiffSrvTime(), 5);
+}
+
+TEST_F(ServerTimerManagerTest, TheTimeRequestCarriesDeviceTimeAndOnlyASuccessfulReplySetsTheClock) {
+    auto& sender = framework::ComSender::getInstance();
+    std::vector<std::string> bodies;
+    sender.useTransport({owner, "wire", [&](std::uint32_t command, const std::string& bytes, int) {
+                             if (command == static_cast<std::uint32_t>(pb::commandOf<pb::zone_system_time_req>())) {
+                                 bodies.push_back(bytes);
+                             }
+                         }});
+    sender.setSteps({.isGameStarted = {owner, "started", [] { return true; }}});
+    server.sendSystemTimeReq();
+    ASSERT_EQ(bodies.size(), 1u);
+    pb::zone_system_time_req request;
+    ASSERT_TRUE(request.ParseFromString(bodies[0]));
+    EXPECT_EQ(request.client_time(), static_cast<std::uint32_t>(deviceNow()));
+
+    pb::zone_system_time_rsp reply;
+    reply.set_ret(3);  // refused: logged, nothing changes
+    reply.set_time(static_cast<std::uint32_t>(deviceNow() + 500));
+    server.onGetSystemTimeRsp(reply.SerializeAsString());
+    EXPECT_EQ(server.getClientDiffSrvTime(), 0);
+    EXPECT_EQ(timeEvents, 0);
+    reply.set_ret(pb::msg_ret::success);
+    server.onGetSystemTimeRsp(reply.SerializeAsString());
+    EXPECT_EQ(server.getClientDiffSrvTime(), 500);
+    EXPECT_EQ(timeEvents, 1);
 }
 
 }  // namespace

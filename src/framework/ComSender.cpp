@@ -1,0 +1,130 @@
+#include "framework/ComSender.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Log.h"
+#include "bridge/Global.h"
+#include "framework/TimerManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/role.pb.h"
+
+namespace framework {
+
+namespace {
+
+// The commands of the login phase, which may go out before the game has started.
+constexpr std::array kBeforeGameStart = {
+    pb::commandOf<pb::role_info_req>(),
+    pb::commandOf<pb::zc_zone_list_req>(),
+    pb::commandOf<pb::acct_login_req>(),
+    pb::commandOf<pb::zone_login_req>(),
+    pb::commandOf<pb::acct_quick_register_req>(),
+    pb::commandOf<pb::acct_manual_register_req>(),
+    pb::commandOf<pb::sp_client_err_submit_req>(),
+    pb::commandOf<pb::acct_sdk_login_req>(),
+};
+
+}  // namespace
+
+bool ComSender::gameStarted() const {
+    return _steps.isGameStarted && _steps.isGameStarted();
+}
+
+void ComSender::send(int command, const google::protobuf::MessageLite& message, int flag) {
+    if (!gameStarted() &&
+        std::find(kBeforeGameStart.begin(), kBeforeGameStart.end(), command) == kBeforeGameStart.end()) {
+        base::log::info("The initial protocol not yet been received, don't mess around~~~~{}", command);
+        return;
+    }
+    const double now = _clock->steadySeconds();
+    const double elapsed = now - _lastSendTime;
+    if (command == _lastPkgCmd && elapsed < kRepeatWindowSeconds) {
+        base::log::info(
+            "Sending the same protocol within a short amount of time will be ignored~~~Agreement number:  "
+            "{}~~~~{:f}",
+            command, elapsed);
+        return;
+    }
+    base::log::debug("Protocol Serial:  {}~~~~~{:f}", command, elapsed);
+    _lastSendTime = now;
+    _lastPkgCmd = command;
+    if (!message.IsInitialized()) {
+        // The caller's fault; sent as it stands, so that the server's refusal shows it, rather than a crash here.
+        base::log::warn("request {} lacks required fields: {}", command, message.InitializationErrorString());
+    }
+    _lastPkgContent = message.SerializePartialAsString();
+    transmit(static_cast<std::uint32_t>(command), _lastPkgContent, flag);
+    TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
+}
+
+void ComSender::sendLastPkg() {
+    transmit(static_cast<std::uint32_t>(_lastPkgCmd), _lastPkgContent, 1);
+}
+
+void ComSender::transmit(std::uint32_t command, const std::string& bytes, int flag) {
+    if (_transport) {
+        _transport(command, bytes, flag);
+    } else {
+        bridge::Global::getInstance().sendPkg(command, bytes, bytes.size(), flag);
+    }
+}
+
+bool ComSender::isHeartBeatCMD() const {
+    return _lastPkgCmd == pb::commandOf<pb::role_notify_req>();
+}
+
+void ComSender::heartbeat() {
+    if (!gameStarted()) return;
+    send(pb::commandOf<pb::role_notify_req>(), pb::role_notify_req{});
+    base::log::info("Pulse Bag");
+}
+
+void ComSender::beginHeartbeat() {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::role_notify_rsp>(), {this, &ComSender::onGetNotifyRsp});
+    global.RegisterNetworkCmd(pb::commandOf<pb::role_transform_info_rsp>(), {this, &ComSender::roleTransInfoRsp});
+    TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
+}
+
+void ComSender::onGetNotifyRsp(const std::string& bytes) {
+    pb::role_notify_rsp reply;
+    if (!reply.ParseFromString(bytes)) {
+        base::log::warn("role_notify_rsp could not be read ({} bytes)", bytes.size());
+        return;
+    }
+    base::log::debug("------------------------------------------------");
+    if (reply.ret() != pb::msg_ret::success) {
+        // A failed heartbeat shows nothing; a special code still takes effect.
+        if (_steps.heartbeatRefused) _steps.heartbeatRefused(reply.ret());
+        return;
+    }
+    dealExtInfo(reply.ext());
+}
+
+void ComSender::roleTransInfoRsp(const std::string& bytes) {
+    pb::role_transform_info_rsp push;
+    if (!push.ParseFromString(bytes)) {
+        base::log::warn("role_transform_info_rsp could not be read ({} bytes)", bytes.size());
+        return;
+    }
+    if (push.ret() != pb::msg_ret::success) {
+        base::log::warn("role_transform_info_rsp fail,i don't know why---{}", push.ret());
+        return;
+    }
+    // Copied: a step may replace the list (a re-login from inside it).
+    const auto steps = _steps.transform;
+    for (const auto& step : steps)
+        step(push);
+    dealExtInfo(push.ext());
+}
+
+void ComSender::dealExtInfo(const pb::ext_info& ext) {
+    const auto steps = _steps.ext;
+    for (const auto& step : steps)
+        step(ext);
+}
+
+}  // namespace framework

@@ -1,0 +1,94 @@
+#pragma once
+// The client's one sender of requests. It drops a request that comes before the game has started (except the
+// login-phase commands) or repeats the last command sent within 0.1 s of the process clock, hands the packet to
+// the transport, keeps it for a manual resend ("Retry"), and keeps the connection alive with a heartbeat after
+// 60 s without a request. It also binds the heartbeat reply and the role transform push.
+//
+//   sender.send(pb::commandOf<pb::bag_info_req>(), request);   // the command number follows from the type
+//
+// What the sender needs of the layers above it are steps that app/ fills in (Steps below); until then the game
+// counts as not started and the push changes nothing but its attached changes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Clock.h"
+#include "base/Owner.h"
+#include "base/Run.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+namespace pb {
+class ext_info;
+class role_transform_info_rsp;
+}  // namespace pb
+
+namespace framework {
+
+class ComSender : public base::Singleton<ComSender>, public base::Owner {
+public:
+    static constexpr int kHeartbeatMs = 60000;
+    static constexpr double kRepeatWindowSeconds = 0.1;
+
+    using TransformStep = base::Callback<void(const pb::role_transform_info_rsp&)>;
+    using ExtStep = base::Callback<void(const pb::ext_info&)>;
+    // Where a packet goes: the native transport unless a test hands in another.
+    using Transport = base::Callback<void(std::uint32_t command, const std::string& bytes, int flag)>;
+
+    struct Steps {
+        // The game-started flag of the role model: true from the role snapshot reply to the next re-login.
+        base::Callback<bool()> isGameStarted;
+        // A refused heartbeat's code, for the special-code handling (cache repair, forced re-login).
+        base::Callback<void(int code)> heartbeatRefused;
+        // The role transform push, applied in this order: heroes, worn gear, the normal team asked again,
+        // assets, bag. Every step runs on every successful push, whatever it carries.
+        std::vector<TransformStep> transform;
+        // The attached changes of a reply, applied in this order.
+        std::vector<ExtStep> ext;
+    };
+
+    void setSteps(Steps steps) { _steps = std::move(steps); }
+    // The process clock of the repeat guard; until one is handed in, the machine's own steady clock.
+    void useClock(const base::Clock& clock) { _clock = &clock; }
+    void useTransport(Transport transport) { _transport = std::move(transport); }
+
+    // Sends a request; flag 1 marks a resend. A refused request is only logged.
+    void send(int command, const google::protobuf::MessageLite& message, int flag = 0);
+    // Hands the kept packet to the transport again with flag 1, past both guards.
+    void sendLastPkg();
+    // True when the last packet sent was the heartbeat.
+    [[nodiscard]] bool isHeartBeatCMD() const;
+    // Binds the heartbeat reply and the transform push and starts the heartbeat timer.
+    void beginHeartbeat();
+
+    // Applies the attached changes of a reply through the ext steps.
+    void dealExtInfo(const pb::ext_info& ext);
+
+    // Reply handlers bound to the transport.
+    void onGetNotifyRsp(const std::string& bytes);
+    void roleTransInfoRsp(const std::string& bytes);
+
+    [[nodiscard]] int lastPkgCmd() const { return _lastPkgCmd; }
+    [[nodiscard]] const std::string& lastPkgContent() const { return _lastPkgContent; }
+
+private:
+    friend base::Singleton<ComSender>;
+    ComSender() = default;
+
+    [[nodiscard]] bool gameStarted() const;
+    void heartbeat();
+    void transmit(std::uint32_t command, const std::string& bytes, int flag);
+
+    Steps _steps;
+    base::SystemClock _systemClock;
+    const base::Clock* _clock = &_systemClock;
+    Transport _transport;
+    int _lastPkgCmd = 0;
+    std::string _lastPkgContent;
+    double _lastSendTime = 0;
+};
+
+}  // namespace framework

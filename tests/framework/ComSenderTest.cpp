@@ -1,0 +1,162 @@
+#include "framework/ComSender.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameworkFixture.h"
+#include "framework/TimerManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/bag.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/role.pb.h"
+#include "protocol/zone_center.pb.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 64;  // sums exactly: a minute is 3840 frames
+
+struct Packet {
+    std::uint32_t command;
+    std::string bytes;
+    int flag;
+    bool operator==(const Packet&) const = default;
+};
+
+class ComSenderTest : public FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        timers.start();
+        sender.useClock(clock);
+        sender.useTransport({owner, "wire", [this](std::uint32_t c, const std::string& b, int f) {
+                                 sent.push_back({c, b, f});
+                             }});
+        steps.isGameStarted = {owner, "started", [this] { return started; }};
+        sender.setSteps(steps);
+    }
+    // Seconds of play: the process clock and the timers move together.
+    void play(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            clock.advance(static_cast<std::int64_t>(kFrame * 1000));
+            timers.onEnterFrame(kFrame);
+        }
+    }
+    static pb::bag_info_req bagRequest(int uin) {
+        pb::bag_info_req req;
+        req.mutable_rid()->set_uin(uin);
+        return req;
+    }
+    int count(int command) const {
+        return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const Packet& p) {
+            return p.command == static_cast<std::uint32_t>(command);
+        }));
+    }
+
+    base::ManualClock clock;
+    base::Owner owner;
+    framework::ComSender& sender = framework::ComSender::getInstance();
+    framework::TimerManager& timers = framework::TimerManager::getInstance();
+    framework::ComSender::Steps steps;
+    bool started = false;
+    std::vector<Packet> sent;
+    const int bagInfo = pb::commandOf<pb::bag_info_req>();
+    const int heartbeat = pb::commandOf<pb::role_notify_req>();
+};
+
+TEST_F(ComSenderTest, BeforeTheGameStartsOnlyLoginCommandsGoOut) {
+    sender.send(bagInfo, bagRequest(1));
+    sender.send(pb::commandOf<pb::zc_zone_list_req>(), pb::zc_zone_list_req{});
+    sender.send(pb::commandOf<pb::role_info_req>(), pb::role_info_req{});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].command, static_cast<std::uint32_t>(pb::commandOf<pb::zc_zone_list_req>()));
+    EXPECT_EQ(sent[1].command, static_cast<std::uint32_t>(pb::commandOf<pb::role_info_req>()));
+    play(180);  // the heartbeat timer runs from the first send but sends nothing yet
+    EXPECT_EQ(count(heartbeat), 0);
+}
+
+TEST_F(ComSenderTest, TheSameCommandWithinATenthOfASecondIsDroppedAndKeepsTheFirstPacket) {
+    started = true;
+    sender.send(bagInfo, bagRequest(1));
+    clock.advance(50);
+    sender.send(bagInfo, bagRequest(2));
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sender.lastPkgContent(), bagRequest(1).SerializeAsString());
+
+    clock.advance(10);  // another command between: the same one passes again
+    sender.send(pb::commandOf<pb::role_info_req>(), pb::role_info_req{});
+    sender.send(bagInfo, bagRequest(2));
+    EXPECT_EQ(count(bagInfo), 2);
+
+    clock.advance(20);  // a resend passes both guards, with the exact bytes and flag 1
+    sender.sendLastPkg();
+    EXPECT_EQ(sent.back(), (Packet{static_cast<std::uint32_t>(bagInfo), bagRequest(2).SerializeAsString(), 1}));
+}
+
+// The guard runs on the steady process clock: an idle client whose processor time hardly moves still sends the
+// same request twice when the player taps twice a second apart.
+TEST_F(ComSenderTest, TheRepeatGuardCountsSteadyTimeNotProcessorTime) {
+    started = true;
+    sender.send(bagInfo, bagRequest(1));
+    clock.advance(1000);
+    sender.send(bagInfo, bagRequest(1));
+    EXPECT_EQ(count(bagInfo), 2);
+}
+
+TEST_F(ComSenderTest, AHeartbeatGoesOutAfterSixtySilentSecondsAndThenEverySixty) {
+    started = true;
+    sender.beginHeartbeat();
+    for (int i = 0; i < 5; ++i) {
+        play(50);
+        sender.send(bagInfo, bagRequest(1));
+    }
+    EXPECT_EQ(count(heartbeat), 0);
+    play(60);
+    ASSERT_EQ(count(heartbeat), 1);
+    EXPECT_EQ(sent.back(), (Packet{static_cast<std::uint32_t>(heartbeat), "", 0}));  // empty message, 0 bytes
+    EXPECT_TRUE(sender.isHeartBeatCMD());
+    play(120);
+    EXPECT_EQ(count(heartbeat), 3);
+    sender.send(bagInfo, bagRequest(1));
+    EXPECT_FALSE(sender.isHeartBeatCMD());
+}
+
+TEST_F(ComSenderTest, HeartbeatRepliesApplyTheirChangesOrPassARefusalOn) {
+    std::vector<std::string> log;
+    steps.heartbeatRefused = {owner, "refused", [&](int code) { log.push_back("refused " + std::to_string(code)); }};
+    steps.ext = {{owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }}};
+    sender.setSteps(steps);
+
+    pb::role_notify_rsp ok;
+    ok.set_ret(pb::msg_ret::success);
+    sender.onGetNotifyRsp(ok.SerializeAsString());
+    pb::role_notify_rsp refused;
+    refused.set_ret(3004);
+    sender.onGetNotifyRsp(refused.SerializeAsString());
+    sender.onGetNotifyRsp("\xff\xff not a message");
+    EXPECT_EQ(log, (std::vector<std::string>{"ext", "refused 3004"}));
+}
+
+TEST_F(ComSenderTest, ATransformPushRunsEveryStepInOrderUnlessRefused) {
+    std::vector<std::string> log;
+    for (const char* name : {"heroes", "gear", "team", "assets", "bag"}) {
+        steps.transform.emplace_back(owner, name,
+                                     [&log, name](const pb::role_transform_info_rsp&) { log.emplace_back(name); });
+    }
+    steps.ext = {{owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }}};
+    sender.setSteps(steps);
+
+    pb::role_transform_info_rsp refused;
+    refused.set_ret(1);
+    sender.roleTransInfoRsp(refused.SerializeAsString());
+    EXPECT_TRUE(log.empty());
+
+    pb::role_transform_info_rsp push;  // carries nothing: every step still runs
+    push.set_ret(pb::msg_ret::success);
+    sender.roleTransInfoRsp(push.SerializeAsString());
+    EXPECT_EQ(log, (std::vector<std::string>{"heroes", "gear", "team", "assets", "bag", "ext"}));
+}
+
+}  // namespace
