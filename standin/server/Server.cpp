@@ -22,9 +22,47 @@ namespace {
 
 using asio::ip::tcp;
 
+class Connection;
+
+// Answers that wait for the server's clock to reach their time. The clock may be a test's stepped clock, so the
+// server looks at it often rather than setting a timer for the wait itself.
+class Delays {
+public:
+    Delays(asio::io_context& io, Core& core) : _timer(io), _core(core) {}
+
+    void add(std::shared_ptr<Connection> connection, std::string bytes, std::int64_t dueMs, bool held) {
+        _waiting.push_back({std::move(connection), std::move(bytes), dueMs, held});
+        if (_waiting.size() == 1) arm();
+    }
+
+private:
+    struct Waiting {
+        std::shared_ptr<Connection> connection;
+        std::string bytes;
+        std::int64_t dueMs;
+        bool held;
+    };
+    static constexpr std::chrono::milliseconds kLook{5};
+
+    void arm() {
+        _timer.expires_after(kLook);
+        _timer.async_wait([this](std::error_code error) {
+            if (error) return;
+            release();
+            if (!_waiting.empty()) arm();
+        });
+    }
+    void release();
+
+    asio::steady_timer _timer;
+    Core& _core;
+    std::deque<Waiting> _waiting;
+};
+
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Core& core, int zone) : _socket(std::move(socket)), _core(core), _zone(zone) {}
+    Connection(tcp::socket socket, Core& core, int zone, Delays& delays)
+        : _socket(std::move(socket)), _core(core), _zone(zone), _delays(delays) {}
 
     void start() { read(); }
 
@@ -68,21 +106,17 @@ private:
             write(std::move(bytes));
             return;
         }
-        auto timer =
-            std::make_shared<asio::steady_timer>(_socket.get_executor(), std::chrono::milliseconds(outcome.delayMs));
-        timer->async_wait(
-            [self = shared_from_this(), timer, bytes = std::move(bytes), held = outcome.held](std::error_code) mutable {
-                if (held) self->_core.controls.release();
-                self->write(std::move(bytes));
-            });
+        _delays.add(shared_from_this(), std::move(bytes), _core.clock.wallMs() + outcome.delayMs, outcome.held);
     }
 
+public:
     void write(std::string bytes) {
         if (!_socket.is_open()) return;
         _outbox.push_back(std::move(bytes));
         if (_outbox.size() == 1) writeFront();
     }
 
+private:
     void writeFront() {
         asio::async_write(_socket, asio::buffer(_outbox.front()),
                           [self = shared_from_this()](std::error_code error, std::size_t) {
@@ -105,11 +139,25 @@ private:
     tcp::socket _socket;
     Core& _core;
     int _zone;
+    Delays& _delays;
     std::int64_t _account = 0;
     common::net::FrameDecoder _decoder;
     std::array<char, 16384> _buffer{};
     std::deque<std::string> _outbox;
 };
+
+void Delays::release() {
+    const std::int64_t now = _core.clock.wallMs();
+    for (auto it = _waiting.begin(); it != _waiting.end();) {
+        if (it->dueMs > now) {
+            ++it;
+            continue;
+        }
+        if (it->held) _core.controls.release();
+        it->connection->write(std::move(it->bytes));
+        it = _waiting.erase(it);
+    }
+}
 
 }  // namespace
 
@@ -124,6 +172,7 @@ public:
         if (std::find(names.begin(), names.end(), _settings.role) == names.end())
             throw std::runtime_error("no role template named \"" + _settings.role + "\"");
         _core = std::make_unique<Core>(_settings);
+        _delays = std::make_unique<Delays>(_io, *_core);
         const auto loopback = asio::ip::address_v4::loopback();
         listen(kZoneCentre, tcp::endpoint(loopback, _settings.port));
         for (const ZoneConfig& zone : kZones)
@@ -164,7 +213,7 @@ private:
             if (error) return;
             std::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<Connection>(std::move(socket), *_core, zone)->start();
+            std::make_shared<Connection>(std::move(socket), *_core, zone, *_delays)->start();
             accept(acceptor, zone);
         });
     }
@@ -172,6 +221,7 @@ private:
     ServerSettings _settings;
     asio::io_context _io;
     std::unique_ptr<Core> _core;
+    std::unique_ptr<Delays> _delays;
     std::deque<tcp::acceptor> _acceptors;
     std::thread _thread;
     bool _started = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "WireClient.h"
+#include "base/Clock.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "protocol/sp.pb.h"
@@ -26,11 +27,14 @@ protected:
         standin::ServerSettings settings;
         settings.seed = 7;
         settings.role = role();
+        settings.clock = clock();
         server = std::make_unique<standin::Server>(settings);
         server->start();
     }
     void TearDown() override { server.reset(); }
     virtual std::string role() const { return "fresh"; }
+    // The server's clock; nullptr is the machine's.
+    virtual const base::Clock* clock() const { return nullptr; }
 
     std::unique_ptr<WireClient> centre() { return std::make_unique<WireClient>(server->port()); }
 

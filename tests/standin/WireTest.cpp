@@ -114,5 +114,26 @@ TEST_F(WireTest, TheNextRequestCanBeRefusedOrAnsweredLate) {
     EXPECT_EQ(server->controls().heldReplies(), 0);
 }
 
+// With a stepped clock, as the test player runs the game, a late answer waits for the clock and not for real time.
+class SteppedClockTest : public StandinTest {
+protected:
+    const base::Clock* clock() const override { return &manual; }
+    base::ManualClock manual;
+};
+
+TEST_F(SteppedClockTest, ALateAnswerWaitsForTheServersClock) {
+    auto player = newPlayer();
+    server->controls().delayNext(60000);
+    const std::uint32_t request = player->send(pb::commandOf<pb::role_notify_req>(), "");
+    for (int i = 0; i < 500 && server->controls().heldReplies() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server->controls().heldReplies(), 1);
+    manual.advance(59000);
+    EXPECT_FALSE(player->receive(std::chrono::milliseconds(200)));
+    manual.advance(1000);
+    EXPECT_EQ(player->awaitReply<pb::role_notify_rsp>(request).ret(), pb::msg_ret::success);
+    EXPECT_EQ(server->controls().heldReplies(), 0);
+}
+
 }  // namespace
 }  // namespace test
