@@ -4,12 +4,15 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/BridgeSetup.h"
 #include "app/TitleScene.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
 #include "engine/Assets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "standin/server/Server.h"
+#include "standin/server/Store.h"
 
 namespace app {
 
@@ -19,6 +22,9 @@ namespace {
 constexpr const char* kAssetProbe = "fonts/Lato-Bold.ttf";
 constexpr const char* kWindowIcon = "ui/icon.png";
 constexpr int kExitFailure = 1;
+// The stand-in server's state, inside the data folder.
+constexpr const char* kServerFolder = "server";
+constexpr const char* kLoopback = "127.0.0.1";
 
 }  // namespace
 
@@ -42,6 +48,8 @@ std::optional<std::string> Client::boot() {
         return "the packed assets in " + _options.assetDir + " are incomplete (no " + std::string(kAssetProbe) +
                "); ./play packs them again";
 
+    if (auto problem = connect()) return problem;
+
     auto& director = engine::Director::getInstance();
     try {
         director.open({.title = "Talsun",
@@ -57,6 +65,33 @@ std::optional<std::string> Client::boot() {
                     _options.assetDir);
     director.runWithScene(TitleScene::create());
     _booted = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> Client::connect() {
+    bridge::Endpoint local;
+    if (_options.server.empty()) {
+        standin::ServerSettings settings;
+        settings.stateDir = std::filesystem::path(_options.dataDir) / kServerFolder;
+        settings.role = _options.role;
+        settings.clock = &_clock;
+        _server = std::make_unique<standin::Server>(settings);
+        try {
+            _server->start();
+        } catch (const standin::StateBusy&) {
+            _server.reset();
+            return "another game is using the data folder " + _options.dataDir;
+        } catch (const std::exception& e) {
+            _server.reset();
+            return std::string("the local game server cannot start: ") + e.what();
+        }
+        local = {kLoopback, _server->port()};
+    }
+    try {
+        bridge::Global::getInstance().configure(bridgeSettings(_options, local));
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
     return std::nullopt;
 }
 

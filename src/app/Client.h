@@ -21,6 +21,10 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 
+namespace standin {
+class Server;
+}
+
 namespace app {
 
 class Client : public base::Owner {
@@ -43,13 +47,19 @@ public:
 
     [[nodiscard]] const Options& options() const { return _options; }
     [[nodiscard]] base::Clock& clock() const { return _clock; }
+    // The stand-in game server that the client started in its process (no --server given), once booted.
+    [[nodiscard]] standin::Server* server() const { return _server.get(); }
 
 private:
+    // Starts the stand-in server when no server was given, and sets the bridge up to talk to the server.
+    std::optional<std::string> connect();
     // Called by the director once a frame, before actions and drawing.
     void tick(double seconds);
 
     Options _options;
     base::Clock& _clock;
+    // Declared before the run so that it outlives the bridge, which talks to it until the run ends.
+    std::unique_ptr<standin::Server> _server;
     base::Run _run;
     bool _booted = false;
     bool _requireDisplay = false;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "standin/server/RoleTemplates.h"
+
 namespace app {
 
 namespace {
@@ -33,6 +35,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
     cli.add_option("--channel", options.channel, "Distribution channel number")->capture_default_str();
     cli.add_option("--update-url", options.updateUrl, "Update host address (default: no hot update)");
     cli.add_option("--update-key", options.updateKey, "Public key that update packages must be signed with");
+    cli.add_option("--role", options.role, "New players on the local server start as: fresh or veteran")
+        ->check(CLI::IsMember(standin::roleTemplateNames()))
+        ->capture_default_str();
 
     ParsedOptions parsed;
     try {

@@ -18,6 +18,8 @@ struct Options {
     int channel = 1;        // the distribution channel reported to the game (1: the game's own accounts)
     std::string updateUrl;  // the update host; empty: no hot update
     std::string updateKey;  // the public key that update packages are signed with
+    // The template of new roles on the local stand-in server: "fresh", or "veteran" with every feature open.
+    std::string role = "fresh";
 };
 
 // The outcome of reading the command line: options to run with, or an exit code after a message

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Client.h"
 #include "app/Options.h"
+#include "standin/server/Server.h"
 
 namespace {
 
@@ -39,6 +41,28 @@ TEST(Client, RefusesToStartWithoutAssetsOrADisplay) {
     error.clear();  // the tests run with no display at all
     EXPECT_EQ(app::runClient(optionsIn(data), error), 1);
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    std::filesystem::remove_all(data);
+}
+
+// Without --server the client starts the stand-in server in its process, with its state in the data folder, which
+// one game holds at a time.
+TEST(Client, StartsItsOwnServerAndRefusesASecondGameOnTheSameDataFolder) {
+    const auto data = std::filesystem::temp_directory_path() / "talsun-client-busy-test";
+    std::filesystem::remove_all(data);
+    base::ManualClock clock;
+    auto first = std::make_unique<app::Client>(optionsIn(data), clock);
+    ASSERT_EQ(first->boot(), std::nullopt);
+    ASSERT_NE(first->server(), nullptr);
+    EXPECT_NE(first->server()->port(), 0);
+    EXPECT_TRUE(std::filesystem::exists(data / "server" / "state.db"));
+    {
+        app::Client second(optionsIn(data), clock);
+        const auto refusal = second.boot();
+        ASSERT_TRUE(refusal);
+        EXPECT_NE(refusal->find("another game is using the data folder"), std::string::npos) << *refusal;
+        EXPECT_EQ(second.server(), nullptr);
+    }
+    first.reset();
     std::filesystem::remove_all(data);
 }
 
