@@ -81,6 +81,14 @@ TEST_F(ListViewTest, ATapOnAnItemSelectsIt) {
     tap({100, 60});  // the second row shows at 20..70 while the top shows
     EXPECT_EQ(heard.index, 1);
     EXPECT_EQ(list->selectedIndex(), 1);
+    // A touchable row takes the tap itself, and the list still learns which row it was.
+    list->item(0)->setTouchEnabled(true);
+    tap({100, 100});
+    EXPECT_EQ(heard.index, 0);
+    // The end of a drag selects nothing.
+    heard.index = -1;
+    drag({100, 100}, {100, 60});
+    EXPECT_EQ(heard.index, -1);
 }
 
 TEST_F(ListViewTest, APageViewTurnsToTheNearestPageAfterADrag) {

@@ -106,11 +106,31 @@ void ListView::touchEnded(const Touch& touch) {
     ScrollView::touchEnded(touch);
     if (!tapped) return;
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (!_items[i]->hits(touch.location)) continue;
-        _selected = static_cast<int>(i);
-        if (_selectListener) _selectListener(*this, _selected);
-        return;
+        if (_items[i]->hits(touch.location)) {
+            select(static_cast<int>(i));
+            return;
+        }
     }
+}
+
+void ListView::childTapped(Widget& child, const Touch& /*touch*/) {
+    // The item is the child's ancestor (or the child itself) that the inner container holds.
+    const Node* inner = innerContainer().get();
+    const Node* n = &child;
+    while (n != nullptr && n->parent() != inner)
+        n = n->parent();
+    if (n == nullptr) return;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (_items[i].get() == n) {
+            select(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void ListView::select(int index) {
+    _selected = index;
+    if (_selectListener) _selectListener(*this, index);
 }
 
 void ListView::copyStateTo(Widget& copy) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view whose items stand one after another, top to bottom (or left to right), the item margin apart; a
 // negative margin lets them overlap. Inserting or removing an item lays the rest out again, and the inner size
-// follows the items. A tap on an item (not the end of a drag) selects it and tells the listener its index.
+// follows the items. A tap on an item, or on a button in it (not the end of a drag), selects it and tells the
+// listener its index.
 
 #include "engine/ui/ScrollView.h"
 
@@ -44,6 +45,7 @@ public:
     void addSelectListener(SelectListener listener) { _selectListener = std::move(listener); }
     void addChildWidget(const WidgetPtr& child) override { pushBackItem(child); }
     void touchEnded(const Touch& touch) override;
+    void childTapped(Widget& child, const Touch& touch) override;
     void setContentSize(Size size) override;
 
 protected:
@@ -51,6 +53,8 @@ protected:
     void copyStateTo(Widget& copy) const override;
 
 private:
+    void select(int index);
+
     std::vector<WidgetPtr> _items;
     WidgetPtr _model;
     float _margin = 0;

@@ -118,7 +118,8 @@ void ScrollView::touchEnded(const Touch& touch) {
 }
 
 bool ScrollView::isTap(const Touch& touch) const {
-    return !_dragged && Layout::isTap(touch);
+    // Asked before the end of the touch is handled (while dragging) and after it (dragged).
+    return !_dragging && !_dragged && Layout::isTap(touch);
 }
 
 void ScrollView::touchCancelled(const Touch& touch) {

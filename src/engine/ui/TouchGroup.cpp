@@ -92,7 +92,12 @@ void TouchGroup::ended(const Touch& touch) {
     if (it == _active.end()) return;
     auto widget = it->second.lock();
     _active.erase(it);
-    if (widget) widget->touchEnded(touch);
+    if (!widget) return;
+    const bool tapped = widget->isTap(touch);
+    widget->touchEnded(touch);
+    if (!tapped) return;
+    for (Node* n = widget->parent(); n != nullptr && n != this; n = n->parent())
+        if (auto* above = dynamic_cast<Widget*>(n)) above->childTapped(*widget, touch);
 }
 
 void TouchGroup::cancelled(const Touch& touch) {

@@ -81,6 +81,8 @@ public:
     // touched widget hears cancelled and the view is handed the touch from then on.
     [[nodiscard]] virtual bool wantsDrag(const Touch& /*touch*/) const { return false; }
     virtual void takeDrag(const Touch& /*touch*/) {}
+    // A tap ended on a widget somewhere below this one (a list hears which of its rows was tapped).
+    virtual void childTapped(Widget& /*child*/, const Touch& /*touch*/) {}
     // The mouse wheel over the widget; true when it scrolled.
     virtual bool scrollByWheel(Vec2 /*delta*/) { return false; }
     // Whether a touch that ends here is a tap: by default, when it ends on the widget.
