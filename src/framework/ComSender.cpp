@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
@@ -125,6 +126,31 @@ void ComSender::dealExtInfo(const pb::ext_info& ext) {
     const auto steps = _steps.ext;
     for (const auto& step : steps)
         step(ext);
+}
+
+void ComSender::resetNewDayData(const pb::ext_info_global_reset& reset) {
+    base::log::info("(5am)Reset data");
+    const auto steps = _steps.reset;
+    for (const auto& step : steps)
+        step(reset);
+}
+
+void ComSender::applyResetReply(const pb::role_reset_info_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) return;
+    resetNewDayData(reply.reset());
+    dealExtInfo(reply.ext());
+}
+
+void ComSender::applySystemInfo(const pb::ext_info& ext) {
+    const auto& system = ext.system_info();
+    if (system.is_filled() <= 0) return;
+    ServerTimerManager::getInstance().takeAttachedSystemInfo(system.time(), system.open_day());
+}
+
+void ComSender::applyGlobalReset(const pb::ext_info& ext) {
+    if (ext.global_info().is_filled() <= 0) return;
+    base::log::info("Pulse bag data reset at 5am");
+    resetNewDayData(ext.global_info());
 }
 
 }  // namespace framework

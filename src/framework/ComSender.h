@@ -23,6 +23,8 @@ class MessageLite;
 }
 namespace pb {
 class ext_info;
+class ext_info_global_reset;
+class role_reset_info_rsp;
 class role_transform_info_rsp;
 }  // namespace pb
 
@@ -35,6 +37,7 @@ public:
 
     using TransformStep = base::Callback<void(const pb::role_transform_info_rsp&)>;
     using ExtStep = base::Callback<void(const pb::ext_info&)>;
+    using ResetStep = base::Callback<void(const pb::ext_info_global_reset&)>;
     // Where a packet goes: the native transport unless a test hands in another.
     using Transport = base::Callback<void(std::uint32_t command, const std::string& bytes, int flag)>;
 
@@ -46,8 +49,11 @@ public:
         // The role transform push, applied in this order: heroes, worn gear, the normal team asked again,
         // assets, bag. Every step runs on every successful push, whatever it carries.
         std::vector<TransformStep> transform;
-        // The attached changes of a reply, applied in this order.
+        // The attached changes of a reply, applied in this order; each step applies what it reads only when
+        // its sub-record is filled. The framework's own two are applySystemInfo and applyGlobalReset.
         std::vector<ExtStep> ext;
+        // The daily reset, applied in this order.
+        std::vector<ResetStep> reset;
     };
 
     void setSteps(Steps steps) { _steps = std::move(steps); }
@@ -66,6 +72,14 @@ public:
 
     // Applies the attached changes of a reply through the ext steps.
     void dealExtInfo(const pb::ext_info& ext);
+    // Applies the daily reset through the reset steps.
+    void resetNewDayData(const pb::ext_info_global_reset& reset);
+    // The reply to the client's own ask for the daily reset: the reset first, then the attached changes.
+    void applyResetReply(const pb::role_reset_info_rsp& reply);
+
+    // Ext steps of the framework: the server clock and open day; the daily reset once 05:00 has passed.
+    void applySystemInfo(const pb::ext_info& ext);
+    void applyGlobalReset(const pb::ext_info& ext);
 
     // Reply handlers bound to the transport.
     void onGetNotifyRsp(const std::string& bytes);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/Notifier.h"
+#include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/bag.pb.h"
@@ -157,6 +160,59 @@ TEST_F(ComSenderTest, ATransformPushRunsEveryStepInOrderUnlessRefused) {
     push.set_ret(pb::msg_ret::success);
     sender.roleTransInfoRsp(push.SerializeAsString());
     EXPECT_EQ(log, (std::vector<std::string>{"heroes", "gear", "team", "assets", "bag", "ext"}));
+}
+
+// The framework's own ext steps, in their places among the features' steps: the server clock, then the daily
+// reset with its steps in order; an empty record or one not filled applies nothing.
+TEST_F(ComSenderTest, AttachedChangesRunInOrderAndTheFrameworkAppliesClockAndReset) {
+    std::vector<std::string> log;
+    auto& server = framework::ServerTimerManager::getInstance();
+    server.useClock(clock);
+    server.setOpenDay(3);
+    framework::Notifier::getInstance().regist(CmdName::updateOpenTime,
+                                              {owner, "day", [&] { log.emplace_back("day"); }});
+    steps.ext = {{owner, "task",
+                  [&](const pb::ext_info& e) {
+                      if (e.task_info().is_filled() > 0) log.emplace_back("task");
+                  }},
+                 {&sender, &framework::ComSender::applySystemInfo},
+                 {&sender, &framework::ComSender::applyGlobalReset},
+                 {owner, "vip", [&](const pb::ext_info& e) {
+                      if (e.vip_info().is_filled() > 0) log.emplace_back("vip");
+                  }}};
+    steps.reset = {
+        {owner, "glory",
+         [&](const pb::ext_info_global_reset& r) { log.push_back("glory" + std::to_string(r.glory_num())); }},
+        {owner, "tasks", [&](const pb::ext_info_global_reset&) { log.emplace_back("tasks"); }}};
+    sender.setSteps(steps);
+
+    sender.dealExtInfo(pb::ext_info{});
+    EXPECT_TRUE(log.empty());
+
+    pb::ext_info ext;
+    ext.mutable_task_info()->set_is_filled(1);
+    ext.mutable_system_info()->set_is_filled(1);
+    ext.mutable_system_info()->set_time(static_cast<std::int32_t>(clock.wallSeconds() + 42));
+    ext.mutable_system_info()->set_open_day(4);
+    ext.mutable_global_info()->set_is_filled(1);
+    ext.mutable_global_info()->set_glory_num(2);
+    ext.mutable_vip_info()->set_is_filled(1);
+    sender.dealExtInfo(ext);
+    EXPECT_EQ(log, (std::vector<std::string>{"task", "day", "glory2", "tasks", "vip"}));
+    EXPECT_EQ(server.getClientDiffSrvTime(), 42);
+    EXPECT_EQ(server.getOpenDay(), 4);
+
+    // The client's own ask: the reset first, then the attached changes; a refused reply applies nothing.
+    log.clear();
+    pb::role_reset_info_rsp reply;
+    reply.set_ret(1);
+    reply.mutable_reset()->set_glory_num(5);
+    reply.mutable_ext()->mutable_vip_info()->set_is_filled(1);
+    sender.applyResetReply(reply);
+    EXPECT_TRUE(log.empty());
+    reply.set_ret(pb::msg_ret::success);
+    sender.applyResetReply(reply);
+    EXPECT_EQ(log, (std::vector<std::string>{"glory5", "tasks", "vip"}));
 }
 
 }  // namespace
