@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "base/Log.h"
@@ -16,6 +17,10 @@
 int main(int argc, char** argv) {
     standin::ServerSettings settings;
     std::string stateDir = "talsun-server-state";
+    // The packed assets stand beside the program, as they do beside the game.
+    std::error_code noProgramPath;
+    const auto program = std::filesystem::canonical("/proc/self/exe", noProgramPath);
+    std::string assetDir = noProgramPath ? std::string("assets") : (program.parent_path() / "assets").string();
     std::uint64_t seed = 0;
     bool noDeveloperCommands = false;
     std::string logLevel = "info";
@@ -23,6 +28,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"The stand-in game server of Talsun, on 127.0.0.1.", "talsun-server"};
     cli.add_option("--port", settings.port, "Port of the zone centre (0: a free one)")->capture_default_str();
     cli.add_option("--state", stateDir, "Folder of the server's state")->capture_default_str();
+    cli.add_option("--assets", assetDir, "Folder of the packed assets, whose tables the server reads")
+        ->capture_default_str();
     cli.add_option("--role", settings.role, "Template of new roles")
         ->check(CLI::IsMember(standin::roleTemplateNames()))
         ->capture_default_str();
@@ -33,6 +40,7 @@ int main(int argc, char** argv) {
 
     base::log::setLevel(logLevel);
     settings.stateDir = stateDir;
+    settings.assetDir = assetDir;
     if (seedOption->count() > 0) settings.seed = seed;
     settings.developerCommands = !noDeveloperCommands;
 

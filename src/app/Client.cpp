@@ -74,6 +74,7 @@ std::optional<std::string> Client::connect() {
         standin::ServerSettings settings;
         settings.stateDir = std::filesystem::path(_options.dataDir) / kServerFolder;
         settings.role = _options.role;
+        settings.assetDir = _options.assetDir;
         settings.clock = &_clock;
         _server = std::make_unique<standin::Server>(settings);
         try {

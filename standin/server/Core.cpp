@@ -59,7 +59,8 @@ Core::Core(ServerSettings settingsIn)
       store(settings.stateDir),
       accounts(store),
       roles(store),
-      random(seedOf(settings)) {
+      random(seedOf(settings)),
+      tables(settings.assetDir) {
     if (const auto offset = store.meta(kClockOffsetKey)) clock.setOffsetMs(std::stoll(*offset));
     if (const auto opened = store.meta(kOpenedAtKey)) {
         _openedAt = std::stoll(*opened);

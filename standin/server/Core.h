@@ -15,6 +15,7 @@
 #include "standin/server/ServerClock.h"
 #include "standin/server/ServerSettings.h"
 #include "standin/server/Store.h"
+#include "standin/server/Tables.h"
 #include "standin/server/login/Accounts.h"
 #include "standin/server/role/Roles.h"
 
@@ -53,6 +54,7 @@ public:
     Roles roles;
     Controls controls;
     base::Random random;
+    Tables tables;
     // Where the zones listen on 127.0.0.1, filled by the server when it binds.
     std::map<int, std::uint16_t> zonePorts;
 

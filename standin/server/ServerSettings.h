@@ -19,6 +19,8 @@ struct ServerSettings {
     // The port of the zone-centre service on 127.0.0.1; 0 takes a free one. Each running zone listens on a port
     // of its own, always a free one.
     std::uint16_t port = 0;
+    // The packed assets, whose tables the server reads; empty: no tables.
+    std::filesystem::path assetDir;
     // The template that a new role starts from: a file name of standin/roles without ".json".
     std::string role = "fresh";
     // The server's clock before any move made through the controls; nullptr is the machine's clock.

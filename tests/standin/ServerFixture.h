@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,11 +30,17 @@ protected:
         settings.seed = 7;
         settings.role = role();
         settings.clock = clock();
+        settings.assetDir = assetDir();
         server = std::make_unique<standin::Server>(settings);
         server->start();
     }
     void TearDown() override { server.reset(); }
     virtual std::string role() const { return "fresh"; }
+    // The tables' folder: the packed assets by default.
+    virtual std::filesystem::path assetDir() const {
+        const char* assets = std::getenv("TALSUN_ASSETS");
+        return assets ? assets : "";
+    }
     // The server's clock; nullptr is the machine's.
     virtual const base::Clock* clock() const { return nullptr; }
 

@@ -1,0 +1,99 @@
+// The player's own role choices: gender, name and avatar, and the record of feature unlocks.
+
+#include "protocol/error_code.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "tables/ziv_keyword_data.pb.h"
+
+namespace standin {
+
+namespace {
+
+// What role_change_sexname_req changes.
+constexpr int kChangeName = 1;
+constexpr int kChangeGender = 2;
+constexpr int kChangeFace = 3;
+constexpr int kFemale = 0;
+constexpr int kMale = 1;
+// A name measures at most this much, a wide (multi-byte) character counting two, as the naming window measures.
+constexpr int kLongestNameMeasure = 12;
+
+int nameMeasure(const std::string& name) {
+    int measure = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+        measure += length == 1 ? 1 : 2;
+        i += length;
+    }
+    return measure;
+}
+
+bool holdsSensitiveWord(Request& request, const std::string& name) {
+    for (const auto& row : request.core().tables.get<tbl::ziv_keyword_data>().keyword_info_rows())
+        if (!row.word().empty() && name.find(row.word()) != std::string::npos) return true;
+    return false;
+}
+
+pb::role_change_sexname_rsp changeSexName(Request& request, const pb::role_change_sexname_req& message) {
+    Role& role = request.role();
+    auto& base = *role.snapshot.mutable_base_info();
+    pb::role_change_sexname_rsp response;
+    response.set_type(message.type());
+    const auto refuse = [&](int code) {
+        response.set_ret(code);
+        return response;
+    };
+    switch (message.type()) {
+        case kChangeGender:
+            if (base.s_sex() == 1) return refuse(pb::msg_ret::err_change_namesex_have_flag);
+            if (message.sex() != kFemale && message.sex() != kMale) return refuse(pb::msg_ret::err_cfg_illegal);
+            base.mutable_base()->set_sex(message.sex());
+            base.set_s_sex(1);
+            break;
+        case kChangeName:
+            if (base.s_name() == 1) return refuse(pb::msg_ret::err_change_namesex_have_flag);
+            if (message.name().empty() || nameMeasure(message.name()) > kLongestNameMeasure)
+                return refuse(pb::msg_ret::err_change_namesex_size);
+            if (holdsSensitiveWord(request, message.name())) return refuse(pb::msg_ret::err_change_namesex_is_keyword);
+            base.mutable_base()->set_name(message.name());
+            base.set_s_name(1);
+            break;
+        case kChangeFace:
+            if (message.face_id() <= 0) return refuse(pb::msg_ret::err_cfg_illegal);
+            base.mutable_base()->set_face_id(message.face_id());
+            break;
+        default:
+            return refuse(pb::msg_ret::err_cfg_illegal);
+    }
+    response.set_ret(pb::msg_ret::success);
+    response.set_sex(base.base().sex());
+    response.set_name(base.base().name());
+    response.set_face_id(base.base().face_id());
+    return response;
+}
+
+pb::role_activate_rsp activate(Request& request, const pb::role_activate_req& message) {
+    auto& base = *request.role().snapshot.mutable_base_info();
+    pb::role_activate_rsp response;
+    if (message.activate_id() <= 0) {
+        response.set_ret(pb::msg_ret::err_cfg_illegal);
+        return response;
+    }
+    bool known = false;
+    for (const auto& done : base.activate())
+        known = known || done.activate_id() == message.activate_id();
+    if (!known) base.add_activate()->set_activate_id(message.activate_id());
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+const Handlers handlers([](Registry& r) {
+    r.on(changeSexName);
+    r.on(activate);
+});
+
+}  // namespace
+
+}  // namespace standin
