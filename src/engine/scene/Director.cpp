@@ -338,7 +338,7 @@ void Director::step(double seconds) {
         if (t->clock >= t->fade.seconds) finishTransition();
     }
 
-    if (!_impl->headless && needsDraw()) drawFrame();
+    if (!_impl->headless && needsDraw()) drawFrame(true);
     _kept.clear();
 }
 
@@ -347,7 +347,7 @@ bool Director::needsDraw() const {
     return _running && _running->_treeDirty;
 }
 
-void Director::drawFrame() {
+void Director::drawFrame(bool present) {
     Renderer& r = *_impl->renderer;
     SDL_SetRenderTarget(_impl->backend.sdl, nullptr);
     SDL_SetRenderDrawColor(_impl->backend.sdl, 0, 0, 0, 255);
@@ -371,14 +371,15 @@ void Director::drawFrame() {
     _stats.totalDrawCalls += std::uint64_t(r.drawCalls());
     ++_stats.drawnFrames;
     _needsRedraw = false;
-    if (!_impl->headless) SDL_RenderPresent(_impl->backend.sdl);
+    if (present && !_impl->headless) SDL_RenderPresent(_impl->backend.sdl);
 }
 
 Image Director::capture() {
     ensureOpen();
-    drawFrame();
+    drawFrame(false);  // read the picture before it is presented: after, the back buffer's content is undefined
     Image image(int(_screen.frameSize.width), int(_screen.frameSize.height));
     SDL_RenderReadPixels(_impl->backend.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch());
+    if (!_impl->headless) SDL_RenderPresent(_impl->backend.sdl);
     return image;
 }
 

@@ -135,7 +135,7 @@ private:
     struct Impl;
     void ensureOpen();
     void pumpEvents();
-    void drawFrame();
+    void drawFrame(bool present);
     void finishTransition();
 
     std::unique_ptr<Impl> _impl;

@@ -34,6 +34,8 @@ Director* director() {
 Node::Node() = default;
 
 Node::~Node() {
+    for (auto& action : _actions)
+        action->stop();  // an action kept elsewhere must not point at a dead node
     for (auto& child : _children)
         child->_parent = nullptr;
     for (auto& listener : _listeners)
