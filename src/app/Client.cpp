@@ -76,6 +76,7 @@ std::optional<std::string> Client::connect() {
         settings.role = _options.role;
         settings.assetDir = _options.assetDir;
         settings.clock = &_clock;
+        settings.seed = _options.seed;
         _server = std::make_unique<standin::Server>(settings);
         try {
             _server->start();

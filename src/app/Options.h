@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,6 +21,8 @@ struct Options {
     std::string updateKey;  // the public key that update packages are signed with
     // The template of new roles on the local stand-in server: "fresh", or "veteran" with every feature open.
     std::string role = "fresh";
+    // The seed of the local stand-in server's chance; none draws one at start. A seed repeats a run.
+    std::optional<std::uint64_t> seed;
 };
 
 // The outcome of reading the command line: options to run with, or an exit code after a message

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/Owner.h"
+#include "bridge/Global.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
+#include "protocol/CommandOf.h"
+#include "protocol/zone_center.pb.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/Player.h"
 
 namespace {
@@ -220,6 +226,30 @@ TEST_F(PlayerTest, AProblemTheClientReportsFailsTheTest) {
 TEST_F(PlayerTest, ScreenshotLandsInTheScreensFolder) {
     ASSERT_TRUE(player.screenshot("player-sample"));
     EXPECT_TRUE(std::filesystem::exists(test::Player::screensFolder() / "player-sample.png"));
+}
+
+TEST(PlayerServerTest, NoStepWhileARequestIsInFlightUnlessTheServerHoldsItsAnswer) {
+    test::Player player;
+    auto& bridge = bridge::Global::getInstance();
+    const base::Owner owner;
+    int answers = 0;
+    bridge.RegisterNetworkCmd(pb::commandOf<pb::zc_zone_list_rsp>(),
+                              {owner, "zones", [&answers](const std::string&) { ++answers; }});
+    const std::string request = pb::zc_zone_list_req().SerializeAsString();
+    const auto send = [&] { bridge.sendPkg(pb::commandOf<pb::zc_zone_list_req>(), request, request.size(), 0); };
+
+    // The very next frame delivers the answer: the player waited for it to arrive before stepping.
+    send();
+    player.step();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(bridge.requestsInFlight(), 0);
+
+    // An answer that the test has the server hold back is not waited for: the frames go on without it.
+    player.server().controls().delayNext(60'000);
+    send();
+    player.step(3);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(bridge.requestsInFlight(), 1);
 }
 
 }  // namespace

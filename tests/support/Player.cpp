@@ -18,6 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 
 namespace test {
 
@@ -96,6 +98,8 @@ Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
     client.width = options.width;
     client.height = options.height;
     client.develop = options.develop;
+    client.role = options.role;
+    client.seed = options.seed;
     _client = std::make_unique<app::Client>(client, _clock);
     base::Diagnostics::getInstance().setHandler([this](base::Problem problem, std::string_view text) {
         std::string line = std::string(base::problemName(problem)) + ": " + std::string(text);
@@ -103,7 +107,11 @@ Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
         _problems.push_back(std::move(line));
     });
     if (auto error = _client->boot()) fail("the client did not start: " + *error);
-    _inFlight = [] { return bridge::Global::getInstance().requestsInFlight(); };
+    // Answers that the server holds back because the test asked it to are not waited for.
+    _inFlight = [this] {
+        const int held = _client->server() != nullptr ? _client->server()->controls().heldReplies() : 0;
+        return bridge::Global::getInstance().requestsInFlight() - held;
+    };
 }
 
 Player::~Player() {

@@ -37,18 +37,24 @@ namespace engine::ui {
 class TextField;
 }
 
+namespace standin {
+class Server;
+}
+
 namespace test {
 
 struct PlayerOptions {
     int width = 960;  // the off-screen surface, in pixels
     int height = 640;
     bool develop = false;
+    std::string role = "fresh";  // the template of new roles on the stand-in server
+    std::uint64_t seed = 1;      // the stand-in server's chance: a seed repeats a run
 };
 
 class Player {
 public:
-    // How many requests are on their way that the player must wait for before it steps: those sent and not yet
-    // answered (the bridge's count, by default), less those the test has the server delay or drop.
+    // How many requests are on their way that the player must wait for before it steps: by default those sent
+    // and not yet answered, less those whose answers the test has the stand-in server delay or drop.
     using InFlight = std::function<int()>;
 
     static constexpr int kFramesPerSecond = 60;
@@ -111,6 +117,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& problems() const { return _problems; }
 
     [[nodiscard]] app::Client& client() { return *_client; }
+    // The stand-in server that the client talks to, on the player's clock: its controls refuse, delay or drop
+    // the next requests.
+    [[nodiscard]] standin::Server& server() { return *_client->server(); }
 
 private:
     // Why the widget cannot be touched now, or nothing when it can; sets `at` to the point to touch.
