@@ -30,12 +30,16 @@ function(talsun_test name)
     endif()
     add_executable(test_${name} ${sources})
     target_compile_options(test_${name} PRIVATE ${TALSUN_WARNINGS})
+    target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # "support/Screens.h"
     target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     include(GoogleTest)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_LIST test_${name}_TESTS)
     # The discovery module drops the separators of a list-valued property, so the environment is set on the
     # discovered tests by a file that ctest reads after the discovery's own.
+    # Pictures for people to look at land in build/screens, beside the build folders of every preset.
+    get_filename_component(build_root ${CMAKE_BINARY_DIR} DIRECTORY)
     set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TALSUN_ASSETS=${TALSUN_ASSET_DIR}")
+    string(APPEND environment ";TALSUN_SCREENS=${build_root}/screens")
     set(script ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_environment.cmake)
     file(WRITE ${script} "if(test_${name}_TESTS)\n"
         "  set_tests_properties(\${test_${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"

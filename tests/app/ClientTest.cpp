@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,8 @@ app::Options optionsIn(const std::filesystem::path& dataDir) {
 
 // Each way the program cannot start says so in one line and exits with a failure code.
 TEST(Client, RefusesToStartWithoutAssetsOrADisplay) {
-    const auto data = std::filesystem::temp_directory_path() / "talsun-client-test";
+    // A folder of this process's own: every checkout on the machine runs this test at times.
+    const auto data = std::filesystem::temp_directory_path() / ("talsun-client-test-" + std::to_string(::getpid()));
     std::string error;
 
     app::Options noAssets = optionsIn(data);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/armature/Armature.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Director.h"
 
 #include "EngineFixture.h"
+#include "support/Screens.h"
 
 namespace engine {
 namespace {
@@ -26,11 +26,6 @@ constexpr float kCellHeight = 160;
 constexpr float kFigureScale = 0.8f;
 constexpr Color4 kGrass{128, 170, 96};
 
-std::filesystem::path screensFolder() {
-    const char* assets = std::getenv("TALSUN_ASSETS");
-    return std::filesystem::path(assets ? assets : "build/check/assets").parent_path().parent_path() / "screens";
-}
-
 class ArmatureStripTest : public EngineTest {};
 
 TEST_F(ArmatureStripTest, EveryMovementOfEverySkinDrawsAFigureInEachFrame) {
@@ -39,7 +34,6 @@ TEST_F(ArmatureStripTest, EveryMovementOfEverySkinDrawsAFigureInEachFrame) {
         ASSERT_TRUE(cache.addFile(std::string("ui/effects/") + skin + "/" + skin + ".ExportJson"));
     const auto movements = Armature::create("knight")->getAnimation().movementNames();
     ASSERT_EQ(movements.size(), 13u);
-    std::filesystem::create_directories(screensFolder());
     for (const auto& movement : movements) {
         scene->removeAllChildren();
         scene->addChild(ColorLayer::create(kGrass));
@@ -62,7 +56,7 @@ TEST_F(ArmatureStripTest, EveryMovementOfEverySkinDrawsAFigureInEachFrame) {
             }
         }
         const Image picture = director().capture();
-        ASSERT_TRUE(picture.savePng((screensFolder() / ("armature_" + movement + ".png")).string()));
+        ASSERT_TRUE(test::saveScreen(picture, "armature_" + movement));
         // Some pixel near the figure's middle differs from the grass whenever a figure should show there.
         const float sx = picture.width() / 960.0f, sy = picture.height() / 640.0f;
         for (const auto& [centre, shows] : expected) {
@@ -106,7 +100,7 @@ TEST_F(ArmatureStripTest, EveryEffectMotionLightsUpAsItPlays) {
         }
     }
     const Image picture = director().capture();
-    ASSERT_TRUE(picture.savePng((screensFolder() / "armature_effects.png").string()));
+    ASSERT_TRUE(test::saveScreen(picture, "armature_effects"));
     const float sx = picture.width() / 960.0f, sy = picture.height() / 640.0f;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         int lit = 0;
@@ -169,7 +163,7 @@ TEST_F(ArmatureStripTest, ASkirmishOnTheMeadowWithMirroredHeroesAndEffects) {
     scene->addChild(bolt);
 
     const Image picture = director().capture();
-    ASSERT_TRUE(picture.savePng((screensFolder() / "armature_skirmish.png").string()));
+    ASSERT_TRUE(test::saveScreen(picture, "armature_skirmish"));
     // A mirrored knight swings to the right: at its hit the sword lies right of its feet, not left.
     auto knight = Armature::create("knight");
     knight->getAnimation().play("attack01", 0);

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Screens.h"
 
 namespace {
 
@@ -151,10 +152,7 @@ TEST_F(LayoutBuilderTest, TheSampleWindowDraws) {
     }
     root->get<ImageView>("picture")->loadTexture("sword.png");
     step();
-    // Beside the other screenshots: build/screens, two folders above the packed assets.
-    const auto screens = std::filesystem::path(std::getenv("TALSUN_ASSETS")).parent_path().parent_path() / "screens";
-    std::filesystem::create_directories(screens);
-    EXPECT_TRUE(engine::Director::getInstance().capture().savePng((screens / "ui-sample.png").string()));
+    EXPECT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "ui-sample"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextField.h"
+#include "support/Screens.h"
 
 namespace {
 
@@ -186,9 +187,7 @@ TEST_F(WidgetGalleryTest, EveryWidgetInEveryState) {
     EXPECT_EQ(held->shownState(), "pressed");
     EXPECT_EQ(dimmed->shownState(), "disabled");
     EXPECT_EQ(tabFocused->shownState(), "pressed");
-    const auto screens = std::filesystem::path(std::getenv("TALSUN_ASSETS")).parent_path().parent_path() / "screens";
-    std::filesystem::create_directories(screens);
-    EXPECT_TRUE(engine::Director::getInstance().capture().savePng((screens / "widgets.png").string()));
+    EXPECT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "widgets"));
     touches().cancelled(1);
 }
 

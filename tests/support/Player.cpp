@@ -20,6 +20,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/Screens.h"
 
 namespace test {
 
@@ -387,15 +388,12 @@ bool Player::waitFor(std::string_view nameOrText, double seconds) {
 // --- pictures ----------------------------------------------------------------------------------------------
 
 std::filesystem::path Player::screensFolder() {
-    return TALSUN_SCREENS_DIR;
+    return test::screensFolder();
 }
 
 bool Player::screenshot(std::string_view name) {
-    std::error_code ec;
-    std::filesystem::create_directories(screensFolder(), ec);
-    const auto path = screensFolder() / (std::string(name) + ".png");
-    if (!director().capture().savePng(path.string())) {
-        fail("screenshot: cannot write " + path.string());
+    if (!saveScreen(director().capture(), name)) {
+        fail("screenshot: cannot write " + (screensFolder() / name).string() + ".png");
         return false;
     }
     return true;
