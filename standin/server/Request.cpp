@@ -4,6 +4,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/RoleTemplates.h"
+#include "standin/server/role/Energy.h"
 
 namespace standin {
 
@@ -25,6 +26,7 @@ Role& Request::role() {
     _role = _core.roles.load(key);
     if (!_role) throw Refused(pb::msg_ret::err_zone_role_data_load_failed);
     _core.applyDailyReset(*this, *_role);
+    regenerateEnergy(_core.tables, *_role, now());
     return *_role;
 }
 

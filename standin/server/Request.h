@@ -33,7 +33,8 @@ public:
     // The zone of the connection that the request came on (kZoneCentre for the zone centre).
     [[nodiscard]] int connectionZone() const { return _connectionZone; }
     [[nodiscard]] const std::optional<Session>& session() const { return _session; }
-    // The role of the zone login; loading it applies a pending daily reset. Throws Refused without a login.
+    // The role of the zone login; loading it applies a pending daily reset and the energy regained since the last
+    // request. Throws Refused without a login.
     Role& role();
     [[nodiscard]] bool roleLoaded() const { return _role.has_value(); }
 
