@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kClockOffsetKey = "clock_offset_ms";
 constexpr const char* kOpenedAtKey = "opened_at";
+// Far more than the logins that can be in flight at once.
+constexpr std::size_t kKeptSecretReplies = 256;
 
 std::uint64_t seedOf(const ServerSettings& settings) {
     if (settings.seed) return *settings.seed;
@@ -102,9 +104,11 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
     };
 
     // A request carried out before gets its first answer again, whether or not the client marked it a resend.
-    if (const auto kept = store.keptReply(frame.session, frame.request)) {
+    if (const auto kept = keptReply(frame.session, frame.request)) {
         if (kept->dropped) {
             store.markDelivered(frame.session, frame.request);
+            for (auto& [key, secret] : _secretReplies)
+                if (key == std::pair(frame.session, frame.request)) secret.dropped = false;
             controls.release();
         }
         answer(*kept);
@@ -137,7 +141,12 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         if (success) pushes = std::move(request._pushes);
     }
     kept.dropped = action && action->kind == NextRequestAction::Kind::Drop;
-    store.keepReply(frame.session, frame.request, kept);
+    if (entry && entry->secretReply) {
+        _secretReplies.emplace_back(std::pair(frame.session, frame.request), kept);
+        if (_secretReplies.size() > kKeptSecretReplies) _secretReplies.pop_front();
+    } else {
+        store.keepReply(frame.session, frame.request, kept);
+    }
     transaction.commit();
 
     for (auto& push : pushes) {
@@ -158,6 +167,12 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         controls.hold();
     }
     return outcome;
+}
+
+std::optional<KeptReply> Core::keptReply(std::uint64_t session, std::uint32_t request) {
+    for (const auto& [key, kept] : _secretReplies)
+        if (key == std::pair(session, request)) return kept;
+    return store.keptReply(session, request);
 }
 
 std::string Core::run(const HandlerEntry& entry, Request& request, bool& success) {

@@ -3,6 +3,7 @@
 // Frames are handled one at a time (the server's network thread holds the lock; tests may call in from others).
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -64,8 +65,13 @@ public:
 private:
     std::string run(const HandlerEntry& entry, Request& request, bool& success);
 
+    std::optional<KeptReply> keptReply(std::uint64_t session, std::uint32_t request);
+
     std::mutex _mutex;
     std::int64_t _openedAt = 0;
+    // Answers that hold a password or a token are kept for repeats here and never written to the state; a repeat
+    // after a restart is carried out again. Oldest first, bounded.
+    std::deque<std::pair<std::pair<std::uint64_t, std::uint32_t>, KeptReply>> _secretReplies;
 };
 
 // The body of a response that carries only a result code.

@@ -51,6 +51,7 @@ struct HandlerEntry {
     bool holdsExt = false;       // the client ignores ext on this reply: queued changes wait for the next one
     bool extOnRefusal = false;   // a refusal still carries the queued changes
     std::vector<int> keepsBack;  // ext_info fields never put on this reply: applying them would send it again
+    bool secretReply = false;    // the reply holds a password or token: its copy for repeats stays in memory
 };
 
 // The options of one registration, set by chaining.
@@ -67,6 +68,10 @@ public:
     }
     HandlerOptions& extOnRefusal() {
         _entry.extOnRefusal = true;
+        return *this;
+    }
+    HandlerOptions& secretReply() {
+        _entry.secretReply = true;
         return *this;
     }
     HandlerOptions& keepsBack(int extField) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ServerFixture.h"
 
 namespace test {
@@ -121,6 +125,51 @@ TEST_F(LoginTest, RefusesRoleRequestsWithoutAZoneLogin) {
     EXPECT_EQ(developer(*first, "level 7").ret(), pb::msg_ret::success);
     EXPECT_EQ(snapshot(*first).base_info().team_base().lev(), 7);
     EXPECT_EQ(snapshot(*second).base_info().team_base().lev(), 1);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Passwords and tokens are answered, and answered again to a repeat, but never written to the server's state.
+TEST(LoginSecrets, AreRepeatedFromMemoryAndNeverStored) {
+    namespace fs = std::filesystem;
+    const fs::path state = fs::temp_directory_path() / "talsun-standin-secrets";
+    fs::remove_all(state);
+    std::string password, token;
+    {
+        standin::ServerSettings settings;
+        settings.stateDir = state;
+        standin::Server server(settings);
+        server.start();
+        WireClient client(server.port());
+        pb::acct_quick_register_req quick;
+        quick.set_channel_id(1);
+        quick.set_device_id(1);
+        const auto request = client.send(pb::commandOf<pb::acct_quick_register_req>(), quick.SerializeAsString());
+        const auto first = client.awaitReply<pb::acct_quick_register_rsp>(request);
+        client.send(pb::commandOf<pb::acct_quick_register_req>(), quick.SerializeAsString(), true, request);
+        const auto again = client.awaitReply<pb::acct_quick_register_rsp>(request);
+        EXPECT_EQ(again.acct_name(), first.acct_name()) << "one account, not two";
+        EXPECT_EQ(again.token(), first.token());
+        password = first.password();
+        token = first.token();
+
+        pb::acct_login_req login;
+        login.set_acct_name(first.acct_name());
+        login.set_password(first.password());
+        token += "|" + client.call<pb::acct_login_rsp>(login).token();
+    }
+    for (const auto& entry : fs::directory_iterator(state)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+        for (const std::string& one : {token.substr(0, token.find('|')), token.substr(token.find('|') + 1)})
+            EXPECT_EQ(bytes.find(one), std::string::npos) << entry.path();
+    }
+    fs::remove_all(state);
 }
 
 }  // namespace

@@ -162,10 +162,10 @@ pb::zone_system_time_rsp systemTime(Request& request, const pb::zone_system_time
 
 const Handlers handlers([](Registry& r) {
     r.on(zoneList).open().holdsExt();
-    r.on(quickRegister).open().holdsExt();
+    r.on(quickRegister).open().holdsExt().secretReply();
     r.on(manualRegister).open().holdsExt();
-    r.on(accountLogin).open().holdsExt();
-    r.on(sdkLogin).open().holdsExt();
+    r.on(accountLogin).open().holdsExt().secretReply();
+    r.on(sdkLogin).open().holdsExt().secretReply();
     r.on(zoneLogin).open().holdsExt();
     r.on(zoneLogout);
     r.on(systemTime).holdsExt();
