@@ -1,6 +1,7 @@
 #include "framework/SpecialErrCodeMgr.h"
 
 #include "bridge/Global.h"
+#include "framework/ComSender.h"
 #include "framework/Log.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -51,26 +52,21 @@ void SpecialErrCodeMgr::requestRepair(const std::vector<RepairType>& types) {
     pb::role_fix_info_req request;
     for (RepairType type : types)
         request.add_types(static_cast<int>(type));
-    if (_steps.send) {
-        _steps.send(request);
-    } else {
-        const std::string bytes = request.SerializeAsString();
-        bridge::Global::getInstance().sendPkg(static_cast<std::uint32_t>(pb::commandOf<pb::role_fix_info_req>()), bytes,
-                                              bytes.size(), 0);
-    }
+    ComSender::getInstance().send(pb::commandOf<pb::role_fix_info_req>(), request);
 }
 
 void SpecialErrCodeMgr::forceReLogin(const std::string& text) {
-    if (_steps.closeAllWin) _steps.closeAllWin();
-    auto reLogin = [this] {
-        if (_steps.reLogin) _steps.reLogin();
-    };
+    _steps.closeAllWin();
     if (_steps.showSingleButtonBox) {
-        _steps.showSingleButtonBox(text, reLogin);
+        _steps.showSingleButtonBox(text, {*this, "reLogin", [this] { reLogin(); }});
     } else {
         cclog("%s", text);  // no screen to ask on: restart at once
         reLogin();
     }
+}
+
+void SpecialErrCodeMgr::reLogin() {
+    _steps.reLogin();
 }
 
 void SpecialErrCodeMgr::onGetFixInfoRsp(const std::string& bytes) {
@@ -88,19 +84,19 @@ void SpecialErrCodeMgr::onGetFixInfoRsp(const std::string& bytes) {
     for (int type : reply.types()) {
         switch (static_cast<RepairType>(type)) {
             case RepairType::bag:
-                if (_steps.replaceBag) _steps.replaceBag(reply.bag_info());
+                _steps.replaceBag(reply.bag_info());
                 break;
             case RepairType::gear:
-                if (_steps.replaceGear) _steps.replaceGear(reply.eqm_info());
+                _steps.replaceGear(reply.eqm_info());
                 break;
             case RepairType::quests:
-                if (_steps.replaceQuests) _steps.replaceQuests(reply.task_info());
+                _steps.replaceQuests(reply.task_info());
                 break;
             default:
                 break;  // a cache this client does not keep
         }
     }
-    if (_steps.closeAllWin) _steps.closeAllWin();
+    _steps.closeAllWin();
 }
 
 }  // namespace framework

@@ -4,20 +4,19 @@
 // two it closes every window and makes the player log in again. It acts from inside Helper::getErrStr, that is
 // inside the reply handler that met the code, before that handler shows the code's text.
 //
-// What it does to the models and windows is a list of steps that app/ fills in at boot; the order in which they
-// run is fixed here.
+// The request goes out through ComSender. What it does to the models and windows is a list of steps that app/
+// fills in at boot; the order in which they run is fixed here.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 
 namespace pb {
-class role_fix_info_req;
 class role_info_bag;
 class role_info_eqm;
 class role_info_task;
@@ -33,18 +32,16 @@ class SpecialErrCodeMgr : public base::Owner, public base::Singleton<SpecialErrC
 
 public:
     struct Steps {
-        // Sends the repair request (the sender's send); unset, it goes straight to the bridge.
-        std::function<void(const pb::role_fix_info_req&)> send;
         // Replace the whole bag, every position's worn gear, or the quest lists.
-        std::function<void(const pb::role_info_bag&)> replaceBag;
-        std::function<void(const pb::role_info_eqm&)> replaceGear;
-        std::function<void(const pb::role_info_task&)> replaceQuests;
+        base::Callback<void(const pb::role_info_bag&)> replaceBag;
+        base::Callback<void(const pb::role_info_eqm&)> replaceGear;
+        base::Callback<void(const pb::role_info_task&)> replaceQuests;
         // Closes every open window.
-        std::function<void()> closeAllWin;
+        base::Callback<void()> closeAllWin;
         // The message box with one button of its default caption; the button runs onOk.
-        std::function<void(const std::string& text, std::function<void()> onOk)> showSingleButtonBox;
+        base::Callback<void(const std::string& text, const base::Callback<void()>& onOk)> showSingleButtonBox;
         // Ends this run of the client and boots a fresh one.
-        std::function<void()> reLogin;
+        base::Callback<void()> reLogin;
     };
 
     // What a special code leads to: a repair of these caches, or a forced re-login with this text.
@@ -68,6 +65,7 @@ private:
     SpecialErrCodeMgr() = default;
     void requestRepair(const std::vector<RepairType>& types);
     void forceReLogin(const std::string& text);
+    void reLogin();
 
     Steps _steps;
 };

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
+#include "base/Clock.h"
 #include "base/Run.h"
+#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/SpecialErrCodeMgr.h"
 #include "framework/ToastSink.h"
+#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 
@@ -15,28 +19,43 @@ namespace {
 
 using R = pb::msg_ret;
 
-// A fresh run with every upward step recorded in order.
+// A fresh run with every upward step recorded in order, and the sender's packets caught.
 class ErrorTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        ToastSink::getInstance().setShow([this](const std::string& text) { toasts.push_back(text); });
+        ToastSink::getInstance().setShow({owner, "toast", [this](const std::string& text) { toasts.push_back(text); }});
+        auto& sender = ComSender::getInstance();
+        sender.useClock(clock);
+        sender.useTransport({owner, "wire", [this](std::uint32_t command, const std::string& bytes, int) {
+                                 pb::role_fix_info_req request;
+                                 ASSERT_EQ(command, pb::commandOf<pb::role_fix_info_req>());
+                                 ASSERT_TRUE(request.ParseFromString(bytes));
+                                 std::string types;
+                                 for (int type : request.types())
+                                     types += std::to_string(type);
+                                 log.push_back("send " + types);
+                             }});
+        ComSender::Steps senderSteps;
+        senderSteps.isGameStarted = {owner, "started", [] { return true; }};
+        sender.setSteps(std::move(senderSteps));
+
         SpecialErrCodeMgr::Steps steps;
-        steps.send = [this](const pb::role_fix_info_req& request) {
-            std::string types;
-            for (int type : request.types())
-                types += std::to_string(type);
-            log.push_back("send " + types);
-        };
-        steps.replaceBag = [this](const pb::role_info_bag&) { log.emplace_back("bag"); };
-        steps.replaceGear = [this](const pb::role_info_eqm&) { log.emplace_back("gear"); };
-        steps.replaceQuests = [this](const pb::role_info_task&) { log.emplace_back("quests"); };
-        steps.closeAllWin = [this] { log.emplace_back("closeAllWin"); };
-        steps.showSingleButtonBox = [this](const std::string& text, std::function<void()> onOk) {
-            log.push_back("box " + text);
-            pressOk = std::move(onOk);
-        };
-        steps.reLogin = [this] { log.emplace_back("reLogin"); };
+        steps.replaceBag = {owner, "bag", [this](const pb::role_info_bag&) { log.emplace_back("bag"); }};
+        steps.replaceGear = {owner, "gear", [this](const pb::role_info_eqm&) { log.emplace_back("gear"); }};
+        steps.replaceQuests = {owner, "quests", [this](const pb::role_info_task&) { log.emplace_back("quests"); }};
+        steps.closeAllWin = {owner, "close", [this] { log.emplace_back("closeAllWin"); }};
+        steps.showSingleButtonBox = {owner, "box", [this](const std::string& text, const base::Callback<void()>& onOk) {
+                                         log.push_back("box " + text);
+                                         pressOk = onOk;
+                                     }};
+        steps.reLogin = {owner, "reLogin", [this] { log.emplace_back("reLogin"); }};
         SpecialErrCodeMgr::getInstance().setSteps(std::move(steps));
+    }
+
+    // Asks for a code's text as a reply handler would, a moment after the last ask.
+    std::string ask(int code) {
+        clock.advance(1000);
+        return Helper::getErrStr(code);
     }
 
     static std::string fixReply(int ret, const std::vector<int>& types) {
@@ -48,9 +67,11 @@ protected:
     }
 
     base::Run run;
+    base::Owner owner;
+    base::ManualClock clock;
     std::vector<std::string> toasts;
     std::vector<std::string> log;
-    std::function<void()> pressOk;
+    base::Callback<void()> pressOk;
 };
 
 TEST_F(ErrorTexts, FixedTextsAndTheFallback) {
@@ -96,10 +117,10 @@ TEST_F(ErrorTexts, SpecialCodesAreTheFiveOfTheTable) {
 }
 
 TEST_F(ErrorTexts, RepairCodesSendTheirTypesOnEveryAsk) {
-    EXPECT_EQ(Helper::getErrStr(R::err_eqm_not_found), "Gear not found");
-    EXPECT_EQ(Helper::getErrStr(R::err_eqm_not_found), "Gear not found");
-    EXPECT_EQ(Helper::getErrStr(R::err_item_illegal), "Invalid item");
-    EXPECT_EQ(Helper::getErrStr(R::err_task_reward_picked), "Reward already collected");
+    EXPECT_EQ(ask(R::err_eqm_not_found), "Gear not found");
+    EXPECT_EQ(ask(R::err_eqm_not_found), "Gear not found");
+    EXPECT_EQ(ask(R::err_item_illegal), "Invalid item");
+    EXPECT_EQ(ask(R::err_task_reward_picked), "Reward already collected");
     EXPECT_EQ(log, (std::vector<std::string>{"send 23", "send 23", "send 2", "send 4"}));
     EXPECT_TRUE(toasts.empty());  // asking for a text shows nothing by itself
 }
@@ -127,7 +148,7 @@ TEST_F(ErrorTexts, ReLoginCodesCloseEverythingAndAskBeforeRestarting) {
               (std::vector<std::string>{"closeAllWin",
                                         "box Due to account abnormalities, it has been frozen. \n Contact customer "
                                         "service if you have any question."}));
-    ASSERT_TRUE(pressOk);
+    ASSERT_TRUE(pressOk.alive());
     pressOk();
     EXPECT_EQ(log.back(), "reLogin");
 
