@@ -120,20 +120,21 @@ private:
     void writeFront() {
         asio::async_write(_socket, asio::buffer(_outbox.front()),
                           [self = shared_from_this()](std::error_code error, std::size_t) {
-                              self->_outbox.pop_front();
                               if (error) {
                                   self->close();
                                   return;
                               }
+                              self->_outbox.pop_front();
                               if (!self->_outbox.empty()) self->writeFront();
                           });
     }
 
+    // A write on its way still reads the front of the outbox, so what waits there is left to it: it ends with an
+    // error, and nothing is written after the close.
     void close() {
         std::error_code ignored;
         _socket.shutdown(tcp::socket::shutdown_both, ignored);
         _socket.close(ignored);
-        _outbox.clear();
     }
 
     tcp::socket _socket;

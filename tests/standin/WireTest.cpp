@@ -49,6 +49,10 @@ TEST_F(WireTest, BrokenFramesEndTheirConnectionOnly) {
         auto client = centre();
         client->writeRaw(bytes);
         EXPECT_TRUE(client->closedByServer());
+        // A good frame in the same write: its answer is on its way when the connection ends.
+        auto hasty = centre();
+        hasty->writeRaw(frameOf(pb::commandOf<pb::zc_zone_list_req>(), 1, hasty->session, "") + bytes);
+        EXPECT_TRUE(hasty->closedByServer());
     }
     auto healthy = centre();
     EXPECT_EQ(healthy->call<pb::zc_zone_list_rsp>(pb::zc_zone_list_req()).ret(), pb::msg_ret::success);
