@@ -108,6 +108,7 @@ TEST(Format, PrintfDirectivesAreCheckedNotTrusted) {
         {"wrong %d", {std::string("kind")}, "wrong kind", false},
         {"broken %", {}, "broken %", false},
         {"%5s|", {std::string("ab")}, "   ab|", true},
+        {"%n%p", {std::int64_t{1}}, "%n%p", false},  // never handed to the C library, which would write through %n
     };
     for (const auto& c : cases) {
         const auto out = base::formatChecked(c.pattern, c.args);
