@@ -10,7 +10,8 @@ class Owner {
 public:
     Owner() : _token(std::make_shared<char>(0)) {}
     Owner(const Owner&) : Owner() {}
-    Owner& operator=(const Owner&) { return *this; }
+    // Assigning keeps this object's own identity: the callbacks bound to it stay bound to it.
+    Owner& operator=(const Owner&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Owner() = default;
 
     // The weak handle that callbacks hold. Expired once this owner is gone.
