@@ -1,4 +1,5 @@
 #include "pack/armature/LinedJson.h"
+#include "pack/SourceText.h"
 
 #include <fstream>
 #include <iterator>
@@ -101,11 +102,7 @@ private:
 }  // namespace
 
 json readLinedJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PackError(file, 0, "cannot be read");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    const std::string text = readSource(file);
     int line = 1;
     LinedBuilder builder(&line);
     const bool ok = json::sax_parse(LineCountingIterator(text.data(), &line),

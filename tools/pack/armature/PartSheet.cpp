@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "pack/SourceText.h"
 #include "pack/art/SheetPacker.h"
 #include "pack/art/SvgRenderer.h"
 
@@ -36,14 +37,6 @@ ViewBox viewBoxOf(const std::string& svg, const fs::path& file) {
     return box;
 }
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PackError(file, 0, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::map<std::string, PartFrame> writePartSheet(const RigSource& rig, const fs::path& plist) {
@@ -51,7 +44,7 @@ std::map<std::string, PartFrame> writePartSheet(const RigSource& rig, const fs::
     std::map<std::string, PartFrame> frames;
     for (const auto& part : rig.partsUsed()) {
         const fs::path file = rig.folder / "parts" / (part + ".svg");
-        const std::string svg = readText(file);
+        const std::string svg = readSource(file);
         const ViewBox box = viewBoxOf(svg, file);
         art::Image image = art::renderSvg(svg, art::kArtScale, file);
         PartFrame frame;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "pack/SourceText.h"
 #include "pack/Stage.h"
 
 namespace art {
@@ -121,13 +122,6 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-int lineAt(std::string_view text, std::size_t offset) {
-    int line = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
-        if (text[i] == '\n') ++line;
-    return line;
-}
-
 }  // namespace
 
 Variables parseAssignments(std::string_view words) {
@@ -143,20 +137,16 @@ Variables parseAssignments(std::string_view words) {
 }
 
 Template loadTemplate(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw pack::PackError(file, 0, "cannot read this template");
-    std::ostringstream text;
-    text << in.rdbuf();
-    Template result{file, text.str(), {}};
+    Template result{file, pack::readSource(file), {}};
     static constexpr std::string_view kMarker = "<!-- defaults:";
     if (const auto at = result.text.find(kMarker); at != std::string::npos) {
         const auto end = result.text.find("-->", at);
-        if (end == std::string::npos) throw pack::PackError(file, lineAt(result.text, at), "unclosed defaults");
+        if (end == std::string::npos) throw pack::PackError(file, pack::lineAt(result.text, at), "unclosed defaults");
         try {
             result.defaults =
                 parseAssignments(std::string_view(result.text).substr(at + kMarker.size(), end - at - kMarker.size()));
         } catch (const std::invalid_argument& error) {
-            throw pack::PackError(file, lineAt(result.text, at), error.what());
+            throw pack::PackError(file, pack::lineAt(result.text, at), error.what());
         }
     }
     return result;
@@ -174,7 +164,7 @@ std::string expand(std::string_view text, const Variables& variables, const std:
         }
         result.append(text.substr(at, open - at));
         const auto close = text.find("}}", open + 2);
-        if (close == std::string_view::npos) throw pack::PackError(file, lineAt(text, open), "unclosed {{");
+        if (close == std::string_view::npos) throw pack::PackError(file, pack::lineAt(text, open), "unclosed {{");
         const auto hole = trim(text.substr(open + 2, close - open - 2));
         if (const auto it = variables.find(hole); it != variables.end()) {
             result.append(it->second);
@@ -182,7 +172,7 @@ std::string expand(std::string_view text, const Variables& variables, const std:
             try {
                 result.append(formatNumber(Arithmetic(hole, variables).evaluate()));
             } catch (const std::invalid_argument& error) {
-                throw pack::PackError(file, lineAt(text, open),
+                throw pack::PackError(file, pack::lineAt(text, open),
                                       std::string(error.what()) + " in {{" + std::string(hole) + "}}");
             }
         }

@@ -100,9 +100,4 @@ int JsonLines::lineOf(std::string pointer) const {
     }
 }
 
-int JsonLines::lineAt(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-}
-
 }  // namespace pack

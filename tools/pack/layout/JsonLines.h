@@ -14,8 +14,6 @@ public:
 
     // The line (from 1) of the value at pointer, or of its nearest enclosing value that the text holds.
     [[nodiscard]] int lineOf(std::string pointer) const;
-    // The line (from 1) of a byte offset.
-    static int lineAt(std::string_view text, std::size_t offset);
 
 private:
     std::map<std::string, int, std::less<>> _lines;

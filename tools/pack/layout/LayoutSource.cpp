@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/ui/LayoutReader.h"
+#include "pack/SourceText.h"
 #include "pack/Stage.h"
 #include "pack/layout/JsonLines.h"
 
@@ -40,17 +41,13 @@ const LayoutSource::Source& LayoutSource::load(const fs::path& file) {
     fs::path key = file.lexically_normal();
     if (auto it = _sources.find(key); it != _sources.end()) return *it->second;
     auto source = std::make_unique<Source>(key);
-    std::ifstream in(key, std::ios::binary);
-    if (!in) throw PackError(key, 0, "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    source->text = text.str();
+    source->text = readSource(key);
     try {
         source->document = json::parse(source->text);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto cut = what.find("parse error"); cut != std::string::npos) what = what.substr(cut);
-        throw PackError(key, JsonLines::lineAt(source->text, e.byte > 0 ? e.byte - 1 : 0), "not JSON: " + what);
+        throw PackError(key, lineAt(source->text, e.byte > 0 ? e.byte - 1 : 0), "not JSON: " + what);
     }
     source->lines = std::make_unique<JsonLines>(source->text);
     if (!source->document.is_object()) throw PackError(key, 1, "a layout file is an object");

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/render/ParticleEmitter.h"
+#include "pack/SourceText.h"
 
 namespace pack {
 
@@ -14,22 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-int lineAt(const std::string& text, std::size_t offset) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
-}
-
 // The line on which a top-level field is written, for pointing at it.
 int lineOfField(const std::string& text, const std::string& key) {
     const auto at = text.find("\"" + key + "\"");
     return at == std::string::npos ? 1 : lineAt(text, at);
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PackError(file, 0, "cannot read this file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -73,7 +62,7 @@ std::vector<Job> ParticleStage::plan(const Context& context) {
         job.inputs = {file};
         job.outputs = {target};
         job.run = [file, target, assets = context.out] {
-            const std::string text = readText(file);
+            const std::string text = readSource(file);
             checkParticles(text, file, assets);
             std::ofstream out(target, std::ios::binary | std::ios::trunc);
             out << text;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "base/Utf8.h"
+#include "pack/SourceText.h"
 #include "pack/tables/Csv.h"
 #include "tables/Containers.h"
 
@@ -22,14 +23,6 @@ namespace gpb = google::protobuf;
 
 constexpr std::string_view kPrefix = "ziv_";
 constexpr std::string_view kRowsSuffix = "_rows";
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PackError(file, 0, "cannot read this file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The sheets of a table folder. Anything else in it is refused, so that a misnamed file cannot leave its sheet
 // empty without a word.
@@ -53,7 +46,7 @@ std::string_view trimmed(std::string_view text) {
 
 // One sheet's CSV into the rows field `rows` of `container`.
 void packSheet(gpb::Message& container, const gpb::FieldDescriptor& rows, const fs::path& file) {
-    const auto csv = readCsv(readText(file), file);
+    const auto csv = readCsv(readSource(file), file);
     if (csv.empty()) throw PackError(file, 1, "the first row must name the columns");
     const gpb::Descriptor& unit = *rows.message_type();
     std::vector<const gpb::FieldDescriptor*> columns;
