@@ -20,10 +20,12 @@ function(talsun_layer folder)
     endif()
 endfunction()
 
-# talsun_test(<name> SOURCES_DIR <dir> DEPS <targets>...)
-# One test executable per folder of tests/, registered with ctest test by test.
+# talsun_test(<name> DEPS <targets>... [ENVIRONMENT <NAME=value>...])
+# One test executable per folder of tests/, registered with ctest test by test. Paths that a test needs (of this
+# checkout, or generator expressions such as $<TARGET_FILE:x>) go in ENVIRONMENT, not in compile definitions:
+# a definition that names this folder would keep a clone in another folder from reusing the compiler cache.
 function(talsun_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -34,15 +36,19 @@ function(talsun_test name)
     target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     include(GoogleTest)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_LIST test_${name}_TESTS)
-    # The discovery module drops the separators of a list-valued property, so the environment is set on the
-    # discovered tests by a file that ctest reads after the discovery's own.
     # Pictures for people to look at land in build/screens, beside the build folders of every preset.
     get_filename_component(build_root ${CMAKE_BINARY_DIR} DIRECTORY)
     set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TALSUN_ASSETS=${TALSUN_ASSET_DIR}")
     string(APPEND environment ";TALSUN_SCREENS=${build_root}/screens")
+    foreach(variable IN LISTS ARG_ENVIRONMENT)
+        string(APPEND environment ";${variable}")
+    endforeach()
+    # The discovery module drops the separators of a list-valued property, so the environment is set on the
+    # discovered tests by a file that ctest reads after the discovery's own.
     set(script ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_environment.cmake)
-    file(WRITE ${script} "if(test_${name}_TESTS)\n"
+    string(CONCAT content "if(test_${name}_TESTS)\n"
         "  set_tests_properties(\${test_${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
         "endif()\n")
+    file(GENERATE OUTPUT ${script} CONTENT "${content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

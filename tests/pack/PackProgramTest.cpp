@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "PackFixture.h"
+#include "support/Environment.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ protected:
     // Runs the packer; returns its exit status and leaves what it printed in `printed`.
     int pack() {
         const auto log = root / "printed.txt";
-        const std::string command = std::string("'") + TALSUN_PACK_PROGRAM + "' --source '" + context.source.string() +
-                                    "' --out '" + context.out.string() + "' --cache '" + context.cache.string() +
-                                    "' --icons '" + (root / "no-icons.json").string() + "' --jobs 2 >'" + log.string() +
-                                    "' 2>&1";
+        const std::string command = "'" + test::pathFromEnvironment("TALSUN_PACK_PROGRAM").string() + "' --source '" +
+                                    context.source.string() + "' --out '" + context.out.string() + "' --cache '" +
+                                    context.cache.string() + "' --icons '" + (root / "no-icons.json").string() +
+                                    "' --jobs 2 >'" + log.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         printed = read(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

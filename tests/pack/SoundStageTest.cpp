@@ -14,6 +14,7 @@
 #include "pack/sound/SoundRecipe.h"
 #include "pack/sound/SoundStage.h"
 #include "pack/sound/Synth.h"
+#include "support/Environment.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(SoundStageTest, TheGamesSoundsAreSoftAndItsLoopsSeamless) {
     Decoder decoder;
     ASSERT_TRUE(decoder.open);
     int loops = 0, effects = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(TALSUN_CONTENT_DIR) / "sound")) {
+    for (const auto& entry : fs::directory_iterator(test::pathFromEnvironment("TALSUN_CONTENT_DIR") / "sound")) {
         if (entry.path().extension() != ".sound") continue;
         SCOPED_TRACE(entry.path().filename().string());
         const auto recipe = pack::sound::parseRecipe(read(entry.path()), entry.path());

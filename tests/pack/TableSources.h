@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pack/tables/TableStage.h"
+#include "support/Environment.h"
 
 namespace table_sources {
 
@@ -19,7 +20,7 @@ namespace gp = google::protobuf;
 template <class Container>
 Container packed() {
     const gp::Descriptor& descriptor = *Container::descriptor();
-    const auto folder = std::filesystem::path(TALSUN_TABLE_FIXTURES) / descriptor.name().substr(4);
+    const auto folder = test::pathFromEnvironment("TALSUN_TABLE_FIXTURES") / descriptor.name().substr(4);
     Container container;
     EXPECT_TRUE(container.ParseFromString(pack::packTable(descriptor, folder))) << descriptor.name();
     const gp::Reflection& reflection = *container.GetReflection();

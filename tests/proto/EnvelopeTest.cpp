@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Environment.h"
+
 namespace {
 
 namespace gp = google::protobuf;
@@ -15,7 +17,7 @@ namespace gp = google::protobuf;
 std::vector<const gp::FileDescriptor*> protocolFiles() {
     std::vector<const gp::FileDescriptor*> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(TALSUN_PROTO_DIR) / "protocol")) {
+         std::filesystem::directory_iterator(test::pathFromEnvironment("TALSUN_PROTO_DIR") / "protocol")) {
         if (entry.path().extension() != ".proto") continue;
         const auto* file =
             gp::DescriptorPool::generated_pool()->FindFileByName("protocol/" + entry.path().filename().string());

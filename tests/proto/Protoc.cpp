@@ -1,4 +1,5 @@
 #include "Protoc.h"
+#include "support/Environment.h"
 
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ std::string quoted(const std::string& s) {
 // Every schema of proto/protocol, sorted so that protoc sees them in a fixed order.
 std::string schemaArguments() {
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(TALSUN_PROTO_DIR) / "protocol"))
+    for (const auto& entry : fs::directory_iterator(test::pathFromEnvironment("TALSUN_PROTO_DIR") / "protocol"))
         if (entry.path().extension() == ".proto") files.push_back("protocol/" + entry.path().filename().string());
     std::sort(files.begin(), files.end());
     std::string args;
@@ -67,10 +68,10 @@ private:
 std::string run(std::string_view mode, std::string_view type, std::string_view input) {
     TempFile in, out, err;
     in.write(input);
-    std::string command = "cd " + quoted(TALSUN_PROTO_DIR) + " && " + quoted(TALSUN_PROTOC) + " -I. --" +
-                          std::string(mode) + "=" + std::string(type) + schemaArguments() + " < " +
-                          quoted(in.path().string()) + " > " + quoted(out.path().string()) + " 2> " +
-                          quoted(err.path().string());
+    std::string command = "cd " + quoted(test::pathFromEnvironment("TALSUN_PROTO_DIR").string()) + " && " +
+                          quoted(test::pathFromEnvironment("TALSUN_PROTOC").string()) + " -I. --" + std::string(mode) +
+                          "=" + std::string(type) + schemaArguments() + " < " + quoted(in.path().string()) + " > " +
+                          quoted(out.path().string()) + " 2> " + quoted(err.path().string());
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("protoc --" + std::string(mode) + " " + std::string(type) + ": " + err.read());
     return out.read();

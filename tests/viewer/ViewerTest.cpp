@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "support/Environment.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ struct Case {
 };
 
 int run(const std::string& arguments, const std::filesystem::path& output) {
-    const std::string command =
-        std::string(TALSUN_VIEWER) + " " + arguments + " -o '" + output.string() + "' >/dev/null 2>&1";
+    const std::string command = test::pathFromEnvironment("TALSUN_VIEWER").string() + " " + arguments + " -o '" +
+                                output.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
