@@ -4,6 +4,9 @@
 
 #include "FrameworkFixture.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchGroup.h"
@@ -78,6 +81,21 @@ TEST_F(GameLayerMgrTest, TheDarkLockTakesTouchesFromTheTownOnlyWhileShown) {
     EXPECT_FALSE(layers.isDark());
     tap();
     EXPECT_EQ(taps, 2);
+}
+
+TEST_F(GameLayerMgrTest, TheConsoleDrawsOverTheMessageLayer) {
+    auto& d = director();
+    d.runWithScene(layers.getMainScene());
+    layers.getMsgLayer()->addChild(engine::ColorLayer::create({255, 0, 0, 255}));
+    auto console = engine::ColorLayer::create({0, 0, 255, 255});
+    layers.getMainScene()->addChild(console, framework::kConsoleZOrder);
+    layers.getMsgLayer()->addChild(engine::Node::create());  // a later toast does not lift its layer over it
+    d.step(0);
+    EXPECT_EQ(layers.getMainScene()->children().back(), console);
+    auto picture = d.capture();
+    auto centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(centre.b, 255);
+    EXPECT_EQ(centre.r, 0);
 }
 
 }  // namespace
