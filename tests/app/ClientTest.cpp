@@ -49,7 +49,7 @@ TEST(Client, RefusesToStartWithoutAssetsOrADisplay) {
 // Without --server the client starts the stand-in server in its process, with its state in the data folder, which
 // one game holds at a time.
 TEST(Client, StartsItsOwnServerAndRefusesASecondGameOnTheSameDataFolder) {
-    const auto data = std::filesystem::temp_directory_path() / "talsun-client-busy-test";
+    const auto data = std::filesystem::temp_directory_path() / ("talsun-client-busy-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     base::ManualClock clock;
     auto first = std::make_unique<app::Client>(optionsIn(data), clock);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "ServerFixture.h"
@@ -11,8 +13,16 @@ namespace fs = std::filesystem;
 // Energy maxima of 62 at team level 1 and 100 at level 2; a fresh role starts with 60.
 class EnergyTest : public StandinTest {
 protected:
+    ~EnergyTest() override {
+        std::error_code ignored;
+        fs::remove_all(tables(), ignored);
+    }
+    // A folder of this process's own: every checkout on the machine runs this test at times.
+    static fs::path tables() {
+        return fs::temp_directory_path() / ("talsun-standin-energy-" + std::to_string(::getpid()));
+    }
     fs::path assetDir() const override {
-        const fs::path folder = fs::temp_directory_path() / "talsun-standin-energy";
+        const fs::path folder = tables();
         fs::create_directories(folder);
         tbl::ziv_physical_data table;
         for (auto [level, maximum] : {std::pair{1, 62}, std::pair{2, 100}}) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,7 +138,7 @@ namespace {
 // Passwords and tokens are answered, and answered again to a repeat, but never written to the server's state.
 TEST(LoginSecrets, AreRepeatedFromMemoryAndNeverStored) {
     namespace fs = std::filesystem;
-    const fs::path state = fs::temp_directory_path() / "talsun-standin-secrets";
+    const fs::path state = fs::temp_directory_path() / ("talsun-standin-secrets-" + std::to_string(::getpid()));
     fs::remove_all(state);
     std::string password, token;
     {
