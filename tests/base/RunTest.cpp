@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "base/Run.h"
+
+namespace {
+
+class Ledger : public base::Singleton<Ledger> {
+public:
+    std::vector<int>* log = nullptr;
+    int id = 0;
+    ~Ledger() {
+        if (log) log->push_back(id);
+    }
+
+private:
+    friend base::Singleton<Ledger>;
+    Ledger() = default;
+};
+
+class Journal : public base::Singleton<Journal> {
+public:
+    std::vector<int>* log = nullptr;
+    ~Journal() {
+        if (log) log->push_back(2);
+    }
+
+private:
+    friend base::Singleton<Journal>;
+    Journal() { Ledger::getInstance(); }
+};
+
+TEST(Run, DestroysSingletonsNewestFirstAndStartsFresh) {
+    std::vector<int> destroyed;
+    {
+        base::Run run;
+        Journal::getInstance().log = &destroyed;  // builds Ledger first, inside its constructor
+        Ledger::getInstance().log = &destroyed;
+        Ledger::getInstance().id = 1;
+        EXPECT_EQ(&Ledger::getInstance(), &Ledger::getInstance());
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+    base::Run second;
+    EXPECT_EQ(Ledger::getInstance().id, 0);
+}
+
+TEST(Run, RefusesSingletonsOutsideARun) {
+    EXPECT_THROW(Ledger::getInstance(), std::logic_error);
+}
+
+}  // namespace
