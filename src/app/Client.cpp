@@ -48,8 +48,7 @@ std::optional<std::string> Client::boot() {
         return "the packed assets in " + _options.assetDir + " are incomplete (no " + std::string(kAssetProbe) +
                "); ./play packs them again";
 
-    if (auto problem = connect()) return problem;
-
+    // The window comes first: without a display the game refuses with its one line before it starts anything.
     auto& director = engine::Director::getInstance();
     try {
         director.open({.title = "Talsun",
@@ -60,6 +59,7 @@ std::optional<std::string> Client::boot() {
     } catch (const std::runtime_error& e) {
         return std::string(e.what());
     }
+    if (auto problem = connect()) return problem;
     director.scheduler().add({this, &Client::tick});
     base::log::info("Talsun {} started: {}x{} window, assets in {}", TALSUN_VERSION, _options.width, _options.height,
                     _options.assetDir);
