@@ -54,7 +54,7 @@ TEST_F(LayoutBuilderTest, AMissingLayoutIsReportedAndGivesAnEmptyOne) {
 }
 
 TEST_F(LayoutBuilderTest, RowsColumnsAndGridsPlaceTheirChildren) {
-    auto root = buildFrom(R"({"root": {"type": "Layout", "size": [400, 300], "children": [
+    auto root = buildFrom(R"({"tree": {"type": "Layout", "size": [400, 300], "children": [
         {"type": "Layout", "name": "row", "size": [400, 100], "place": "top", "flow": "row", "gap": 10,
          "padding": [5, 0], "crossAlign": "bottom", "children": [
             {"type": "Layout", "name": "r1", "size": [50, 20]},
@@ -81,7 +81,7 @@ TEST_F(LayoutBuilderTest, RowsColumnsAndGridsPlaceTheirChildren) {
 }
 
 TEST_F(LayoutBuilderTest, EdgesMarginsAndFillPlaceAWidgetInItsParent) {
-    auto root = buildFrom(R"({"root": {"type": "Layout", "size": [400, 300], "children": [
+    auto root = buildFrom(R"({"tree": {"type": "Layout", "size": [400, 300], "children": [
         {"type": "Layout", "name": "tl", "size": [40, 20], "place": "top left", "margin": [10, 5]},
         {"type": "Layout", "name": "br", "size": [40, 20], "place": "bottom right", "margin": 8},
         {"type": "Layout", "name": "mid", "size": [40, 20]},
@@ -96,7 +96,7 @@ TEST_F(LayoutBuilderTest, EdgesMarginsAndFillPlaceAWidgetInItsParent) {
 }
 
 TEST_F(LayoutBuilderTest, FlagsAndKindsComeFromTheFile) {
-    auto root = buildFrom(R"({"root": {"type": "Layout", "children": [
+    auto root = buildFrom(R"({"tree": {"type": "Layout", "children": [
         {"type": "Button", "name": "b", "bright": false, "focused": true, "text": "Go"},
         {"type": "Label", "name": "l", "text": "Hello", "enabled": false},
         {"type": "ScrollView", "name": "s", "size": [100, 100], "inner": [100, 400], "children": [

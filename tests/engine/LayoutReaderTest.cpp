@@ -7,7 +7,7 @@ namespace {
 using namespace engine::ui;
 
 WidgetSpec widget(const std::string& keys) {
-    return LayoutReader::parse(R"({"root": {"type": "Layout", "children": [{)" + keys + "}]}}", "test")
+    return LayoutReader::parse(R"({"tree": {"type": "Layout", "children": [{)" + keys + "}]}}", "test")
         .root.children.at(0);
 }
 
@@ -58,11 +58,11 @@ TEST(LayoutReader, AFaultNamesItsPlaceInTheFile) {
         const char* keys;
         const char* pointer;
     };
-    for (Case c : {Case{R"("type": "Label", "wrap": "yes")", "/root/children/0/wrap"},
-                   Case{R"("type": "Label", "place": "up")", "/root/children/0/place"},
-                   Case{R"("type": "Label", "color": "#12")", "/root/children/0/color"},
-                   Case{R"("type": "Layout", "flow": "grid")", "/root/children/0"},
-                   Case{R"("name": "no type")", "/root/children/0"}}) {
+    for (Case c : {Case{R"("type": "Label", "wrap": "yes")", "/tree/children/0/wrap"},
+                   Case{R"("type": "Label", "place": "up")", "/tree/children/0/place"},
+                   Case{R"("type": "Label", "color": "#12")", "/tree/children/0/color"},
+                   Case{R"("type": "Layout", "flow": "grid")", "/tree/children/0"},
+                   Case{R"("name": "no type")", "/tree/children/0"}}) {
         SCOPED_TRACE(c.keys);
         try {
             widget(c.keys);

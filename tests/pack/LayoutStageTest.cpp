@@ -27,11 +27,11 @@ protected:
 };
 
 TEST_F(LayoutStageTest, WritesEachLayoutUnderTheNameTheClientAsksFor) {
-    write("ui/backpack/sell/sell.json", R"({"root": {"type": "Layout", "name": "sell"}})");
-    write("ui/login.json", R"({"root": {"type": "Layout"}})");
+    write("ui/backpack/sell/sell.json", R"({"tree": {"type": "Layout", "name": "sell"}})");
+    write("ui/login.json", R"({"tree": {"type": "Layout"}})");
     write("ui/_kit.json", R"({"styles": {}})");
     ASSERT_EQ(pack(), "");
-    EXPECT_EQ(packed("ui/backpack/sell/sell.ExportJson")["root"]["name"], "sell");
+    EXPECT_EQ(packed("ui/backpack/sell/sell.ExportJson")["tree"]["name"], "sell");
     EXPECT_TRUE(std::filesystem::exists(context.out / "ui/login.ExportJson"));
     EXPECT_FALSE(std::filesystem::exists(context.out / "ui/_kit.ExportJson"));
 }
@@ -48,7 +48,7 @@ TEST_F(LayoutStageTest, WritesStylesPartsAndIncludesOut) {
     write("ui/shop/shop.json", R"({
         "include": ["_kit.json"],
         "sheets": ["ui/shop/shop.plist", "ui/kit/kit.plist"],
-        "root": {"type": "Layout", "children": [
+        "tree": {"type": "Layout", "children": [
             {"type": "Label", "style": "title", "fontSize": 24, "name": "heading"},
             {"use": "priceRow", "name": "row", "gap": 4}
         ]}
@@ -56,12 +56,12 @@ TEST_F(LayoutStageTest, WritesStylesPartsAndIncludesOut) {
     ASSERT_EQ(pack(), "");
     json doc = packed("ui/shop/shop.ExportJson");
     EXPECT_EQ(doc["sheets"], json({"ui/kit/kit.plist", "ui/shop/shop.plist"}));
-    const json& heading = doc["root"]["children"][0];
+    const json& heading = doc["tree"]["children"][0];
     EXPECT_EQ(heading["font"], "title");  // the style over its base style
     EXPECT_EQ(heading["fontSize"], 24);   // the widget over its style
     EXPECT_EQ(heading["textColor"], "#FBF1A0");
     EXPECT_FALSE(heading.contains("style"));
-    const json& row = doc["root"]["children"][1];
+    const json& row = doc["tree"]["children"][1];
     EXPECT_EQ(row["name"], "row");
     EXPECT_EQ(row["flow"], "row");
     EXPECT_EQ(row["gap"], 4);
@@ -78,14 +78,14 @@ TEST_F(LayoutStageTest, ABadLayoutStopsThePackerWithFileLineAndReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"{\n \"root\": {\"type\": \"Layout\",\n  \"children\": [\n   {\"type\": \"Lable\"}]}}", 4, "expected one of"},
-        {"{\n \"root\": {\"type\": \"Label\",\n  \"colour\": \"#fff\"}}", 3, "unknown key \"colour\""},
-        {"{\n \"root\": {\"type\": \"Label\",\n  \"size\": [10]}}", 3, "expected [x, y]"},
-        {"{\n \"root\": {\"type\": \"Label\",\n  \"style\": \"nope\"}}", 3, "unknown style \"nope\""},
-        {"{\n \"root\": {\"type\": \"Label\"\n  \"name\": \"x\"}}", 3, "not JSON"},
-        {"{\n \"root\": {\"use\": \"missing\"}}", 2, "unknown part \"missing\""},
-        {"{\n \"include\": [\"_none.json\"],\n \"root\": {\"type\": \"Layout\"}}", 2, "no such file"},
-        {"{\n \"styles\": {\"a\": {\"style\": \"a\"}},\n \"root\": {\"type\": \"Label\", \"style\": \"a\"}}", 2,
+        {"{\n \"tree\": {\"type\": \"Layout\",\n  \"children\": [\n   {\"type\": \"Lable\"}]}}", 4, "expected one of"},
+        {"{\n \"tree\": {\"type\": \"Label\",\n  \"colour\": \"#fff\"}}", 3, "unknown key \"colour\""},
+        {"{\n \"tree\": {\"type\": \"Label\",\n  \"size\": [10]}}", 3, "expected [x, y]"},
+        {"{\n \"tree\": {\"type\": \"Label\",\n  \"style\": \"nope\"}}", 3, "unknown style \"nope\""},
+        {"{\n \"tree\": {\"type\": \"Label\"\n  \"name\": \"x\"}}", 3, "not JSON"},
+        {"{\n \"tree\": {\"use\": \"missing\"}}", 2, "unknown part \"missing\""},
+        {"{\n \"include\": [\"_none.json\"],\n \"tree\": {\"type\": \"Layout\"}}", 2, "no such file"},
+        {"{\n \"styles\": {\"a\": {\"style\": \"a\"}},\n \"tree\": {\"type\": \"Label\", \"style\": \"a\"}}", 2,
          "based on itself"},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(LayoutStageTest, ABadLayoutStopsThePackerWithFileLineAndReason) {
 TEST_F(LayoutStageTest, AFaultInAStyleNamesTheLineOfTheWidgetThatUsesIt) {
     write("ui/_kit.json", "{\"styles\": {\"big\": {\"fontSize\": -3}}}");
     auto file = write("ui/a.json",
-                      "{\n \"include\": [\"_kit.json\"],\n \"root\": {\"type\": \"Layout\", \"children\": [\n"
+                      "{\n \"include\": [\"_kit.json\"],\n \"tree\": {\"type\": \"Layout\", \"children\": [\n"
                       "  {\"type\": \"Label\",\n   \"style\": \"big\"}]}}");
     std::string error = pack();
     EXPECT_NE(error.find(file.string() + ":4: expected a font size above 0"), std::string::npos) << error;
@@ -110,14 +110,14 @@ TEST_F(LayoutStageTest, AFaultInsideAPartNamesThePartsFile) {
     auto kit = write("ui/_kit.json",
                      "{\"parts\": {\"row\": {\"type\": \"Layout\",\n \"children\": [\n"
                      "  {\"type\": \"Label\", \"wrap\": 1}]}}}");
-    write("ui/a.json", R"({"include": ["_kit.json"], "root": {"use": "row"}})");
+    write("ui/a.json", R"({"include": ["_kit.json"], "tree": {"use": "row"}})");
     std::string error = pack();
     EXPECT_NE(error.find(kit.string() + ":3: expected true or false"), std::string::npos) << error;
 }
 
 TEST_F(LayoutStageTest, AJobReadsTheFilesItIncludes) {
     auto kit = write("ui/_kit.json", R"({"styles": {}})");
-    auto a = write("ui/a.json", R"({"include": ["_kit.json"], "root": {"type": "Layout"}})");
+    auto a = write("ui/a.json", R"({"include": ["_kit.json"], "tree": {"type": "Layout"}})");
     pack::LayoutStage stage;
     auto jobs = stage.plan(context);
     ASSERT_EQ(jobs.size(), 1U);

@@ -321,12 +321,12 @@ WidgetSpec LayoutReader::readWidget(const json& widget, const std::string& point
 }
 
 LayoutSpec LayoutReader::read(const json& document, std::string path) {
-    if (!document.is_object()) throw LayoutError("", "a layout is an object with \"root\"");
+    if (!document.is_object()) throw LayoutError("", "a layout is an object with \"tree\"");
     LayoutSpec layout;
     layout.path = std::move(path);
     for (auto it = document.begin(); it != document.end(); ++it) {
         std::string at = "/" + it.key();
-        if (it.key() == "root") {
+        if (it.key() == "tree") {
             layout.root = readWidget(it.value(), at);
         } else if (it.key() == "sheets") {
             if (!it.value().is_array()) throw LayoutError(at, "expected a list of sheet paths");
@@ -336,7 +336,7 @@ LayoutSpec LayoutReader::read(const json& document, std::string path) {
             throw LayoutError(at, "unknown key \"" + it.key() + "\"");
         }
     }
-    if (!document.contains("root")) throw LayoutError("", "a layout needs a \"root\" widget");
+    if (!document.contains("tree")) throw LayoutError("", "a layout needs a \"tree\" widget");
     return layout;
 }
 

@@ -12,7 +12,7 @@
 
 namespace engine::ui {
 
-// A bad layout: `pointer` is the JSON pointer of the offending value ("/root/children/2/size").
+// A bad layout: `pointer` is the JSON pointer of the offending value ("/tree/children/2/size").
 class LayoutError : public std::runtime_error {
 public:
     LayoutError(std::string pointer, const std::string& reason)

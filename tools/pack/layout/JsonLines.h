@@ -1,5 +1,5 @@
 #pragma once
-// The line on which each value of a JSON text starts, by JSON pointer ("/root/children/2/size"), so that an
+// The line on which each value of a JSON text starts, by JSON pointer ("/tree/children/2/size"), so that an
 // error found after parsing can still name its line. The text must already be known to be valid JSON.
 
 #include <map>

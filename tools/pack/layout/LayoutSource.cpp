@@ -63,8 +63,8 @@ void LayoutSource::gather(const Source& source, Scope& scope, std::vector<const 
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& key = it.key();
         Origin at{&source, "/" + key};
-        if (key == "root") {
-            if (!isLayout) fail(at, "an included file holds styles and parts only, not a \"root\"");
+        if (key == "tree") {
+            if (!isLayout) fail(at, "an included file holds styles and parts only, not a \"tree\"");
         } else if (key == "include") {
             if (!it->is_array()) fail(at, "expected a list of files");
             for (std::size_t i = 0; i < it->size(); ++i) {
@@ -173,14 +173,14 @@ LayoutSource::Resolved LayoutSource::resolve(const fs::path& file) {
     Scope scope;
     std::vector<const Source*> stack;
     gather(source, scope, stack, true);
-    auto root = source.document.find("root");
-    if (root == source.document.end()) throw PackError(source.file, 1, "a layout needs a \"root\" widget");
+    auto root = source.document.find("tree");
+    if (root == source.document.end()) throw PackError(source.file, 1, "a layout needs a \"tree\" widget");
     _origins.clear();
     std::vector<std::string> parts;
     Resolved resolved;
     resolved.document = json::object();
     resolved.document["sheets"] = scope.sheets;
-    resolved.document["root"] = expand(*root, {&source, "/root"}, "/root", scope, parts);
+    resolved.document["tree"] = expand(*root, {&source, "/tree"}, "/tree", scope, parts);
     for (const Source* s : scope.files)
         resolved.files.push_back(s->file);
     try {
@@ -190,7 +190,7 @@ LayoutSource::Resolved LayoutSource::resolve(const fs::path& file) {
         std::string widget = e.pointer();
         while (!widget.empty() && _origins.count(widget) == 0)
             widget.resize(widget.rfind('/'));
-        auto origin = _origins.count(widget) ? _origins.at(widget) : Origin{&source, "/root"};
+        auto origin = _origins.count(widget) ? _origins.at(widget) : Origin{&source, "/tree"};
         fail({origin.source, origin.pointer + e.pointer().substr(widget.size())}, e.what());
     }
     return resolved;
