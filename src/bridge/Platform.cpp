@@ -6,15 +6,15 @@
 
 namespace bridge {
 
-NetworkState currentNetworkState() {
+NetWorkState currentNetworkState() {
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return NetworkState::Disconnect;
-    NetworkState state = NetworkState::Disconnect;
+    if (getifaddrs(&list) != 0) return NetWorkState::disconnect;
+    NetWorkState state = NetWorkState::disconnect;
     for (const ifaddrs* it = list; it; it = it->ifa_next) {
         if (!it->ifa_addr || (it->ifa_flags & IFF_LOOPBACK) || !(it->ifa_flags & IFF_UP)) continue;
         const int family = it->ifa_addr->sa_family;
         if (family == AF_INET || family == AF_INET6) {
-            state = NetworkState::Wifi;
+            state = NetWorkState::WIFI;
             break;
         }
     }

@@ -5,17 +5,32 @@
 
 namespace bridge {
 
-// The codes of the device kinds, as the game compares them.
-enum class TargetPlatform : int { Unknown = 0, Ios = 1, Android = 2, Win32 = 3, Linux = 5, Mac = 8 };
+// The codes of the device kinds, as the game compares them with getTargetPlatform().
+enum class TargetPlatForms : int {
+    UNKNOWN = 0,
+    IOS = 1,
+    ANDROID = 2,
+    WIN32 = 3,
+    MARMALADE = 4,
+    LINUX = 5,
+    BADA = 6,
+    BLACKBERRY = 7,
+    MAC = 8,
+    NACL = 9,
+    EMSCRIPTEN = 10,
+    TIZEN = 11,
+    WINRT = 12,
+    WP8 = 13,
+};
 
 // The desktop build reports Android: the Windows code would skip the update and channel roads, and the Linux
 // code never reaches the channel login.
-inline constexpr TargetPlatform kReportedPlatform = TargetPlatform::Android;
+inline constexpr TargetPlatForms kReportedPlatform = TargetPlatForms::ANDROID;
 
-// The codes of the network states: none, a local network, a mobile network.
-enum class NetworkState : int { Disconnect = 0, Wifi = 1, Gprs = 2 };
+// The codes of the network states, as getNetWorkState() gives them: none, a local network, a mobile network.
+enum class NetWorkState : int { disconnect = 0, WIFI = 1, GPRS = 2 };
 
-// Wifi when some interface other than loopback is up with an address, else Disconnect.
-NetworkState currentNetworkState();
+// WIFI when some interface other than loopback is up with an address, else disconnect.
+NetWorkState currentNetworkState();
 
 }  // namespace bridge

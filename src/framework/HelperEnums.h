@@ -4,30 +4,15 @@
 
 #include <string_view>
 
+#include "bridge/Platform.h"
+
 namespace framework::Helper {
 
 enum class sex { female = 0, male = 1 };
 
-// The values of bridge::Global::getTargetPlatform().
-enum class TargetPlatForms {
-    UNKNOWN = 0,
-    IOS = 1,
-    ANDROID = 2,
-    WIN32 = 3,
-    MARMALADE = 4,
-    LINUX = 5,
-    BADA = 6,
-    BLACKBERRY = 7,
-    MAC = 8,
-    NACL = 9,
-    EMSCRIPTEN = 10,
-    TIZEN = 11,
-    WINRT = 12,
-    WP8 = 13,
-};
-
-// The values of bridge::Global::getNetWorkState().
-enum class NetWorkState { disconnect = 0, WIFI = 1, GPRS = 2 };
+// The values of bridge::Global::getTargetPlatform() and getNetWorkState(), declared once by the bridge.
+using TargetPlatForms = bridge::TargetPlatForms;
+using NetWorkState = bridge::NetWorkState;
 
 enum class monsterType { MOBS = 1, BOSS = 2, GUILD_BOSS = 3, SUPER_BOSS = 4 };
 
