@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/ChatLocalReader.h"
 #include "framework/Utils.h"
 
 namespace framework::Helper {
@@ -196,6 +197,21 @@ std::string joinNativeArgs(std::initializer_list<std::string_view> args) {
         joined.append(arg);
         first = false;
     }
+    return joined;
+}
+
+bool hasSensitiveWord(std::string_view text) {
+    auto& reader = ChatLocalReader::getInstance();
+    reader.loadInProxy();
+    for (const auto& word : reader.sensitiveTbl())
+        if (text.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+std::string getRtfTxt(const RtfElementList& elements) {
+    std::string joined;
+    for (const auto& element : elements)
+        if (const auto* text = std::get_if<RtfText>(&element)) joined += text->txt;
     return joined;
 }
 

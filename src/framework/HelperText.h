@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Rtf.h"
+
 namespace framework::Helper {
 
 inline constexpr int kWideCharWidth = 22;
@@ -52,6 +54,13 @@ struct StrSize {
 // Replaces each "|" followed by four hexadecimal digits with that character ("|4E2D" -> "中"); a "|" followed by
 // four other characters is dropped, a "|" near the end stays.
 [[nodiscard]] std::string muliStrConvUtf8(std::string_view text);
+
+// Loads the sensitive words when they are not yet loaded (ChatLocalReader) and tells whether any of them occurs
+// in the text, matched as plain text. Player, guild and team-sprite names holding one are refused.
+[[nodiscard]] bool hasSensitiveWord(std::string_view text);
+
+// The texts of the text elements, joined in order.
+[[nodiscard]] std::string getRtfTxt(const RtfElementList& elements);
 
 // The digit word of 0 to 9 ("Seven"); nothing for other numbers.
 [[nodiscard]] std::optional<std::string> converNumToChinese(int n);
