@@ -110,11 +110,11 @@ void WindowBase::addCloseAnim() {
 }
 
 void WindowBase::defTouch(bool flag) {
-    uiLayer->setTouchEnabled(flag);
+    if (uiLayer) uiLayer->setTouchEnabled(flag);
 }
 
 void WindowBase::defTouchPriority(int priority) {
-    uiLayer->setTouchPriority(priority);
+    if (uiLayer) uiLayer->setTouchPriority(priority);
 }
 
 }  // namespace framework

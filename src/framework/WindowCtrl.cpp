@@ -1,8 +1,232 @@
 #include "framework/WindowCtrl.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
+#include "framework/ComResMgr.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Log.h"
+#include "framework/Notifier.h"
+#include "framework/ToastSink.h"
+#include "framework/TouchPriority.h"
+#include "framework/WindowRegistry.h"
 
 namespace framework {
+
+namespace {
+
+using WindowHelper::OpenType;
+using WindowHelper::WinType;
+
+// The one window that opens while a battle runs, on the battle's own window layer.
+constexpr std::string_view kBattleTimeWindow = "Comm_MsgBox";
+constexpr const char* kNotUnlocked = "This feature is not yet unlocked, please stay tuned. ";
+
+bool isFull(WinType type) {
+    switch (type) {
+        case WinType::first_full_one:
+        case WinType::first_full_two:
+        case WinType::second_full:
+        case WinType::third_full:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Full windows that also hide the window directly below them.
+bool hidesBelow(WinType type) {
+    return type == WinType::first_full_one || type == WinType::first_full_two || type == WinType::second_full;
+}
+
+int priorityOf(const std::optional<ContainerType>& type) {
+    switch (type.value_or(ContainerType::left)) {
+        case ContainerType::left:
+        case ContainerType::only_middle:
+            return TouchPriority::left;
+        case ContainerType::middle:
+            return TouchPriority::middle;
+        case ContainerType::right:
+            return TouchPriority::right;
+        case ContainerType::top:
+            return TouchPriority::top;
+    }
+    return TouchPriority::left;
+}
+
+}  // namespace
+
+bool WindowCtrl::battleRuns() const {
+    return _steps.isBattle && _steps.isBattle();
+}
+
+std::optional<std::string>* WindowCtrl::slotOf(WinType type) {
+    switch (type) {
+        case WinType::first_full_one:
+            return &first_full_one_win;
+        case WinType::first_full_two:
+            return &first_full_two_win;
+        case WinType::first_unfull:
+            return &first_unfull_win;
+        default:
+            return nullptr;
+    }
+}
+
+void WindowCtrl::openByName(std::string_view key, std::any params, bool exclusive) {
+    // 1. While a battle runs, every window but the message box waits for the main scene.
+    if (battleRuns() && key != kBattleTimeWindow) {
+        battle_win_list.push_back({std::string(key), std::move(params)});
+        return;
+    }
+    // 2. The cached window, or a new one from the registry.
+    auto window = cachedWin(key);
+    if (!window) window = createWin(key);
+    if (!window) {
+        if (!key.empty()) {
+            cclog("WindowCtrl: no window is registered for '%s'", std::string(key));
+            ToastSink::getInstance().show(kNotUnlocked);
+        }
+        return;
+    }
+    const std::string name(key);
+    // 3. A waiting window queues behind the current one.
+    if (window->open_type == OpenType::wait) {
+        if (cur_wait_win) {
+            wait_win_list.push_back({name, std::move(params)});
+            return;
+        }
+        cur_wait_win = name;
+    }
+    // 4. The slot rule: a window of a slot's type closes the earlier holder, which may be itself.
+    if (exclusive) {
+        if (auto* slot = slotOf(window->win_type)) {
+            if (*slot) close(std::string(**slot));
+            *slot = name;
+        }
+    }
+    // 5. A window still shown closes first.
+    if (window->parent() != nullptr) close(name);
+    // A window disposed by those closings is out of reach of any later close: open a fresh one in its place.
+    if (cachedWin(name) != window) {
+        window = createWin(name);
+        if (!window) return;
+    }
+    // 6.-8. Params, attach, the window's own open hook (which may retype it).
+    window->params = std::move(params);
+    const bool battle = battleRuns();
+    auto& layers = GameLayerMgr::getInstance();
+    const auto& layer = battle && layers.getBattleWinLayer() ? layers.getBattleWinLayer() : layers.getWinLayer();
+    layer->addChild(window);
+    window->open();
+    // 9.-10. Shown, on top of the stack, with the touch.
+    window->setVisible(true);
+    if (!hasOpeningWinByName(name)) open_win_list.push_back(name);
+    setWinTouch();
+    // 11.-13. What the window's type does to the HUD, the town and the window below.
+    const WinType type = window->win_type;
+    if (!isFull(type)) {
+        cclog("This window doesn't need to be hidden at the top of the interface");
+        return;
+    }
+    showMain(window->containerType.value_or(ContainerType::left));
+    setTownShown(false);
+    if (open_win_list.size() > 1 && hidesBelow(type)) {
+        if (auto below = cachedWin(open_win_list[open_win_list.size() - 2])) below->setVisible(false);
+    }
+}
+
+void WindowCtrl::close(std::string_view key) {
+    const std::string name(key);
+    // 1. The slot that holds key is free.
+    for (auto* slot : {&first_full_one_win, &first_full_two_win, &first_unfull_win}) {
+        if (*slot == name) {
+            slot->reset();
+            break;
+        }
+    }
+    // 2. Off the stack, touch handed on, close hook, detached; disposed and forgotten when it asks to be.
+    if (auto window = cachedWin(name)) {
+        if (auto it = std::find(open_win_list.begin(), open_win_list.end(), name); it != open_win_list.end())
+            open_win_list.erase(it);
+        setWinTouch();
+        window->close();
+        window->removeFromParent(true);
+        if (window->is_dispose) {
+            window->dispose();
+            if (auto again = win_dic.find(name); again != win_dic.end() && again->second == window)
+                win_dic.erase(again);
+            // The closing may run inside the window's own action or touch: it stays valid until the frame ends.
+            engine::Director::getInstance().keepUntilFrameEnd(window);
+            ComResMgr::getInstance().clearCache();
+        }
+    }
+    // 3. The new top decides the town and the HUD; only it is shown again.
+    if (!open_win_list.empty()) {
+        if (auto top = cachedWin(open_win_list.back())) {
+            if (isFull(top->win_type)) {
+                setTownShown(false);
+            } else {
+                cclog("The bottom window doesn't need to be hidden in the top space");
+                setTownShown(true);
+            }
+            showMain(top->containerType.value_or(ContainerType::left));
+            top->setVisible(true);
+        }
+    } else {
+        setTownShown(true);
+        showMain(ContainerType::left, true);
+    }
+    // 4. The next waiting window is the most recently queued one.
+    if (cur_wait_win == name) {
+        cur_wait_win.reset();
+        if (!wait_win_list.empty()) {
+            Pending next = std::move(wait_win_list.back());
+            wait_win_list.pop_back();
+            openByName(next.name, std::move(next.params));
+        } else {
+            Notifier::getInstance().dispatchCmd(CmdName::LastWaitWinClosed);
+        }
+    }
+    // 5.
+    if (open_win_list.empty()) Notifier::getInstance().dispatchCmd(CmdName::WINDOW_CLOSE_ALL);
+}
+
+void WindowCtrl::closeAllWin() {
+    const std::vector<std::string> open = open_win_list;
+    for (const auto& key : open)
+        close(key);
+}
+
+std::shared_ptr<WindowBase> WindowCtrl::getWinByName(std::string_view key) {
+    if (auto window = cachedWin(key)) return window;
+    return createWin(key);
+}
+
+std::shared_ptr<WindowBase> WindowCtrl::createWin(std::string_view key) {
+    if (key.empty()) return nullptr;
+    const WindowRow* row = WindowRegistry::getInstance().find(key);
+    if (row == nullptr) return nullptr;
+    // Copied: the window's constructor or init may register further rows.
+    const WindowRow made = *row;
+    auto window = made.create();
+    window->containerType = made.containerType;
+    window->win_type = made.win_type;
+    if (made.open_type == OpenType::wait) window->open_type = OpenType::wait;
+    window->setName(std::string(key));
+    // The decorations go by the row's type, before any open hook can change it.
+    const WinType type = made.win_type;
+    if (type == WinType::first_full_one || type == WinType::first_full_two || type == WinType::second_full)
+        window->addDefaultBg();
+    if (type == WinType::first_unfull || type == WinType::second_unfull) window->addDefaultShadow();
+    window->addLockBg();
+    window->init();
+    if (isFull(type)) window->addReturnBtn();
+    window->adjustScal();
+    win_dic[std::string(key)] = window;
+    return window;
+}
 
 void WindowCtrl::cacheWin(std::shared_ptr<WindowBase> window) {
     auto key = window->name();
@@ -14,18 +238,95 @@ std::shared_ptr<WindowBase> WindowCtrl::cachedWin(std::string_view key) const {
     return it == win_dic.end() ? nullptr : it->second;
 }
 
-void WindowCtrl::close(std::string_view key) {
-    auto it = win_dic.find(key);
-    if (it == win_dic.end()) return;
-    auto window = it->second;
-    window->close();
-    window->removeFromParent(true);
-    if (window->is_dispose) {
-        window->dispose();
-        if (auto again = win_dic.find(key); again != win_dic.end() && again->second == window) win_dic.erase(again);
-        // The closing may run inside the window's own action or touch: it stays valid until the frame ends.
-        engine::Director::getInstance().keepUntilFrameEnd(window);
+void WindowCtrl::setMainUI(std::shared_ptr<engine::Node> left, std::shared_ptr<engine::Node> middle,
+                           std::shared_ptr<engine::Node> right, std::weak_ptr<MainUIView> ui) {
+    main_ui_left = std::move(left);
+    main_ui_middle = std::move(middle);
+    main_ui_right = std::move(right);
+    _mainUi = std::move(ui);
+    showMain(ContainerType::left, true);
+}
+
+void WindowCtrl::setMainScene(std::weak_ptr<MainSceneView> town) {
+    _mainScene = std::move(town);
+}
+
+void WindowCtrl::setTownShown(bool shown) {
+    if (auto town = _mainScene.lock()) {
+        town->townNode().setVisible(shown);
+        town->setTouchEn(shown);
     }
+}
+
+void WindowCtrl::showMain(ContainerType containerType, bool all) {
+    for (const auto* strip : {&main_ui_left, &main_ui_middle, &main_ui_right}) {
+        if (*strip) (*strip)->removeFromParent(true);
+    }
+    std::vector<const std::shared_ptr<engine::Node>*> shown;
+    if (all) {
+        shown = {&main_ui_left, &main_ui_middle, &main_ui_right};
+    } else if (containerType == ContainerType::left) {
+        shown = {&main_ui_middle, &main_ui_right};
+    } else if (containerType == ContainerType::middle) {
+        shown = {&main_ui_right};
+    } else if (containerType == ContainerType::only_middle) {
+        shown = {&main_ui_middle};
+    }
+    const auto& layer = GameLayerMgr::getInstance().getWinLayer();
+    for (const auto* strip : shown) {
+        if (*strip) layer->addChild(*strip);
+    }
+    if (auto ui = _mainUi.lock()) ui->enter();
+}
+
+void WindowCtrl::setWinTouch() {
+    if (open_win_list.empty()) return;
+    if (auto top = cachedWin(open_win_list.back())) {
+        const int priority = priorityOf(top->containerType);
+        top->defTouch(true);
+        top->extTouch(true);
+        top->defTouchPriority(priority);
+        top->extTouchPriority(priority - 1);
+    }
+    if (open_win_list.size() > 1) {
+        if (auto below = cachedWin(open_win_list[open_win_list.size() - 2])) {
+            below->defTouch(false);
+            below->extTouch(false);
+            below->defTouchPriority(TouchPriority::base);
+            below->extTouchPriority(TouchPriority::base);
+        }
+    }
+}
+
+void WindowCtrl::enter() {
+    const std::vector<std::string> open = open_win_list;
+    for (const auto& key : open) {
+        if (auto window = cachedWin(key)) window->enter();
+    }
+    if (auto town = _mainScene.lock()) town->enter();
+    if (auto ui = _mainUi.lock()) ui->enter();
+    showAfterBattle();
+}
+
+void WindowCtrl::showAfterBattle() {
+    std::vector<Pending> held = std::move(battle_win_list);
+    battle_win_list.clear();
+    for (auto& entry : held)
+        openByName(entry.name, std::move(entry.params));
+}
+
+bool WindowCtrl::hasOpeningWinByName(std::string_view key) const {
+    return std::find(open_win_list.begin(), open_win_list.end(), key) != open_win_list.end();
+}
+
+std::optional<std::string> WindowCtrl::getCurFirshWinName() const {
+    if (open_win_list.empty()) return std::nullopt;
+    return open_win_list.front();
+}
+
+int WindowCtrl::getWaitWinNum() const {
+    if (!wait_win_list.empty()) return static_cast<int>(wait_win_list.size());
+    return cur_wait_win ? 1 : 0;
 }
 
 }  // namespace framework

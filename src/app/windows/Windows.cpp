@@ -1,0 +1,9 @@
+#include "app/windows/Windows.h"
+
+namespace app::windows {
+
+void addAll(framework::WindowRegistry& rows) {
+    addCommonWindows(rows);
+}
+
+}  // namespace app::windows

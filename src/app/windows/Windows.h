@@ -1,0 +1,22 @@
+#pragma once
+// The window registry's rows, one function for each feature, each in a file of its own
+// (app/windows/<Feature>Windows.cpp). addAll calls them in order; a window whose feature is not built has no row,
+// and opening it toasts that the feature is not unlocked yet.
+//
+// To add a window: its class in screens/<feature>/ (a framework::WindowBase with a static create()), its key in
+// model/<feature>/<Feature>Keys.h (`inline constexpr framework::WindowKey<Params> X{"X"};`), and its row in the
+// feature's file here: `rows.add<screens::X>(CmdName::X, ContainerType::right, WinType::second_unfull);`.
+
+namespace framework {
+class WindowRegistry;
+}
+
+namespace app::windows {
+
+// Every row, feature by feature.
+void addAll(framework::WindowRegistry& rows);
+
+// The shared windows: message box, description panel, player cards, intro tips.
+void addCommonWindows(framework::WindowRegistry& rows);
+
+}  // namespace app::windows
