@@ -1,0 +1,42 @@
+#pragma once
+// The door into and out of a battle. So far it holds what the battle's records need of it: the mask with which
+// the battle's values are held, and the wave and round that the battle has reached (each counted from 1; the round
+// starts again at 1 in every wave).
+//
+//   auto& battles = model::BattleManager::getInstance();
+//   const std::string masked = battles.getEncryptValue(1250);
+//   double hp = battles.getDecryptValue(masked);   // 1250
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Run.h"
+
+namespace model {
+
+class BattleManager : public base::Singleton<BattleManager> {
+public:
+    // The mask of the battle starting now, as its start reply gives it.
+    void setEncryptMask(std::int64_t mask) { _encryptMask = mask; }
+    [[nodiscard]] std::int64_t getEncryptMask() const { return _encryptMask; }
+
+    [[nodiscard]] std::string getEncryptValue(double value) const;
+    // The plain value of a masked text; 0 for a text that holds no masked value.
+    [[nodiscard]] double getDecryptValue(std::string_view masked) const;
+
+    void setWaveIndex(int wave) { _waveIndex = wave; }
+    void setRoundIndex(int round) { _roundIndex = round; }
+    [[nodiscard]] int getWaveIndex() const { return _waveIndex; }
+    [[nodiscard]] int getRoundIndex() const { return _roundIndex; }
+
+private:
+    friend base::Singleton<BattleManager>;
+    BattleManager() = default;
+
+    std::int64_t _encryptMask = 0;
+    int _waveIndex = 1;
+    int _roundIndex = 1;
+};
+
+}  // namespace model
