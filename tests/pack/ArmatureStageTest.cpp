@@ -108,6 +108,14 @@ TEST_F(ArmatureStageTest, PacksARigItsSheetAndAFigureForEachSkin) {
         engine::ArmatureFile::parseFigures(read(context.out / "ui/effects/bare/bare.ExportJson")).figures.at(0), rig);
     EXPECT_FALSE(bare->pictures[2][0].has_value());
     EXPECT_TRUE(std::filesystem::exists(context.out / "armatures/tiny.png"));
+
+    // A skin may name its own figure file, and its name may hold "-".
+    writeRig(
+        kRig, kMovements,
+        replaced(kSkins, "\"name\": \"bare\"", "\"name\": \"bare-one\", \"file\": \"ui/test/bare-one.ExportJson\""));
+    pack();
+    EXPECT_EQ(engine::ArmatureFile::parseFigures(read(context.out / "ui/test/bare-one.ExportJson")).figures.at(0).name,
+              "bare-one");
     EXPECT_NE(read(context.out / "armatures/tiny.plist").find("\"tiny/box\""), std::string::npos);
 }
 
@@ -134,6 +142,9 @@ TEST_F(ArmatureStageTest, ABadSourceStopsThePackerWithFileLineAndReason) {
         {Skins, "{\"body\": \"box\"}", "{\"body\": \"ghost\"}",
          "skins/people.json:4: skin bare: no picture parts/ghost.svg"},
         {Skins, "\"arm\": \"box\"", "\"leg\": \"box\"", "skins/people.json:3: skin tester: no bone has slot leg"},
+        {Skins, "\"name\": \"bare\"", "\"name\": \"Bare\"", "skins/people.json:4: a skin's name is lower-case"},
+        {Skins, "\"name\": \"bare\"", "\"name\": \"bare\", \"file\": \"../bare.ExportJson\"",
+         "skins/people.json:4: \"file\" is an asset path inside the assets"},
     };
     for (const auto& c : cases) {
         std::string sources[] = {kRig, kMovements, kSkins};

@@ -59,12 +59,20 @@ TEST_F(ParticleStageTest, PointsAtTheFaultyField) {
 
 TEST_F(ParticleStageTest, WritesEachDescriptionWhereTheGameLoadsIt) {
     write("particles/sparks.json", R"({"texture": "particles/mote.png"})");
+    write("particles/effects/hit.json", R"({"texture": "particles/mote.png", "duration": 0.2})");
     pack::ParticleStage stage;
     auto jobs = stage.plan(context);
-    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs.size(), 2u);
     EXPECT_EQ(jobs[0].outputs.at(0), context.out / "particles/sparks.json");
-    jobs[0].run();
+    // The effect table's particle effects go where the table looks for them.
+    EXPECT_EQ(jobs[1].outputs.at(0), context.out / "ui/effects/particle/hit.plist");
+    for (auto& job : jobs) {
+        std::filesystem::create_directories(job.outputs.at(0).parent_path());
+        job.run();
+    }
     EXPECT_EQ(read(context.out / "particles/sparks.json"), R"({"texture": "particles/mote.png"})");
+    EXPECT_EQ(read(context.out / "ui/effects/particle/hit.plist"),
+              R"({"texture": "particles/mote.png", "duration": 0.2})");
 }
 
 }  // namespace

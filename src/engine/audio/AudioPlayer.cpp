@@ -139,6 +139,8 @@ void AudioPlayer::playMusic(const std::string& path, bool loop) {
         if (!_silent->check(path)) return;
         _silent->musicStarted = true;
         _silent->musicPaused = false;
+        _musicPath = path;
+        _musicLoops = loop;
         return;
     }
     Mix_Music* music = _device->load(path);
@@ -150,9 +152,13 @@ void AudioPlayer::playMusic(const std::string& path, bool loop) {
         return;
     }
     _device->music = music;
+    _musicPath = path;
+    _musicLoops = loop;
 }
 
 void AudioPlayer::stopMusic(bool release) {
+    _musicPath.clear();
+    _musicLoops = false;
     if (!_device) {
         _silent->musicStarted = false;
         _silent->musicPaused = false;

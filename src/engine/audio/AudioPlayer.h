@@ -31,6 +31,9 @@ public:
     [[nodiscard]] bool isMusicPlaying() const;
     // Started and not stopped: playing or paused.
     [[nodiscard]] bool willPlayMusic() const;
+    // The path of the music started last and not stopped since (empty when none), and whether it loops.
+    [[nodiscard]] const std::string& currentMusic() const { return _musicPath; }
+    [[nodiscard]] bool currentMusicLoops() const { return _musicLoops; }
     void preloadMusic(const std::string& path);
     [[nodiscard]] float musicVolume() const { return _musicVolume; }
     void setMusicVolume(float volume);
@@ -62,6 +65,8 @@ private:
     float _musicVolume = 1;
     float _effectsVolume = 1;
     EffectHandle _lastHandle = 0;
+    std::string _musicPath;
+    bool _musicLoops = false;
 };
 
 }  // namespace engine

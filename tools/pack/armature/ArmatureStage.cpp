@@ -19,8 +19,9 @@ fs::path rigOutput(const std::string& rig) {
 fs::path sheetOutput(const std::string& rig) {
     return fs::path("armatures") / (rig + ".plist");
 }
-fs::path figureOutput(const std::string& skin) {
-    return fs::path("ui") / "effects" / skin / (skin + ".ExportJson");
+fs::path figureOutput(const SourceSkin& skin) {
+    if (!skin.output.empty()) return skin.output;
+    return fs::path("ui") / "effects" / skin.name / (skin.name + ".ExportJson");
 }
 
 json packedRig(const RigSource& rig) {
@@ -137,7 +138,7 @@ std::vector<Job> ArmatureStage::plan(const Context& context) {
             job.inputs.push_back(context.out / source.sheet);
         }
         for (const auto& skin : source.skins)
-            job.outputs.push_back(context.out / figureOutput(skin.name));
+            job.outputs.push_back(context.out / figureOutput(skin));
         job.run = [folder, out = context.out] {
             const RigSource rig = readRigSource(folder);
             fs::create_directories(out / "armatures");
@@ -148,8 +149,8 @@ std::vector<Job> ArmatureStage::plan(const Context& context) {
                 checkOutsideFrames(rig, out / rig.sheet);
             writeJson(out / rigOutput(rig.name), packedRig(rig));
             for (const auto& skin : rig.skins) {
-                fs::create_directories((out / figureOutput(skin.name)).parent_path());
-                writeJson(out / figureOutput(skin.name), packedFigure(rig, skin, frames));
+                fs::create_directories((out / figureOutput(skin)).parent_path());
+                writeJson(out / figureOutput(skin), packedFigure(rig, skin, frames));
             }
         };
         jobs.push_back(std::move(job));

@@ -189,14 +189,22 @@ void readSkins(RigSource& rig, const fs::path& file) {
     const json doc = readLinedJson(file);
     checkKeys(file, doc, {"skins"});
     for (const auto& s : list(file, doc, "skins")) {
-        checkKeys(file, s, {"name", "pictures"});
+        checkKeys(file, s, {"name", "pictures", "file"});
         SourceSkin skin;
         skin.name = need<std::string>(file, s, "name");
         skin.file = file;
         const bool plainName = !skin.name.empty() && std::all_of(skin.name.begin(), skin.name.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         });
-        if (!plainName) failAt(file, s, "a skin's name is lower-case letters, digits and _");
+        if (!plainName) failAt(file, s, "a skin's name is lower-case letters, digits, _ and -");
+        if (s.contains("file")) {
+            skin.output = need<std::string>(file, s, "file");
+            const fs::path output = skin.output;
+            const bool inside = output.is_relative() && std::none_of(output.begin(), output.end(),
+                                                                     [](const auto& part) { return part == ".."; });
+            if (!inside || output.extension() != ".ExportJson")
+                failAt(file, s, "\"file\" is an asset path inside the assets ending in .ExportJson");
+        }
         for (const auto& other : rig.skins)
             if (other.name == skin.name) failAt(file, s, "skin " + skin.name + " is named twice");
         for (const auto& bone : rig.bones)

@@ -54,6 +54,8 @@ struct SourcePicture {
 struct SourceSkin {
     std::string name;
     fs::path file;
+    // The asset path of the figure file the skin makes, when it is not ui/effects/<name>/<name>.ExportJson.
+    std::string output;
     // [bone][slot]
     std::vector<std::vector<std::optional<SourcePicture>>> pictures;
 };

@@ -48,27 +48,40 @@ void checkParticles(const std::string& text, const fs::path& file, const fs::pat
 }
 
 std::vector<Job> ParticleStage::plan(const Context& context) {
-    const auto folder = context.source / "particles";
+    // The emitters of the scenes go to particles/<name>.json; the particle effects of the effect table, under
+    // particles/effects/, to the place where the table looks for them: ui/effects/particle/<name>.plist.
+    struct Folder {
+        fs::path source;
+        fs::path target;
+        const char* extension;
+    };
+    const Folder folders[] = {
+        {context.source / "particles", "particles", ".json"},
+        {context.source / "particles" / "effects", fs::path("ui") / "effects" / "particle", ".plist"},
+    };
     std::vector<Job> jobs;
-    if (!fs::is_directory(folder)) return jobs;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const auto target = context.out / "particles" / file.filename();
-        Job job;
-        job.label = "particles/" + file.filename().string();
-        job.inputs = {file};
-        job.outputs = {target};
-        job.run = [file, target, assets = context.out] {
-            const std::string text = readSource(file);
-            checkParticles(text, file, assets);
-            std::ofstream out(target, std::ios::binary | std::ios::trunc);
-            out << text;
-            if (!out) throw std::runtime_error("cannot write " + target.string());
-        };
-        jobs.push_back(std::move(job));
+    for (const auto& folder : folders) {
+        if (!fs::is_directory(folder.source)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder.source))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            const auto name = fs::path(file.stem()).replace_extension(folder.extension);
+            const auto target = context.out / folder.target / name;
+            Job job;
+            job.label = (folder.target / name).generic_string();
+            job.inputs = {file};
+            job.outputs = {target};
+            job.run = [file, target, assets = context.out] {
+                const std::string text = readSource(file);
+                checkParticles(text, file, assets);
+                std::ofstream out(target, std::ios::binary | std::ios::trunc);
+                out << text;
+                if (!out) throw std::runtime_error("cannot write " + target.string());
+            };
+            jobs.push_back(std::move(job));
+        }
     }
     return jobs;
 }
