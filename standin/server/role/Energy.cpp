@@ -1,7 +1,6 @@
 #include "standin/server/role/Energy.h"
 
-#include <algorithm>
-
+#include "common/role/EnergyClock.h"
 #include "standin/server/Tables.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_physical_data.pb.h"
@@ -19,14 +18,12 @@ int energyMaximum(Tables& tables, const Role& role) {
 
 void regenerateEnergy(Tables& tables, Role& role, std::int64_t now) {
     auto& physical = *role.snapshot.mutable_physical_info();
-    const std::int64_t elapsed = now - physical.last_time();
-    if (elapsed < kSecondsPerEnergyPoint) return;
-    const std::int64_t steps = elapsed / kSecondsPerEnergyPoint;
-    physical.set_last_time(static_cast<std::int32_t>(now - elapsed % kSecondsPerEnergyPoint));
+    const auto steps = common::role::energyStepsSince(physical.last_time(), now);
+    if (steps.points == 0) return;
+    physical.set_last_time(static_cast<std::int32_t>(steps.lastTime));
     auto& assets = role.assets();
-    const std::int64_t maximum = energyMaximum(tables, role);
-    if (assets.physical() >= maximum) return;
-    assets.set_physical(static_cast<std::uint32_t>(std::min<std::int64_t>(assets.physical() + steps, maximum)));
+    assets.set_physical(static_cast<std::uint32_t>(
+        common::role::energyAfterPoints(assets.physical(), steps.points, energyMaximum(tables, role))));
 }
 
 }  // namespace standin

@@ -9,8 +9,6 @@ namespace standin {
 class Role;
 class Tables;
 
-inline constexpr std::int64_t kSecondsPerEnergyPoint = 360;
-
 // The energy maximum at the role's team level; 0 when the table has no row for it.
 int energyMaximum(Tables& tables, const Role& role);
 

@@ -1,0 +1,39 @@
+#pragma once
+// The campaign's model. For now: the stage table, read once per run, with each stage's name, and the player's
+// stage records, of which there are none until the campaign's progress is kept.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "base/Run.h"
+
+namespace model {
+
+// A stage at one difficulty, as the campaign knows it.
+struct DungeonData {
+    int _id = 0;
+    int _diff = 0;
+    std::string _name;
+    int _score = 0;  // stars won; 0 until the stage is passed
+};
+
+class DungeonManager : public base::Singleton<DungeonManager> {
+public:
+    // Reads "ziv_dungeon_data.dat" once per run.
+    void parseDungeonData();
+    // The stage's table record, or nothing.
+    [[nodiscard]] const DungeonData* getDungeonData(int stageId, int diff) const;
+    // The player's record of a stage that is open or fought, or nothing.
+    [[nodiscard]] const DungeonData* getScheduleDungeonData(int stageId, int diff) const;
+
+private:
+    friend base::Singleton<DungeonManager>;
+    DungeonManager() = default;
+
+    bool _parsed = false;
+    std::map<std::pair<int, int>, DungeonData> _stages;
+    std::map<std::pair<int, int>, DungeonData> _schedules;
+};
+
+}  // namespace model

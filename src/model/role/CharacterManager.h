@@ -1,0 +1,125 @@
+#pragma once
+// The player's own role for the whole run: who the player is, the role's base data, assets, team level and own
+// guild. The role snapshot fills it once after login; afterwards the server's answers keep it current, and
+// nearly every feature reads it. Each update stores first and then raises its event.
+//
+//   auto& role = model::CharacterManager::getInstance();
+//   if (role.getBaseData().getSex() == model::CharacterCfg::Female) ...
+//   role.getTeamData().getLev();
+//
+// The snapshot's reply fans out to the other features' models in a fixed order; those steps are declared here
+// and filled in by app/ (SnapshotSteps).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Owner.h"
+#include "base/Run.h"
+#include "framework/IManager.h"
+#include "model/role/RoleRecords.h"
+
+namespace pb {
+class ext_info;
+class ext_info_global_reset;
+class global_guild_info;
+class green_status;
+class role_assets;
+class role_info_base;
+class role_info_rsp;
+class team_base_info;
+}  // namespace pb
+
+namespace model {
+
+class CharacterManager : public base::Singleton<CharacterManager>, public base::Owner, public framework::IManager {
+public:
+    using SnapshotStep = base::Callback<void(const pb::role_info_rsp&)>;
+    using BaseStep = base::Callback<void(const pb::role_info_base&)>;
+
+    // What the snapshot's reply hands to the other features' models, each list in its order. The role's own
+    // steps (server clock, energy status, base info, guild record) run between them.
+    struct SnapshotSteps {
+        // Before the server clock: the quests' timed free-energy claim time.
+        std::vector<SnapshotStep> first;
+        // Within the base info, before the red dots: chest timers, unread chat areas, guild-war spoils flag.
+        std::vector<BaseStep> beforeTips;
+        // The mail list; answers the mail dot's value (1: every listed mail has been read). Unset: no dot.
+        base::Callback<int(const pb::role_info_base&)> mailTip;
+        // After the red dots, before the assets: the sign-in dot.
+        std::vector<BaseStep> afterTips;
+        // After the assets, before the guild record: the reward centre, the plundered resource dungeons.
+        std::vector<BaseStep> afterAssets;
+        // After the guild record: the guild-war inspire flag, guild skills, guild-war rules.
+        std::vector<BaseStep> afterGuild;
+        // After the base info, before RSP_GET_ROLE_INFO: bag, quests, heroes, team, sprite, gear, dungeons,
+        // guard album, better-gear marks, notices, settings.
+        std::vector<SnapshotStep> models;
+    };
+
+    [[nodiscard]] LoginData& getLoginData() { return _loginData; }
+    [[nodiscard]] RoleBaseData& getBaseData() { return _baseData; }
+    [[nodiscard]] RoleAssetData& getAssetData() { return _assetData; }
+    [[nodiscard]] TeamBaseData& getTeamData() { return _teamData; }
+    [[nodiscard]] GuildData& getGuildData() { return _guildData; }
+    [[nodiscard]] const RoleId& getRoleId() { return _loginData.getRoleId(); }
+
+    // True from the snapshot's reply on (a failed one included).
+    [[nodiscard]] bool getIsInitRoleInfo() const { return _isInitRoleInfo; }
+    // The game-start flag that the sender and the scene controller read.
+    [[nodiscard]] bool isGameStart() const { return _is_game_star; }
+    void setIsGameStart(bool flag) { _is_game_star = flag; }
+
+    // Whether another player's role belongs to the player's own server (channel and zone).
+    [[nodiscard]] bool isSameServer(const RoleId& other);
+
+    void updateRoleAssets(const pb::role_assets& assets);
+    void updateTeam(const pb::team_base_info& team);
+    void updateRoleName(const std::string& name);
+    void updateVIPdata(int lev, int exp);
+    void updatePayData(int goodsType, std::int64_t endDay);
+    // Energy changed by n (negative to spend).
+    void addRolePhysical(std::int64_t n);
+    // n points regenerated, capped at the level's maximum; nothing when energy is already there.
+    void addAutoRolePhysical(std::int64_t n);
+    // The daily reset's guild counters.
+    void refreshCharacter(const pb::global_guild_info& guild);
+
+    // --- the role snapshot ---------------------------------------------------------------------------------------
+
+    void setSnapshotSteps(SnapshotSteps steps) { _snapshotSteps = std::move(steps); }
+    // Asks for the snapshot once per run.
+    void requireRoleInfo();
+    // The snapshot's reply handler (registered for the run by requireRoleInfo).
+    void onRoleInfoRsp(const std::string& bytes);
+    void setRoleBaseInfo(const pb::role_info_base& baseInfo);
+    // The failure box of a refused snapshot: its one button restarts the client.
+    void dealLoginError(int code);
+    // Asks for the assets alone; held ready, no caller.
+    void requireRoleAsset();
+    void onRoleAssetRsp(const std::string& bytes);
+
+    // --- attached changes (steps of dealExtInfo) ------------------------------------------------------------------
+
+    void applyExtVip(const pb::ext_info& ext);
+    void applyExtCharge(const pb::ext_info& ext);
+    // The daily reset's step: the guild counters.
+    void applyResetGuild(const pb::ext_info_global_reset& reset);
+
+private:
+    friend base::Singleton<CharacterManager>;
+    CharacterManager() : IManager("Character debug") {}
+
+    LoginData _loginData;
+    RoleBaseData _baseData;
+    RoleAssetData _assetData;
+    TeamBaseData _teamData;
+    GuildData _guildData;
+    bool _isInitRoleInfo = false;
+    bool _is_game_star = false;
+    bool _roleInfoBound = false;
+    SnapshotSteps _snapshotSteps;
+};
+
+}  // namespace model

@@ -1,0 +1,344 @@
+#include "model/role/CharacterNetTask.h"
+
+#include "base/Format.h"
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "framework/ToastSink.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/item/BagKeys.h"
+#include "model/quest/QuestKeys.h"
+#include "model/quest/TaskManager.h"
+#include "model/role/BuyCoinVo.h"
+#include "model/role/CharacterDataProxy.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "model/role/RoleWindows.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/physical.pb.h"
+#include "protocol/role.pb.h"
+
+namespace model {
+
+namespace {
+
+template <class Reply>
+bool parse(const CharacterNetTask& task, const std::string& bytes, Reply& reply) {
+    if (reply.ParseFromString(bytes)) return true;
+    task.log("%s could not be read", reply.GetTypeName());
+    reply.set_ret(pb::msg_ret::failed);
+    return false;
+}
+
+template <class Reply>
+bool succeeded(const Reply& reply) {
+    return reply.ret() == pb::msg_ret::success;
+}
+
+void dealExt(const pb::ext_info& ext) {
+    framework::ComSender::getInstance().dealExtInfo(ext);
+}
+
+void raise(const framework::Event<>& event) {
+    framework::Notifier::getInstance().dispatchCmd(event);
+}
+
+// The gold record after a purchase: the gold per purchase and the price of the next one.
+void refreshCoinOffer(CharacterDataProxy& proxy) {
+    auto& offer = proxy.getBuyCoinSceneVo();
+    offer.coin = proxy.getLevCoinAdd();
+    offer.diamon = proxy.getBuyCoutDiamonCoin(offer.hadBuyNum);
+}
+
+bool isCritical(const pb::coin_reward_lists& record) {
+    return record.newcoin() == 2 * record.coin();
+}
+
+}  // namespace
+
+CharacterNetTask::CharacterNetTask() : IManager("Character debug") {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::buy_physical_info_rsp>(),
+                              {this, &CharacterNetTask::handleCheckBuyPhysical});
+    global.RegisterNetworkCmd(pb::commandOf<pb::physical_add_rsp>(), {this, &CharacterNetTask::handleBuyPhysical});
+    global.RegisterNetworkCmd(pb::commandOf<pb::buy_coin_info_rsp>(), {this, &CharacterNetTask::handleCheckBuyCoin});
+    global.RegisterNetworkCmd(pb::commandOf<pb::coin_add_rsp>(), {this, &CharacterNetTask::handleBuyCoin});
+    global.RegisterNetworkCmd(pb::commandOf<pb::coin_add_base_rsp>(), {this, &CharacterNetTask::handleMultBuyCoin});
+    global.RegisterNetworkCmd(pb::commandOf<pb::physical_time_rsp>(), {this, &CharacterNetTask::handlePhysicalStatus});
+    global.RegisterNetworkCmd(pb::commandOf<pb::role_change_sexname_rsp>(),
+                              {this, &CharacterNetTask::handleChangeNameOrGender});
+    global.RegisterNetworkCmd(pb::commandOf<pb::role_activate_rsp>(), {this, &CharacterNetTask::handleRoleActivate});
+    global.RegisterNetworkCmd(pb::commandOf<pb::limit_physical_reward_rsp>(),
+                              {this, &CharacterNetTask::onGetLimitPhysicalRsp});
+}
+
+// --- requests --------------------------------------------------------------------------------------------------
+
+void CharacterNetTask::requestCheckBuyPhysical() {
+    sendProto(pb::buy_physical_info_req{});
+}
+
+void CharacterNetTask::requestBuyPhysical() {
+    sendProto(pb::physical_add_req{});
+}
+
+void CharacterNetTask::requestCheckBuyCoin() {
+    sendProto(pb::buy_coin_info_req{});
+}
+
+void CharacterNetTask::requestBuyCoin() {
+    sendProto(pb::coin_add_req{});
+}
+
+void CharacterNetTask::requestMultBuyCoin(int count) {
+    pb::coin_add_base_req request;
+    request.set_num(count);
+    sendProto(request);
+}
+
+void CharacterNetTask::requestCreateGender(int sex) {
+    pb::role_change_sexname_req request;
+    request.set_type(CharacterCfg::Gender);
+    request.set_sex(sex);
+    request.set_name("");
+    sendProto(request);
+}
+
+void CharacterNetTask::requestCreateName(const std::string& name) {
+    pb::role_change_sexname_req request;
+    request.set_type(CharacterCfg::Name);
+    request.set_name(name);
+    request.set_sex(CharacterCfg::Male);
+    sendProto(request);
+}
+
+void CharacterNetTask::sendChangeHeadReq(int faceId) {
+    pb::role_change_sexname_req request;
+    request.set_type(CharacterCfg::Face);
+    request.set_face_id(faceId);
+    sendProto(request);
+}
+
+void CharacterNetTask::requestRoleActivate(int id) {
+    pb::role_activate_req request;
+    request.set_activate_id(id);
+    sendProto(request);
+}
+
+void CharacterNetTask::reqGetLimitPhysical() {
+    sendProto(pb::limit_physical_reward_req{});
+}
+
+void CharacterNetTask::requestPhysicalStatus() {
+    sendProto(pb::physical_time_req{});
+}
+
+void CharacterNetTask::setPhyStatus(int purchases, std::int64_t lastTime) {
+    auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
+    status.buyCout = purchases;
+    status.lastTime = lastTime;
+}
+
+void CharacterNetTask::showAlert(const std::string& text) {
+    framework::ToastSink::getInstance().show(text);
+}
+
+void CharacterNetTask::showAlertBuyCoin(const std::string& text) {
+    framework::ToastSink::getInstance().show(text);
+}
+
+// --- replies ---------------------------------------------------------------------------------------------------
+
+void CharacterNetTask::handleCheckBuyPhysical(const std::string& bytes) {
+    pb::buy_physical_info_rsp reply;
+    parse(*this, bytes, reply);
+    if (!succeeded(reply)) {
+        showAlert(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    dealExt(reply.ext());
+    if (reply.num() < CharacterDataProxy::getInstance().getBuyPhysicalMax()) {
+        RoleWindows::showMsgBox(
+            {.txt = base::formatText(BuyAssetCfg::buyPhysicalTip, reply.physical(), reply.spend(), reply.num()),
+             .okBtnName = {},
+             .okFunc = {this, &CharacterNetTask::requestBuyPhysical}});
+    } else {
+        RoleWindows::showMsgBox({.txt = std::string(BuyAssetCfg::UpLevelVipTip),
+                                 .okBtnName = "View",
+                                 .okFunc = {*this, "vip.view", [] { RoleWindows::openVipView(); }}});
+    }
+}
+
+void CharacterNetTask::handleBuyPhysical(const std::string& bytes) {
+    pb::physical_add_rsp reply;
+    parse(*this, bytes, reply);
+    if (!succeeded(reply)) {
+        showAlert(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    dealExt(reply.ext());
+    auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
+    status.time = reply.now_time();
+    status.buyCout += 1;
+    status.lastTime = reply.now_time();
+    // Written directly: a purchase may take energy past the level's maximum, and restarts no clock.
+    auto& assets = CharacterManager::getInstance().getAssetData();
+    assets._diamond -= reply.spend();
+    assets._physical += reply.physical();
+    raise(CmdName::RSP_UPDATE_ROLE_ASSET);
+    RoleWindows::closeMsgBox();
+}
+
+void CharacterNetTask::handleCheckBuyCoin(const std::string& bytes) {
+    pb::buy_coin_info_rsp reply;
+    parse(*this, bytes, reply);
+    if (!succeeded(reply)) {
+        showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    dealExt(reply.ext());
+    auto& proxy = CharacterDataProxy::getInstance();
+    proxy.clearBuyCoinItemVoList();
+    proxy.isCanRefresh = 0;
+    for (const auto& record : reply.lists()) {
+        auto& line = proxy.createBuyCoinItemVo();
+        line.diamon = record.gold();
+        line.coin = record.coin();
+    }
+    auto& offer = proxy.getBuyCoinSceneVo();
+    offer.hadBuyNum = reply.num();
+    offer.lastTimeBuyNum = reply.last_num();
+    refreshCoinOffer(proxy);
+    RoleWindows::openBuyCoin();
+}
+
+void CharacterNetTask::handleBuyCoin(const std::string& bytes) {
+    pb::coin_add_rsp reply;
+    parse(*this, bytes, reply);
+    if (!succeeded(reply)) {
+        showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    dealExt(reply.ext());
+    // A reply without a purchase record has bought nothing: apply its attached changes alone.
+    if (reply.lists().empty()) return;
+    const auto& last = *reply.lists().rbegin();
+    const bool critical = isCritical(last);
+    auto& assets = CharacterManager::getInstance().getAssetData();
+    assets._diamond -= last.spend();
+    assets._gold += last.newcoin();
+    auto& proxy = CharacterDataProxy::getInstance();
+    proxy.getBuyCoinSceneVo().hadBuyNum += 1;
+    refreshCoinOffer(proxy);
+    for (const auto& record : reply.lists()) {
+        auto& line = proxy.createBuyCoinItemVo();
+        line.diamon = record.spend();
+        line.coin = record.newcoin();
+    }
+    raise(BuyAssetEvent::CB_UPDATE_SCENE);
+    raise(CmdName::RSP_UPDATE_ROLE_ASSET);
+    framework::Notifier::getInstance().dispatchCmd(
+        BuyAssetEvent::CB_SHOW_ANIM, BuyCoinAnim{.num = static_cast<int>(last.newcoin()), .isBoom = critical});
+}
+
+void CharacterNetTask::handleMultBuyCoin(const std::string& bytes) {
+    pb::coin_add_base_rsp reply;
+    parse(*this, bytes, reply);
+    if (succeeded(reply)) {
+        dealExt(reply.ext());
+        auto& proxy = CharacterDataProxy::getInstance();
+        auto& assets = CharacterManager::getInstance().getAssetData();
+        auto& offer = proxy.getBuyCoinSceneVo();
+        bool critical = false;
+        std::int64_t total = 0;
+        for (const auto& record : reply.lists()) {
+            critical = critical || isCritical(record);
+            total += record.newcoin();
+            offer.hadBuyNum += 1;
+            auto& line = proxy.createBuyCoinItemVo();
+            line.diamon = record.spend();
+            line.coin = record.newcoin();
+            assets._diamond -= record.spend();
+            assets._gold += record.newcoin();
+        }
+        refreshCoinOffer(proxy);
+        raise(BuyAssetEvent::CB_UPDATE_SCENE);
+        raise(CmdName::RSP_UPDATE_ROLE_ASSET);
+        framework::Notifier::getInstance().dispatchCmd(BuyAssetEvent::CB_SHOW_ANIM,
+                                                       BuyCoinAnim{.num = static_cast<int>(total), .isBoom = critical});
+    } else {
+        showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
+    }
+    RoleWindows::closeBuyMultCoin();
+}
+
+void CharacterNetTask::handlePhysicalStatus(const std::string& bytes) {
+    pb::physical_time_rsp reply;
+    parse(*this, bytes, reply);
+    if (!succeeded(reply)) return;
+    log("physical time %d, last time %d", reply.time(), reply.last_time());
+}
+
+void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
+    pb::role_change_sexname_rsp reply;
+    parse(*this, bytes, reply);
+    auto& bus = framework::Notifier::getInstance();
+    if (succeeded(reply)) {
+        auto& role = CharacterManager::getInstance();
+        switch (reply.type()) {
+            case CharacterCfg::Gender:
+                role.getBaseData()._sex = reply.sex();
+                raise(CharacterEvent::CB_CLOSE_GENDER);
+                break;
+            case CharacterCfg::Name:
+                role.updateRoleName(reply.name());
+                raise(CharacterEvent::CB_CLOSE_NAME);
+                break;
+            case CharacterCfg::Face:
+                showAlert("Avatar changed");
+                role.getBaseData()._faceId = reply.face_id();
+                bus.dispatchCmd(CmdName::UpdateHeadIconSuc, reply.face_id());
+                break;
+            default:
+                break;
+        }
+        dealExt(reply.ext());
+        return;
+    }
+    const std::string text = framework::Helper::getErrStr(reply.ret());
+    switch (GuideDataProxy::getInstance().showCreateNameArea) {
+        case CreateNameArea::BattleScene:
+            bus.dispatchCmd(CharacterEvent::SHOW_ERR_ALERT, text);
+            break;
+        case CreateNameArea::MainScene:
+            showAlert(text);
+            break;
+        case CreateNameArea::None:
+            break;
+    }
+    raise(CharacterEvent::CB_UPDATE_CREATE_NAME_PANEL);
+}
+
+void CharacterNetTask::handleRoleActivate(const std::string& bytes) {
+    pb::role_activate_rsp reply;
+    parse(*this, bytes, reply);
+    if (succeeded(reply)) dealExt(reply.ext());
+}
+
+void CharacterNetTask::onGetLimitPhysicalRsp(const std::string& bytes) {
+    pb::limit_physical_reward_rsp reply;
+    parse(*this, bytes, reply);
+    if (!succeeded(reply)) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    dealExt(reply.ext());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    TaskManager::getInstance().setPhysicalGetTime(reply.time());
+    raise(CmdName::UpdateTaskView);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::UpdateGreenTipsPoint, std::vector<int>{});
+}
+
+}  // namespace model

@@ -1,0 +1,20 @@
+#pragma once
+// The VIP feature's events and window.
+
+#include "framework/EventKey.h"
+
+namespace CmdName {
+
+// The VIP window, on its privilege page when opened without parameters.
+inline constexpr WindowKey<> Vip_View{"Vip_View"};
+
+}  // namespace CmdName
+
+namespace VipEvent {
+
+using framework::Event;
+
+// The paid card or the VIP state changed: the VIP window redraws.
+inline constexpr Event<> CB_UPDATE_SCENE{"VipEvent.CB_UPDATE_SCENE"};
+
+}  // namespace VipEvent

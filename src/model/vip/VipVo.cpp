@@ -1,0 +1,10 @@
+#include "model/vip/VipVo.h"
+
+namespace model {
+
+bool VipLevelVo::hasPrivilegeDone(VipPrivilegeType key) const {
+    const auto found = privilegeTbl.find(key);
+    return found != privilegeTbl.end() && found->second.value != 0;
+}
+
+}  // namespace model

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "RoleFixture.h"
+#include "bridge/Global.h"
+#include "framework/Notifier.h"
+#include "model/role/CharacterDataProxy.h"
+#include "model/role/RoleKeys.h"
+#include "model/settings/SysSettingMgr.h"
+#include "protocol/common.pb.h"
+
+namespace test {
+namespace {
+
+using model::CharacterDataProxy;
+using model::CharacterManager;
+
+std::int64_t fullEnergyNotice() {
+    return bridge::Global::getInstance().notices().nextAt(model::TipsNameList::FULL_PHYS_TIPS);
+}
+
+TEST_F(RoleTest, TheKeyOfARoleIsAccountChannelAndZone) {
+    model::RoleId a;
+    a.setData(7, 100, 3);
+    EXPECT_EQ(a.getKeyIdx(), "7_100_3");
+    model::RoleId b = a;
+    EXPECT_TRUE(a.match(b));
+    b.zone_id = 4;
+    EXPECT_FALSE(a.match(b));
+}
+
+TEST_F(RoleTest, AnAssetRecordReplacesEveryBalanceAndAbsentFieldsReadZero) {
+    role(1, 0, 30);
+    auto& manager = CharacterManager::getInstance();
+    manager.getAssetData()._diamond = 500;
+    int raised = 0;
+    framework::Notifier::getInstance().regist(CmdName::RSP_UPDATE_ROLE_ASSET, {owner, "n", [&] { ++raised; }});
+    pb::role_assets only;
+    only.set_coin(1234);
+    manager.updateRoleAssets(only);
+    const auto& assets = manager.getAssetData();
+    EXPECT_EQ(assets.getGold(), 1234);
+    EXPECT_EQ(assets.getDiamond(), 0);
+    EXPECT_EQ(assets.getPhysical(), 0);
+    EXPECT_EQ(assets.getDonateTodayLimit(), 0);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(RoleTest, EnergyIsNeverStoredBelowZero) {
+    role(1, 0, 10);
+    CharacterManager::getInstance().getAssetData().setPhysical(-5);
+    EXPECT_EQ(CharacterManager::getInstance().getAssetData().getPhysical(), 0);
+}
+
+TEST_F(RoleTest, SpendingFromTheMaximumRestartsTheClockAndSchedulesTheFullNotice) {
+    role(1, 0, 60);
+    auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
+    status.lastTime = now() - 1000;
+    CharacterManager::getInstance().addRolePhysical(-6);
+    EXPECT_EQ(CharacterManager::getInstance().getAssetData().getPhysical(), 54);
+    EXPECT_EQ(status.lastTime, now());
+    EXPECT_EQ(status.countTime, 360);
+    EXPECT_EQ(fullEnergyNotice(), now() + 6 * 360);
+}
+
+TEST_F(RoleTest, RegrowingBelowTheMaximumKeepsTheClocksPhase) {
+    role(1, 0, 50);
+    auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
+    status.lastTime = now() - 100;
+    CharacterManager::getInstance().addAutoRolePhysical(1);
+    EXPECT_EQ(status.lastTime, now() - 100);
+    EXPECT_EQ(fullEnergyNotice(), now() - 100 + 9 * 360);
+}
+
+TEST_F(RoleTest, SpendingAboveTheMaximumStartsNothing) {
+    role(1, 0, 70);
+    auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
+    status.lastTime = now() - 1000;
+    CharacterManager::getInstance().addRolePhysical(-5);
+    EXPECT_EQ(CharacterManager::getInstance().getAssetData().getPhysical(), 65);
+    EXPECT_EQ(status.lastTime, now() - 1000);
+    EXPECT_EQ(fullEnergyNotice(), 0);
+}
+
+TEST_F(RoleTest, RegeneratedPointsStopAtTheMaximum) {
+    role(1, 0, 58);
+    int raised = 0;
+    framework::Notifier::getInstance().regist(CmdName::RSP_UPDATE_ROLE_ASSET, {owner, "n", [&] { ++raised; }});
+    auto& manager = CharacterManager::getInstance();
+    manager.addAutoRolePhysical(3);
+    EXPECT_EQ(manager.getAssetData().getPhysical(), 60);
+    manager.addAutoRolePhysical(3);
+    EXPECT_EQ(manager.getAssetData().getPhysical(), 60);
+    EXPECT_EQ(raised, 1) << "nothing is raised at the maximum";
+}
+
+TEST_F(RoleTest, TheEnergyClockAddsWholeStepsAndKeepsThePartOfAStep) {
+    role(1, 0, 40);
+    auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
+    struct Case {
+        std::int64_t ago;
+        std::int64_t points;
+        std::int64_t leftAgo;
+    };
+    for (const Case c : {Case{359, 0, 359}, Case{719, 1, 359}, Case{720, 2, 0}}) {
+        CharacterManager::getInstance().getAssetData()._physical = 40;
+        status.lastTime = now() - c.ago;
+        CharacterDataProxy::refreshPhysicalTimer();
+        EXPECT_EQ(CharacterManager::getInstance().getAssetData().getPhysical(), 40 + c.points) << c.ago;
+        EXPECT_EQ(status.lastTime, now() - c.leftAgo) << c.ago;
+    }
+    CharacterDataProxy::resetPhysicalTimer();
+    EXPECT_EQ(status.countTime, 360) << "a step has just been taken";
+}
+
+TEST_F(RoleTest, AVipRiseFromAKnownLevelAsksForTheVipWindow) {
+    auto& manager = CharacterManager::getInstance();
+    std::vector<model::VipChange> changes;
+    framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE,
+                                              {owner, "v", [&](const model::VipChange& c) { changes.push_back(c); }});
+    manager.updateVIPdata(2, 250);  // from -1: no window
+    EXPECT_TRUE(toasts.empty());
+    manager.getBaseData()._vip_lv = 1;
+    manager.updateVIPdata(2, 300);  // risen: the VIP window, which this build does not have yet
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], "This feature is not yet unlocked, please stay tuned. ");
+    manager.updateVIPdata(2, 350);  // not risen
+    EXPECT_EQ(toasts.size(), 1u);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].oldVipLev, -1);
+    EXPECT_EQ(changes[1].oldVipLev, 1);
+    EXPECT_EQ(changes[2].oldVipExp, 300);
+}
+
+TEST_F(RoleTest, TablesGiveMaximaGrantsAndPrices) {
+    role(2, 0, 0);
+    auto& proxy = CharacterDataProxy::getInstance();
+    EXPECT_EQ(proxy.getLevPhysicalMax(), 62);
+    EXPECT_EQ(proxy.getLevCoinAdd(), 1100);
+    EXPECT_EQ(proxy.getLevPhysicalAddByLev(2, 2), 0);
+    EXPECT_EQ(proxy.getLevPhysicalAddByLev(1, 3), 10 + 15);
+    EXPECT_EQ(proxy.getBuyCoutDiamonCoin(2), 40);
+    EXPECT_EQ(proxy.getBuyCoutDiamonPhysical(0), 50);
+    EXPECT_EQ(proxy.getBuyCoinMax(), 3);
+    EXPECT_EQ(proxy.getBuyPhysicalMax(), 2);
+}
+
+TEST_F(RoleTest, TheDailyResetRepricesTheNextGoldPurchase) {
+    role(1, 0, 0);
+    auto& proxy = CharacterDataProxy::getInstance();
+    auto& offer = proxy.getBuyCoinSceneVo();
+    offer.hadBuyNum = 2;
+    offer.diamon = 40;
+    proxy.getCheckPhysicalSceneVo().buyCout = 2;
+    CharacterManager::getInstance().getTeamData()._lev = 2;
+    pb::global_physical_info reset;
+    reset.set_coin_num(0);
+    reset.set_physical_num(0);
+    proxy.refreshBuyCoinPhysical(reset);
+    EXPECT_EQ(offer.hadBuyNum, 0);
+    EXPECT_EQ(offer.diamon, 10) << "the price of the day's first purchase, not yesterday's third";
+    EXPECT_EQ(offer.coin, 1100);
+    EXPECT_EQ(proxy.getCheckPhysicalSceneVo().buyCout, 0);
+}
+
+TEST_F(RoleTest, RollingAnnouncementsTurnBackslashUIntoABar) {
+    auto& proxy = CharacterDataProxy::getInstance();
+    proxy.makeScrolCacheList({"a\\ub\\u", "plain"});
+    ASSERT_EQ(proxy.getScrolCacheList().size(), 2u);
+    EXPECT_EQ(proxy.getScrolCacheList()[0], "a|b|");
+}
+
+}  // namespace
+}  // namespace test
