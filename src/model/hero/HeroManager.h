@@ -1,9 +1,13 @@
 #pragma once
-// The hero model of the run. For now it holds what the shared widgets and the records need of it: the ids of
-// the two heroes whose pictures follow the player's sex, the hero and skill picture sheets, and the outfit
-// lookup. The roster joins it with its feature.
+// The hero model of the run. For now it holds what the shared widgets and the records need of it: the hero
+// catalogue (one record per hero of the hero table, read once), the ids of the two heroes whose pictures follow
+// the player's sex, the hero and skill picture sheets, and the outfit lookup. The roster (which heroes the
+// player owns) joins it with its feature; until then the player owns none.
+
+#include <map>
 
 #include "base/Run.h"
+#include "model/hero/HeroInfo.h"
 
 namespace model {
 
@@ -13,6 +17,13 @@ class HeroManager : public base::Singleton<HeroManager> {
 public:
     static constexpr int LEADING_HERO_ID = 10000;  // the player's own avatar
     static constexpr int PLOT_HERO_ID = 50000;     // the story hero
+
+    // The catalogue record of a hero; nothing for a base id that the hero table lacks.
+    [[nodiscard]] const HeroInfo* getHeroInfoByBaseId(int baseId);
+    // The player's own hero of that id; nothing for a hero the player does not own.
+    [[nodiscard]] const HeroInfo* getHeroInfoById(int heroId);
+    // Every catalogue record by base id.
+    [[nodiscard]] const std::map<int, HeroInfo>& getHeroCatalogue();
 
     // The hero picture sheet "ui/common/hero_icon.plist" and the skill picture sheet, once per run.
     void loadHeroIconPlist();
@@ -29,6 +40,10 @@ public:
 private:
     friend base::Singleton<HeroManager>;
     HeroManager() = default;
+    void readOnce();
+
+    bool _read = false;
+    std::map<int, HeroInfo> _heroes;
 };
 
 }  // namespace model
