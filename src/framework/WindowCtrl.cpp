@@ -11,6 +11,8 @@
 #include "framework/ToastSink.h"
 #include "framework/TouchPriority.h"
 #include "framework/WindowRegistry.h"
+#include "framework/sound/AudioEngine.h"
+#include "framework/sound/SoundCfg.h"
 
 namespace framework {
 
@@ -313,6 +315,10 @@ void WindowCtrl::showAfterBattle() {
     battle_win_list.clear();
     for (auto& entry : held)
         openByName(entry.name, std::move(entry.params));
+}
+
+void WindowCtrl::updateMainBgMusic() {
+    AudioEngine::getInstance().playMusic(SoundCfg::MainBgMusic, true);
 }
 
 bool WindowCtrl::hasOpeningWinByName(std::string_view key) const {

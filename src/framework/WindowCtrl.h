@@ -88,6 +88,8 @@ public:
     void enter();
     // Opens the windows requested during a battle, in the order requested.
     void showAfterBattle();
+    // The main scene's music, looping; scene control calls it after enter().
+    void updateMainBgMusic();
 
     [[nodiscard]] bool hasWin() const { return !open_win_list.empty(); }
     [[nodiscard]] int getOpenWinNum() const { return static_cast<int>(open_win_list.size()); }

@@ -7,6 +7,7 @@
 
 #include "FrameworkFixture.h"
 #include "base/Owner.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/FrameworkKeys.h"
@@ -15,6 +16,7 @@
 #include "framework/ToastSink.h"
 #include "framework/TouchPriority.h"
 #include "framework/WindowRegistry.h"
+#include "framework/sound/SoundLocalReader.h"
 
 namespace {
 
@@ -357,6 +359,18 @@ TEST_F(WindowCtrlTest, HooksMayReenterTheController) {
     ctrl().close(kReopener);
     EXPECT_EQ(ctrl().openWins(), std::vector<std::string>{"Dungeon"});
     EXPECT_EQ(closedAll, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowCtrlTest, TheMainSceneMusicIsTheTownTuneLooping) {
+    framework::SoundLocalReader::getInstance().loadInProxy();
+    ctrl().updateMainBgMusic();
+    EXPECT_TRUE(engine::AudioPlayer::getInstance().currentMusic().ends_with("sound/town.mp3"))
+        << engine::AudioPlayer::getInstance().currentMusic();
+    EXPECT_TRUE(engine::AudioPlayer::getInstance().currentMusicLoops());
 }
 
 }  // namespace
