@@ -6,8 +6,16 @@
 
 namespace app {
 
-// The bridge's settings from the options. Without --server the zone-centre service is localServer (the stand-in
-// server that the game starts inside the process).
-bridge::BridgeSettings bridgeSettings(const Options& options, const bridge::Endpoint& localServer);
+// The stand-ins that the game started inside its process, as the bridge is to reach them.
+struct LocalServices {
+    bridge::Endpoint server;  // the stand-in game server
+    std::string updateUrl;    // the stand-in update host
+    std::string updateKey;    // its publisher's key
+};
+
+// The bridge's settings from the options. Without --server the zone-centre service is the local stand-in server;
+// without --update-url the update host is the local one, and its key is the update key unless --update-key names
+// another.
+bridge::BridgeSettings bridgeSettings(const Options& options, const LocalServices& local);
 
 }  // namespace app

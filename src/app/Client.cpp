@@ -5,14 +5,18 @@
 #include <system_error>
 
 #include "app/BridgeSetup.h"
+#include "app/StandinChannel.h"
 #include "app/TitleScene.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "bridge/SdkManager.h"
 #include "engine/Assets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "standin/sdk/ChannelService.h"
 #include "standin/server/Server.h"
 #include "standin/server/Store.h"
+#include "standin/update/UpdateHost.h"
 
 namespace app {
 
@@ -24,6 +28,10 @@ constexpr const char* kWindowIcon = "ui/icon.png";
 constexpr int kExitFailure = 1;
 // The stand-in server's state, inside the data folder.
 constexpr const char* kServerFolder = "server";
+// The stand-in channel's account of this device, inside the data folder.
+constexpr const char* kChannelFolder = "channel";
+// The stand-in update host's published versions and key, inside the data folder.
+constexpr const char* kUpdateHostFolder = "update-host";
 constexpr const char* kLoopback = "127.0.0.1";
 
 }  // namespace
@@ -69,7 +77,7 @@ std::optional<std::string> Client::boot() {
 }
 
 std::optional<std::string> Client::connect() {
-    bridge::Endpoint local;
+    LocalServices local;
     if (_options.server.empty()) {
         standin::ServerSettings settings;
         settings.stateDir = std::filesystem::path(_options.dataDir) / kServerFolder;
@@ -77,6 +85,8 @@ std::optional<std::string> Client::connect() {
         settings.assetDir = _options.assetDir;
         settings.clock = &_clock;
         settings.seed = _options.seed;
+        _channel = std::make_shared<standin::ChannelService>(std::filesystem::path(_options.dataDir) / kChannelFolder);
+        settings.channel = _channel.get();
         _server = std::make_unique<standin::Server>(settings);
         try {
             _server->start();
@@ -87,13 +97,27 @@ std::optional<std::string> Client::connect() {
             _server.reset();
             return std::string("the local game server cannot start: ") + e.what();
         }
-        local = {kLoopback, _server->port()};
+        local.server = {kLoopback, _server->port()};
+    }
+    if (_options.updateUrl.empty()) {
+        try {
+            _updateHost = std::make_unique<standin::UpdateHost>(
+                standin::UpdateHostSettings{.folder = std::filesystem::path(_options.dataDir) / kUpdateHostFolder,
+                                            .currentVersion = TALSUN_VERSION});
+            _updateHost->start();
+        } catch (const std::exception& e) {
+            _updateHost.reset();
+            return std::string("the local update host cannot start: ") + e.what();
+        }
+        local.updateUrl = _updateHost->url();
+        local.updateKey = _updateHost->publicKeyHex();
     }
     try {
         bridge::Global::getInstance().configure(bridgeSettings(_options, local));
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
+    if (_channel) bridge::SdkManager::getInstance().useChannel(std::make_shared<StandinChannel>(_channel));
     return std::nullopt;
 }
 

@@ -22,8 +22,10 @@
 #include "base/Run.h"
 
 namespace standin {
+class ChannelService;
 class Server;
-}
+class UpdateHost;
+}  // namespace standin
 
 namespace app {
 
@@ -49,17 +51,22 @@ public:
     [[nodiscard]] base::Clock& clock() const { return _clock; }
     // The stand-in game server that the client started in its process (no --server given), once booted.
     [[nodiscard]] standin::Server* server() const { return _server.get(); }
+    // The stand-in update host that the client started in its process (no --update-url given), once booted.
+    [[nodiscard]] standin::UpdateHost* updateHost() const { return _updateHost.get(); }
 
 private:
-    // Starts the stand-in server when no server was given, and sets the bridge up to talk to the server.
+    // Starts the stand-in server and update host when none was given, and sets the bridge up to talk to them.
     std::optional<std::string> connect();
     // Called by the director once a frame, before actions and drawing.
     void tick(double seconds);
 
     Options _options;
     base::Clock& _clock;
+    // The stand-in distribution channel that the local server and the SDK share.
+    std::shared_ptr<standin::ChannelService> _channel;
     // Declared before the run so that it outlives the bridge, which talks to it until the run ends.
     std::unique_ptr<standin::Server> _server;
+    std::unique_ptr<standin::UpdateHost> _updateHost;
     base::Run _run;
     bool _booted = false;
     bool _requireDisplay = false;

@@ -33,8 +33,12 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
     cli.add_flag("--develop", options.develop, "Developer build: console and diagnostics");
     cli.add_option("--server", options.server, "Zone-centre server as HOST:PORT (default: a local stand-in server)");
     cli.add_option("--channel", options.channel, "Distribution channel number")->capture_default_str();
-    cli.add_option("--update-url", options.updateUrl, "Update host address (default: no hot update)");
-    cli.add_option("--update-key", options.updateKey, "Public key that update packages must be signed with");
+    cli.add_option("--update-url", options.updateUrl, "Update host address (default: a local stand-in update host)");
+    cli.add_option("--update-key", options.updateKey,
+                   "Public key that update packages must be signed with (default: the local update host's)");
+    cli.add_option("--network", options.network, "Network kind reported to the game: auto, wifi, mobile or offline")
+        ->check(CLI::IsMember({"auto", "wifi", "mobile", "offline"}))
+        ->capture_default_str();
     cli.add_option("--role", options.role, "New players on the local server start as: fresh or veteran")
         ->check(CLI::IsMember(standin::roleTemplateNames()))
         ->capture_default_str();

@@ -17,8 +17,10 @@ struct Options {
     // The bridge's settings.
     std::string server;     // HOST:PORT of the zone-centre service; empty: the stand-in server in the process
     int channel = 1;        // the distribution channel reported to the game (1: the game's own accounts)
-    std::string updateUrl;  // the update host; empty: no hot update
-    std::string updateKey;  // the public key that update packages are signed with
+    std::string updateUrl;  // the update host; empty: the stand-in update host in the process
+    std::string updateKey;  // the public key that update packages are signed with (64 hexadecimal digits)
+    // The network kind that the game is told: "auto" asks the device; "wifi", "mobile" or "offline".
+    std::string network = "auto";
     // The template of new roles on the local stand-in server: "fresh", or "veteran" with every feature open.
     std::string role = "fresh";
     // The seed of the local stand-in server's chance; none draws one at start. A seed repeats a run.

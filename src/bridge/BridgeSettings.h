@@ -2,8 +2,10 @@
 // How the bridge is set up for a run: folders, the server, the channel and the update host.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "bridge/Platform.h"
 #include "bridge/net/Endpoint.h"
 #include "bridge/net/Transport.h"
 #include "bridge/store/RememberedPasswords.h"
@@ -25,8 +27,12 @@ struct BridgeSettings {
     int channel = kChannelCp;
     // The update host; empty when the build does not update itself.
     std::string updateUrl;
-    // The public key that update packages must be signed with.
+    // The public key that update packages must be signed with (64 hexadecimal digits).
     std::string updateKey;
+    // The version of this build, which the game runs until an update is installed.
+    std::string buildVersion = "0.0.0";
+    // The network kind to report; nothing asks the device (which knows no mobile network).
+    std::optional<NetWorkState> network;
     bool develop = false;
     TransportSettings transport;
     RememberedPasswords::Backend passwords = RememberedPasswords::Backend::Auto;

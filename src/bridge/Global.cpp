@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "bridge/NativeCommands.h"
 #include "bridge/Platform.h"
+#include "bridge/UserDefault.h"
 #include "bridge/net/Transport.h"
 #include "bridge/notice/DesktopNotifier.h"
 #include "bridge/store/DataFolderLock.h"
@@ -23,7 +24,10 @@ namespace {
 // How many of the latest packets a resend is matched against: enough for a battle request sent before a few
 // heartbeats.
 constexpr std::size_t kRecentPackets = 16;
+// The updates folder: a link to the installed update, in front of the packaged files.
 constexpr std::string_view kDownloadFolder = "update";
+// The user default that names the version the game runs.
+constexpr std::string_view kVersionKey = "current-version-code";
 
 // A file name as it can be logged: control characters (a NUL among them) written as escapes.
 std::string printable(std::string_view name) {
@@ -84,6 +88,9 @@ void Global::configure(BridgeSettings settings) {
                     _settings.dataDir.empty()
                         ? std::nullopt
                         : std::optional<std::filesystem::path>(_settings.dataDir / kDownloadFolder));
+    _assetsMgr.configure(_settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / kDownloadFolder,
+                         _settings.buildVersion, _settings.updateKey);
+    UserDefault::setStringForKey(kVersionKey, _assetsMgr.installedVersion());
     _notifier = std::make_unique<DesktopNotifier>();
     startTransport();
     base::log::info("Bridge >> server {}:{}, channel {}, {}", _settings.server.host, _settings.server.port,
@@ -118,6 +125,11 @@ void Global::pump(std::int64_t nowWallMs) {
                 _registry.deliverCommand(NativeCmd::ERR_SOCKET, event.reason);
                 break;
         }
+    }
+    for (auto& [name, text] : _assetsMgr.poll()) {
+        // The version that the game runs changes only with a successful install.
+        if (name == NativeCmd::update_comp) UserDefault::setStringForKey(kVersionKey, _assetsMgr.installedVersion());
+        postNativeCommand(name, std::move(text));
     }
     // Commands raised while these run wait for the next frame, so that no chain of them can hold a frame up.
     auto queued = std::move(_nativeQueue);
@@ -162,7 +174,7 @@ void Global::sendPkg(std::uint32_t command, const std::string& bytes, std::size_
 }
 
 int Global::requestsInFlight() const {
-    return _transport->requestsInFlight();
+    return _transport->requestsInFlight() + (_assetsMgr.busy() ? 1 : 0);
 }
 
 void Global::RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler) {
@@ -295,6 +307,7 @@ int Global::getTargetPlatform() const {
 }
 
 int Global::getNetWorkState() const {
+    if (_settings.network) return static_cast<int>(*_settings.network);
     return static_cast<int>(currentNetworkState());
 }
 
@@ -305,10 +318,12 @@ void Global::onEnterForeground() {
 // --- hot update -------------------------------------------------------------------------------------------------
 
 void Global::createDownDir() {
+    // The updates folder is made by the install itself, as a link to the version it installs; here only the
+    // data folder that holds it must exist.
     if (_settings.dataDir.empty()) return;
     std::error_code ec;
-    std::filesystem::create_directories(_settings.dataDir / kDownloadFolder, ec);
-    if (ec) base::log::error("Update >> the download folder could not be made: {}", ec.message());
+    std::filesystem::create_directories(_settings.dataDir, ec);
+    if (ec) base::log::error("Update >> the data folder could not be made: {}", ec.message());
 }
 
 std::string Global::getDownDir() const {

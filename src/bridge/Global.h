@@ -64,7 +64,8 @@ public:
     // carries it out once.
     void sendPkg(std::uint32_t command, const std::string& bytes, std::size_t length, int flag);
     // Requests sent whose answer has not yet arrived from the network (arrived but not yet delivered counts as
-    // arrived); a connection failure or reLogin() forgets them. Safe from any thread: tests wait on it.
+    // arrived), and 1 more while an update downloads or installs; a connection failure or reLogin() forgets the
+    // requests. Safe from any thread: tests wait on it.
     [[nodiscard]] int requestsInFlight() const;
     void RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler);
     void UnregisterNetworkCmd(std::uint32_t command, const NetworkHandler& handler);
@@ -140,11 +141,13 @@ public:
     AssetsManager& getAssetsMgr() { return _assetsMgr; }
     // The update host's address, under which the version file lies.
     [[nodiscard]] std::string getCurUpdatePath() const { return _settings.updateUrl; }
-    [[nodiscard]] std::string getSrvVersion() const { return {}; }
-    [[nodiscard]] std::int64_t getZipSize() const { return 0; }
-    [[nodiscard]] int getDownPerc() const { return 0; }
-    [[nodiscard]] int getCurUnzip() const { return 0; }
-    [[nodiscard]] int getTotalUnzip() const { return 0; }
+    // The version that the last check found announced, and the size of its package in bytes.
+    [[nodiscard]] std::string getSrvVersion() const { return _assetsMgr.srvVersion(); }
+    [[nodiscard]] std::int64_t getZipSize() const { return _assetsMgr.zipSize(); }
+    // The download's progress in per cent, and the files of the package unpacked so far and in all.
+    [[nodiscard]] int getDownPerc() const { return _assetsMgr.downPerc(); }
+    [[nodiscard]] int getCurUnzip() const { return _assetsMgr.curUnzip(); }
+    [[nodiscard]] int getTotalUnzip() const { return _assetsMgr.totalUnzip(); }
     void createDownDir();
     [[nodiscard]] std::string getDownDir() const;
     // The address of a new installation package for the channel; empty when there is none.

@@ -16,7 +16,9 @@ constexpr std::string_view kPay = "5";
 constexpr std::string_view kQuitGame = "10";
 constexpr std::string_view kSuccess = "0";
 constexpr std::string_view kFail = "-2";
+constexpr std::string_view kNoInit = "-10";
 constexpr std::string_view kNoLogin = "-11";
+constexpr std::string_view kPayUserExit = "-500";
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -48,23 +50,46 @@ void SdkManager::initSdk() {
 
 void SdkManager::login() {
     if (!_initialised) {
-        answer(kLoginResult, "-10", "The channel is not initialised");
+        answer(kLoginResult, kNoInit, "The channel is not initialised");
         return;
     }
-    answer(kLoginResult, kNoLogin, "No channel account is signed in");
+    if (!_channel) {
+        answer(kLoginResult, kNoLogin, "No channel account is signed in");
+        return;
+    }
+    _sid = _channel->signIn();
+    _loggedIn = true;
+    answer(kLoginResult, kSuccess, "");
 }
 
 void SdkManager::logout() {
+    if (_channel && _loggedIn) _channel->signOut(_sid);
     _loggedIn = false;
     _sid.clear();
     answer(kLogout, kSuccess, "");
 }
 
-void SdkManager::pay(std::string_view goodsId, double price, std::int64_t /*accountId*/, std::string_view /*roleName*/,
+void SdkManager::pay(std::string_view goodsId, double price, std::int64_t accountId, std::string_view roleName,
                      int zoneId) {
-    base::log::info("Sdk >> payment for goods {} ({}) in zone {} refused: this channel takes no payments", goodsId,
-                    price, zoneId);
-    answer(kPay, kFail, "This channel takes no payments");
+    if (!_channel) {
+        base::log::info("Sdk >> payment for goods {} ({}) in zone {} refused: this channel takes no payments", goodsId,
+                        price, zoneId);
+        answer(kPay, kFail, "This channel takes no payments");
+        return;
+    }
+    const auto order = _channel->pay({.goodsId = std::string(goodsId),
+                                      .amount = price,
+                                      .accountId = accountId,
+                                      .roleName = std::string(roleName),
+                                      .zoneId = zoneId});
+    if (!order) {
+        answer(kPay, kFail, "The payment was refused");
+        return;
+    }
+    // The channel's payment screen reports the payment, then the player's return from it.
+    _orderId = *order;
+    answer(kPay, kSuccess, "");
+    answer(kPay, kPayUserExit, "");
 }
 
 void SdkManager::payWithStrOrderId(std::string_view goodsId, double price, std::int64_t accountId,

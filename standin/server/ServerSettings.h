@@ -12,6 +12,8 @@ class Clock;
 
 namespace standin {
 
+class ChannelService;
+
 struct ServerSettings {
     // The folder of the server's state (state.db). Empty keeps the state in memory, for tests that need no
     // second start.
@@ -29,6 +31,9 @@ struct ServerSettings {
     std::optional<std::uint64_t> seed;
     // Whether the developer commands of sp_client_gm_req are carried out.
     bool developerCommands = true;
+    // The distribution channel whose sessions the account service accepts for SDK logins; none refuses them. It
+    // must outlive the server.
+    ChannelService* channel = nullptr;
 };
 
 }  // namespace standin

@@ -18,6 +18,10 @@
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 
+namespace standin {
+class ChannelService;
+}
+
 namespace test {
 
 // The zone of the zone list that new players are offered first (the highest id).
@@ -31,6 +35,7 @@ protected:
         settings.role = role();
         settings.clock = clock();
         settings.assetDir = assetDir();
+        settings.channel = channel();
         server = std::make_unique<standin::Server>(settings);
         server->start();
     }
@@ -43,6 +48,8 @@ protected:
     }
     // The server's clock; nullptr is the machine's.
     virtual const base::Clock* clock() const { return nullptr; }
+    // The channel whose SDK logins the account service accepts; nullptr accepts none.
+    virtual standin::ChannelService* channel() { return nullptr; }
 
     std::unique_ptr<WireClient> centre() { return std::make_unique<WireClient>(server->port()); }
 

@@ -72,6 +72,13 @@ Accounts::Check Accounts::check(std::string_view name, std::string_view password
     return Check::Ok;
 }
 
+std::optional<std::int64_t> Accounts::find(std::string_view name) {
+    SQLite::Statement query(_store.db(), "SELECT id FROM accounts WHERE name = ?");
+    query.bind(1, std::string(name));
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumn(0).getInt64();
+}
+
 std::optional<std::string> Accounts::name(std::int64_t account) {
     SQLite::Statement query(_store.db(), "SELECT name FROM accounts WHERE id = ?");
     query.bind(1, account);

@@ -28,6 +28,8 @@ public:
     // The account of a name and password.
     Check check(std::string_view name, std::string_view password, std::int64_t* account);
     [[nodiscard]] std::optional<std::string> name(std::int64_t account);
+    // The account of a name.
+    [[nodiscard]] std::optional<std::int64_t> find(std::string_view name);
 
     // A fresh login token for the account, valid until the given server time.
     std::string issueToken(std::int64_t account, std::int64_t validUntil);

@@ -4,6 +4,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"
 #include "protocol/zone_center.pb.h"
+#include "standin/sdk/ChannelService.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
@@ -19,6 +20,8 @@ constexpr std::int64_t kTokenLifetime = 24 * 3600;
 constexpr std::size_t kQuickPasswordLength = 10;
 constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kLongestPassword = 64;
+// The channel recorded for accounts made by a channel SDK login.
+constexpr int kChannelOfSdkAccounts = 100;
 
 pb::zc_zone_list_rsp zoneList(Request& request, const pb::zc_zone_list_req&) {
     pb::zc_zone_list_rsp response;
@@ -105,10 +108,38 @@ pb::acct_login_rsp accountLogin(Request& request, const pb::acct_login_req& mess
     return response;
 }
 
-// The stand-in serves only the game's own accounts: no channel SDK's token is known to it.
-pb::acct_sdk_login_rsp sdkLogin(Request&, const pb::acct_sdk_login_req&) {
+// The name of a channel user's game account. It holds a blank, which no registered name may, so that nobody can
+// take it by registering.
+std::string channelAccountName(const ChannelUser& user) {
+    return "channel " + user.uid;
+}
+
+void addPair(pb::acct_sdk_login_rsp& response, std::string key, std::string value) {
+    pb::login_ext_info& pair = *response.add_ext_infos();
+    pair.set_key(std::move(key));
+    pair.set_value(std::move(value));
+}
+
+// A channel SDK login: the channel's session id is checked with the channel, which names its user; the user's
+// game account is made on the first login. What the client claims in its extra pairs is not trusted.
+pb::acct_sdk_login_rsp sdkLogin(Request& request, const pb::acct_sdk_login_req& message) {
     pb::acct_sdk_login_rsp response;
-    response.set_ret(pb::msg_ret::err_user_acct_not_exists);
+    ChannelService* channel = request.core().settings.channel;
+    const auto user = channel ? channel->verify(message.token()) : std::nullopt;
+    if (!user) {
+        response.set_ret(pb::msg_ret::err_user_acct_wrong);
+        return response;
+    }
+    auto& accounts = request.core().accounts;
+    const std::string name = channelAccountName(*user);
+    std::optional<std::int64_t> account = accounts.find(name);
+    if (!account) account = accounts.create(name, randomText(kQuickPasswordLength), kChannelOfSdkAccounts);
+    request.answerAs(*account);
+    response.set_ret(pb::msg_ret::success);
+    response.set_token(issueToken(request, *account));
+    addPair(response, "uid", user->uid);
+    addPair(response, "nickname", user->nickname);
+    base::log::info("Stand-in >> channel user {} logged in", user->uid);
     return response;
 }
 
