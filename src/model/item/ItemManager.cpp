@@ -1,11 +1,15 @@
 #include "model/item/ItemManager.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "framework/ComResMgr.h"
 #include "framework/FileUtils.h"
 #include "framework/Log.h"
 #include "model/item/ItemHelper.h"
+#include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 
 namespace model {
@@ -37,6 +41,12 @@ ItemModel commonColumns(const Row& row) {
     m.enchant_energy = row.enchant_energy();
     m.func_type = row.func_type();
     return m;
+}
+
+constexpr double kRatioScale = 10000;
+
+std::string eqmAttrKey(int stand, int pos, int lev, int eqmQuality) {
+    return fmt::format("{}_{}_{}_{}", stand, pos, lev, eqmQuality);
 }
 
 }  // namespace
@@ -106,6 +116,57 @@ std::string ItemManager::giftRelationListStr(int giftBaseId) {
         text += (m ? m->name : std::string()) + "x" + std::to_string(content.quantity) + "\n";
     }
     return text;
+}
+
+void ItemManager::readEqmData() {
+    if (_eqmDataRead) {
+        framework::cclog("eqmdata had already read,don't call this method again");
+        return;
+    }
+    _eqmDataRead = true;
+    const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_eqm_data>();
+    for (const auto& row : table.quality_ratio_rows())
+        _qualityRatios[row.quality()] = row.ratio();
+    for (const auto& row : table.base_attr_rows()) {
+        _eqmBaseAttrs[eqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] = AttrMap{
+            {AttrHelper::hp, row.hp_max()},       {AttrHelper::atk, row.atk()},
+            {AttrHelper::pdef, row.pdef()},       {AttrHelper::crit, row.crit()},
+            {AttrHelper::block, row.block()},     {AttrHelper::def_break, row.def_break()},
+            {AttrHelper::evasion, row.evasion()}, {AttrHelper::atk_speed, row.atk_speed()},
+        };
+    }
+}
+
+void ItemManager::readEqmOnce() {
+    if (!_eqmDataRead) readEqmData();
+}
+
+std::optional<double> ItemManager::getQualityRatio(int quality) {
+    readEqmOnce();
+    auto it = _qualityRatios.find(quality);
+    if (it == _qualityRatios.end()) return std::nullopt;
+    return it->second / kRatioScale;
+}
+
+AttrMap ItemManager::getEqmBaseAttrAddQuality(int gearBaseId, bool round) {
+    const ItemModel* gear = getItemModelByBaseId(gearBaseId);
+    if (gear == nullptr) return {};
+    readEqmOnce();
+    auto row = _eqmBaseAttrs.find(eqmAttrKey(gear->limit_stand, gear->item_type, gear->limit_lev, gear->eqm_quality));
+    if (row == _eqmBaseAttrs.end()) {
+        framework::cclog("no gear base stats for the item %d", gearBaseId);
+        return {};
+    }
+    // A quality without a ratio row leaves the stats as they are. The ratio multiplies first and divides last,
+    // so that 120 at 12000 is exactly 144.
+    auto ratio = _qualityRatios.find(gear->quality);
+    const double scaled = ratio == _qualityRatios.end() ? kRatioScale : ratio->second;
+    AttrMap stats;
+    for (const auto& [flag, value] : row->second) {
+        const double v = value * scaled / kRatioScale;
+        stats[flag] = round ? std::ceil(v) : v;
+    }
+    return stats;
 }
 
 AttrMap ItemManager::getFashionEnchantAttr(int /*heroBaseId*/, int /*slotPos*/) {

@@ -6,6 +6,7 @@
 //   const model::ItemModel* sword = model::ItemManager::getInstance().getItemModelByBaseId(10001);
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,15 @@ public:
     [[nodiscard]] const std::vector<GiftContent>& getGiftRelationList(int giftBaseId);
     [[nodiscard]] std::string giftRelationListStr(int giftBaseId);
 
+    // Reads the quality ratios and the gear base stats of the gear table once per run; a second call logs and
+    // changes nothing. The gear lookups read it on first use.
+    void readEqmData();
+    // The base stats of a gear piece for its stand, slot, level and grade, times the ratio of its quality; each
+    // value rounded up unless round is false. Empty for an id without an item row or without a base-stat row.
+    [[nodiscard]] AttrMap getEqmBaseAttrAddQuality(int gearBaseId, bool round = true);
+    // The ratio of a quality (10000 in the table is 1.0); nothing for a quality without a row.
+    [[nodiscard]] std::optional<double> getQualityRatio(int quality);
+
     // The enchant attributes above 0 of a hero's outfit slot. The gear tables are not read yet, so no outfit
     // slot has any.
     [[nodiscard]] AttrMap getFashionEnchantAttr(int heroBaseId, int slotPos);
@@ -56,7 +66,12 @@ private:
 
     void readOnce();
 
+    void readEqmOnce();
+
     bool _itemDataRead = false;
+    bool _eqmDataRead = false;
+    std::unordered_map<int, double> _qualityRatios;          // as the table writes them: 10000 is 1.0
+    std::unordered_map<std::string, AttrMap> _eqmBaseAttrs;  // "<stand>_<pos>_<lev>_<eqm_quality>"
     std::unordered_map<int, std::shared_ptr<const ItemModel>> _allItemDataTab;
     std::unordered_map<int, std::vector<GiftContent>> _giftRelationList;
 };
