@@ -1,0 +1,75 @@
+// The chat blacklist: players that the role no longer hears in chat. The list lives in the role's server state;
+// the names, levels and portraits come from the server's own records of the targets, never from the request.
+
+#include <algorithm>
+
+#include "protocol/chat.pb.h"
+#include "protocol/error_code.pb.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "standin/server/players/MadeUpPlayers.h"
+#include "standin/server/role/Role.h"
+
+namespace standin {
+namespace {
+
+constexpr int kList = 1;
+constexpr int kAdd = 2;
+constexpr int kRemove = 3;
+constexpr std::size_t kMostListed = 50;
+
+bool sameTarget(const nlohmann::json& entry, const pb::role_id& target) {
+    return entry.value("uin", 0) == target.uin() && entry.value("channel_id", 0) == target.channel_id() &&
+           entry.value("zone_id", 0) == target.zone_id();
+}
+
+pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req& message) {
+    Role& role = request.role();
+    auto& list = role.state["blacklist"];
+    if (!list.is_array()) list = nlohmann::json::array();
+    pb::chat_blacklist_rsp response;
+    response.set_type(message.type());
+    const pb::role_id& target = message.target_id();
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& e) { return sameTarget(e, target); });
+    switch (message.type()) {
+        case kList:
+            break;
+        case kAdd: {
+            const MadeUpPlayer* player = findMadeUpPlayer(target.uin());
+            const bool ownRole = target.uin() == role.key.account && target.zone_id() == role.key.zone;
+            if (ownRole || player == nullptr || target.channel_id() != kChannel)
+                throw Refused(pb::msg_ret::err_illegal_target);
+            if (found == list.end()) {
+                if (list.size() >= kMostListed) throw Refused(pb::msg_ret::err_cfg_illegal);
+                list.push_back({{"uin", target.uin()},
+                                {"channel_id", target.channel_id()},
+                                {"zone_id", target.zone_id()},
+                                {"name", player->name},
+                                {"team_lev", player->team_lev},
+                                {"face_id", player->face_id}});
+            }
+            break;
+        }
+        case kRemove:
+            if (found != list.end()) list.erase(found);
+            break;
+        default:
+            throw Refused(pb::msg_ret::err_cfg_illegal);
+    }
+    for (const auto& entry : message.type() == kList ? list : nlohmann::json::array()) {
+        auto* info = response.add_list();
+        info->mutable_target_id()->set_uin(entry.value("uin", 0));
+        info->mutable_target_id()->set_channel_id(entry.value("channel_id", 0));
+        info->mutable_target_id()->set_zone_id(entry.value("zone_id", 0));
+        info->set_name(entry.value("name", ""));
+        info->set_team_lev(entry.value("team_lev", 0U));
+        info->set_face_id(entry.value("face_id", 0U));
+    }
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+const Handlers handlers([](Registry& r) { r.on(blacklist); });
+
+}  // namespace
+}  // namespace standin
