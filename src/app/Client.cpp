@@ -7,6 +7,7 @@
 #include "app/BridgeSetup.h"
 #include "app/StandinChannel.h"
 #include "app/TitleScene.h"
+#include "app/WindowWiring.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
@@ -71,6 +72,7 @@ std::optional<std::string> Client::boot() {
     director.scheduler().add({this, &Client::tick});
     base::log::info("Talsun {} started: {}x{} window, assets in {}", TALSUN_VERSION, _options.width, _options.height,
                     _options.assetDir);
+    wireWindows();
     director.runWithScene(TitleScene::create());
     _booted = true;
     return std::nullopt;

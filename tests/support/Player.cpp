@@ -262,6 +262,31 @@ bool Player::tap(const WidgetPtr& widget) {
     return true;
 }
 
+std::string Player::tapRefused(const WidgetPtr& widget) {
+    if (!widget) {
+        fail("tapRefused(): no widget given");
+        return {};
+    }
+    Vec2 at;
+    std::string why = untouchable(*widget, at);
+    if (at == Vec2{}) {
+        const engine::Size size = widget->contentSize();
+        at = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    // A finger goes down where the widget is drawn, whatever is in the way, as a person's would.
+    const int id = _nextTouch++;
+    director().touches().began(id, at);
+    const bool took = widget->isHighlighted();
+    step(kTapFrames);
+    director().touches().ended(id, at);
+    step();
+    if (took) {
+        fail("tapRefused(" + describe(*widget) + "): the widget took the tap");
+        return {};
+    }
+    return why.empty() ? "the touch went elsewhere" : why;
+}
+
 bool Player::tap(std::string_view name) {
     auto widget = find(name);
     if (!widget) {

@@ -76,6 +76,9 @@ public:
     // --- input: each fails the test and returns false when it cannot be done as a person would ---------------
     bool tap(std::string_view name);
     bool tap(const engine::ui::WidgetPtr& widget);
+    // Taps where the widget is drawn and expects it NOT to take the tap (covered, or its window given no
+    // touch): returns why it did not, and fails the test when it did.
+    std::string tapRefused(const engine::ui::WidgetPtr& widget);
     // Presses the widget, keeps the finger on it for ms milliseconds, and lifts it.
     bool hold(std::string_view name, int ms);
     // A finger from one world point to another over `seconds`, one move a frame.
