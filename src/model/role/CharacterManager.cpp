@@ -247,6 +247,10 @@ void CharacterManager::applyExtCharge(const pb::ext_info& ext) {
     log("goods_type=%d~~~~~end_day=%s", charge.goods_type(), std::to_string(charge.end_day()));
 }
 
+void CharacterManager::applyTransformAssets(const pb::role_transform_info_rsp& push) {
+    updateRoleAssets(push.assets());
+}
+
 void CharacterManager::applyResetGuild(const pb::ext_info_global_reset& reset) {
     refreshCharacter(reset.guild());
 }

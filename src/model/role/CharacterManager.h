@@ -28,6 +28,7 @@ class green_status;
 class role_assets;
 class role_info_base;
 class role_info_rsp;
+class role_transform_info_rsp;
 class team_base_info;
 }  // namespace pb
 
@@ -104,6 +105,10 @@ public:
 
     void applyExtVip(const pb::ext_info& ext);
     void applyExtCharge(const pb::ext_info& ext);
+    // The holdings push's step: the assets.
+    void applyTransformAssets(const pb::role_transform_info_rsp& push);
+    // The sender's and the scene controller's game-started step.
+    bool gameStarted() { return _is_game_star; }
     // The daily reset's step: the guild counters.
     void applyResetGuild(const pb::ext_info_global_reset& reset);
 

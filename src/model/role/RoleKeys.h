@@ -44,9 +44,10 @@ inline constexpr Event<std::string> MAIN_HIDE_NEWS_ICON{"CmdName.MAIN_HIDE_NEWS_
 inline constexpr Event<int> MAIN_SHOW_NEWS_IMG{"CmdName.MAIN_SHOW_NEWS_IMG"};
 inline constexpr Event<int> MAIN_HIDE_NEWS_IMG{"CmdName.MAIN_HIDE_NEWS_IMG"};
 
-// The gold purchase window and the multi-purchase window.
-inline constexpr WindowKey<> Character_buyCoin{"Character_buyCoin"};
-inline constexpr WindowKey<> Character_buyMultCoin{"Character_buyMultCoin"};
+// The gold purchase window, the multi-purchase window and the energy pop-up's row (nothing opens that one).
+inline constexpr WindowKey<> Character_buyCoin{"CmdName.Character_buyCoin"};
+inline constexpr WindowKey<> Character_buyMultCoin{"CmdName.Character_buyMultCoin"};
+inline constexpr WindowKey<> Character_checkPhysicalScene{"CmdName.Character_checkPhysicalScene"};
 
 static_assert(framework::keysDistinct({RSP_GET_ROLE_INFO.name, RSP_UPDATE_ROLE_ASSET.name,
                                        CHARACTER_RSP_UPDATE_TEAM.name, RSP_UPDATE_ROLE_INFO.name, VIP_INFO_UPDATE.name,

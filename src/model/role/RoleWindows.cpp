@@ -10,33 +10,30 @@ namespace model::RoleWindows {
 
 namespace {
 
-// What a player hears of a window that this build does not have yet.
+// The message box of the shared widgets is not in this build yet.
 constexpr std::string_view kNotYetUnlocked = "This feature is not yet unlocked, please stay tuned. ";
-
-void openMissing() {
-    framework::ToastSink::getInstance().show(std::string(kNotYetUnlocked));
-}
+constexpr std::string_view kMsgBox = "Comm_MsgBox";
 
 }  // namespace
 
 void openVipView() {
-    openMissing();
+    framework::WindowCtrl::getInstance().open(CmdName::Vip_View);
 }
 
 void openBuyCoin() {
-    openMissing();
+    framework::WindowCtrl::getInstance().open(CmdName::Character_buyCoin);
 }
 
 void closeBuyMultCoin() {
-    framework::WindowCtrl::getInstance().close(CmdName::Character_buyMultCoin.name);
+    framework::WindowCtrl::getInstance().close(CmdName::Character_buyMultCoin);
 }
 
 void showMsgBox(MsgBoxRequest) {
-    openMissing();
+    framework::ToastSink::getInstance().show(std::string(kNotYetUnlocked));
 }
 
 void closeMsgBox() {
-    framework::WindowCtrl::getInstance().close("Comm_MsgBox");
+    framework::WindowCtrl::getInstance().close(kMsgBox);
 }
 
 void restartClient() {
@@ -44,7 +41,7 @@ void restartClient() {
 }
 
 std::string firstWindowName() {
-    return {};
+    return framework::WindowCtrl::getInstance().getCurFirshWinName().value_or("");
 }
 
 }  // namespace model::RoleWindows

@@ -1,0 +1,146 @@
+// The role's models against the stand-in server over the real wire: a quick account enters a zone, the snapshot
+// fills the record, and purchases, refusals and criticals reach the record as the server decided them.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "base/Owner.h"
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
+#include "framework/Notifier.h"
+#include "model/login/LoginDataProxy.h"
+#include "model/role/CharacterDataProxy.h"
+#include "model/role/CharacterLocalReader.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/CharacterNetTask.h"
+#include "model/role/RoleKeys.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/zone.pb.h"
+#include "protocol/zone_center.pb.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
+#include "support/Player.h"
+
+namespace {
+
+using model::CharacterDataProxy;
+using model::CharacterManager;
+using model::CharacterNetTask;
+
+constexpr int kZone = 3;
+
+// Signs a quick account in to the newest zone through the login-phase commands and asks for the snapshot.
+class RoleWire : public base::Owner {
+public:
+    explicit RoleWire(test::Player& player) : _player(player) {
+        auto& global = bridge::Global::getInstance();
+        auto& sender = framework::ComSender::getInstance();
+        auto& role = CharacterManager::getInstance();
+        sender.setSteps({.isGameStarted = {&role, &CharacterManager::gameStarted},
+                         .transform = {{&role, &CharacterManager::applyTransformAssets}},
+                         .ext = {{&sender, &framework::ComSender::applySystemInfo},
+                                 {&sender, &framework::ComSender::applyGlobalReset},
+                                 {&role, &CharacterManager::applyExtVip},
+                                 {&role, &CharacterManager::applyExtCharge}},
+                         .reset = {{&CharacterDataProxy::getInstance(), &CharacterDataProxy::applyResetPhysical},
+                                   {&role, &CharacterManager::applyResetGuild}}});
+        model::CharacterLocalReader::getInstance().loadInProxy();
+
+        global.RegisterNetworkCmd(
+            pb::commandOf<pb::acct_quick_register_rsp>(),
+            {*this, "quick", [this](const std::string& bytes) { _account.ParseFromString(bytes); }});
+        sender.send(pb::commandOf<pb::acct_quick_register_req>(), quickRequest());
+        EXPECT_TRUE(_player.waitFor([this] { return _account.has_token(); }, "the quick account"));
+
+        global.setServerInfo("127.0.0.1", _player.server().zonePort(kZone));
+        global.setZoneID(kZone);
+        global.RegisterNetworkCmd(pb::commandOf<pb::zone_login_rsp>(),
+                                  {*this, "zone", [this](const std::string& bytes) {
+                                       pb::zone_login_rsp reply;
+                                       reply.ParseFromString(bytes);
+                                       _zoneLogin = reply.ret();
+                                       if (reply.ret() == pb::msg_ret::success)
+                                           bridge::Global::getInstance().setSessionID();
+                                   }});
+        pb::zone_login_req login;
+        login.set_token(_account.token());
+        sender.send(pb::commandOf<pb::zone_login_req>(), login);
+        EXPECT_TRUE(_player.waitFor([this] { return _zoneLogin.has_value(); }, "the zone login"));
+        EXPECT_EQ(_zoneLogin, pb::msg_ret::success);
+
+        auto& login_ = model::LoginDataProxy::getInstance();
+        login_.acctId = global.getAcctId();
+        login_.channelId = 1;
+        login_.zoneId = kZone;
+        role.requireRoleInfo();
+        EXPECT_TRUE(_player.waitFor([] { return CharacterManager::getInstance().getTeamData().getLev() > 0; },
+                                    "the role snapshot"));
+    }
+
+    // Sends through the task and waits for the answer to be applied (the 0.1 s guard needs a pause between).
+    template <class Send>
+    void ask(Send send) {
+        _player.advance(0.2);
+        send(CharacterNetTask::getInstance());
+        _player.step(2);
+    }
+
+private:
+    static pb::acct_quick_register_req quickRequest() {
+        pb::acct_quick_register_req request;
+        request.set_channel_id(1);
+        request.set_device_id(1);
+        return request;
+    }
+
+    test::Player& _player;
+    pb::acct_quick_register_rsp _account;
+    std::optional<int> _zoneLogin;
+};
+
+TEST(RoleOnTheWire, PurchasesAndRefusalsReachTheRecordAsTheServerDecided) {
+    test::Player player({.role = "fresh"});
+    RoleWire wire(player);
+    auto& role = CharacterManager::getInstance();
+    auto& assets = role.getAssetData();
+    ASSERT_TRUE(role.isGameStart());
+    EXPECT_EQ(role.getBaseData().getVipLv(), 0);
+    const auto diamonds = assets.getDiamond();  // the fresh template's 100
+    const auto gold = assets.getGold();
+    std::vector<model::BuyCoinAnim> anims;
+    framework::Notifier::getInstance().regist(BuyAssetEvent::CB_SHOW_ANIM,
+                                              {wire, "anim", [&](const model::BuyCoinAnim& a) { anims.push_back(a); }});
+
+    // The gold offer, then one purchase at purchase number 0's price.
+    wire.ask([](CharacterNetTask& task) { task.requestCheckBuyCoin(); });
+    auto& offer = CharacterDataProxy::getInstance().getBuyCoinSceneVo();
+    EXPECT_EQ(offer.hadBuyNum, 0);
+    EXPECT_EQ(offer.diamon, 10);
+    EXPECT_EQ(offer.coin, 1000);
+    EXPECT_EQ(CharacterDataProxy::getInstance().isCanRefresh, 0);
+    wire.ask([](CharacterNetTask& task) { task.requestBuyCoin(); });
+    ASSERT_EQ(anims.size(), 1u);
+    EXPECT_EQ(assets.getDiamond(), diamonds - 10);
+    EXPECT_EQ(assets.getGold(), gold + anims[0].num);
+    EXPECT_EQ(anims[0].num, anims[0].isBoom ? 2000 : 1000);
+    EXPECT_EQ(offer.hadBuyNum, 1);
+    EXPECT_EQ(offer.diamon, 20);
+
+    // Energy: 120 for 50 diamonds, past the level's maximum; the second is refused for too few diamonds.
+    const auto energy = assets.getPhysical();
+    wire.ask([](CharacterNetTask& task) { task.requestBuyPhysical(); });
+    EXPECT_EQ(assets.getPhysical(), energy + 120);
+    EXPECT_EQ(assets.getDiamond(), diamonds - 60);
+    wire.ask([](CharacterNetTask& task) { task.requestBuyPhysical(); });
+    EXPECT_EQ(assets.getDiamond(), diamonds - 60) << "refused: 40 diamonds do not pay 50";
+    EXPECT_EQ(assets.getPhysical(), energy + 120);
+
+    // The server's own record agrees with the client's.
+    wire.ask([](CharacterNetTask& task) { task.requestCheckBuyPhysical(); });
+    EXPECT_EQ(CharacterDataProxy::getInstance().getCheckPhysicalSceneVo().buyCout, 1);
+}
+
+}  // namespace
