@@ -245,16 +245,16 @@ void WindowCtrl::setMainUI(std::shared_ptr<engine::Node> left, std::shared_ptr<e
     main_ui_left = std::move(left);
     main_ui_middle = std::move(middle);
     main_ui_right = std::move(right);
-    _mainUi = std::move(ui);
+    main_ui = std::move(ui);
     showMain(ContainerType::left, true);
 }
 
 void WindowCtrl::setMainScene(std::weak_ptr<MainSceneView> town) {
-    _mainScene = std::move(town);
+    main_scene = std::move(town);
 }
 
 void WindowCtrl::setTownShown(bool shown) {
-    if (auto town = _mainScene.lock()) {
+    if (auto town = main_scene.lock()) {
         town->townNode().setVisible(shown);
         town->setTouchEn(shown);
     }
@@ -278,7 +278,7 @@ void WindowCtrl::showMain(ContainerType containerType, bool all) {
     for (const auto* strip : shown) {
         if (*strip) layer->addChild(*strip);
     }
-    if (auto ui = _mainUi.lock()) ui->enter();
+    if (auto ui = main_ui.lock()) ui->enter();
 }
 
 void WindowCtrl::setWinTouch() {
@@ -305,16 +305,16 @@ void WindowCtrl::enter() {
     for (const auto& key : open) {
         if (auto window = cachedWin(key)) window->enter();
     }
-    if (auto town = _mainScene.lock()) town->enter();
-    if (auto ui = _mainUi.lock()) ui->enter();
+    if (auto town = main_scene.lock()) town->enter();
+    if (auto ui = main_ui.lock()) ui->enter();
     showAfterBattle();
 }
 
 void WindowCtrl::showAfterBattle() {
-    std::vector<Pending> held = std::move(battle_win_list);
+    std::vector<HeldBack> held = std::move(battle_win_list);
     battle_win_list.clear();
     for (auto& entry : held)
-        openByName(entry.name, std::move(entry.params));
+        openByName(entry.win_name, std::move(entry.params));
 }
 
 void WindowCtrl::updateMainBgMusic() {

@@ -74,9 +74,9 @@ public:
     // The HUD registers its three strips (touch groups) and itself; all three strips go on the window layer.
     void setMainUI(std::shared_ptr<engine::Node> left, std::shared_ptr<engine::Node> middle,
                    std::shared_ptr<engine::Node> right, std::weak_ptr<MainUIView> ui);
-    [[nodiscard]] std::shared_ptr<MainUIView> getMainUI() const { return _mainUi.lock(); }
+    [[nodiscard]] std::shared_ptr<MainUIView> getMainUI() const { return main_ui.lock(); }
     void setMainScene(std::weak_ptr<MainSceneView> town);
-    [[nodiscard]] std::shared_ptr<MainSceneView> getMainScene() const { return _mainScene.lock(); }
+    [[nodiscard]] std::shared_ptr<MainSceneView> getMainScene() const { return main_scene.lock(); }
 
     // Puts the HUD strips that stand over a full window of containerType (all of them when all) back on top of
     // the window layer, then lets the HUD restart itself.
@@ -105,8 +105,14 @@ private:
     friend base::Singleton<WindowCtrl>;
     WindowCtrl() = default;
 
+    // A wait-type window queued behind the current one.
     struct Pending {
         std::string name;
+        std::any params;
+    };
+    // A window asked for while a battle ran.
+    struct HeldBack {
+        std::string win_name;
         std::any params;
     };
 
@@ -123,9 +129,9 @@ private:
     std::optional<std::string> first_unfull_win;
     std::optional<std::string> cur_wait_win;
     std::vector<Pending> wait_win_list;
-    std::vector<Pending> battle_win_list;
-    std::weak_ptr<MainSceneView> _mainScene;
-    std::weak_ptr<MainUIView> _mainUi;
+    std::vector<HeldBack> battle_win_list;
+    std::weak_ptr<MainSceneView> main_scene;
+    std::weak_ptr<MainUIView> main_ui;
     std::shared_ptr<engine::Node> main_ui_left;
     std::shared_ptr<engine::Node> main_ui_middle;
     std::shared_ptr<engine::Node> main_ui_right;

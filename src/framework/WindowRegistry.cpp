@@ -15,4 +15,12 @@ const WindowRow* WindowRegistry::find(std::string_view key) const {
     return it == _rows.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> WindowRegistry::keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_rows.size());
+    for (const auto& [key, row] : _rows)
+        keys.push_back(key);
+    return keys;
+}
+
 }  // namespace framework

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "base/Run.h"
 #include "framework/EventKey.h"
@@ -47,6 +48,8 @@ public:
     // The row of key, or nothing for a key that has none (a window not built).
     [[nodiscard]] const WindowRow* find(std::string_view key) const;
     [[nodiscard]] std::size_t size() const { return _rows.size(); }
+    // Every key that has a row.
+    [[nodiscard]] std::vector<std::string> keys() const;
 
 private:
     friend base::Singleton<WindowRegistry>;
