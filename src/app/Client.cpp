@@ -7,13 +7,20 @@
 #include "app/BridgeSetup.h"
 #include "app/StandinChannel.h"
 #include "app/TitleScene.h"
-#include "app/WindowWiring.h"
+#include "app/Wiring.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
 #include "engine/Assets.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/Typesetter.h"
+#include "engine/ui/LayoutCache.h"
 #include "standin/sdk/ChannelService.h"
 #include "standin/server/Server.h"
 #include "standin/server/Store.h"
@@ -39,7 +46,12 @@ constexpr const char* kLoopback = "127.0.0.1";
 
 Client::Client(Options options, base::Clock& clock) : _options(std::move(options)), _clock(clock) {}
 
-Client::~Client() = default;
+Client::~Client() {
+    // The scene leaves the screen before the game's singletons go, as at a restart.
+    if (_game && engine::Director::getInstance().runningScene())
+        engine::Director::getInstance().replaceScene(engine::Scene::create());
+    _game.reset();
+}
 
 std::optional<std::string> Client::boot() {
     namespace fs = std::filesystem;
@@ -69,13 +81,41 @@ std::optional<std::string> Client::boot() {
         return std::string(e.what());
     }
     if (auto problem = connect()) return problem;
+    // The engine's services belong to the client's run, so that they outlive each run of the game.
+    engine::text::Typesetter::getInstance();
+    engine::ui::LayoutCache::getInstance();
+    engine::ArmatureDataCache::getInstance();
+    engine::AudioPlayer::getInstance();
     director.scheduler().add({this, &Client::tick});
+    director.setFrameEndListener({this, &Client::onFrameEnd});
     base::log::info("Talsun {} started: {}x{} window, assets in {}", TALSUN_VERSION, _options.width, _options.height,
                     _options.assetDir);
-    wireWindows();
-    director.runWithScene(TitleScene::create());
+    startGame();
     _booted = true;
     return std::nullopt;
+}
+
+void Client::startGame() {
+    _game.emplace(base::Run::Outer::Seen);
+    wireGame(*this);
+}
+
+void Client::onFrameEnd() {
+    if (!_restartPending) return;
+    _restartPending = false;
+    auto& director = engine::Director::getInstance();
+    // The old scenes leave the screen while their singletons still live, so that their exit hooks find them.
+    director.replaceScene(engine::Scene::create());
+    _game.reset();
+    // The engine's caches start empty, as on a fresh start; live nodes keep their own data.
+    engine::ArmatureDataCache::getInstance().clear();
+    engine::ui::LayoutCache::getInstance().clear();
+    director.purgeCaches();
+    director.textures().purgeUnused();
+    bridge::Global::getInstance().CleanAllCmd();
+    ++_restarts;
+    base::log::info("Talsun booted again ({} restarts)", _restarts);
+    startGame();
 }
 
 std::optional<std::string> Client::connect() {

@@ -54,11 +54,21 @@ public:
     // The stand-in update host that the client started in its process (no --update-url given), once booted.
     [[nodiscard]] standin::UpdateHost* updateHost() const { return _updateHost.get(); }
 
+    // Ends the game's run at the end of this frame and boots a fresh one: what reLogin asks for. The window, the
+    // bridge's connection and the stand-in server stay; every singleton of the game goes, newest first.
+    void requestRestart() { _restartPending = true; }
+    // How many times the game has been booted again in this client.
+    [[nodiscard]] int restarts() const { return _restarts; }
+
 private:
     // Starts the stand-in server and update host when none was given, and sets the bridge up to talk to them.
     std::optional<std::string> connect();
     // Called by the director once a frame, before actions and drawing.
     void tick(double seconds);
+    // Starts the game's run: the wiring of the layers and the first scene.
+    void startGame();
+    // Between frames: ends the game's run and starts a new one when a restart was asked for.
+    void onFrameEnd();
 
     Options _options;
     base::Clock& _clock;
@@ -68,7 +78,12 @@ private:
     std::unique_ptr<standin::Server> _server;
     std::unique_ptr<standin::UpdateHost> _updateHost;
     base::Run _run;
+    // The game's own run inside the client's: everything of the game lives here and goes at a restart, while
+    // the engine, the bridge and the diagnostics stay in the client's run.
+    std::optional<base::Run> _game;
     bool _booted = false;
+    bool _restartPending = false;
+    int _restarts = 0;
     bool _requireDisplay = false;
 };
 

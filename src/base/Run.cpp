@@ -12,7 +12,7 @@ namespace {
 Run* g_current = nullptr;
 }  // namespace
 
-Run::Run() : _outer(g_current) {
+Run::Run(Outer outer) : _outer(g_current), _seesOuter(outer == Outer::Seen) {
     g_current = this;
 }
 

@@ -20,7 +20,13 @@ namespace base {
 
 class Run {
 public:
-    Run();
+    // Whether a run nested in another sees the outer run's instances: an isolated run (the default) builds its
+    // own of everything, as a second client in one process does; a run that sees its outer one takes the outer
+    // instances it finds and builds only the others, as the game's run inside the client's does (the engine, the
+    // bridge and the diagnostics stay in the client's run while the game's singletons come and go).
+    enum class Outer { Isolated, Seen };
+
+    explicit Run(Outer outer = Outer::Isolated);
     ~Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -32,8 +38,7 @@ public:
     // The instance of T in this run, built by make() on first use.
     template <class T, class Make>
     T& obtain(Make&& make) {
-        auto it = _index.find(typeid(T));
-        if (it != _index.end()) return *static_cast<T*>(_entries[it->second].object.get());
+        if (T* found = find<T>()) return *found;
         if (_ending) throw std::logic_error("a singleton was asked for while its run was ending");
         std::unique_ptr<T> made = make();
         T* raw = made.get();
@@ -45,7 +50,7 @@ public:
 
     template <class T>
     [[nodiscard]] bool has() const {
-        return _index.count(typeid(T)) > 0;
+        return find<T>() != nullptr;
     }
 
     // Destroys every instance, newest first. The run may be used again afterwards.
@@ -55,12 +60,21 @@ public:
     [[nodiscard]] std::vector<std::string> typeNames() const;
 
 private:
+    // The instance of T in this run, or in the outer runs that it sees; null when none has one.
+    template <class T>
+    [[nodiscard]] T* find() const {
+        auto it = _index.find(typeid(T));
+        if (it != _index.end()) return static_cast<T*>(_entries[it->second].object.get());
+        return _seesOuter && _outer != nullptr ? _outer->find<T>() : nullptr;
+    }
+
     struct Entry {
         std::shared_ptr<void> object;
     };
     std::vector<Entry> _entries;
     std::unordered_map<std::type_index, std::size_t> _index;
     Run* _outer = nullptr;
+    bool _seesOuter = false;
     bool _ending = false;
 };
 

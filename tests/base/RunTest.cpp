@@ -46,6 +46,25 @@ TEST(Run, DestroysSingletonsNewestFirstAndStartsFresh) {
     EXPECT_EQ(Ledger::getInstance().id, 0);
 }
 
+TEST(Run, ANestedRunSeesItsOuterRunOnlyWhenAsked) {
+    std::vector<int> destroyed;
+    base::Run outer;
+    Ledger::getInstance().id = 7;
+    {
+        base::Run isolated;
+        EXPECT_EQ(Ledger::getInstance().id, 0);  // a second client of its own
+    }
+    {
+        base::Run game(base::Run::Outer::Seen);
+        EXPECT_EQ(Ledger::getInstance().id, 7);  // the outer instance
+        Journal::getInstance().log = &destroyed;
+        EXPECT_TRUE(base::Run::current().has<Journal>());
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2}));  // only what the nested run built went with it
+    EXPECT_FALSE(base::Run::current().has<Journal>());
+    EXPECT_EQ(Ledger::getInstance().id, 7);
+}
+
 TEST(Run, RefusesSingletonsOutsideARun) {
     EXPECT_THROW(Ledger::getInstance(), std::logic_error);
 }

@@ -340,6 +340,8 @@ void Director::step(double seconds) {
 
     if (!_impl->headless && needsDraw()) drawFrame(true);
     _kept.clear();
+    const auto frameEnd = _frameEnd;  // the listener may replace itself
+    guarded("frame end listener", [&] { frameEnd(); });
 }
 
 bool Director::needsDraw() const {

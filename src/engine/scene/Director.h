@@ -109,6 +109,9 @@ public:
     [[nodiscard]] const FrameStats& stats() const { return _stats; }
     // Hears the window gaining (true) and losing (false) the focus: the desktop's way of going to the background.
     void setFocusListener(base::Callback<void(bool)> listener);
+    // Called at the end of every frame, once its nodes kept for the frame are let go: the one moment between
+    // frames, at which the game may end its run and start a new one.
+    void setFrameEndListener(base::Callback<void()> listener) { _frameEnd = std::move(listener); }
 
     // Whether the next frame would be drawn on a real display: something visible changed since the last picture.
     [[nodiscard]] bool needsDraw() const;
@@ -148,6 +151,7 @@ private:
     bool _needsRedraw = true;
     FrameStats _stats;
     std::vector<std::shared_ptr<Node>> _kept;
+    base::Callback<void()> _frameEnd;
 };
 
 }  // namespace engine

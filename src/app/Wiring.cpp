@@ -1,0 +1,81 @@
+#include "app/Wiring.h"
+
+#include <string>
+
+#include "app/Client.h"
+#include "app/TitleScene.h"
+#include "app/WindowWiring.h"
+#include "base/Owner.h"
+#include "base/Run.h"
+#include "framework/Alert.h"
+#include "framework/ComResMgr.h"
+#include "framework/ComSender.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/HelperErrors.h"
+#include "framework/SceneCtrl.h"
+#include "framework/ServerTimerManager.h"
+#include "framework/SpecialErrCodeMgr.h"
+#include "framework/Timer.h"
+#include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
+
+namespace app {
+
+namespace {
+
+// The owner of the wiring's own callbacks: it lives as long as the run of the game that it wires.
+class GameWiring : public base::Singleton<GameWiring>, public base::Owner {
+    friend base::Singleton<GameWiring>;
+    GameWiring() = default;
+
+public:
+    Client* client = nullptr;
+
+    void toast(const std::string& text) { framework::Alert::show(text); }
+    void heartbeatRefused(int code) {
+        // The text is not shown: only the special codes' repair or forced re-login acts.
+        (void)framework::Helper::getErrStr(code);
+    }
+    void reLogin() { framework::SceneCtrl::getInstance().reLogin(); }
+    void restart() { client->requestRestart(); }
+    std::shared_ptr<engine::Scene> createLoginScene() { return TitleScene::create(); }
+};
+
+}  // namespace
+
+void wireGame(Client& client) {
+    auto& wiring = GameWiring::getInstance();
+    wiring.client = &client;
+
+    // Time: the client's clock for the server clock and the sender's repeat guard; then both timer services.
+    framework::ServerTimerManager::getInstance().useClock(client.clock());
+    framework::ComSender::getInstance().useClock(client.clock());
+    framework::Timer::getInstance().init();
+    framework::TimerManager::getInstance().start();
+    // Made now, so that its minute purge of unused textures runs from the start.
+    framework::ComResMgr::getInstance();
+
+    framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
+
+    framework::ComSender::getInstance().setSteps({
+        .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
+        .ext = {{&framework::ComSender::getInstance(), &framework::ComSender::applySystemInfo},
+                {&framework::ComSender::getInstance(), &framework::ComSender::applyGlobalReset}},
+    });
+
+    framework::SpecialErrCodeMgr::getInstance().setSteps({
+        .reLogin = {&wiring, &GameWiring::reLogin},
+    });
+
+    wireWindows();
+
+    framework::SceneCtrl::getInstance().setSteps({
+        .createLoginScene = {&wiring, &GameWiring::createLoginScene},
+        .restart = {&wiring, &GameWiring::restart},
+    });
+
+    // The first scene: the title stands for the login scene until that is built.
+    framework::SceneCtrl::getInstance().goToScene(CmdName::LOGIN_SCENE);
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#include "framework/Alert.h"
+
+#include <cmath>
+
+#include "base/Run.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/GameLayerMgr.h"
+
+namespace framework {
+
+namespace {
+
+constexpr float kPopFrom = 0.3F;
+constexpr float kPopOver = 1.1F;
+constexpr double kPopUpSeconds = 0.12;
+constexpr double kSettleSeconds = 0.1;
+constexpr double kHoldSeconds = 1;
+constexpr float kShrinkTo = 0.01F;
+constexpr double kShrinkSeconds = 0.1;
+// A created toast goes a second after it is shown, before the shared animation would shrink it.
+constexpr double kCreatedLifeSeconds = 1;
+
+// The run's shared toast.
+class SharedAlert : public base::Singleton<SharedAlert> {
+    friend base::Singleton<SharedAlert>;
+    SharedAlert() : toast(engine::Node::create<Alert>(Alert::kSharedLayout)) {}
+
+public:
+    std::shared_ptr<Alert> toast;
+};
+
+// Scales a node so that what is laid out for the design keeps its proportions on a stretched screen.
+void fitToScreen(engine::Node& node) {
+    const auto& screen = engine::Director::getInstance().screen();
+    node.setScale(screen.minScale() / screen.scaleX, screen.minScale() / screen.scaleY);
+}
+
+}  // namespace
+
+Alert::Alert(const char* layout) {
+    _uiLayer = engine::ui::TouchGroup::create();
+    addChild(_uiLayer);
+    _widget = engine::ui::loadLayout(layout);
+    // The layout is drawn for the design space; its middle stands on this node's origin.
+    _widget->setAnchorPoint({0.5F, 0.5F});
+    _widget->setPosition({0, 0});
+    _uiLayer->addWidget(_widget);
+    _background = _widget->get<engine::ui::ImageView>("img_bgaleart");
+    _txt = _widget->get<engine::ui::Label>("lab_title");
+}
+
+Alert& Alert::getInstance() {
+    return *SharedAlert::getInstance().toast;
+}
+
+void Alert::show(const std::string& text, engine::Color3 color, float rotation) {
+    Alert& toast = getInstance();
+    const auto layer = GameLayerMgr::getInstance().getMsgLayer();
+    // Off whatever layer it was left on: a battle may have started or ended while it showed.
+    if (toast.parent() != nullptr) toast.removeFromParent(false);
+    fitToScreen(toast);
+    toast.setPosition({engine::kDesignSize.width / 2, engine::kDesignSize.height / 2});
+    toast.setTag(kToastTag);
+    toast.setText(text, color);
+    toast._widget->setRotation(rotation);
+    toast.animate();
+    layer->addChild(toast.shared());
+}
+
+std::shared_ptr<Alert> Alert::create(const std::string& text) {
+    auto toast = engine::Node::create<Alert>(kCreatedLayout);
+    toast->setText(text);
+    fitToScreen(*toast);
+    using namespace engine::action;
+    toast->runAction(sequence({delay(kCreatedLifeSeconds), removeSelf()}));
+    return toast;
+}
+
+void Alert::setText(const std::string& text, engine::Color3 color) {
+    _txt->setText(text);
+    _txt->setTextColor(engine::Color4(color, 255));
+    // Whole units, so that the text stands on whole pixels and its glyphs draw crisp.
+    const engine::Size measured = _txt->measuredSize();
+    const engine::Size size{std::ceil(measured.width) + kPadding.width, std::ceil(measured.height) + kPadding.height};
+    _background->setContentSize(size);
+    _txt->setAnchorPoint({0, 0});
+    _txt->setPosition({std::floor((size.width - measured.width) / 2), std::floor((size.height - measured.height) / 2)});
+}
+
+void Alert::animate() {
+    using namespace engine::action;
+    _background->stopAllActions();
+    _background->setScale(kPopFrom);
+    std::weak_ptr<Node> self = weak_from_this();
+    _background->runAction(sequence({scaleTo(kPopUpSeconds, kPopOver), scaleTo(kSettleSeconds, 1.0F),
+                                     delay(kHoldSeconds), scaleTo(kShrinkSeconds, kShrinkTo), call([self] {
+                                         if (auto toast = self.lock(); toast && toast->parent() != nullptr)
+                                             toast->removeFromParent(false);
+                                     })}));
+}
+
+}  // namespace framework

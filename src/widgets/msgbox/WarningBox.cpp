@@ -1,0 +1,90 @@
+#include "widgets/msgbox/WarningBox.h"
+
+#include "base/Run.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/TouchPriority.h"
+
+namespace widgets {
+
+namespace {
+
+class SharedWarningBox : public base::Singleton<SharedWarningBox> {
+    friend base::Singleton<SharedWarningBox>;
+    SharedWarningBox() : box(engine::Node::create<WarningBox>()) {}
+
+public:
+    std::shared_ptr<WarningBox> box;
+};
+
+}  // namespace
+
+WarningBox::WarningBox() {
+    // A fit layer: laid out for the design, it keeps its proportions on a stretched screen.
+    const auto& screen = engine::Director::getInstance().screen();
+    setContentSize(engine::kDesignSize);
+    setAnchorPoint({0.5F, 0.5F});
+    setPosition({engine::kDesignSize.width / 2, engine::kDesignSize.height / 2});
+    setScale(screen.minScale() / screen.scaleX, screen.minScale() / screen.scaleY);
+
+    _uiLayer = engine::ui::TouchGroup::create();
+    _uiLayer->setTouchPriority(framework::TouchPriority::top);
+    addChild(_uiLayer);
+    _widget = engine::ui::loadLayout(kLayout);
+    _uiLayer->addWidget(_widget);
+    _labMsg = _widget->get<engine::ui::Label>("lab_msg");
+    _btnOk = _widget->get<engine::ui::Button>("btn_ok");
+    _btnCancel = _widget->get<engine::ui::Button>("btn_cancel");
+    _btnOk->setTouchEnabled(true);
+    _btnOk->onTap(this, &WarningBox::onOk);
+    _btnCancel->onTap(this, &WarningBox::onCancel);
+}
+
+WarningBox& WarningBox::getInstance() {
+    return *SharedWarningBox::getInstance().box;
+}
+
+void WarningBox::open(const MsgBoxParams& params) {
+    _labMsg->setText(params.txt);
+    _okFunc = params.okFunc;
+    _cancelFunc = params.cancelFunc;
+    if (params.okBtnName) _btnOk->setTitleText(*params.okBtnName);
+    if (params.cancelBtnName) _btnCancel->setTitleText(*params.cancelBtnName);
+}
+
+void WarningBox::isSingleBtn(bool single) {
+    _btnCancel->setVisible(!single);
+    _btnCancel->setTouchEnabled(!single);
+    if (single) {
+        _btnOk->setPosition({MsgBox::kSingleX, _btnOk->position().y});
+    } else {
+        _btnOk->setPosition({MsgBox::kRightX, _btnOk->position().y});
+        _btnCancel->setPosition({MsgBox::kLeftX, _btnCancel->position().y});
+    }
+}
+
+void WarningBox::close() {
+    _btnOk->setTitleText(MsgBox::kOkTitle);
+    _btnCancel->setTitleText(MsgBox::kCancelTitle);
+}
+
+void WarningBox::onOk() {
+    finish(_okFunc);
+}
+
+void WarningBox::onCancel() {
+    finish(_cancelFunc);
+}
+
+void WarningBox::finish(const base::Callback<void()>& callback) {
+    // Kept for the call: the callback may open the box again with new callbacks.
+    const auto keep = shared();
+    const auto run = callback;
+    run();
+    close();
+    if (parent() != nullptr) removeFromParent(false);
+}
+
+}  // namespace widgets

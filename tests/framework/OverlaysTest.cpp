@@ -1,0 +1,157 @@
+// The toast and the busy overlay on the message layer: replacing, timing, the battle's layer, and the overlay
+// that swallows every tap while it shows.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "FrameworkFixture.h"
+#include "engine/armature/Armature.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/Alert.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Loading.h"
+#include "framework/TouchPriority.h"
+
+namespace {
+
+using framework::Alert;
+using framework::GameLayerMgr;
+using framework::Loading;
+
+constexpr double kFrame = 1.0 / 60;
+
+class OverlaysTest : public FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        director().spriteFrames().addSheet("ui/common/common.plist");
+        director().runWithScene(layers.getMainScene());
+    }
+    void advance(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame)
+            director().step(kFrame);
+    }
+    [[nodiscard]] int childrenTagged(const engine::Node& layer, int tag) const {
+        int n = 0;
+        for (const auto& child : layer.children())
+            n += child->tag() == tag ? 1 : 0;
+        return n;
+    }
+
+    GameLayerMgr& layers = GameLayerMgr::getInstance();
+    base::Owner owner;
+    bool battle = false;
+};
+
+TEST_F(OverlaysTest, ASecondToastReplacesTheFirstAtOnceAndShowsItsFullTime) {
+    Alert::show("Insufficient diamonds");
+    advance(0.5);
+    Alert::show("Inventory full");
+    const auto& layer = *layers.getMsgLayer();
+    EXPECT_EQ(childrenTagged(layer, framework::kToastTag), 1);
+    EXPECT_EQ(Alert::getInstance().label()->text(), "Inventory full");
+
+    advance(1.3);  // the second toast's 1.32 s are not over yet
+    EXPECT_EQ(Alert::getInstance().parent(), &layer);
+    advance(0.05);
+    EXPECT_EQ(Alert::getInstance().parent(), nullptr);
+    EXPECT_EQ(childrenTagged(layer, framework::kToastTag), 0);
+}
+
+TEST_F(OverlaysTest, TheToastsBackgroundFitsItsTextAndTakesTheColourAndTurn) {
+    Alert::show("Saved", engine::Color3{142, 240, 106}, -90);
+    const Alert& toast = Alert::getInstance();
+    const engine::Size text = toast.label()->measuredSize();
+    EXPECT_FLOAT_EQ(toast.background()->contentSize().width, std::ceil(text.width) + Alert::kPadding.width);
+    EXPECT_FLOAT_EQ(toast.background()->contentSize().height, std::ceil(text.height) + Alert::kPadding.height);
+    EXPECT_EQ(toast.label()->look().color, (engine::Color4{142, 240, 106, 255}));
+    EXPECT_EQ(toast.tag(), framework::kToastTag);
+}
+
+TEST_F(OverlaysTest, DuringABattleTheToastGoesOnTheBattlesLayerAndComesBackAfter) {
+    auto battleWin = engine::Node::create();
+    auto battleMsg = engine::Node::create();
+    layers.injectBattleLayer(battleWin, battleMsg);
+    layers.setBattleRunning({owner, "battle", [this] { return battle; }});
+    battle = true;
+    Alert::show("Victory is near");
+    EXPECT_EQ(Alert::getInstance().parent(), battleMsg.get());
+    battle = false;
+    Alert::show("Welcome back");  // still on the battle's layer: taken off it first
+    EXPECT_EQ(Alert::getInstance().parent(), layers.getMsgLayer().get());
+    EXPECT_TRUE(battleMsg->children().empty());
+}
+
+TEST_F(OverlaysTest, ACreatedToastStandsApartAndGoesAfterASecond) {
+    auto layer = engine::Node::create();
+    layers.getMsgLayer()->addChild(layer);
+    std::weak_ptr<Alert> created;
+    {
+        auto toast = Alert::create("Account already exists, please register again");
+        created = toast;
+        layer->addChild(toast);
+        toast->animate();
+    }
+    EXPECT_NE(created.lock().get(), &Alert::getInstance());
+    advance(0.95);
+    EXPECT_FALSE(created.expired());
+    advance(0.1);
+    EXPECT_TRUE(created.expired());
+    EXPECT_TRUE(layer->children().empty());
+}
+
+TEST_F(OverlaysTest, TheBusyOverlayShowsOnceAndSwallowsEveryTap) {
+    auto group = engine::ui::TouchGroup::create();
+    group->setTouchPriority(framework::TouchPriority::top);
+    auto button = engine::ui::Button::create("btn_main.png");
+    button->setContentSize({140, 52});
+    button->setPosition({480, 320});
+    button->setTouchEnabled(true);
+    int taps = 0;
+    button->onTap({owner, "tap", [&] { ++taps; }});
+    group->addWidget(button);
+    layers.getWinLayer()->addChild(group);
+    auto tap = [&] {
+        director().touches().began(1, {480, 320});
+        director().touches().ended(1, {480, 320});
+    };
+
+    Loading& loading = Loading::getInstance();
+    loading.hide();  // nothing was shown: nothing changes
+    EXPECT_EQ(loading.parent(), nullptr);
+    loading.show();
+    loading.show();
+    EXPECT_EQ(childrenTagged(*layers.getMsgLayer(), framework::kLoadingTag), 1);
+    EXPECT_EQ(loading.uiLayer()->touchPriority(), framework::TouchPriority::lock);
+    EXPECT_TRUE(loading.armLoading()->getAnimation().isPlaying());
+    tap();
+    EXPECT_EQ(taps, 0);
+
+    loading.hide();
+    EXPECT_EQ(loading.parent(), nullptr);
+    EXPECT_FALSE(loading.armLoading()->getAnimation().isPlaying());
+    tap();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(OverlaysTest, WithoutTheCompanionsFileTheOverlayShowsOnlyTheSpinner) {
+    // The guide's sprite is not in the package; the team sprite step is asked only in the main scene.
+    bool asked = false;
+    Loading::getInstance().setSteps({.currentPetRes = {owner, "pet", [&] {
+                                                           asked = true;
+                                                           return std::optional<Loading::ArmatureRes>{};
+                                                       }}});
+    Loading::getInstance().show();
+    EXPECT_EQ(Loading::getInstance().armPeople(), nullptr);
+    EXPECT_FALSE(asked);
+}
+
+}  // namespace
