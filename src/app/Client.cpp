@@ -6,7 +6,6 @@
 
 #include "app/BridgeSetup.h"
 #include "app/StandinChannel.h"
-#include "app/TitleScene.h"
 #include "app/Wiring.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
