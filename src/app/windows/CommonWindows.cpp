@@ -1,11 +1,14 @@
 #include "app/windows/Windows.h"
 #include "framework/WindowRegistry.h"
+#include "widgets/help/DescPanel.h"
 
 namespace app::windows {
 
 void addCommonWindows(framework::WindowRegistry& rows) {
     // The shared windows come with the widgets that they are built from.
-    (void)rows;
+    using framework::ContainerType;
+    using framework::WindowHelper::WinType;
+    rows.add<widgets::DescPanel>(CmdName::Comm_DescPanel, ContainerType::right, WinType::second_unfull);
 }
 
 }  // namespace app::windows

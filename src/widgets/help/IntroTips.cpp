@@ -1,0 +1,92 @@
+#include "widgets/help/IntroTips.h"
+
+#include <algorithm>
+
+#include "engine/ui/LayoutCache.h"
+#include "framework/HelperText.h"
+#include "framework/WindowCtrl.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr char kLayout[] = "ui/common/Alert.ExportJson";
+// The face that the texts ask for by name; an unknown name maps to the game's own.
+constexpr char kFont[] = "微软雅黑";
+constexpr float kTextSize = 24;
+constexpr engine::Color4 kTextColor{251, 241, 160};
+constexpr float kMarginAcross = 50;
+constexpr float kMarginDown = 20;
+constexpr float kTextFromTop = 10;
+
+}  // namespace
+
+IntroTips::IntroTips() {
+    is_dispose = true;
+}
+
+std::string IntroTips::wrapped(std::string_view txt, int widthChar) {
+    std::string shown;
+    std::size_t from = 0;
+    while (true) {
+        const auto end = txt.find('\n', from);
+        const auto piece = txt.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+        shown += framework::Helper::insertnl(piece, widthChar);
+        shown += '\n';
+        if (end == std::string_view::npos) break;
+        from = end + 1;
+    }
+    return shown;
+}
+
+void IntroTips::init() {
+    _layout = engine::ui::loadLayout(kLayout);
+    createUiLayer().addWidget(_layout);
+    _box = _layout->get<engine::ui::ImageView>("img_bgaleart");
+    _layout->get<engine::ui::Label>("lab_title")->setVisible(false);
+
+    _scroll = engine::ui::ScrollView::create();
+    _scroll->setAnchorPoint({0.5F, 0.5F});
+    _scroll->setPosition(kCentreX, kCentreY);
+    _layout->addChildWidget(_scroll);
+    _text = engine::ui::Label::create(
+        {}, {.font = kFont, .size = kTextSize, .color = kTextColor, .hAlign = engine::ui::HAlign::Center});
+    _text->setAnchorPoint({0.5F, 1});
+    _scroll->addChildWidget(_text);
+
+    // A tap outside the box closes the window; the box and the text take their own touches.
+    _layout->setContentSize({960, 640});
+    _layout->setTouchEnabled(true);
+    _layout->onTap(this, &IntroTips::onOutsideTap);
+    _box->setTouchEnabled(true);
+}
+
+void IntroTips::open() {
+    const auto params = paramsOr<IntroTipsParams>();
+    _text->setText(wrapped(params.txt, params.widthChar));
+    const auto size = _text->measuredSize();
+    const float boxHeight = std::min(size.height + kMarginDown, kMaxBoxHeight);
+    const engine::Size box{size.width + kMarginAcross, boxHeight};
+    _box->setAnchorPoint({0.5F, 0.5F});
+    _box->setPosition(kCentreX, kCentreY);
+    _box->setContentSize(box);
+    _scroll->setContentSize(box);
+    _scroll->setInnerContainerSize({size.width + kMarginAcross, size.height});
+    const auto inner = _scroll->innerContainerSize();
+    _text->setPosition(inner.width / 2, inner.height - kTextFromTop);
+    _scroll->jumpToTop();
+}
+
+void IntroTips::onOutsideTap() {
+    framework::WindowCtrl::getInstance().close(name());
+}
+
+void IntroTips::dispose() {
+    if (_layout) _layout->removeFromParent();
+    _layout = nullptr;
+    _box = nullptr;
+    _scroll = nullptr;
+    _text = nullptr;
+}
+
+}  // namespace widgets

@@ -1,0 +1,47 @@
+// A feature's rules window in the real client: opened by its key, read, scrolled and closed by its button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/Director.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/WindowCtrl.h"
+#include "support/Player.h"
+#include "widgets/help/HelpKeys.h"
+
+namespace {
+
+constexpr char kTowerRules[] =
+    "1. The Inferno Tower has three difficulties of ten floors each; every floor is one battle.\n"
+    "2. Win a floor to open the next. Winning the top floor of a difficulty opens the next difficulty.\n"
+    "3. Some floors hold a chest of Demon Blood. Claim it once per climb after the floor is won.\n"
+    "4. Demon Blood buys gear and soul stones in the tower shop.\n"
+    "5. A reset starts a new climb from floor 1, at any difficulty you have opened; VIP levels give more resets "
+    "a day.\n"
+    "6. A lost floor may be tried again after a short rest.";
+
+TEST(Journey, HelpWindows) {
+    test::Player player;
+    auto& ctrl = framework::WindowCtrl::getInstance();
+    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
+    ctrl.enter();
+    player.step();
+
+    ctrl.open(CmdName::Comm_DescPanel, widgets::DescPanelParams{.title = "Inferno Tower",
+                                                                .content = kTowerRules,
+                                                                .rewardArr = {{"reward_scroll.png", "Demon Blood"},
+                                                                              {"reward_chest.png", "Floor chests"},
+                                                                              {"reward_gold.png", "Gold"}}});
+    ASSERT_TRUE(player.waitFor("Inferno Tower Rules"));
+    EXPECT_TRUE(player.shows("Inferno Tower Prizes:  "));
+    EXPECT_TRUE(player.shows("Demon Blood"));
+    player.screenshot("Comm_DescPanel");
+
+    // The rules scroll under the finger, and the close button takes the window away for good.
+    player.drag("scrol_view", {0, 80});
+    ASSERT_TRUE(player.tap("btn_close"));
+    ASSERT_TRUE(player.waitFor([&] { return !ctrl.hasOpeningWinByName("Comm_DescPanel"); }, "the rules closing"));
+    EXPECT_EQ(ctrl.cachedWin("Comm_DescPanel"), nullptr);
+}
+
+}  // namespace
