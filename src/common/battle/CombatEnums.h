@@ -7,6 +7,7 @@
 //   if (row.battle_type() == common::BattleType::ARENA) ...
 //   if (common::BuffType::isProhibitAction(buff.id)) ...
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -77,7 +78,7 @@ enum : int { NORMAL = 1, FIGHT_BACK = 2 };
 // The six battle positions of a side: odd positions form one column, even ones the other.
 namespace BattlePosType {
 enum Pos : int { FRONT_1 = 1, FRONT_2 = 2, MIDDLE_1 = 3, MIDDLE_2 = 4, BACK_1 = 5, BACK_2 = 6 };
-enum Row : int { FRONT = 1, MIDDLE = 2, BACK = 3 };
+enum rowType : int { FRONT = 1, MIDDLE = 2, BACK = 3 };
 [[nodiscard]] constexpr int posToRow(int pos) {
     return pos >= FRONT_1 && pos <= BACK_2 ? (pos + 1) / 2 : 0;
 }
@@ -215,12 +216,14 @@ inline constexpr std::array<int, 58> all{
 };
 
 // Buffs that cost their holder its turn.
-[[nodiscard]] constexpr bool isProhibitAction(int id) {
-    return id == STUN || id == STONE || id == SLEEP;
-}
+inline constexpr std::array<int, 3> prohibitAction{STUN, STONE, SLEEP};
 // Buffs that leave their holder only its plain attack.
+inline constexpr std::array<int, 2> prohibitUseSkill{SILENCE, DEFORM};
+[[nodiscard]] constexpr bool isProhibitAction(int id) {
+    return std::find(prohibitAction.begin(), prohibitAction.end(), id) != prohibitAction.end();
+}
 [[nodiscard]] constexpr bool isProhibitUseSkill(int id) {
-    return id == SILENCE || id == DEFORM;
+    return std::find(prohibitUseSkill.begin(), prohibitUseSkill.end(), id) != prohibitUseSkill.end();
 }
 
 namespace impactType {
@@ -336,23 +339,21 @@ inline constexpr int LAST = SCRIPT_TYPE_20025;
 namespace SkillScriptType {
 // The script ids whose arguments carry buff rows; any other id makes no buffs. The three passives pass their own
 // ids when they make buffs.
+inline constexpr std::array<int, 11> BUFF_RELATE_DICT{
+    BUFF_FOR_TARGET,
+    BUFF_FOR_SELF,
+    BUFF_FOR_RANDOM_TARGET,
+    BUFF_FOR_SPECIAL_TARGET,
+    BUFF_FROM_ATTACK,
+    ATTACK_AND_BUFF,
+    TREAT_AND_BUFF,
+    DISPERSE_AND_BUFF,
+    PassiveSkillScriptType::SCRIPT_TYPE_20020,
+    PassiveSkillScriptType::SCRIPT_TYPE_20023,
+    PassiveSkillScriptType::SCRIPT_TYPE_20025,
+};
 [[nodiscard]] constexpr bool isBuffRelated(int script) {
-    switch (script) {
-        case BUFF_FOR_TARGET:
-        case BUFF_FOR_SELF:
-        case BUFF_FOR_RANDOM_TARGET:
-        case BUFF_FOR_SPECIAL_TARGET:
-        case BUFF_FROM_ATTACK:
-        case ATTACK_AND_BUFF:
-        case TREAT_AND_BUFF:
-        case DISPERSE_AND_BUFF:
-        case PassiveSkillScriptType::SCRIPT_TYPE_20020:
-        case PassiveSkillScriptType::SCRIPT_TYPE_20023:
-        case PassiveSkillScriptType::SCRIPT_TYPE_20025:
-            return true;
-        default:
-            return false;
-    }
+    return std::find(BUFF_RELATE_DICT.begin(), BUFF_RELATE_DICT.end(), script) != BUFF_RELATE_DICT.end();
 }
 }  // namespace SkillScriptType
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/HelperEnums.h"
+#include "model/item/AttrHelper.h"
 
 namespace model {
 
@@ -26,6 +27,13 @@ public:
     int skill_id = 0;
     int skill_lev = 0;
     bool is_open = false;
+};
+
+// A monster's base attributes by attribute flag.
+class MonsterAttr {
+public:
+    void setData(int flag, double value) { attrs[flag] = value; }
+    AttrMap attrs;
 };
 
 class MonsterInfo {

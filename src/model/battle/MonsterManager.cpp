@@ -66,9 +66,9 @@ void MonsterManager::readData() {
 
     for (const auto& row : table.base_attr_rows()) {
         if (!row.has_base_id()) continue;
-        AttrMap attrs;
+        MonsterAttr attrs;
         for (const auto& column : kAttrColumns) {
-            attrs[column.flag] = static_cast<double>((row.*column.read)()) * column.scale;
+            attrs.setData(column.flag, static_cast<double>((row.*column.read)()) * column.scale);
         }
         attr_dic[row.base_id()] = std::move(attrs);
     }
@@ -81,7 +81,7 @@ const MonsterInfo* MonsterManager::getBaseInfo(int baseId) const {
 
 const AttrMap* MonsterManager::getBaseAttr(int baseId) const {
     const auto attrs = attr_dic.find(baseId);
-    return attrs == attr_dic.end() ? nullptr : &attrs->second;
+    return attrs == attr_dic.end() ? nullptr : &attrs->second.attrs;
 }
 
 void MonsterManager::setMonsterAtkAttr(int baseId, std::map<std::string, double>& out) const {

@@ -11,7 +11,6 @@
 
 #include "base/Run.h"
 #include "model/battle/MonsterInfo.h"
-#include "model/item/AttrHelper.h"
 
 namespace model {
 
@@ -31,7 +30,7 @@ private:
     MonsterManager() = default;
 
     std::map<int, MonsterInfo> base_info_dic;
-    std::map<int, AttrMap> attr_dic;
+    std::map<int, MonsterAttr> attr_dic;
     bool _read = false;
 };
 

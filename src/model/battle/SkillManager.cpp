@@ -133,22 +133,25 @@ void SkillManager::parseSkillData2() {
         _skillTypeDict[row.skill_id()] = SkillType::ITT;
         _configSkillDataDict[{row.skill_id(), row.num_clear()}] = row.skill_info();
     }
-    for (const auto& row : table.pas_skill_rows()) {
-        PassiveRow passive;
-        SkillPassiveVO& record = passive.record;
-        record.id = row.id();
-        record.name = row.name();
-        record.level = row.lev();
-        record.heroLevel = row.hero_lev();
-        record.upgradeCostGold = row.cost_gold();
-        for (const auto& column : kBonusColumns)
-            record.attrs[column.key] = (row.*column.read)();
-        record.scriptId = row.script_id();
-        record.desc = row.desc();
-        passive.scriptArgs = row.script_args();
-        _configPassiveDataDict[row.id()].push_back(std::move(passive));
-        _skillTypeDict[row.id()] = SkillType::PASS;
-    }
+    for (const auto& row : table.pas_skill_rows())
+        parsePassiveSkillData(row);
+}
+
+void SkillManager::parsePassiveSkillData(const PassiveUnit& row) {
+    PassiveRow passive;
+    SkillPassiveVO& record = passive.record;
+    record.id = row.id();
+    record.name = row.name();
+    record.level = row.lev();
+    record.heroLevel = row.hero_lev();
+    record.upgradeCostGold = row.cost_gold();
+    for (const auto& column : kBonusColumns)
+        record.attrs[column.key] = (row.*column.read)();
+    record.scriptId = row.script_id();
+    record.desc = row.desc();
+    passive.scriptArgs = row.script_args();
+    _configPassiveDataDict[row.id()].push_back(std::move(passive));
+    _skillTypeDict[row.id()] = SkillType::PASS;
 }
 
 void SkillManager::parseSkillArgument() {

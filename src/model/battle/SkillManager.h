@@ -18,6 +18,10 @@
 #include "framework/IManager.h"
 #include "model/battle/SkillVO.h"
 
+namespace tbl {
+class ziv_skill_data_convert_2_ziv_pas_skill_unit;
+}
+
 namespace model {
 
 class SkillManager : public base::Singleton<SkillManager>, public framework::IManager {
@@ -48,6 +52,7 @@ private:
         std::string scriptArgs;
     };
     void parseSkillData2();
+    void parsePassiveSkillData(const tbl::ziv_skill_data_convert_2_ziv_pas_skill_unit& row);
     void parseSkillArgument();
     // Parses one skill text and files every level of it under the text's own id and tier.
     std::map<int, SkillVO>* createSkillData(const std::string& text);
