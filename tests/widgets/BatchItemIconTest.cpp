@@ -17,7 +17,7 @@ using widgets::EnchantEnergyChange;
 
 constexpr engine::Vec2 kViewAt{280, 220};
 
-class BatchItemIconTest : public IconFixture, public base::Owner {
+class BatchItemIconTest : public IconFixture {
 protected:
     void SetUp() override {
         IconFixture::SetUp();

@@ -6,11 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/Owner.h"
 #include "engine/UiFixture.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 
-class IconFixture : public UiFixture {
+class IconFixture : public UiFixture, public base::Owner {
 protected:
     static constexpr std::array<const char*, 0> kIconSheets{};
 
