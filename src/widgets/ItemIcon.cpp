@@ -22,9 +22,13 @@ constexpr const char* kEmptyBg = "normal_bg.png";
 constexpr const char* kEmptyBorder = "normal_border.png";
 
 // The two pictures that differ for a female player.
-bool hasFemalePicture(int iconId) { return iconId == 60016 || iconId == 44000; }
+bool hasFemalePicture(int iconId) {
+    return iconId == 60016 || iconId == 44000;
+}
 
-std::string glowFile(std::string_view word) { return base::formatText("ui/effects_ui/%s/%s.ExportJson", word, word); }
+std::string glowFile(std::string_view word) {
+    return base::formatText("ui/effects_ui/%s/%s.ExportJson", word, word);
+}
 
 }  // namespace
 
@@ -32,7 +36,7 @@ ItemIcon::ItemIcon()
     : _iconBg(engine::ui::ImageView::create(kEmptyBg)),
       _iconImg(engine::ui::ImageView::create()),
       _iconBorder(engine::ui::ImageView::create(kEmptyBorder)),
-      _numLabel(engine::ui::Label::create({}, iconText(kNumFontSize))),
+      _numLabel(engine::ui::Widget::create()),
       _eqmLvTxt(engine::ui::Label::create({}, iconText(kNumFontSize))) {
     addChildWidget(_iconBg);
     addChildWidget(_iconImg);
@@ -40,8 +44,9 @@ ItemIcon::ItemIcon()
 
     _numLabel->setAnchorPoint({1, 1});
     _numLabel->setPosition(kNumAt);
-    _numTxt = framework::Utils::createStrokeLab(
-        {.label = engine::ui::Label::create({}, iconText(kNumFontSize)), .outlineColor = kOutline, .anc_point = {{1, 0}}});
+    _numTxt = framework::Utils::createStrokeLab({.label = engine::ui::Label::create({}, iconText(kNumFontSize)),
+                                                 .outlineColor = kOutline,
+                                                 .anc_point = {{1, 0}}});
     _numLabel->addChildWidget(_numTxt);
     _numLabel->setVisible(false);
     addChildWidget(_numLabel);
@@ -107,7 +112,9 @@ void ItemIcon::setPowerNum(int level) {
     }
 }
 
-void ItemIcon::isShowNumLabel(bool show) { _numLabel->setVisible(show); }
+void ItemIcon::isShowNumLabel(bool show) {
+    _numLabel->setVisible(show);
+}
 
 void ItemIcon::isShowEqmLv(bool show) {
     _isShowEqmLv = show;
@@ -142,7 +149,9 @@ void ItemIcon::isShowIconOnly(bool only) {
     _numTxt->setVisible(!only);
 }
 
-void ItemIcon::setBorderVisible(bool visible) { _iconBorder->setVisible(visible); }
+void ItemIcon::setBorderVisible(bool visible) {
+    _iconBorder->setVisible(visible);
+}
 
 void ItemIcon::removeGlow() {
     if (!_enchantEffect) return;
@@ -212,7 +221,9 @@ void ItemIcon::setTouchEvent(TouchCallback callback) {
     _iconBg->addTouchEventListener(std::move(callback));
 }
 
-void ItemIcon::setClickEnable(bool enable) { _iconBg->setTouchEnabled(enable); }
+void ItemIcon::setClickEnable(bool enable) {
+    _iconBg->setTouchEnabled(enable);
+}
 
 void ItemIcon::dispose() {
     removeGlow();

@@ -78,7 +78,8 @@ public:
     std::optional<int> tmp_quantity;
     [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconImg() const { return _iconImg; }
     [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconBorder() const { return _iconBorder; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& numLabel() const { return _numLabel; }
+    // The count's carrier, which holds its visibility; the text is numTxt, outlined, bottom right on the slot.
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& numLabel() const { return _numLabel; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& numTxt() const { return _numTxt; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& eqmLvTxt() const { return _eqmLvTxt; }
     [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& selectImg() const { return _selectImg; }
@@ -105,7 +106,8 @@ private:
     int _enchantLev = 0;
     bool _isBattleAward = false;
     std::shared_ptr<engine::ui::ImageView> _iconBg, _iconImg, _iconBorder, _selectImg, _imgFragment;
-    std::shared_ptr<engine::ui::Label> _numLabel, _numTxt, _eqmLvTxt, _labPerc;
+    std::shared_ptr<engine::ui::Widget> _numLabel;
+    std::shared_ptr<engine::ui::Label> _numTxt, _eqmLvTxt, _labPerc;
     std::shared_ptr<engine::Armature> _enchantEffect;
     std::shared_ptr<engine::ui::Button> _btnDel;
 };

@@ -23,7 +23,9 @@ protected:
     std::shared_ptr<ItemIcon> icon;
 
     [[nodiscard]] std::string count() const { return icon->numLabel()->isVisible() ? icon->numTxt()->text() : "-"; }
-    static void playAsFemale(bool female) { model::CharacterManager::getInstance().getBaseData()._sex = female ? 0 : 1; }
+    static void playAsFemale(bool female) {
+        model::CharacterManager::getInstance().getBaseData()._sex = female ? 0 : 1;
+    }
 };
 
 TEST_F(ItemIconTest, AnItemShowsItsPictureInItsQualitysFrames) {
@@ -41,8 +43,8 @@ TEST_F(ItemIconTest, TwoPicturesFollowThePlayersSex) {
         std::string picture;
     };
     const Case cases[] = {
-        {44000, true, "item_44000_f.png"}, {44000, false, "item_44000.png"},  {60016, true, "item_60016_f.png"},
-        {60016, false, "item_60016.png"},  {44001, true, "item_44001.png"},   {10001, true, "item_10001.png"},
+        {44000, true, "item_44000_f.png"}, {44000, false, "item_44000.png"}, {60016, true, "item_60016_f.png"},
+        {60016, false, "item_60016.png"},  {44001, true, "item_44001.png"},  {10001, true, "item_10001.png"},
     };
     for (const Case& c : cases) {
         playAsFemale(c.female);

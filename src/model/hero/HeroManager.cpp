@@ -23,7 +23,7 @@ void HeroManager::readOnce() {
     }
 }
 
-const HeroInfo* HeroManager::getHeroInfoByBaseId(int baseId) {
+HeroInfo* HeroManager::getHeroInfoByBaseId(int baseId) {
     readOnce();
     auto it = _heroes.find(baseId);
     return it == _heroes.end() ? nullptr : &it->second;

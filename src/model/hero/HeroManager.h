@@ -19,7 +19,7 @@ public:
     static constexpr int PLOT_HERO_ID = 50000;     // the story hero
 
     // The catalogue record of a hero; nothing for a base id that the hero table lacks.
-    [[nodiscard]] const HeroInfo* getHeroInfoByBaseId(int baseId);
+    [[nodiscard]] HeroInfo* getHeroInfoByBaseId(int baseId);
     // The player's own hero of that id; nothing for a hero the player does not own.
     [[nodiscard]] const HeroInfo* getHeroInfoById(int heroId);
     // Every catalogue record by base id.

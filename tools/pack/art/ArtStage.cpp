@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "pack/art/Figure.h"
 #include "pack/art/Recipe.h"
 #include "pack/art/RecipeRenderer.h"
 #include "pack/art/SheetPacker.h"
@@ -30,10 +32,36 @@ void checkLine(const RecipeRenderer& renderer, const RecipeLine& line, std::set<
     templates.insert(renderer.templateFile(line.templateName));
 }
 
-void runOutput(const RecipeRenderer& renderer, const RecipeOutput& output, const std::filesystem::path& target) {
+// A line with skin=<name> draws that figure of the armature sources into its template's {{figure}} hole, with
+// only the bones that bones=<a,b,...> names (all without it): portraits are cut from the figure's own skin.
+std::optional<FigureSvg> figureOf(const RecipeLine& line, const std::filesystem::path& armatures) {
+    const auto skin = line.options.find("skin");
+    if (skin == line.options.end()) return std::nullopt;
+    std::vector<std::string> bones;
+    if (const auto list = line.options.find("bones"); list != line.options.end()) {
+        std::string bone;
+        for (char c : list->second + ",") {
+            if (c != ',') {
+                bone += c;
+            } else if (!bone.empty()) {
+                bones.push_back(std::move(bone));
+                bone.clear();
+            }
+        }
+    }
+    return drawFigure(armatures, skin->second, bones, line.file, line.line);
+}
+
+Image drawLine(const RecipeRenderer& renderer, const RecipeLine& line, const std::filesystem::path& armatures) {
+    if (auto figure = figureOf(line, armatures)) return renderer.draw(line, {{"figure", figure->body}});
+    return renderer.draw(line);
+}
+
+void runOutput(const RecipeRenderer& renderer, const RecipeOutput& output, const std::filesystem::path& target,
+               const std::filesystem::path& armatures) {
     switch (output.kind) {
         case OutputKind::Picture:
-            renderer.draw(output.head).writePng(target);
+            drawLine(renderer, output.head, armatures).writePng(target);
             break;
         case OutputKind::Digits:
             renderer.drawDigits(output.head).writePng(target);
@@ -44,7 +72,7 @@ void runOutput(const RecipeRenderer& renderer, const RecipeOutput& output, const
                 for (const auto& done : pictures)
                     if (done.name == frame.name)
                         throw pack::PackError(frame.file, frame.line, "a second frame called " + frame.name);
-                pictures.push_back({frame.name, renderer.draw(frame)});
+                pictures.push_back({frame.name, drawLine(renderer, frame, armatures)});
             }
             try {
                 writeSheet(target, packSheet(std::move(pictures)), kArtScale);
@@ -86,6 +114,7 @@ std::vector<pack::Job> ArtStage::plan(const pack::Context& context) {
     const auto recipes = recipeFiles(folder / "recipes");
     if (recipes.empty()) return {};
     const auto palettesFile = folder / "palettes.txt";
+    const auto armatures = context.source / "armatures";
     auto renderer =
         std::make_shared<const RecipeRenderer>(folder / "templates", loadPalettes(palettesFile), context.icons);
     std::vector<pack::Job> jobs;
@@ -94,9 +123,11 @@ std::vector<pack::Job> ArtStage::plan(const pack::Context& context) {
         bool shaped = false;
         const std::vector<RecipeLine> drawn =
             output.kind == OutputKind::Sheet ? output.frames : std::vector<RecipeLine>{output.head};
+        std::set<std::filesystem::path> figures;
         for (const auto& line : drawn) {
             checkLine(*renderer, line, templates);
             shaped = shaped || !line.shape.empty();
+            if (auto figure = figureOf(line, armatures)) figures.insert(figure->files.begin(), figure->files.end());
         }
         pack::Job job;
         job.label = output.path.generic_string();
@@ -104,10 +135,13 @@ std::vector<pack::Job> ArtStage::plan(const pack::Context& context) {
         job.inputs.push_back(palettesFile);
         job.inputs.insert(job.inputs.end(), templates.begin(), templates.end());
         if (shaped) job.inputs.push_back(renderer->iconFile());
+        job.inputs.insert(job.inputs.end(), figures.begin(), figures.end());
         const auto target = context.out / output.path;
         job.outputs = {target};
         if (output.kind == OutputKind::Sheet) job.outputs.push_back(sheetTexturePath(target));
-        job.run = [renderer, output = std::move(output), target] { runOutput(*renderer, output, target); };
+        job.run = [renderer, output = std::move(output), target, armatures] {
+            runOutput(*renderer, output, target, armatures);
+        };
         jobs.push_back(std::move(job));
     }
     return jobs;

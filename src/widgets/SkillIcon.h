@@ -1,0 +1,32 @@
+#pragma once
+// A hero skill's picture, greyed while the skill is not learned.
+
+#include <memory>
+
+#include "widgets/FramedIcon.h"
+
+namespace widgets {
+
+class SkillIcon : public FramedIcon {
+public:
+    SkillIcon();
+    // The skill picture sheet loaded.
+    static std::shared_ptr<SkillIcon> create();
+
+    // Shows the skill's picture and tags it with the skill id.
+    void setSkillId(int skillId);
+    // Records the level; the icon shows none.
+    void setSkillLev(int level) { _lev = level; }
+    void isOpen(bool open);
+
+    [[nodiscard]] int id() const { return _id; }
+    [[nodiscard]] int lev() const { return _lev; }
+
+    static constexpr engine::Color3 kClosed{80, 80, 30};
+
+private:
+    int _id = 0;
+    int _lev = 0;
+};
+
+}  // namespace widgets
