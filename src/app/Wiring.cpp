@@ -18,6 +18,8 @@
 #include "framework/Timer.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
+#include "model/role/CharacterDataProxy.h"
+#include "model/role/CharacterManager.h"
 
 namespace app {
 
@@ -57,10 +59,22 @@ void wireGame(Client& client) {
 
     framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
 
-    framework::ComSender::getInstance().setSteps({
+    // The sender's steps, each list in the order of its records: the holdings push (heroes, gear, team, assets,
+    // bag), the attached changes by sub-record, and the 05:00 reset (glory, purchases, dungeons, sign-in, chests,
+    // tower, guild, arena, quests). Features not yet in the game have no step.
+    auto& sender = framework::ComSender::getInstance();
+    auto& role = model::CharacterManager::getInstance();
+    auto& purchases = model::CharacterDataProxy::getInstance();
+    sender.setSteps({
+        .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
-        .ext = {{&framework::ComSender::getInstance(), &framework::ComSender::applySystemInfo},
-                {&framework::ComSender::getInstance(), &framework::ComSender::applyGlobalReset}},
+        .transform = {{&role, &model::CharacterManager::applyTransformAssets}},
+        .ext = {{&sender, &framework::ComSender::applySystemInfo},
+                {&sender, &framework::ComSender::applyGlobalReset},
+                {&role, &model::CharacterManager::applyExtVip},
+                {&role, &model::CharacterManager::applyExtCharge}},
+        .reset = {{&purchases, &model::CharacterDataProxy::applyResetPhysical},
+                  {&role, &model::CharacterManager::applyResetGuild}},
     });
 
     framework::SpecialErrCodeMgr::getInstance().setSteps({
@@ -70,6 +84,7 @@ void wireGame(Client& client) {
     wireWindows();
 
     framework::SceneCtrl::getInstance().setSteps({
+        .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .createLoginScene = {&wiring, &GameWiring::createLoginScene},
         .restart = {&wiring, &GameWiring::restart},
     });

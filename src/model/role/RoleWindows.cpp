@@ -1,20 +1,12 @@
 #include "model/role/RoleWindows.h"
 
-#include "bridge/Global.h"
-#include "framework/ToastSink.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
 #include "model/role/RoleKeys.h"
 #include "model/vip/VipKeys.h"
 
 namespace model::RoleWindows {
-
-namespace {
-
-// The message box of the shared widgets is not in this build yet.
-constexpr std::string_view kNotYetUnlocked = "This feature is not yet unlocked, please stay tuned. ";
-constexpr std::string_view kMsgBox = "Comm_MsgBox";
-
-}  // namespace
 
 void openVipView() {
     framework::WindowCtrl::getInstance().open(CmdName::Vip_View);
@@ -28,16 +20,20 @@ void closeBuyMultCoin() {
     framework::WindowCtrl::getInstance().close(CmdName::Character_buyMultCoin);
 }
 
-void showMsgBox(MsgBoxRequest) {
-    framework::ToastSink::getInstance().show(std::string(kNotYetUnlocked));
+void showMsgBox(MsgBoxRequest request) {
+    framework::MsgBoxParams params;
+    params.txt = std::move(request.txt);
+    params.okFunc = std::move(request.okFunc);
+    if (!request.okBtnName.empty()) params.okBtnName = std::move(request.okBtnName);
+    framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, std::move(params));
 }
 
 void closeMsgBox() {
-    framework::WindowCtrl::getInstance().close(kMsgBox);
+    framework::WindowCtrl::getInstance().close(CmdName::Comm_MsgBox);
 }
 
 void restartClient() {
-    bridge::Global::getInstance().reLogin();
+    framework::SceneCtrl::getInstance().reLogin();
 }
 
 std::string firstWindowName() {
