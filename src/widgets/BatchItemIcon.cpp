@@ -48,37 +48,37 @@ void putInto(engine::SpriteBatch& batch, const std::shared_ptr<engine::Sprite>& 
 }  // namespace
 
 BatchItemData::BatchItemData(float scale)
-    : _scale(scale),
-      _iconBg(spriteOf(kFirstBg, scale)),
-      _itemIcon(spriteOf(kFirstPicture, scale)),
-      _iconBorder(spriteOf(kFirstBorder, scale)),
-      _subIcon(spriteOf(kBadge, scale)) {
-    _subIcon->setVisible(false);
+    : scal_value(scale),
+      icon_bg(spriteOf(kFirstBg, scale)),
+      item_icon(spriteOf(kFirstPicture, scale)),
+      icon_border(spriteOf(kFirstBorder, scale)),
+      sub_icon(spriteOf(kBadge, scale)) {
+    sub_icon->setVisible(false);
 }
 
 void BatchItemData::changeItemData(std::shared_ptr<const model::Item> item) {
-    _item = std::move(item);
-    _feedNum = 0;
-    const model::ItemModel* m = _item ? _item->mode.get() : nullptr;
+    itemData = std::move(item);
+    feed_num = 0;
+    const model::ItemModel* m = itemData ? itemData->mode.get() : nullptr;
     const int quality = m ? m->quality : 0;
-    _iconBg->setFrame(base::formatText("quality_bg_%d.png", quality));
-    _iconBorder->setFrame(base::formatText("quality_border_%d.png", quality));
+    icon_bg->setFrame(base::formatText("quality_bg_%d.png", quality));
+    icon_border->setFrame(base::formatText("quality_border_%d.png", quality));
     // The picker shows the plain picture for both sexes.
-    _itemIcon->setFrame(base::formatText("item_%d.png", m ? m->icon_id : 0));
-    _subIcon->setVisible(false);
+    item_icon->setFrame(base::formatText("item_%d.png", m ? m->icon_id : 0));
+    sub_icon->setVisible(false);
     refreshNumLabel();
 }
 
 void BatchItemData::setRealPos(engine::Vec2 topLeft) {
-    _realPos = topLeft;
-    for (auto* sprite : {_iconBg.get(), _itemIcon.get(), _iconBorder.get()})
+    real_pos = topLeft;
+    for (auto* sprite : {icon_bg.get(), item_icon.get(), icon_border.get()})
         sprite->setPosition(topLeft + kPictureAt);
-    _subIcon->setPosition(topLeft + kBadgeAt);
-    if (_eqmFragImg) _eqmFragImg->setPosition(topLeft + kFragmentAt);
+    sub_icon->setPosition(topLeft + kBadgeAt);
+    if (eqmFragImg) eqmFragImg->setPosition(topLeft + kFragmentAt);
 }
 
 void BatchItemData::addFeedNum() {
-    if (!_item || _feedNum >= _item->quantity) return;
+    if (!itemData || feed_num >= itemData->quantity) return;
     framework::Notifier::getInstance().dispatchCmd(CmdName::EqmEnchantEnergy, {shared_from_this(), add});
 }
 
@@ -87,17 +87,17 @@ void BatchItemData::subFeedNum() {
 }
 
 std::optional<int> BatchItemData::changeContent(int changeType) {
-    const int quantity = _item ? _item->quantity : 0;
+    const int quantity = itemData ? itemData->quantity : 0;
     if (changeType == add) {
-        if (_feedNum >= quantity) return std::nullopt;
-        ++_feedNum;
-        _subIcon->setVisible(true);
+        if (feed_num >= quantity) return std::nullopt;
+        ++feed_num;
+        sub_icon->setVisible(true);
     } else if (changeType == sub) {
-        if (_feedNum <= 1) {
-            _feedNum = 0;
-            _subIcon->setVisible(false);
+        if (feed_num <= 1) {
+            feed_num = 0;
+            sub_icon->setVisible(false);
         } else {
-            --_feedNum;
+            --feed_num;
         }
     }
     refreshNumLabel();
@@ -109,115 +109,130 @@ int BatchItemData::setFeedNum() {
 }
 
 bool BatchItemData::isFeed() const {
-    return _feedNum > 0 && _iconBg->parent() != nullptr;
+    return feed_num > 0 && icon_bg->parent() != nullptr;
 }
 
 std::string BatchItemData::getNumDesc() const {
-    return base::formatText("%d/%d", _feedNum, _item ? _item->quantity : 0);
+    return base::formatText("%d/%d", feed_num, itemData ? itemData->quantity : 0);
 }
 
 std::string BatchItemData::getItemLvDesc() const {
-    return "lv." + std::to_string(_item && _item->mode ? _item->mode->limit_lev : 0);
+    return "lv." + std::to_string(itemData && itemData->mode ? itemData->mode->limit_lev : 0);
 }
 
 bool BatchItemData::isShowEqmLv() const {
-    return _item && _item->mode && model::ItemManager::isEqm(_item->mode->item_type);
+    return itemData && itemData->mode && model::ItemManager::isEqm(itemData->mode->item_type);
 }
 
 bool BatchItemData::isShowEqmFrag() const {
-    return _item && _item->mode && _item->mode->item_type == model::ItemHelper::itemType::equip_fragment;
+    return itemData && itemData->mode && itemData->mode->item_type == model::ItemHelper::itemType::equip_fragment;
 }
 
 bool BatchItemData::isSubIconShow() const {
-    return _subIcon->isVisible();
+    return sub_icon->isVisible();
 }
 
 const std::shared_ptr<engine::Sprite>& BatchItemData::getEqmFragImg() {
-    if (!_eqmFragImg) {
-        _eqmFragImg = engine::Sprite::createWithFrame(kFragment);  // the flag keeps its own size
-        _eqmFragImg->setAnchorPoint({0.5F, 0.5F});
-        _eqmFragImg->setPosition(_realPos + kFragmentAt);
+    if (!eqmFragImg) {
+        eqmFragImg = engine::Sprite::createWithFrame(kFragment);  // the flag keeps its own size
+        eqmFragImg->setAnchorPoint({0.5F, 0.5F});
+        eqmFragImg->setPosition(real_pos + kFragmentAt);
     }
-    return _eqmFragImg;
+    return eqmFragImg;
+}
+
+void BatchItemData::sendEvent() {
+    framework::cclog("The currently selected item is ~~~~%s", itemData && itemData->mode ? itemData->mode->name : "");
+    addFeedNum();
+}
+
+void BatchItemData::makeImgFragment(bool show) {
+    if (show && !_imgFragment) {
+        _imgFragment = engine::Sprite::createWithFrame(kFragment);
+    } else if (!show) {
+        _imgFragment = nullptr;
+    }
 }
 
 void BatchItemData::setCurNumLabel(std::shared_ptr<engine::ui::Label> label) {
-    _numLabel = std::move(label);
+    num_label = std::move(label);
 }
 
 void BatchItemData::refreshNumLabel() {
-    if (_numLabel) _numLabel->setText(getNumDesc());
+    if (num_label) num_label->setText(getNumDesc());
 }
 
 BatchItemIcon::BatchItemIcon()
-    : _scView(engine::ui::ScrollView::create()),
-      _bgBatch(batchFor(kFirstBg)),
-      _iconBatch(batchFor(kFirstPicture)),
-      _borderBatch(batchFor(kFirstBorder)),
-      _extBatch(batchFor(kBadge)),
-      _labelLayer(engine::Node::create()) {
-    _scView->setContentSize(kViewSize);
-    _scView->setDirection(engine::ui::ScrollDirection::Vertical);
-    _scView->setBounceEnabled(true);
-    _scView->setClipsChildren(true);
-    _scView->setTouchEnabled(true);
-    _scView->addTouchEventListener(this, &BatchItemIcon::onTouch);
-    auto& inner = *_scView->innerContainer();
+    : sc_view(engine::ui::ScrollView::create()),
+      item_bg_batch_node(batchFor(kFirstBg)),
+      item_icon_batch_node(batchFor(kFirstPicture)),
+      item_border_batch_node(batchFor(kFirstBorder)),
+      ext_img_batch_node(batchFor(kBadge)),
+      label_layer(engine::Node::create()) {
+    sc_view->setContentSize(kViewSize);
+    sc_view->setDirection(engine::ui::ScrollDirection::Vertical);
+    sc_view->setBounceEnabled(true);
+    sc_view->setClipsChildren(true);
+    sc_view->setTouchEnabled(true);
+    sc_view->addTouchEventListener(this, &BatchItemIcon::onTouch);
+    auto& inner = *sc_view->innerContainer();
     int z = 0;
-    for (const auto& layer : std::initializer_list<std::shared_ptr<engine::Node>>{_bgBatch, _iconBatch, _borderBatch,
-                                                                                  _labelLayer, _extBatch}) {
+    for (const auto& layer : std::initializer_list<std::shared_ptr<engine::Node>>{
+             item_bg_batch_node, item_icon_batch_node, item_border_batch_node, label_layer, ext_img_batch_node}) {
         inner.addChild(layer, z++);
     }
     setScrollHeight(0);
 }
 
 void BatchItemIcon::setAdjustPos() {
-    _tmpAf = _scView->convertToWorldSpace({0, 0});
+    const auto at = sc_view->convertToWorldSpace({0, 0});
+    tmp_af_x = at.x;
+    tmp_af_y = at.y;
 }
 
 void BatchItemIcon::setData(const std::vector<std::shared_ptr<const model::Item>>* items) {
-    for (const auto& batch : {_bgBatch, _iconBatch, _borderBatch, _extBatch})
+    for (const auto& batch : {item_bg_batch_node, item_icon_batch_node, item_border_batch_node, ext_img_batch_node})
         batch->removeAllChildren(false);
-    _iconPosDic.clear();
-    _itemId2IconDic.clear();
+    icon_pos_dic.clear();
+    item_id_2_icon_dic.clear();
     _shown.clear();
     const int n = items ? static_cast<int>(items->size()) : 0;
     setScrollHeight(n);
     for (int i = 0; i < n; ++i) {
         const auto& item = (*items)[static_cast<std::size_t>(i)];
-        auto& cell = _itemIconDic[item->id];
-        if (!cell) cell = BatchItemData::create(_scale);
+        auto& cell = itemIconDic[item->id];
+        if (!cell) cell = BatchItemData::create(scal_value);
         const int row = i / DefaultIconNum;
         const int col = i % DefaultIconNum;
         cell->changeItemData(item);
-        putInto(*_bgBatch, cell->getIconBg());
-        putInto(*_iconBatch, cell->getItemIcon());
-        putInto(*_borderBatch, cell->getIconBorder());
-        putInto(*_extBatch, cell->getSubIcon());
-        if (cell->isShowEqmFrag()) putInto(*_extBatch, cell->getEqmFragImg());
+        putInto(*item_bg_batch_node, cell->getIconBg());
+        putInto(*item_icon_batch_node, cell->getItemIcon());
+        putInto(*item_border_batch_node, cell->getIconBorder());
+        putInto(*ext_img_batch_node, cell->getSubIcon());
+        if (cell->isShowEqmFrag()) putInto(*ext_img_batch_node, cell->getEqmFragImg());
         cell->setRealPos(
             {DefaultIconWidth * static_cast<float>(col), _contentHeight - DefaultIconHeight * static_cast<float>(row)});
-        _iconPosDic[getIconPosKey(row, col)] = cell;
-        _itemId2IconDic[item->id] = cell;
+        icon_pos_dic[getIconPosKey(row, col)] = cell;
+        item_id_2_icon_dic[item->id] = cell;
         _shown.push_back(cell);
     }
     showDescLabel();
 }
 
 std::shared_ptr<BatchItemData> BatchItemIcon::getItemIconByRowCol(int row, int col) const {
-    auto it = _iconPosDic.find(getIconPosKey(row, col));
-    return it == _iconPosDic.end() ? nullptr : it->second;
+    auto it = icon_pos_dic.find(getIconPosKey(row, col));
+    return it == icon_pos_dic.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<BatchItemData> BatchItemIcon::getIconByItemId(int itemId) const {
-    auto it = _itemId2IconDic.find(itemId);
-    return it == _itemId2IconDic.end() ? nullptr : it->second;
+    auto it = item_id_2_icon_dic.find(itemId);
+    return it == item_id_2_icon_dic.end() ? nullptr : it->second;
 }
 
 void BatchItemIcon::setScrollHeight(int cells) {
     const int rows = (cells + DefaultIconNum - 1) / DefaultIconNum;
     _contentHeight = std::max(DefaultScrollHeight, DefaultIconHeight * static_cast<float>(rows));
-    _scView->setInnerContainerSize({kViewSize.width, _contentHeight});
+    sc_view->setInnerContainerSize({kViewSize.width, _contentHeight});
 }
 
 std::string BatchItemIcon::getIconPosKey(double row, double col) {
@@ -226,7 +241,7 @@ std::string BatchItemIcon::getIconPosKey(double row, double col) {
 }
 
 float BatchItemIcon::scrollOffset() const {
-    return -_scView->innerContainerPosition().y;
+    return -sc_view->innerContainerPosition().y;
 }
 
 std::shared_ptr<engine::ui::Label> BatchItemIcon::nextLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
@@ -239,14 +254,14 @@ std::shared_ptr<engine::ui::Label> BatchItemIcon::nextLabel(std::vector<std::sha
         if (level) look.color = engine::Color4(model::ItemHelper::colors::yellow);
         auto label = engine::ui::Label::create({}, look);
         label->setAnchorPoint(level ? engine::Vec2{1, 1} : engine::Vec2{0.5F, 0});
-        label->setScale(_scale);
+        label->setScale(scal_value);
         pool.push_back(std::move(label));
     }
     return pool[used++];
 }
 
 void BatchItemIcon::showDescLabel() {
-    _labelLayer->removeAllChildren(false);
+    label_layer->removeAllChildren(false);
     const float offset = scrollOffset();
     _lastLayoutOffset = offset;
     std::size_t counts = 0;
@@ -255,16 +270,16 @@ void BatchItemIcon::showDescLabel() {
     for (const auto& cell : _shown) {
         const float top = cell->getRealPos().y;
         if (top <= offset - kLabelsBelow || top >= offset + kLabelsAbove) continue;
-        auto count = nextLabel(_numLabelArr, counts, false);
+        auto count = nextLabel(num_label_arr, counts, false);
         cell->setCurNumLabel(count);
         count->setText(cell->getNumDesc());
         count->setPosition(cell->getRealPos() + BatchItemData::kCountAt);
-        _labelLayer->addChild(count);
+        label_layer->addChild(count);
         if (cell->isShowEqmLv()) {
-            auto level = nextLabel(_eqmLvLabelArr, levels, true);
+            auto level = nextLabel(eqm_lv_label_arr, levels, true);
             level->setText(cell->getItemLvDesc());
             level->setPosition(cell->getRealPos() + BatchItemData::kLevelAt);
-            _labelLayer->addChild(level);
+            label_layer->addChild(level);
         }
     }
 }
@@ -281,12 +296,12 @@ void BatchItemIcon::onTouch(engine::ui::Widget& sender, engine::ui::TouchEventTy
 
 void BatchItemIcon::onTapEnded(engine::Vec2 start, engine::Vec2 end) {
     if (std::abs(end.y - start.y) > kScrollNotTap) return;  // a scroll, not a tap
-    const float lx = end.x - _tmpAf.x;
-    const float ly = end.y - _tmpAf.y - _scView->innerContainerPosition().y;
+    const float lx = end.x - tmp_af_x;
+    const float ly = end.y - tmp_af_y - sc_view->innerContainerPosition().y;
     const double row = (_contentHeight - ly) / DefaultIconHeight;
     const double col = lx / DefaultIconWidth;
-    auto it = _iconPosDic.find(getIconPosKey(row, col));
-    if (it == _iconPosDic.end()) {
+    auto it = icon_pos_dic.find(getIconPosKey(row, col));
+    if (it == icon_pos_dic.end()) {
         framework::cclog("There's nothing here~~~%f~~~~%f", row, col);
         return;
     }

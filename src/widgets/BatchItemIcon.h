@@ -64,7 +64,7 @@ public:
     void changeItemData(std::shared_ptr<const model::Item> item);
     // Places every sprite from the cell's top-left corner in the scroll content.
     void setRealPos(engine::Vec2 topLeft);
-    [[nodiscard]] engine::Vec2 getRealPos() const { return _realPos; }
+    [[nodiscard]] engine::Vec2 getRealPos() const { return real_pos; }
 
     // Ask the window for one more unit (nothing at the quantity) or one back.
     void addFeedNum();
@@ -75,9 +75,9 @@ public:
     // Picks one unit on the window's own behalf: 1 when it did, 0 at the quantity.
     int setFeedNum();
 
-    [[nodiscard]] int getFeedNum() const { return _feedNum; }
-    [[nodiscard]] int getItemId() const { return _item ? _item->id : 0; }
-    [[nodiscard]] const std::shared_ptr<const model::Item>& getItemData() const { return _item; }
+    [[nodiscard]] int getFeedNum() const { return feed_num; }
+    [[nodiscard]] int getItemId() const { return itemData ? itemData->id : 0; }
+    [[nodiscard]] const std::shared_ptr<const model::Item>& getItemData() const { return itemData; }
     // Something is picked and the cell is shown in the current data.
     [[nodiscard]] bool isFeed() const;
     [[nodiscard]] std::string getNumDesc() const;
@@ -86,16 +86,24 @@ public:
     [[nodiscard]] bool isShowEqmFrag() const;
     [[nodiscard]] bool isSubIconShow() const;
 
-    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getIconBg() const { return _iconBg; }
-    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getItemIcon() const { return _itemIcon; }
-    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getIconBorder() const { return _iconBorder; }
-    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getSubIcon() const { return _subIcon; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getIconBg() const { return icon_bg; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getItemIcon() const { return item_icon; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getIconBorder() const { return icon_border; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& getSubIcon() const { return sub_icon; }
     // Made on first need.
     const std::shared_ptr<engine::Sprite>& getEqmFragImg();
-    [[nodiscard]] bool hasEqmFragImg() const { return _eqmFragImg != nullptr; }
+    [[nodiscard]] bool hasEqmFragImg() const { return eqmFragImg != nullptr; }
+
+    // Not called by the client: the older way a cell asked for a unit (it logs the item's name first), a second
+    // fragment sprite that is never shown, and a label that nothing reads.
+    void sendEvent();
+    void makeImgFragment(bool show);
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& fragmentCopy() const { return _imgFragment; }
+    void setNumLabel(std::shared_ptr<engine::ui::Label> label) { _storedLabel = std::move(label); }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& getNumLabel() const { return _storedLabel; }
 
     void setCurNumLabel(std::shared_ptr<engine::ui::Label> label);
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& getCurNumLabel() const { return _numLabel; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& getCurNumLabel() const { return num_label; }
 
     // Cell geometry from its top-left corner, y up; the cell covers 100 across and 90 down.
     static constexpr engine::Vec2 kPictureAt{42, -53};
@@ -107,12 +115,14 @@ public:
 private:
     void refreshNumLabel();
 
-    std::shared_ptr<const model::Item> _item;
-    int _feedNum = 0;
-    float _scale = 1;
-    std::shared_ptr<engine::Sprite> _iconBg, _itemIcon, _iconBorder, _subIcon, _eqmFragImg;
-    engine::Vec2 _realPos;
-    std::shared_ptr<engine::ui::Label> _numLabel;
+    std::shared_ptr<const model::Item> itemData;
+    int feed_num = 0;
+    float scal_value = 1;
+    std::shared_ptr<engine::Sprite> icon_bg, item_icon, icon_border, sub_icon, eqmFragImg;
+    engine::Vec2 real_pos;
+    std::shared_ptr<engine::ui::Label> num_label;
+    std::shared_ptr<engine::Sprite> _imgFragment;
+    std::shared_ptr<engine::ui::Label> _storedLabel;
 };
 
 class BatchItemIcon : public base::Owner {
@@ -126,9 +136,9 @@ public:
     BatchItemIcon();
     static std::shared_ptr<BatchItemIcon> create() { return std::make_shared<BatchItemIcon>(); }
 
-    [[nodiscard]] const std::shared_ptr<engine::ui::ScrollView>& getScView() const { return _scView; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::ScrollView>& getScView() const { return sc_view; }
     // The scale of cells made from now on.
-    void setIconScal(float scale) { _scale = scale; }
+    void setIconScal(float scale) { scal_value = scale; }
     // Takes the scroll view's place on the screen; call it once the view stands where it stays.
     void setAdjustPos();
 
@@ -138,7 +148,7 @@ public:
 
     // Every cell made so far by item id, those of items no longer shown included.
     [[nodiscard]] const std::unordered_map<int, std::shared_ptr<BatchItemData>>& getItemIconDic() const {
-        return _itemIconDic;
+        return itemIconDic;
     }
     [[nodiscard]] std::shared_ptr<BatchItemData> getItemIconByRowCol(int row, int col) const;
     [[nodiscard]] std::shared_ptr<BatchItemData> getIconByItemId(int itemId) const;
@@ -165,17 +175,19 @@ private:
     std::shared_ptr<engine::ui::Label> nextLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
                                                  std::size_t& used, bool level);
 
-    float _scale = 1;
+    float scal_value = 1;
     float _contentHeight = DefaultScrollHeight;
-    std::shared_ptr<engine::ui::ScrollView> _scView;
-    std::shared_ptr<engine::SpriteBatch> _bgBatch, _iconBatch, _borderBatch, _extBatch;
-    std::shared_ptr<engine::Node> _labelLayer;
-    std::unordered_map<int, std::shared_ptr<BatchItemData>> _itemIconDic;
-    std::map<std::string, std::shared_ptr<BatchItemData>> _iconPosDic;
-    std::unordered_map<int, std::shared_ptr<BatchItemData>> _itemId2IconDic;
+    std::shared_ptr<engine::ui::ScrollView> sc_view;
+    std::shared_ptr<engine::SpriteBatch> item_bg_batch_node, item_icon_batch_node, item_border_batch_node,
+        ext_img_batch_node;
+    std::shared_ptr<engine::Node> label_layer;
+    std::unordered_map<int, std::shared_ptr<BatchItemData>> itemIconDic;
+    std::map<std::string, std::shared_ptr<BatchItemData>> icon_pos_dic;
+    std::unordered_map<int, std::shared_ptr<BatchItemData>> item_id_2_icon_dic;
     std::vector<std::shared_ptr<BatchItemData>> _shown;  // the current data's cells, in order
-    std::vector<std::shared_ptr<engine::ui::Label>> _numLabelArr, _eqmLvLabelArr;
-    engine::Vec2 _tmpAf;
+    std::vector<std::shared_ptr<engine::ui::Label>> num_label_arr, eqm_lv_label_arr;
+    float tmp_af_x = 0;  // the scroll view's place on the screen
+    float tmp_af_y = 0;
     // Where the labels were last laid out. Each picker keeps its own, so that one picker's scrolling never
     // holds back another's labels.
     float _lastLayoutOffset = 0;

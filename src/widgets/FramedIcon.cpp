@@ -15,39 +15,39 @@ constexpr float kMaskScaleY = 0.7F;
 }  // namespace
 
 FramedIcon::FramedIcon(bool hasLevel)
-    : _iconBg(engine::ui::ImageView::create("normal_bg.png")),
-      _iconImg(engine::ui::ImageView::create()),
-      _iconBorder(engine::ui::ImageView::create("normal_border.png")) {
-    _iconImg->setCascadeColor(true);  // a tint (a skill not learned) reaches the picture
-    addChildWidget(_iconBg);
-    addChildWidget(_iconImg);
+    : icon_bg(engine::ui::ImageView::create("normal_bg.png")),
+      icon_img(engine::ui::ImageView::create()),
+      icon_border(engine::ui::ImageView::create("normal_border.png")) {
+    icon_img->setCascadeColor(true);  // a tint (a skill not learned) reaches the picture
+    addChildWidget(icon_bg);
+    addChildWidget(icon_img);
     if (hasLevel) {
-        _iconMask = engine::ui::ImageView::create("bg_17.png");
-        _iconMask->setPosition(kMaskAt);
-        _iconMask->setScale(kMaskScaleX, kMaskScaleY);
-        addChildWidget(_iconMask);
+        icon_mask = engine::ui::ImageView::create("bg_17.png");
+        icon_mask->setPosition(kMaskAt);
+        icon_mask->setScale(kMaskScaleX, kMaskScaleY);
+        addChildWidget(icon_mask);
     }
-    addChildWidget(_iconBorder);
+    addChildWidget(icon_border);
 }
 
 void FramedIcon::setClickEvent(TouchCallback callback) {
-    _iconImg->setTouchEnabled(true);
-    _iconImg->addTouchEventListener(std::move(callback));
+    icon_img->setTouchEnabled(true);
+    icon_img->addTouchEventListener(std::move(callback));
 }
 
 engine::ui::Label& FramedIcon::levelLabel() {
-    if (!_labLev) {
-        _labLev = engine::ui::Label::create({}, iconText(kLevelFontSize));
-        _labLev->setAnchorPoint({0, 0.5F});
-        _labLev->setPosition(kLevelAt);
-        addChildWidget(_labLev);
+    if (!labLev) {
+        labLev = engine::ui::Label::create({}, iconText(kLevelFontSize));
+        labLev->setAnchorPoint({0, 0.5F});
+        labLev->setPosition(kLevelAt);
+        addChildWidget(labLev);
     }
-    return *_labLev;
+    return *labLev;
 }
 
 void FramedIcon::showSkillLevel(int level) {
     levelLabel().setText(base::formatText("Lv.%d", level > 0 ? level : 0));
-    if (_iconMask) _iconMask->setVisible(true);
+    if (icon_mask) icon_mask->setVisible(true);
 }
 
 }  // namespace widgets

@@ -20,10 +20,10 @@ public:
     explicit FramedIcon(bool hasLevel);
 
     void setClickEvent(TouchCallback callback);
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconImg() const { return _iconImg; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconMask() const { return _iconMask; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconBorder() const { return _iconBorder; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& labLev() const { return _labLev; }
+    // The parts, which windows read (they tag and read icon_img); icon_mask only on the icons with a level, labLev
+    // once a level was shown.
+    std::shared_ptr<engine::ui::ImageView> icon_bg, icon_img, icon_mask, icon_border;
+    std::shared_ptr<engine::ui::Label> labLev;
 
     static constexpr engine::Vec2 kMaskAt{0, -30};
     static constexpr engine::Vec2 kLevelAt{-30, -30};
@@ -33,9 +33,6 @@ protected:
     engine::ui::Label& levelLabel();
     // "Lv.0" for 0 or below, else "Lv.<n>", over the strip: the skill icons' level.
     void showSkillLevel(int level);
-
-    std::shared_ptr<engine::ui::ImageView> _iconBg, _iconImg, _iconMask, _iconBorder;
-    std::shared_ptr<engine::ui::Label> _labLev;
 };
 
 }  // namespace widgets

@@ -9,7 +9,7 @@
 namespace widgets {
 
 GuildIcon::GuildIcon() : FramedIcon(true) {
-    _iconMask->setVisible(false);
+    icon_mask->setVisible(false);
 }
 
 std::shared_ptr<GuildIcon> GuildIcon::create() {
@@ -18,15 +18,15 @@ std::shared_ptr<GuildIcon> GuildIcon::create() {
 }
 
 void GuildIcon::setId(int logoId) {
-    _id = logoId;
+    id = logoId;
     if (const auto* logo = model::GuildDataProxy::getInstance().getIconVoById(logoId)) {
-        _iconImg->loadTexture(logo->resId + ".png");
+        icon_img->loadTexture(logo->resId + ".png");
     }
 }
 
 void GuildIcon::setLev(int level) {
     levelLabel().setText(base::formatText("Lv.%d", level));
-    _iconMask->setVisible(level > 0);
+    icon_mask->setVisible(level > 0);
 }
 
 }  // namespace widgets

@@ -17,11 +17,8 @@ public:
     void setId(int logoId);
     // "Lv.<n>"; the strip shows only above 0.
     void setLev(int level);
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& getClickImg() const { return iconImg(); }
-    [[nodiscard]] int id() const { return _id; }
-
-private:
-    int _id = 0;
+    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& getClickImg() const { return icon_img; }
+    int id = 0;  // the logo id last given
 };
 
 }  // namespace widgets

@@ -14,18 +14,18 @@ std::shared_ptr<GuildSkillIcon> GuildSkillIcon::create() {
 }
 
 void GuildSkillIcon::setId(int skillId) {
-    _iconImg->loadTexture(base::formatText("guild_skill_icon_%d.png", skillId));
-    _iconImg->setTag(skillId);
+    icon_img->loadTexture(base::formatText("guild_skill_icon_%d.png", skillId));
+    icon_img->setTag(skillId);
 }
 
 void GuildSkillIcon::showUpImg(bool show) {
-    if (show && !_upImg) {
-        _upImg = engine::ui::ImageView::create("btn_up_12.png");
-        _upImg->setPosition(kUpAt);
-        addChildWidget(_upImg);
-    } else if (!show && _upImg) {
-        _upImg->removeFromParent();
-        _upImg = nullptr;
+    if (show && !upImg) {
+        upImg = engine::ui::ImageView::create("btn_up_12.png");
+        upImg->setPosition(kUpAt);
+        addChildWidget(upImg);
+    } else if (!show && upImg) {
+        upImg->removeFromParent();
+        upImg = nullptr;
     }
 }
 

@@ -18,13 +18,10 @@ public:
     void setLev(int level) { showSkillLevel(level); }
     // True makes the arrow when it is missing; false removes it.
     void showUpImg(bool show);
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& upImg() const { return _upImg; }
+    std::shared_ptr<engine::ui::ImageView> upImg;  // the arrow while shown
 
     static constexpr const char* kSheet = "ui/organiz/guild_skill.plist";
     static constexpr engine::Vec2 kUpAt{27, 27};
-
-private:
-    std::shared_ptr<engine::ui::ImageView> _upImg;
 };
 
 }  // namespace widgets

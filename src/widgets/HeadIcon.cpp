@@ -8,10 +8,10 @@
 namespace widgets {
 
 HeadIcon::HeadIcon(int variant)
-    : _iconBg(engine::ui::ImageView::create(variant == 2 ? "main_ui_head_bg.png" : "head_icon_bg.png")),
-      _iconImg(engine::ui::ImageView::create()) {
-    addChildWidget(_iconBg);
-    addChildWidget(_iconImg);
+    : iconBg(engine::ui::ImageView::create(variant == 2 ? "main_ui_head_bg.png" : "head_icon_bg.png")),
+      icon_img(engine::ui::ImageView::create()) {
+    addChildWidget(iconBg);
+    addChildWidget(icon_img);
 }
 
 std::shared_ptr<HeadIcon> HeadIcon::create(int variant) {
@@ -20,14 +20,14 @@ std::shared_ptr<HeadIcon> HeadIcon::create(int variant) {
 }
 
 void HeadIcon::show(const std::string& name) {
-    if (name == _resName) return;
-    _resName = name;
-    _iconImg->loadTexture(name);
+    if (name == res_name) return;
+    res_name = name;
+    icon_img->loadTexture(name);
 }
 
 void HeadIcon::setFaceId(int faceId, std::optional<int> sex) {
     if (faceId == 0) return;
-    _faceId = faceId;
+    face_id = faceId;
     if (faceId == kAvatarFace) {
         show(isFemale(sex) ? "face_10000_f.png" : "face_10000_m.png");
     } else {
@@ -44,12 +44,12 @@ void HeadIcon::setDefaultFace() {
 }
 
 void HeadIcon::isShowBg(bool show) {
-    _iconBg->setVisible(show);
+    iconBg->setVisible(show);
 }
 
 void HeadIcon::setClickEvent(TouchCallback callback) {
-    _iconBg->setTouchEnabled(true);
-    _iconBg->addTouchEventListener(std::move(callback));
+    iconBg->setTouchEnabled(true);
+    iconBg->addTouchEventListener(std::move(callback));
 }
 
 }  // namespace widgets

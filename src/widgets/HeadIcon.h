@@ -34,17 +34,12 @@ public:
     void isShowBg(bool show);
     void setClickEvent(TouchCallback callback);
 
-    [[nodiscard]] int faceId() const { return _faceId; }
-    [[nodiscard]] const std::string& resName() const { return _resName; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconBg() const { return _iconBg; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconImg() const { return _iconImg; }
+    int face_id = 0;       // the face last shown by setFaceId
+    std::string res_name;  // the face picture shown now
+    std::shared_ptr<engine::ui::ImageView> iconBg, icon_img;
 
 private:
     void show(const std::string& name);
-
-    int _faceId = 0;
-    std::string _resName;
-    std::shared_ptr<engine::ui::ImageView> _iconBg, _iconImg;
 };
 
 }  // namespace widgets

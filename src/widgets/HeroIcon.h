@@ -33,7 +33,7 @@ public:
     // Any hero record, or none for an empty icon; the stand badge is left as it is.
     void setOtherHeroInfo(const model::HeroInfo* hero, std::optional<int> sex = std::nullopt);
     // Whether setHeroId shows the stand badge; shows or hides nothing by itself.
-    void setIsShowPosImg(bool show) { _isShowPosImg = show; }
+    void setIsShowPosImg(bool show) { is_show_pos_img = show; }
     // From now on only the portrait: the star row and the frame are hidden and no longer updated.
     void hideOtherElem();
     // White, or the greyed look of a hero that cannot act.
@@ -41,14 +41,17 @@ public:
     void setIconColor(engine::Color3 colour);
     void setClickEvent(TouchCallback callback);
 
-    [[nodiscard]] int id() const { return _id; }
-    [[nodiscard]] const std::optional<model::HeroInfo>& heroInfo() const { return _heroInfo; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconBorder() const { return _iconBorder; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconImg() const { return _iconImg; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& starLayer() const { return _starLayer; }
     // Star n (from 1) when it was ever made.
     [[nodiscard]] std::shared_ptr<engine::ui::ImageView> star(int n) const;
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& posImg() const { return _posImg; }
+
+    // The parts and state, which derived icons and windows read.
+    int id = 0;  // the hero id last given to setHeroId
+    std::optional<model::HeroInfo> hero_info;
+    std::vector<std::shared_ptr<engine::ui::ImageView>> star_icons;  // by star number, as made so far
+    bool is_hide_other_elem = false;
+    bool is_show_pos_img = false;
+    std::shared_ptr<engine::ui::ImageView> icon_border, icon_img, pos_img;
+    std::shared_ptr<engine::ui::Widget> star_layer;
 
     static constexpr engine::Vec2 kPortraitAt{1, 12};
     static constexpr engine::Vec2 kPosAt{52, -35};
@@ -59,14 +62,6 @@ public:
 private:
     void showPortrait(std::optional<int> sex);
     void showStars();
-
-    int _id = 0;
-    std::optional<model::HeroInfo> _heroInfo;
-    bool _isHideOtherElem = false;
-    bool _isShowPosImg = false;
-    std::shared_ptr<engine::ui::ImageView> _iconBorder, _iconImg, _posImg;
-    std::shared_ptr<engine::ui::Widget> _starLayer;
-    std::vector<std::shared_ptr<engine::ui::ImageView>> _starIcons;
 };
 
 }  // namespace widgets

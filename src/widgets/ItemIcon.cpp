@@ -33,28 +33,28 @@ std::string glowFile(std::string_view word) {
 }  // namespace
 
 ItemIcon::ItemIcon()
-    : _iconBg(engine::ui::ImageView::create(kEmptyBg)),
-      _iconImg(engine::ui::ImageView::create()),
-      _iconBorder(engine::ui::ImageView::create(kEmptyBorder)),
-      _numLabel(engine::ui::Widget::create()),
-      _eqmLvTxt(engine::ui::Label::create({}, iconText(kNumFontSize))) {
-    addChildWidget(_iconBg);
-    addChildWidget(_iconImg);
-    addChildWidget(_iconBorder);
+    : icon_bg(engine::ui::ImageView::create(kEmptyBg)),
+      icon_img(engine::ui::ImageView::create()),
+      icon_border(engine::ui::ImageView::create(kEmptyBorder)),
+      num_label(engine::ui::Widget::create()),
+      eqm_lv_txt(engine::ui::Label::create({}, iconText(kNumFontSize))) {
+    addChildWidget(icon_bg);
+    addChildWidget(icon_img);
+    addChildWidget(icon_border);
 
-    _numLabel->setAnchorPoint({1, 1});
-    _numLabel->setPosition(kNumAt);
-    _numTxt = framework::Utils::createStrokeLab({.label = engine::ui::Label::create({}, iconText(kNumFontSize)),
-                                                 .outlineColor = kOutline,
-                                                 .anc_point = {{1, 0}}});
-    _numLabel->addChildWidget(_numTxt);
-    _numLabel->setVisible(false);
-    addChildWidget(_numLabel);
+    num_label->setAnchorPoint({1, 1});
+    num_label->setPosition(kNumAt);
+    numTxt = framework::Utils::createStrokeLab({.label = engine::ui::Label::create({}, iconText(kNumFontSize)),
+                                                .outlineColor = kOutline,
+                                                .anc_point = {{1, 0}}});
+    num_label->addChildWidget(numTxt);
+    num_label->setVisible(false);
+    addChildWidget(num_label);
 
-    _eqmLvTxt->setAnchorPoint({1, 0});
-    _eqmLvTxt->setPosition(kLevelAt);
-    _eqmLvTxt->setVisible(false);
-    addChildWidget(_eqmLvTxt);
+    eqm_lv_txt->setAnchorPoint({1, 0});
+    eqm_lv_txt->setPosition(kLevelAt);
+    eqm_lv_txt->setVisible(false);
+    addChildWidget(eqm_lv_txt);
 }
 
 std::shared_ptr<ItemIcon> ItemIcon::create() {
@@ -63,114 +63,114 @@ std::shared_ptr<ItemIcon> ItemIcon::create() {
 }
 
 bool ItemIcon::isGearOrShard() const {
-    return _itemMode && (model::ItemManager::isEqm(_itemMode->item_type) ||
-                         _itemMode->item_type == model::ItemHelper::itemType::equip_fragment);
+    return item_mode && (model::ItemManager::isEqm(item_mode->item_type) ||
+                         item_mode->item_type == model::ItemHelper::itemType::equip_fragment);
 }
 
 void ItemIcon::setBaseId(int baseId) {
-    _baseId = baseId;
-    _itemMode = baseId > 0 ? model::ItemManager::getInstance().getItemModelByBaseId(baseId) : nullptr;
-    if (baseId > 0 && !_itemMode) framework::cclog("ItemIcon: no item %d in the item table", baseId);
-    if (!_itemMode) {
-        _iconImg->setVisible(false);
-        _iconBg->loadTexture(kEmptyBg);
-        _iconBorder->loadTexture(kEmptyBorder);
-        _eqmLvTxt->setVisible(false);
+    base_id = baseId;
+    item_mode = baseId > 0 ? model::ItemManager::getInstance().getItemModelByBaseId(baseId) : nullptr;
+    if (baseId > 0 && !item_mode) framework::cclog("ItemIcon: no item %d in the item table", baseId);
+    if (!item_mode) {
+        icon_img->setVisible(false);
+        icon_bg->loadTexture(kEmptyBg);
+        icon_border->loadTexture(kEmptyBorder);
+        eqm_lv_txt->setVisible(false);
         return;
     }
-    const int icon = _itemMode->icon_id;
+    const int icon = item_mode->icon_id;
     const std::string picture = hasFemalePicture(icon) && playerIsFemale() ? base::formatText("item_%d_f.png", icon)
                                                                            : base::formatText("item_%d.png", icon);
-    _iconImg->setVisible(true);
-    _iconImg->loadTexture(picture);
-    _iconBorder->loadTexture(base::formatText("quality_border_%d.png", _itemMode->quality));
-    _iconBg->loadTexture(base::formatText("quality_bg_%d.png", _itemMode->quality));
-    _eqmLvTxt->setVisible(isGearOrShard() && _isShowEqmLv);
-    _eqmLvTxt->setText(base::formatText("lv.%d", _itemMode->limit_lev));
-    showFragmentFlag(_itemMode->item_type == model::ItemHelper::itemType::equip_fragment);
+    icon_img->setVisible(true);
+    icon_img->loadTexture(picture);
+    icon_border->loadTexture(base::formatText("quality_border_%d.png", item_mode->quality));
+    icon_bg->loadTexture(base::formatText("quality_bg_%d.png", item_mode->quality));
+    eqm_lv_txt->setVisible(isGearOrShard() && is_show_eqm_lv);
+    eqm_lv_txt->setText(base::formatText("lv.%d", item_mode->limit_lev));
+    showFragmentFlag(item_mode->item_type == model::ItemHelper::itemType::equip_fragment);
 }
 
 void ItemIcon::setItemNum(int count) {
-    _numTxt->setText({});
-    _numLabel->setVisible(false);
+    numTxt->setText({});
+    num_label->setVisible(false);
     if (count > 1) {
-        _numTxt->setText(std::to_string(count));
-        _numLabel->setVisible(true);
+        numTxt->setText(std::to_string(count));
+        num_label->setVisible(true);
     } else if (isGearOrShard()) {
-        _numTxt->setText(std::string(model::ItemHelper::getHeroPosShortName(_itemMode->limit_stand)));
-        _numLabel->setVisible(true);
+        numTxt->setText(std::string(model::ItemHelper::getHeroPosShortName(item_mode->limit_stand)));
+        num_label->setVisible(true);
     }
 }
 
 void ItemIcon::setPowerNum(int level) {
     if (level > 0) {
-        _numTxt->setText(base::formatText("+%d", level));
-        _numLabel->setVisible(true);
+        numTxt->setText(base::formatText("+%d", level));
+        num_label->setVisible(true);
     } else {
-        _numTxt->setText({});
-        _numLabel->setVisible(false);
+        numTxt->setText({});
+        num_label->setVisible(false);
     }
 }
 
 void ItemIcon::isShowNumLabel(bool show) {
-    _numLabel->setVisible(show);
+    num_label->setVisible(show);
 }
 
 void ItemIcon::isShowEqmLv(bool show) {
-    _isShowEqmLv = show;
-    _eqmLvTxt->setVisible(show);
+    is_show_eqm_lv = show;
+    eqm_lv_txt->setVisible(show);
 }
 
 void ItemIcon::setIsBattleAward(bool award) {
-    _isBattleAward = award;
-    if (award) _eqmLvTxt->setPosition(kAwardLevelAt);
+    is_battle_award = award;
+    if (award) eqm_lv_txt->setPosition(kAwardLevelAt);
 }
 
 void ItemIcon::showFragmentFlag(bool show) {
-    if (show && !_imgFragment) {
-        _imgFragment = engine::ui::ImageView::create("equip_fragment.png");
-        _imgFragment->setPosition(kFragmentAt);
-        addChildWidget(_imgFragment);
+    if (show && !imgFragment) {
+        imgFragment = engine::ui::ImageView::create("equip_fragment.png");
+        imgFragment->setPosition(kFragmentAt);
+        addChildWidget(imgFragment);
     }
-    if (_imgFragment) _imgFragment->setVisible(show);
+    if (imgFragment) imgFragment->setVisible(show);
 }
 
 void ItemIcon::setItemIconSelect(bool selected) {
-    if (!_selectImg) {
-        _selectImg = engine::ui::ImageView::create("item_select.png");
-        addChildWidget(_selectImg);
+    if (!select_img) {
+        select_img = engine::ui::ImageView::create("item_select.png");
+        addChildWidget(select_img);
     }
-    _selectImg->setVisible(selected);
+    select_img->setVisible(selected);
 }
 
 void ItemIcon::isShowIconOnly(bool only) {
-    _iconBg->setVisible(!only);
-    _iconBorder->setVisible(!only);
-    _numTxt->setVisible(!only);
+    icon_bg->setVisible(!only);
+    icon_border->setVisible(!only);
+    numTxt->setVisible(!only);
 }
 
 void ItemIcon::setBorderVisible(bool visible) {
-    _iconBorder->setVisible(visible);
+    icon_border->setVisible(visible);
 }
 
 void ItemIcon::removeGlow() {
-    if (!_enchantEffect) return;
-    _enchantEffect->getAnimation().stop();
-    _enchantEffect->removeFromParent();
-    _enchantEffect = nullptr;
+    if (!enchant_effect) return;
+    enchant_effect->getAnimation().stop();
+    enchant_effect->removeFromParent();
+    enchant_effect = nullptr;
 }
 
 void ItemIcon::setEnchanteffect(int level) {
-    if (level == _enchantLev) return;
-    _enchantLev = level;
+    if (level == enchant_lev) return;
+    enchant_lev = level;
     const auto word = model::ItemHelper::getEnchentEffectName(level);
     if (level > 0 && word) {
         removeGlow();
         const std::string name(*word);
-        _enchantEffect = framework::AnimateManager::getInstance().getArmature(glowFile(name), name);
-        if (!_enchantEffect) return;
-        _enchantEffect->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
-        addChild(_enchantEffect);
+        enchant_effect = framework::AnimateManager::getInstance().getArmature(glowFile(name), name);
+        if (!enchant_effect) return;
+        enchant_effect->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
+        addChild(enchant_effect);
     } else {
         removeGlow();
     }
@@ -178,59 +178,59 @@ void ItemIcon::setEnchanteffect(int level) {
 
 void ItemIcon::isShowPercLab(bool show) {
     if (show) {
-        if (!_labPerc) {
-            _labPerc = engine::ui::Label::create({}, iconText(kPercFontSize));
-            _labPerc->setPosition(kPercAt);
-            addChildWidget(_labPerc);
+        if (!labPerc) {
+            labPerc = engine::ui::Label::create({}, iconText(kPercFontSize));
+            labPerc->setPosition(kPercAt);
+            addChildWidget(labPerc);
             tmp_quantity = 0;
         }
-    } else if (_labPerc) {
-        _labPerc->removeFromParent();
-        _labPerc = nullptr;
+    } else if (labPerc) {
+        labPerc->removeFromParent();
+        labPerc = nullptr;
         tmp_quantity.reset();
     }
 }
 
 void ItemIcon::setLabPercTxt(const std::string& text) {
-    if (_labPerc) _labPerc->setText(text);
+    if (labPerc) labPerc->setText(text);
 }
 
 void ItemIcon::makeDelBtn() {
-    if (_btnDel) return;
-    _btnDel = engine::ui::Button::create("btn_up_11.png", "btn_down_11.png");
-    _btnDel->setPosition(kDelAt);
-    _btnDel->setVisible(false);
-    _btnDel->setTouchEnabled(false);
-    addChildWidget(_btnDel);
+    if (btnDel) return;
+    btnDel = engine::ui::Button::create("btn_up_11.png", "btn_down_11.png");
+    btnDel->setPosition(kDelAt);
+    btnDel->setVisible(false);
+    btnDel->setTouchEnabled(false);
+    addChildWidget(btnDel);
 }
 
 void ItemIcon::isShowDelBtn(bool show) {
     if (show) makeDelBtn();
-    if (!_btnDel) return;
-    _btnDel->setVisible(show);
-    _btnDel->setTouchEnabled(show);
+    if (!btnDel) return;
+    btnDel->setVisible(show);
+    btnDel->setTouchEnabled(show);
 }
 
 void ItemIcon::setDelBtnFunc(TouchCallback callback) {
     makeDelBtn();
-    _btnDel->addTouchEventListener(std::move(callback));
+    btnDel->addTouchEventListener(std::move(callback));
 }
 
 void ItemIcon::setTouchEvent(TouchCallback callback) {
-    _iconBg->setTouchEnabled(true);
-    _iconBg->addTouchEventListener(std::move(callback));
+    icon_bg->setTouchEnabled(true);
+    icon_bg->addTouchEventListener(std::move(callback));
 }
 
 void ItemIcon::setClickEnable(bool enable) {
-    _iconBg->setTouchEnabled(enable);
+    icon_bg->setTouchEnabled(enable);
 }
 
 void ItemIcon::dispose() {
     removeGlow();
     removeAllChildren();
-    _selectImg = _imgFragment = nullptr;
-    _labPerc = nullptr;
-    _btnDel = nullptr;
+    select_img = imgFragment = nullptr;
+    labPerc = nullptr;
+    btnDel = nullptr;
 }
 
 }  // namespace widgets

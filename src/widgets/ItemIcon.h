@@ -63,30 +63,25 @@ public:
     void isShowDelBtn(bool show);
     void setDelBtnFunc(TouchCallback callback);
     void setTouchEvent(TouchCallback callback);
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& getClickImg() const { return _iconBg; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& getClickImg() const { return icon_bg; }
     void setClickEnable(bool enable);
     void hideExtInfo() {}
     // Removes every part; the slot is not used afterwards.
     void dispose();
 
-    // What the slot shows, for the windows and tests that read it.
-    [[nodiscard]] std::optional<int> baseId() const { return _baseId; }
-    [[nodiscard]] const model::ItemModel* itemMode() const { return _itemMode; }
-    [[nodiscard]] int enchantLev() const { return _enchantLev; }
-    [[nodiscard]] bool isBattleAward() const { return _isBattleAward; }
-    // The pick counter that callers keep beside the percent label; nothing without it.
-    std::optional<int> tmp_quantity;
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconImg() const { return _iconImg; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& iconBorder() const { return _iconBorder; }
-    // The count's carrier, which holds its visibility; the text is numTxt, outlined, bottom right on the slot.
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& numLabel() const { return _numLabel; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& numTxt() const { return _numTxt; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& eqmLvTxt() const { return _eqmLvTxt; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& selectImg() const { return _selectImg; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& imgFragment() const { return _imgFragment; }
-    [[nodiscard]] const std::shared_ptr<engine::Armature>& enchantEffect() const { return _enchantEffect; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& labPerc() const { return _labPerc; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Button>& btnDel() const { return _btnDel; }
+    // The parts, which windows and the gear slot read. The count's carrier num_label holds its visibility; its text
+    // is numTxt, outlined, bottom right on the slot.
+    std::optional<int> base_id;  // 0 or below: the empty slot; unset before the first setBaseId
+    const model::ItemModel* item_mode = nullptr;
+    bool is_show_eqm_lv = true;
+    int enchant_lev = 0;
+    bool is_battle_award = false;
+    std::optional<int> tmp_quantity;  // the pick counter that callers keep beside the percent label
+    std::shared_ptr<engine::ui::ImageView> icon_bg, icon_img, icon_border, select_img, imgFragment;
+    std::shared_ptr<engine::ui::Widget> num_label;
+    std::shared_ptr<engine::ui::Label> numTxt, eqm_lv_txt, labPerc;
+    std::shared_ptr<engine::Armature> enchant_effect;
+    std::shared_ptr<engine::ui::Button> btnDel;
 
     static constexpr engine::Vec2 kNumAt{42, -45};
     static constexpr engine::Vec2 kLevelAt{42, 20};
@@ -99,17 +94,6 @@ private:
     [[nodiscard]] bool isGearOrShard() const;
     void makeDelBtn();
     void removeGlow();
-
-    std::optional<int> _baseId;
-    const model::ItemModel* _itemMode = nullptr;
-    bool _isShowEqmLv = true;
-    int _enchantLev = 0;
-    bool _isBattleAward = false;
-    std::shared_ptr<engine::ui::ImageView> _iconBg, _iconImg, _iconBorder, _selectImg, _imgFragment;
-    std::shared_ptr<engine::ui::Widget> _numLabel;
-    std::shared_ptr<engine::ui::Label> _numTxt, _eqmLvTxt, _labPerc;
-    std::shared_ptr<engine::Armature> _enchantEffect;
-    std::shared_ptr<engine::ui::Button> _btnDel;
 };
 
 }  // namespace widgets

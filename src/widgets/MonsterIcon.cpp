@@ -8,10 +8,10 @@
 
 namespace widgets {
 
-MonsterIcon::MonsterIcon() : FramedIcon(false), _bossImg(engine::ui::ImageView::create()) {
-    _bossImg->setPosition(kBossAt);
-    _bossImg->setRotation(kBossTurn);
-    addChildWidget(_bossImg);
+MonsterIcon::MonsterIcon() : FramedIcon(false), bossImg(engine::ui::ImageView::create()) {
+    bossImg->setPosition(kBossAt);
+    bossImg->setRotation(kBossTurn);
+    addChildWidget(bossImg);
 }
 
 std::shared_ptr<MonsterIcon> MonsterIcon::create() {
@@ -20,23 +20,23 @@ std::shared_ptr<MonsterIcon> MonsterIcon::create() {
 }
 
 void MonsterIcon::setMonsterId(int monsterId) {
-    _id = monsterId;
+    this->id = monsterId;
     auto& monsters = model::MonsterManager::getInstance();
     monsters.readData();
-    _info = monsters.getBaseInfo(monsterId);
-    if (!_info) {
+    info = monsters.getBaseInfo(monsterId);
+    if (!info) {
         framework::cclog("MonsterIcon: no monster %d in the monster table", monsterId);
-        _iconImg->setVisible(false);
+        icon_img->setVisible(false);
         return;
     }
-    _iconImg->setVisible(true);
-    _iconImg->loadTexture(base::formatText("monster_%d.png", _info->icon_res_id));
+    icon_img->setVisible(true);
+    icon_img->loadTexture(base::formatText("monster_%d.png", info->icon_res_id));
 }
 
 void MonsterIcon::setIsBoss(bool boss) {
     setScale(boss ? 1 : kMinionScale);
-    if (boss) _bossImg->loadTexture("dungeon_boss.png");
-    _bossImg->setVisible(boss);
+    if (boss) bossImg->loadTexture("dungeon_boss.png");
+    bossImg->setVisible(boss);
 }
 
 }  // namespace widgets

@@ -22,18 +22,13 @@ public:
     // True: full size with the boss badge; false: 0.8 and no badge.
     void setIsBoss(bool boss);
 
-    [[nodiscard]] int id() const { return _id; }
-    [[nodiscard]] const model::MonsterInfo* info() const { return _info; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& bossImg() const { return _bossImg; }
+    int id = 0;
+    const model::MonsterInfo* info = nullptr;  // the monster's base record; none for an unknown id
+    std::shared_ptr<engine::ui::ImageView> bossImg;
 
     static constexpr engine::Vec2 kBossAt{25, -40};
     static constexpr float kBossTurn = 18;
     static constexpr float kMinionScale = 0.8F;
-
-private:
-    int _id = 0;
-    const model::MonsterInfo* _info = nullptr;
-    std::shared_ptr<engine::ui::ImageView> _bossImg;
 };
 
 }  // namespace widgets

@@ -17,13 +17,13 @@ std::shared_ptr<PetSkillIcon> PetSkillIcon::create() {
 }
 
 void PetSkillIcon::setId(int skillId) {
-    _iconImg->loadTexture(base::formatText("team_skill_icon_%d.png", skillId));
-    _iconImg->setTag(skillId);
+    icon_img->loadTexture(base::formatText("team_skill_icon_%d.png", skillId));
+    icon_img->setTag(skillId);
 }
 
 void PetSkillIcon::setLev(int level) {
     showSkillLevel(level);
-    _labLev->setTag(kLevelTag);
+    labLev->setTag(kLevelTag);
 }
 
 void PetSkillIcon::showAnim() {

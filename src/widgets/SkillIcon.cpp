@@ -14,13 +14,13 @@ std::shared_ptr<SkillIcon> SkillIcon::create() {
 }
 
 void SkillIcon::setSkillId(int skillId) {
-    _id = skillId;
-    _iconImg->loadTexture(base::formatText("skill_%d.png", skillId));
-    _iconImg->setTag(skillId);
+    this->id = skillId;
+    icon_img->loadTexture(base::formatText("skill_%d.png", skillId));
+    icon_img->setTag(skillId);
 }
 
 void SkillIcon::isOpen(bool open) {
-    _iconImg->setColor(open ? engine::Color3::white() : kClosed);
+    icon_img->setColor(open ? engine::Color3::white() : kClosed);
 }
 
 }  // namespace widgets

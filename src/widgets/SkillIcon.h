@@ -16,17 +16,13 @@ public:
     // Shows the skill's picture and tags it with the skill id.
     void setSkillId(int skillId);
     // Records the level; the icon shows none.
-    void setSkillLev(int level) { _lev = level; }
+    void setSkillLev(int level) { lev = level; }
     void isOpen(bool open);
 
-    [[nodiscard]] int id() const { return _id; }
-    [[nodiscard]] int lev() const { return _lev; }
+    int id = 0;
+    int lev = 0;
 
     static constexpr engine::Color3 kClosed{80, 80, 30};
-
-private:
-    int _id = 0;
-    int _lev = 0;
 };
 
 }  // namespace widgets

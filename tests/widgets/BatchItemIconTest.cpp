@@ -165,6 +165,23 @@ TEST_F(BatchItemIconTest, GearShowsItsLevelAndShardsTheirFlag) {
     EXPECT_EQ(levels, (std::vector<std::string>{"0/1", "lv.40", "0/4", "0/6"}));
 }
 
+TEST_F(BatchItemIconTest, TheCellsOlderOperationsStillWork) {
+    picker->setData(std::vector{stack(7, 40001, 2)});
+    const auto cell = picker->getIconByItemId(7);
+    cell->sendEvent();  // logs the item's name, then asks as a tap does
+    EXPECT_EQ(heard, (std::vector<int>{1}));
+    EXPECT_EQ(cell->getFeedNum(), 1);
+    cell->makeImgFragment(true);
+    ASSERT_TRUE(cell->fragmentCopy());
+    EXPECT_EQ(cell->fragmentCopy()->parent(), nullptr);  // never shown
+    cell->makeImgFragment(false);
+    EXPECT_FALSE(cell->fragmentCopy());
+    auto label = engine::ui::Label::create("kept");
+    cell->setNumLabel(label);
+    EXPECT_EQ(cell->getNumLabel(), label);
+    EXPECT_NE(cell->getCurNumLabel(), label);
+}
+
 TEST_F(BatchItemIconTest, SheetOfThePicker) {
     // As the enchant window shows it.
     picker = BatchItemIcon::create();

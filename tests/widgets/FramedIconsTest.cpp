@@ -31,78 +31,78 @@ protected:
 
 TEST_F(FramedIconsTest, AGuildShowsItsEmblemAndItsLevelOverAStripAboveNothing) {
     auto guild = GuildIcon::create();
-    EXPECT_FALSE(guild->iconMask()->isVisible());
+    EXPECT_FALSE(guild->icon_mask->isVisible());
     guild->setId(3);
     EXPECT_EQ(guild->getClickImg()->picture(), "guild_logo_3.png");
     guild->setId(99);  // no such logo: the picture stays
-    EXPECT_EQ(guild->iconImg()->picture(), "guild_logo_3.png");
+    EXPECT_EQ(guild->icon_img->picture(), "guild_logo_3.png");
     guild->setLev(0);
-    EXPECT_EQ(guild->labLev()->text(), "Lv.0");
-    EXPECT_FALSE(guild->iconMask()->isVisible());
+    EXPECT_EQ(guild->labLev->text(), "Lv.0");
+    EXPECT_FALSE(guild->icon_mask->isVisible());
     guild->setLev(3);
-    EXPECT_EQ(guild->labLev()->text(), "Lv.3");
-    EXPECT_TRUE(guild->iconMask()->isVisible());
+    EXPECT_EQ(guild->labLev->text(), "Lv.3");
+    EXPECT_TRUE(guild->icon_mask->isVisible());
 }
 
 TEST_F(FramedIconsTest, SkillIconsTagTheirPictureWithTheSkill) {
     auto skill = GuildSkillIcon::create();
     skill->setId(1002);
-    EXPECT_EQ(skill->iconImg()->picture(), "guild_skill_icon_1002.png");
-    EXPECT_EQ(skill->iconImg()->tag(), 1002);
+    EXPECT_EQ(skill->icon_img->picture(), "guild_skill_icon_1002.png");
+    EXPECT_EQ(skill->icon_img->tag(), 1002);
     skill->setLev(-1);
-    EXPECT_EQ(skill->labLev()->text(), "Lv.0");
-    EXPECT_TRUE(skill->iconMask()->isVisible());
+    EXPECT_EQ(skill->labLev->text(), "Lv.0");
+    EXPECT_TRUE(skill->icon_mask->isVisible());
     skill->showUpImg(false);  // nothing to remove
     skill->showUpImg(true);
-    const auto arrow = skill->upImg();
+    const auto arrow = skill->upImg;
     skill->showUpImg(true);
-    EXPECT_EQ(skill->upImg(), arrow);
+    EXPECT_EQ(skill->upImg, arrow);
     EXPECT_EQ(arrow->position(), GuildSkillIcon::kUpAt);
     skill->showUpImg(false);
-    EXPECT_FALSE(skill->upImg());
+    EXPECT_FALSE(skill->upImg);
     EXPECT_EQ(arrow->parent(), nullptr);
 
     auto hero = SkillIcon::create();
     hero->setSkillId(30031);
     hero->setSkillLev(4);
-    EXPECT_EQ(hero->iconImg()->picture(), "skill_30031.png");
-    EXPECT_EQ(hero->iconImg()->tag(), 30031);
-    EXPECT_FALSE(hero->labLev());
+    EXPECT_EQ(hero->icon_img->picture(), "skill_30031.png");
+    EXPECT_EQ(hero->icon_img->tag(), 30031);
+    EXPECT_FALSE(hero->labLev);
     hero->isOpen(false);
-    EXPECT_EQ(hero->iconImg()->color(), SkillIcon::kClosed);
+    EXPECT_EQ(hero->icon_img->color(), SkillIcon::kClosed);
     hero->isOpen(true);
-    EXPECT_EQ(hero->iconImg()->color(), engine::Color3::white());
+    EXPECT_EQ(hero->icon_img->color(), engine::Color3::white());
 }
 
 TEST_F(FramedIconsTest, AMonsterIsSmallerUnlessItIsTheBoss) {
     auto monster = MonsterIcon::create();
     EXPECT_EQ(monster->scaleX(), 1);
-    EXPECT_TRUE(monster->bossImg()->picture().empty());
+    EXPECT_TRUE(monster->bossImg->picture().empty());
     monster->setMonsterId(300001);
-    EXPECT_EQ(monster->iconImg()->picture(), "monster_300001.png");
-    ASSERT_TRUE(monster->info());
-    EXPECT_EQ(monster->info()->name, "Meadow Slime");
+    EXPECT_EQ(monster->icon_img->picture(), "monster_300001.png");
+    ASSERT_TRUE(monster->info);
+    EXPECT_EQ(monster->info->name, "Meadow Slime");
     monster->setIsBoss(false);
     EXPECT_EQ(monster->scaleX(), MonsterIcon::kMinionScale);
-    EXPECT_FALSE(monster->bossImg()->isVisible());
+    EXPECT_FALSE(monster->bossImg->isVisible());
     monster->setIsBoss(true);
     EXPECT_EQ(monster->scaleX(), 1);
-    EXPECT_EQ(monster->bossImg()->picture(), "dungeon_boss.png");
-    EXPECT_EQ(monster->bossImg()->rotation(), MonsterIcon::kBossTurn);
+    EXPECT_EQ(monster->bossImg->picture(), "dungeon_boss.png");
+    EXPECT_EQ(monster->bossImg->rotation(), MonsterIcon::kBossTurn);
 
     // The server names monsters; one the table lacks shows the empty slot.
     monster->setMonsterId(424242);
-    EXPECT_FALSE(monster->info());
-    EXPECT_FALSE(monster->iconImg()->isVisible());
+    EXPECT_FALSE(monster->info);
+    EXPECT_FALSE(monster->icon_img->isVisible());
 }
 
 TEST_F(FramedIconsTest, TheTeamSkillsAnimationsComeAndGo) {
     auto pet = PetSkillIcon::create();
     pet->setId(10003);
     pet->setLev(2);
-    EXPECT_EQ(pet->iconImg()->picture(), "team_skill_icon_10003.png");
-    EXPECT_EQ(pet->labLev()->tag(), PetSkillIcon::kLevelTag);
-    EXPECT_EQ(pet->labLev()->text(), "Lv.2");
+    EXPECT_EQ(pet->icon_img->picture(), "team_skill_icon_10003.png");
+    EXPECT_EQ(pet->labLev->tag(), PetSkillIcon::kLevelTag);
+    EXPECT_EQ(pet->labLev->text(), "Lv.2");
 
     pet->showLearnAnim();
     pet->showLearnAnim();

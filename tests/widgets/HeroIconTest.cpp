@@ -40,12 +40,12 @@ protected:
 TEST_F(HeroIconTest, StarsAndFrameFollowTheStarCount) {
     const auto lyra = hero(10002, 3);
     icon->setOtherHeroInfo(&lyra);
-    EXPECT_EQ(icon->iconImg()->picture(), "hero_10002.png");
-    EXPECT_EQ(icon->iconBorder()->picture(), "hero_quality_border_3.png");
+    EXPECT_EQ(icon->icon_img->picture(), "hero_10002.png");
+    EXPECT_EQ(icon->icon_border->picture(), "hero_quality_border_3.png");
     EXPECT_EQ(starsShown(), 3);
     EXPECT_FALSE(icon->star(4));  // never made
     EXPECT_EQ(icon->star(1)->picture(), "blue_star.png");
-    EXPECT_EQ(icon->starLayer()->position().x, -52);
+    EXPECT_EQ(icon->star_layer->position().x, -52);
 
     const auto orin = hero(10003, 5);
     icon->setOtherHeroInfo(&orin);
@@ -56,22 +56,22 @@ TEST_F(HeroIconTest, StarsAndFrameFollowTheStarCount) {
     const auto brann = hero(10001, 0);
     icon->setOtherHeroInfo(&brann);
     EXPECT_EQ(starsShown(), 0);
-    EXPECT_EQ(icon->iconBorder()->picture(), "hero_quality_border_1.png");
+    EXPECT_EQ(icon->icon_border->picture(), "hero_quality_border_1.png");
 }
 
 TEST_F(HeroIconTest, TheLeadingAndTheStoryHeroWearTheSex) {
     for (int baseId : {10000, 50000}) {
         const auto lead = hero(baseId, 1);
         icon->setOtherHeroInfo(&lead, 0);
-        EXPECT_EQ(icon->iconImg()->picture(), "hero_10000_f.png") << baseId;
+        EXPECT_EQ(icon->icon_img->picture(), "hero_10000_f.png") << baseId;
         icon->setOtherHeroInfo(&lead, 1);
-        EXPECT_EQ(icon->iconImg()->picture(), "hero_10000_m.png") << baseId;
+        EXPECT_EQ(icon->icon_img->picture(), "hero_10000_m.png") << baseId;
         playAsFemale(true);
         icon->setOtherHeroInfo(&lead);
-        EXPECT_EQ(icon->iconImg()->picture(), "hero_10000_f.png") << baseId;
+        EXPECT_EQ(icon->icon_img->picture(), "hero_10000_f.png") << baseId;
         playAsFemale(false);
         icon->setOtherHeroInfo(&lead);
-        EXPECT_EQ(icon->iconImg()->picture(), "hero_10000_m.png") << baseId;
+        EXPECT_EQ(icon->icon_img->picture(), "hero_10000_m.png") << baseId;
     }
 }
 
@@ -80,15 +80,15 @@ TEST_F(HeroIconTest, AHeroThePlayerDoesNotOwnShowsAnEmptyIcon) {
     icon->setOtherHeroInfo(&lyra);
     icon->setIsShowPosImg(true);
     icon->setHeroId(10002);  // in the catalogue, not owned
-    EXPECT_FALSE(icon->heroInfo());
-    EXPECT_FALSE(icon->iconImg()->isVisible());
-    EXPECT_FALSE(icon->iconBorder()->isVisible());
-    EXPECT_FALSE(icon->starLayer()->isVisible());
-    ASSERT_TRUE(icon->posImg());
+    EXPECT_FALSE(icon->hero_info);
+    EXPECT_FALSE(icon->icon_img->isVisible());
+    EXPECT_FALSE(icon->icon_border->isVisible());
+    EXPECT_FALSE(icon->star_layer->isVisible());
+    ASSERT_TRUE(icon->pos_img);
     icon->setHeroId(0);
-    EXPECT_FALSE(icon->iconImg()->isVisible());
+    EXPECT_FALSE(icon->icon_img->isVisible());
     icon->setOtherHeroInfo(nullptr);
-    EXPECT_FALSE(icon->iconBorder()->isVisible());
+    EXPECT_FALSE(icon->icon_border->isVisible());
 }
 
 TEST_F(HeroIconTest, TheStandBadgeAndThePortraitOnlyLook) {
@@ -97,49 +97,49 @@ TEST_F(HeroIconTest, TheStandBadgeAndThePortraitOnlyLook) {
     owned.setExtData(10003, 12, 2, 0);
     icon->setIsShowPosImg(true);
     icon->setHeroId(10003);
-    ASSERT_TRUE(icon->posImg());
-    EXPECT_EQ(icon->posImg()->picture(), "i18n_hero_mid_txt.png");
-    EXPECT_EQ(icon->posImg()->position(), HeroIcon::kPosAt);
+    ASSERT_TRUE(icon->pos_img);
+    EXPECT_EQ(icon->pos_img->picture(), "i18n_hero_mid_txt.png");
+    EXPECT_EQ(icon->pos_img->position(), HeroIcon::kPosAt);
     const auto brann = hero(10001, 4);
     icon->setOtherHeroInfo(&brann);  // the badge is left as it was
-    EXPECT_EQ(icon->posImg()->picture(), "i18n_hero_mid_txt.png");
+    EXPECT_EQ(icon->pos_img->picture(), "i18n_hero_mid_txt.png");
     icon->setIsShowPosImg(false);
     icon->setHeroId(10003);
-    EXPECT_FALSE(icon->posImg()->isVisible());
+    EXPECT_FALSE(icon->pos_img->isVisible());
 
     icon->hideOtherElem();
     icon->setOtherHeroInfo(&brann);
-    EXPECT_FALSE(icon->starLayer()->isVisible());
-    EXPECT_FALSE(icon->iconBorder()->isVisible());
-    EXPECT_TRUE(icon->iconImg()->isVisible());
+    EXPECT_FALSE(icon->star_layer->isVisible());
+    EXPECT_FALSE(icon->icon_border->isVisible());
+    EXPECT_TRUE(icon->icon_img->isVisible());
     icon->setIsActive(false);
-    EXPECT_EQ(icon->iconImg()->color(), (engine::Color3{80, 80, 80}));
+    EXPECT_EQ(icon->icon_img->color(), (engine::Color3{80, 80, 80}));
     icon->setIsActive(true);
-    EXPECT_EQ(icon->iconImg()->color(), engine::Color3::white());
+    EXPECT_EQ(icon->icon_img->color(), engine::Color3::white());
 }
 
 TEST_F(HeroIconTest, FacesFollowTheirIdAndAreNotLoadedTwice) {
     auto head = HeadIcon::create();
-    EXPECT_EQ(head->iconBg()->picture(), "head_icon_bg.png");
-    EXPECT_EQ(HeadIcon::create(2)->iconBg()->picture(), "main_ui_head_bg.png");
+    EXPECT_EQ(head->iconBg->picture(), "head_icon_bg.png");
+    EXPECT_EQ(HeadIcon::create(2)->iconBg->picture(), "main_ui_head_bg.png");
     playAsFemale(true);
     head->setFaceId(10000, 1);
-    EXPECT_EQ(head->resName(), "face_10000_m.png");
+    EXPECT_EQ(head->res_name, "face_10000_m.png");
     head->setFaceId(10000);
-    EXPECT_EQ(head->resName(), "face_10000_f.png");
+    EXPECT_EQ(head->res_name, "face_10000_f.png");
     head->setFaceId(0);
-    EXPECT_EQ(head->resName(), "face_10000_f.png");
+    EXPECT_EQ(head->res_name, "face_10000_f.png");
     head->setFaceId(10002);
-    EXPECT_EQ(head->iconImg()->picture(), "face_10002.png");
+    EXPECT_EQ(head->icon_img->picture(), "face_10002.png");
     head->setGmFace();
-    EXPECT_EQ(head->iconImg()->picture(), "gm_10000.png");
+    EXPECT_EQ(head->icon_img->picture(), "gm_10000.png");
     head->setFaceId(10002);
-    EXPECT_EQ(head->iconImg()->picture(), "face_10002.png");
+    EXPECT_EQ(head->icon_img->picture(), "face_10002.png");
     head->setDefaultFace();
-    EXPECT_EQ(head->resName(), "face_10000_m.png");
+    EXPECT_EQ(head->res_name, "face_10000_m.png");
     head->isShowBg(false);
-    EXPECT_FALSE(head->iconBg()->isVisible());
-    EXPECT_FALSE(head->iconBg()->isTouchEnabled());
+    EXPECT_FALSE(head->iconBg->isVisible());
+    EXPECT_FALSE(head->iconBg->isTouchEnabled());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
 
     std::shared_ptr<ItemIcon> icon;
 
-    [[nodiscard]] std::string count() const { return icon->numLabel()->isVisible() ? icon->numTxt()->text() : "-"; }
+    [[nodiscard]] std::string count() const { return icon->num_label->isVisible() ? icon->numTxt->text() : "-"; }
     static void playAsFemale(bool female) {
         model::CharacterManager::getInstance().getBaseData()._sex = female ? 0 : 1;
     }
@@ -30,9 +30,9 @@ protected:
 
 TEST_F(ItemIconTest, AnItemShowsItsPictureInItsQualitysFrames) {
     icon->setBaseId(10009);
-    EXPECT_EQ(icon->iconImg()->picture(), "item_10009.png");
+    EXPECT_EQ(icon->icon_img->picture(), "item_10009.png");
     EXPECT_EQ(icon->getClickImg()->picture(), "quality_bg_1.png");
-    EXPECT_EQ(icon->iconBorder()->picture(), "quality_border_1.png");
+    EXPECT_EQ(icon->icon_border->picture(), "quality_border_1.png");
     EXPECT_EQ(icon->children().size(), 5u);  // a plain slot holds its five parts only
 }
 
@@ -49,14 +49,14 @@ TEST_F(ItemIconTest, TwoPicturesFollowThePlayersSex) {
     for (const Case& c : cases) {
         playAsFemale(c.female);
         icon->setBaseId(c.baseId);
-        EXPECT_EQ(icon->iconImg()->picture(), c.picture) << c.baseId << " female " << c.female;
+        EXPECT_EQ(icon->icon_img->picture(), c.picture) << c.baseId << " female " << c.female;
     }
 }
 
 TEST_F(ItemIconTest, GearShowsItsLevelAndTheLetterOfItsStand) {
     icon->setBaseId(10001);  // a weapon of level 40 for the front
-    EXPECT_TRUE(icon->eqmLvTxt()->isVisible());
-    EXPECT_EQ(icon->eqmLvTxt()->text(), "lv.40");
+    EXPECT_TRUE(icon->eqm_lv_txt->isVisible());
+    EXPECT_EQ(icon->eqm_lv_txt->text(), "lv.40");
     icon->setItemNum(1);
     EXPECT_EQ(count(), "F");
     icon->setItemNum(3);
@@ -68,27 +68,27 @@ TEST_F(ItemIconTest, GearShowsItsLevelAndTheLetterOfItsStand) {
     icon->setBaseId(40001);  // a potion
     icon->setItemNum(1);
     EXPECT_EQ(count(), "-");
-    EXPECT_FALSE(icon->eqmLvTxt()->isVisible());
-    EXPECT_EQ(icon->eqmLvTxt()->text(), "lv.1");
+    EXPECT_FALSE(icon->eqm_lv_txt->isVisible());
+    EXPECT_EQ(icon->eqm_lv_txt->text(), "lv.1");
     icon->isShowEqmLv(true);
-    EXPECT_TRUE(icon->eqmLvTxt()->isVisible());
+    EXPECT_TRUE(icon->eqm_lv_txt->isVisible());
 
     auto hidden = ItemIcon::create();
     hidden->isShowEqmLv(false);
     hidden->setBaseId(10001);
-    EXPECT_FALSE(hidden->eqmLvTxt()->isVisible());
+    EXPECT_FALSE(hidden->eqm_lv_txt->isVisible());
 }
 
 TEST_F(ItemIconTest, EmptyingASlotAndIdsTheTableLacks) {
     icon->setBaseId(46001);  // a shard
-    ASSERT_TRUE(icon->imgFragment());
-    EXPECT_TRUE(icon->imgFragment()->isVisible());
+    ASSERT_TRUE(icon->imgFragment);
+    EXPECT_TRUE(icon->imgFragment->isVisible());
     icon->setBaseId(0);
-    EXPECT_FALSE(icon->iconImg()->isVisible());
+    EXPECT_FALSE(icon->icon_img->isVisible());
     EXPECT_EQ(icon->getClickImg()->picture(), "normal_bg.png");
-    EXPECT_EQ(icon->iconBorder()->picture(), "normal_border.png");
-    EXPECT_FALSE(icon->eqmLvTxt()->isVisible());
-    EXPECT_FALSE(icon->itemMode());
+    EXPECT_EQ(icon->icon_border->picture(), "normal_border.png");
+    EXPECT_FALSE(icon->eqm_lv_txt->isVisible());
+    EXPECT_FALSE(icon->item_mode);
     icon->setItemNum(0);
     EXPECT_EQ(count(), "-");
     icon->setItemNum(1);
@@ -97,8 +97,8 @@ TEST_F(ItemIconTest, EmptyingASlotAndIdsTheTableLacks) {
     // The server names items; one the table lacks shows the empty slot.
     icon->setBaseId(10001);
     icon->setBaseId(987654);
-    EXPECT_EQ(icon->baseId(), 987654);
-    EXPECT_FALSE(icon->iconImg()->isVisible());
+    EXPECT_EQ(icon->base_id, 987654);
+    EXPECT_FALSE(icon->icon_img->isVisible());
     EXPECT_EQ(icon->getClickImg()->picture(), "normal_bg.png");
     icon->setItemNum(1);
     EXPECT_EQ(count(), "-");
@@ -111,33 +111,33 @@ TEST_F(ItemIconTest, TheEnhanceLevelTakesTheCountsPlace) {
     EXPECT_EQ(count(), "+5");
     icon->setPowerNum(0);
     EXPECT_EQ(count(), "-");
-    EXPECT_EQ(icon->numTxt()->text(), "");
+    EXPECT_EQ(icon->numTxt->text(), "");
     icon->setIsBattleAward(true);
-    EXPECT_EQ(icon->eqmLvTxt()->position(), ItemIcon::kAwardLevelAt);
+    EXPECT_EQ(icon->eqm_lv_txt->position(), ItemIcon::kAwardLevelAt);
     icon->setIsBattleAward(false);
-    EXPECT_EQ(icon->eqmLvTxt()->position(), ItemIcon::kAwardLevelAt);
+    EXPECT_EQ(icon->eqm_lv_txt->position(), ItemIcon::kAwardLevelAt);
 }
 
 TEST_F(ItemIconTest, TheEnchantGlowFollowsTheLevelsBand) {
     icon->setBaseId(10001);
     icon->setEnchanteffect(2);
-    EXPECT_EQ(icon->enchantLev(), 2);
-    EXPECT_FALSE(icon->enchantEffect());
+    EXPECT_EQ(icon->enchant_lev, 2);
+    EXPECT_FALSE(icon->enchant_effect);
     icon->setEnchanteffect(3);
-    ASSERT_TRUE(icon->enchantEffect());
-    EXPECT_EQ(icon->enchantEffect()->figureName(), "lu");
-    EXPECT_FALSE(icon->enchantEffect()->isMissing());
-    const auto first = icon->enchantEffect();
+    ASSERT_TRUE(icon->enchant_effect);
+    EXPECT_EQ(icon->enchant_effect->figureName(), "lu");
+    EXPECT_FALSE(icon->enchant_effect->isMissing());
+    const auto first = icon->enchant_effect;
     icon->setEnchanteffect(3);  // unchanged: nothing done
-    EXPECT_EQ(icon->enchantEffect(), first);
+    EXPECT_EQ(icon->enchant_effect, first);
     icon->setEnchanteffect(4);  // the same band, a fresh glow
-    EXPECT_NE(icon->enchantEffect(), first);
+    EXPECT_NE(icon->enchant_effect, first);
     EXPECT_EQ(first->parent(), nullptr);
     icon->setEnchanteffect(12);
-    EXPECT_EQ(icon->enchantEffect()->figureName(), "cheng");
-    EXPECT_EQ(icon->enchantEffect()->getAnimation().currentMovementId(), "shine");
+    EXPECT_EQ(icon->enchant_effect->figureName(), "cheng");
+    EXPECT_EQ(icon->enchant_effect->getAnimation().currentMovementId(), "shine");
     icon->setEnchanteffect(0);
-    EXPECT_FALSE(icon->enchantEffect());
+    EXPECT_FALSE(icon->enchant_effect);
 }
 
 TEST_F(ItemIconTest, ThePercentLabelKeepsItsCounterUntilItGoes) {
@@ -148,10 +148,10 @@ TEST_F(ItemIconTest, ThePercentLabelKeepsItsCounterUntilItGoes) {
     icon->isShowPercLab(true);
     EXPECT_EQ(icon->tmp_quantity, 4);
     icon->setLabPercTxt("50%");
-    EXPECT_EQ(icon->labPerc()->text(), "50%");
+    EXPECT_EQ(icon->labPerc->text(), "50%");
     icon->isShowPercLab(false);
     EXPECT_FALSE(icon->tmp_quantity);
-    EXPECT_FALSE(icon->labPerc());
+    EXPECT_FALSE(icon->labPerc);
     icon->isShowPercLab(true);
     EXPECT_EQ(icon->tmp_quantity, 0);
 }
@@ -168,12 +168,12 @@ TEST_F(ItemIconTest, TouchesGoToTheCallerAndTheRemoveButtonToItsOwn) {
                              heard.push_back(type);
                          }});
     icon->isShowDelBtn(false);  // nothing to hide yet
-    EXPECT_FALSE(icon->btnDel());
+    EXPECT_FALSE(icon->btnDel);
     icon->setDelBtnFunc({*this, "remove", [&](engine::ui::Widget&, engine::ui::TouchEventType type) {
                              if (type == engine::ui::TouchEventType::Ended) ++removed;
                          }});
-    ASSERT_TRUE(icon->btnDel());
-    EXPECT_FALSE(icon->btnDel()->isVisible());
+    ASSERT_TRUE(icon->btnDel);
+    EXPECT_FALSE(icon->btnDel->isVisible());
     tap({200, 200});
     EXPECT_EQ(heard, (std::vector{engine::ui::TouchEventType::Began, engine::ui::TouchEventType::Ended}));
     tap({242, 242});  // the hidden button takes nothing; the slot does
@@ -192,21 +192,21 @@ TEST_F(ItemIconTest, MarksAndTheBareLook) {
     icon->setBaseId(10005);
     icon->setItemNum(2);
     icon->setItemIconSelect(true);
-    ASSERT_TRUE(icon->selectImg());
-    EXPECT_TRUE(icon->selectImg()->isVisible());
+    ASSERT_TRUE(icon->select_img);
+    EXPECT_TRUE(icon->select_img->isVisible());
     icon->setItemIconSelect(false);
-    EXPECT_FALSE(icon->selectImg()->isVisible());
+    EXPECT_FALSE(icon->select_img->isVisible());
     icon->showFragmentFlag(false);
-    EXPECT_FALSE(icon->imgFragment());
+    EXPECT_FALSE(icon->imgFragment);
 
     icon->isShowIconOnly(true);
     EXPECT_FALSE(icon->getClickImg()->isVisible());
-    EXPECT_FALSE(icon->iconBorder()->isVisible());
-    EXPECT_FALSE(icon->numTxt()->isVisible());
+    EXPECT_FALSE(icon->icon_border->isVisible());
+    EXPECT_FALSE(icon->numTxt->isVisible());
     icon->isShowIconOnly(false);
-    EXPECT_TRUE(icon->numTxt()->isVisible());
+    EXPECT_TRUE(icon->numTxt->isVisible());
     icon->setBorderVisible(false);
-    EXPECT_FALSE(icon->iconBorder()->isVisible());
+    EXPECT_FALSE(icon->icon_border->isVisible());
 
     icon->dispose();
     EXPECT_TRUE(icon->children().empty());

@@ -93,7 +93,7 @@ std::optional<double> HeroInfo::getAttr(int flag) const {
     if (!attrs) return std::nullopt;
     const auto key = AttrHelper::getAttrStrFlag(flag);
     if (!key) return std::nullopt;
-    auto it = attrs->find(std::string(*key));
+    auto it = attrs->find(*key);
     if (it == attrs->end()) return std::nullopt;
     return it->second;
 }

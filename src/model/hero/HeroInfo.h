@@ -12,6 +12,7 @@
 
 #include "model/battle/BattleEncryptAttrData.h"
 #include "model/hero/HeroSkillInfo.h"
+#include "model/item/AttrHelper.h"
 
 namespace google::protobuf {
 template <typename Element>
@@ -61,8 +62,8 @@ public:
     int _fashionId = 0;
 
     // Copies of other players' and guide heroes.
-    std::optional<std::map<std::string, double>> attrs;  // by attribute key name
-    int enemy_pos = 0;                                   // the team slot 1 to 6 it holds in its formation
+    std::optional<AttrNameMap> attrs;
+    int enemy_pos = 0;  // the team slot 1 to 6 it holds in its formation
     BattleEncryptAttrData _encryptAttrData;
 
     void setBaseData(int baseId, int modelId, int iconId, int imgId, std::string heroName, int stand, int initLev,

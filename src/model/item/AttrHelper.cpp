@@ -8,38 +8,37 @@ namespace {
 struct FlagRow {
     std::string_view key;
     std::string_view name;
-    bool flat;
 };
 
 // By flag, from 1.
 constexpr std::array<FlagRow, kLastFlag> kFlags{{
-    {"hp", "HP", false},
-    {"atk_speed", "ATK SPD", true},
-    {"atk", "ATK", false},
-    {"pdef", "DEF", false},
-    {"crit", "Crit", false},
-    {"block", "Block", false},
-    {"def_break", "Ignore DEF", false},
-    {"evasion", "Dodge", false},
-    {"fight_back", "Counter", false},
-    {"reduce_harm", "DMG Immunity", false},
-    {"real_harm", "True DMG", false},
-    {"anti_stun", "Stun RES", false},
-    {"anti_silent", "Silence RES", true},
-    {"anti_chaos", "Confusion RES", true},
-    {"anti_stone", "Petrifaction RES", true},
-    {"anti_polymorph", "Deformation RES", true},
-    {"anti_taunt", "Taunt RES", true},
-    {"anti_sleep", "Sleep RES", true},
-    {"tought", "Tenacity", false},
-    {"break_atk", "Pierce", false},
-    {"suck_blood", "Drain", false},
-    {"stare", "Hit", true},
-    {"hp_cur", "Unknown", false},  // current hit points have no display name
-    {"anti_breakarmour", "Pierce RES", true},
-    {"anti_poisoning", "Poison RES", true},
-    {"anti_burn", "Burning RES", true},
-    {"anti_bleed", "Bleeding RES", true},
+    {"hp", "HP"},
+    {"atk_speed", "ATK SPD"},
+    {"atk", "ATK"},
+    {"pdef", "DEF"},
+    {"crit", "Crit"},
+    {"block", "Block"},
+    {"def_break", "Ignore DEF"},
+    {"evasion", "Dodge"},
+    {"fight_back", "Counter"},
+    {"reduce_harm", "DMG Immunity"},
+    {"real_harm", "True DMG"},
+    {"anti_stun", "Stun RES"},
+    {"anti_silent", "Silence RES"},
+    {"anti_chaos", "Confusion RES"},
+    {"anti_stone", "Petrifaction RES"},
+    {"anti_polymorph", "Deformation RES"},
+    {"anti_taunt", "Taunt RES"},
+    {"anti_sleep", "Sleep RES"},
+    {"tought", "Tenacity"},
+    {"break_atk", "Pierce"},
+    {"suck_blood", "Drain"},
+    {"stare", "Hit"},
+    {"hp_cur", "Unknown"},  // current hit points have no display name
+    {"anti_breakarmour", "Pierce RES"},
+    {"anti_poisoning", "Poison RES"},
+    {"anti_burn", "Burning RES"},
+    {"anti_bleed", "Bleeding RES"},
 }};
 
 const FlagRow* row(int flag) {
@@ -78,8 +77,10 @@ std::string_view getAtkSpeedDesc(double atkSpeed) {
 }
 
 bool isSpecialAttr(int flag) {
-    const FlagRow* r = row(flag);
-    return r && r->flat;
+    for (int member : special_attr) {
+        if (member == flag) return true;
+    }
+    return false;
 }
 
 }  // namespace model::AttrHelper

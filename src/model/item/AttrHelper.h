@@ -3,14 +3,18 @@
 // the protocol's attr_name, so a number from a reply or a table row is a flag as it stands), their key names,
 // their display names, the flat attributes and the words for attack speed.
 
+#include <array>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace model {
 
 // Attribute flag to value; a worn piece's stats, a hero's base and growth values, an outfit's bonuses.
 using AttrMap = std::map<int, double>;
+// Attribute key name ("atk") to value; other players' and the guide's heroes, fighter records.
+using AttrNameMap = std::map<std::string, double, std::less<>>;
 
 namespace AttrHelper {
 
@@ -60,7 +64,12 @@ inline constexpr int kLastFlag = anti_bleed;
 // The word that the hero panel shows in place of an attack speed: "Super Slow" below 10 ... "The Fastest" from 60.
 [[nodiscard]] std::string_view getAtkSpeedDesc(double atkSpeed);
 
-// True for the twelve flat attributes, which star and upgrade ratios never multiply.
+// The flat attributes, which star and upgrade ratios never multiply; anti_stun is not one of them.
+inline constexpr std::array<int, 12> special_attr{atk_speed,        anti_silent,    anti_chaos, anti_stone,
+                                                  anti_polymorph,   anti_taunt,     anti_sleep, stare,
+                                                  anti_breakarmour, anti_poisoning, anti_burn,  anti_bleed};
+
+// True for the members of special_attr.
 [[nodiscard]] bool isSpecialAttr(int flag);
 
 }  // namespace AttrHelper

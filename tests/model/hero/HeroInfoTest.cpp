@@ -152,7 +152,7 @@ TEST_F(HeroInfoTest, ACopyOfAnotherPlayersHeroSharesNothing) {
 
 TEST_F(HeroInfoTest, AttributesOfACopyAreReadByKeyName) {
     HeroInfo guide;
-    guide.attrs = std::map<std::string, double>{{"atk", 120}, {"anti_bleed", 7}};
+    guide.attrs = AttrNameMap{{"atk", 120}, {"anti_bleed", 7}};
     EXPECT_EQ(guide.getAttr(AttrHelper::atk), 120);
     EXPECT_EQ(guide.getAttr(AttrHelper::anti_bleed), 7);
     EXPECT_FALSE(guide.getAttr(AttrHelper::crit));
