@@ -31,9 +31,9 @@ TEST_F(EffectFixture, DrawsASheetOfTheEffectsAndTheCannedActions) {
     effects.parseEffectData();  // the packed sample table
     scene->addChild(engine::ColorLayer::create({34, 28, 46, 255}), -1);
 
-    const std::vector<Cell> cells{{10001, "slash"},      {10002, "burst"},        {10003, "bolt"},
-                                  {10004, "holy glow"},  {10005, "holy sparkle"}, {10006, "fire burst"},
-                                  {10007, "frost burst"}, {10008, "arcane ring"}, {10009, "gold slash"},
+    const std::vector<Cell> cells{{10001, "slash"},       {10002, "burst"},        {10003, "bolt"},
+                                  {10004, "holy glow"},   {10005, "holy sparkle"}, {10006, "fire burst"},
+                                  {10007, "frost burst"}, {10008, "arcane ring"},  {10009, "gold slash"},
                                   {10010, "nature ring"}, {10011, "arcane bolt"},  {20001, "hit sparks"},
                                   {20002, "heal motes"},  {20003, "embers"}};
     constexpr int kColumns = 6;
@@ -65,10 +65,8 @@ TEST_F(EffectFixture, DrawsASheetOfTheEffectsAndTheCannedActions) {
         const char* caption;
     };
     std::vector<std::shared_ptr<engine::Armature>> figures;
-    for (const auto& figure : std::vector<Figure>{{30000, "30000 celebrates"},
-                                                  {30001, "30001 is hurt"},
-                                                  {30019, "30019 runs"},
-                                                  {30020, "30020 attacks"}}) {
+    for (const auto& figure : std::vector<Figure>{
+             {30000, "30000 celebrates"}, {30001, "30001 is hurt"}, {30019, "30019 runs"}, {30020, "30020 attacks"}}) {
         auto holder = place(index++, figure.caption);
         holder->setPositionY(holder->position().y - 50);
         const auto* model = effects.getActionData(figure.model, 1);  // as asked: a male player keeps every id

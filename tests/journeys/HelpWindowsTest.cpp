@@ -8,6 +8,7 @@
 #include "framework/WindowCtrl.h"
 #include "support/Player.h"
 #include "widgets/help/HelpKeys.h"
+#include "widgets/help/IntroTipsCfg.h"
 
 namespace {
 
@@ -42,6 +43,18 @@ TEST(Journey, HelpWindows) {
     ASSERT_TRUE(player.tap("btn_close"));
     ASSERT_TRUE(player.waitFor([&] { return !ctrl.hasOpeningWinByName("Comm_DescPanel"); }, "the rules closing"));
     EXPECT_EQ(ctrl.cachedWin("Comm_DescPanel"), nullptr);
+
+    // The forge's help for its enhance tab: a tap on the box keeps it, a tap beside it closes it.
+    ctrl.open(CmdName::IntroTips,
+              widgets::IntroTipsParams{.txt = std::string(widgets::IntroTipsCfg::PowerTips), .widthChar = 25});
+    ASSERT_TRUE(player.waitFor("img_bgaleart"));
+    EXPECT_TRUE(player.shows("Enhance All"));
+    player.screenshot("IntroTips");
+    ASSERT_TRUE(player.drag(engine::Vec2{480, 320}, engine::Vec2{480, 320}, 0));  // on the text
+    player.advance(0.2);
+    EXPECT_TRUE(ctrl.hasOpeningWinByName("IntroTips"));
+    ASSERT_TRUE(player.drag(engine::Vec2{60, 600}, engine::Vec2{60, 600}, 0));
+    ASSERT_TRUE(player.waitFor([&] { return !ctrl.hasOpeningWinByName("IntroTips"); }, "the tips closing"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/windows/Windows.h"
 #include "framework/WindowRegistry.h"
 #include "widgets/help/DescPanel.h"
+#include "widgets/help/IntroTips.h"
 
 namespace app::windows {
 
@@ -9,6 +10,7 @@ void addCommonWindows(framework::WindowRegistry& rows) {
     using framework::ContainerType;
     using framework::WindowHelper::WinType;
     rows.add<widgets::DescPanel>(CmdName::Comm_DescPanel, ContainerType::right, WinType::second_unfull);
+    rows.add<widgets::IntroTips>(CmdName::IntroTips, ContainerType::left, WinType::third_unfull);
 }
 
 }  // namespace app::windows

@@ -18,6 +18,7 @@ constexpr engine::Color4 kTextColor{251, 241, 160};
 constexpr float kMarginAcross = 50;
 constexpr float kMarginDown = 20;
 constexpr float kTextFromTop = 10;
+constexpr float kScrollRim = 8;
 
 }  // namespace
 
@@ -49,8 +50,9 @@ void IntroTips::init() {
     _scroll->setAnchorPoint({0.5F, 0.5F});
     _scroll->setPosition(kCentreX, kCentreY);
     _layout->addChildWidget(_scroll);
+    // Numbered points read best from a common left edge; the label itself stands centred in the box.
     _text = engine::ui::Label::create(
-        {}, {.font = kFont, .size = kTextSize, .color = kTextColor, .hAlign = engine::ui::HAlign::Center});
+        {}, {.font = kFont, .size = kTextSize, .color = kTextColor, .hAlign = engine::ui::HAlign::Left});
     _text->setAnchorPoint({0.5F, 1});
     _scroll->addChildWidget(_text);
 
@@ -63,17 +65,22 @@ void IntroTips::init() {
 
 void IntroTips::open() {
     const auto params = paramsOr<IntroTipsParams>();
+    _text->setTextAreaSize({0, 0});
     _text->setText(wrapped(params.txt, params.widthChar));
     const auto size = _text->measuredSize();
+    _text->setTextAreaSize(size);  // a box of its own size, in which the lines stand flush left
     const float boxHeight = std::min(size.height + kMarginDown, kMaxBoxHeight);
     const engine::Size box{size.width + kMarginAcross, boxHeight};
     _box->setAnchorPoint({0.5F, 0.5F});
     _box->setPosition(kCentreX, kCentreY);
     _box->setContentSize(box);
-    _scroll->setContentSize(box);
+    // A box cut to the screen scrolls its text; the scroll view then keeps off the box's rim and the shadow
+    // under it, so that a line half scrolled out is never drawn across the frame.
+    const float rim = size.height + kMarginDown > kMaxBoxHeight ? kScrollRim : 0;
+    _scroll->setContentSize({box.width, box.height - 2 * rim});
     _scroll->setInnerContainerSize({size.width + kMarginAcross, size.height});
     const auto inner = _scroll->innerContainerSize();
-    _text->setPosition(inner.width / 2, inner.height - kTextFromTop);
+    _text->setPosition(inner.width / 2, inner.height - kTextFromTop + rim);
     _scroll->jumpToTop();
 }
 
