@@ -7,19 +7,28 @@
 #include "app/WindowWiring.h"
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "bridge/Global.h"
+#include "bridge/NativeCommands.h"
 #include "framework/Alert.h"
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/GameLayerMgr.h"
 #include "framework/HelperErrors.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/Notifier.h"
 #include "framework/SceneCtrl.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/SpecialErrCodeMgr.h"
 #include "framework/Timer.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/login/LoginNetTask.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
 
 namespace app {
 
@@ -38,9 +47,22 @@ public:
         // The text is not shown: only the special codes' repair or forced re-login acts.
         (void)framework::Helper::getErrStr(code);
     }
+    void closeAllWin() { framework::WindowCtrl::getInstance().closeAllWin(); }
+    void showSingleButtonBox(const std::string& text, const base::Callback<void()>& onOk) {
+        framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox,
+                                                  {.txt = text, .okFunc = onOk, .isSingleBtn = 1});
+    }
     void reLogin() { framework::SceneCtrl::getInstance().reLogin(); }
     void restart() { client->requestRestart(); }
+    bool isBattle() { return model::BattleManager::getInstance().isBattle(); }
     std::shared_ptr<engine::Scene> createLoginScene() { return TitleScene::create(); }
+    void reqRoleInitReq() { model::CharacterManager::getInstance().requireRoleInfo(); }
+    // What start-up does once the snapshot is applied, until the loading steps and the town are built: the
+    // heartbeat starts and GameStar lets the scene controller show the main scene.
+    void onRoleInfo() {
+        framework::ComSender::getInstance().beginHeartbeat();
+        framework::Notifier::getInstance().dispatchCmd(CmdName::GameStar);
+    }
 };
 
 }  // namespace
@@ -58,13 +80,18 @@ void wireGame(Client& client) {
     framework::ComResMgr::getInstance();
 
     framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
+    const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
+    framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
+    framework::ComResMgr::getInstance().setBattleRunning(isBattle);
+    framework::WindowCtrl::getInstance().setSteps({.isBattle = isBattle});
+    wireWindows();
 
     // The sender's steps, each list in the order of its records: the holdings push (heroes, gear, team, assets,
     // bag), the attached changes by sub-record, and the 05:00 reset (glory, purchases, dungeons, sign-in, chests,
     // tower, guild, arena, quests). Features not yet in the game have no step.
     auto& sender = framework::ComSender::getInstance();
     auto& role = model::CharacterManager::getInstance();
-    auto& purchases = model::CharacterDataProxy::getInstance();
+    auto& roleData = model::CharacterDataProxy::getInstance();
     sender.setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
@@ -73,21 +100,31 @@ void wireGame(Client& client) {
                 {&sender, &framework::ComSender::applyGlobalReset},
                 {&role, &model::CharacterManager::applyExtVip},
                 {&role, &model::CharacterManager::applyExtCharge}},
-        .reset = {{&purchases, &model::CharacterDataProxy::applyResetPhysical},
+        .reset = {{&roleData, &model::CharacterDataProxy::applyResetPhysical},
                   {&role, &model::CharacterManager::applyResetGuild}},
     });
 
+    // The special codes: close every window, ask with a one-button box, restart.
     framework::SpecialErrCodeMgr::getInstance().setSteps({
+        .closeAllWin = {&wiring, &GameWiring::closeAllWin},
+        .showSingleButtonBox = {&wiring, &GameWiring::showSingleButtonBox},
         .reLogin = {&wiring, &GameWiring::reLogin},
     });
 
-    wireWindows();
-
     framework::SceneCtrl::getInstance().setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
+        .reqRoleInitReq = {&wiring, &GameWiring::reqRoleInitReq},
         .createLoginScene = {&wiring, &GameWiring::createLoginScene},
         .restart = {&wiring, &GameWiring::restart},
     });
+    framework::Notifier::getInstance().regist(CmdName::RSP_GET_ROLE_INFO, {&wiring, &GameWiring::onRoleInfo});
+
+    // The network's state: the socket error's "Retry" box and the busy overlay.
+    auto& global = bridge::Global::getInstance();
+    auto& login = model::LoginNetTask::getInstance();
+    global.RegisterCmdWithParas(bridge::NativeCmd::ERR_SOCKET, {&login, &model::LoginNetTask::handleSocketErr});
+    global.RegisterCmdWithParas(bridge::NativeCmd::ShowLoadingStatus,
+                                {&login, &model::LoginNetTask::handleLoadingStatus});
 
     // The first scene: the title stands for the login scene until that is built.
     framework::SceneCtrl::getInstance().goToScene(CmdName::LOGIN_SCENE);

@@ -19,13 +19,15 @@ inline constexpr Event<> WINDOW_CLOSE_ALL{"CmdName.WINDOW_CLOSE_ALL"};
 inline constexpr Event<std::string> ADD_LOG_INFO{"CmdName.ADD_LOG_INFO"};
 // The server's open day changed.
 inline constexpr Event<> updateOpenTime{"CmdName.updateOpenTime"};
+// The connection to the server failed (not for the heartbeat); the text says how.
+inline constexpr Event<std::string> ERR_SERVER{"CmdName.ERR_SERVER"};
 
 inline constexpr SceneKey LOGIN_SCENE{"loginScene"};
 inline constexpr SceneKey MAIN_SCENE{"mainScene"};
 inline constexpr SceneKey UpdateScene{"CmdName.UpdateScene"};
 
 static_assert(framework::keysDistinct({GameStar.name, SYSTEM_UPDATE_TIME.name, LastWaitWinClosed.name,
-                                       WINDOW_CLOSE_ALL.name, ADD_LOG_INFO.name, updateOpenTime.name, LOGIN_SCENE.name,
-                                       MAIN_SCENE.name, UpdateScene.name}));
+                                       WINDOW_CLOSE_ALL.name, ADD_LOG_INFO.name, updateOpenTime.name, ERR_SERVER.name,
+                                       LOGIN_SCENE.name, MAIN_SCENE.name, UpdateScene.name}));
 
 }  // namespace CmdName

@@ -14,6 +14,7 @@
 #include "framework/Notifier.h"
 #include "framework/Timer.h"
 #include "framework/TimerManager.h"
+#include "framework/WindowCtrl.h"
 
 namespace framework {
 
@@ -58,7 +59,10 @@ SceneCtrl::ScenePtr SceneCtrl::goToScene(const SceneKey& key) {
         } else {
             director.replaceScene(scene);
         }
-        if (toMain) _steps.enterMainScene();
+        if (toMain) {
+            WindowCtrl::getInstance().enter();
+            WindowCtrl::getInstance().updateMainBgMusic();
+        }
     } else {
         director.runWithScene(scene);
     }

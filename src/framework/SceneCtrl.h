@@ -42,8 +42,6 @@ public:
         base::Callback<void()> disposeLoginLayer;
         // A new update scene.
         base::Callback<ScenePtr()> createUpdateScene;
-        // The main scene came to the front again: the window controller's enter and the town's music.
-        base::Callback<void()> enterMainScene;
         // Ends this run between frames and boots a fresh one (the part of reLogin beyond the framework).
         base::Callback<void()> restart;
     };

@@ -1,18 +1,20 @@
 #pragma once
 // What tests and the developer console can make the stand-in server do to the requests that come next: refuse
-// one with a result code, answer one late, or carry one out and lose its answer (the client then resends it).
+// one with a result code, answer one late, carry one out and lose its answer (the client then resends it), or
+// carry one out and cut the connection it came on, as a broken link does.
 // Safe from any thread.
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace standin {
 
 struct NextRequestAction {
-    enum class Kind { Refuse, Delay, Drop };
+    enum class Kind { Refuse, Delay, Drop, Cut };
     Kind kind = Kind::Refuse;
     int code = -1;             // Refuse: the result code
     std::int64_t delayMs = 0;  // Delay: how long the answer waits
@@ -23,20 +25,30 @@ public:
     void refuseNext(int code);
     void delayNext(std::int64_t ms);
     void dropNext();
+    // Carries the next request out, loses its answer and closes its connection; the client's resend gets it.
+    void cutNext();
 
     // The action for the request that has just come, if one is armed; each action serves one request.
     std::optional<NextRequestAction> take();
 
+    // The due time of an answer that only a resend releases.
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
     // Answers that the server holds: delayed ones not yet written, and dropped ones whose request has not come
     // again. A client waiting for its requests should not wait for these.
-    [[nodiscard]] int heldReplies() const { return _held.load(); }
-    void hold() { ++_held; }
-    void release() { --_held; }
+    [[nodiscard]] int heldReplies() const;
+    // Of those, the ones still held at this time of the server's clock: a delayed answer whose time has come is
+    // on its way, and a client stepping the clock should wait for it.
+    [[nodiscard]] int heldReplies(std::int64_t nowMs) const;
+    // An answer held until dueMs of the server's clock (kNever: until its request comes again), and let go.
+    void hold(std::int64_t dueMs);
+    void release(std::int64_t dueMs);
 
 private:
     std::mutex _mutex;
     std::deque<NextRequestAction> _armed;
-    std::atomic<int> _held{0};
+    mutable std::mutex _heldMutex;
+    std::multiset<std::int64_t> _held;  // the due times
 };
 
 }  // namespace standin

@@ -109,7 +109,7 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
             store.markDelivered(frame.session, frame.request);
             for (auto& [key, secret] : _secretReplies)
                 if (key == std::pair(frame.session, frame.request)) secret.dropped = false;
-            controls.release();
+            controls.release(Controls::kNever);
         }
         answer(*kept);
         return outcome;
@@ -140,7 +140,8 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         if (success && request._offeredSession) kept.session = *request._offeredSession;
         if (success) pushes = std::move(request._pushes);
     }
-    kept.dropped = action && action->kind == NextRequestAction::Kind::Drop;
+    const bool cut = action && action->kind == NextRequestAction::Kind::Cut;
+    kept.dropped = cut || (action && action->kind == NextRequestAction::Kind::Drop);
     if (entry && entry->secretReply) {
         _secretReplies.emplace_back(std::pair(frame.session, frame.request), kept);
         if (_secretReplies.size() > kKeptSecretReplies) _secretReplies.pop_front();
@@ -156,15 +157,18 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
     outcome.pushes = std::move(pushes);
     if (kept.account != 0) outcome.account = static_cast<std::int64_t>(kept.account);
     if (kept.dropped) {
-        controls.hold();
+        // A cut answer is not held: the client forgets its request when its link breaks.
+        if (!cut) controls.hold(Controls::kNever);
         outcome.pushes.clear();
+        outcome.cut = cut;
         return outcome;
     }
     answer(kept);
     if (action && action->kind == NextRequestAction::Kind::Delay) {
         outcome.delayMs = action->delayMs;
+        outcome.dueMs = clock.wallMs() + action->delayMs;
         outcome.held = true;
-        controls.hold();
+        controls.hold(outcome.dueMs);
     }
     return outcome;
 }

@@ -30,8 +30,10 @@ struct Outcome {
     std::optional<common::net::Frame> reply;  // none: dropped by the controls, or nothing to answer
     std::vector<common::net::Frame> pushes;   // written after the reply
     std::int64_t delayMs = 0;                 // the reply and its pushes wait this long
+    std::int64_t dueMs = 0;                   // until this time of the server's clock
     bool held = false;                        // counted in Controls::heldReplies() until written
     std::int64_t account = 0;                 // the account that the connection now speaks for
+    bool cut = false;                         // the connection is to be closed, as a broken link
 };
 
 class Core {

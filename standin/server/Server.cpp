@@ -98,6 +98,10 @@ private:
             return;
         }
         _account = outcome.account;
+        if (outcome.cut) {
+            close();
+            return;
+        }
         if (!outcome.reply) return;
         std::string bytes = common::net::encodeFrame(*outcome.reply);
         for (const auto& push : outcome.pushes)
@@ -106,7 +110,7 @@ private:
             write(std::move(bytes));
             return;
         }
-        _delays.add(shared_from_this(), std::move(bytes), _core.clock.wallMs() + outcome.delayMs, outcome.held);
+        _delays.add(shared_from_this(), std::move(bytes), outcome.dueMs, outcome.held);
     }
 
 public:
@@ -154,7 +158,7 @@ void Delays::release() {
             ++it;
             continue;
         }
-        if (it->held) _core.controls.release();
+        if (it->held) _core.controls.release(it->dueMs);
         it->connection->write(std::move(it->bytes));
         it = _waiting.erase(it);
     }

@@ -11,6 +11,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "framework/WindowCtrl.h"
 
 namespace {
 
@@ -30,15 +31,25 @@ protected:
                                      return engine::Scene::create();
                                  }},
             .disposeLoginLayer = {owner, "dispose", [this] { ++loginsDisposed; }},
-            .enterMainScene = {owner, "enter", [this] { ++mainEntered; }},
             .restart = {owner, "restart", [this] { ++restarts; }},
         });
+        framework::WindowCtrl::getInstance().setMainScene(town);
     }
+
+    // The town as the window controller sees it: counts its enters.
+    struct Town : framework::MainSceneView {
+        engine::Node& townNode() override { return *node; }
+        void setTouchEn(bool) override {}
+        void enter() override { ++entered; }
+        std::shared_ptr<engine::Node> node = engine::Node::create();
+        int entered = 0;
+    };
 
     SceneCtrl& ctrl = SceneCtrl::getInstance();
     base::Owner owner;
     bool started = false;
-    int snapshotAsks = 0, loginsBuilt = 0, loginsDisposed = 0, mainEntered = 0, restarts = 0;
+    std::shared_ptr<Town> town = std::make_shared<Town>();
+    int snapshotAsks = 0, loginsBuilt = 0, loginsDisposed = 0, restarts = 0;
 };
 
 TEST_F(SceneCtrlTest, TheMainSceneWaitsForTheSnapshotAndThenLeavesTheLogin) {
@@ -57,13 +68,13 @@ TEST_F(SceneCtrlTest, TheMainSceneWaitsForTheSnapshotAndThenLeavesTheLogin) {
     EXPECT_EQ(ctrl.getCurScene(), CmdName::MAIN_SCENE.name);
     EXPECT_EQ(director().runningScene(), framework::GameLayerMgr::getInstance().getMainScene());
     EXPECT_EQ(loginsDisposed, 1);
-    EXPECT_EQ(mainEntered, 1);
+    EXPECT_EQ(town->entered, 1);
 }
 
 TEST_F(SceneCtrlTest, TheMainSceneIsKeptWhileEachLoginIsNewAndFadesIn) {
     started = true;
     auto main = ctrl.goToScene(CmdName::MAIN_SCENE);
-    EXPECT_EQ(mainEntered, 0);  // the first scene of the run: no enter
+    EXPECT_EQ(town->entered, 0);  // the first scene of the run: no enter
     auto first = ctrl.goToScene(CmdName::LOGIN_SCENE);
     EXPECT_TRUE(director().inTransition());
     director().step(1.1);
@@ -75,7 +86,7 @@ TEST_F(SceneCtrlTest, TheMainSceneIsKeptWhileEachLoginIsNewAndFadesIn) {
     director().step(1.1);
     EXPECT_EQ(ctrl.goToScene(CmdName::MAIN_SCENE), main);  // as after a battle: the same scene, entered again
     EXPECT_FALSE(director().inTransition());
-    EXPECT_EQ(mainEntered, 1);
+    EXPECT_EQ(town->entered, 1);
 }
 
 TEST_F(SceneCtrlTest, AKeyWithoutASceneGivesNothing) {

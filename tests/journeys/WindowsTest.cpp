@@ -20,6 +20,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
@@ -120,7 +121,6 @@ inline constexpr framework::WindowKey<Chain> Prepare{"Prepare"};
 inline constexpr framework::WindowKey<Chain> News{"News"};
 inline constexpr framework::WindowKey<Chain> Mail{"Mail"};
 inline constexpr framework::WindowKey<Chain> Reward{"Reward"};
-inline constexpr framework::WindowKey<Chain> Box{"Comm_MsgBox"};
 }  // namespace Keys
 
 class WindowsJourney : public base::Owner {
@@ -137,8 +137,6 @@ public:
         rows.add<FullWindow>(Keys::Prepare, ContainerType::left, WinType::third_full);
         for (const auto* key : {&Keys::News, &Keys::Mail, &Keys::Reward})
             rows.add<Popup>(*key, ContainerType::right, WinType::second_unfull, OpenType::wait);
-        if (rows.find(Keys::Box.name) == nullptr)
-            rows.add<Popup>(Keys::Box, ContainerType::right, WinType::second_unfull);
         framework::Notifier::getInstance().regist(
             CmdName::LastWaitWinClosed, framework::Notifier::Stays<void>{*this, "wait", [this] { ++lastWaitClosed; }});
     }
@@ -249,13 +247,14 @@ TEST(Journey, Windows) {
     player.step();
     ctrl.open(Keys::Tasks);
     ctrl.open(Keys::News);
-    ctrl.open(Keys::Box);
-    ASSERT_TRUE(player.waitFor("Comm_MsgBox"));
+    ctrl.open(CmdName::Comm_MsgBox, {.txt = "Do you want to exit?"});
+    ASSERT_TRUE(player.waitFor("Do you want to exit?"));
     EXPECT_EQ(ctrl.openWins(), std::vector<std::string>{"Comm_MsgBox"});
     EXPECT_EQ(WindowsJourney::win("Comm_MsgBox")->parent(), battleWin.get());
     player.advance(0.3);
     player.screenshot("Comm_MsgBox");
-    ASSERT_TRUE(closes(player, "Comm_MsgBox"));
+    ASSERT_TRUE(player.tap(WindowsJourney::button("Comm_MsgBox", "btn_cancel")));
+    ASSERT_TRUE(player.waitFor([&] { return !ctrl.hasOpeningWinByName("Comm_MsgBox"); }, "the box closing"));
     journey.battle = false;
     director.replaceScene(mainScene);
     ctrl.enter();

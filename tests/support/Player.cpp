@@ -19,6 +19,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
 #include "standin/server/Controls.h"
+#include "standin/server/Core.h"
 #include "standin/server/Server.h"
 #include "support/Screens.h"
 
@@ -108,9 +109,11 @@ Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
         _problems.push_back(std::move(line));
     });
     if (auto error = _client->boot()) fail("the client did not start: " + *error);
-    // Answers that the server holds back because the test asked it to are not waited for.
+    // Answers that the server holds back because the test asked it to are not waited for, until the shared
+    // clock reaches a delayed answer's time: then it is on its way, and the next step waits for it.
     _inFlight = [this] {
-        const int held = _client->server() != nullptr ? _client->server()->controls().heldReplies() : 0;
+        standin::Server* server = _client->server();
+        const int held = server != nullptr ? server->controls().heldReplies(server->core().clock.wallMs()) : 0;
         return bridge::Global::getInstance().requestsInFlight() - held;
     };
 }

@@ -1,7 +1,9 @@
 #include "app/windows/Windows.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/WindowRegistry.h"
 #include "widgets/help/DescPanel.h"
 #include "widgets/help/IntroTips.h"
+#include "widgets/msgbox/MsgBox.h"
 
 namespace app::windows {
 
@@ -9,6 +11,7 @@ void addCommonWindows(framework::WindowRegistry& rows) {
     // The shared windows come with the widgets that they are built from.
     using framework::ContainerType;
     using framework::WindowHelper::WinType;
+    rows.add<widgets::MsgBox>(CmdName::Comm_MsgBox, ContainerType::right, WinType::second_unfull);
     rows.add<widgets::DescPanel>(CmdName::Comm_DescPanel, ContainerType::right, WinType::second_unfull);
     rows.add<widgets::IntroTips>(CmdName::IntroTips, ContainerType::left, WinType::third_unfull);
 }

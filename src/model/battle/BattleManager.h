@@ -25,6 +25,12 @@ public:
     // The plain value of a masked text; 0 for a text that holds no masked value.
     [[nodiscard]] double getDecryptValue(std::string_view masked) const;
 
+    // Whether a battle runs now; until battles can be fought, none ever does.
+    [[nodiscard]] bool isBattle() const { return _isBattle; }
+    // Resends the battle's last request (the "Retry" of a broken connection during a battle); while the battle
+    // has sent none, the sender's last packet.
+    void sendLastPkg();
+
     void setWaveIndex(int wave) { _waveIndex = wave; }
     void setRoundIndex(int round) { _roundIndex = round; }
     [[nodiscard]] int getWaveIndex() const { return _waveIndex; }
@@ -35,6 +41,7 @@ private:
     BattleManager() = default;
 
     std::int64_t _encryptMask = 0;
+    bool _isBattle = false;
     int _waveIndex = 1;
     int _roundIndex = 1;
 };

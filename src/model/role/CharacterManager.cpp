@@ -199,7 +199,8 @@ void CharacterManager::setRoleBaseInfo(const pb::role_info_base& baseInfo) {
 }
 
 void CharacterManager::dealLoginError(int code) {
-    LoginMsgBox box;
+    LoginMsgBox login;
+    auto& box = login.box;
     box.txt = code == pb::msg_ret::err_zone_role_no_login
                   ? "Due to account abnormalities, it has been frozen. \n Contact customer service if you have any "
                     "question."
@@ -207,7 +208,7 @@ void CharacterManager::dealLoginError(int code) {
                         "\n Please contact the Customer Service if there is any problem.";
     box.okBtnName = "Exit";
     box.okFunc = {*this, "relogin", [] { RoleWindows::restartClient(); }};
-    framework::Notifier::getInstance().dispatchCmd(LoginEvent::SHOW_MSGBOX, box);
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::SHOW_MSGBOX, login);
 }
 
 void CharacterManager::requireRoleAsset() {

@@ -126,6 +126,11 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         core.controls.dropNext();
         return "the next answer is lost";
     }
+    if (verb == "cut") {
+        if (words.size() != 1) return std::nullopt;
+        core.controls.cutNext();
+        return "the next request cuts the connection";
+    }
     return std::nullopt;
 }
 

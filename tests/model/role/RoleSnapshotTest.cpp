@@ -57,8 +57,8 @@ TEST_F(RoleSnapshotTest, ARefusedSnapshotShowsTheAccountBoxAndStillOpensTheSende
         refused.set_ret(c.code);
         CharacterManager::getInstance().onRoleInfoRsp(bytes(refused));
         ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().txt, c.text);
-        EXPECT_EQ(boxes.back().okBtnName, "Exit");
+        EXPECT_EQ(boxes.back().box.txt, c.text);
+        EXPECT_EQ(boxes.back().box.okBtnName, "Exit");
         EXPECT_FALSE(boxes.back().is_double_btn);
     }
     EXPECT_TRUE(CharacterManager::getInstance().isGameStart());

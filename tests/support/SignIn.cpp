@@ -1,0 +1,66 @@
+#include "support/SignIn.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "base/Owner.h"
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/SceneCtrl.h"
+#include "model/login/LoginDataProxy.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/zone.pb.h"
+#include "protocol/zone_center.pb.h"
+#include "standin/server/Server.h"
+#include "support/Player.h"
+
+namespace test {
+
+bool signIn(Player& player, int zone) {
+    auto& global = bridge::Global::getInstance();
+    auto& sender = framework::ComSender::getInstance();
+    const base::Owner owner;
+
+    pb::acct_quick_register_rsp account;
+    global.RegisterNetworkCmd(
+        pb::commandOf<pb::acct_quick_register_rsp>(),
+        {owner, "quick", [&account](const std::string& bytes) { account.ParseFromString(bytes); }});
+    pb::acct_quick_register_req quick;
+    quick.set_channel_id(1);
+    quick.set_device_id(1);
+    sender.send(pb::commandOf<pb::acct_quick_register_req>(), quick);
+    if (!player.waitFor([&] { return account.has_token(); }, "the quick account")) return false;
+
+    player.advance(0.2);  // past the sender's repeat guard
+    std::optional<int> zoneLogin;
+    global.setServerInfo("127.0.0.1", player.server().zonePort(zone));
+    global.setZoneID(zone);
+    global.RegisterNetworkCmd(pb::commandOf<pb::zone_login_rsp>(),
+                              {owner, "zone", [&zoneLogin](const std::string& b) {
+                                   pb::zone_login_rsp reply;
+                                   reply.ParseFromString(b);
+                                   zoneLogin = reply.ret();
+                                   if (reply.ret() == pb::msg_ret::success)
+                                       bridge::Global::getInstance().setSessionID();
+                               }});
+    pb::zone_login_req login;
+    login.set_token(account.token());
+    sender.send(pb::commandOf<pb::zone_login_req>(), login);
+    if (!player.waitFor([&] { return zoneLogin.has_value(); }, "the zone login")) return false;
+    EXPECT_EQ(zoneLogin, pb::msg_ret::success);
+
+    auto& data = model::LoginDataProxy::getInstance();
+    data.acctId = global.getAcctId();
+    data.acctName = account.acct_name();
+    data.channelId = 1;
+    data.zoneId = zone;
+    auto& scenes = framework::SceneCtrl::getInstance();
+    scenes.goToScene(CmdName::MAIN_SCENE);
+    return player.waitFor([&] { return scenes.getCurScene() == CmdName::MAIN_SCENE.name; }, "the main scene");
+}
+
+}  // namespace test
