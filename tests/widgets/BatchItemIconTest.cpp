@@ -5,6 +5,7 @@
 #include "IconFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "support/Screens.h"
@@ -183,7 +184,20 @@ TEST_F(BatchItemIconTest, TheCellsOlderOperationsStillWork) {
 }
 
 TEST_F(BatchItemIconTest, SheetOfThePicker) {
-    // As the enchant window shows it.
+    // As the enchant window shows it: on a panel, at 0.8.
+    auto panel = engine::ui::Layout::create();
+    panel->setContentSize({460, 290});
+    panel->setBackgroundImage("panel.png", engine::Insets{22, 22, 22, 22});
+    panel->setPosition(kViewAt - engine::Vec2{30, 40});
+    group->addWidget(panel);
+    engine::ui::TextLook title;
+    title.size = 22;
+    title.outline = engine::Color4{0x1b, 0x12, 0x20};
+    title.outlineWidth = 1.5F;
+    auto heading = engine::ui::Label::create("Feed the Emberfall Blade", title);
+    heading->setFontName("title");
+    heading->setPosition({230, 258});
+    panel->addChildWidget(heading);
     picker = BatchItemIcon::create();
     picker->setIconScal(0.8F);
     group->addWidget(picker->getScView());
