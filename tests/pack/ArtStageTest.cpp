@@ -7,6 +7,7 @@
 
 #include "PackFixture.h"
 #include "pack/Driver.h"
+#include "pack/art/Figure.h"
 #include "pack/art/Image.h"
 
 namespace {
@@ -153,6 +154,77 @@ TEST_F(ArtStageTest, AnUnfilledHoleAlsoNamesTheRecipeLine) {
     const auto report = pack();
     ASSERT_TRUE(report.error);
     EXPECT_NE(report.error->find("(drawing kit.txt:2)"), std::string::npos) << *report.error;
+}
+
+}  // namespace
+
+namespace {
+
+// A figure of two bones: a body and a head on it, the head tinted; portraits are cut from such figures.
+class FigureTest : public ArtStageTest {
+protected:
+    void SetUp() override {
+        ArtStageTest::SetUp();
+        write("armatures/doll/rig.json",
+              R"({"bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 4, "z": 1, "slots": ["body"]},
+                 {"name": "head", "parent": "body", "y": 8, "z": 2, "slots": ["head"]},
+                 {"name": "hat", "parent": "head", "z": 3, "slots": ["hat"]}]})");
+        // Both parts name a gradient "g": each must keep its own.
+        write("armatures/doll/parts/block.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"-4 -8 8 8\"><defs>"
+              "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ffffff\"/></linearGradient></defs>"
+              "<rect x=\"-4\" y=\"-8\" width=\"8\" height=\"8\" fill=\"url(#g)\"/></svg>");
+        write("armatures/doll/parts/ball.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"-4 -8 8 8\"><defs>"
+              "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ffffff\"/></linearGradient></defs>"
+              "<circle cx=\"0\" cy=\"-4\" r=\"4\" fill=\"url(#g)\"/></svg>");
+        write(
+            "armatures/doll/skins/dolls.json",
+            R"({"skins": [{"name": "red_doll", "pictures": {"body": "block", "head": {"part": "ball", "colour": "#ff0000"}}}]})");
+        write("art/templates/bust.svg",
+              "<!-- defaults: w=16 h=16 -->\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{{w}}\" height=\"{{h}}\" viewBox=\"-8 -16 16 16\">"
+              "{{figure}}</svg>\n");
+    }
+};
+
+TEST_F(FigureTest, AFigureIsDrawnFromItsSkinAtItsBonesAndTinted) {
+    const auto figure = art::drawFigure(context.source / "armatures", "red_doll", {}, "kit.txt", 1);
+    // Back to front, each part at its bone, the head's gradient and tint its own.
+    const auto bodyAt = figure.body.find("b2_g");
+    const auto headAt = figure.body.find("b3_g");
+    ASSERT_NE(bodyAt, std::string::npos) << figure.body;
+    ASSERT_NE(headAt, std::string::npos) << figure.body;
+    EXPECT_LT(bodyAt, headAt);
+    EXPECT_NE(figure.body.find("b3_tint"), std::string::npos);
+    EXPECT_NE(figure.body.find("translate(0 -4)"), std::string::npos);
+    EXPECT_EQ(figure.files.size(), 4u);  // the rig, the skin file and the two parts; the bare hat draws nothing
+
+    const auto headOnly = art::drawFigure(context.source / "armatures", "red_doll", {"head"}, "kit.txt", 1);
+    EXPECT_EQ(headOnly.body.find("b2_g"), std::string::npos);
+
+    write("art/recipes/kit.txt", "picture ui/doll.png bust - red skin=red_doll\n");
+    const auto report = pack();
+    ASSERT_FALSE(report.error) << *report.error;
+    const auto picture = art::Image::readPng(context.out / "ui/doll.png");
+    // The head (drawn 8 to 16 units up, tinted red) and the body below it.
+    const std::uint32_t head = picture.pixel(16, 4);
+    EXPECT_GT(head >> 24, 0xf0u);
+    EXPECT_GT((head >> 16) & 0xff, 0xf0u);
+    EXPECT_LT(head & 0xff, 0x10u);
+    const std::uint32_t body = picture.pixel(16, 20);
+    EXPECT_GT(body & 0xff, 0xf0u);  // not tinted
+
+    // A change to a part reruns the picture.
+    write("armatures/doll/parts/ball.svg", read(context.source / "armatures/doll/parts/block.svg"));
+    EXPECT_EQ(pack().ran, 1u);
+}
+
+TEST_F(FigureTest, AnUnknownSkinNamesTheRecipeLine) {
+    write("art/recipes/kit.txt", "\npicture ui/doll.png bust - red skin=blue_doll\n");
+    const auto report = pack();
+    ASSERT_TRUE(report.error);
+    EXPECT_NE(report.error->find("kit.txt:2: no skin 'blue_doll'"), std::string::npos) << *report.error;
 }
 
 }  // namespace
