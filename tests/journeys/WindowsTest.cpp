@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/Owner.h"
-#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -235,7 +235,9 @@ TEST(Journey, Windows) {
     // A battle: windows asked for meanwhile wait for the main scene, all but the message box, which opens on
     // the battle's own window layer.
     auto battleScene = engine::Scene::create();
-    battleScene->addChild(engine::ColorLayer::create({40, 52, 70, 255}));
+    auto backdrop = engine::Sprite::create("ui/scene/forest.png");
+    backdrop->setContentSize(engine::kDesignSize);
+    battleScene->addChild(backdrop);
     auto battleWin = engine::Node::create();
     auto battleMsg = engine::Node::create();
     battleScene->addChild(battleWin);
