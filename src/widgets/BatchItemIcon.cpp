@@ -253,7 +253,7 @@ std::shared_ptr<engine::ui::Label> BatchItemIcon::nextLabel(std::vector<std::sha
         look.outlineWidth = 1.5F;
         if (level) look.color = engine::Color4(model::ItemHelper::colors::yellow);
         auto label = engine::ui::Label::create({}, look);
-        label->setAnchorPoint(level ? engine::Vec2{1, 1} : engine::Vec2{0.5F, 0});
+        label->setAnchorPoint(level ? engine::Vec2{0, 1} : engine::Vec2{0.5F, 0});
         label->setScale(scal_value);
         pool.push_back(std::move(label));
     }

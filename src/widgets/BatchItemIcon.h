@@ -110,7 +110,9 @@ public:
     static constexpr engine::Vec2 kBadgeAt{68, -30};
     static constexpr engine::Vec2 kFragmentAt{15, -26};
     static constexpr engine::Vec2 kCountAt{42, -90};
-    static constexpr engine::Vec2 kLevelAt{76, -20};
+    // The gear level sits top left inside the frame, where only a shard's flag could be (and shards show no
+    // level), so that it never runs into the minus badge on the top right.
+    static constexpr engine::Vec2 kLevelAt{14, -22};
 
 private:
     void refreshNumLabel();

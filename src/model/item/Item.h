@@ -27,14 +27,17 @@ class item_info;
 
 namespace model {
 
+// The gift-pack part of an item instance.
+struct ItemGiftInfo {
+    std::int64_t create_time = 0;  // server seconds
+};
+
 class Item {
 public:
     // The state of a gift pack's validity.
     enum GiftState : int { notStarted = -1, running = 0, expired = 1 };
 
-    struct GiftInfo {
-        std::int64_t create_time = 0;  // server seconds
-    };
+    using GiftInfo = ItemGiftInfo;
 
     struct GiftBadge {
         std::string_view text;
