@@ -24,6 +24,8 @@
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "framework/effect/EffectManager.h"
+#include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
 #include "model/login/LoginNetTask.h"
 #include "model/role/CharacterDataProxy.h"
@@ -63,6 +65,7 @@ public:
         framework::ComSender::getInstance().beginHeartbeat();
         framework::Notifier::getInstance().dispatchCmd(CmdName::GameStar);
     }
+    int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
 };
 
 }  // namespace
@@ -110,6 +113,13 @@ void wireGame(Client& client) {
         .showSingleButtonBox = {&wiring, &GameWiring::showSingleButtonBox},
         .reLogin = {&wiring, &GameWiring::reLogin},
     });
+
+    // Effects swap the player's own model by the role's sex. The sound settings stay on until the device
+    // settings can say otherwise. The sound table is read as the login scene is built, and the effect table
+    // here, until the loading panel's steps read it.
+    framework::EffectManager::getInstance().setSteps({.playerSex = {&wiring, &GameWiring::playerSex}});
+    framework::SoundLocalReader::getInstance().loadInProxy();
+    framework::EffectManager::getInstance().parseEffectData();
 
     framework::SceneCtrl::getInstance().setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
@@ -27,6 +28,10 @@ TEST(Journey, HelpWindows) {
     engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
     ctrl.enter();
     player.step();
+    // The sound table was read at boot: the main scene's music is the town's tune, looping.
+    ctrl.updateMainBgMusic();
+    EXPECT_TRUE(engine::AudioPlayer::getInstance().currentMusic().ends_with("sound/town.mp3"))
+        << engine::AudioPlayer::getInstance().currentMusic();
 
     ctrl.open(CmdName::Comm_DescPanel, widgets::DescPanelParams{.title = "Inferno Tower",
                                                                 .content = kTowerRules,
