@@ -57,6 +57,7 @@ public:
     void reLogin() { framework::SceneCtrl::getInstance().reLogin(); }
     void restart() { client->requestRestart(); }
     bool isBattle() { return model::BattleManager::getInstance().isBattle(); }
+    std::int64_t getDiamond() { return model::CharacterManager::getInstance().getAssetData().getDiamond(); }
     std::shared_ptr<engine::Scene> createLoginScene() { return TitleScene::create(); }
     void reqRoleInitReq() { model::CharacterManager::getInstance().requireRoleInfo(); }
     // What start-up does once the snapshot is applied, until the loading steps and the town are built: the
@@ -83,6 +84,7 @@ void wireGame(Client& client) {
     framework::ComResMgr::getInstance();
 
     framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
+    framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

@@ -10,6 +10,8 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/WindowCtrl.h"
 
 namespace framework {
 
@@ -28,11 +30,19 @@ constexpr double kCreatedLifeSeconds = 1;
 // The run's shared toast.
 class SharedAlert : public base::Singleton<SharedAlert> {
     friend base::Singleton<SharedAlert>;
-    SharedAlert() : toast(engine::Node::create<Alert>(Alert::kSharedLayout)) {}
+    SharedAlert() = default;
 
 public:
+    // Built on first use, so that setting the steps loads nothing.
+    Alert& shared() {
+        if (!toast) toast = engine::Node::create<Alert>(Alert::kSharedLayout);
+        return *toast;
+    }
     std::shared_ptr<Alert> toast;
+    Alert::Steps steps;
 };
+
+constexpr const char* kInsufficientDiamonds = "Insufficient diamonds";
 
 // Scales a node so that what is laid out for the design keeps its proportions on a stretched screen.
 void fitToScreen(engine::Node& node) {
@@ -55,7 +65,17 @@ Alert::Alert(const char* layout) {
 }
 
 Alert& Alert::getInstance() {
-    return *SharedAlert::getInstance().toast;
+    return SharedAlert::getInstance().shared();
+}
+
+void Alert::setSteps(Steps steps) {
+    SharedAlert::getInstance().steps = std::move(steps);
+}
+
+bool Alert::checkCostDiamond(std::int64_t cost) {
+    if (SharedAlert::getInstance().steps.getDiamond() >= cost) return true;
+    WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, {.txt = kInsufficientDiamonds});
+    return false;
 }
 
 void Alert::show(const std::string& text, engine::Color3 color, float rotation) {

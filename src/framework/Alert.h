@@ -8,6 +8,7 @@
 //   auto toast = framework::Alert::create("Saved");      // for a layer of one's own
 //   layer->addChild(toast); toast->animate();
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,13 @@ public:
 
     explicit Alert(const char* layout);
 
+    // What the toast needs of the layers above it; app/ fills it in.
+    struct Steps {
+        // The player's diamonds.
+        base::Callback<std::int64_t()> getDiamond;
+    };
+    static void setSteps(Steps steps);
+
     // The shared toast of this run, built on first use.
     static Alert& getInstance();
     // Shows the shared toast on the message layer (the battle's while a battle runs), replacing one that shows.
@@ -41,6 +49,9 @@ public:
     static void show(const std::string& text, engine::Color3 color = kTextColor, float rotation = 0);
     // A toast of its own for the caller's layer, which removes and destroys itself 1 s after it is added.
     static std::shared_ptr<Alert> create(const std::string& text = {});
+    // True when the player has at least cost diamonds; else the message box "Insufficient diamonds" (OK and
+    // Cancel, which only close it) and false.
+    static bool checkCostDiamond(std::int64_t cost);
 
     // Sets the label and fits the background to it.
     void setText(const std::string& text, engine::Color3 color = kTextColor);

@@ -11,11 +11,14 @@
 #include "base/Callback.h"
 #include "engine/text/TextStyle.h"
 #include "framework/EventKey.h"
+#include "framework/Rtf.h"
 
 namespace framework {
 
 struct MsgBoxParams {
     std::string txt;
+    // A formatted message, shown 320 by 170 with the label's text.
+    std::optional<RtfElementList> rtf;
     // Called when OK, or Cancel, is pressed; none only closes the box.
     base::Callback<void()> okFunc;
     base::Callback<void()> cancelFunc;

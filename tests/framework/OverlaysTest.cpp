@@ -18,7 +18,10 @@
 #include "framework/Alert.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Loading.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/TouchPriority.h"
+#include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
 
 namespace {
 
@@ -106,6 +109,22 @@ TEST_F(OverlaysTest, ACreatedToastStandsApartAndGoesAfterASecond) {
     advance(0.1);
     EXPECT_TRUE(created.expired());
     EXPECT_TRUE(layer->children().empty());
+}
+
+TEST_F(OverlaysTest, EnoughDiamondsPassAndTooFewOpenTheBoxThatSaysSo) {
+    framework::WindowRegistry::getInstance().add<framework::WindowBase>(
+        CmdName::Comm_MsgBox, framework::ContainerType::right, framework::WindowHelper::WinType::second_unfull);
+    Alert::setSteps({.getDiamond = {owner, "diamonds", [] { return std::int64_t{50}; }}});
+    auto& windows = framework::WindowCtrl::getInstance();
+    EXPECT_TRUE(Alert::checkCostDiamond(50));
+    EXPECT_FALSE(windows.hasWin());
+    EXPECT_FALSE(Alert::checkCostDiamond(51));
+    ASSERT_TRUE(windows.hasOpeningWinByName(CmdName::Comm_MsgBox.name));
+    const auto* params = windows.cachedWin(CmdName::Comm_MsgBox.name)->paramsAs<framework::MsgBoxParams>();
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->txt, "Insufficient diamonds");
+    EXPECT_EQ(params->isSingleBtn, 0);
+    EXPECT_FALSE(params->okFunc);
 }
 
 TEST_F(OverlaysTest, TheBusyOverlayShowsOnceAndSwallowsEveryTap) {

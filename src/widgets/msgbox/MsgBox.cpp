@@ -2,6 +2,8 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
+#include "engine/ui/RichText.h"
+#include "widgets/rich/ChatHelper.h"
 
 namespace widgets {
 
@@ -27,6 +29,7 @@ void MsgBox::open() {
     _cancelFunc = p.cancelFunc;
     if (p.okBtnName) _btnOk->setTitleText(*p.okBtnName);
     if (p.cancelBtnName) _btnCancel->setTitleText(*p.cancelBtnName);
+    if (p.rtf) placeRtf(*_widget, p.rtf);
     isSingleBtn(p.isSingleBtn == 1);
     if (p.isSingleBtn != 1) isExchangeBtn(p.isExchangeBtn == 1);
     addOpenAnim();
@@ -36,6 +39,16 @@ void MsgBox::close() {
     _btnOk->setTitleText(kOkTitle);
     _btnCancel->setTitleText(kCancelTitle);
     _isOkClose = true;
+    placeRtf(*_widget, std::nullopt);
+}
+
+void MsgBox::placeRtf(engine::Node& root, const std::optional<framework::RtfElementList>& rtf) {
+    if (auto earlier = root.childByTag(kRtfTag)) earlier->removeFromParent(true);
+    if (!rtf) return;
+    auto text = ChatHelper::createRtf(*rtf, kRtfSize.width, kRtfSize.height, kRtfAnchor);
+    text->setPosition(kRtfAt);
+    text->setTag(kRtfTag);
+    root.addChild(text, kRtfZ);
 }
 
 void MsgBox::isSingleBtn(bool single) {

@@ -32,6 +32,15 @@ public:
     static constexpr float kSingleX = 480;
     static constexpr float kRightX = 584;
     static constexpr float kLeftX = 377;
+    // The formatted message: its tag, size, anchor, place and z-order in the layout's root.
+    static constexpr int kRtfTag = 1657;
+    static constexpr engine::Size kRtfSize{320, 170};
+    static constexpr engine::Vec2 kRtfAnchor{0, 1};
+    static constexpr engine::Vec2 kRtfAt{323, 420};
+    static constexpr int kRtfZ = 2;
+
+    // Puts the formatted message on root in place of an earlier one; removes it for none.
+    static void placeRtf(engine::Node& root, const std::optional<framework::RtfElementList>& rtf);
 
     static std::shared_ptr<MsgBox> create() { return std::make_shared<MsgBox>(); }
 

@@ -52,6 +52,7 @@ void WarningBox::open(const MsgBoxParams& params) {
     _cancelFunc = params.cancelFunc;
     if (params.okBtnName) _btnOk->setTitleText(*params.okBtnName);
     if (params.cancelBtnName) _btnCancel->setTitleText(*params.cancelBtnName);
+    if (params.rtf) MsgBox::placeRtf(*_widget, params.rtf);
 }
 
 void WarningBox::isSingleBtn(bool single) {
@@ -68,6 +69,7 @@ void WarningBox::isSingleBtn(bool single) {
 void WarningBox::close() {
     _btnOk->setTitleText(MsgBox::kOkTitle);
     _btnCancel->setTitleText(MsgBox::kCancelTitle);
+    MsgBox::placeRtf(*_widget, std::nullopt);
 }
 
 void WarningBox::onOk() {

@@ -146,6 +146,23 @@ TEST_F(MsgBoxTest, TitlesAndCallbacksLastOneOpeningOnly) {
     EXPECT_EQ(oks, 0);  // the earlier opening's callback is gone
 }
 
+TEST_F(MsgBoxTest, AFormattedMessageStandsBesideTheTextForOneOpening) {
+    open({.txt = "",
+          .rtf = framework::RtfElementList{framework::RtfText{"Spend "}, framework::RtfText{"50", {255, 207, 90}},
+                                           framework::RtfText{" diamonds?"}}});
+    auto& root = *box->uiLayer->find("msg_box");
+    const auto text = root.childByTag(MsgBox::kRtfTag);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->position(), MsgBox::kRtfAt);
+    EXPECT_EQ(text->anchorPoint(), MsgBox::kRtfAnchor);
+    EXPECT_EQ(text->contentSize(), MsgBox::kRtfSize);
+    tap(*box->btnCancel());
+    advance(0.2);
+    EXPECT_EQ(root.childByTag(MsgBox::kRtfTag), nullptr);  // the close took it away
+    open({.txt = "Insufficient diamonds"});
+    EXPECT_EQ(root.childByTag(MsgBox::kRtfTag), nullptr);
+}
+
 TEST_F(MsgBoxTest, TheLoginScenesBoxRunsItsCallbackBeforeItGoes) {
     auto& warning = widgets::WarningBox::getInstance();
     bool shownDuringCallback = false;
