@@ -72,7 +72,7 @@ void Item::setGems(std::optional<std::map<int, int>> slots) {
 }
 
 void Item::setGiftInfo(const pb::item_info& info) {
-    if (!gift) gift.emplace();
+    if (!gift) gift = GiftInfo{};  // not emplace(): clang judges the nested type before the class is complete
     gift->create_time = info.create_time();
 }
 
