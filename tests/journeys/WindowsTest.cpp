@@ -215,6 +215,14 @@ TEST(Journey, Windows) {
     EXPECT_TRUE(ctrl.openWins().empty());
     EXPECT_TRUE(WindowsJourney::townShown());
 
+    // A window whose feature is not in the game yet: nothing opens, a toast says so.
+    ctrl.openByName("SecretView");
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned."));
+    EXPECT_TRUE(ctrl.openWins().empty());
+    player.advance(0.5);  // the toast's pop
+    player.screenshot("not_unlocked");
+    player.advance(3);
+
     // Waiting windows, as features open them from replies: one at a time, the newest queued first.
     ctrl.open(Keys::News);
     ctrl.open(Keys::Mail);
