@@ -6,6 +6,7 @@
 #include "app/windows/Windows.h"
 #include "base/Run.h"
 #include "engine/scene/Node.h"
+#include "framework/DisplayUtil.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/MainViews.h"
 #include "framework/WindowCtrl.h"
@@ -44,13 +45,14 @@ public:
 }  // namespace
 
 void wireWindows() {
+    // The screen's metrics and fit scale, before the first window or scene is built.
+    framework::DisplayUtil::getInstance().init();
     windows::addAll(framework::WindowRegistry::getInstance());
 
     auto& wiring = WindowWiring::getInstance();
     wiring.town = std::make_shared<TitleTown>();
     framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(wiring.town->node());
     framework::WindowCtrl::getInstance().setMainScene(wiring.town);
-    // "Is a battle running" comes with the battle manager; until then no battle runs.
 }
 
 }  // namespace app

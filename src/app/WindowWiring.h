@@ -1,5 +1,6 @@
 #pragma once
-// The window controller's side of a run's wiring: the registry's rows and the controller's steps.
+// The window controller's side of a run's wiring: the screen metrics, the registry's rows and the town that the
+// controller hides and shows.
 
 namespace app {
 
