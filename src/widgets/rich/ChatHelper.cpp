@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/action/Actions.h"
-#include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "framework/ChatCfg.h"
 #include "framework/ChatHelper.h"
+#include "framework/DisplayUtil.h"
 #include "framework/HelperText.h"
 
 namespace widgets {
@@ -28,13 +27,9 @@ engine::SpriteFrameCache& frames() {
     return engine::Director::getInstance().spriteFrames();
 }
 
-// A sprite looping over the frames "<prefix>1.png", "<prefix>2.png" ..., or nothing when the first is missing.
-std::shared_ptr<engine::Sprite> faceSprite(const std::string& prefix) {
-    auto animation = engine::Animation::fromPrefix(frames(), prefix, framework::ChatCfg::kFaceFrameDelay);
-    if (animation.frames.empty()) return nullptr;
-    auto sprite = engine::Sprite::create(animation.frames.front());
-    sprite->runAction(engine::action::forever(engine::action::animate(std::move(animation))));
-    return sprite;
+// The face of an "anim" element: a sprite looping over the frames "<prefix>1.png" ..., or nothing.
+std::shared_ptr<engine::Sprite> faceSprite(const std::string& prefix, double playTime, double isLoop) {
+    return framework::DisplayUtil::createAnimWithPlayTime(prefix, playTime, int(isLoop));
 }
 
 std::shared_ptr<engine::Sprite> frameSprite(const std::string& name) {
@@ -86,7 +81,7 @@ std::string addElements(RichText& rich, const std::vector<RtfJsonElement>& eleme
                     rich.pushBackElement(RichText::Custom{tag, engine::Color3::white(), 255, sprite});
                 break;
             case RtfJsonElement::Type::anim:
-                if (auto sprite = faceSprite(e.name)) {
+                if (auto sprite = faceSprite(e.name, e.playTime.value_or(0), e.isLoop.value_or(0))) {
                     if (scaleFaces && e.normalFace) sprite->setScale(framework::ChatCfg::kNormalFaceScale);
                     rich.pushBackElement(RichText::Custom{tag, engine::Color3::white(), 255, sprite});
                 }
@@ -116,7 +111,7 @@ std::shared_ptr<RichText> createRtf(const framework::RtfElementList& elements, f
             if (auto sprite = frameSprite(image->path))
                 rich->pushBackElement(RichText::Custom{tag, engine::Color3::white(), 255, sprite});
         } else if (const auto* anim = std::get_if<framework::RtfAnim>(&element)) {
-            if (auto sprite = faceSprite(anim->name))
+            if (auto sprite = faceSprite(anim->name, anim->playTime, anim->isLoop))
                 rich->pushBackElement(RichText::Custom{tag, engine::Color3::white(), 255, sprite});
         }
     }
@@ -173,7 +168,7 @@ std::shared_ptr<RtfNode> createNodeRtf(std::string_view json, float width, float
                 child = frameSprite(e.path);
                 break;
             case RtfJsonElement::Type::anim:
-                if (auto sprite = faceSprite(e.name)) {
+                if (auto sprite = faceSprite(e.name, e.playTime.value_or(0), e.isLoop.value_or(0))) {
                     if (e.normalFace) sprite->setScale(framework::ChatCfg::kNormalFaceScale);
                     node->addFace({sprite, e.name, e.playTime.value_or(0), e.isLoop.value_or(0)});
                     child = sprite;
