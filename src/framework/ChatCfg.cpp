@@ -14,13 +14,6 @@ constexpr int kSetCodes = 40;       // the ordinary panel's buttons insert a01 .
 // ChatFaceWidth of b01 .. b17.
 constexpr std::array<int, 17> kVipWidths{56, 47, 48, 43, 43, 43, 41, 44, 41, 37, 43, 44, 45, 56, 87, 87, 87};
 
-// The number of a code "<letter><two digits>", or nothing.
-std::optional<int> codeNumber(std::string_view code, char letter) {
-    if (code.size() != 3 || code[0] != letter) return std::nullopt;
-    if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return std::nullopt;
-    return (code[1] - '0') * 10 + (code[2] - '0');
-}
-
 std::vector<std::string> codes(char letter, int count) {
     std::vector<std::string> list;
     for (int n = 1; n <= count; ++n)
@@ -30,16 +23,41 @@ std::vector<std::string> codes(char letter, int count) {
 
 }  // namespace
 
+const std::map<std::string, std::string, std::less<>>& ChatFace() {
+    static const auto table = [] {
+        std::map<std::string, std::string, std::less<>> rows;
+        for (int n = 1; n <= kOrdinaryCodes; ++n)
+            rows[fmt::format("a{:02}", n)] = fmt::format("/0{:02}", n);
+        for (int n = 1; n <= kVipCodes; ++n)
+            rows[fmt::format("b{:02}", n)] = fmt::format("/{}", kVipFaceBase + n);
+        return rows;
+    }();
+    return table;
+}
+
+const std::map<std::string, int, std::less<>>& ChatFaceWidth() {
+    static const auto table = [] {
+        std::map<std::string, int, std::less<>> rows;
+        for (int n = 1; n <= kOrdinaryCodes; ++n)
+            rows[fmt::format("a{:02}", n)] = kOrdinaryFaceWidth;
+        for (std::size_t i = 0; i < kVipWidths.size(); ++i)
+            rows[fmt::format("b{:02}", i + 1)] = kVipWidths[i];
+        return rows;
+    }();
+    return table;
+}
+
 std::optional<std::string> faceIdOf(std::string_view code) {
-    if (auto n = codeNumber(code, 'a'); n && *n >= 1 && *n <= kOrdinaryCodes) return fmt::format("/0{:02}", *n);
-    if (auto n = codeNumber(code, 'b'); n && *n >= 1 && *n <= kVipCodes) return fmt::format("/{}", kVipFaceBase + *n);
-    return std::nullopt;
+    const auto& faces = ChatFace();
+    auto it = faces.find(code);
+    if (it == faces.end()) return std::nullopt;
+    return it->second;
 }
 
 int faceWidthOf(std::string_view code) {
-    if (auto n = codeNumber(code, 'b'); n && *n >= 1 && *n <= static_cast<int>(kVipWidths.size()))
-        return kVipWidths[static_cast<std::size_t>(*n - 1)];
-    return kOrdinaryFaceWidth;
+    const auto& widths = ChatFaceWidth();
+    auto it = widths.find(code);
+    return it == widths.end() ? kOrdinaryFaceWidth : it->second;
 }
 
 const std::vector<std::string>& ChatFaceSet() {

@@ -6,6 +6,8 @@
 //   ChatCfg::faceIdOf("a07")     // "/007"
 //   ChatCfg::faceWidthOf("b15")  // 87 units on a chat line
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,12 @@ enum class ChatGMType { Suggest = 11, Bug = 12 };
 
 inline constexpr std::string_view ForbitTip = "You haven't joined any Guild. Please tap [Guild] to join.";
 
-// The face id of a code of ChatFace ("a01" -> "/001", "b01" -> "/100"); nothing for any other text.
+// Code to face id, 54 rows: "a01" to "a30" give "/001" to "/030", "b01" to "b24" give "/100" to "/123".
+[[nodiscard]] const std::map<std::string, std::string, std::less<>>& ChatFace();
+// Code to the width that line fitting counts, for the codes that were given one ("b18" to "b24" were not).
+[[nodiscard]] const std::map<std::string, int, std::less<>>& ChatFaceWidth();
+
+// The face id of a code of ChatFace; nothing for any other text.
 [[nodiscard]] std::optional<std::string> faceIdOf(std::string_view code);
 
 // The width that line fitting counts for a code of ChatFace. The codes "b18" to "b24" have a face but were never

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Rtf.h"
+
 namespace framework::ChatHelper {
 
 inline constexpr double kFirstLineWidth = 480;
@@ -23,8 +25,8 @@ inline constexpr double kSecondLineWidth = 440;
 [[nodiscard]] std::string maskSensitiveWords(std::string_view text);
 
 struct ChatLines {
-    std::string first;   // an RtfJson text, or "" for an empty line
-    std::string second;  // likewise
+    RtfJson first;   // "" for an empty line
+    RtfJson second;  // likewise
 };
 
 // The two lines of a chat text. The colour is six hexadecimal digits, or nothing for the default; a true noMask

@@ -41,6 +41,8 @@ struct RtfAnim {
 };
 using RtfElement = std::variant<RtfText, RtfImage, RtfAnim>;
 using RtfElementList = std::vector<RtfElement>;
+// A rich-text JSON text, as chat lines and notices are stored and sent.
+using RtfJson = std::string;
 
 // One element of an RtfJson text, with the defaults filled in.
 struct RtfJsonElement {
@@ -60,7 +62,7 @@ struct RtfJsonElement {
 // The elements of an RtfJson text, in order; elements of another type, or that are no JSON object, are left out.
 // Nothing, and a log line, when the text is not a JSON array. A colour that is not six hexadecimal digits is the
 // default colour.
-[[nodiscard]] std::optional<std::vector<RtfJsonElement>> decodeRtfJson(std::string_view json);
+[[nodiscard]] std::optional<std::vector<RtfJsonElement>> decodeRtfJson(std::string_view json);  // an RtfJson text
 // The lines of a notice text (a JSON array of RtfJson arrays); a line that is not an array is an empty line.
 [[nodiscard]] std::optional<std::vector<std::vector<RtfJsonElement>>> decodeRtfJsonLines(std::string_view json);
 

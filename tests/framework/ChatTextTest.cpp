@@ -69,6 +69,8 @@ TEST(ChatCfg, MapsEachCodeToItsFaceAndWidth) {
     }
     for (const char* code : {"a31", "a00", "b25", "c01", "a1", "a011", "A01", "a0x"})
         EXPECT_FALSE(framework::ChatCfg::faceIdOf(code)) << code;
+    EXPECT_EQ(framework::ChatCfg::ChatFace().size(), 54u);
+    EXPECT_EQ(framework::ChatCfg::ChatFaceWidth().count("b18"), 0u) << "given no width; counted as 40";
     EXPECT_EQ(framework::ChatCfg::ChatFaceSet().size(), 40u);
     EXPECT_EQ(framework::ChatCfg::ChatFaceSet().back(), "/a40");
     EXPECT_EQ(framework::ChatCfg::ChatVipFaceSet().size(), 24u);
