@@ -6,6 +6,7 @@
 // was taken from.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/battle/BattleEncryptAttrData.h"
 #include "model/hero/HeroSkillInfo.h"
 #include "model/item/AttrHelper.h"
+#include "model/item/ItemModel.h"
 
 namespace google::protobuf {
 template <typename Element>
@@ -92,6 +94,14 @@ public:
     bool setOtherHeroInfo(int baseId, int level, int stars, const WornOutfits* worn = nullptr);
 
     [[nodiscard]] bool isOwned() const { return id > 0; }
+
+    // An outfit the hero owns: its stars and its item row.
+    struct FashionEquip {
+        int stars = 0;
+        std::shared_ptr<const ItemModel> mode;
+    };
+    // The outfits the hero owns, by outfit slot. Outfits are not read yet, so a hero owns none.
+    [[nodiscard]] std::map<int, std::vector<FashionEquip>> getFashionSlotEquipsList() const { return {}; }
     // Gear lives per team position, so a record's own container holds none.
     [[nodiscard]] bool hasEquip(int /*slot*/) const { return false; }
 

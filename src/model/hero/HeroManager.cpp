@@ -51,4 +51,9 @@ const HeroFashionData* HeroManager::getCfgFashionDataByBaseId(int /*baseId*/) co
     return nullptr;
 }
 
+std::vector<HeroManager::FashionBonus> HeroManager::getFashionAddtion(int /*fashionBaseId*/, int /*stars*/,
+                                                                      int /*heroId*/) const {
+    return {};
+}
+
 }  // namespace model

@@ -5,6 +5,7 @@
 // player owns) joins it with its feature; until then the player owns none.
 
 #include <map>
+#include <vector>
 
 #include "base/Run.h"
 #include "model/hero/HeroInfo.h"
@@ -31,6 +32,14 @@ public:
 
     // The outfit row of an outfit item. Outfits are not read yet, so no item is one.
     [[nodiscard]] const HeroFashionData* getCfgFashionDataByBaseId(int baseId) const;
+
+    // One attribute bonus of an outfit: the flag and a whole value.
+    struct FashionBonus {
+        int key = 0;
+        double value = 0;
+    };
+    // The bonuses that an outfit at its stars gives a hero, by flag. Outfits are not read yet, so none gives any.
+    [[nodiscard]] std::vector<FashionBonus> getFashionAddtion(int fashionBaseId, int stars, int heroId) const;
 
     static constexpr const char* kHeroIconPlist = "ui/common/hero_icon.plist";
     static constexpr const char* kHeroIconTexture = "ui/common/hero_icon.pvr.ccz";
