@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ZoneSignIn.h"
 #include "base/Owner.h"
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
@@ -30,80 +31,9 @@ using model::CharacterDataProxy;
 using model::CharacterManager;
 using model::CharacterNetTask;
 
-constexpr int kZone = 3;
-
-// Signs a quick account in to the newest zone through the login-phase commands and asks for the snapshot.
-class RoleWire : public base::Owner {
-public:
-    explicit RoleWire(test::Player& player) : _player(player) {
-        auto& global = bridge::Global::getInstance();
-        auto& sender = framework::ComSender::getInstance();
-        auto& role = CharacterManager::getInstance();
-        sender.setSteps({.isGameStarted = {&role, &CharacterManager::gameStarted},
-                         .transform = {{&role, &CharacterManager::applyTransformAssets}},
-                         .ext = {{&sender, &framework::ComSender::applySystemInfo},
-                                 {&sender, &framework::ComSender::applyGlobalReset},
-                                 {&role, &CharacterManager::applyExtVip},
-                                 {&role, &CharacterManager::applyExtCharge}},
-                         .reset = {{&CharacterDataProxy::getInstance(), &CharacterDataProxy::applyResetPhysical},
-                                   {&role, &CharacterManager::applyResetGuild}}});
-        model::CharacterLocalReader::getInstance().loadInProxy();
-
-        global.RegisterNetworkCmd(
-            pb::commandOf<pb::acct_quick_register_rsp>(),
-            {*this, "quick", [this](const std::string& bytes) { _account.ParseFromString(bytes); }});
-        sender.send(pb::commandOf<pb::acct_quick_register_req>(), quickRequest());
-        EXPECT_TRUE(_player.waitFor([this] { return _account.has_token(); }, "the quick account"));
-
-        global.setServerInfo("127.0.0.1", _player.server().zonePort(kZone));
-        global.setZoneID(kZone);
-        global.RegisterNetworkCmd(pb::commandOf<pb::zone_login_rsp>(),
-                                  {*this, "zone", [this](const std::string& bytes) {
-                                       pb::zone_login_rsp reply;
-                                       reply.ParseFromString(bytes);
-                                       _zoneLogin = reply.ret();
-                                       if (reply.ret() == pb::msg_ret::success)
-                                           bridge::Global::getInstance().setSessionID();
-                                   }});
-        pb::zone_login_req login;
-        login.set_token(_account.token());
-        sender.send(pb::commandOf<pb::zone_login_req>(), login);
-        EXPECT_TRUE(_player.waitFor([this] { return _zoneLogin.has_value(); }, "the zone login"));
-        EXPECT_EQ(_zoneLogin, pb::msg_ret::success);
-
-        auto& login_ = model::LoginDataProxy::getInstance();
-        login_.acctId = global.getAcctId();
-        login_.channelId = 1;
-        login_.zoneId = kZone;
-        role.requireRoleInfo();
-        EXPECT_TRUE(_player.waitFor([] { return CharacterManager::getInstance().getTeamData().getLev() > 0; },
-                                    "the role snapshot"));
-    }
-
-    // Sends through the task and waits for the answer to be applied (the 0.1 s guard needs a pause between).
-    template <class Send>
-    void ask(Send send) {
-        _player.advance(0.2);
-        send(CharacterNetTask::getInstance());
-        _player.step(2);
-    }
-
-private:
-    static pb::acct_quick_register_req quickRequest() {
-        pb::acct_quick_register_req request;
-        request.set_channel_id(1);
-        request.set_device_id(1);
-        return request;
-    }
-
-    test::Player& _player;
-    pb::acct_quick_register_rsp _account;
-    std::optional<int> _zoneLogin;
-};
-
 TEST(RoleOnTheWire, PurchasesAndRefusalsReachTheRecordAsTheServerDecided) {
     test::Player player({.role = "fresh"});
-    RoleWire wire(player);
+    test::ZoneSignIn wire(player);
     auto& role = CharacterManager::getInstance();
     auto& assets = role.getAssetData();
     ASSERT_TRUE(role.isGameStart());

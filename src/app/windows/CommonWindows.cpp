@@ -1,6 +1,10 @@
 #include "app/windows/Windows.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowRegistry.h"
+#include "model/arena/ArenaKeys.h"
+#include "model/settings/SettingsKeys.h"
+#include "widgets/cards/OtherRoleInfoView.h"
+#include "widgets/cards/PlayerInfoPanel.h"
 #include "widgets/help/DescPanel.h"
 #include "widgets/help/IntroTips.h"
 #include "widgets/msgbox/MsgBox.h"
@@ -13,6 +17,8 @@ void addCommonWindows(framework::WindowRegistry& rows) {
     using framework::WindowHelper::WinType;
     rows.add<widgets::MsgBox>(CmdName::Comm_MsgBox, ContainerType::right, WinType::second_unfull);
     rows.add<widgets::DescPanel>(CmdName::Comm_DescPanel, ContainerType::right, WinType::second_unfull);
+    rows.add<widgets::PlayerInfoPanel>(CmdName::Comm_PlayerInfo, ContainerType::left, WinType::third_unfull);
+    rows.add<widgets::OtherRoleInfoView>(CmdName::OtherRoleInfoView, ContainerType::right, WinType::third_unfull);
     rows.add<widgets::IntroTips>(CmdName::IntroTips, ContainerType::left, WinType::third_unfull);
 }
 
