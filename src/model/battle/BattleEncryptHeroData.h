@@ -3,14 +3,12 @@
 // copied from the player's own hero record, and its attributes as the start reply gives them, held masked.
 
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "model/battle/BattleEncryptAttrData.h"
+#include "model/hero/HeroSkillInfo.h"
 
 namespace model {
-
-class HeroSkillInfo;
 
 class BattleEncryptHeroData {
 public:
@@ -30,9 +28,10 @@ public:
     int race = 0;
     int atk_type = 0;
     int cur_lev = 1;
-    // The hero's three active and three passive skill records, shared with the player's hero record.
-    std::vector<std::shared_ptr<const HeroSkillInfo>> default_skills;
-    std::vector<std::shared_ptr<const HeroSkillInfo>> pas_skills;
+    // The hero's three active and three passive skill records, copied from the player's hero record (slot n at
+    // index n - 1), so that the battle reads the levels it started with.
+    std::vector<HeroSkillInfo> default_skills;
+    std::vector<HeroSkillInfo> pas_skills;
     int modelId = 0;
     // Written by the battle as it builds the fighters.
     double currentHp = 0;
