@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -69,6 +70,21 @@ TEST_F(DisplayUtilTest, AFrameAnimationNeedsItsFirstFrame) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->contentSize().width, 30);
     EXPECT_EQ(sprite->frame()->name, frames.find("spin_1.png")->name);
+    // Frames turn every 0.15 s whatever playTime says; createAnim takes its own delay.
+    auto scene = engine::Scene::create();
+    director().runWithScene(scene);
+    auto slow = DisplayUtil::createAnim("spin_", 0.5);
+    scene->addChild(sprite);
+    scene->addChild(slow);
+    auto play = [](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 100); ++i)
+            director().step(0.01);
+    };
+    play(0.2);
+    EXPECT_EQ(sprite->frame(), frames.find("spin_2.png"));
+    EXPECT_EQ(slow->frame(), frames.find("spin_1.png"));
+    play(0.4);
+    EXPECT_EQ(slow->frame(), frames.find("spin_2.png"));
     auto mine = engine::Sprite::create();
     DisplayUtil::makeSpriteWithPlayTime(*mine, "gap_", 0, 0);
     EXPECT_EQ(mine->frame(), nullptr);
