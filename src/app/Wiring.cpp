@@ -5,15 +5,18 @@
 #include "app/Client.h"
 #include "app/TitleScene.h"
 #include "app/WindowWiring.h"
+#include "app/console/GmView.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "bridge/Global.h"
 #include "bridge/NativeCommands.h"
+#include "engine/scene/Scene.h"
 #include "framework/Alert.h"
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/GmManager.h"
 #include "framework/HelperErrors.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
@@ -63,9 +66,17 @@ public:
     // What start-up does once the snapshot is applied, until the loading steps and the town are built: the
     // heartbeat starts and GameStar lets the scene controller show the main scene.
     void onRoleInfo() {
+        if (bridge::Global::getInstance().isDevelop() && !console.lock()) {
+            auto view = console::GmView::create();
+            console = view;
+            framework::GameLayerMgr::getInstance().getMainScene()->addChild(view, framework::kConsoleZOrder);
+        }
         framework::ComSender::getInstance().beginHeartbeat();
         framework::Notifier::getInstance().dispatchCmd(CmdName::GameStar);
     }
+    void reportTimerError(const std::string& text) { framework::GmManager::getInstance().addErrorInfo(text); }
+
+    std::weak_ptr<console::GmView> console;
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
 };
 
@@ -80,6 +91,7 @@ void wireGame(Client& client) {
     framework::ComSender::getInstance().useClock(client.clock());
     framework::Timer::getInstance().init();
     framework::TimerManager::getInstance().start();
+    framework::TimerManager::getInstance().setErrorListener({&wiring, &GameWiring::reportTimerError});
     // Made now, so that its minute purge of unused textures runs from the start.
     framework::ComResMgr::getInstance();
 

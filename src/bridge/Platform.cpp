@@ -1,5 +1,10 @@
 #include "bridge/Platform.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -20,6 +25,16 @@ NetWorkState currentNetworkState() {
     }
     freeifaddrs(list);
     return state;
+}
+
+std::int64_t trimAndMeasureMemory() {
+    malloc_trim(0);
+    // The second number of statm is the resident set, in pages.
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return resident * static_cast<std::int64_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace bridge

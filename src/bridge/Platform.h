@@ -33,4 +33,7 @@ enum class NetWorkState : int { disconnect = 0, WIFI = 1, GPRS = 2 };
 // WIFI when some interface other than loopback is up with an address, else disconnect.
 NetWorkState currentNetworkState();
 
+// Hands memory that the program no longer uses back to the system, then tells the memory it holds, in bytes.
+std::int64_t trimAndMeasureMemory();
+
 }  // namespace bridge

@@ -99,9 +99,11 @@ void TimerManager::onEnterFrame(double dt) {
     } catch (const std::exception& e) {
         base::log::error("//////////////////////TimerManager error\t{}", e.what());
         base::reportProblem(base::Problem::ScriptError, e.what());
+        _errorListener(e.what());
     } catch (...) {
         base::log::error("//////////////////////TimerManager error\t{}", "unknown error");
         base::reportProblem(base::Problem::ScriptError, "unknown error in a timer");
+        _errorListener("unknown error in a timer");
     }
 }
 

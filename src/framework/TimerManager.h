@@ -40,6 +40,8 @@ public:
     // A timer of ms milliseconds. A callback already in the list (also a removed one) is set up again in its
     // place: count 0, the new loop and token, not paused. A dead or empty callback: nothing.
     void addTimer(int ms, TimerCallback fn, bool loop = false, std::string token = {});
+    // Hears the text of every error that a timer's callback raises (the error reporter, filled in by app/).
+    void setErrorListener(base::Callback<void(const std::string&)> listener) { _errorListener = std::move(listener); }
     // The same counted in frames; 0 or less counts as 1.
     void addFrame(int frames, TimerCallback fn, bool loop = false, std::string token = {});
     void removeTimer(const TimerCallback& fn);
@@ -57,6 +59,7 @@ public:
     [[nodiscard]] std::size_t timerCount() const;
 
 private:
+    base::Callback<void(const std::string&)> _errorListener;
     friend base::Singleton<TimerManager>;
     TimerManager() = default;
 

@@ -9,6 +9,7 @@
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/GmManager.h"
 #include "framework/SceneCtrl.h"
 #include "model/login/LoginDataProxy.h"
 #include "protocol/CommandOf.h"
@@ -52,6 +53,8 @@ bool signIn(Player& player, int zone) {
     sender.send(pb::commandOf<pb::zone_login_req>(), login);
     if (!player.waitFor([&] { return zoneLogin.has_value(); }, "the zone login")) return false;
     EXPECT_EQ(zoneLogin, pb::msg_ret::success);
+    // As the login model does after the zone login: native script errors are reported from now on.
+    framework::GmManager::getInstance().init();
 
     auto& data = model::LoginDataProxy::getInstance();
     data.acctId = global.getAcctId();

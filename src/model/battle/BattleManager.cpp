@@ -2,6 +2,7 @@
 
 #include "common/Masking.h"
 #include "framework/ComSender.h"
+#include "framework/Log.h"
 
 namespace model {
 
@@ -11,6 +12,22 @@ std::string BattleManager::getEncryptValue(double value) const {
 
 double BattleManager::getDecryptValue(std::string_view masked) const {
     return common::unmaskValue(masked, _encryptMask).value_or(0);
+}
+
+void BattleManager::reqBattlePlot() {
+    framework::cclog("BattleManager >> the opening story battle is not in this build");
+}
+
+void BattleManager::reqHandleRecord(int kind) {
+    framework::cclog("BattleManager >> battle records (%d) are not in this build", kind);
+}
+
+void BattleManager::reqBattleEnd() {
+    framework::cclog("BattleManager >> no battle runs");
+}
+
+void BattleManager::reqBattleTest(const CombatInitData& battle) {
+    framework::cclog("BattleManager >> test battle %d of %d waves is not in this build", battle.id, battle.totalWave);
 }
 
 void BattleManager::sendLastPkg() {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/Run.h"
+#include "model/battle/CombatInitData.h"
 
 namespace model {
 
@@ -30,6 +31,12 @@ public:
     // Resends the battle's last request (the "Retry" of a broken connection during a battle); while the battle
     // has sent none, the sender's last packet.
     void sendLastPkg();
+
+    // The developer console's battles. Battles cannot be fought in this build yet: each only says so in the log.
+    void reqBattlePlot();
+    void reqHandleRecord(int kind);
+    void reqBattleEnd();
+    void reqBattleTest(const CombatInitData& battle);
 
     void setWaveIndex(int wave) { _waveIndex = wave; }
     void setRoundIndex(int round) { _roundIndex = round; }

@@ -1,0 +1,68 @@
+#pragma once
+// The developer console (development builds only): a panel over the main scene where a developer types commands.
+// A few run here (battle tests, guide steps, resource-contention windows, an empty line for the memory in use);
+// every other text goes to the game server as a console command. It starts hidden at the left edge, with only its
+// toggle button in sight.
+//
+//   if (bridge::Global::getInstance().isDevelop())
+//       mainScene->addChild(app::console::GmView::create(), framework::kConsoleZOrder);
+
+#include <memory>
+#include <string>
+
+#include "app/console/ConsoleCommand.h"
+#include "engine/scene/Node.h"
+
+namespace engine::ui {
+class Button;
+class EditBox;
+class TextField;
+class TouchGroup;
+class Widget;
+}  // namespace engine::ui
+
+namespace app::console {
+
+class ErrorLogView;
+
+class GmView : public engine::Node {
+public:
+    static constexpr const char* kLayout = "ui/gm_ui/gm_ui.ExportJson";
+    static constexpr const char* kInputBackground = "ui/login/resource/img/img_empty.png";
+    static constexpr const char* kPlaceholder = "请在此输入GM命令";
+    static constexpr int kUiPriority = -2550;
+    static constexpr int kInputPriority = -2551;
+    static constexpr int kMaxCharacters = 72;
+    static constexpr float kShownX = 10;
+    static constexpr float kHiddenX = -730;
+
+    static std::shared_ptr<GmView> create();
+
+    // The toggle button: shows the panel and the input box, or hides both.
+    void onToggle();
+    // The send button: a local command, the memory reading for an empty text, or the server's console command.
+    void onSend();
+    // The console command's answer.
+    void sp_client_gm_req_cbf(const std::string& bytes);
+
+    [[nodiscard]] const std::shared_ptr<engine::ui::TouchGroup>& uiLayer() const { return _uiLayer; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::EditBox>& input() const { return _input; }
+    [[nodiscard]] const std::shared_ptr<ErrorLogView>& logView() const { return _logView; }
+    [[nodiscard]] const std::string& lastCmd() const { return _cmd; }
+
+private:
+    void init();
+
+    std::shared_ptr<engine::ui::TouchGroup> _uiLayer;
+    std::shared_ptr<engine::ui::Widget> _widget;
+    std::shared_ptr<engine::ui::EditBox> _input;
+    std::shared_ptr<ErrorLogView> _logView;
+    engine::Vec2 _inputAt;
+    // The one request record, reused for every command sent.
+    std::string _cmd;
+    BattleTestCmd _battleTest;
+    GuideTestCmd _guideTest;
+    ResContendTestCmd _resContendTest;
+};
+
+}  // namespace app::console

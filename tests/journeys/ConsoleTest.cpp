@@ -1,0 +1,106 @@
+// The developer console of a development build, played by taps: it starts folded away, a tap unfolds it, a typed
+// line goes to the server, an empty line shows the memory in use, the local commands claim their keywords, and
+// script errors reach the server once each within the sender's 0.1 s.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "app/console/ConsoleCommand.h"
+#include "app/console/ErrorLogView.h"
+#include "app/console/GmView.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/GmManager.h"
+#include "framework/LogCapture.h"
+#include "framework/ServerTimerManager.h"
+#include "model/battle/CombatInitData.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+using app::console::GmView;
+
+std::shared_ptr<GmView> console() {
+    for (const auto& child : framework::GameLayerMgr::getInstance().getMainScene()->children())
+        if (auto view = std::dynamic_pointer_cast<GmView>(child)) return view;
+    return nullptr;
+}
+
+TEST(Journey, Console) {
+    test::Player player({.develop = true, .role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    const auto gm = console();
+    ASSERT_NE(gm, nullptr) << "a development build shows the console once the snapshot has come";
+    EXPECT_EQ(gm->localZOrder(), framework::kConsoleZOrder);
+    EXPECT_FLOAT_EQ(gm->uiLayer()->position().x, GmView::kHiddenX);
+    EXPECT_FALSE(gm->input()->isVisible());
+
+    ASSERT_TRUE(player.tap("Button_241"));
+    EXPECT_FLOAT_EQ(gm->uiLayer()->position().x, GmView::kShownX);
+    EXPECT_TRUE(gm->input()->isVisible());
+    EXPECT_TRUE(gm->input()->isTouchEnabled());
+
+    // A line without a keyword goes to the server as typed: the server's clock moves an hour, and the answer's
+    // attached server time moves the client's.
+    auto type = [&](const std::string& line) {
+        player.advance(0.2);
+        gm->input()->setText("");
+        ASSERT_TRUE(player.tap(gm->input()));
+        ASSERT_TRUE(player.type(line));
+        ASSERT_TRUE(player.tap("Button_29"));
+        player.step(2);
+    };
+    const auto before = framework::ServerTimerManager::getInstance().getCurTime();
+    type("clock +1h");
+    EXPECT_EQ(gm->lastCmd(), "clock +1h");
+    EXPECT_NEAR(framework::ServerTimerManager::getInstance().getCurTime() - before, 3600, 5);
+    player.screenshot("GmView");
+
+    // An empty line: the log view comes up with the memory in use, and nothing is sent.
+    type("");
+    ASSERT_NE(gm->logView()->parent(), nullptr);
+    const auto& lines = gm->logView()->listView()->items();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto line = std::dynamic_pointer_cast<engine::ui::RichText>(lines.back());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->elements().size(), 1u);
+    const std::string megabytes = std::get<engine::ui::RichText::Text>(line->elements()[0]).text;
+    EXPECT_TRUE(std::regex_match(megabytes, std::regex(R"(\d+\.\d\d)"))) << megabytes;
+    player.screenshot("ErrorLogView");
+    ASSERT_TRUE(player.tap("button_close"));
+    EXPECT_EQ(gm->logView()->parent(), nullptr);
+
+    // Local commands claim their keyword wherever it stands; the windows of a feature not built only say so.
+    type("资源争夺 描述");
+    EXPECT_TRUE(player.shows("This feature is not yet unlocked, please stay tuned."));
+    for (const char* word : {"记录", "占领", "守卫", "展示", "新", "whatever"})
+        type(std::string("资源争夺 ") + word);
+    type("go 战斗测试 1");
+    const auto* battle = app::console::BattleTestCmd::testData(1);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(battle->waveList.size(), 1u);
+    EXPECT_EQ(battle->waveList[0].sceneFileName, "ui/scene/meadow_road.jpg");
+    EXPECT_EQ(battle->waveList[0].monsterDict, (std::map<int, int>{{1, 300001}, {2, 300002}, {3, 300001}}));
+    type("战斗测试");
+    type("战斗测试 退出");
+    type("新手引导 12");
+    EXPECT_EQ(gm->lastCmd(), "新手引导 12");
+
+    // Two script errors within 0.1 s: only the first reaches the server.
+    test::LogCapture log;
+    player.advance(0.2);
+    framework::GmManager::getInstance().addErrorInfo("E: a timer failed");
+    framework::GmManager::getInstance().addErrorInfo("E: it failed again");
+    player.step(3);
+    EXPECT_NE(log.text().find("the client reports an error: E: a timer failed"), std::string::npos);
+    EXPECT_EQ(log.text().find("it failed again"), std::string::npos);
+}
+
+}  // namespace
