@@ -80,7 +80,10 @@ TEST_F(AnimateManagerTest, TheSweepUnloadsOnlyRecordsWithoutUsers) {
 
 TEST_F(AnimateManagerTest, RemovingAFileThatSeveralStillUseIsLogged) {
     animate.getArmature(kGlow, "glow");
-    animate.getArmature(kGlow, "glow");
+    // A controller handed out alone keeps its armature, and counts like any other user.
+    auto controller = animate.getAnimationFromArmature(kGlow, "glow");
+    ASSERT_TRUE(controller->data());
+    EXPECT_EQ(animate.retainCount(kGlow), 2);
     test::LogCapture log;
     animate.removeArmatureWithManual(kGlow);
     EXPECT_NE(log.text().find("Skeleton animations with more than one reclaims:  " + std::string(kGlow)),
