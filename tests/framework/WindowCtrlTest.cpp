@@ -304,6 +304,13 @@ TEST_F(WindowCtrlTest, TheTopWindowTakesTouchAndTheOneBelowGivesItUp) {
     ctrl().close(Keys::Card);
     EXPECT_TRUE(arena->uiLayer->isTouchEnabled());
     EXPECT_EQ(arena->uiLayer->touchPriority(), framework::TouchPriority::right);
+    // A full window retyped by its open hook leaves the strips of its new container over it, and the HUD
+    // restarts what re-attaching the strips stopped.
+    const int enters = hud->enters;
+    ctrl().open(Keys::Shop, {.retype = ContainerType::only_middle});
+    EXPECT_EQ(strips(), "M");
+    EXPECT_EQ(win("Shop")->uiLayer->touchPriority(), framework::TouchPriority::left);
+    EXPECT_EQ(hud->enters, enters + 1);
 }
 
 TEST_F(WindowCtrlTest, ADisposableWindowIsBuiltAfreshAfterEachClose) {
