@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include <optional>
 #include <string>
 
 #include "app/Client.h"
@@ -18,6 +19,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/GmManager.h"
 #include "framework/HelperErrors.h"
+#include "framework/Loading.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/SceneCtrl.h"
@@ -31,6 +33,7 @@
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
 #include "model/login/LoginNetTask.h"
+#include "model/pet/PetDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
@@ -74,6 +77,11 @@ public:
         framework::ComSender::getInstance().beginHeartbeat();
         framework::Notifier::getInstance().dispatchCmd(CmdName::GameStar);
     }
+    std::optional<framework::Loading::ArmatureRes> currentPetRes() {
+        const auto pet = model::PetDataProxy::getInstance().getCurPetRes();
+        if (!pet) return std::nullopt;
+        return framework::Loading::ArmatureRes{pet->file, pet->name};
+    }
     void reportTimerError(const std::string& text) { framework::GmManager::getInstance().addErrorInfo(text); }
 
     std::weak_ptr<console::GmView> console;
@@ -97,6 +105,7 @@ void wireGame(Client& client) {
 
     framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
     framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
+    framework::Loading::setSteps({.currentPetRes = {&wiring, &GameWiring::currentPetRes}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

@@ -24,10 +24,16 @@ constexpr engine::Vec2 kPeopleOffset{-115, -80};
 
 class SharedLoading : public base::Singleton<SharedLoading> {
     friend base::Singleton<SharedLoading>;
-    SharedLoading() : overlay(engine::Node::create<Loading>()) {}
+    SharedLoading() = default;
 
 public:
+    // Built on first use.
+    Loading& shared() {
+        if (!overlay) overlay = engine::Node::create<Loading>();
+        return *overlay;
+    }
     std::shared_ptr<Loading> overlay;
+    Loading::Steps steps;
 };
 
 std::shared_ptr<engine::Armature> figureFrom(const std::string& file, const std::string& name) {
@@ -59,7 +65,11 @@ Loading::Loading() {
 Loading::~Loading() = default;
 
 Loading& Loading::getInstance() {
-    return *SharedLoading::getInstance().overlay;
+    return SharedLoading::getInstance().shared();
+}
+
+void Loading::setSteps(Steps steps) {
+    SharedLoading::getInstance().steps = std::move(steps);
 }
 
 void Loading::placePeople() {
@@ -85,7 +95,8 @@ void Loading::playAnim() {
     _armLoading->getAnimation().play(kSpin, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
 
     const bool inMainScene = SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name;
-    const auto pet = inMainScene && _steps.currentPetRes ? _steps.currentPetRes() : std::nullopt;
+    const auto& steps = SharedLoading::getInstance().steps;
+    const auto pet = inMainScene && steps.currentPetRes ? steps.currentPetRes() : std::nullopt;
     if (_armPeople && pet && pet->file != _armPeoplePath) {
         // The team sprite changed: its figure takes the companion's place.
         _armPeople->getAnimation().stop();

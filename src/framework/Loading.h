@@ -49,7 +49,8 @@ public:
 
     // The run's overlay, built on first use.
     static Loading& getInstance();
-    void setSteps(Steps steps) { _steps = std::move(steps); }
+    // The steps of the run's overlay; setting them builds nothing.
+    static void setSteps(Steps steps);
 
     // Puts the overlay on the message layer, unless it already stands on some layer.
     void show();
@@ -66,7 +67,6 @@ public:
 private:
     void placePeople();
 
-    Steps _steps;
     std::shared_ptr<engine::ui::TouchGroup> _uiLayer;
     std::shared_ptr<engine::ui::Widget> _widget;
     engine::Vec2 _icon;

@@ -164,10 +164,10 @@ TEST_F(OverlaysTest, TheBusyOverlayShowsOnceAndSwallowsEveryTap) {
 TEST_F(OverlaysTest, WithoutTheCompanionsFileTheOverlayShowsOnlyTheSpinner) {
     // The guide's sprite is not in the package; the team sprite step is asked only in the main scene.
     bool asked = false;
-    Loading::getInstance().setSteps({.currentPetRes = {owner, "pet", [&] {
-                                                           asked = true;
-                                                           return std::optional<Loading::ArmatureRes>{};
-                                                       }}});
+    Loading::setSteps({.currentPetRes = {owner, "pet", [&] {
+                                             asked = true;
+                                             return std::optional<Loading::ArmatureRes>{};
+                                         }}});
     Loading::getInstance().show();
     EXPECT_EQ(Loading::getInstance().armPeople(), nullptr);
     EXPECT_FALSE(asked);

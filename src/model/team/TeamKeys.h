@@ -1,0 +1,11 @@
+#pragma once
+// The teams' events that other features hear.
+
+#include "framework/EventKey.h"
+
+namespace CmdName {
+
+// The teams' heroes have been filled from the role snapshot.
+inline constexpr Event<> TEAM_INIT_HERO{"CmdName.TEAM_INIT_HERO"};
+
+}  // namespace CmdName
