@@ -30,6 +30,7 @@
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/EffectManager.h"
+#include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
 #include "model/login/LoginNetTask.h"
@@ -37,6 +38,7 @@
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
+#include "model/settings/SysSettingMgr.h"
 
 namespace app {
 
@@ -137,10 +139,15 @@ void wireGame(Client& client) {
         .reLogin = {&wiring, &GameWiring::reLogin},
     });
 
-    // Effects swap the player's own model by the role's sex. The sound settings stay on until the device
-    // settings can say otherwise. The sound table is read as the login scene is built, and the effect table
-    // here, until the loading panel's steps read it.
+    // Effects swap the player's own model by the role's sex, and sound plays by the device settings. The sound
+    // table is read as the login scene is built, and the effect table here, until the loading panel's steps
+    // read it.
     framework::EffectManager::getInstance().setSteps({.playerSex = {&wiring, &GameWiring::playerSex}});
+    auto& settings = model::SysSettingMgr::getInstance();
+    framework::AudioEngine::getInstance().setSteps({
+        .isPlayBgMusic = {&settings, &model::SysSettingMgr::isPlayBgMusic},
+        .isPlaySoundEffect = {&settings, &model::SysSettingMgr::isPlaySoundEffect},
+    });
     framework::SoundLocalReader::getInstance().loadInProxy();
     framework::EffectManager::getInstance().parseEffectData();
 

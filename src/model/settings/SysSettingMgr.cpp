@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "bridge/Global.h"
+#include "common/tables/Cells.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
@@ -16,6 +17,26 @@
 #include "protocol/error_code.pb.h"
 
 namespace model {
+
+namespace {
+
+// A switch of the device settings: on unless the store holds a number other than 1 under its key.
+bool switchOn(std::string_view key) {
+    const auto stored = bridge::Global::getInstance().getStringForKey(key);
+    if (!stored) return true;
+    const auto number = common::tables::toNumber(*stored);
+    return !number || *number == 1;
+}
+
+}  // namespace
+
+bool SysSettingMgr::isPlayBgMusic() {
+    return switchOn("isPlayBgMusic");
+}
+
+bool SysSettingMgr::isPlaySoundEffect() {
+    return switchOn("isPlaySoundEffect");
+}
 
 void SysSettingMgr::addOneOffNoticeByUnixTime(std::string_view name, std::int64_t time) {
     auto& global = bridge::Global::getInstance();

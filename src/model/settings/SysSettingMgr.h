@@ -1,6 +1,7 @@
 #pragma once
-// The device settings and the local notices. For now it holds the one-off notices, scheduled once for each time
-// asked (the energy record's full-energy notice among them), and the chat blacklist with its request.
+// The device settings and the local notices. For now it holds whether music and sound effects are on, the one-off
+// notices, scheduled once for each time asked (the energy record's full-energy notice among them), and the chat
+// blacklist with its request.
 
 #include <cstdint>
 #include <map>
@@ -28,6 +29,11 @@ public:
         int face_id = 0;
     };
     enum BlackListReq { kListBlackList = 1, kAddBlackList = 2, kRemoveBlackList = 3 };
+
+    // Music and sound effects are on while the device store holds no number under "isPlayBgMusic" (or
+    // "isPlaySoundEffect"), or holds 1 there.
+    [[nodiscard]] bool isPlayBgMusic();
+    [[nodiscard]] bool isPlaySoundEffect();
 
     // Schedules the notice name at the unix time, unless it is already scheduled for exactly that time (the
     // time last scheduled is kept in the device store under the notice's name).
