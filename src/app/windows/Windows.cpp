@@ -4,6 +4,7 @@ namespace app::windows {
 
 void addAll(framework::WindowRegistry& rows) {
     addCommonWindows(rows);
+    addLoginWindows(rows);
 }
 
 }  // namespace app::windows

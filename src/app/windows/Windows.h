@@ -18,5 +18,7 @@ void addAll(framework::WindowRegistry& rows);
 
 // The shared windows: message box, description panel, player cards, intro tips.
 void addCommonWindows(framework::WindowRegistry& rows);
+// The login's windows: the gender choice.
+void addLoginWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

@@ -3,6 +3,7 @@
 #include "common/Masking.h"
 #include "framework/ComSender.h"
 #include "framework/Log.h"
+#include "framework/ToastSink.h"
 
 namespace model {
 
@@ -16,6 +17,7 @@ double BattleManager::getDecryptValue(std::string_view masked) const {
 
 void BattleManager::reqBattlePlot() {
     framework::cclog("BattleManager >> the opening story battle is not in this build");
+    framework::ToastSink::getInstance().show("This feature is not yet unlocked, please stay tuned. ");
 }
 
 void BattleManager::reqHandleRecord(int kind) {

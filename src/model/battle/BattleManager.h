@@ -33,6 +33,8 @@ public:
     void sendLastPkg();
 
     // The developer console's battles. Battles cannot be fought in this build yet: each only says so in the log.
+    // The opening story battle (definition 50000, sub id 1), without a request to the server; for now it tells the
+    // player that the feature is still to come.
     void reqBattlePlot();
     void reqHandleRecord(int kind);
     void reqBattleEnd();

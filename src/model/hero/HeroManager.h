@@ -19,6 +19,9 @@ public:
     static constexpr int LEADING_HERO_ID = 10000;  // the player's own avatar
     static constexpr int PLOT_HERO_ID = 50000;     // the story hero
 
+    // Reads the hero table once per run; the lookups below read it on first use too.
+    void readHeroData() { readOnce(); }
+
     // The catalogue record of a hero; nothing for a base id that the hero table lacks.
     [[nodiscard]] HeroInfo* getHeroInfoByBaseId(int baseId);
     // The player's own hero of that id; nothing for a hero the player does not own.

@@ -10,6 +10,7 @@
 #include "framework/Log.h"
 #include "model/item/ItemHelper.h"
 #include "tables/ziv_eqm_data.pb.h"
+#include "tables/ziv_gem_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 
 namespace model {
@@ -116,6 +117,26 @@ std::string ItemManager::giftRelationListStr(int giftBaseId) {
         text += (m ? m->name : std::string()) + "x" + std::to_string(content.quantity) + "\n";
     }
     return text;
+}
+
+void ItemManager::readGemData() {
+    if (_gemDataRead) return;
+    _gemDataRead = true;
+    const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_gem_data>();
+    for (const auto& row : table.gem_info_rows()) {
+        _gems[row.base_id()] = GemInfo{.baseId = row.base_id(),
+                                       .gemLev = row.gem_lev(),
+                                       .gemType = row.gem_type(),
+                                       .attrType = row.attr_type(),
+                                       .val = row.val(),
+                                       .energy = row.enegry()};
+    }
+}
+
+const ItemManager::GemInfo* ItemManager::getGemInfo(int baseId) {
+    readGemData();
+    const auto found = _gems.find(baseId);
+    return found == _gems.end() ? nullptr : &found->second;
 }
 
 void ItemManager::readEqmData() {

@@ -46,6 +46,20 @@ public:
     // The ratio of a quality (10000 in the table is 1.0); nothing for a quality without a row.
     [[nodiscard]] std::optional<double> getQualityRatio(int quality);
 
+    // A gem's row of the gem table.
+    struct GemInfo {
+        int baseId = 0;
+        int gemLev = 0;
+        int gemType = 0;   // hp 0, atk 1, pdef 2
+        int attrType = 0;  // the attribute flag that the gem raises
+        int val = 0;
+        int energy = 0;    // what the gem is worth when spent on another of its kind
+    };
+    // Reads the gem table once per run; later calls change nothing.
+    void readGemData();
+    // The gem row of a base id; nothing for an id that the gem table lacks (the table is read on first use).
+    [[nodiscard]] const GemInfo* getGemInfo(int baseId);
+
     // The enchant attributes above 0 of a hero's outfit slot. The gear tables are not read yet, so no outfit
     // slot has any.
     [[nodiscard]] AttrMap getFashionEnchantAttr(int heroBaseId, int slotPos);
@@ -70,6 +84,8 @@ private:
 
     bool _itemDataRead = false;
     bool _eqmDataRead = false;
+    bool _gemDataRead = false;
+    std::unordered_map<int, GemInfo> _gems;
     std::unordered_map<int, double> _qualityRatios;          // as the table writes them: 10000 is 1.0
     std::unordered_map<std::string, AttrMap> _eqmBaseAttrs;  // "<stand>_<pos>_<lev>_<eqm_quality>"
     std::unordered_map<int, std::shared_ptr<const ItemModel>> _allItemDataTab;

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/Random.h"
 #include "base/Run.h"
 
 namespace model {
@@ -18,6 +20,17 @@ public:
     std::string zoneName;
     std::string session;
     std::string deviceId;
+
+    // The number of loading steps between the zone login and the main scene.
+    int loadingTotal = 0;
+    // The tips that the loading panel shows one of, in table order.
+    std::vector<std::string> techTipList;
+
+    // One tip drawn uniformly from the list; empty when there is none.
+    [[nodiscard]] std::string getRandTechTip(base::Random& random) const {
+        if (techTipList.empty()) return {};
+        return techTipList[static_cast<std::size_t>(random.between(0, std::int64_t(techTipList.size()) - 1))];
+    }
 
 private:
     friend base::Singleton<LoginDataProxy>;
