@@ -39,6 +39,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
+#include "screens/login/SceneInit.h"
 
 namespace app {
 
@@ -67,17 +68,12 @@ public:
     bool isBattle() { return model::BattleManager::getInstance().isBattle(); }
     std::int64_t getDiamond() { return model::CharacterManager::getInstance().getAssetData().getDiamond(); }
     std::shared_ptr<engine::Scene> createLoginScene() { return TitleScene::create(); }
-    void reqRoleInitReq() { model::CharacterManager::getInstance().requireRoleInfo(); }
-    // What start-up does once the snapshot is applied, until the loading steps and the town are built: the
-    // heartbeat starts and GameStar lets the scene controller show the main scene.
-    void onRoleInfo() {
-        if (bridge::Global::getInstance().isDevelop() && !console.lock()) {
-            auto view = console::GmView::create();
-            console = view;
-            framework::GameLayerMgr::getInstance().getMainScene()->addChild(view, framework::kConsoleZOrder);
-        }
-        framework::ComSender::getInstance().beginHeartbeat();
-        framework::Notifier::getInstance().dispatchCmd(CmdName::GameStar);
+    // The developer console of a development build, above every layer of the main scene (once per run).
+    void createGmView() {
+        if (console.lock()) return;
+        auto view = console::GmView::create();
+        console = view;
+        framework::GameLayerMgr::getInstance().getMainScene()->addChild(view, framework::kConsoleZOrder);
     }
     std::optional<framework::Loading::ArmatureRes> currentPetRes() {
         const auto pet = model::PetDataProxy::getInstance().getCurPetRes();
@@ -151,13 +147,16 @@ void wireGame(Client& client) {
     framework::SoundLocalReader::getInstance().loadInProxy();
     framework::EffectManager::getInstance().parseEffectData();
 
+    // The entry into the main scene: the HUD and the town come with their features; until then the title that
+    // wireWindows registered stands for the town.
+    auto& sceneInit = screens::SceneInit::getInstance();
+    sceneInit.setSteps({.createGmView = {&wiring, &GameWiring::createGmView}});
     framework::SceneCtrl::getInstance().setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
-        .reqRoleInitReq = {&wiring, &GameWiring::reqRoleInitReq},
+        .reqRoleInitReq = {&sceneInit, &screens::SceneInit::reqRoleInitReq},
         .createLoginScene = {&wiring, &GameWiring::createLoginScene},
         .restart = {&wiring, &GameWiring::restart},
     });
-    framework::Notifier::getInstance().regist(CmdName::RSP_GET_ROLE_INFO, {&wiring, &GameWiring::onRoleInfo});
 
     // The network's state: the socket error's "Retry" box and the busy overlay.
     auto& global = bridge::Global::getInstance();

@@ -9,7 +9,8 @@ void GuideLocalReader::loadInProxy() {
     if (_loaded) return;
     _loaded = true;
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_guide_data>();
-    for (const auto& row : table.guide_normal_rows()) _normalSteps.insert(row.id());
+    for (const auto& row : table.guide_normal_rows())
+        _normalSteps.insert(row.id());
 }
 
 }  // namespace model

@@ -53,7 +53,7 @@ public:
         int gemType = 0;   // hp 0, atk 1, pdef 2
         int attrType = 0;  // the attribute flag that the gem raises
         int val = 0;
-        int energy = 0;    // what the gem is worth when spent on another of its kind
+        int energy = 0;  // what the gem is worth when spent on another of its kind
     };
     // Reads the gem table once per run; later calls change nothing.
     void readGemData();

@@ -9,7 +9,8 @@ void PetLocalReader::loadInProxy() {
     if (_loaded) return;
     _loaded = true;
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_pet_data>();
-    for (const auto& row : table.base_data_rows()) _names.try_emplace(row.id(), row.name());
+    for (const auto& row : table.base_data_rows())
+        _names.try_emplace(row.id(), row.name());
 }
 
 std::string PetLocalReader::getSkillName(int id) const {

@@ -9,7 +9,8 @@ namespace {
 
 template <class Rows>
 void addRows(const Rows& rows, std::map<int, TaskMode>& into) {
-    for (const auto& row : rows) into[row.id()] = TaskMode{.id = row.id(), .task_type = row.task_type(), .name = row.name()};
+    for (const auto& row : rows)
+        into[row.id()] = TaskMode{.id = row.id(), .task_type = row.task_type(), .name = row.name()};
 }
 
 }  // namespace

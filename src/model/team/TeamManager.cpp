@@ -7,7 +7,8 @@ namespace model {
 
 TeamManager::TeamManager() {
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_team_data>();
-    for (const auto& row : table.upgrade_data_rows()) _upgradeExp[row.lev()] = row.exp();
+    for (const auto& row : table.upgrade_data_rows())
+        _upgradeExp[row.lev()] = row.exp();
 }
 
 int TeamManager::getUpgradeExp(int lev) const {

@@ -59,6 +59,7 @@ void GenderScene::init() {
 
     auto background = engine::Sprite::create(kBackground);
     const auto& display = framework::DisplayUtil::getInstance();
+    background->setAnchorPoint({0.5F, 0.5F});
     background->setPosition(kDesignCentre);
     background->setScale(display.viewScale.x / display.min_scale, display.viewScale.y / display.min_scale);
     background->setName("img_gender_bg");
@@ -70,6 +71,8 @@ void GenderScene::init() {
     _btnOk->onTap(this, &GenderScene::onConfirm);
     _male = _layout->get<engine::ui::ImageView>("img_m");
     _female = _layout->get<engine::ui::ImageView>("img_f");
+    for (const auto& portrait : {_male, _female})
+        portrait->setCascadeColor(true);
     _male->onTap(this, &GenderScene::onTapMale);
     _female->onTap(this, &GenderScene::onTapFemale);
 
