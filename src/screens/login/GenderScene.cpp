@@ -1,5 +1,6 @@
 #include "screens/login/GenderScene.h"
 
+#include "base/Run.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -25,10 +26,17 @@ namespace {
 
 constexpr engine::Vec2 kDesignCentre{480, 320};
 
+// One window at a time; the module remembers the last one made, for the length of the run.
+class LastMade : public base::Singleton<LastMade> {
+    friend base::Singleton<LastMade>;
+    LastMade() = default;
+
+public:
+    std::weak_ptr<GenderScene> window;
+};
+
 std::weak_ptr<GenderScene>& lastMade() {
-    // One window at a time; the module remembers the last one made.
-    static std::weak_ptr<GenderScene> instance;
-    return instance;
+    return LastMade::getInstance().window;
 }
 
 engine::Color3 greyOf(int tenths) {
