@@ -15,6 +15,7 @@
 #include "framework/WindowCtrl.h"
 #include "support/Screens.h"
 #include "widgets/msgbox/MsgBox.h"
+#include "widgets/msgbox/WarningBox.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ TEST_F(SharedWindowsScreens, EachSharedOverlayByItsKey) {
     box->open();
     advance(0.4);
     EXPECT_TRUE(test::saveScreen(director.capture(), "Comm_MsgBox"));
+    framework::WindowCtrl::getInstance().close(CmdName::Comm_MsgBox.name);
+
+    // The login scene's box, one button, on a layer of its own.
+    auto& warning = widgets::WarningBox::getInstance();
+    warning.open({.txt = "Server Maintenance, please wait"});
+    warning.isSingleBtn(true);
+    framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(warning.shared());
+    advance(0.1);
+    EXPECT_TRUE(test::saveScreen(director.capture(), "WarningBox"));
 }
 
 }  // namespace
