@@ -40,6 +40,7 @@
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/login/SceneInit.h"
+#include "widgets/banner/ScrollBroad.h"
 
 namespace app {
 
@@ -80,6 +81,7 @@ public:
         if (!pet) return std::nullopt;
         return framework::Loading::ArmatureRes{pet->file, pet->name};
     }
+    void showScrollBroad() { widgets::ScrollBroad::getInstance().show(); }
     void reportTimerError(const std::string& text) { framework::GmManager::getInstance().addErrorInfo(text); }
 
     std::weak_ptr<console::GmView> console;
@@ -104,6 +106,7 @@ void wireGame(Client& client) {
     framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
     framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
     framework::Loading::setSteps({.currentPetRes = {&wiring, &GameWiring::currentPetRes}});
+    model::CharacterDataProxy::getInstance().setSteps({.showScrollBroad = {&wiring, &GameWiring::showScrollBroad}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

@@ -107,6 +107,7 @@ void CharacterDataProxy::makeScrolCacheList(const std::vector<std::string>& noti
             text.replace(at, 2, "|");
         scrolBroadList.push_back(std::move(text));
     }
+    _steps.showScrollBroad();
 }
 
 std::int64_t CharacterDataProxy::getRecoverAllPhysicalTime() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/role/BuyCoinVo.h"
@@ -34,6 +35,13 @@ struct GuildChatPop {
 
 class CharacterDataProxy : public base::Singleton<CharacterDataProxy>, public base::Owner {
 public:
+    // What the proxy needs of the layers above it; app/ fills it in.
+    struct Steps {
+        // Shows the announcement banner, which rolls the queue of rolling notices.
+        base::Callback<void()> showScrollBroad;
+    };
+    void setSteps(Steps steps) { _steps = std::move(steps); }
+
     [[nodiscard]] int getTeamLev() const;
     // -1 before the role snapshot.
     [[nodiscard]] int getVipLev() const;
@@ -99,6 +107,7 @@ private:
     std::vector<BuyCoinItemVo> buyCoinItemVoList;
     std::optional<CheckPhysicalSceneVo> checkPhysicalSceneVo;
     std::deque<std::string> scrolBroadList;
+    Steps _steps;
     std::deque<GuildChatPop> guildChatCacheList;
 };
 

@@ -93,6 +93,15 @@ TEST_F(ScrollBroadTest, ThreeNoticesRollInTurnAtThePaceOfTheirWidthAndTheBannerG
     EXPECT_EQ(banner().rollingText(), nullptr);
 }
 
+TEST_F(ScrollBroadTest, NoticesFromTheServerShowTheBannerAsTheyAreQueued) {
+    framework::SceneCtrl::getInstance().goToScene(CmdName::MAIN_SCENE);
+    auto& proxy = model::CharacterDataProxy::getInstance();
+    proxy.setSteps({.showScrollBroad = {*this, "banner", [] { ScrollBroad::getInstance().show(); }}});
+    proxy.makeScrolCacheList({notice("Brann Ironwall reached level 40")});
+    EXPECT_TRUE(onLayer());
+    ASSERT_NE(banner().rollingText(), nullptr);
+}
+
 TEST_F(ScrollBroadTest, ShowingAgainKeepsTheNoticeWhereItStands) {
     framework::SceneCtrl::getInstance().goToScene(CmdName::MAIN_SCENE);
     queue().push_back(notice("Maintenance tonight at 02:00"));
