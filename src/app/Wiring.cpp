@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Boot.h"
 #include "app/Client.h"
 #include "app/TitleScene.h"
 #include "app/WindowWiring.h"
@@ -33,13 +34,13 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
-#include "model/login/LoginNetTask.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/login/SceneInit.h"
+#include "screens/login/UpdateScene.h"
 #include "widgets/banner/ScrollBroad.h"
 
 namespace app {
@@ -86,6 +87,7 @@ public:
 
     std::weak_ptr<console::GmView> console;
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
+    std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
 };
 
 }  // namespace
@@ -158,18 +160,13 @@ void wireGame(Client& client) {
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .reqRoleInitReq = {&sceneInit, &screens::SceneInit::reqRoleInitReq},
         .createLoginScene = {&wiring, &GameWiring::createLoginScene},
+        .createUpdateScene = {&wiring, &GameWiring::createUpdateScene},
         .restart = {&wiring, &GameWiring::restart},
     });
 
-    // The network's state: the socket error's "Retry" box and the busy overlay.
-    auto& global = bridge::Global::getInstance();
-    auto& login = model::LoginNetTask::getInstance();
-    global.RegisterCmdWithParas(bridge::NativeCmd::ERR_SOCKET, {&login, &model::LoginNetTask::handleSocketErr});
-    global.RegisterCmdWithParas(bridge::NativeCmd::ShowLoadingStatus,
-                                {&login, &model::LoginNetTask::handleLoadingStatus});
-
-    // The first scene: the title stands for the login scene until that is built.
-    framework::SceneCtrl::getInstance().goToScene(CmdName::LOGIN_SCENE);
+    // The boot: the update check, the first scene (the title stands for the login scene until that is built), and
+    // then the network's state: the socket error's "Retry" box and the busy overlay.
+    Main_Win(client);
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kKeyFile = "signing.key";
 constexpr const char* kPackages = "packages";
+// What a slow or cut download sends at a time.
+constexpr std::size_t kPiece = 16384;
 
 std::optional<std::string> readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -87,32 +89,37 @@ void UpdateHost::serve() {
                    if (!text) text = common::update::writeAnnouncement({.version = _settings.currentVersion});
                    response.set_content(*text, "text/plain");
                });
-    _http->Get(R"(/packages/([A-Za-z0-9._-]+\.zip))",
-               [this](const httplib::Request& request, httplib::Response& response) {
-                   std::optional<std::string> bytes;
-                   {
-                       std::lock_guard lock(_publishing);
-                       bytes = readFile(_settings.folder / kPackages / request.matches[1].str());
-                   }
-                   if (!bytes) {
-                       response.status = 404;
-                       return;
-                   }
-                   ++_downloads;
-                   if (!_cutNext.exchange(false)) {
-                       response.set_content(*bytes, "application/zip");
-                       return;
-                   }
-                   // Promise the whole package, send half, and hang up.
-                   auto body = std::make_shared<std::string>(std::move(*bytes));
-                   response.set_content_provider(body->size(), "application/zip",
-                                                 [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                                     const std::size_t half = body->size() / 2;
-                                                     if (offset >= half) return false;
-                                                     sink.write(body->data() + offset, half - offset);
-                                                     return true;
-                                                 });
-               });
+    _http->Get(
+        R"(/packages/([A-Za-z0-9._-]+\.zip))", [this](const httplib::Request& request, httplib::Response& response) {
+            std::optional<std::string> bytes;
+            {
+                std::lock_guard lock(_publishing);
+                bytes = readFile(_settings.folder / kPackages / request.matches[1].str());
+            }
+            if (!bytes) {
+                response.status = 404;
+                return;
+            }
+            ++_downloads;
+            const bool cut = _cutNext.exchange(false);
+            const std::int64_t rate = _rate.load();
+            if (!cut && rate <= 0) {
+                response.set_content(*bytes, "application/zip");
+                return;
+            }
+            // Promise the whole package, then send it piece by piece: slowly, or only half and hang up.
+            auto body = std::make_shared<std::string>(std::move(*bytes));
+            const std::size_t end = cut ? body->size() / 2 : body->size();
+            response.set_content_provider(body->size(), "application/zip",
+                                          [body, end, rate](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset >= end) return false;
+                                              const std::size_t piece = std::min(end - offset, kPiece);
+                                              if (rate > 0)
+                                                  std::this_thread::sleep_for(std::chrono::microseconds(
+                                                      static_cast<std::int64_t>(piece) * 1000000 / rate));
+                                              return sink.write(body->data() + offset, piece);
+                                          });
+        });
 }
 
 void UpdateHost::publish(const std::string& version, const PackageFiles& files) {

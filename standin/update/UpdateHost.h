@@ -56,6 +56,8 @@ public:
 
     // The next package download stops after half its bytes.
     void cutNextDownload() { _cutNext = true; }
+    // Package downloads go at most this many bytes a second, as over a slow network; 0 is as fast as it can.
+    void setDownloadRate(std::int64_t bytesPerSecond) { _rate = bytesPerSecond; }
     // Package downloads served, whole or cut.
     [[nodiscard]] int downloads() const { return _downloads.load(); }
 
@@ -70,6 +72,7 @@ private:
     std::mutex _publishing;
     std::atomic<bool> _cutNext{false};
     std::atomic<int> _downloads{0};
+    std::atomic<std::int64_t> _rate{0};
 };
 
 }  // namespace standin

@@ -56,9 +56,13 @@ TEST(Restart, ReLoginFromInsideAButtonTwentyTimesBootsAFreshGameEachTime) {
         player.advance(0.2);
         EXPECT_EQ(heard, 0);
         EXPECT_EQ(ticks, ticksBefore);
-        EXPECT_EQ(framework::SceneCtrl::getInstance().getCurScene(), CmdName::LOGIN_SCENE.name);
-        player.advance(1.0);  // the first scene fades in again
-        EXPECT_FALSE(director.inTransition());
+        // The boot shows the channel splash, then the first scene fades in again.
+        EXPECT_TRUE(player.waitFor(
+            [&] {
+                return framework::SceneCtrl::getInstance().getCurScene() == CmdName::LOGIN_SCENE.name &&
+                       !director.inTransition();
+            },
+            "the login scene again"));
     }
 }
 

@@ -83,6 +83,7 @@ TEST_F(Update, ANewerVersionIsDownloadedCheckedAndSwitchedTo) {
     EXPECT_GT(global().getZipSize(), 0);
     EXPECT_EQ(readAsset(kAsset), "packaged picture");
 
+    host.setDownloadRate(1 << 20);  // a slow network: the download takes several frames
     EXPECT_EQ(updateOnce(), "update_comp:0.10.0");
     EXPECT_EQ(version(), "0.10.0");
     EXPECT_EQ(global().getDownPerc(), 100);

@@ -149,7 +149,9 @@ TEST(Journey, Connection) {
     player.screenshot("Comm_MsgBox_relogin");
     ASSERT_TRUE(player.tap(ConnectionJourney::box("btn_ok")));
     ASSERT_TRUE(player.waitFor([&] { return player.client().restarts() == 1; }, "the fresh boot"));
-    EXPECT_EQ(framework::SceneCtrl::getInstance().getCurScene(), CmdName::LOGIN_SCENE.name);
+    // The fresh boot shows the channel splash, then the login.
+    EXPECT_TRUE(player.waitFor(
+        [] { return framework::SceneCtrl::getInstance().getCurScene() == CmdName::LOGIN_SCENE.name; }, "the login"));
     EXPECT_TRUE(player.waitFor("Talsun", 2));
 }
 

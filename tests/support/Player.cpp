@@ -1,5 +1,7 @@
 #include "support/Player.h"
 
+#include "framework/SceneCtrl.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -93,8 +95,11 @@ void collectNamed(const Node& node, std::string_view name, std::vector<WidgetPtr
 
 }  // namespace
 
-Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
+Player::Player(PlayerOptions options)
+    : _dataDir(options.dataDir.empty() ? freshDataFolder() : options.dataDir), _ownsDataDir(options.dataDir.empty()) {
     app::Options client;
+    client.network = options.network;
+    client.channel = options.channel;
     client.dataDir = _dataDir.string();
     client.assetDir = assetFolder().string();
     client.width = options.width;
@@ -116,6 +121,9 @@ Player::Player(PlayerOptions options) : _dataDir(freshDataFolder()) {
         const int held = server != nullptr ? server->controls().heldReplies(server->core().clock.wallMs()) : 0;
         return bridge::Global::getInstance().requestsInFlight() - held;
     };
+    // The game shows its splash first: the player starts once its first scene is on the screen.
+    waitFor([] { return !framework::SceneCtrl::getInstance().getCurScene().empty() && !director().inTransition(); },
+            "the game's first scene");
 }
 
 Player::~Player() {
@@ -123,7 +131,7 @@ Player::~Player() {
     if (director().isOpen() && director().runningScene()) (void)director().capture();
     _client.reset();
     std::error_code ec;
-    std::filesystem::remove_all(_dataDir, ec);
+    if (_ownsDataDir) std::filesystem::remove_all(_dataDir, ec);
 }
 
 void Player::fail(const std::string& message) const {

@@ -49,6 +49,13 @@ struct PlayerOptions {
     bool develop = false;
     std::string role = "fresh";  // the template of new roles on the stand-in server
     std::uint64_t seed = 1;      // the stand-in server's chance: a seed repeats a run
+    // The distribution channel of the build (1: the game's own accounts; 100 and up sign in through the SDK).
+    int channel = 1;
+    // The network kind that the game is told (the update asks before a download over a mobile network).
+    std::string network = "wifi";
+    // The player's data folder: empty makes a fresh one, removed at the end; a given one is kept, so that a
+    // second player can start the game again on it.
+    std::filesystem::path dataDir;
 };
 
 class Player {
@@ -137,6 +144,7 @@ private:
 
     base::ManualClock _clock;
     std::filesystem::path _dataDir;
+    bool _ownsDataDir = true;
     std::unique_ptr<app::Client> _client;
     InFlight _inFlight;
     std::int64_t _frames = 0;  // stepped so far

@@ -26,7 +26,14 @@ inline constexpr Event<std::string> SHOW_ALERT{"login_show_alert"};
 inline constexpr Event<> SHOW_LOADING{"login_show_loading"};
 inline constexpr Event<> HIDE_LOADING{"login_hide_loading"};
 inline constexpr Event<model::LoginMsgBox> SHOW_MSGBOX{"login_show_msgbox"};
+// The zone list is in the login model.
+inline constexpr Event<> CB_GET_SERVER_LIST{"login_get_server_lsit"};
+// An account step (the account login, the SDK login) is done: show the normal login panel.
+inline constexpr Event<> CB_PER_NORMAL_LOGIN{"per_normal_login"};
+// The zone login is done: show the loading panel.
+inline constexpr Event<> CB_FINISH_LOGIN{"login_CB_FINISH_LOGIN"};
 
-static_assert(framework::keysDistinct({SHOW_ALERT.name, SHOW_LOADING.name, HIDE_LOADING.name, SHOW_MSGBOX.name}));
+static_assert(framework::keysDistinct({SHOW_ALERT.name, SHOW_MSGBOX.name, SHOW_LOADING.name, HIDE_LOADING.name,
+                                       CB_PER_NORMAL_LOGIN.name, CB_FINISH_LOGIN.name, CB_GET_SERVER_LIST.name}));
 
 }  // namespace LoginEvent

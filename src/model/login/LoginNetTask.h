@@ -1,16 +1,24 @@
 #pragma once
-// The login model's network side. So far it holds the two handlers of the network's state that the whole client
-// uses: the socket error ("ERR_SOCKET"), which offers a "Retry" box that resends the last packet, and the busy
-// state ("ShowLoadingStatus"), which shows the busy overlay while a request is outstanding. Neither shows
-// anything for the heartbeat.
+// The login model's network side: the zone list, the choice of zone after an account step (the SDK login's among
+// them), and the two handlers of the network's state that the whole client uses: the socket error
+// ("ERR_SOCKET"), which offers a "Retry" box that resends the last packet, and the busy state
+// ("ShowLoadingStatus"), which shows the busy overlay while a request is outstanding. Neither shows anything for
+// the heartbeat. The zone list's reply goes through the event REQ_ZONE_LIST, as the bridge hands it.
 //
-//   auto& global = bridge::Global::getInstance();
+//   auto& task = model::LoginNetTask::getInstance();
+//   task.requestZoneList();   // raises LoginEvent::CB_GET_SERVER_LIST once the list is in LoginDataProxy
 //   global.RegisterCmdWithParas(bridge::NativeCmd::ERR_SOCKET, {&task, &model::LoginNetTask::handleSocketErr});
 
 #include <string>
 
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/EventKey.h"
+
+namespace CmdName {
+// The zone list's reply bytes, from the bridge's handler to the model's.
+inline constexpr framework::Event<std::string> REQ_ZONE_LIST{"reqZoneList"};
+}  // namespace CmdName
 
 namespace model {
 
@@ -25,6 +33,17 @@ public:
     void handleSocketErr(const std::string& text);
     // The native command "ShowLoadingStatus": "1" while a request is outstanding, anything else once answered.
     void handleLoadingStatus(const std::string& text);
+
+    // Whether the last account step was a quick login; it picks the login panel that the zone rows bring back.
+    bool _isQuickLogin = true;
+
+    void requestZoneList();
+    void handleZoneListBridge(const std::string& bytes);
+    void handleZoneList(const std::string& bytes);
+    // Chooses the zone after an account step: the stored "zoneId", or the recommended zone when that is missing
+    // or not in the list; nothing with an empty list.
+    void setZoneData();
+    void showAlert(const std::string& text);
 
 private:
     LoginNetTask() = default;

@@ -1,16 +1,21 @@
 #include "model/settings/SysSettingMgr.h"
 
+#include <charconv>
+#include <ctime>
 #include <string>
 
 #include "base/Format.h"
 #include "bridge/Global.h"
+#include "bridge/SdkManager.h"
 #include "common/tables/Cells.h"
 #include "framework/ComSender.h"
+#include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "model/login/SdkHelper.h"
 #include "model/settings/SettingsKeys.h"
 #include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"
@@ -19,6 +24,12 @@
 namespace model {
 
 namespace {
+
+constexpr int kReminderOneHour = 12;
+constexpr int kReminderTwoHour = 18;
+constexpr int kChannelClockOffsetHours = 4;  // the channel's clock runs at UTC minus 4 hours
+constexpr int kHoursOfDay = 24;
+constexpr int kSecondsOfDay = 86400;
 
 // A switch of the device settings: on unless the store holds a number other than 1 under its key.
 bool switchOn(std::string_view key) {
@@ -29,6 +40,59 @@ bool switchOn(std::string_view key) {
 }
 
 }  // namespace
+
+SysSettingMgr::SysSettingMgr() : _channels(framework::FileUtils::loadConfigTable<tbl::ziv_channel_data>()) {}
+
+bool SysSettingMgr::readSwitch(std::string_view key) {
+    return switchOn(key);
+}
+
+void SysSettingMgr::initAllSetting() {
+    auto& global = bridge::Global::getInstance();
+    global.setScreenUnlock(isScreenUnclock() ? 1 : 0);
+    const bool channelClock = bridge::SdkManager::getInstance().getSdkPlatform() == SdkHelper::channel::quindle;
+    struct Reminder {
+        std::string_view name;
+        int hour;
+        bool on;
+    };
+    for (const Reminder& reminder : {Reminder{TipsNameList::system_action_one, kReminderOneHour, isShowNoticeOne()},
+                                     Reminder{TipsNameList::system_action_two, kReminderTwoHour, isShowNoticeTwo()}}) {
+        if (!reminder.on) {
+            global.cancelOneNotice(reminder.name);
+            continue;
+        }
+        setNoticeTimeDiff(reminder.hour, 0, 0);
+        global.addOneNotice(reminder.name, channelClock ? getTransformTime(reminder.hour) : reminder.hour, 0, 0);
+    }
+}
+
+void SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int nowSeconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    int diff = hour * 3600 + minute * 60 + second - nowSeconds;
+    if (diff <= 0) diff += kSecondsOfDay;
+    bridge::Global::getInstance().setNoticeTimeDiff(diff);
+}
+
+int SysSettingMgr::getTransformTime(int hour) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    std::tm utc{};
+    localtime_r(&now, &local);
+    gmtime_r(&now, &utc);
+    const int d = utc.tm_hour - local.tm_hour;
+    const int k = d >= 0 ? kChannelClockOffsetHours - d : kChannelClockOffsetHours - (d + kHoursOfDay);
+    return hour + k;
+}
+
+bool SysSettingMgr::isNoSdkChannel(int channelId) const {
+    for (const auto& row : _channels.no_sdk_channel_rows())
+        if (row.channel_id() == channelId) return true;
+    return false;
+}
 
 bool SysSettingMgr::isPlayBgMusic() {
     return switchOn("isPlayBgMusic");

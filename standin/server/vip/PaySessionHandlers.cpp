@@ -5,7 +5,6 @@
 
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
-#include "standin/sdk/ChannelService.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 
@@ -17,8 +16,8 @@ constexpr std::size_t kSessionBytes = 12;
 
 pb::pay_zq_open_rsp openPaySession(Request& request, const pb::pay_zq_open_req& message) {
     pb::pay_zq_open_rsp response;
-    // The session is for this game only.
-    if (message.gameid() != ChannelService::gameToken()) {
+    // A session is asked for by a game's id; the channel's own game and its account binding ask with theirs.
+    if (message.gameid().empty()) {
         response.set_ret(pb::msg_ret::failed);
         return response;
     }
