@@ -5,7 +5,6 @@
 
 #include "app/Boot.h"
 #include "app/Client.h"
-#include "app/TitleScene.h"
 #include "app/WindowWiring.h"
 #include "app/console/GmView.h"
 #include "base/Owner.h"
@@ -34,11 +33,13 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
+#include "model/login/LoginCfg.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
+#include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
 #include "screens/login/UpdateScene.h"
 #include "widgets/banner/ScrollBroad.h"
@@ -69,7 +70,14 @@ public:
     void restart() { client->requestRestart(); }
     bool isBattle() { return model::BattleManager::getInstance().isBattle(); }
     std::int64_t getDiamond() { return model::CharacterManager::getInstance().getAssetData().getDiamond(); }
-    std::shared_ptr<engine::Scene> createLoginScene() { return TitleScene::create(); }
+    std::shared_ptr<engine::Scene> createLoginScene() {
+        auto scene = engine::Scene::create();
+        scene->addChild(screens::LoginScene::create(model::LoginCfg::Normal));
+        return scene;
+    }
+    void disposeLoginLayer() {
+        if (auto login = screens::LoginScene::getInstance()) login->dispose();
+    }
     // The developer console of a development build, above every layer of the main scene (once per run).
     void createGmView() {
         if (console.lock()) return;
@@ -160,6 +168,7 @@ void wireGame(Client& client) {
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .reqRoleInitReq = {&sceneInit, &screens::SceneInit::reqRoleInitReq},
         .createLoginScene = {&wiring, &GameWiring::createLoginScene},
+        .disposeLoginLayer = {&wiring, &GameWiring::disposeLoginLayer},
         .createUpdateScene = {&wiring, &GameWiring::createUpdateScene},
         .restart = {&wiring, &GameWiring::restart},
     });

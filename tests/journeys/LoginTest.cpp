@@ -1,17 +1,175 @@
-// The road from launch to the town as a stranger takes it, against the stand-in server.
+// The road from launch to the town as a stranger takes it, against the stand-in server: refusals, a new
+// account, the zone list with its stopped zone, the loading panel, the gender choice, and a restart that
+// remembers the account and zone while the password stands nowhere in the clear.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
+#include "framework/SceneCtrl.h"
+#include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "screens/login/GenderScene.h"
+#include "screens/login/LoginScene.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
 namespace {
 
 constexpr const char* kNotUnlocked = "This feature is not yet unlocked, please stay tuned. ";
+constexpr const char* kName = "aldric";
+constexpr const char* kPassword = "Dragon12";
+
+std::shared_ptr<engine::ui::Widget> inPanel(const char* panel, const char* widget) {
+    return screens::LoginScene::getInstance()->getPanelByName(panel)->get<engine::ui::Widget>(widget);
+}
+
+// Types a text into a text box, as a player taps it and types.
+void typeInto(test::Player& player, const std::shared_ptr<engine::ui::TextField>& box, const std::string& text) {
+    ASSERT_TRUE(player.tap(box));
+    box->setText("");
+    ASSERT_TRUE(player.type(text));
+    ASSERT_TRUE(player.finishTyping());
+}
+
+// The zone list's row of a zone.
+engine::ui::WidgetPtr zoneRow(int zoneId) {
+    auto list = std::dynamic_pointer_cast<engine::ui::ListView>(inPanel("panel_server", "list_server"));
+    for (const auto& item : list->items()) {
+        auto button = item->find("btn_click");
+        if (button && button->tag() == zoneId) return button;
+    }
+    return nullptr;
+}
+
+// Whether any file under the folder holds the text as it stands.
+bool anyFileHolds(const std::filesystem::path& folder, const std::string& text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(Journey, Login) {
+    const auto dataDir = std::filesystem::temp_directory_path() / ("talsun-login-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    // Every line of the log, at every level, to look for the password in afterwards.
+    auto logged = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100000);
+    spdlog::default_logger()->sinks().push_back(logged);
+    const auto level = spdlog::get_level();
+    spdlog::set_level(spdlog::level::trace);
+    {
+        test::Player player({.dataDir = dataDir});
+        ASSERT_TRUE(player.waitFor("btn_quick"));
+        player.advance(1);  // the decoration comes in
+        player.screenshot("login");
+
+        ASSERT_TRUE(player.tap(inPanel("panel_opening", "btn_accout")));
+        auto scene = screens::LoginScene::getInstance();
+        typeInto(player, scene->accountName(), "nobody");
+        typeInto(player, scene->accountPassword(), "whatever");
+        ASSERT_TRUE(player.tap(inPanel("panel_accout", "btn_ok")));
+        EXPECT_TRUE(player.waitFor("Account does not exist"));
+        player.screenshot("login_accout");
+
+        // A new account: the password is shown as typed when asked for, and the login follows the registration.
+        ASSERT_TRUE(player.tap(inPanel("panel_accout", "btn_regist")));
+        typeInto(player, scene->registName(), kName);
+        typeInto(player, scene->registPassword(), kPassword);
+        ASSERT_TRUE(player.tap(inPanel("panel_regist", "ckb_showpasswd")));
+        EXPECT_TRUE(player.shows(kPassword));
+        player.screenshot("login_regist");
+        ASSERT_TRUE(player.tap(inPanel("panel_regist", "btn_ok")));
+
+        ASSERT_TRUE(
+            player.waitFor([] { return screens::LoginScene::getInstance()->currentPanel() == "panel_normallogin"; },
+                           "the normal login panel"));
+        EXPECT_TRUE(player.shows(kName));
+        EXPECT_TRUE(player.shows("S3"));
+        player.screenshot("login_normal");
+
+        // A wrong password is refused.
+        ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_change_accout")));
+        typeInto(player, scene->accountName(), kName);
+        typeInto(player, scene->accountPassword(), "dragon12");
+        player.advance(0.2);
+        ASSERT_TRUE(player.tap(inPanel("panel_accout", "btn_ok")));
+        EXPECT_TRUE(player.waitFor("Account or password incorrect, login failed"));
+        typeInto(player, scene->accountPassword(), kPassword);
+        player.advance(0.2);
+        ASSERT_TRUE(player.tap(inPanel("panel_accout", "btn_ok")));
+        ASSERT_TRUE(
+            player.waitFor([] { return screens::LoginScene::getInstance()->currentPanel() == "panel_normallogin"; },
+                           "the normal login panel again"));
+
+        // The stopped zone's box; its OK asks for the zone list again.
+        ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_change_zone")));
+        ASSERT_TRUE(player.waitFor("Old Quarry"));
+        player.screenshot("login_zones");
+        auto oldQuarry = zoneRow(1);
+        ASSERT_TRUE(oldQuarry);
+        ASSERT_TRUE(player.tap(oldQuarry));
+        EXPECT_TRUE(player.shows("S1"));
+        ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_login")));
+        ASSERT_TRUE(player.waitFor("Server Maintenance, please wait"));
+        player.screenshot("login_stopped");
+        ASSERT_TRUE(player.tap("btn_ok"));
+        player.advance(0.5);
+
+        // The newest zone: the loading panel runs its 29 steps, then the gender window of the fresh role.
+        ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_change_zone")));
+        auto brightwater = zoneRow(3);
+        ASSERT_TRUE(brightwater);
+        ASSERT_TRUE(player.tap(brightwater));
+        ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_login")));
+        ASSERT_TRUE(player.waitFor("Loading... (This doesn't use your cellular data)"));
+        player.advance(1.5);
+        player.screenshot("login_loading");
+        ASSERT_TRUE(player.waitFor("100%"));
+        ASSERT_TRUE(player.waitFor("img_m"));
+        player.screenshot("genderScene");
+        ASSERT_TRUE(player.tap("img_f"));
+        player.advance(0.2);
+        ASSERT_TRUE(player.tap("btn_ok"));
+        EXPECT_TRUE(player.waitFor(kNotUnlocked));
+        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getSex(), 0);
+    }
+
+    // A restart: the account and zone are remembered and the account login runs by itself.
+    {
+        test::Player player({.dataDir = dataDir});
+        ASSERT_TRUE(player.waitFor(
+            [] {
+                return screens::LoginScene::getInstance() &&
+                       inPanel("panel_normallogin", "btn_login")->isVisibleInTree();
+            },
+            "the remembered account's login"));
+        EXPECT_TRUE(player.shows(kName));
+        EXPECT_TRUE(player.shows("S3"));
+        player.screenshot("login_remembered");
+    }
+    spdlog::set_level(level);
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), logged), sinks.end());
+    for (const auto& line : logged->last_formatted())
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    EXPECT_FALSE(anyFileHolds(dataDir, kPassword));
+    std::filesystem::remove_all(dataDir);
+}
 
 TEST(Journey, GenderChoiceOfAFreshRole) {
     test::Player player;

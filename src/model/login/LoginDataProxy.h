@@ -34,6 +34,8 @@ public:
     std::string deviceId;
     // The account service's login token of the last account step.
     std::string token;
+    // The password of the account step in progress, until its reply decides whether it is remembered.
+    std::string _password;
 
     // The zone list, by id; the highest id is the zone recommended to a new player.
     std::map<std::uint32_t, ZoneVo> voZoneList;

@@ -32,8 +32,15 @@ inline constexpr Event<> CB_GET_SERVER_LIST{"login_get_server_lsit"};
 inline constexpr Event<> CB_PER_NORMAL_LOGIN{"per_normal_login"};
 // The zone login is done: show the loading panel.
 inline constexpr Event<> CB_FINISH_LOGIN{"login_CB_FINISH_LOGIN"};
+// A quick login is done: show the quick login panel.
+inline constexpr Event<> CB_PER_QUICK_LOGIN{"per_quick_login"};
+// Show the zone list.
+inline constexpr Event<> CB_SHOW_ZONE_LIST{"login_show_zone_list"};
+// The zone login is done: run the loading steps.
+inline constexpr Event<> LOADING_NEXT_RES{"login_loading_next_res"};
 
 static_assert(framework::keysDistinct({SHOW_ALERT.name, SHOW_MSGBOX.name, SHOW_LOADING.name, HIDE_LOADING.name,
-                                       CB_PER_NORMAL_LOGIN.name, CB_FINISH_LOGIN.name, CB_GET_SERVER_LIST.name}));
+                                       CB_PER_NORMAL_LOGIN.name, CB_FINISH_LOGIN.name, CB_GET_SERVER_LIST.name,
+                                       CB_PER_QUICK_LOGIN.name, CB_SHOW_ZONE_LIST.name, LOADING_NEXT_RES.name}));
 
 }  // namespace LoginEvent

@@ -1,22 +1,31 @@
 #include "model/login/LoginNetTask.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "bridge/SdkManager.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/HelperErrors.h"
+#include "framework/HelperText.h"
+#include "framework/HelperTime.h"
 #include "framework/Loading.h"
 #include "framework/Log.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
+#include "framework/Rtf.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "model/item/ItemHelper.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/login/LoginKeys.h"
+#include "model/login/SdkChannelMgr.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/zone.pb.h"
 #include "protocol/zone_center.pb.h"
 
 namespace model {
@@ -141,6 +150,219 @@ void LoginNetTask::handleLoadingStatus(const std::string& text) {
         framework::Loading::getInstance().hide();
     }
     global.setLoadingStatus(0);
+}
+
+// --- the account steps and the zone login ------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kUserKey = "username";
+// Where an earlier install kept the password in the device store, in the clear.
+constexpr const char* kOldPasswordKey = "passwd";
+constexpr int kDeviceId = 1;
+constexpr float kStopBoxFontSize = 22;
+constexpr const char* kOpenOn = "Closed Beta test server will open on";
+constexpr const char* kComingSoon = "Coming soon";
+constexpr const char* kMaintenance = "Server Maintenance, please wait";
+
+}  // namespace
+
+LoginNetTask::LoginNetTask() {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::acct_quick_register_rsp>(), {this, &LoginNetTask::handleQuickLogin});
+    global.RegisterNetworkCmd(pb::commandOf<pb::acct_login_rsp>(), {this, &LoginNetTask::handleManualLogin});
+    global.RegisterNetworkCmd(pb::commandOf<pb::acct_manual_register_rsp>(), {this, &LoginNetTask::handleManualRegist});
+    global.RegisterNetworkCmd(pb::commandOf<pb::zone_login_rsp>(), {this, &LoginNetTask::handleLoginZone});
+}
+
+std::optional<std::string> LoginNetTask::storedAccount() {
+    auto name = bridge::Global::getInstance().getStringForKey(kUserKey);
+    if (name && name->empty()) return std::nullopt;
+    return name;
+}
+
+std::string LoginNetTask::rememberedPassword(const std::string& account) {
+    auto& global = bridge::Global::getInstance();
+    if (auto password = global.getRememberedPassword(account)) return *password;
+    // An earlier install left the password in the device store: move it into the protected store once.
+    if (auto old = global.getStringForKey(kOldPasswordKey)) {
+        global.setRememberedPassword(account, *old);
+        global.removeStringForKey(kOldPasswordKey);
+        return *old;
+    }
+    return {};
+}
+
+void LoginNetTask::rememberAccount() {
+    auto& login = LoginDataProxy::getInstance();
+    auto& global = bridge::Global::getInstance();
+    global.setStringForKey(kUserKey, login.acctName);
+    global.setRememberedPassword(login.acctName, login._password);
+}
+
+void LoginNetTask::afterAccountStep() {
+    // The password has been remembered or refused; it is not kept in the model any longer.
+    LoginDataProxy::getInstance()._password.clear();
+}
+
+void LoginNetTask::raiseLoginPanel() {
+    auto& bus = framework::Notifier::getInstance();
+    if (_isQuickLogin) {
+        bus.dispatchCmd(LoginEvent::CB_PER_QUICK_LOGIN);
+    } else {
+        bus.dispatchCmd(LoginEvent::CB_PER_NORMAL_LOGIN);
+    }
+}
+
+void LoginNetTask::requestQuickLogin() {
+    _isQuickLogin = true;
+    auto& login = LoginDataProxy::getInstance();
+    login.deviceId = std::to_string(kDeviceId);
+    pb::acct_quick_register_req request;
+    request.set_channel_id(login.getChannelId());
+    request.set_device_id(kDeviceId);
+    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_quick_register_req>(), request);
+}
+
+void LoginNetTask::handleQuickLogin(const std::string& bytes) {
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
+    pb::acct_quick_register_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    auto& login = LoginDataProxy::getInstance();
+    login.acctId = bridge::Global::getInstance().getAcctId();
+    if (reply.ret() != pb::msg_ret::success) {
+        afterAccountStep();
+        showAlert(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    login.acctName = reply.acct_name();
+    login._password = reply.password();
+    login.token = reply.token();
+    rememberAccount();
+    afterAccountStep();
+    setZoneData();
+    raiseLoginPanel();
+}
+
+void LoginNetTask::requestManualLogin(const std::string& name, const std::string& password) {
+    _isQuickLogin = false;
+    auto& login = LoginDataProxy::getInstance();
+    login.acctName = name;
+    login._password = password;
+    pb::acct_login_req request;
+    request.set_acct_name(name);
+    request.set_password(password);
+    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_login_req>(), request);
+}
+
+void LoginNetTask::handleManualLogin(const std::string& bytes) {
+    pb::acct_login_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
+    auto& login = LoginDataProxy::getInstance();
+    login.acctId = bridge::Global::getInstance().getAcctId();
+    if (reply.ret() != pb::msg_ret::success) {
+        afterAccountStep();
+        showAlert(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    login.token = reply.token();
+    rememberAccount();
+    afterAccountStep();
+    setZoneData();
+    raiseLoginPanel();
+}
+
+void LoginNetTask::requestManualRegist(const std::string& name, const std::string& password) {
+    _registName = name;
+    _registPassword = password;
+    pb::acct_manual_register_req request;
+    request.set_channel_id(LoginDataProxy::getInstance().getChannelId());
+    request.set_device_id(kDeviceId);
+    request.set_acct_name(name);
+    request.set_password(password);
+    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_manual_register_req>(), request);
+}
+
+void LoginNetTask::handleManualRegist(const std::string& bytes) {
+    pb::acct_manual_register_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
+    const std::string name = std::exchange(_registName, {});
+    const std::string password = std::exchange(_registPassword, {});
+    if (reply.ret() != pb::msg_ret::success) {
+        showAlert(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    auto& login = LoginDataProxy::getInstance();
+    login.acctId = bridge::Global::getInstance().getAcctId();
+    login.acctName = reply.acct_name();
+    // The account login goes with what was registered, not with the reply's name.
+    requestManualLogin(name, password);
+}
+
+void LoginNetTask::requestLoginZone(std::uint32_t zoneId) {
+    auto& login = LoginDataProxy::getInstance();
+    const ZoneVo* zone = login.getZoneVoById(zoneId);
+    if (!zone) return;
+    if (zone->real_status == pb::st_stop) {
+        showStoppedZoneBox();
+        return;
+    }
+    auto& sdk = SdkChannelMgr::getInstance();
+    pb::zone_login_req request;
+    request.set_token(sdk.isAndroid() ? bridge::SdkManager::getInstance().getSid() : login.token);
+    for (const auto& [key, value] : sdk.ext_login_infos) {
+        pb::login_ext_info& pair = *request.add_ext_infos();
+        pair.set_key(key);
+        pair.set_value(value);
+    }
+    auto& global = bridge::Global::getInstance();
+    global.setServerInfo(zone->zoneIP, static_cast<int>(zone->zonePort));
+    global.setZoneID(static_cast<int>(zone->zoneId));
+    framework::ComSender::getInstance().send(pb::commandOf<pb::zone_login_req>(), request);
+}
+
+void LoginNetTask::showStoppedZoneBox() {
+    const auto firstOpen = LoginDataProxy::getInstance().first_open_time;
+    framework::RtfElementList text;
+    using ItemHelper::colors::light_blue;
+    using ItemHelper::colors::yellow;
+    if (firstOpen > 0) {
+        text.push_back(framework::RtfText{.txt = kOpenOn, .color = yellow, .fontSize = kStopBoxFontSize});
+        text.push_back(framework::RtfText{
+            .txt = framework::Helper::unixTime2DateStr(firstOpen), .color = light_blue, .fontSize = kStopBoxFontSize});
+        text.push_back(framework::RtfText{.txt = kComingSoon, .color = yellow, .fontSize = kStopBoxFontSize});
+    } else {
+        text.push_back(framework::RtfText{.txt = kMaintenance, .color = yellow, .fontSize = kStopBoxFontSize});
+    }
+    LoginMsgBox box;
+    box.box.txt = framework::Helper::getRtfTxt(text);
+    box.box.rtf = std::move(text);
+    box.box.okBtnName = "OK";
+    box.box.okFunc = {this, &LoginNetTask::backToZoneCentre};
+    box.is_double_btn = false;
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::SHOW_MSGBOX, box);
+}
+
+void LoginNetTask::backToZoneCentre() {
+    bridge::Global::getInstance().reLogin();
+    requestZoneList();
+}
+
+void LoginNetTask::handleLoginZone(const std::string& bytes) {
+    pb::zone_login_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() != pb::msg_ret::success) {
+        showAlert(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    auto& global = bridge::Global::getInstance();
+    global.setSessionID();
+    LoginDataProxy::getInstance().acctId = global.getAcctId();
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(LoginEvent::CB_FINISH_LOGIN);
+    bus.dispatchCmd(LoginEvent::LOADING_NEXT_RES);
 }
 
 }  // namespace model

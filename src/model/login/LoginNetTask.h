@@ -9,6 +9,8 @@
 //   task.requestZoneList();   // raises LoginEvent::CB_GET_SERVER_LIST once the list is in LoginDataProxy
 //   global.RegisterCmdWithParas(bridge::NativeCmd::ERR_SOCKET, {&task, &model::LoginNetTask::handleSocketErr});
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Owner.h"
@@ -45,8 +47,36 @@ public:
     void setZoneData();
     void showAlert(const std::string& text);
 
+    // The account steps at the zone centre: each ends in the quick or normal login panel, or a refusal's toast.
+    void requestQuickLogin();
+    void requestManualLogin(const std::string& name, const std::string& password);
+    // A registration, followed by the account login with what was registered.
+    void requestManualRegist(const std::string& name, const std::string& password);
+    // The zone login at the zone's own server; a stopped zone's box instead, and nothing for an unknown zone.
+    void requestLoginZone(std::uint32_t zoneId);
+    void handleQuickLogin(const std::string& bytes);
+    void handleManualLogin(const std::string& bytes);
+    void handleManualRegist(const std::string& bytes);
+    void handleLoginZone(const std::string& bytes);
+
+    // The account name stored on the device; nothing when none is.
+    static std::optional<std::string> storedAccount();
+    // Its remembered password from the protected store (empty when there is none); a password that an earlier
+    // install left in the device store is moved into the protected store on the way.
+    static std::string rememberedPassword(const std::string& account);
+
 private:
-    LoginNetTask() = default;
+    // Registers the replies of the account steps and the zone login for the run.
+    LoginNetTask();
+    void rememberAccount();
+    void afterAccountStep();
+    void raiseLoginPanel();
+    void showStoppedZoneBox();
+    void backToZoneCentre();
+
+    // The name and password of the registration in progress, for the account login that follows it.
+    std::string _registName;
+    std::string _registPassword;
     void retry();
 };
 

@@ -10,15 +10,23 @@
 //   layer->updateProgloading(3, 10);
 //   layer->setProgLoadingTxt("Decompressing...");
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Armature;
+}
+
 namespace engine::ui {
+class CheckBox;
 class Label;
+class ListView;
 class LoadingBar;
+class TextField;
 class TouchGroup;
 class Widget;
 }  // namespace engine::ui
@@ -41,6 +49,8 @@ public:
     static constexpr int kMsgBoxTag = 1007;
 
     static std::shared_ptr<LoginScene> create(int viewType);
+    // The scene made last, until it is disposed.
+    static std::shared_ptr<LoginScene> getInstance();
     ~LoginScene() override;
 
     [[nodiscard]] int viewType() const { return view_type; }
@@ -57,6 +67,15 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& percentLabel() const { return _percent; }
     [[nodiscard]] const std::shared_ptr<engine::ui::LoadingBar>& loadingBar() const { return _bar; }
     [[nodiscard]] const std::shared_ptr<engine::ui::TouchGroup>& uiLayer() const { return _uiLayer; }
+
+    // Releases every armature file that the scene loaded; armatures on screen keep playing.
+    void removeArmatureInfo();
+
+    // The account and registration panels' text boxes.
+    [[nodiscard]] const std::shared_ptr<engine::ui::TextField>& accountName() const { return _accName; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::TextField>& accountPassword() const { return _accPassword; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::TextField>& registName() const { return _regName; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::TextField>& registPassword() const { return _regPassword; }
 
     // Takes the layout off and drops the event registrations.
     void dispose();
@@ -75,6 +94,33 @@ private:
     void onShowMsgBox(const model::LoginMsgBox& box);
     void onFinishLogin();
 
+    // The full login (view type Normal).
+    void buildTextBoxes();
+    std::shared_ptr<engine::ui::TextField> makeTextBox(const std::string& panel, const std::string& holder,
+                                                       float fontSize, bool password);
+    void attachControls();
+    void fillAccountBoxes();
+    void addDecoration();
+    void addArmature(const std::string& name, const std::string& folder, const std::string& into, int z);
+    void onPerQuickLogin();
+    void onPerNormalLogin();
+    void onShowZoneList();
+    void onGetServerList();
+    void onLoadingNextRes();
+    void onLoadingStep(int done);
+    void onQuick();
+    void onAccout();
+    void onAccoutBack();
+    void onAccoutOk();
+    void onRegistOpen();
+    void onRegistBack();
+    void onRegistOk();
+    void onShowPassword();
+    void onLogin();
+    void onShowZones();
+    void onChangeAccout();
+    void onZoneChosen(std::uint32_t zoneId);
+
     int view_type = 0;
     std::shared_ptr<engine::ui::TouchGroup> _uiLayer;
     std::shared_ptr<engine::ui::Widget> _layout;
@@ -83,6 +129,15 @@ private:
     std::shared_ptr<engine::ui::Label> _percent;
     std::shared_ptr<engine::ui::Label> _loadingText;
     std::shared_ptr<engine::ui::Label> _version;
+    std::shared_ptr<engine::ui::Label> _tip;
+    std::shared_ptr<engine::Armature> _walker;
+    std::shared_ptr<engine::ui::TextField> _accName;
+    std::shared_ptr<engine::ui::TextField> _accPassword;
+    std::shared_ptr<engine::ui::TextField> _regName;
+    std::shared_ptr<engine::ui::TextField> _regPassword;
+    std::shared_ptr<engine::ui::Widget> _lastZone;
+    // The armature files that the scene loaded, for removeArmatureInfo.
+    std::vector<std::string> _armatureFiles;
     bool _disposed = false;
 };
 
