@@ -11,6 +11,9 @@ namespace model::LoginCfg {
 inline constexpr int Normal = 0;
 inline constexpr int Update = 1;
 
+// A zone's real status, as the zone list gives it; only a stopped zone refuses the zone login.
+enum class ZoneRealStatus { st_stop = 0, st_normal = 1, st_busy = 2, st_full = 3 };
+
 // The zone list's show status (1 new, 2 hot) as text and colour, by status.
 inline constexpr std::array<std::string_view, 3> ZoneStatusName{"", "New", "Hot"};
 inline constexpr std::array<engine::Color4, 3> ZoneStatusColor{

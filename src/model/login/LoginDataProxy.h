@@ -51,6 +51,9 @@ public:
     void setZoneVo(ZoneVo vo) { voZoneList.insert_or_assign(vo.zoneId, std::move(vo)); }
     // The highest zone id, 0 for an empty list.
     [[nodiscard]] std::uint32_t getRdZoneId() const { return voZoneList.empty() ? 0 : voZoneList.rbegin()->first; }
+    [[nodiscard]] static ZoneVo createZoneVo() { return {}; }
+    [[nodiscard]] std::int64_t getFirstOpenTime() const { return first_open_time; }
+    void setFirstOpenTime(std::int64_t time) { first_open_time = time; }
     [[nodiscard]] bool isGetSrvZoneList() const { return _isGetSrvZoneList; }
     void setIsGetZoneList(bool got) { _isGetSrvZoneList = got; }
 

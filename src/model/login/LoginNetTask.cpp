@@ -20,6 +20,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/item/ItemHelper.h"
+#include "model/login/LoginCfg.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/login/LoginKeys.h"
 #include "model/login/SdkChannelMgr.h"
@@ -74,7 +75,7 @@ void LoginNetTask::handleZoneList(const std::string& bytes) {
                          .real_status = zone.real_status(),
                          .zoneName = zone.zone_name()});
     }
-    login.first_open_time = reply.first_open_time();
+    login.setFirstOpenTime(reply.first_open_time());
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::CB_GET_SERVER_LIST);
 }
 
@@ -305,7 +306,7 @@ void LoginNetTask::requestLoginZone(std::uint32_t zoneId) {
     auto& login = LoginDataProxy::getInstance();
     const ZoneVo* zone = login.getZoneVoById(zoneId);
     if (!zone) return;
-    if (zone->real_status == pb::st_stop) {
+    if (zone->real_status == static_cast<int>(LoginCfg::ZoneRealStatus::st_stop)) {
         showStoppedZoneBox();
         return;
     }
@@ -324,7 +325,7 @@ void LoginNetTask::requestLoginZone(std::uint32_t zoneId) {
 }
 
 void LoginNetTask::showStoppedZoneBox() {
-    const auto firstOpen = LoginDataProxy::getInstance().first_open_time;
+    const auto firstOpen = LoginDataProxy::getInstance().getFirstOpenTime();
     framework::RtfElementList text;
     using ItemHelper::colors::light_blue;
     using ItemHelper::colors::yellow;

@@ -1,0 +1,74 @@
+// The login screen's own rules, in the real client: the last-zone row, the progress texts and the refusal of
+// empty names before anything is sent.
+
+#include <gtest/gtest.h>
+
+#include "bridge/Global.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+#include "framework/Notifier.h"
+#include "model/login/LoginDataProxy.h"
+#include "model/login/LoginKeys.h"
+#include "screens/login/LoginScene.h"
+#include "support/Player.h"
+
+namespace {
+
+using screens::LoginScene;
+
+std::shared_ptr<engine::ui::Label> lastZoneId(test::Player& player) {
+    auto row = player.find("last_zone");
+    return row ? row->find<engine::ui::Label>("lab_zoneid") : nullptr;
+}
+
+TEST(LoginScene, TheLastZoneRowFallsBackToTheNewestZoneAndIsLeftOutForAnEmptyList) {
+    test::Player player;
+    ASSERT_TRUE(player.waitFor([] { return model::LoginDataProxy::getInstance().isGetSrvZoneList(); }, "zones"));
+    player.step();
+    ASSERT_TRUE(lastZoneId(player));
+    EXPECT_EQ(lastZoneId(player)->text(), "S3");
+
+    // A stored zone that the list no longer has.
+    bridge::Global::getInstance().setStringForKey("zoneId", "99");
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::CB_GET_SERVER_LIST);
+    EXPECT_EQ(lastZoneId(player)->text(), "S3");
+    bridge::Global::getInstance().setStringForKey("zoneId", "2");
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::CB_GET_SERVER_LIST);
+    EXPECT_EQ(lastZoneId(player)->text(), "S2");
+
+    // No zones: no row at all, rather than one for a zone 0 that does not exist.
+    model::LoginDataProxy::getInstance().voZoneList.clear();
+    framework::Notifier::getInstance().dispatchCmd(LoginEvent::CB_GET_SERVER_LIST);
+    player.step();
+    EXPECT_FALSE(player.find("last_zone"));
+}
+
+TEST(LoginScene, ProgressCutsTheFractionAndFillsWhenThereIsNothingToCount) {
+    test::Player player;
+    auto scene = LoginScene::getInstance();
+    ASSERT_TRUE(scene);
+    const struct {
+        double count, total;
+        const char* shown;
+    } cases[] = {{0, 0, "100%"}, {1, 29, "3%"}, {2, 29, "6%"}, {3, 29, "10%"}, {4, 29, "13%"}, {29, 29, "100%"}};
+    for (const auto& c : cases) {
+        scene->updateProgloading(c.count, c.total);
+        EXPECT_EQ(scene->percentLabel()->text(), c.shown) << c.count << "/" << c.total;
+    }
+}
+
+TEST(LoginScene, EmptyNamesAndPasswordsAreRefusedBeforeAnythingIsSent) {
+    test::Player player;
+    auto scene = LoginScene::getInstance();
+    ASSERT_TRUE(player.tap(scene->getPanelByName("panel_opening")->get<engine::ui::Button>("btn_accout")));
+    ASSERT_TRUE(player.tap(scene->getPanelByName("panel_accout")->get<engine::ui::Button>("btn_ok")));
+    EXPECT_TRUE(player.shows("Account can't be blank"));
+    ASSERT_TRUE(player.tap(scene->getPanelByName("panel_accout")->get<engine::ui::Button>("btn_regist")));
+    scene->registName()->setText("someone");
+    ASSERT_TRUE(player.tap(scene->getPanelByName("panel_regist")->get<engine::ui::Button>("btn_ok")));
+    EXPECT_TRUE(player.shows("Password can't be blank"));
+    EXPECT_EQ(scene->currentPanel(), "panel_regist");
+}
+
+}  // namespace
