@@ -1,5 +1,5 @@
-// The real client from its first frame: the title screen shows the game's name and version, at the design
-// size and stretched to a wide screen.
+// The real client from its first frame: the login screen shows the game's name and version, at the design size
+// and stretched to a wide screen.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TEST(TitleTest, ShowsTheGamesNameAndVersionAtEverySize) {
         SCOPED_TRACE(screen.name);
         test::Player player({.width = screen.width, .height = screen.height});
         EXPECT_TRUE(player.waitFor("Talsun", 1));
-        EXPECT_TRUE(player.shows(std::string("Version ") + TALSUN_VERSION));
-        player.advance(2);  // the heroes' entrance and the sparkles under way
+        EXPECT_TRUE(player.waitFor(std::string("Version: ") + TALSUN_VERSION, 1));
+        player.advance(2);  // the backdrop in
         EXPECT_TRUE(player.screenshot(screen.name));
     }
 }
