@@ -5,6 +5,7 @@ namespace app::windows {
 void addAll(framework::WindowRegistry& rows) {
     addCommonWindows(rows);
     addLoginWindows(rows);
+    addRoleWindows(rows);
 }
 
 }  // namespace app::windows

@@ -21,4 +21,7 @@ void addCommonWindows(framework::WindowRegistry& rows);
 // The login's windows: the gender choice.
 void addLoginWindows(framework::WindowRegistry& rows);
 
+// The gold purchase windows and the energy pop-up.
+void addRoleWindows(framework::WindowRegistry& rows);
+
 }  // namespace app::windows
