@@ -14,7 +14,7 @@ void addRoleWindows(framework::WindowRegistry& rows) {
     rows.add<screens::BuyMultCoinScene>(CmdName::Character_buyMultCoin, ContainerType::right, WinType::second_unfull);
     // The energy pop-up stands on the message layer by itself (CheckPhysicalScene::show); nothing opens this key.
     rows.add<screens::CheckPhysicalScene>(CmdName::Character_checkPhysicalScene, ContainerType::right,
-                                          WinType::second_unfull);
+                                          WinType::second_full);
 }
 
 }  // namespace app::windows
