@@ -35,10 +35,12 @@
 #include "model/battle/BattleManager.h"
 #include "model/login/LoginCfg.h"
 #include "model/pet/PetDataProxy.h"
+#include "model/quest/TaskManager.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
+#include "model/team/TeamManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
 #include "screens/login/UpdateScene.h"
@@ -129,20 +131,32 @@ void wireGame(Client& client) {
     auto& sender = framework::ComSender::getInstance();
     auto& role = model::CharacterManager::getInstance();
     auto& roleData = model::CharacterDataProxy::getInstance();
+    auto& quests = model::TaskManager::getInstance();
     sender.setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
         .transform = {{&role, &model::CharacterManager::applyTransformAssets}},
-        .ext = {{&sender, &framework::ComSender::applySystemInfo},
+        .ext = {{&quests, &model::TaskManager::applyExtTask},
+                {&sender, &framework::ComSender::applySystemInfo},
                 {&sender, &framework::ComSender::applyGlobalReset},
                 {&role, &model::CharacterManager::applyExtVip},
                 {&role, &model::CharacterManager::applyExtCharge}},
         .reset = {{&roleData, &model::CharacterDataProxy::applyResetPhysical},
-                  {&role, &model::CharacterManager::applyResetGuild}},
+                  {&role, &model::CharacterManager::applyResetGuild},
+                  {&quests, &model::TaskManager::applyResetTask}},
+    });
+
+    // The snapshot's steps of the models built so far: the timed free-energy claim before the server clock, then
+    // the quests and the team's known level.
+    auto& team = model::TeamManager::getInstance();
+    role.setSnapshotSteps({
+        .first = {{&quests, &model::TaskManager::applySnapshotTime}},
+        .models = {{&quests, &model::TaskManager::applySnapshotTasks}, {&team, &model::TeamManager::applySnapshotTeam}},
     });
 
     // The special codes: close every window, ask with a one-button box, restart.
     framework::SpecialErrCodeMgr::getInstance().setSteps({
+        .replaceQuests = {&quests, &model::TaskManager::replaceTasks},
         .closeAllWin = {&wiring, &GameWiring::closeAllWin},
         .showSingleButtonBox = {&wiring, &GameWiring::showSingleButtonBox},
         .reLogin = {&wiring, &GameWiring::reLogin},

@@ -1,6 +1,10 @@
 #include "model/team/TeamManager.h"
 
 #include "framework/FileUtils.h"
+#include "framework/Notifier.h"
+#include "model/role/ActivateKeys.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/role.pb.h"
 #include "tables/ziv_team_data.pb.h"
 
 namespace model {
@@ -14,6 +18,20 @@ TeamManager::TeamManager() {
 int TeamManager::getUpgradeExp(int lev) const {
     const auto found = _upgradeExp.find(lev);
     return found == _upgradeExp.end() ? 0 : found->second;
+}
+
+void TeamManager::_initBaseData(const pb::team_base_info& base) {
+    const int known = _level;
+    CharacterManager::getInstance().updateTeam(base);
+    // The level-up window belongs to the team feature; the unlock events go out already.
+    if (known > 0 && base.lev() > known)
+        framework::Notifier::getInstance().dispatchCmd(
+            ActivateEvent::Activate, std::vector<int>{ActivateCondType::TeamLevelUp, known, base.lev()});
+    _level = base.lev();
+}
+
+void TeamManager::applySnapshotTeam(const pb::role_info_rsp& snapshot) {
+    _level = snapshot.base_info().team_base().lev();
 }
 
 }  // namespace model

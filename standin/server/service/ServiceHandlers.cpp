@@ -10,6 +10,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/quest/Quests.h"
 #include "standin/server/role/Holdings.h"
 
 namespace standin {
@@ -19,10 +20,11 @@ namespace {
 constexpr std::size_t kLoggedReportLength = 2000;
 constexpr int kHighestTeamLevel = 999;
 constexpr int kMostItemsGiven = 9999;
+constexpr int kMostQuestProgress = 9999;
 constexpr std::int64_t kLongestDelayMs = 120000;
 
 constexpr std::string_view kHelp =
-    "level N | item BASE_ID [COUNT] | clock [+|-]N[s|m|h|d] | refuse [CODE] | delay MS | drop";
+    "level N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | refuse [CODE] | delay MS | drop";
 
 std::optional<std::int64_t> number(std::string_view text) {
     std::int64_t value = 0;
@@ -101,6 +103,16 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         request.role().addItem(static_cast<std::int32_t>(*baseId), static_cast<std::int32_t>(*count));
         pushHoldings(request);
         return "gave " + std::to_string(*count) + " of " + std::to_string(*baseId);
+    }
+    if (verb == "quest") {
+        const auto id = argument(1);
+        const auto progress = words.size() > 2 ? argument(2) : std::optional<std::int64_t>(kMostQuestProgress);
+        if (!id || !progress || *progress < 0 || *progress > kMostQuestProgress || words.size() > 3)
+            return std::nullopt;
+        if (!advanceQuest(request, request.role(), static_cast<std::int32_t>(*id),
+                          static_cast<std::int32_t>(*progress)))
+            return "no quest " + std::to_string(*id) + " in progress";
+        return "quest " + std::to_string(*id) + " advanced";
     }
     if (verb == "clock") {
         if (words.size() == 1) return "server time " + std::to_string(request.now());

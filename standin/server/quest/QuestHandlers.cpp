@@ -1,0 +1,236 @@
+// Quests: the lists, claims of finished quests, and the timed free energy at lunch and dinner time.
+
+#include <ctime>
+
+#include "protocol/error_code.pb.h"
+#include "protocol/physical.pb.h"
+#include "protocol/task.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "standin/server/quest/Quests.h"
+#include "tables/ziv_task_data.pb.h"
+#include "tables/ziv_team_data.pb.h"
+
+namespace standin {
+
+namespace {
+
+constexpr int kMain = 1;
+constexpr int kGold = 1;
+constexpr int kDiamond = 2;
+constexpr int kTeamExp = 3;
+constexpr int kEnergy = 5;
+constexpr std::int32_t kNoonEnergyQuest = 90001;
+constexpr std::int32_t kEveningEnergyQuest = 90002;
+
+const tbl::ziv_task_data& taskTable(Request& request) {
+    return request.core().tables.get<tbl::ziv_task_data>();
+}
+
+// The kind of a quest from the table; 0 for an id without a row.
+int questKind(Request& request, std::int32_t id) {
+    const auto& table = taskTable(request);
+    for (const auto& row : table.main_task_rows())
+        if (row.id() == id) return row.task_type();
+    for (const auto& row : table.branch_task_rows())
+        if (row.id() == id) return row.task_type();
+    for (const auto& row : table.daily_task_rows())
+        if (row.id() == id) return row.task_type();
+    for (const auto& row : table.client_task_rows())
+        if (row.id() == id) return row.task_type();
+    return 0;
+}
+
+pb::task_info* findIn(google::protobuf::RepeatedPtrField<pb::task_info>& list, std::int32_t id) {
+    for (auto& entry : list)
+        if (entry.id() == id) return &entry;
+    return nullptr;
+}
+
+void removeFrom(google::protobuf::RepeatedPtrField<pb::task_info>& list, std::int32_t id) {
+    for (int i = 0; i < list.size(); ++i)
+        if (list.Get(i).id() == id) {
+            list.DeleteSubrange(i, 1);
+            return;
+        }
+}
+
+// The main quest that follows `id` in the table's order; 0 when it was the last.
+std::int32_t nextMainQuest(Request& request, std::int32_t id) {
+    const auto& rows = taskTable(request).main_task_rows();
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        if (rows.Get(i).id() == id) return rows.Get(i + 1).id();
+    return 0;
+}
+
+// Team experience raises the level through the table's experience per level.
+void addTeamExp(Request& request, Role& role, int amount) {
+    auto& team = *role.snapshot.mutable_base_info()->mutable_team_base();
+    int lev = team.lev();
+    int exp = team.exp() + amount;
+    const auto& rows = request.core().tables.get<tbl::ziv_team_data>().upgrade_data_rows();
+    for (bool rose = true; rose;) {
+        rose = false;
+        for (const auto& row : rows)
+            if (row.lev() == lev + 1 && row.exp() > 0 && exp >= row.exp()) {
+                exp -= row.exp();
+                ++lev;
+                rose = true;
+                break;
+            }
+    }
+    team.set_lev(lev);
+    team.set_exp(exp);
+    role.snapshot.mutable_team_info()->mutable_base()->set_lev(lev);
+    role.snapshot.mutable_team_info()->mutable_base()->set_exp(exp);
+}
+
+// Grants a quest's rewards other than items (the bag's rewards are kept by the bag's own handlers).
+void grantRewards(Request& request, Role& role, std::int32_t id, pb::task_pick_reward_rsp* response) {
+    auto& assets = role.assets();
+    for (const auto& row : taskTable(request).task_awards_rows()) {
+        if (row.id() != id) continue;
+        switch (row.award_type()) {
+            case kGold:
+                assets.set_coin(assets.coin() + static_cast<std::uint32_t>(row.quantity()));
+                break;
+            case kDiamond:
+                assets.set_gold(assets.gold() + static_cast<std::uint32_t>(row.quantity()));
+                break;
+            case kEnergy:
+                assets.set_physical(assets.physical() + static_cast<std::uint32_t>(row.quantity()));
+                break;
+            case kTeamExp:
+                addTeamExp(request, role, row.quantity());
+                break;
+            default:
+                if (row.item_base_id() > 0 && response)
+                    *response->add_items() = role.addItem(row.item_base_id(), row.quantity());
+                break;
+        }
+    }
+}
+
+pb::task_info_rsp questList(Request& request, const pb::task_info_req&) {
+    const auto& book = request.role().snapshot.task_info();
+    pb::task_info_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    response.mutable_tasks()->CopyFrom(book.tasks());
+    response.mutable_done_tasks()->CopyFrom(book.done_tasks());
+    response.mutable_future_tasks()->CopyFrom(book.future_tasks());
+    return response;
+}
+
+pb::task_pick_reward_rsp claim(Request& request, const pb::task_pick_reward_req& message) {
+    Role& role = request.role();
+    auto& book = *role.snapshot.mutable_task_info();
+    const auto id = static_cast<std::int32_t>(message.id());
+    pb::task_info* entry = findIn(*book.mutable_done_tasks(), id);
+    if (!entry) entry = findIn(*book.mutable_tasks(), id);
+    // A quest claimed already (or never held) is refused; the client then repairs its list.
+    if (!entry || entry->is_done() != 1) throw Refused(pb::msg_ret::err_task_reward_picked);
+    removeFrom(*book.mutable_done_tasks(), id);
+    removeFrom(*book.mutable_tasks(), id);
+    pb::task_pick_reward_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    response.set_id(message.id());
+    grantRewards(request, role, id, &response);
+    *response.mutable_assets() = role.fullAssets();
+    *response.mutable_team_base() = role.snapshot.base_info().team_base();
+    // A claimed main quest brings the next one, which the client hears of as an added quest.
+    if (questKind(request, id) == kMain) {
+        if (const auto next = nextMainQuest(request, id)) {
+            pb::task_info added;
+            added.set_id(next);
+            added.set_is_done(0);
+            auto& progress = *added.add_progs();
+            progress.set_val(0);
+            progress.set_need_val(1);
+            *book.add_tasks() = added;
+            pb::ext_info ext;
+            ext.mutable_task_info()->set_is_filled(1);
+            *ext.mutable_task_info()->add_add_tasks() = added;
+            request.attach(ext);
+        }
+    }
+    return response;
+}
+
+pb::task_progress_update_rsp questChanges(Request& request, const pb::task_progress_update_req&) {
+    (void)request.role();
+    pb::task_progress_update_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+// The hour of a server time on the wall clock that the client reads it on.
+int wallHour(std::int64_t time) {
+    std::tm parts{};
+    const auto at = static_cast<std::time_t>(time);
+    localtime_r(&at, &parts);
+    return parts.tm_hour;
+}
+
+int wallDay(std::int64_t time) {
+    std::tm parts{};
+    const auto at = static_cast<std::time_t>(time);
+    localtime_r(&at, &parts);
+    return (parts.tm_year + 1900) * 1000 + parts.tm_yday;
+}
+
+// Lunch (12 to 14) and dinner (18 to 20) each give their free energy once a day.
+pb::limit_physical_reward_rsp timedEnergy(Request& request, const pb::limit_physical_reward_req&) {
+    Role& role = request.role();
+    const std::int64_t now = request.now();
+    const int hour = wallHour(now);
+    const bool noon = hour >= 12 && hour < 14;
+    const bool evening = hour >= 18 && hour < 20;
+    if (!noon && !evening) throw Refused(pb::msg_ret::err_cfg_illegal);
+    auto& physical = *role.snapshot.mutable_physical_info();
+    const std::int64_t last = physical.limit_physcial_time();
+    if (last != 0 && wallDay(last) == wallDay(now)) {
+        const int lastHour = wallHour(last);
+        const bool sameWindow = noon ? (lastHour >= 12 && lastHour < 14) : (lastHour >= 18 && lastHour < 20);
+        if (sameWindow) throw Refused(pb::msg_ret::err_task_reward_picked);
+    }
+    grantRewards(request, role, noon ? kNoonEnergyQuest : kEveningEnergyQuest, nullptr);
+    physical.set_limit_physcial_time(static_cast<std::int32_t>(now));
+    pb::limit_physical_reward_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    *response.mutable_assets() = role.fullAssets();
+    response.set_time(static_cast<std::int32_t>(now));
+    return response;
+}
+
+const Handlers handlers([](Registry& r) {
+    r.on(questList);
+    r.on(claim);
+    r.on(questChanges);
+    r.on(timedEnergy);
+});
+
+}  // namespace
+
+bool advanceQuest(Request& request, Role& role, std::int32_t id, std::int32_t progress) {
+    auto& book = *role.snapshot.mutable_task_info();
+    pb::task_info* entry = findIn(*book.mutable_tasks(), id);
+    if (!entry) return false;
+    if (entry->progs_size() == 0) entry->add_progs()->set_need_val(1);
+    auto& first = *entry->mutable_progs(0);
+    first.set_val(std::min(progress, first.need_val()));
+    pb::task_info changed = *entry;
+    if (first.val() >= first.need_val()) {
+        changed.set_is_done(1);
+        *book.add_done_tasks() = changed;
+        removeFrom(*book.mutable_tasks(), id);
+    }
+    pb::ext_info ext;
+    ext.mutable_task_info()->set_is_filled(1);
+    *ext.mutable_task_info()->add_update_tasks() = changed;
+    // A finished quest leaves the in-progress list, so its completion is reported once.
+    request.attach(ext);
+    return true;
+}
+
+}  // namespace standin

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "../role/RoleFixture.h"
+#include "bridge/Global.h"
+#include "framework/Notifier.h"
+#include "model/item/BagKeys.h"
+#include "model/quest/QuestKeys.h"
+#include "model/quest/TaskManager.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/task.pb.h"
+#include "tables/ziv_task_data.pb.h"
+
+namespace test {
+namespace {
+
+using model::TaskManager;
+namespace TH = model::TaskHelper;
+
+constexpr std::string_view kNotUnlocked = "This feature is not yet unlocked, please stay tuned. ";
+
+pb::task_info entry(int id, int done, std::optional<std::pair<int, int>> progress = std::nullopt) {
+    pb::task_info info;
+    info.set_id(id);
+    info.set_is_done(done);
+    if (progress) {
+        info.add_progs()->set_val(progress->first);
+        info.mutable_progs(0)->set_need_val(progress->second);
+    }
+    return info;
+}
+
+model::TaskList list(std::initializer_list<pb::task_info> entries) {
+    model::TaskList out;
+    for (const auto& e : entries)
+        *out.Add() = e;
+    return out;
+}
+
+class TaskManagerTest : public RoleTest {
+protected:
+    void SetUp() override {
+        // The timed quests read the device's wall clock: UTC here, so that hours below are UTC hours.
+        setenv("TZ", "UTC", 1);
+        tzset();
+        RoleTest::SetUp();
+        TaskManager::getInstance().readTaskData(table());
+        framework::Notifier::getInstance().regist(CmdName::UpdateGreenTipsPoint,
+                                                  {owner, "tips", [this](const std::vector<int>&) { ++tipsRaised; }});
+    }
+
+    static tbl::ziv_task_data table() {
+        tbl::ziv_task_data t;
+        auto row = [](auto* r, int id, int type, const std::string& link = "") {
+            r->set_id(id);
+            r->set_task_type(type);
+            r->set_name("quest " + std::to_string(id));
+            r->set_link_ext_params(link);
+        };
+        row(t.add_main_task_rows(), 10001, TH::main, "10101,2");
+        row(t.add_main_task_rows(), 10002, TH::main);
+        row(t.add_branch_task_rows(), 20001, TH::branch);
+        row(t.add_branch_task_rows(), 20002, TH::branch);
+        row(t.add_daily_task_rows(), 30001, TH::daily);
+        row(t.add_daily_task_rows(), 30002, TH::daily);
+        row(t.add_daily_task_rows(), 30011, TH::daily);
+        row(t.add_client_task_rows(), 90001, TH::physical);
+        row(t.add_client_task_rows(), 90002, TH::physical);
+        auto award = [&](int id, int type, int quantity, int item = 0) {
+            auto& a = *t.add_task_awards_rows();
+            a.set_id(id);
+            a.set_award_type(type);
+            a.set_quantity(quantity);
+            a.set_item_base_id(item);
+        };
+        award(10001, TH::award_type::gold, 100);
+        award(10001, TH::award_type::gold, 300);
+        award(10001, TH::award_type::item, 2, 40011);
+        award(10001, TH::award_type::item, 1, 40012);
+        return t;
+    }
+
+    // Sets the server clock to this UTC day and time (day 0 is 2030-01-01).
+    void at(int day, int hour, int minute = 0) {
+        framework::ServerTimerManager::getInstance().setSrvTime(kStartMs / 1000 + day * 86400 + hour * 3600 +
+                                                                minute * 60);
+    }
+    static std::int64_t timeOf(int day, int hour, int minute = 0) {
+        return kStartMs / 1000 + day * 86400 + hour * 3600 + minute * 60;
+    }
+
+    int windowsAsked() const { return static_cast<int>(std::ranges::count(toasts, std::string(kNotUnlocked))); }
+
+    TaskManager& quests = TaskManager::getInstance();
+    int tipsRaised = 0;
+};
+
+TEST_F(TaskManagerTest, TheTableKeepsDefinitionsAwardsAndLinkParametersAsData) {
+    const auto mode = quests.getTaskModeById(10001);
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->getAwardByType(TH::award_type::gold), 300);
+    ASSERT_EQ(mode->getItemAwards().size(), 2u);
+    EXPECT_EQ(mode->getItemAwards()[0].base_id, 40011);
+    EXPECT_EQ(mode->linkParam(0), 10101);
+    EXPECT_EQ(mode->linkParam(1), 2);
+    EXPECT_TRUE(quests.getTaskModeById(10002)->link_ext_params.empty());
+    EXPECT_EQ(quests.getTaskModeById(55555), nullptr);
+}
+
+TEST_F(TaskManagerTest, TheListSortsMonthCardThenClaimableThenKindThenId) {
+    quests.initTaskInfo(list({entry(10001, 0), entry(30002, 1), entry(30011, 0)}),
+                        list({entry(20002, 1), entry(30001, 1), entry(20001, 1)}), list({entry(10002, 0)}));
+    EXPECT_EQ(quests.getTaskIdList(), (std::vector<int>{30011, 20001, 20002, 30001, 30002, 10001}));
+    EXPECT_TRUE(quests.hadMainTask());
+    ASSERT_TRUE(quests.getFutureTaskInfo());
+    EXPECT_EQ(quests.getFutureTaskInfo()->id, 10002);
+    // A quest without progress entries counts as 1 of 1.
+    EXPECT_EQ(quests.getTaskInfoById(10001)->progress, 1);
+    EXPECT_EQ(quests.getTaskInfoById(10001)->total_prog, 1);
+    EXPECT_TRUE(quests.isNeedTipsPoint());
+
+    // A later list without future quests keeps the future quest; one without a main quest clears the flag.
+    quests.initTaskInfo(list({}), list({}), list({}));
+    EXPECT_FALSE(quests.hadMainTask());
+    EXPECT_EQ(quests.getFutureTaskInfo()->id, 10002);
+    EXPECT_FALSE(quests.isNeedTipsPoint());
+}
+
+TEST_F(TaskManagerTest, UpdatesSkipAnUnlistedQuestAloneAndOpenWindowsForMainAndBranchQuests) {
+    // A branch quest added before the first list opens no new-quest window.
+    quests.updateTaskStatus(list({}), list({entry(20002, 0)}));
+    EXPECT_EQ(windowsAsked(), 0);
+
+    quests.initTaskInfo(list({entry(10001, 0, {{0, 2}}), entry(30001, 0, {{1, 3}}), entry(20001, 0)}), list({}),
+                        list({}));
+    quests.updateTaskStatus(list({entry(10001, 0, {{1, 2}}), entry(77777, 1), entry(30001, 1, {{3, 3}})}), list({}));
+    EXPECT_EQ(quests.getTaskInfoById(10001)->progress, 1);
+    // The entry after the unlisted quest still applies: the daily quest completes and only the red dot moves.
+    EXPECT_EQ(quests.getTaskInfoById(30001)->status, TH::completed);
+    EXPECT_EQ(tipsRaised, 1);
+    EXPECT_EQ(windowsAsked(), 0);
+
+    // A completed main quest opens the quest-complete window; a branch quest added now, the new-quest window.
+    quests.updateTaskStatus(list({entry(10001, 1, {{2, 2}})}), list({entry(20002, 0)}));
+    EXPECT_EQ(windowsAsked(), 2);
+    EXPECT_EQ(quests.getTaskIdList().front(), 10001);
+}
+
+TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
+    quests.initTaskInfo(list({}), list({entry(30001, 1), entry(10001, 1)}), list({}));
+    quests.sendGetTaskAwardReq(30001, TH::send_reward_from::task_item);
+    ASSERT_EQ(sentOf<pb::task_pick_reward_req>().size(), 1u);
+    EXPECT_EQ(sentOf<pb::task_pick_reward_req>()[0].id(), 30001u);
+
+    pb::task_pick_reward_rsp refused;
+    refused.set_ret(pb::msg_ret::failed);
+    quests.onGetTaskAwardRsp(bytes(refused));
+    EXPECT_EQ(quests.getTaskIdList().size(), 2u);
+    EXPECT_EQ(windowsAsked(), 0);
+
+    pb::task_pick_reward_rsp ok;
+    ok.set_ret(pb::msg_ret::success);
+    ok.set_id(30001);
+    ok.mutable_assets()->set_coin(777);
+    quests.onGetTaskAwardRsp(bytes(ok));
+    EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{10001});
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 777);
+    EXPECT_EQ(tipsRaised, 1);      // a daily quest left the list
+    EXPECT_EQ(windowsAsked(), 1);  // the quest-complete window, for a claim from the list
+
+    // A claim without an origin (the quest-complete window's own) opens nothing more.
+    quests.sendGetTaskAwardReq(10001, std::nullopt);
+    ok.set_id(10001);
+    quests.onGetTaskAwardRsp(bytes(ok));
+    EXPECT_TRUE(quests.getTaskIdList().empty());
+    EXPECT_EQ(windowsAsked(), 1);
+}
+
+TEST_F(TaskManagerTest, TheTimedQuestFollowsTheHourAndTheLastClaim) {
+    struct Case {
+        int day, hour, minute;
+        std::int64_t claim;  // 0 for none
+        int id;
+        int status;
+    };
+    const Case cases[] = {
+        {0, 12, 30, 0, 90001, TH::completed},
+        {0, 12, 30, timeOf(0, 12, 10), 90002, TH::accepted},
+        {0, 18, 30, timeOf(0, 12, 10), 90002, TH::completed},
+        {0, 19, 0, timeOf(0, 18, 5), 90001, TH::accepted},
+        {0, 15, 0, 0, 90002, TH::accepted},
+        {0, 9, 0, 0, 90001, TH::accepted},
+        {0, 21, 0, timeOf(0, 12, 10), 90001, TH::accepted},
+        {1, 9, 0, timeOf(0, 18, 5), 90001, TH::accepted},
+        {1, 12, 5, timeOf(0, 12, 10), 90001, TH::completed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << " claim " << c.claim);
+        at(c.day, c.hour, c.minute);
+        quests.setPhysicalGetTime(c.claim);
+        const auto timed = quests.getLimitPhysicalTaskInfo();
+        EXPECT_EQ(timed->id, c.id);
+        EXPECT_EQ(timed->status, c.status);
+    }
+    // The next day forgets the claim.
+    at(1, 9);
+    quests.setPhysicalGetTime(timeOf(0, 18, 5));
+    quests.getLimitPhysicalTaskInfo();
+    EXPECT_EQ(quests.getPhysicalGetTime(), 0);
+}
+
+TEST_F(TaskManagerTest, TheClockTellsTheHudWhenTheTimedQuestOpensAndCloses) {
+    at(0, 11, 59);
+    EXPECT_FALSE(quests.isNeedTipsPoint());
+    const int before = tipsRaised;
+    at(0, 12, 1);
+    EXPECT_EQ(tipsRaised, before + 1);
+    EXPECT_TRUE(quests.isNeedTipsPoint());
+    at(0, 12, 30);
+    EXPECT_EQ(tipsRaised, before + 1);
+    at(0, 14, 0);
+    EXPECT_EQ(tipsRaised, before + 2);
+    EXPECT_FALSE(quests.isNeedTipsPoint());
+}
+
+}  // namespace
+}  // namespace test
