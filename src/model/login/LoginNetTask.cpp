@@ -9,7 +9,6 @@
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/HelperErrors.h"
-#include "framework/HelperText.h"
 #include "framework/HelperTime.h"
 #include "framework/Loading.h"
 #include "framework/Log.h"
@@ -338,7 +337,7 @@ void LoginNetTask::showStoppedZoneBox() {
         text.push_back(framework::RtfText{.txt = kMaintenance, .color = yellow, .fontSize = kStopBoxFontSize});
     }
     LoginMsgBox box;
-    box.box.txt = framework::Helper::getRtfTxt(text);
+    // The box draws the rich text alone; a plain text beside it would show the notice twice.
     box.box.rtf = std::move(text);
     box.box.okBtnName = "OK";
     box.box.okFunc = {this, &LoginNetTask::backToZoneCentre};
