@@ -44,6 +44,7 @@
 #include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
 #include "screens/login/UpdateScene.h"
+#include "screens/town/ColudItem.h"
 #include "widgets/banner/ScrollBroad.h"
 
 namespace app {
@@ -109,6 +110,7 @@ void wireGame(Client& client) {
     // Time: the client's clock for the server clock and the sender's repeat guard; then both timer services.
     framework::ServerTimerManager::getInstance().useClock(client.clock());
     framework::ComSender::getInstance().useClock(client.clock());
+    screens::ColudItem::useClock(&client.clock());
     framework::Timer::getInstance().init();
     framework::TimerManager::getInstance().start();
     framework::TimerManager::getInstance().setErrorListener({&wiring, &GameWiring::reportTimerError});

@@ -1,5 +1,6 @@
 #pragma once
-// The new-player guide's model. For now it tells where the naming input is, for the role's refusal texts.
+// The new-player guide's model. For now it tells where the naming input is, for the role's refusal texts, and
+// which main guide step runs (none until the guide is in the game).
 
 #include <optional>
 
@@ -18,6 +19,8 @@ struct GuideStep {
 class GuideDataProxy : public base::Singleton<GuideDataProxy> {
 public:
     CreateNameArea showCreateNameArea = CreateNameArea::None;
+    // The id of the main guide step under way; 0 for none.
+    int nowMainTutroialEventId = 0;
 
     // Takes the main guide's step of that id from the local cache, or nothing; the guide's table is not in this
     // build yet, so there is none.

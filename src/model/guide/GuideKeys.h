@@ -1,5 +1,7 @@
 #pragma once
-// The guide's windows that other features open.
+// The guide's windows that other features open, and the guide's events that the town and the HUD take part in.
+
+#include <string>
 
 #include "framework/EventKey.h"
 
@@ -7,3 +9,8 @@ namespace CmdName {
 // The name window of a player who has chosen a gender and no name yet.
 inline constexpr framework::WindowKey<> NICKNAME_SCENE{"NICKNAME_SCENE"};
 }  // namespace CmdName
+
+namespace GuideEvent {
+// A guide step's action was done, by its key ("click_dungeonicon").
+inline constexpr framework::Event<std::string> StepFinish{"GuideEvent.StepFinish"};
+}  // namespace GuideEvent
