@@ -31,11 +31,17 @@ void wireWindows() {
     // The screen's metrics and fit scale, before the first window or scene is built.
     framework::DisplayUtil::getInstance().init();
     windows::addAll(framework::WindowRegistry::getInstance());
+}
 
+void createTown() {
     auto& wiring = WindowWiring::getInstance();
     wiring.town = screens::MainScene::create();
     framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(wiring.town->node());
     framework::WindowCtrl::getInstance().setMainScene(wiring.town);
+}
+
+void townDelayAction() {
+    if (auto& town = WindowWiring::getInstance().town) town->delayAction();
 }
 
 }  // namespace app

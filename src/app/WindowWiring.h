@@ -6,5 +6,8 @@ namespace app {
 
 // Called at the start of each run of the game, before its first scene.
 void wireWindows();
+// The home town, built once per run when the first role snapshot arrives; a later snapshot reruns its start-up.
+void createTown();
+void townDelayAction();
 
 }  // namespace app

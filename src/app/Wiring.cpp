@@ -176,10 +176,13 @@ void wireGame(Client& client) {
     framework::SoundLocalReader::getInstance().loadInProxy();
     framework::EffectManager::getInstance().parseEffectData();
 
-    // The entry into the main scene: the HUD and the town come with their features; until then the title that
-    // wireWindows registered stands for the town.
+    // The entry into the main scene: the town comes with the first role snapshot; the HUD with its feature.
     auto& sceneInit = screens::SceneInit::getInstance();
-    sceneInit.setSteps({.createGmView = {&wiring, &GameWiring::createGmView}});
+    sceneInit.setSteps({
+        .createMainScene = {wiring, "createTown", [] { createTown(); }},
+        .delayAction = {wiring, "townDelayAction", [] { townDelayAction(); }},
+        .createGmView = {&wiring, &GameWiring::createGmView},
+    });
     framework::SceneCtrl::getInstance().setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .reqRoleInitReq = {&sceneInit, &screens::SceneInit::reqRoleInitReq},

@@ -24,7 +24,7 @@ std::shared_ptr<screens::MainScene> town() {
 }
 
 TEST(Journey, Town) {
-    test::Player player;
+    test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
     auto scene = town();
