@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowWiring.h"
 #include "base/Owner.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -169,6 +170,7 @@ TEST(Journey, Windows) {
     auto& director = engine::Director::getInstance();
     const auto mainScene = framework::GameLayerMgr::getInstance().getMainScene();
     director.replaceScene(mainScene);
+    app::createTown();  // as the first role snapshot would
     ctrl.enter();
     player.step();
     EXPECT_TRUE(WindowsJourney::townShown());
