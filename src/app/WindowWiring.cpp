@@ -11,6 +11,7 @@
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
 #include "screens/town/MainScene.h"
+#include "screens/town/MainUI.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ class WindowWiring : public base::Singleton<WindowWiring> {
 
 public:
     std::shared_ptr<screens::MainScene> town;
+    std::shared_ptr<screens::MainUI> hud;
 };
 
 }  // namespace
@@ -38,6 +40,12 @@ void createTown() {
     wiring.town = screens::MainScene::create();
     framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(wiring.town->node());
     framework::WindowCtrl::getInstance().setMainScene(wiring.town);
+}
+
+void createHud() {
+    auto& wiring = WindowWiring::getInstance();
+    wiring.hud = screens::MainUI::create();
+    framework::WindowCtrl::getInstance().setMainUI(wiring.hud->left, wiring.hud->middle, wiring.hud->right, wiring.hud);
 }
 
 void townDelayAction() {

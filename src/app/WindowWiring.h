@@ -9,5 +9,7 @@ void wireWindows();
 // The home town, built once per run when the first role snapshot arrives; a later snapshot reruns its start-up.
 void createTown();
 void townDelayAction();
+// The HUD over the town, built once per login on the first role snapshot.
+void createHud();
 
 }  // namespace app

@@ -176,9 +176,10 @@ void wireGame(Client& client) {
     framework::SoundLocalReader::getInstance().loadInProxy();
     framework::EffectManager::getInstance().parseEffectData();
 
-    // The entry into the main scene: the town comes with the first role snapshot; the HUD with its feature.
+    // The entry into the main scene: the HUD and the town come with the first role snapshot.
     auto& sceneInit = screens::SceneInit::getInstance();
     sceneInit.setSteps({
+        .createMainUI = {wiring, "createHud", [] { createHud(); }},
         .createMainScene = {wiring, "createTown", [] { createTown(); }},
         .delayAction = {wiring, "townDelayAction", [] { townDelayAction(); }},
         .createGmView = {&wiring, &GameWiring::createGmView},

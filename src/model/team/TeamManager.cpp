@@ -34,4 +34,10 @@ void TeamManager::applySnapshotTeam(const pb::role_info_rsp& snapshot) {
     _level = snapshot.base_info().team_base().lev();
 }
 
+int TeamManager::_onlyCalcFc(TeamType /*type*/) {
+    // Each battle hero counts with its share of the team sprite, plus the learned team skills; formations, heroes'
+    // power and team skills are not read from the role yet, so there is no power to count.
+    return 0;
+}
+
 }  // namespace model

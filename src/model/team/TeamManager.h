@@ -35,6 +35,8 @@ private:
 class TeamManager : public base::Singleton<TeamManager>, public base::Owner {
 public:
     [[nodiscard]] const TeamBattleData& getBattleData(TeamType type) { return _teams[type]; }
+    // The combat power of a formation's battle heroes; 0 while the team feature has not filled the formations.
+    [[nodiscard]] int _onlyCalcFc(TeamType type);
     // The experience from level lev - 1 to lev; 0 for a level the table lacks.
     [[nodiscard]] int getUpgradeExp(int lev) const;
 
