@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const DungeonData* getDungeonData(int stageId, int diff) const;
     // The player's record of a stage that is open or fought, or nothing.
     [[nodiscard]] const DungeonData* getScheduleDungeonData(int stageId, int diff) const;
+    // The player's records of every stage, by stage id and difficulty.
+    [[nodiscard]] const std::map<std::pair<int, int>, DungeonData>& getDungeonDataDic() const { return _schedules; }
 
 private:
     friend base::Singleton<DungeonManager>;
