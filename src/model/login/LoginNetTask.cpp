@@ -8,6 +8,7 @@
 #include "bridge/SdkManager.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/GmManager.h"
 #include "framework/HelperErrors.h"
 #include "framework/HelperTime.h"
 #include "framework/Loading.h"
@@ -360,6 +361,8 @@ void LoginNetTask::handleLoginZone(const std::string& bytes) {
     auto& global = bridge::Global::getInstance();
     global.setSessionID();
     LoginDataProxy::getInstance().acctId = global.getAcctId();
+    // Script errors are reported to the zone's server from here on.
+    framework::GmManager::getInstance().init();
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(LoginEvent::CB_FINISH_LOGIN);
     bus.dispatchCmd(LoginEvent::LOADING_NEXT_RES);
