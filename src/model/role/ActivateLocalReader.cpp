@@ -1,5 +1,7 @@
 #include "model/role/ActivateLocalReader.h"
 
+#include "model/role/ActivateNetTask.h"
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "common/tables/Cells.h"
@@ -41,6 +43,10 @@ std::string fillFrom(const std::string& pattern, const std::string& type, const 
 }
 
 }  // namespace
+
+ActivateLocalReader::ActivateLocalReader() {
+    ActivateEventTask::getInstance();
+}
 
 void ActivateLocalReader::loadInProxy() {
     if (_loaded) return;

@@ -18,7 +18,8 @@ public:
 
 private:
     friend base::Singleton<ActivateLocalReader>;
-    ActivateLocalReader() = default;
+    // Creating the reader creates the unlock engine too, so that progress is heard from the first read on.
+    ActivateLocalReader();
     bool _loaded = false;
 };
 
