@@ -39,6 +39,10 @@ TEST(Journey, TownHud) {
     EXPECT_FALSE(hud->isMenuOpen());
     player.advance(3);
 
+    // Holding the energy bar shows the energy pop-up; letting go hides it.
+    ASSERT_TRUE(player.hold("phy_bg", 300));
+    player.step(2);
+
     // Event icons follow one another from the VIP icon, in their fixed order.
     auto& bus = framework::Notifier::getInstance();
     const auto vip = hud->find("vip_btn");

@@ -29,6 +29,7 @@
 #include "model/role/RoleKeys.h"
 #include "model/team/TeamManager.h"
 #include "model/vip/VipKeys.h"
+#include "screens/role/CheckPhysicalScene.h"
 #include "screens/town/MainScene.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/banner/ScrollBroad.h"
@@ -208,9 +209,10 @@ void MainUI::wireControls() {
     for (const char* name : {"hero_btn", "backpack_btn", "team_btn", "task_btn", "sprite_btn"})
         onTap(name, [this, key = std::string(name)] { menuButton(key); });
     get("phy_bg")->addTouchEventListener({*this, "phy_bg", [](engine::ui::Widget&, engine::ui::TouchEventType type) {
-                                              // The energy pop-up comes with the purchase windows; until then the press
-                                              // shows nothing.
-                                              (void)type;
+                                              if (type == engine::ui::TouchEventType::Began) CheckPhysicalScene::show();
+                                              if (type == engine::ui::TouchEventType::Ended ||
+                                                  type == engine::ui::TouchEventType::Cancelled)
+                                                  CheckPhysicalScene::hide();
                                           }});
 }
 
