@@ -124,7 +124,10 @@ void WindowCtrl::openByName(std::string_view key, std::any params, bool exclusiv
     window->open();
     // 9.-10. Shown, on top of the stack, with the touch.
     window->setVisible(true);
-    if (!hasOpeningWinByName(name)) open_win_list.push_back(name);
+    // A key stands on the stack once, and the window just opened is the top. It can still stand lower when it
+    // lost its parent without a close (a message box left on the battle's window layer when the battle ended).
+    std::erase(open_win_list, name);
+    open_win_list.push_back(name);
     setWinTouch();
     // 11.-13. What the window's type does to the HUD, the town and the window below.
     const WinType type = window->win_type;

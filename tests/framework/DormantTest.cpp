@@ -16,6 +16,8 @@
 #include "framework/GlobalCensus.h"
 #include "framework/QKCfg.h"
 #include "framework/RequireLoad.h"
+#include "framework/WindowCtrl.h"
+#include "framework/WindowManager.h"
 
 namespace {
 
@@ -88,6 +90,21 @@ TEST_F(DormantTest, TheBackKeyAsksTheChannelToExitAndTheMenuKeyIsLogged) {
     layer->onKeyReleased(framework::DeviceKey::back);
     EXPECT_NE(log.text().find("press home btn"), std::string::npos);
     EXPECT_NE(log.text().find("press back btn"), std::string::npos);
+}
+
+TEST_F(DormantTest, TheOlderWindowManagerShowsNothingAndLeavesTheControllerAlone) {
+    auto window = framework::Window::create();
+    window->name = "Comm_MsgBox";
+    window->fullTouchClose = true;
+    auto& old = framework::WindowManager::getInstance();
+    old.openWindow(window);
+    window->passArgs(std::any(3));
+    window->open();
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
+    window->close();
+    old.closeWindow(window);
+    EXPECT_EQ(window->parent(), nullptr);
 }
 
 }  // namespace

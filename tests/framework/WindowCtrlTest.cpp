@@ -262,6 +262,24 @@ TEST_F(WindowCtrlTest, DuringABattleOnlyTheMessageBoxOpensTheRestWaitInOrder) {
         << "the held windows open once only";
 }
 
+TEST_F(WindowCtrlTest, AMessageBoxLeftOnAFinishedBattlesLayerComesBackOnTopWithTheTouch) {
+    auto battleWin = engine::Node::create();
+    layers().injectBattleLayer(battleWin, engine::Node::create());
+    battle = true;
+    ctrl().open(Keys::Box, {.value = 1});
+    // The battle scene goes away with the box still open on its window layer.
+    battle = false;
+    layers().injectBattleLayer(nullptr, nullptr);
+    battleWin.reset();
+    ASSERT_EQ(win("Comm_MsgBox")->parent(), nullptr);
+    ctrl().open(Keys::Arena);
+    ctrl().open(Keys::Box, {.value = 2});
+    EXPECT_EQ(ctrl().openWins(), (std::vector<std::string>{"Arena", "Comm_MsgBox"}));
+    EXPECT_EQ(win("Comm_MsgBox")->parent(), layers().getWinLayer().get());
+    EXPECT_TRUE(win("Comm_MsgBox")->uiLayer->isTouchEnabled()) << "the box on top takes the taps";
+    EXPECT_FALSE(win("Arena")->uiLayer->isTouchEnabled());
+}
+
 TEST_F(WindowCtrlTest, FullWindowsHideTheTownAndLeaveTheStripsOfTheirContainer) {
     EXPECT_EQ(strips(), "LMR");
     ctrl().open(Keys::Dungeon);  // full, left
