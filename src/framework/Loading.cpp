@@ -11,6 +11,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/SceneCtrl.h"
 #include "framework/TouchPriority.h"
+#include "framework/effect/AnimateManager.h"
 
 namespace framework {
 
@@ -36,6 +37,7 @@ public:
     Loading::Steps steps;
 };
 
+// The team sprite's figure is loaded straight into the engine's armature data, outside the counted cache.
 std::shared_ptr<engine::Armature> figureFrom(const std::string& file, const std::string& name) {
     engine::ArmatureDataCache::getInstance().addFile(file);
     return engine::Armature::create(name);
@@ -51,13 +53,14 @@ Loading::Loading() {
     _uiLayer->addWidget(_widget);
     if (auto icon = _widget->find("p_icon")) _icon = icon->position();
 
-    _armLoading = figureFrom(armLoadingPath, kLoadingName);
+    auto& animate = AnimateManager::getInstance();
+    _armLoading = animate.getArmature(armLoadingPath, kLoadingName);
     _armLoading->setPosition(_icon + kLoadingOffset);
     _widget->addChild(_armLoading);
 
     if (bridge::Global::getInstance().isFileExist(kFirstPeoplePath)) {
         _armPeoplePath = kFirstPeoplePath;
-        _armPeople = figureFrom(kFirstPeoplePath, kFirstPeopleName);
+        _armPeople = animate.getArmature(kFirstPeoplePath, kFirstPeopleName);
         placePeople();
     }
 }
@@ -103,7 +106,7 @@ void Loading::playAnim() {
         _armPeople->getAnimation().setMovementHandler({});
         _armPeople->removeFromParent(true);
         _armPeople.reset();
-        engine::ArmatureDataCache::getInstance().removeFile(_armPeoplePath);
+        AnimateManager::getInstance().clear(_armPeoplePath);
         _armPeople = figureFrom(pet->file, pet->name);
         _armPeoplePath = pet->file;
         placePeople();

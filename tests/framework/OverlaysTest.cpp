@@ -22,6 +22,7 @@
 #include "framework/TouchPriority.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
+#include "framework/effect/AnimateManager.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ TEST_F(OverlaysTest, TheBusyOverlayShowsOnceAndSwallowsEveryTap) {
     EXPECT_EQ(childrenTagged(*layers.getMsgLayer(), framework::kLoadingTag), 1);
     EXPECT_EQ(loading.uiLayer()->touchPriority(), framework::TouchPriority::lock);
     EXPECT_TRUE(loading.armLoading()->getAnimation().isPlaying());
+    // The spinner's file is counted like any other user's, so no other user's release unloads it.
+    EXPECT_EQ(framework::AnimateManager::getInstance().retainCount(Loading::armLoadingPath), 1);
     tap();
     EXPECT_EQ(taps, 0);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/FrameworkKeys.h"
@@ -87,6 +89,21 @@ TEST_F(SceneCtrlTest, TheMainSceneIsKeptWhileEachLoginIsNewAndFadesIn) {
     EXPECT_EQ(ctrl.goToScene(CmdName::MAIN_SCENE), main);  // as after a battle: the same scene, entered again
     EXPECT_FALSE(director().inTransition());
     EXPECT_EQ(town->entered, 1);
+}
+
+TEST_F(SceneCtrlTest, TheLoginArtStaysWithTheLoginAndGoesWhenThePlayerGoesOn) {
+    auto& frames = director().spriteFrames();
+    auto& textures = director().textures();
+    ASSERT_TRUE(frames.addSheet("ui/login/ZoneItem0.plist"));
+    textures.put("login_bg.jpg", textures.get("ui/common/common.png"));
+    ctrl.goToScene(CmdName::LOGIN_SCENE);
+    EXPECT_TRUE(frames.hasSheet("ui/login/ZoneItem0.plist"));
+    EXPECT_TRUE(textures.has("login_bg.jpg"));
+
+    started = true;
+    ctrl.goToScene(CmdName::MAIN_SCENE);
+    EXPECT_FALSE(frames.hasSheet("ui/login/ZoneItem0.plist"));
+    EXPECT_FALSE(textures.has("login_bg.jpg"));
 }
 
 TEST_F(SceneCtrlTest, AKeyWithoutASceneGivesNothing) {

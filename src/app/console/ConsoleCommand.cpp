@@ -15,6 +15,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/CombatDataStorage.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideLocalReader.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "tables/ziv_battle_test_data.pb.h"
@@ -75,6 +76,8 @@ bool BattleTestCmd::catchCmd(std::string_view text) {
     auto& battles = model::BattleManager::getInstance();
     auto& tests = BattleTests::getInstance();
     if (*argument == "剧情") {
+        // The opening story battle runs on the guide's table.
+        model::GuideLocalReader::getInstance().loadInProxy();
         battles.reqBattlePlot();
     } else if (*argument == "观战") {
         battles.reqHandleRecord(1);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "widgets/msgbox/WarningBox.h"
 
@@ -161,6 +162,26 @@ TEST_F(MsgBoxTest, AFormattedMessageStandsBesideTheTextForOneOpening) {
     EXPECT_EQ(root.childByTag(MsgBox::kRtfTag), nullptr);  // the close took it away
     open({.txt = "Insufficient diamonds"});
     EXPECT_EQ(root.childByTag(MsgBox::kRtfTag), nullptr);
+}
+
+TEST_F(MsgBoxTest, AnOkThatOpensTheBoxAgainLeavesTheNewBoxOpenAndLive) {
+    // As a purchase that offers the next one: the new opening stops the shrink that the tap began.
+    auto& windows = framework::WindowCtrl::getInstance();
+    director.replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
+    const base::Callback<void()> buyAgain{
+        *this, "again", [&] { windows.open(CmdName::Comm_MsgBox, {.txt = "Bought. Buy another?", .okFunc = okFunc}); }};
+    windows.open(CmdName::Comm_MsgBox, {.txt = "Buy 10 energy for 20 diamonds?", .okFunc = buyAgain});
+    advance(0.25);
+    tap(*box->btnOk());
+    advance(0.5);
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(windows.hasOpeningWinByName(CmdName::Comm_MsgBox.name));
+    EXPECT_EQ(box->message()->text(), "Bought. Buy another?");
+    EXPECT_FLOAT_EQ(box->uiLayer->scaleX(), 1.0F);
+    tap(*box->btnOk());
+    EXPECT_EQ(oks, 1);
+    advance(0.2);
+    EXPECT_FALSE(windows.hasOpeningWinByName(CmdName::Comm_MsgBox.name));
 }
 
 TEST_F(MsgBoxTest, TheLoginScenesBoxRunsItsCallbackBeforeItGoes) {
