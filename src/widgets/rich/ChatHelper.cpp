@@ -91,6 +91,18 @@ std::string addElements(RichText& rich, const std::vector<RtfJsonElement>& eleme
     return plain;
 }
 
+// The advance of the spaces that end a text. A label's measured width leaves trailing spaces out, but the next
+// element of a row must stand after them.
+float trailingSpaceWidth(const std::string& text, const engine::ui::TextLook& look) {
+    const std::size_t kept = text.find_last_not_of(' ');
+    const std::size_t spaces = kept == std::string::npos ? text.size() : text.size() - kept - 1;
+    if (spaces == 0) return 0;
+    // Leading spaces are measured: the space is the difference that one makes before a letter.
+    const float one = engine::ui::Label::create(" x", look)->contentSize().width;
+    const float none = engine::ui::Label::create("x", look)->contentSize().width;
+    return float(spaces) * std::max(0.0F, one - none);
+}
+
 }  // namespace
 
 namespace ChatHelper {
@@ -153,6 +165,7 @@ std::shared_ptr<RtfNode> createNodeRtf(std::string_view json, float width, float
     float x = 0;
     for (const auto& e : *elements) {
         std::shared_ptr<engine::Node> child;
+        float after = 0;
         switch (e.type) {
             case RtfJsonElement::Type::txt: {
                 engine::ui::TextLook look;
@@ -162,6 +175,7 @@ std::shared_ptr<RtfNode> createNodeRtf(std::string_view json, float width, float
                 look.outline = kOutline;
                 look.outlineWidth = kOutlineWidth;
                 child = engine::ui::Label::create(e.txt, look);
+                after = trailingSpaceWidth(e.txt, look);
                 break;
             }
             case RtfJsonElement::Type::img:
@@ -179,7 +193,7 @@ std::shared_ptr<RtfNode> createNodeRtf(std::string_view json, float width, float
         child->setAnchorPoint({0, 0});
         child->setPosition({x, 0});
         // Each next element follows the unscaled width of the one before, as chat rows always have.
-        x += child->contentSize().width;
+        x += child->contentSize().width + after;
         node->addChild(child);
     }
     return node;

@@ -142,6 +142,11 @@ TEST_F(ChatHelperTest, LaysANodeRowOutSideBySideAndRestartsItsFaces) {
     EXPECT_EQ(node->contentSize(), (engine::Size{650, 50}));
     ASSERT_EQ(node->faces().size(), 1u);
 
+    // The spaces that end a text keep their room before the next element.
+    auto spaced = ChatHelper::createNodeRtf(R"([{"type":"txt","txt":"hi  "},{"type":"txt","txt":"x"}])", 650, 50);
+    auto tight = ChatHelper::createNodeRtf(R"([{"type":"txt","txt":"hi"},{"type":"txt","txt":"x"}])", 650, 50);
+    EXPECT_GT(spaced->children()[1]->position().x, tight->children()[1]->position().x + 4);
+
     auto face = std::dynamic_pointer_cast<engine::Sprite>(children[1]);
     const auto first = face->frame();
     scene->addChild(node);
