@@ -416,6 +416,10 @@ void Global::excSdkFunc(int code) {
     base::log::info("Bridge >> channel SDK function {}: this channel has none", code);
 }
 
+void Global::comFunForScript(int code, std::string_view text) {
+    base::log::info("Bridge >> native helper {}: this build has none ({} bytes)", code, text.size());
+}
+
 void Global::cclog(std::string_view text) {
     base::log::info("{}", text);
 }

@@ -184,6 +184,9 @@ public:
     void showAdvView(std::string_view query);
     // Runs a channel SDK function by code; the channel of this build has none, so it is logged.
     void excSdkFunc(int code);
+    // Runs a native helper by command code (1: deliver an install-step report); this build has none, so it is
+    // logged.
+    void comFunForScript(int code, std::string_view text);
     void cclog(std::string_view text);
 
 private:

@@ -34,11 +34,11 @@ bool ComSender::gameStarted() const {
     return _steps.isGameStarted && _steps.isGameStarted();
 }
 
-void ComSender::send(int command, const google::protobuf::MessageLite& message, int flag) {
+bool ComSender::send(int command, const google::protobuf::MessageLite& message, int flag) {
     if (!gameStarted() &&
         std::find(kBeforeGameStart.begin(), kBeforeGameStart.end(), command) == kBeforeGameStart.end()) {
         base::log::info("The initial protocol not yet been received, don't mess around~~~~{}", command);
-        return;
+        return false;
     }
     const double now = _clock->steadySeconds();
     const double elapsed = now - _lastSendTime;
@@ -47,7 +47,7 @@ void ComSender::send(int command, const google::protobuf::MessageLite& message, 
             "Sending the same protocol within a short amount of time will be ignored~~~Agreement number:  "
             "{}~~~~{:f}",
             command, elapsed);
-        return;
+        return false;
     }
     base::log::debug("Protocol Serial:  {}~~~~~{:f}", command, elapsed);
     _lastSendTime = now;
@@ -59,6 +59,7 @@ void ComSender::send(int command, const google::protobuf::MessageLite& message, 
     _lastPkgContent = message.SerializePartialAsString();
     transmit(static_cast<std::uint32_t>(command), _lastPkgContent, flag);
     TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
+    return true;
 }
 
 void ComSender::sendLastPkg() {

@@ -61,8 +61,8 @@ public:
     void useClock(const base::Clock& clock) { _clock = &clock; }
     void useTransport(Transport transport) { _transport = std::move(transport); }
 
-    // Sends a request; flag 1 marks a resend. A refused request is only logged.
-    void send(int command, const google::protobuf::MessageLite& message, int flag = 0);
+    // Sends a request; flag 1 marks a resend. A refused request is only logged, and gives false.
+    bool send(int command, const google::protobuf::MessageLite& message, int flag = 0);
     // Hands the kept packet to the transport again with flag 1, past both guards.
     void sendLastPkg();
     // True when the last packet sent was the heartbeat.

@@ -6,6 +6,7 @@ void addAll(framework::WindowRegistry& rows) {
     addCommonWindows(rows);
     addLoginWindows(rows);
     addRoleWindows(rows);
+    addSettingsWindows(rows);
 }
 
 }  // namespace app::windows

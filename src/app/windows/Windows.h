@@ -23,5 +23,7 @@ void addLoginWindows(framework::WindowRegistry& rows);
 
 // The gold purchase windows and the energy pop-up.
 void addRoleWindows(framework::WindowRegistry& rows);
+// The settings window and the chat blacklist.
+void addSettingsWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

@@ -42,6 +42,12 @@ namespace CmdName {
 
 // Every successful blacklist reply.
 inline constexpr Event<> Update_Chat_Black_List{"CmdName.Update_Chat_Black_List"};
+// The music, or the sound-effect, setting changed.
+inline constexpr Event<> SYSTEM_UPDATE_MUSIC{"CmdName.SYSTEM_UPDATE_MUSIC"};
+inline constexpr Event<> SYSTEM_UPDATE_AUDIO{"CmdName.SYSTEM_UPDATE_AUDIO"};
+// The settings window and the blacklist window.
+inline constexpr WindowKey<> SystemSettingView{"SystemSettingView"};
+inline constexpr WindowKey<> ChatBlackListView{"ChatBlackListView"};
 // The player card.
 inline constexpr WindowKey<model::PlayerInfoParams> Comm_PlayerInfo{"Comm_PlayerInfo"};
 

@@ -1,35 +1,47 @@
 #include "model/settings/SysSettingMgr.h"
 
-#include <charconv>
 #include <ctime>
 #include <string>
 
 #include "base/Format.h"
 #include "bridge/Global.h"
+#include "bridge/NativeCommands.h"
 #include "bridge/SdkManager.h"
 #include "common/tables/Cells.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/SceneCtrl.h"
+#include "framework/ServerTimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "framework/sound/AudioEngine.h"
+#include "framework/sound/SoundCfg.h"
+#include "model/battle/BattleManager.h"
 #include "model/login/SdkHelper.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/settings/SettingsKeys.h"
 #include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/role.pb.h"
+#include "tables/ziv_channel_data.pb.h"
 
 namespace model {
 
 namespace {
 
-constexpr int kReminderOneHour = 12;
-constexpr int kReminderTwoHour = 18;
-constexpr int kChannelClockOffsetHours = 4;  // the channel's clock runs at UTC minus 4 hours
-constexpr int kHoursOfDay = 24;
-constexpr int kSecondsOfDay = 86400;
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kChannelClockOffset = 4 * 3600;  // the channel's wall clock runs at UTC minus 4 hours
+
+// The device's own clock, in unix seconds (the server's time less the offset that the replies taught).
+std::int64_t deviceNow() {
+    const auto& timers = framework::ServerTimerManager::getInstance();
+    return timers.transSrvTime2Client(timers.getCurTime());
+}
 
 // A switch of the device settings: on unless the store holds a number other than 1 under its key.
 bool switchOn(std::string_view key) {
@@ -39,60 +51,53 @@ bool switchOn(std::string_view key) {
     return !number || *number == 1;
 }
 
+std::optional<std::int64_t> storedNumber(std::string_view key) {
+    const auto stored = bridge::Global::getInstance().getStringForKey(key);
+    if (!stored) return std::nullopt;
+    const auto number = common::tables::toNumber(*stored);
+    if (!number) return std::nullopt;
+    return static_cast<std::int64_t>(*number);
+}
+
+std::tm localFields(std::int64_t unix) {
+    const auto t = static_cast<std::time_t>(unix);
+    std::tm fields{};
+    localtime_r(&t, &fields);
+    return fields;
+}
+
+std::tm utcFields(std::int64_t unix) {
+    const auto t = static_cast<std::time_t>(unix);
+    std::tm fields{};
+    gmtime_r(&t, &fields);
+    return fields;
+}
+
+// The unix time of hour:minute:second local time on the local date of `at`.
+std::int64_t localTimeOfDay(std::int64_t at, int hour, int minute, int second) {
+    std::tm fields = localFields(at);
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&fields));
+}
+
+template <class Rows>
+void readRows(const Rows& rows, std::map<int, ChannelRow>& into) {
+    for (const auto& row : rows)
+        into[row.channel_id()] = {row.channel_id(), row.channel_name(), row.label(), row.wasteage_addr(), row.is_cn()};
+}
+
 }  // namespace
 
-SysSettingMgr::SysSettingMgr() : _channels(framework::FileUtils::loadConfigTable<tbl::ziv_channel_data>()) {}
-
-bool SysSettingMgr::readSwitch(std::string_view key) {
-    return switchOn(key);
+SysSettingMgr::SysSettingMgr() : _random(static_cast<std::uint64_t>(deviceNow())) {
+    loadChannelData(framework::FileUtils::loadConfigTable<tbl::ziv_channel_data>());
+    bridge::Global::getInstance().RegisterCmdWithParas(bridge::NativeCmd::AppEnterForegroundEvent,
+                                                       {this, &SysSettingMgr::onAppEnterForeground});
 }
 
-void SysSettingMgr::initAllSetting() {
-    auto& global = bridge::Global::getInstance();
-    global.setScreenUnlock(isScreenUnclock() ? 1 : 0);
-    const bool channelClock = bridge::SdkManager::getInstance().getSdkPlatform() == SdkHelper::channel::quindle;
-    struct Reminder {
-        std::string_view name;
-        int hour;
-        bool on;
-    };
-    for (const Reminder& reminder : {Reminder{TipsNameList::system_action_one, kReminderOneHour, isShowNoticeOne()},
-                                     Reminder{TipsNameList::system_action_two, kReminderTwoHour, isShowNoticeTwo()}}) {
-        if (!reminder.on) {
-            global.cancelOneNotice(reminder.name);
-            continue;
-        }
-        setNoticeTimeDiff(reminder.hour, 0, 0);
-        global.addOneNotice(reminder.name, channelClock ? getTransformTime(reminder.hour) : reminder.hour, 0, 0);
-    }
-}
-
-void SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int nowSeconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    int diff = hour * 3600 + minute * 60 + second - nowSeconds;
-    if (diff <= 0) diff += kSecondsOfDay;
-    bridge::Global::getInstance().setNoticeTimeDiff(diff);
-}
-
-int SysSettingMgr::getTransformTime(int hour) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    std::tm utc{};
-    localtime_r(&now, &local);
-    gmtime_r(&now, &utc);
-    const int d = utc.tm_hour - local.tm_hour;
-    const int k = d >= 0 ? kChannelClockOffsetHours - d : kChannelClockOffsetHours - (d + kHoursOfDay);
-    return hour + k;
-}
-
-bool SysSettingMgr::isNoSdkChannel(int channelId) const {
-    for (const auto& row : _channels.no_sdk_channel_rows())
-        if (row.channel_id() == channelId) return true;
-    return false;
-}
+// --- switches ------------------------------------------------------------------------------------------------
 
 bool SysSettingMgr::isPlayBgMusic() {
     return switchOn("isPlayBgMusic");
@@ -100,6 +105,139 @@ bool SysSettingMgr::isPlayBgMusic() {
 
 bool SysSettingMgr::isPlaySoundEffect() {
     return switchOn("isPlaySoundEffect");
+}
+
+bool SysSettingMgr::isScreenUnclock() {
+    return switchOn("isScreenUnclock");
+}
+
+bool SysSettingMgr::isShowNoticeOne() {
+    return switchOn("isShowNoticeOne");
+}
+
+bool SysSettingMgr::isShowNoticeTwo() {
+    return switchOn("isShowNoticeTwo");
+}
+
+void SysSettingMgr::setSwitch(std::string_view key, bool on) {
+    bridge::Global::getInstance().setStringForKey(key, on ? "1" : "0");
+}
+
+void SysSettingMgr::setIsPlsyBgMusic(bool on) {
+    setSwitch("isPlayBgMusic", on);
+    auto& audio = framework::AudioEngine::getInstance();
+    if (on) {
+        if (BattleManager::getInstance().isBattle())
+            audio.playRandomBattleMuisc(true);
+        else
+            audio.playMusic(framework::SoundCfg::MainBgMusic, true);
+    } else {
+        audio.stopMusic();
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::SYSTEM_UPDATE_MUSIC);
+}
+
+void SysSettingMgr::setIsPlsySoundEffect(bool on) {
+    setSwitch("isPlaySoundEffect", on);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::SYSTEM_UPDATE_AUDIO);
+}
+
+void SysSettingMgr::setIsScreenUnclock(bool on) {
+    setSwitch("isScreenUnclock", on);
+    bridge::Global::getInstance().setScreenUnlock(on ? 1 : 0);
+}
+
+void SysSettingMgr::setIsShowNoticeOne(bool on) {
+    setSwitch("isShowNoticeOne", on);
+}
+
+void SysSettingMgr::setIsShowNoticeTwo(bool on) {
+    setSwitch("isShowNoticeTwo", on);
+}
+
+// --- notices -------------------------------------------------------------------------------------------------
+
+bool SysSettingMgr::isQuindle() {
+    return bridge::SdkManager::getInstance().getSdkPlatform() == SdkHelper::channel::quindle;
+}
+
+void SysSettingMgr::initAllSetting() {
+    auto& global = bridge::Global::getInstance();
+    global.setScreenUnlock(isScreenUnclock() ? 1 : 0);
+    const struct {
+        bool on;
+        int hour;
+        std::string_view name;
+    } reminders[] = {{isShowNoticeOne(), 12, TipsNameList::system_action_one},
+                     {isShowNoticeTwo(), 18, TipsNameList::system_action_two}};
+    for (const auto& reminder : reminders) {
+        if (reminder.on) {
+            setNoticeTimeDiff(reminder.hour, 0, 0);
+            const int hour = isQuindle() ? getTransformTime(reminder.hour) : reminder.hour;
+            global.addOneNotice(reminder.name, hour, 0, 0);
+        } else {
+            global.cancelOneNotice(reminder.name);
+        }
+    }
+    if (!global.getStringForKey("wasteage_key")) {
+        // The install label: the device time, then ten random numbers from 0 to 20.
+        std::string label = std::to_string(deviceNow());
+        for (int i = 0; i < 10; ++i)
+            label += std::to_string(_random.between(0, 20));
+        global.setStringForKey("wasteage_key", label);
+    }
+}
+
+int SysSettingMgr::getTransformTime(int hour) {
+    return getTransformTime(hour, deviceNow());
+}
+
+int SysSettingMgr::getTransformTime(int hour, std::int64_t now) {
+    const int local = localFields(now).tm_hour;
+    const int utc = utcFields(now).tm_hour;
+    const int d = utc - local;
+    const int k = d >= 0 ? 4 - d : 4 - (d + 24);
+    return hour + k;
+}
+
+std::int64_t SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) {
+    const auto now = framework::ServerTimerManager::getInstance().getCurTime();
+    std::int64_t target = 0;
+    if (isQuindle()) {
+        const std::tm wall = utcFields(now - kChannelClockOffset);
+        target = now - (wall.tm_hour * 3600 + wall.tm_min * 60 + wall.tm_sec) + hour * 3600 + minute * 60 + second;
+    } else {
+        target = localTimeOfDay(now, hour, minute, second);
+    }
+    if (target - now <= 0) target += kDay;
+    bridge::Global::getInstance().setNoticeTimeDiff(target - now);
+    framework::cclog("Target Time %d: %d: %d, Remaining=%d", hour, minute, second, target - now);
+    return target - now;
+}
+
+void SysSettingMgr::initSomeNoticeAfterLogin() {
+    auto& global = bridge::Global::getInstance();
+    const auto now = deviceNow();
+    auto first = storedNumber("one_day_notice");
+    if (!first) {
+        global.setStringForKey("one_day_notice", std::to_string(now));
+        first = now;
+    }
+    if (now - *first <= kDay)
+        global.addOneNoticeByUnixTime(TipsNameList::ONE_DAY_TIPS, now + kDay);
+    else
+        global.cancelOneNotice(TipsNameList::ONE_DAY_TIPS);
+
+    auto firstWeek = storedNumber("one_week_notice");
+    if (!firstWeek) {
+        global.setStringForKey("one_week_notice", std::to_string(now));
+        firstWeek = now;
+    }
+    const std::int64_t weekAt = localTimeOfDay(*firstWeek, 20, 0, 0) + 6 * kDay;
+    if (now <= weekAt)
+        global.addOneNoticeByUnixTime(TipsNameList::ONE_WEEK_TIPS, weekAt);
+    else
+        global.cancelOneNotice(TipsNameList::ONE_WEEK_TIPS);
 }
 
 void SysSettingMgr::addOneOffNoticeByUnixTime(std::string_view name, std::int64_t time) {
@@ -115,10 +253,48 @@ void SysSettingMgr::addOneOffNoticeByUnixTime(std::string_view name, std::int64_
     global.addOneNoticeByUnixTime(name, time);
 }
 
+// --- channel table -------------------------------------------------------------------------------------------
+
+void SysSettingMgr::loadChannelData(const tbl::ziv_channel_data& table) {
+    readRows(table.android_channel_rows(), android_channel);
+    readRows(table.ios_channel_rows(), ios_channel);
+    readRows(table.ios_breaking_channel_rows(), ios_breaking_channel);
+    readRows(table.no_sdk_channel_rows(), no_sdk_channel);
+}
+
+bool SysSettingMgr::isNoSdkChannel(int channelId) const {
+    return no_sdk_channel.contains(channelId);
+}
+
+std::optional<ChannelRow> SysSettingMgr::getChannelData(int channelId) const {
+    for (const auto* sheet : {&android_channel, &ios_channel, &ios_breaking_channel, &no_sdk_channel}) {
+        const auto found = sheet->find(channelId);
+        if (found != sheet->end()) return found->second;
+    }
+    return std::nullopt;
+}
+
+void SysSettingMgr::sendWasteageCount(int step, std::string_view extra) {
+    auto& global = bridge::Global::getInstance();
+    if (global.getStringForKey("username") && step != 5 && step != 6) return;
+    const std::string marker = "wasteage_part_" + std::to_string(step);
+    if (global.getStringForKey(marker)) return;
+    const int channel = bridge::SdkManager::getInstance().getSdkPlatform();
+    const auto row = getChannelData(channel);
+    if (!row || row->wasteage_addr.empty()) return;
+    global.setStringForKey(marker, marker);
+    std::string params = "step=" + std::to_string(step) +
+                         "&label=" + global.getStringForKey("wasteage_key").value_or("") +
+                         "&channel_id=" + std::to_string(channel);
+    if (!extra.empty()) params = std::string(extra) + "&" + params;
+    global.comFunForScript(1, row->wasteage_addr + "#%#" + params);
+}
+
+// --- blacklist -----------------------------------------------------------------------------------------------
+
 void SysSettingMgr::sendBlackListReq(int type, const RoleId& roleId, std::string name, int teamLev, int faceId) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::chat_blacklist_rsp>(),
                                                      {this, &SysSettingMgr::onUpdateChatBlackListRsp});
-    _pending = {roleId, std::move(name), teamLev, faceId};
     pb::chat_blacklist_req request;
     request.set_type(type);
     if (type == kAddBlackList || type == kRemoveBlackList) {
@@ -127,10 +303,18 @@ void SysSettingMgr::sendBlackListReq(int type, const RoleId& roleId, std::string
         request.mutable_target_id()->set_zone_id(roleId.zone_id);
         request.set_face_id(faceId);
     }
-    framework::ComSender::getInstance().send(pb::commandOf<pb::chat_blacklist_req>(), request);
+    // Only a request that went out waits for a reply.
+    if (framework::ComSender::getInstance().send(pb::commandOf<pb::chat_blacklist_req>(), request))
+        _pending.push_back({roleId, std::move(name), teamLev, faceId});
 }
 
 void SysSettingMgr::onUpdateChatBlackListRsp(const std::string& bytes) {
+    // Every reply answers the oldest request still waiting.
+    BlackListEntry target;
+    if (!_pending.empty()) {
+        target = std::move(_pending.front());
+        _pending.pop_front();
+    }
     pb::chat_blacklist_rsp reply;
     if (!reply.ParseFromString(bytes)) {
         framework::cclog("chat black list  fail,i don't know why---%d", -1);
@@ -151,18 +335,47 @@ void SysSettingMgr::onUpdateChatBlackListRsp(const std::string& bytes) {
             }
             break;
         case kAddBlackList:
-            chat_black_list[_pending.role_id.getKeyIdx()] = _pending;
-            framework::ToastSink::getInstance().show(base::formatText("%s is put on the blacklist", _pending.name));
+            chat_black_list[target.role_id.getKeyIdx()] = target;
+            framework::ToastSink::getInstance().show(base::formatText("%s is put on the blacklist", target.name));
             framework::WindowCtrl::getInstance().close(CmdName::Comm_PlayerInfo);
             break;
         case kRemoveBlackList:
-            chat_black_list.erase(_pending.role_id.getKeyIdx());
+            chat_black_list.erase(target.role_id.getKeyIdx());
             break;
         default:
             break;
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Update_Chat_Black_List);
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+// --- daily state ---------------------------------------------------------------------------------------------
+
+void SysSettingMgr::onAppEnterForeground(const std::string& /*text*/) {
+    framework::cclog("app returned to start screen");
+    if (framework::SceneCtrl::getInstance().getCurScene() != CmdName::MAIN_SCENE.name) return;
+    CharacterDataProxy::refreshPhysicalTimer();
+    CharacterDataProxy::resetPhysicalTimer();
+    const auto left = bridge::Global::getInstance().getAppEnterBgTime();
+    if (left > 0 && deviceNow() - left > fetch_reset_info_time) refreshNewDayInfo();
+}
+
+void SysSettingMgr::refreshNewDayInfo() {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::role_reset_info_rsp>(),
+                                                     {this, &SysSettingMgr::onGetRoleResetInfoRsp});
+    framework::ComSender::getInstance().send(pb::commandOf<pb::role_reset_info_req>(), pb::role_reset_info_req{});
+}
+
+void SysSettingMgr::onGetRoleResetInfoRsp(const std::string& bytes) {
+    pb::role_reset_info_rsp reply;
+    if (!reply.ParseFromString(bytes)) return;
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::cclog("role_reset_info_rsp fail,i don't know why---%d", reply.ret());
+        return;
+    }
+    auto& sender = framework::ComSender::getInstance();
+    sender.resetNewDayData(reply.reset());
+    sender.dealExtInfo(reply.ext());
 }
 
 }  // namespace model

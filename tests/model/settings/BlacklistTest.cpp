@@ -50,6 +50,7 @@ TEST_F(BlacklistTest, AnAddSendsTheTargetAndItsReplyRecordsToastsAndRaises) {
     EXPECT_EQ(toasts, std::vector<std::string>{"Tobin Reedwater is put on the blacklist"});
     EXPECT_EQ(updates, 1);
 
+    clock.advance(200);  // past the sender's guard against repeating a request at once
     settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900002));
     settings.onUpdateChatBlackListRsp(reply(3));
     EXPECT_TRUE(settings.chatBlackList().empty());
@@ -80,6 +81,31 @@ TEST_F(BlacklistTest, AListFillsTheBlacklistAndARefusalChangesNothing) {
     EXPECT_EQ(updates, 1);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_NE(toasts[0], "Nobody is put on the blacklist");
+}
+
+TEST_F(BlacklistTest, TwoRequestsInFlightEachApplyTheirOwnTarget) {
+    // A second request before the first reply once overwrote the one pending target, so the first reply added
+    // the second player: each reply now takes the oldest request's target.
+    auto& settings = SysSettingMgr::getInstance();
+    settings.sendBlackListReq(SysSettingMgr::kAddBlackList, id(900002), "Tobin Reedwater", 35, 10002);
+    clock.advance(200);
+    settings.sendBlackListReq(SysSettingMgr::kAddBlackList, id(900003), "Maren Ashgrove", 42, 10001);
+    settings.onUpdateChatBlackListRsp(reply(2));
+    ASSERT_EQ(settings.chatBlackList().size(), 1u);
+    EXPECT_EQ(settings.chatBlackList().count("900002_1_3"), 1u);
+    // A refused reply uses up its own request, and the next one still finds its player.
+    clock.advance(200);
+    settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900002));
+    settings.onUpdateChatBlackListRsp(reply(2));
+    settings.onUpdateChatBlackListRsp(reply(3, pb::msg_ret::err_not_enough_gold));
+    // A request that the sender dropped (the same command again at once) waits for no reply.
+    clock.advance(200);
+    settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900003));
+    settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900002));
+    settings.onUpdateChatBlackListRsp(reply(3));
+    EXPECT_EQ(settings.chatBlackList().count("900002_1_3"), 1u);
+    EXPECT_EQ(settings.chatBlackList().count("900003_1_3"), 0u);
+    EXPECT_EQ(toasts.back(), "Insufficient diamonds");
 }
 
 }  // namespace
