@@ -69,14 +69,16 @@ void IntroTips::open() {
     _text->setText(wrapped(params.txt, params.widthChar));
     const auto size = _text->measuredSize();
     _text->setTextAreaSize(size);  // a box of its own size, in which the lines stand flush left
-    const float boxHeight = std::min(size.height + kMarginDown, kMaxBoxHeight);
+    // Only a box taller than the window is cut, and then to the window less 100, so that it scrolls.
+    const bool cut = size.height + kMarginDown > kWindowHeight;
+    const float boxHeight = cut ? kMaxBoxHeight : size.height + kMarginDown;
     const engine::Size box{size.width + kMarginAcross, boxHeight};
     _box->setAnchorPoint({0.5F, 0.5F});
     _box->setPosition(kCentreX, kCentreY);
     _box->setContentSize(box);
     // A box cut to the screen scrolls its text; the scroll view then keeps off the box's rim and the shadow
     // under it, so that a line half scrolled out is never drawn across the frame.
-    const float rim = size.height + kMarginDown > kMaxBoxHeight ? kScrollRim : 0;
+    const float rim = cut ? kScrollRim : 0;
     _scroll->setContentSize({box.width, box.height - 2 * rim});
     _scroll->setInnerContainerSize({size.width + kMarginAcross, size.height});
     const auto inner = _scroll->innerContainerSize();

@@ -19,7 +19,8 @@ class IntroTips : public framework::WindowBase {
 public:
     static constexpr float kCentreX = 480;
     static constexpr float kCentreY = 320;
-    static constexpr float kMaxBoxHeight = 540;  // the window's height less 100
+    static constexpr float kWindowHeight = 640;
+    static constexpr float kMaxBoxHeight = kWindowHeight - 100;
 
     IntroTips();
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<IntroTips>(); }

@@ -63,6 +63,26 @@ TEST_F(IntroTipsTest, AHelpTextTallerThanTheScreenScrollsInABoxOf540) {
     EXPECT_TRUE(windows().hasOpeningWinByName("IntroTips")) << "a drag on the box scrolls and does not close";
 }
 
+TEST_F(IntroTipsTest, OnlyABoxTallerThanTheWindowIsCut) {
+    // Grow the text a line at a time until its box would stand between 540 and 640: it keeps its full height.
+    bool checked = false;
+    std::string text;
+    for (int i = 1; i <= 40 && !checked; ++i) {
+        text += std::to_string(i) + ". A point of help.\n";
+        auto tips = openTips(text);
+        ASSERT_TRUE(tips);
+        const float needed = tips->text()->measuredSize().height + 20;
+        if (needed > 540 && needed <= 640) {
+            EXPECT_FLOAT_EQ(tips->box()->contentSize().height, needed);
+            EXPECT_EQ(tips->scroll()->contentSize(), tips->box()->contentSize());
+            checked = true;
+        }
+        windows().close("IntroTips");
+        settle();
+    }
+    EXPECT_TRUE(checked) << "no text gave a box between 540 and 640";
+}
+
 TEST_F(IntroTipsTest, ATapOnTheBoxKeepsItATapOutsideClosesIt) {
     auto tips = openTips(std::string(widgets::IntroTipsCfg::StandTips));
     ASSERT_TRUE(tips);
