@@ -266,6 +266,10 @@ void BatchItemIcon::showDescLabel() {
     _lastLayoutOffset = offset;
     std::size_t counts = 0;
     std::size_t levels = 0;
+    // The pools hand labels out afresh each layout: a cell left without one must not keep writing its count into
+    // a label that now stands under another cell.
+    for (const auto& [id, cell] : itemIconDic)
+        cell->setCurNumLabel(nullptr);
     // In the order of the current data, so that a layout is the same every time.
     for (const auto& cell : _shown) {
         const float top = cell->getRealPos().y;

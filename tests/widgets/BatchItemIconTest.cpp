@@ -145,6 +145,33 @@ TEST_F(BatchItemIconTest, CountsStayInRangeAndNewDataStartsFromNothing) {
     EXPECT_FALSE(cell->isFeed());
 }
 
+TEST_F(BatchItemIconTest, ACellOutsideTheLabelsReachWritesIntoNoOtherCellsLabel) {
+    const auto items = bag(40);  // ten rows: 900 high, more than the labels reach
+    picker->setData(items);
+    for (float percent : {0.0F, 100.0F}) {
+        picker->getScView()->jumpToPercentVertical(percent);
+        picker->showDescLabel();
+        std::size_t without = 0;
+        for (int row = 0; row < 10; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                auto cell = picker->getItemIconByRowCol(row, col);
+                ASSERT_TRUE(cell);
+                cell->setFeedNum();  // the window's automatic feed reaches every cell
+                if (!cell->getCurNumLabel()) ++without;
+            }
+        }
+        EXPECT_GT(without, 0U);
+        for (int row = 0; row < 10; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                auto cell = picker->getItemIconByRowCol(row, col);
+                if (const auto& label = cell->getCurNumLabel()) {
+                    EXPECT_EQ(label->text(), cell->getNumDesc());
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BatchItemIconTest, GearShowsItsLevelAndShardsTheirFlag) {
     picker->setData(std::vector{stack(1, 10001, 1), stack(2, 46001, 4), stack(3, 40001, 6)});
     const auto blade = picker->getIconByItemId(1);
