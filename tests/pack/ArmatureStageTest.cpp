@@ -119,6 +119,26 @@ TEST_F(ArmatureStageTest, PacksARigItsSheetAndAFigureForEachSkin) {
     EXPECT_NE(read(context.out / "armatures/tiny.plist").find("\"tiny/box\""), std::string::npos);
 }
 
+TEST_F(ArmatureStageTest, SkinsThatNameOneFileShareItOneArmatureEach) {
+    writeRig(kRig, kMovements, R"({
+  "skins": [
+    {"name": "front", "file": "ui/test/pair.ExportJson", "pictures": {"body": "box"}},
+    {"name": "back", "file": "ui/test/pair.ExportJson", "pictures": {"arm": "box"}},
+    {"name": "alone", "pictures": {"body": "box"}}
+  ]
+})");
+    pack();
+    const auto pair = engine::ArmatureFile::parseFigures(read(context.out / "ui/test/pair.ExportJson"));
+    ASSERT_EQ(pair.figures.size(), 2u);
+    EXPECT_EQ(pair.figures[0].name, "front");
+    EXPECT_EQ(pair.figures[1].name, "back");
+    auto rig = engine::ArmatureFile::parseRig(read(context.out / "armatures/tiny.rig"));
+    EXPECT_TRUE(engine::ArmatureFile::dress(pair.figures[0], rig)->pictures[1][0].has_value());
+    EXPECT_FALSE(engine::ArmatureFile::dress(pair.figures[1], rig)->pictures[1][0].has_value());
+    EXPECT_EQ(
+        engine::ArmatureFile::parseFigures(read(context.out / "ui/effects/alone/alone.ExportJson")).figures.size(), 1u);
+}
+
 TEST_F(ArmatureStageTest, ABadSourceStopsThePackerWithFileLineAndReason) {
     enum Source { Rig, Movements, Skins };
     struct Case {

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "bridge/Global.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
@@ -72,3 +77,39 @@ TEST(LoginScene, EmptyNamesAndPasswordsAreRefusedBeforeAnythingIsSent) {
 }
 
 }  // namespace
+
+// The names of the figures that a panel of the login scene shows, playing.
+std::vector<std::string> playingFigures(const LoginScene& scene, const char* panel) {
+    std::vector<std::string> names;
+    for (const auto& child : scene.getPanelByName(panel)->children())
+        if (auto figure = std::dynamic_pointer_cast<engine::Armature>(child))
+            if (!figure->isMissing() && figure->getAnimation().isPlaying()) names.push_back(figure->figureName());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LoginScene, TheHeroesAndTheirLightsComeOnTheirTimetableAndMove) {
+    test::Player player;
+    auto scene = LoginScene::getInstance();
+    ASSERT_TRUE(scene);
+    using Names = std::vector<std::string>;
+    player.advance(0.5);
+    EXPECT_TRUE(scene->getPanelByName("panel_hero")->isVisible());
+    EXPECT_EQ(playingFigures(*scene, "panel_bg"), Names{"denglujiem_yun"});
+    EXPECT_EQ(playingFigures(*scene, "panel_land"), Names{"yinghuochong"});
+    player.advance(0.5);
+    EXPECT_EQ(playingFigures(*scene, "panel_hero"), (Names{"fashi_fazhang", "fongmiandedongtai", "fongmiandedongtai0",
+                                                           "heiqishi_nengliang", "heiqishi_pifeng"}));
+    EXPECT_EQ(playingFigures(*scene, "panel_loading"), Names{"denglujiemianjiazai"});
+
+    // The mage's staff sways: its stone moves between two moments.
+    std::shared_ptr<engine::Armature> mage;
+    for (const auto& child : scene->getPanelByName("panel_hero")->children())
+        if (auto figure = std::dynamic_pointer_cast<engine::Armature>(child))
+            if (figure->figureName() == "fashi_fazhang") mage = figure;
+    ASSERT_TRUE(mage);
+    const auto before = mage->partsBounds();
+    player.advance(1);
+    const auto after = mage->partsBounds();
+    EXPECT_NE(before.origin.x + before.size.width, after.origin.x + after.size.width);
+}

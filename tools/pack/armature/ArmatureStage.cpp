@@ -64,7 +64,7 @@ json packedRig(const RigSource& rig) {
             {"movements", movements}};
 }
 
-json packedFigure(const RigSource& rig, const SourceSkin& skin, const std::map<std::string, PartFrame>& frames) {
+json packedPictures(const RigSource& rig, const SourceSkin& skin, const std::map<std::string, PartFrame>& frames) {
     json pictures = json::array();
     for (const auto& bone : skin.pictures) {
         json slots = json::array();
@@ -81,11 +81,35 @@ json packedFigure(const RigSource& rig, const SourceSkin& skin, const std::map<s
         }
         pictures.push_back(slots);
     }
+    return pictures;
+}
+
+// One figure file: the skins of the rig that name it, in their order (most files hold one).
+json packedFigure(const RigSource& rig, const std::vector<const SourceSkin*>& skins,
+                  const std::map<std::string, PartFrame>& frames) {
+    json armatures = json::array();
+    for (const SourceSkin* skin : skins)
+        armatures.push_back({{"name", skin->name}, {"pictures", packedPictures(rig, *skin, frames)}});
     return {{"format", "talsun-armature"},
             {"version", kFormatVersion},
             {"rig", rigOutput(rig.name).generic_string()},
             {"sheet", rig.sheet.empty() ? sheetOutput(rig.name).generic_string() : rig.sheet},
-            {"armatures", json::array({{{"name", skin.name}, {"pictures", pictures}}})}};
+            {"armatures", armatures}};
+}
+
+// The rig's skins by the figure file they go into, in the order each file is first named.
+std::vector<std::pair<fs::path, std::vector<const SourceSkin*>>> figureFiles(const RigSource& rig) {
+    std::vector<std::pair<fs::path, std::vector<const SourceSkin*>>> files;
+    for (const auto& skin : rig.skins) {
+        const fs::path file = figureOutput(skin);
+        auto found = std::find_if(files.begin(), files.end(), [&](const auto& entry) { return entry.first == file; });
+        if (found == files.end()) {
+            files.push_back({file, {&skin}});
+        } else {
+            found->second.push_back(&skin);
+        }
+    }
+    return files;
 }
 
 // A rig that borrows an earlier stage's sheet: every frame that its skins name must be in it.
@@ -137,8 +161,8 @@ std::vector<Job> ArmatureStage::plan(const Context& context) {
         } else {
             job.inputs.push_back(context.out / source.sheet);
         }
-        for (const auto& skin : source.skins)
-            job.outputs.push_back(context.out / figureOutput(skin));
+        for (const auto& [file, skins] : figureFiles(source))
+            job.outputs.push_back(context.out / file);
         job.run = [folder, out = context.out] {
             const RigSource rig = readRigSource(folder);
             fs::create_directories(out / "armatures");
@@ -148,9 +172,9 @@ std::vector<Job> ArmatureStage::plan(const Context& context) {
             else
                 checkOutsideFrames(rig, out / rig.sheet);
             writeJson(out / rigOutput(rig.name), packedRig(rig));
-            for (const auto& skin : rig.skins) {
-                fs::create_directories((out / figureOutput(skin)).parent_path());
-                writeJson(out / figureOutput(skin), packedFigure(rig, skin, frames));
+            for (const auto& [file, skins] : figureFiles(rig)) {
+                fs::create_directories((out / file).parent_path());
+                writeJson(out / file, packedFigure(rig, skins, frames));
             }
         };
         jobs.push_back(std::move(job));
