@@ -149,11 +149,13 @@ void wireGame(Client& client) {
     });
 
     // The snapshot's steps of the models built so far: the timed free-energy claim before the server clock, then
-    // the quests and the team's known level.
+    // the quests, the team's known level, and last the daily reset's time and the device settings.
     auto& team = model::TeamManager::getInstance();
     role.setSnapshotSteps({
         .first = {{&quests, &model::TaskManager::applySnapshotTime}},
-        .models = {{&quests, &model::TaskManager::applySnapshotTasks}, {&team, &model::TeamManager::applySnapshotTeam}},
+        .models = {{&quests, &model::TaskManager::applySnapshotTasks},
+                   {&team, &model::TeamManager::applySnapshotTeam},
+                   {&model::SysSettingMgr::getInstance(), &model::SysSettingMgr::applySnapshotSettings}},
     });
 
     // The special codes: close every window, ask with a one-button box, restart.

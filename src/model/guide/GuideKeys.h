@@ -11,6 +11,8 @@ inline constexpr framework::WindowKey<> NICKNAME_SCENE{"NICKNAME_SCENE"};
 }  // namespace CmdName
 
 namespace GuideEvent {
+// The town's start: the guide's main steps may begin.
+inline constexpr framework::Event<> InitMain{"guide_main_init"};
 // A guide step's action was done, by its key ("click_dungeonicon").
 inline constexpr framework::Event<std::string> StepFinish{"GuideEvent.StepFinish"};
 }  // namespace GuideEvent

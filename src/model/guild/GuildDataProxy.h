@@ -1,6 +1,7 @@
 #pragma once
-// The guild model of the run. For now it holds what the shared widgets need of it: the guild logos of the guild
-// table. The guild's own state joins it with the guild feature.
+// The guild model of the run. For now it holds what the shared widgets need of it, the guild logos of the guild
+// table, and the guild war's HUD icon. The guild's own state, and the war's schedule, join it with the guild
+// feature.
 
 #include <map>
 #include <string>
@@ -22,11 +23,18 @@ public:
     [[nodiscard]] const GuildIconVo* getIconVoById(int id) const;
     void setIconVo(GuildIconVo vo) { _icons.insert_or_assign(vo.id, std::move(vo)); }
 
+    // The guild war's icon and red dot on the HUD, by the war's schedule and the server time: shown in a
+    // preparation or battle window, hidden outside them. With no schedule held, no window is open.
+    static void progressSchedule();
+    // The icon's picture of the window last met.
+    [[nodiscard]] const std::string& getCurGuildFightViewRes() const { return _fightViewRes; }
+
 private:
     friend base::Singleton<GuildDataProxy>;
     GuildDataProxy() = default;
 
     std::map<int, GuildIconVo> _icons;
+    std::string _fightViewRes = "i18n_guild_fight_perpareing";
 };
 
 }  // namespace model

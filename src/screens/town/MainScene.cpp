@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "bridge/Global.h"
+#include "bridge/SdkManager.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
@@ -21,14 +23,26 @@
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
 #include "framework/effect/AnimateManager.h"
+#include "model/chat/ChatNetTask.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/login/SdkHelper.h"
+#include "model/lottery/LotteryDataProxy.h"
+#include "model/notice/NoticeDataProxy.h"
+#include "model/reward/RewardDataProxy.h"
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
+#include "model/role/ActivateKeys.h"
+#include "model/role/ActivateNetTask.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
+#include "model/settings/SysSettingMgr.h"
 #include "model/town/MainSceneMgr.h"
+#include "model/vip/VipNetTask.h"
 #include "screens/town/ColudItem.h"
 #include "screens/town/SceneItem.h"
 
@@ -113,7 +127,7 @@ MainScene::~MainScene() {
     timers.removeTimer({this, &MainScene::buildTick});
     timers.removeTimer({this, &MainScene::ctrlCloud});
     timers.removeTimer({this, &MainScene::scroll_step});
-    timers.removeTimer({this, &MainScene::startSchedule});
+    timers.removeTimer({this, &MainScene::lotterySchedule});
 }
 
 void MainScene::init() {
@@ -422,17 +436,41 @@ void MainScene::ctrlCloud() {
 }
 
 void MainScene::startSchedule() {
-    // The chest-draw red dot's check runs here every 30 s; chest draws are not in the game yet, so it has
-    // nothing to look at.
-    framework::TimerManager::getInstance().addTimer(kScheduleMs, {this, &MainScene::startSchedule}, true,
+    framework::TimerManager::getInstance().addTimer(kScheduleMs, {this, &MainScene::lotterySchedule}, true,
                                                     "town_schedule");
+    lotterySchedule();
+}
+
+void MainScene::lotterySchedule() {
+    model::LotteryDataProxy::progressSchedule();
 }
 
 void MainScene::delayAction() {
-    startSchedule();
-    // Red dots and icons from the role snapshot.
     auto& notifier = framework::Notifier::getInstance();
     const auto& base = model::CharacterManager::getInstance().getBaseData();
+    // The features that run from the first minute: the unlock engine and the HUD's previews, the guide, the VIP
+    // replies, the notices and the rewards, and the chest draw's red dot.
+    auto& unlocks = model::ActivateEventTask::getInstance();
+    notifier.dispatchCmd(ActivateEvent::InitActivate);
+    unlocks.initPerpareItem();
+    model::GuideEventTask::getInstance();
+    notifier.dispatchCmd(GuideEvent::InitMain);
+    model::VipNetTask::getInstance();
+    model::NoticeDataProxy::getInstance().checkPopNotice();
+    model::RewardDataProxy::getInstance().makeRewardBySvr();
+    startSchedule();
+    // A player without a gender gets the guide from the gender window.
+    if (base.getHasCreateGender() != 0) {
+        model::GuideEventTask::getInstance();
+        model::GuideLocalReader::getInstance().loadInProxy();
+        notifier.dispatchCmd(GuideEvent::InitDungeon);
+    }
+    model::ChatNetTask::getInstance();
+    model::SysSettingMgr::getInstance().initSomeNoticeAfterLogin();
+    model::LotteryDataProxy::getInstance().isCanAddOneOffNotice();
+    model::GuildDataProxy::progressSchedule();
+
+    // Red dots and icons from the role snapshot.
     const auto newsTips = base.getNewsTipList();
     for (const auto& [key, value] : newsTips)
         if ((key == tips::login_buy_coin) ? value == 1 : value == 0)
@@ -440,6 +478,18 @@ void MainScene::delayAction() {
     const auto icons = base.getShowIconList();
     for (const auto& [key, value] : icons)
         if (value == 0) notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_ICON, key);
+
+    // The quindle channel's account binding, reported once per zone on the device.
+    auto& sdk = bridge::SdkManager::getInstance();
+    if (sdk.getSdkPlatform() != model::SdkHelper::channel::quindle) return;
+    auto& global = bridge::Global::getInstance();
+    const std::string binding = sdk.getOrderId();
+    global.setStringForKey("isbind", binding);
+    const std::string zoneKey = std::to_string(model::CharacterManager::getInstance().getLoginData().getZoneId());
+    if (!global.getStringForKey(zoneKey) && std::atoi(binding.c_str()) == 100) {
+        global.setStringForKey(zoneKey, "1");
+        global.excSdkFunc(111);
+    }
 }
 
 }  // namespace screens

@@ -66,6 +66,8 @@ public:
     void initCloud();
     void ctrlCloud();
     void startSchedule();
+    // The chest draw's red dot, every 30 s.
+    void lotterySchedule();
 
     [[nodiscard]] bool isBuilt() const { return _built; }
     [[nodiscard]] std::shared_ptr<SceneItem> building(std::string_view name) const;

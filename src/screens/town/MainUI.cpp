@@ -19,14 +19,18 @@
 #include "framework/TimerManager.h"
 #include "framework/TouchPriority.h"
 #include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guild/GuildDataProxy.h"
 #include "model/item/BagKeys.h"
+#include "model/reward/RewardDataProxy.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/role/RoleKeys.h"
+#include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "model/vip/VipKeys.h"
 #include "screens/role/CheckPhysicalScene.h"
@@ -49,6 +53,9 @@ constexpr float kMenuHiddenY = 800;
 constexpr float kMenuAboveScreen = 140;
 constexpr int kDelayEventMs = 4000;
 constexpr int kGuildScheduleMs = 30000;
+constexpr int kGlowTag = 5514;
+constexpr char kRewardGlowFile[] = "ui/effects_ui/kaifuhuodong/kaifuhuodong.ExportJson";
+constexpr char kFirstChargeGlowFile[] = "ui/effects_ui/shouchong/shouchong.ExportJson";
 
 std::weak_ptr<MainUI> gInstance;
 
@@ -181,6 +188,8 @@ void MainUI::init() {
     bus.regist(CmdName::VIP_INFO_UPDATE, {*this, "vip", [this](const model::VipChange&) { setRoleInfo(); }});
     bus.regist(CmdName::UpdateGreenTipsPoint, {this, &MainUI::onGreen});
     bus.regist(CmdName::UpdateHeadIconSuc, {this, &MainUI::onFace});
+    bus.regist(CmdName::Team_Fc_Update, {this, &MainUI::updateTeamFc});
+    bus.regist(CmdName::updateOpenTime, {this, &MainUI::onOpenTime});
     handlePhysicalTimer();
     adjustPos();
     framework::TimerManager::getInstance().addTimer(kDelayEventMs, {this, &MainUI::delayEvent});
@@ -370,16 +379,39 @@ void MainUI::refreshNewsTipAct() {
 
 void MainUI::showNewsIcon(const std::string& key) {
     const auto showButton = [this](const char* name) {
-        auto button = _leftPanel->get<engine::ui::Widget>(name);
+        auto button = _leftPanel->get<engine::ui::Button>(name);
         button->setVisible(true);
         button->setTouchEnabled(true);
         return button;
     };
     if (key == tips::notice) showButton("broad_btn");
-    if (key == tips::reward) showButton("activity_btn");
-    if (key == tips::mainui_guild_fight) showButton("btn_guild");
-    if (key == tips::first_charge) showButton("btn_firstcharge");
+    if (key == tips::reward) {
+        auto button = showButton("activity_btn");
+        const std::string picture = model::RewardDataProxy::getCurActivityBtnRes();
+        button->loadTextures(picture + "_up.png", picture + "_down.png");
+        // The opening week's picture glows.
+        if (picture == "i18n_activity_btn") {
+            addGlow(*button, kRewardGlowFile, "kaifuhuodong");
+        } else if (auto glow = button->childByTag(kGlowTag)) {
+            glow->removeFromParent();
+        }
+    }
+    if (key == tips::mainui_guild_fight) {
+        auto button = showButton("btn_guild");
+        const std::string& picture = model::GuildDataProxy::getInstance().getCurGuildFightViewRes();
+        button->loadTextures(picture + "_up.png", picture + "_down.png");
+    }
+    if (key == tips::first_charge) addGlow(*showButton("btn_firstcharge"), kFirstChargeGlowFile, "shouchong");
     sortIcon();
+}
+
+void MainUI::addGlow(engine::ui::Widget& button, const char* file, const char* name) {
+    if (button.childByTag(kGlowTag)) return;
+    auto glow = framework::AnimateManager::getInstance().getArmature(file, name);
+    glow->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
+    glow->setPosition(button.contentSize().width / 2, button.contentSize().height / 2);
+    glow->setTag(kGlowTag);
+    button.addChild(glow, -1);
 }
 
 void MainUI::hideNewsIcon(const std::string& key) {
@@ -424,6 +456,10 @@ void MainUI::startPhysicalLoop() {
 void MainUI::delayEvent() {
     UpdateGreenTipsPoint();
     framework::TimerManager::getInstance().addTimer(kGuildScheduleMs, {this, &MainUI::guildSchedule}, true);
+}
+
+void MainUI::guildSchedule() {
+    model::GuildDataProxy::progressSchedule();
 }
 
 }  // namespace screens

@@ -15,6 +15,7 @@
 #include "base/Owner.h"
 #include "engine/ui/Widget.h"
 #include "framework/MainViews.h"
+#include "model/reward/RewardDataProxy.h"
 
 namespace engine::ui {
 class Button;
@@ -75,7 +76,9 @@ private:
     void handlePhysicalTimer();
     void startPhysicalLoop();
     void delayEvent();
-    void guildSchedule() {}
+    void guildSchedule();
+    // A looping glow behind an event icon, once.
+    void addGlow(engine::ui::Widget& button, const char* file, const char* name);
     void wireControls();
     void setLabel(const std::string& name, const std::string& text, bool bump);
     void menuButton(const std::string& key);
@@ -87,6 +90,7 @@ private:
     void onHideIcon(const std::string& key) { hideNewsIcon(key); }
     void onGreen(const std::vector<int>&) { UpdateGreenTipsPoint(); }
     void onFace(const int& face);
+    void onOpenTime() { model::RewardDataProxy::getInstance().isShowActivityIcon(); }
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Widget> _leftPanel, _middlePanel, _rightPanel, _menuPanel, _catcher;

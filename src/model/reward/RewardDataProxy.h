@@ -1,0 +1,25 @@
+#pragma once
+// The reward centre's state. The reward centre is not in the game yet: the player has no reward waiting, so its
+// icon on the HUD stays away. The picture that icon would wear follows the zone's age.
+
+#include <string>
+
+#include "base/Run.h"
+
+namespace model {
+
+class RewardDataProxy : public base::Singleton<RewardDataProxy> {
+public:
+    // The reward state the role snapshot brought, then the icon and its red dot.
+    void makeRewardBySvr();
+    // Shows or hides the reward centre's icon on the HUD.
+    void isShowActivityIcon();
+    // The icon's picture: the opening-week one up to the zone's seventh day, the usual one after.
+    [[nodiscard]] static std::string getCurActivityBtnRes();
+
+private:
+    friend base::Singleton<RewardDataProxy>;
+    RewardDataProxy() = default;
+};
+
+}  // namespace model
