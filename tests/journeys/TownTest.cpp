@@ -1,18 +1,25 @@
 // The home town as a player meets it after signing in: its buildings go up, a drag scrolls the town and slides
 // its layers at their own speeds without opening anything, a tap on a building opens its feature or says why
-// not, and the red dots and "new" badges that features raise sit on their buildings.
+// not, the HUD's menu slides, its buttons buy gold and energy until the diamonds run out, energy comes back with
+// time, and the red dots and "new" badges that features raise sit on their buildings.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "bridge/Global.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/role/CharacterCfg.h"
+#include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
+#include "model/settings/SettingsKeys.h"
+#include "model/settings/SysSettingMgr.h"
 #include "screens/town/MainScene.h"
+#include "screens/town/MainUI.h"
 #include "screens/town/SceneItem.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -23,8 +30,15 @@ std::shared_ptr<screens::MainScene> town() {
     return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
 }
 
+// The label of that name on the HUD, as it reads.
+std::string hudText(std::string_view name) {
+    auto label = std::dynamic_pointer_cast<engine::ui::Label>(screens::MainUI::getInstance()->find(name));
+    return label ? label->text() : "(no " + std::string(name) + ")";
+}
+
 TEST(Journey, Town) {
-    test::Player player({.role = "veteran"});
+    // A named level 2 role, one level below the summon circle, with 70 diamonds and 40 of its 61 energy.
+    test::Player player({.role = "apprentice"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
     auto scene = town();
@@ -33,6 +47,15 @@ TEST(Journey, Town) {
           "mystery_trader", "sky_battle", "monster_station", "butterfly", "sea", "water"})
         EXPECT_NE(scene->building(name), nullptr) << name;
     player.advance(2);
+    EXPECT_TRUE(player.shows("Wren Ashdown"));
+    EXPECT_EQ(hudText("team_lv_label"), "2");
+    EXPECT_EQ(hudText("physical_label"), "40");
+    EXPECT_EQ(hudText("physical_label_max"), "61");
+    EXPECT_EQ(hudText("diamond_label"), "70");
+    // The snapshot brought the daily reset's time, and the town's start set the first-day and first-week reminders.
+    EXPECT_EQ(model::SysSettingMgr::getInstance().fetchRestInfoTime(), 1800);
+    EXPECT_NE(bridge::Global::getInstance().notices().nextAt(model::TipsNameList::ONE_DAY_TIPS), 0);
+    EXPECT_NE(bridge::Global::getInstance().notices().nextAt(model::TipsNameList::ONE_WEEK_TIPS), 0);
     player.screenshot("town");
 
     // A drag scrolls the town and slides the near layer faster than the town; nothing opens.
@@ -45,11 +68,72 @@ TEST(Journey, Town) {
     EXPECT_LT(scene->widget->find("one_bg")->position().x, nearBefore - 0.5F * (before - after));
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
     EXPECT_FALSE(scene->building("forge")->isSelected());
+    player.screenshot("town_scrolled");
 
-    // The sky dock always says it is not open yet; a locked arena says why, and opens nothing.
+    // The sky dock always says it is not open yet; the summon circle, one level away, says when it opens.
     player.tap("sky_battle");
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
     player.advance(3);
+    player.tap("treasure");
+    EXPECT_TRUE(player.waitFor("Unlocks at team Lv.3", 2));
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
+    player.advance(3);
+
+    // The HUD's menu slides down and up again.
+    auto hud = screens::MainUI::getInstance();
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.isShown("task_btn"));
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    EXPECT_FALSE(hud->isMenuOpen());
+    EXPECT_FALSE(player.isShown("task_btn"));
+
+    // Energy comes back a point every six minutes, and the HUD counts it.
+    player.advance(361);
+    EXPECT_EQ(hudText("physical_label"), "41");
+
+    // Gold from the HUD's button: today's first purchase for 10 diamonds.
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    const auto gold = assets.getGold();
+    ASSERT_TRUE(player.tap("gold_btn"));
+    ASSERT_TRUE(player.waitFor("btn_one"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_one"));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == 60; }, "the gold purchase"));
+    ASSERT_TRUE(player.waitFor("panel_more", 6));
+    EXPECT_GE(assets.getGold(), gold + 1100);
+    player.advance(0.6);
+    EXPECT_EQ(hudText("diamond_label"), "60");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.3);
+
+    // Energy from the HUD's button: 120 points for 50 diamonds; then, with 10 left, the server refuses.
+    ASSERT_TRUE(player.tap("phy_btn"));
+    ASSERT_TRUE(player.waitFor("Buy 120 EP"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == 10; }, "the energy purchase"));
+    player.advance(0.5);
+    EXPECT_EQ(hudText("physical_label"), "161");
+    ASSERT_TRUE(player.tap("phy_btn"));
+    ASSERT_TRUE(player.waitFor("(1 purchases today )"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Insufficient diamonds"));
+    EXPECT_EQ(hudText("physical_label"), "161");
+    EXPECT_EQ(hudText("diamond_label"), "10");
+    player.advance(0.4);
+    player.screenshot("town_refused");
+}
+
+TEST(Journey, TownMarks) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+    auto scene = town();
+    player.advance(2);
+    EXPECT_EQ(hudText("physical_label_max"), "119");
 
     // A red dot on the tavern livens it up; hiding it records it as seen.
     auto& notifier = framework::Notifier::getInstance();

@@ -16,6 +16,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"
 #include "protocol/zone_center.pb.h"
+#include "screens/login/SceneInit.h"
 #include "standin/server/Server.h"
 #include "support/Player.h"
 
@@ -61,6 +62,9 @@ bool signIn(Player& player, int zone) {
     data.acctName = account.acct_name();
     data.channelId = 1;
     data.zoneId = zone;
+    // As the loading panel does before it asks for the main scene: every loading step, in order.
+    for (const auto& step : screens::SceneInit::getInstance().loadFuncMap)
+        step();
     auto& scenes = framework::SceneCtrl::getInstance();
     scenes.goToScene(CmdName::MAIN_SCENE);
     return player.waitFor([&] { return scenes.getCurScene() == CmdName::MAIN_SCENE.name; }, "the main scene");
