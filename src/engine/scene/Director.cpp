@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -373,7 +374,12 @@ void Director::drawFrame(bool present) {
     _stats.totalDrawCalls += std::uint64_t(r.drawCalls());
     ++_stats.drawnFrames;
     _needsRedraw = false;
-    if (present && !_impl->headless) SDL_RenderPresent(_impl->backend.sdl);
+    if (present && !_impl->headless) {
+        // The renderer queues its commands: the pixels are filled in as the frame is shown.
+        const auto shownFrom = std::chrono::steady_clock::now();
+        SDL_RenderPresent(_impl->backend.sdl);
+        _stats.presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - shownFrom).count();
+    }
 }
 
 Image Director::capture() {

@@ -55,6 +55,7 @@ struct FrameStats {
     int drawCalls = 0;                 // draw calls in the last drawn frame
     int quads = 0;                     // quads (and other triangles / 2) in the last drawn frame
     std::uint64_t totalDrawCalls = 0;  // draw calls since the director was opened
+    double presentSeconds = 0;         // time spent showing drawn frames (the rasteriser's share) since opened
 };
 
 class Director : public base::Singleton<Director> {
