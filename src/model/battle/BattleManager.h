@@ -40,6 +40,9 @@ public:
     void reqBattleEnd();
     void reqBattleTest(const CombatInitData& battle);
 
+    // A fighter id that no fighter of this run has had: the count starts at 1 and is never reset.
+    [[nodiscard]] int generateFighterId() { return ++_fighterId; }
+
     void setWaveIndex(int wave) { _waveIndex = wave; }
     void setRoundIndex(int round) { _roundIndex = round; }
     [[nodiscard]] int getWaveIndex() const { return _waveIndex; }
@@ -51,6 +54,7 @@ private:
 
     std::int64_t _encryptMask = 0;
     bool _isBattle = false;
+    int _fighterId = 0;
     int _waveIndex = 1;
     int _roundIndex = 1;
 };
