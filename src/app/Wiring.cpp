@@ -33,6 +33,7 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
+#include "model/item/ItemManager.h"
 #include "model/login/LoginCfg.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/quest/TaskManager.h"
@@ -41,6 +42,7 @@
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "model/team/TeamManager.h"
+#include "protocol/role.pb.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
 #include "screens/login/UpdateScene.h"
@@ -99,6 +101,16 @@ public:
     std::weak_ptr<console::GmView> console;
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
+    // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
+    // from the holdings push (which empties the store first).
+    void snapshotWornGear(const pb::role_info_rsp& snapshot) {
+        model::ItemManager::getInstance().loadWornGear(snapshot.eqm_info().eqms(), snapshot.team_info().combat_info());
+    }
+    void transformWornGear(const pb::role_transform_info_rsp& push) {
+        auto& items = model::ItemManager::getInstance();
+        items.clearAllEqm();
+        items.loadWornGear(push.eqms(), push.team().combat_info());
+    }
 };
 
 }  // namespace
@@ -134,10 +146,13 @@ void wireGame(Client& client) {
     auto& role = model::CharacterManager::getInstance();
     auto& roleData = model::CharacterDataProxy::getInstance();
     auto& quests = model::TaskManager::getInstance();
+    auto& items = model::ItemManager::getInstance();
     sender.setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
-        .transform = {{&role, &model::CharacterManager::applyTransformAssets}},
+        .transform = {{&wiring, &GameWiring::transformWornGear},
+                      {&role, &model::CharacterManager::applyTransformAssets},
+                      {&items, &model::ItemManager::applyTransformBag}},
         .ext = {{&quests, &model::TaskManager::applyExtTask},
                 {&sender, &framework::ComSender::applySystemInfo},
                 {&sender, &framework::ComSender::applyGlobalReset},
@@ -149,17 +164,21 @@ void wireGame(Client& client) {
     });
 
     // The snapshot's steps of the models built so far: the timed free-energy claim before the server clock, then
-    // the quests, the team's known level, and last the daily reset's time and the device settings.
+    // the bag, the quests, the team's known level, the worn gear, and last the daily reset's time and the device
+    // settings.
     auto& team = model::TeamManager::getInstance();
     role.setSnapshotSteps({
         .first = {{&quests, &model::TaskManager::applySnapshotTime}},
-        .models = {{&quests, &model::TaskManager::applySnapshotTasks},
+        .models = {{&items, &model::ItemManager::applySnapshotBag},
+                   {&quests, &model::TaskManager::applySnapshotTasks},
                    {&team, &model::TeamManager::applySnapshotTeam},
+                   {&wiring, &GameWiring::snapshotWornGear},
                    {&model::SysSettingMgr::getInstance(), &model::SysSettingMgr::applySnapshotSettings}},
     });
 
     // The special codes: close every window, ask with a one-button box, restart.
     framework::SpecialErrCodeMgr::getInstance().setSteps({
+        .replaceBag = {&items, &model::ItemManager::applyRepairBag},
         .replaceQuests = {&quests, &model::TaskManager::replaceTasks},
         .closeAllWin = {&wiring, &GameWiring::closeAllWin},
         .showSingleButtonBox = {&wiring, &GameWiring::showSingleButtonBox},

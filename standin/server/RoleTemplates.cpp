@@ -6,6 +6,12 @@
 
 namespace standin {
 
+namespace {
+// The gift packs' base ids of the sample tables.
+constexpr std::int32_t kFirstGiftId = 50000;
+constexpr std::int32_t kLastGiftId = 59999;
+}  // namespace
+
 std::vector<std::string> roleTemplateNames() {
     std::vector<std::string> names;
     for (const auto& [name, text] : roleTemplateTexts())
@@ -39,6 +45,10 @@ Role makeRole(RoleKey key, const std::string& templateName, std::int64_t now) {
     role.snapshot.mutable_base_info()->mutable_base()->set_acct_id(std::to_string(key.account));
     role.snapshot.mutable_physical_info()->set_last_time(static_cast<std::int32_t>(now));
     role.snapshot.mutable_base_info()->mutable_assets()->CopyFrom(role.fullAssets());
+    // Gift packs that the template does not date were made with the role.
+    for (auto& item : *role.snapshot.mutable_bag_info()->mutable_items())
+        if (!item.has_create_time() && item.base_id() >= kFirstGiftId && item.base_id() <= kLastGiftId)
+            item.set_create_time(static_cast<std::int32_t>(now));
     role.state["created"] = now;
     return role;
 }

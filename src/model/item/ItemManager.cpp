@@ -1,5 +1,8 @@
+// The item model's tables: the catalogue, gift contents, gear and gem tables, and the gear stat formula.
+
 #include "model/item/ItemManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,6 +28,10 @@ std::optional<double> numberOf(const std::string& text) {
     return value;
 }
 
+double numberOr0(const std::string& text) {
+    return numberOf(text).value_or(0);
+}
+
 template <class Row>
 ItemModel commonColumns(const Row& row) {
     ItemModel m;
@@ -44,13 +51,31 @@ ItemModel commonColumns(const Row& row) {
     return m;
 }
 
+// The eight gear attributes of a row whose values are numbers written as text.
+template <class Row>
+AttrMap textAttrs(const Row& row) {
+    return AttrMap{
+        {AttrHelper::hp, numberOr0(row.hp_max())},       {AttrHelper::atk, numberOr0(row.atk())},
+        {AttrHelper::pdef, numberOr0(row.pdef())},       {AttrHelper::crit, numberOr0(row.crit())},
+        {AttrHelper::block, numberOr0(row.block())},     {AttrHelper::def_break, numberOr0(row.def_break())},
+        {AttrHelper::evasion, numberOr0(row.evasion())}, {AttrHelper::atk_speed, numberOr0(row.atk_speed())},
+    };
+}
+
 constexpr double kRatioScale = 10000;
 
-std::string eqmAttrKey(int stand, int pos, int lev, int eqmQuality) {
+// Enchant energy that gear adds by the appraisals already done (0 to 5).
+constexpr int kIdentifyEnergyBonus[] = {0, 0, 25, 75, 150, 250};
+
+}  // namespace
+
+std::string ItemManager::getEqmAttrKey(int stand, int pos, int lev, int eqmQuality) {
     return fmt::format("{}_{}_{}_{}", stand, pos, lev, eqmQuality);
 }
 
-}  // namespace
+std::string ItemManager::getPoweredAttrKey(int a, int b) {
+    return fmt::format("{}_{}", a, b);
+}
 
 void ItemManager::readItemData() {
     if (_itemDataRead) {
@@ -119,6 +144,8 @@ std::string ItemManager::giftRelationListStr(int giftBaseId) {
     return text;
 }
 
+// --- gems -----------------------------------------------------------------------------------------------------
+
 void ItemManager::readGemData() {
     if (_gemDataRead) return;
     _gemDataRead = true;
@@ -131,6 +158,8 @@ void ItemManager::readGemData() {
                                        .val = row.val(),
                                        .energy = row.enegry()};
     }
+    for (const auto& row : table.gem_upgrade_rows())
+        _gemUpgrade[row.gem_lev()] = row.energy();
 }
 
 const ItemManager::GemInfo* ItemManager::getGemInfo(int baseId) {
@@ -138,6 +167,14 @@ const ItemManager::GemInfo* ItemManager::getGemInfo(int baseId) {
     const auto found = _gems.find(baseId);
     return found == _gems.end() ? nullptr : &found->second;
 }
+
+int ItemManager::getGemUpgradeEnergy(int gemLev) {
+    readGemData();
+    const auto found = _gemUpgrade.find(gemLev);
+    return found == _gemUpgrade.end() ? 0 : found->second;
+}
+
+// --- gear tables ----------------------------------------------------------------------------------------------
 
 void ItemManager::readEqmData() {
     if (_eqmDataRead) {
@@ -149,13 +186,44 @@ void ItemManager::readEqmData() {
     for (const auto& row : table.quality_ratio_rows())
         _qualityRatios[row.quality()] = row.ratio();
     for (const auto& row : table.base_attr_rows()) {
-        _eqmBaseAttrs[eqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] = AttrMap{
+        _eqmBaseAttrs[getEqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] = AttrMap{
             {AttrHelper::hp, row.hp_max()},       {AttrHelper::atk, row.atk()},
             {AttrHelper::pdef, row.pdef()},       {AttrHelper::crit, row.crit()},
             {AttrHelper::block, row.block()},     {AttrHelper::def_break, row.def_break()},
             {AttrHelper::evasion, row.evasion()}, {AttrHelper::atk_speed, row.atk_speed()},
         };
     }
+    for (const auto& row : table.powered_attr_rows())
+        _eqmPoweredAttrs[getPoweredAttrKey(row.stand(), row.pos())] = textAttrs(row);
+    for (const auto& row : table.f_powered_attr_rows())
+        _fashionPoweredAttrs[getPoweredAttrKey(row.pos(), row.hero_id())] = textAttrs(row);
+    for (const auto& row : table.f_enchant_base_attr_rows())
+        _fashionEnchantAttrs[getPoweredAttrKey(row.base_id(), row.pos())] = textAttrs(row);
+    for (const auto& row : table.powered_cost_rows())
+        _poweredCost[row.lev()] = {row.team_lev(), row.cost_coin()};
+    for (const auto& row : table.enchant_attr_rows())
+        _enchantRatio[row.lev()] = row.ratio();
+    for (const auto& row : table.enchant_cost_rows())
+        _enchantCost[row.lev()] = {row.team_lev(), row.cost_energy()};
+    for (const auto& row : table.identify_cost_rows())
+        _identifyCost[row.time()] = {row.time(), row.cost_diamond(), row.cost_coin()};
+    for (const auto& row : table.upgrade_cost_rows()) {
+        const UpgradeInfo info{row.base_id(),      row.team_lev(), row.target_base_id(),
+                               row.cost_base_id(), row.cost_num(), row.coin()};
+        _upgradeCost[info.base_id] = info;
+        _upgradeCostRes[info.cost_base_id].push_back(info);
+    }
+    for (const auto& row : table.identify_reset_cost_rows())
+        _identifyResetCost[row.base_id()] = {.base_id = row.base_id(), .piece_num = row.piece_num()};
+    for (const auto& row : table.f_identify_reset_cost_rows())
+        _fashionIdentifyResetCost[getPoweredAttrKey(row.hero_id(), row.pos())] = {
+            .pos = row.pos(), .hero_id = row.hero_id(), .piece_num = row.piece_num()};
+    for (const auto& row : table.identify_lucky_rows())
+        _identifyLucky[row.lucky()][row.item_lev()] = {
+            .lucky = row.lucky(), .item_lev = row.item_lev(), .min_stars = row.min_stars()};
+    for (const auto& row : table.f_identify_lucky_rows())
+        _fashionIdentifyLucky[row.lucky()] = {
+            .lucky = row.lucky(), .min_stars = row.min_stars(), .max_stars = row.max_stars()};
 }
 
 void ItemManager::readEqmOnce() {
@@ -169,29 +237,212 @@ std::optional<double> ItemManager::getQualityRatio(int quality) {
     return it->second / kRatioScale;
 }
 
-AttrMap ItemManager::getEqmBaseAttrAddQuality(int gearBaseId, bool round) {
+AttrMap ItemManager::getEqmBaseAttr(int gearBaseId) {
     const ItemModel* gear = getItemModelByBaseId(gearBaseId);
     if (gear == nullptr) return {};
     readEqmOnce();
-    auto row = _eqmBaseAttrs.find(eqmAttrKey(gear->limit_stand, gear->item_type, gear->limit_lev, gear->eqm_quality));
+    auto row =
+        _eqmBaseAttrs.find(getEqmAttrKey(gear->limit_stand, gear->item_type, gear->limit_lev, gear->eqm_quality));
     if (row == _eqmBaseAttrs.end()) {
         framework::cclog("no gear base stats for the item %d", gearBaseId);
         return {};
     }
+    return row->second;
+}
+
+AttrMap ItemManager::getEqmBaseAttrAddQuality(int gearBaseId, bool round) {
+    const AttrMap base = getEqmBaseAttr(gearBaseId);
+    if (base.empty()) return {};
+    const ItemModel* gear = getItemModelByBaseId(gearBaseId);
     // A quality without a ratio row leaves the stats as they are. The ratio multiplies first and divides last,
     // so that 120 at 12000 is exactly 144.
     auto ratio = _qualityRatios.find(gear->quality);
     const double scaled = ratio == _qualityRatios.end() ? kRatioScale : ratio->second;
     AttrMap stats;
-    for (const auto& [flag, value] : row->second) {
+    for (const auto& [flag, value] : base) {
         const double v = value * scaled / kRatioScale;
         stats[flag] = round ? std::ceil(v) : v;
     }
     return stats;
 }
 
-AttrMap ItemManager::getFashionEnchantAttr(int /*heroBaseId*/, int /*slotPos*/) {
-    return {};
+AttrMap ItemManager::getEqmPoweredRatio(int gearBaseId) {
+    const ItemModel* gear = getItemModelByBaseId(gearBaseId);
+    if (gear == nullptr) return {};
+    readEqmOnce();
+    auto row = _eqmPoweredAttrs.find(getPoweredAttrKey(gear->limit_stand, gear->item_type));
+    return row == _eqmPoweredAttrs.end() ? AttrMap{} : row->second;
+}
+
+AttrMap ItemManager::getEqmPoweredAttr(int gearBaseId, int poweredLev) {
+    AttrMap attrs = getEqmPoweredRatio(gearBaseId);
+    for (auto& [flag, value] : attrs)
+        value *= poweredLev;
+    return attrs;
+}
+
+AttrMap ItemManager::getFashionPoweredRatio(int heroBaseId, int slotPos) {
+    readEqmOnce();
+    auto row = _fashionPoweredAttrs.find(getPoweredAttrKey(slotPos, heroBaseId));
+    return row == _fashionPoweredAttrs.end() ? AttrMap{} : row->second;
+}
+
+AttrMap ItemManager::getFashionPoweredAttr(int heroBaseId, int slotPos, int poweredLev) {
+    AttrMap attrs = getFashionPoweredRatio(heroBaseId, slotPos);
+    for (auto& [flag, value] : attrs)
+        value *= poweredLev;
+    return attrs;
+}
+
+AttrMap ItemManager::getFashionEnchantAttr(int heroBaseId, int slotPos) {
+    readEqmOnce();
+    AttrMap above;
+    auto row = _fashionEnchantAttrs.find(getPoweredAttrKey(heroBaseId, slotPos));
+    if (row == _fashionEnchantAttrs.end()) return above;
+    for (const auto& [flag, value] : row->second)
+        if (value > 0) above[flag] = value;
+    return above;
+}
+
+int ItemManager::getPoweredCostCoin(int poweredLev) {
+    readEqmOnce();
+    auto row = _poweredCost.find(poweredLev);
+    return row == _poweredCost.end() ? 0 : row->second.second;
+}
+
+int ItemManager::getPoweredTeamLv(int poweredLev) {
+    readEqmOnce();
+    auto row = _poweredCost.find(poweredLev);
+    return row == _poweredCost.end() ? 0 : row->second.first;
+}
+
+double ItemManager::getEnchantRation(int enchantLev) {
+    readEqmOnce();
+    auto row = _enchantRatio.find(enchantLev);
+    return row == _enchantRatio.end() ? 0 : row->second / kRatioScale;
+}
+
+int ItemManager::getEnchantEnergyCost(int enchantLev) {
+    readEqmOnce();
+    auto row = _enchantCost.find(enchantLev);
+    return row == _enchantCost.end() ? 0 : row->second.second;
+}
+
+std::optional<int> ItemManager::getEnchantTeamLv(int enchantLev) {
+    readEqmOnce();
+    auto row = _enchantCost.find(enchantLev);
+    if (row == _enchantCost.end()) return std::nullopt;
+    return row->second.first;
+}
+
+std::optional<ItemManager::IdentifyCost> ItemManager::getIdentifyCostByTime(int n) {
+    readEqmOnce();
+    auto row = _identifyCost.find(n);
+    if (row == _identifyCost.end()) return std::nullopt;
+    return row->second;
+}
+
+std::optional<ItemManager::UpgradeInfo> ItemManager::getEqmUpgradeInfo(int gearBaseId) {
+    readEqmOnce();
+    auto row = _upgradeCost.find(gearBaseId);
+    if (row == _upgradeCost.end()) return std::nullopt;
+    return row->second;
+}
+
+std::vector<ItemManager::UpgradeInfo> ItemManager::getEqmUpgradeInfoByResId(int costBaseId) {
+    readEqmOnce();
+    auto rows = _upgradeCostRes.find(costBaseId);
+    return rows == _upgradeCostRes.end() ? std::vector<UpgradeInfo>{} : rows->second;
+}
+
+std::optional<ItemManager::IdentifyResetInfo> ItemManager::getEqmIdentifyResetInfo(int gearBaseId) {
+    readEqmOnce();
+    auto row = _identifyResetCost.find(gearBaseId);
+    if (row == _identifyResetCost.end()) return std::nullopt;
+    return row->second;
+}
+
+std::optional<ItemManager::IdentifyResetInfo> ItemManager::getFashionIdentifyResetInfo(int heroBaseId, int slotPos) {
+    readEqmOnce();
+    auto row = _fashionIdentifyResetCost.find(getPoweredAttrKey(heroBaseId, slotPos));
+    if (row == _fashionIdentifyResetCost.end()) return std::nullopt;
+    return row->second;
+}
+
+std::optional<ItemManager::IdentifyLucky> ItemManager::getEqmIdentifyLuckyInfo(int lucky, int itemLev, int itemType) {
+    readEqmOnce();
+    if (isEqm(itemType)) {
+        auto rows = _identifyLucky.find(lucky);
+        if (rows == _identifyLucky.end()) return std::nullopt;
+        auto row = rows->second.find(itemLev);
+        if (row == rows->second.end()) return std::nullopt;
+        return row->second;
+    }
+    if (itemType == ItemHelper::itemType::fashion_skin) {
+        auto row = _fashionIdentifyLucky.find(lucky);
+        if (row == _fashionIdentifyLucky.end()) return std::nullopt;
+        return row->second;
+    }
+    return std::nullopt;
+}
+
+bool ItemManager::canIdentify(const Item& item) {
+    return item.mode && item.mode->quality >= ItemHelper::itemQuality::Purple;
+}
+
+int ItemManager::getEnchantEnergy(int bagItemId) {
+    const ItemPtr item = getItemById(bagItemId);
+    if (!item || !item->mode) return 0;
+    int energy = item->mode->enchant_energy;
+    if (isEqm(item->mode->item_type) && canIdentify(*item)) {
+        const int done = std::clamp(Item::kIdentifyTimes - item->identify_left_num, 0, Item::kIdentifyTimes);
+        energy += kIdentifyEnergyBonus[done];
+    }
+    return energy;
+}
+
+// --- gear stats -----------------------------------------------------------------------------------------------
+
+AttrMap ItemManager::getEqmFinalAttrById(int wornItemId) {
+    const auto flag = eqm_attr_ischange.find(wornItemId);
+    const auto cached = eqm_final_attrs.find(wornItemId);
+    if (flag != eqm_attr_ischange.end() && !flag->second && cached != eqm_final_attrs.end()) return cached->second;
+    const ItemPtr item = getEquipInfoById(wornItemId);
+    if (!item || !item->mode) return {};
+    const int baseId = item->mode->base_id;
+    AttrMap attrs = getEqmBaseAttrAddQuality(baseId, false);
+    // Enhance raises only the attributes that the piece has at base.
+    const AttrMap powered = getEqmPoweredAttr(baseId, item->powered_lev);
+    for (auto& [key, value] : attrs) {
+        const auto inc = powered.find(key);
+        if (value > 0 && inc != powered.end() && inc->second > 0) value += inc->second;
+    }
+    const double ratio = getEnchantRation(item->enchant_lev);
+    for (auto& [key, value] : attrs)
+        if (value > 0) value *= 1 + ratio;
+    if (item->identify_attrs)
+        for (const IdentifyAttr& line : *item->identify_attrs)
+            attrs[line.flag] += line.value;
+    if (item->gems)
+        for (const auto& [slot, gemId] : *item->gems)
+            if (const GemInfo* gem = getGemInfo(gemId)) attrs[gem->attrType] += gem->val;
+    eqm_final_attrs[wornItemId] = attrs;
+    eqm_attr_ischange[wornItemId] = false;
+    return attrs;
+}
+
+void ItemManager::setEqmAttrIsChange(int itemId, bool flag) {
+    eqm_attr_ischange[itemId] = flag;
+}
+
+void ItemManager::resetAllEqmAttrIsChange() {
+    for (auto& [id, flag] : eqm_attr_ischange)
+        flag = true;
+}
+
+bool ItemManager::getEqmAttrIsChange(int itemId) const {
+    const auto flag = eqm_attr_ischange.find(itemId);
+    return flag != eqm_attr_ischange.end() && flag->second;
 }
 
 bool ItemManager::isEqm(int itemType) {

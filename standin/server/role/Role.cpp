@@ -40,6 +40,9 @@ std::int32_t Role::allotId() {
             for (const auto& worn : stand.eqms())
                 next = std::max(next, worn.item().id() + 1);
     }
+    // 100 and 101 name the outfit slots in the worn store that gear shares with them.
+    while (next == 100 || next == 101)
+        ++next;
     state["next_id"] = next + 1;
     return next;
 }

@@ -1,0 +1,421 @@
+// The item model's worn-gear store and the forge's requests and replies: enhance, enhance-all, enchant, appraise,
+// appraisal reset, gem insert, removal and upgrade, and advance.
+
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
+#include "framework/Log.h"
+#include "framework/Notifier.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/item/BagKeys.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/hero.pb.h"
+
+namespace model {
+namespace {
+
+framework::Notifier& bus() {
+    return framework::Notifier::getInstance();
+}
+
+void applyAssets(const auto& reply) {
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
+}
+
+void applyExt(const auto& reply) {
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+template <class Reply>
+bool parseReply(const std::string& bytes, Reply& reply) {
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() == pb::msg_ret::success) return true;
+    framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
+    return false;
+}
+
+template <class Request>
+void send(const Request& request) {
+    framework::ComSender::getInstance().send(pb::commandOf<Request>(), request);
+}
+
+}  // namespace
+
+// --- the store ------------------------------------------------------------------------------------------------
+
+ItemManager::ItemPtr ItemManager::addEqmItem(int heroBaseId, const pb::item_info& info) {
+    if (equipItemTab.contains(info.id())) {
+        framework::cclog("Gear Details Updated");
+        return nullptr;
+    }
+    auto item = std::make_shared<Item>();
+    item->setItemInfo(info.id(), info.base_id(), info.quantity());
+    const auto& eqm = info.eqm_info();
+    item->setPoweredLev(eqm.powered_lev());
+    item->setEnchantLev(eqm.enchant_lev());
+    item->setEnchantEnergy(eqm.enchant_energy());
+    item->setIdentifyInfo(eqm.has_identify_left_num() ? eqm.identify_left_num() : Item::kIdentifyTimes,
+                          eqm.identify_lucky());
+    item->setIdentifyAttrs(Item::identifyLinesOf(eqm));
+    item->setGems(Item::gemsOf(eqm));
+    item->setHeroId(heroBaseId);
+    equipItemTab[item->id] = item;
+    setEqmAttrIsChange(item->id, true);
+    return item;
+}
+
+void ItemManager::setEquipItem(const ItemPtr& item) {
+    if (!item) return;
+    setEqmAttrIsChange(item->id, true);
+    equipItemTab[item->id] = item;
+}
+
+void ItemManager::delEquipItem(const ItemPtr& item) {
+    if (item) equipItemTab.erase(item->id);
+}
+
+ItemManager::ItemPtr ItemManager::getEquipInfoById(int id) const {
+    const auto found = equipItemTab.find(id);
+    return found == equipItemTab.end() ? nullptr : found->second;
+}
+
+ItemManager::ItemPtr ItemManager::getOneEquipInfoByBaseId(int baseId) const {
+    for (const auto& [id, item] : equipItemTab)
+        if (item->mode && item->mode->base_id == baseId && item->hero_id != 0) return item;
+    return nullptr;
+}
+
+void ItemManager::clearAllEqm() {
+    equipItemTab.clear();
+}
+
+void ItemManager::loadWornGear(const google::protobuf::RepeatedPtrField<pb::stand_eqm>& stands,
+                               const pb::team_combat_info& team) {
+    for (const auto& stand : stands) {
+        int heroId = 0;
+        for (const auto& entry : team.heroes())
+            if (entry.pos() == stand.pos()) heroId = entry.hero_id();
+        for (const auto& worn : stand.eqms())
+            if (worn.has_item() && worn.item().id() != 0) addEqmItem(heroId, worn.item());
+    }
+    checkHasCanUpgradeEqm();
+}
+
+void ItemManager::setFashionItemTab(int slotPos, int heroBaseId, ItemPtr item) {
+    fashionItemTab[getPoweredAttrKey(slotPos, heroBaseId)] = std::move(item);
+}
+
+ItemManager::ItemPtr ItemManager::getFashionItemTab(int slotPos, int heroBaseId) const {
+    const auto found = fashionItemTab.find(getPoweredAttrKey(slotPos, heroBaseId));
+    return found == fashionItemTab.end() ? nullptr : found->second;
+}
+
+// The hero model's positions, or the store's own answer until it fills its steps.
+bool ItemManager::holdsBattlePosition(int heroId) {
+    if (_heroSteps.holdsBattlePosition) return _heroSteps.holdsBattlePosition(heroId);
+    if (heroId <= 0) return false;
+    for (const auto& [id, item] : equipItemTab)
+        if (item->hero_id == heroId) return true;
+    return false;
+}
+
+ItemManager::ItemPtr ItemManager::battleSlotItem(int heroId, int eqmPos) {
+    if (_heroSteps.battleSlotItem) return _heroSteps.battleSlotItem(heroId, eqmPos);
+    for (const auto& [id, item] : equipItemTab)
+        if (item->hero_id == heroId && item->mode && item->mode->item_type == eqmPos) return item;
+    return nullptr;
+}
+
+void ItemManager::setBattleSlotItem(int heroId, int eqmPos, const ItemPtr& item) {
+    if (_heroSteps.setBattleSlotItem) _heroSteps.setBattleSlotItem(heroId, eqmPos, item);
+}
+
+void ItemManager::slotUpdate(const Item& item) {
+    bus().dispatchCmd(CmdName::EqmInfoUpdate,
+                      EqmSlotRef{.hero_id = item.hero_id, .location = item.mode ? item.mode->item_type : 0});
+}
+
+// --- requests -------------------------------------------------------------------------------------------------
+
+void ItemManager::sendPoweredReq(int heroId, int eqmPos, int itemId) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_powered_rsp>(),
+                                                     {this, &ItemManager::onPoweredRsp});
+    pb::hero_eqm_powered_req request;
+    request.set_hero_id(heroId);
+    request.set_eqm_pos(eqmPos);
+    request.set_item_id(itemId);
+    send(request);
+}
+
+void ItemManager::sendIdentifyReq(int heroId, int eqmPos, int itemId) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_identify_rsp>(),
+                                                     {this, &ItemManager::onIdentifyRsp});
+    pb::hero_eqm_identify_req request;
+    request.set_hero_id(heroId);
+    request.set_eqm_pos(eqmPos);
+    request.set_item_id(itemId);
+    send(request);
+}
+
+void ItemManager::sendEquipIdentifyReset(const IdentifyResetReq& req) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_reset_eqm_identify_rsp>(),
+                                                     {this, &ItemManager::onIdentifyResetRsp});
+    pb::hero_reset_eqm_identify_req request;
+    request.set_hero_id(req.hero_id);
+    request.set_eqm_pos(req.eqm_pos);
+    request.set_item_id(req.item_id);
+    for (const auto& [id, count] : req.cost_arr) {
+        if (count <= 0) continue;
+        auto& entry = *request.add_items();
+        entry.set_id(id);
+        entry.set_quantity(count);
+    }
+    send(request);
+}
+
+void ItemManager::sendEquipUpgradeReq(const EquipUpgradeReq& req) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
+                                                     {this, &ItemManager::onUpgradeRsp});
+    pb::hero_eqm_upgrade_req request;
+    request.set_hero_id(req.hero_id);
+    request.set_eqm_pos(req.eqm_pos);
+    request.set_item_id(req.item_id);
+    send(request);
+}
+
+void ItemManager::sendBatchPoweredReq(int destLev) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_powered_rsp>(),
+                                                     {this, &ItemManager::onBatchPoweredRsp});
+    pb::hero_all_eqm_powered_req request;
+    request.set_dest_lev(destLev);
+    send(request);
+}
+
+// --- replies --------------------------------------------------------------------------------------------------
+
+void ItemManager::onPoweredRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_powered_rsp>(),
+                                                       {this, &ItemManager::onPoweredRsp});
+    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    pb::hero_eqm_powered_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() != pb::msg_ret::success) {
+        if (reply.ret() == pb::msg_ret::err_not_enough_team_lev)
+            framework::ToastSink::getInstance().show(
+                "Unable to enhance; Gear's max level increases with the Team level");
+        else
+            framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    const ItemPtr item = getEquipInfoById(reply.item().id());
+    if (!item) {
+        framework::cclog("no worn item for this id %d", reply.item().id());
+        applyExt(reply);
+        return;
+    }
+    framework::ToastSink::getInstance().show("Gear Enhanced");
+    item->setPoweredLev(reply.item().eqm_info().powered_lev());
+    applyAssets(reply);
+    setEqmAttrIsChange(item->id, true);
+    bus().dispatchCmd(CmdName::EqmPoweredSuccess, item->id);
+    slotUpdate(*item);
+    applyExt(reply);
+}
+
+void ItemManager::onEnchantRsp(const std::string& bytes) {
+    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    pb::hero_eqm_enchant_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    const ItemPtr item = getEquipInfoById(reply.item().id());
+    if (!item) {
+        framework::cclog("no worn item for this id %d", reply.item().id());
+        applyExt(reply);
+        return;
+    }
+    framework::ToastSink::getInstance().show("Gear Enchanted ");
+    const int before = item->enchant_lev;
+    item->setEnchantLev(reply.item().eqm_info().enchant_lev());
+    item->setEnchantEnergy(reply.item().eqm_info().enchant_energy());
+    applyAssets(reply);
+    for (const auto& del : reply.items())
+        changeDataByClient(del.id(), 0, del.quantity(), ItemHelper::change_type::sub);
+    setEqmAttrIsChange(item->id, true);
+    bus().dispatchCmd(CmdName::EnchantSuccess, item->id);
+    if (item->enchant_lev != before) slotUpdate(*item);
+    applyExt(reply);
+}
+
+void ItemManager::onIdentifyRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_identify_rsp>(),
+                                                       {this, &ItemManager::onIdentifyRsp});
+    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    pb::hero_eqm_identify_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    ItemPtr item = getEquipInfoById(reply.item_id());
+    if (!item) {
+        framework::cclog("no worn item for this id %d", reply.item_id());
+        applyExt(reply);
+        return;
+    }
+    framework::ToastSink::getInstance().show("Appraised ");
+    if (reply.item().id() != reply.item_id()) {
+        delEquipItem(item);
+        item->id = reply.item().id();
+        setEquipItem(item);
+    }
+    const auto& eqm = reply.item().eqm_info();
+    item->setIdentifyInfo(eqm.identify_left_num(), eqm.identify_lucky());
+    item->setIdentifyAttrs(Item::identifyLinesOf(eqm));
+    applyAssets(reply);
+    setEqmAttrIsChange(item->id, true);
+    bus().dispatchCmd(CmdName::IdentifySuccess, item->id);
+    slotUpdate(*item);
+    applyExt(reply);
+}
+
+void ItemManager::onIdentifyResetRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_reset_eqm_identify_rsp>(),
+                                                       {this, &ItemManager::onIdentifyResetRsp});
+    pb::hero_reset_eqm_identify_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    applyExt(reply);
+    const int heroId = reply.hero_id();
+    const int pos = reply.eqm_pos();
+    ItemPtr item;
+    if (isEqm(pos)) {
+        if (!holdsBattlePosition(heroId)) {
+            framework::cclog("eqms is nil, hero inactive %d", heroId);
+            return;
+        }
+        item = battleSlotItem(heroId, pos);
+    } else if (pos == kFashionPos) {
+        // The outfit slot belongs to the hero whether or not the hero stands on a position.
+        item = getFashionItemTab(pos, heroId);
+    } else {
+        return;
+    }
+    if (!item) {
+        framework::cclog("no item in slot %d of hero %d", pos, heroId);
+        return;
+    }
+    item->identify_left_num = Item::kIdentifyTimes;
+    applyAssets(reply);
+    updateOrDelMultiItems(reply.cost_items());
+    framework::WindowCtrl::getInstance().close("EqmIdentifyResetPanel");
+    bus().dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{.hero_id = heroId, .location = pos});
+    bus().dispatchCmd(CmdName::IdentifyResesSuc, item->id);
+    framework::ToastSink::getInstance().show("Appraisal Reset");
+}
+
+void ItemManager::onEmbedOnRsp(const std::string& bytes) {
+    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    pb::hero_eqm_embed_on_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    const ItemPtr item = getEquipInfoById(reply.item().id());
+    if (!item) {
+        framework::cclog("no worn item for this id %d", reply.item().id());
+        applyExt(reply);
+        return;
+    }
+    framework::ToastSink::getInstance().show("Gem Inserted");
+    item->setGems(Item::gemsOf(reply.item().eqm_info()));
+    for (const auto& del : reply.cost_items())
+        changeDataByClient(del.id(), 0, del.quantity(), ItemHelper::change_type::sub);
+    addMultiItem(reply.add_items());
+    setEqmAttrIsChange(item->id, true);
+    bus().dispatchCmd(CmdName::GemSuccess, item->id);
+    slotUpdate(*item);
+    applyExt(reply);
+}
+
+void ItemManager::onEmbedOffRsp(const std::string& bytes) {
+    pb::hero_eqm_embed_off_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    const ItemPtr item = getEquipInfoById(reply.item().id());
+    if (!item) {
+        framework::cclog("no worn item for this id %d", reply.item().id());
+        applyExt(reply);
+        return;
+    }
+    framework::ToastSink::getInstance().show("Gem Removed");
+    item->setGems(Item::gemsOf(reply.item().eqm_info()));
+    addMultiItem(reply.add_items());
+    setEqmAttrIsChange(item->id, true);
+    bus().dispatchCmd(CmdName::GemSuccess, item->id);
+    slotUpdate(*item);
+    applyExt(reply);
+}
+
+void ItemManager::onEmbedUpgradeRsp(const std::string& bytes) {
+    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    pb::hero_eqm_embed_upgrade_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    const ItemPtr item = getEquipInfoById(reply.item().id());
+    if (!item) {
+        framework::cclog("no worn item for this id %d", reply.item().id());
+        applyExt(reply);
+        return;
+    }
+    framework::ToastSink::getInstance().show("Gem Upgraded ");
+    item->setGems(Item::gemsOf(reply.item().eqm_info()));
+    for (const auto& del : reply.cost_items())
+        changeDataByClient(del.id(), 0, del.quantity(), ItemHelper::change_type::sub);
+    setEqmAttrIsChange(item->id, true);
+    bus().dispatchCmd(CmdName::GemSuccess, item->id);
+    slotUpdate(*item);
+    applyExt(reply);
+}
+
+void ItemManager::onUpgradeRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
+                                                       {this, &ItemManager::onUpgradeRsp});
+    pb::hero_eqm_upgrade_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    applyExt(reply);
+    const int heroId = reply.hero_id();
+    const int pos = reply.eqm_pos();
+    if (!holdsBattlePosition(heroId)) {
+        framework::cclog("eqms is nil, hero inactive %d", heroId);
+        return;
+    }
+    updateOrDelMultiItems(reply.cost_items());
+    delEquipItem(battleSlotItem(heroId, pos));
+    const ItemPtr item = addEqmItem(heroId, reply.item());
+    setBattleSlotItem(heroId, pos, item);
+    framework::WindowCtrl::getInstance().close(CmdName::ItemUpgradeView);
+    applyAssets(reply);
+    bus().dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{.hero_id = heroId, .location = pos});
+    bus().dispatchCmd(CmdName::EqmUpgradeSuc, EqmUpgradeResult{.item = item, .location = pos});
+    checkHasCanUpgradeEqm();
+    framework::ToastSink::getInstance().show("Gear Advanced");
+}
+
+void ItemManager::onBatchPoweredRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_powered_rsp>(),
+                                                       {this, &ItemManager::onBatchPoweredRsp});
+    pb::hero_all_eqm_powered_rsp reply;
+    if (!parseReply(bytes, reply)) return;
+    for (const auto& position : reply.eqms()) {
+        for (const auto& entry : position.eqms()) {
+            if (!entry.has_item()) continue;
+            const ItemPtr item = getEquipInfoById(entry.item().id());
+            if (!item) continue;
+            item->setPoweredLev(entry.item().eqm_info().powered_lev());
+            framework::cclog("Item enhance~~%d", item->powered_lev);
+        }
+    }
+    _heroSteps.refreshAllHero(reply.heroes());
+    resetAllEqmAttrIsChange();
+    applyAssets(reply);
+    bus().dispatchCmd(CmdName::EqmBatchPoweredSucc);
+    framework::WindowCtrl::getInstance().close("EqmBatchPoweredView");
+    applyExt(reply);
+}
+
+}  // namespace model
