@@ -154,6 +154,7 @@ void wireGame(Client& client) {
                       {&role, &model::CharacterManager::applyTransformAssets},
                       {&items, &model::ItemManager::applyTransformBag}},
         .ext = {{&quests, &model::TaskManager::applyExtTask},
+                {&role, &model::CharacterManager::applyExtNotify},
                 {&sender, &framework::ComSender::applySystemInfo},
                 {&sender, &framework::ComSender::applyGlobalReset},
                 {&role, &model::CharacterManager::applyExtVip},

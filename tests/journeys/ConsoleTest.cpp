@@ -1,6 +1,7 @@
 // The developer console of a development build, played by taps: it starts folded away, a tap unfolds it, a typed
 // line goes to the server, an empty line shows the memory in use, the local commands claim their keywords, and
-// script errors reach the server once each within the sender's 0.1 s.
+// script errors reach the server once each within the sender's 0.1 s; a notice sent from it rolls through the
+// announcement banner.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,10 @@
 #include "framework/LogCapture.h"
 #include "framework/ServerTimerManager.h"
 #include "model/battle/CombatInitData.h"
+#include "model/role/CharacterDataProxy.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/banner/ScrollBroad.h"
 
 namespace {
 
@@ -101,6 +104,31 @@ TEST(Journey, Console) {
     player.step(3);
     EXPECT_NE(log.text().find("the client reports an error: E: a timer failed"), std::string::npos);
     EXPECT_EQ(log.text().find("it failed again"), std::string::npos);
+}
+
+// A rolling notice that the server attaches to an answer rolls through the announcement banner, and leaves it.
+TEST(Journey, RollingNotice) {
+    test::Player player({.develop = true, .role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    const auto gm = console();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(player.tap("Button_241"));
+    player.advance(0.2);
+    ASSERT_TRUE(player.tap(gm->input()));
+    ASSERT_TRUE(player.type("notice The Old Quarry gate opens at dusk"));
+    ASSERT_TRUE(player.tap("Button_29"));
+    // The typed line still stands in the console's field: look for the text in the banner itself.
+    auto& banner = widgets::ScrollBroad::getInstance();
+    const auto rolling = [&] {
+        const auto text = banner.rollingText();
+        if (!text || banner.parent() == nullptr || text->elements().empty()) return std::string();
+        return std::get<engine::ui::RichText::Text>(text->elements()[0]).text;
+    };
+    ASSERT_TRUE(player.waitFor([&] { return rolling() == "The Old Quarry gate opens at dusk"; }, "the notice"));
+    player.advance(1.5);
+    player.screenshot("journey_rolling_notice");
+    ASSERT_TRUE(player.waitFor([&] { return banner.parent() == nullptr; }, "the notice rolled by", 15));
+    EXPECT_TRUE(model::CharacterDataProxy::getInstance().getScrolCacheList().empty());
 }
 
 }  // namespace

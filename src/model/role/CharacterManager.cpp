@@ -234,6 +234,27 @@ void CharacterManager::onRoleAssetRsp(const std::string& bytes) {
 
 // --- attached changes ------------------------------------------------------------------------------------------
 
+void CharacterManager::applyExtNotify(const pb::ext_info& ext) {
+    const auto& notify = ext.notify_info();
+    if (notify.is_filled() <= 0) return;
+    auto& bus = framework::Notifier::getInstance();
+    const auto tip = [&bus](std::string_view key) { bus.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(key)); };
+    if (notify.has_new_mail() == 1) tip(NewTipsEnum::mail);
+    if (!notify.rolling_notices().empty()) {
+        CharacterDataProxy::getInstance().makeScrolCacheList(
+            {notify.rolling_notices().begin(), notify.rolling_notices().end()});
+    }
+    if (notify.arena_reduce() > 0) {
+        tip(NewTipsEnum::arena);
+        _baseData.setNewsTipStatus(NewTipsEnum::arena, 0);  // the arena window shows its dot when it opens
+    }
+    if (notify.has_gift() >= 1) tip(NewTipsEnum::vip);
+    if (notify.activitie_is_charge() == 1) {
+        _baseData._chargeStatus = 1;
+        tip(NewTipsEnum::first_charge);
+    }
+}
+
 void CharacterManager::applyExtVip(const pb::ext_info& ext) {
     if (ext.vip_info().is_filled() <= 0) return;
     updateVIPdata(ext.vip_info().lev(), ext.vip_info().exp());

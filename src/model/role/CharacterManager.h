@@ -103,6 +103,9 @@ public:
 
     // --- attached changes (steps of dealExtInfo) ------------------------------------------------------------------
 
+    // The red-dot news of the role: new mail, the rolling notices, arena news, a VIP gift pack, the first-recharge
+    // reward. The news of chat, the Black Market, notices, sign-in and the guild is theirs to apply.
+    void applyExtNotify(const pb::ext_info& ext);
     void applyExtVip(const pb::ext_info& ext);
     void applyExtCharge(const pb::ext_info& ext);
     // The holdings push's step: the assets.

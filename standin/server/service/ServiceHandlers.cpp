@@ -1,7 +1,8 @@
 // Service requests: the client's error reports, and the developer console's commands, which set the role and the
-// server up for a test: level, items, the clock, and what happens to the next request.
+// server up for a test: level, items, the clock, a rolling notice, and what happens to the next request.
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/Log.h"
@@ -24,7 +25,8 @@ constexpr int kMostQuestProgress = 9999;
 constexpr std::int64_t kLongestDelayMs = 120000;
 
 constexpr std::string_view kHelp =
-    "level N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | refuse [CODE] | delay MS | drop";
+    "level N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | refuse [CODE] | "
+    "delay MS | drop";
 
 std::optional<std::int64_t> number(std::string_view text) {
     std::int64_t value = 0;
@@ -120,6 +122,20 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         if (!seconds || words.size() != 2) return std::nullopt;
         core.moveClock(*seconds);
         return "server time " + std::to_string(request.now());
+    }
+    if (verb == "notice") {
+        if (words.size() < 2) return std::nullopt;
+        std::string text = words[1];
+        for (std::size_t i = 2; i < words.size(); ++i)
+            text += " " + words[i];
+        // A rolling notice is a rich text of one line, as the announcement banner rolls it.
+        const nlohmann::json line = nlohmann::json::array({{{"type", "txt"}, {"txt", text}}});
+        pb::ext_info ext;
+        auto& notify = *ext.mutable_notify_info();
+        notify.set_is_filled(1);
+        notify.add_rolling_notices(line.dump());
+        request.attach(ext);
+        return "notice: " + text;
     }
     if (verb == "refuse") {
         const auto code = words.size() > 1 ? argument(1) : std::optional<std::int64_t>(pb::msg_ret::failed);

@@ -169,5 +169,45 @@ TEST_F(RoleTest, RollingAnnouncementsTurnBackslashUIntoABar) {
     EXPECT_EQ(proxy.getScrolCacheList()[0], "a|b|");
 }
 
+// The role's news in the attached changes: each field raises its red dot only at its own threshold, and the rolling
+// notices join the banner's queue.
+TEST_F(RoleTest, AttachedNewsRaisesTheRolesRedDotsAndQueuesTheNotices) {
+    auto& manager = CharacterManager::getInstance();
+    std::vector<std::string> tips;
+    framework::Notifier::getInstance().regist(CmdName::MAIN_SHOW_NEWS_TIP,
+                                              {owner, "tip", [&](const std::string& key) { tips.push_back(key); }});
+    manager.getBaseData().setNewsTipStatus(model::NewTipsEnum::arena, 1);
+
+    pb::ext_info ext;
+    auto& notify = *ext.mutable_notify_info();
+    notify.set_has_new_mail(2);
+    notify.set_has_gift(2);
+    notify.set_activitie_is_charge(2);
+    notify.set_arena_reduce(1);
+    notify.add_rolling_notices(R"([{"type":"txt","txt":"\u0041 gate opens"}])");
+    manager.applyExtNotify(ext);
+    EXPECT_TRUE(tips.empty()) << "a record not filled applies nothing";
+
+    notify.set_is_filled(1);
+    manager.applyExtNotify(ext);
+    EXPECT_EQ(tips, (std::vector<std::string>{"arena", "vip"})) << "mail and first recharge need exactly 1";
+    EXPECT_EQ(manager.getBaseData().getNewsTipList().at("arena"), 0);
+    EXPECT_EQ(manager.getBaseData().getChargeStatus(), 0);
+    const auto& queue = CharacterDataProxy::getInstance().getScrolCacheList();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.back(), R"([{"type":"txt","txt":"|0041 gate opens"}])");
+
+    tips.clear();
+    notify.set_has_new_mail(1);
+    notify.set_activitie_is_charge(1);
+    notify.set_arena_reduce(0);
+    notify.set_has_gift(0);
+    notify.clear_rolling_notices();
+    manager.applyExtNotify(ext);
+    EXPECT_EQ(tips, (std::vector<std::string>{"mail", "first_charge"}));
+    EXPECT_EQ(manager.getBaseData().getChargeStatus(), 1);
+    EXPECT_EQ(queue.size(), 1u);
+}
+
 }  // namespace
 }  // namespace test
