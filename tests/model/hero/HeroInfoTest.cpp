@@ -41,13 +41,19 @@ protected:
         auto* brann = heroes.add_hero_base_rows();
         brann->set_base_id(10001);
         brann->set_animat_res_id(30001);
-        brann->set_icon_res_id(10001);
+        // Every number differs from the others, so that a field read into the place of another shows.
+        brann->set_icon_res_id(10011);
+        brann->set_img_res_id(10021);
         brann->set_name("Brann Ironwall");
         brann->set_desc("A shieldbearer.");
-        brann->set_pos(1);
-        brann->set_race(1);
-        brann->set_atk_type(1);
+        brann->set_pos(3);
+        brann->set_lev(7);
+        brann->set_stars(2);
+        brann->set_race(4);
+        brann->set_atk_type(5);
         brann->set_soul_gem_id(44001);
+        brann->set_dead_audio_id(10004);
+        brann->set_charm(9);
         brann->set_act_skill1(kStrike);
         brann->set_act_skill2(30012);
         brann->set_act_skill3(30013);
@@ -132,9 +138,20 @@ TEST_F(HeroInfoTest, ACopyOfAnotherPlayersHeroSharesNothing) {
     EXPECT_EQ(other.cur_stars, 4);
     EXPECT_EQ(other.exp, 0);
     EXPECT_EQ(other.name, "Brann Ironwall");
-    EXPECT_EQ(other.pos, 1);
     EXPECT_TRUE(other.desc.empty());
     EXPECT_EQ(other.soul_gem_id, 0);
+    // The configuration fields of the catalogue record, each in its own place, and those that a copy takes over.
+    const HeroInfo& row = *catalogue.getHeroInfoByBaseId(10001);
+    const auto fields = [](const HeroInfo& h) {
+        return std::vector<int>{h.base_id,  h.animat_res_id, h.icon_res_id, h.img_res_id, h.pos,
+                                h.init_lev, h.init_stars,    h.race,        h.atk_type};
+    };
+    EXPECT_EQ(fields(row), (std::vector<int>{10001, 30001, 10011, 10021, 3, 7, 2, 4, 5}));
+    EXPECT_EQ(fields(other), fields(row));
+    EXPECT_EQ(row.desc, "A shieldbearer.");
+    EXPECT_EQ(row.soul_gem_id, 44001);
+    EXPECT_EQ(row.dead_audio_id, 10004);
+    EXPECT_EQ(row.charm, 9);
     EXPECT_EQ(active(other, 1).skill_id, kStrike);
 
     HeroInfo copy = other;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "model/item/AttrHelper.h"
 #include "model/item/HeroHelper.h"
+#include "protocol/common_com.pb.h"
 
 namespace {
 
@@ -38,6 +41,25 @@ TEST(AttrHelper, FlagsNameTheirKeysAndDisplayNames) {
     for (int flag = 1; flag <= 27; ++flag)
         flat += AttrHelper::isSpecialAttr(flag) ? 1 : 0;
     EXPECT_EQ(flat, 12);
+}
+
+// A number from a reply is used as a flag as it stands: each flag is the protocol's attribute of the same number.
+TEST(AttrHelper, FlagsAreTheProtocolsAttributeNumbers) {
+    // The protocol's names of the attributes 1 to 27, in order.
+    std::istringstream protocolNames(
+        "hp_max atk_speed atk def crit block def_break evasion fight_back reduce_harm real_harm anti_stun "
+        "anti_silent anti_chaos anti_stone anti_poly anti_taunt anti_sleep tenacity atk_break suck_blood hit_rate "
+        "hp anti_arm_break anti_poison attr_anti_burn attr_anti_bleed");
+    int flag = AttrHelper::kFirstFlag;
+    for (std::string name; protocolNames >> name;) {
+        pb::attr_name number{};
+        ASSERT_TRUE(pb::attr_name_Parse(name, &number)) << name;
+        EXPECT_EQ(int(number), flag) << name;
+        EXPECT_TRUE(AttrHelper::getAttrStrFlag(flag)) << flag;
+        ++flag;
+    }
+    EXPECT_EQ(flag - 1, AttrHelper::kLastFlag);
+    EXPECT_EQ(pb::attr_name_MAX, AttrHelper::kLastFlag) << "every protocol attribute is a flag";
 }
 
 TEST(AttrHelper, NumbersThatAreNoFlagHaveNoKeyAndAnUnknownName) {
