@@ -93,6 +93,22 @@ TEST_F(ScrollBroadTest, ThreeNoticesRollInTurnAtThePaceOfTheirWidthAndTheBannerG
     EXPECT_EQ(banner().rollingText(), nullptr);
 }
 
+// A notice that is no rich text shows nothing, is logged, and the banner still goes on to the next one.
+TEST_F(ScrollBroadTest, ANoticeThatIsNoRichTextRollsByEmptyAndTheNextFollows) {
+    framework::SceneCtrl::getInstance().goToScene(CmdName::MAIN_SCENE);
+    queue().push_back(R"([{"type": "txt", "txt": "cut short")");
+    queue().push_back(notice("Welcome, heroes"));
+    banner().show();
+    ASSERT_NE(banner().rollingText(), nullptr);
+    EXPECT_TRUE(banner().rollingText()->elements().empty());
+    advance(10.5);  // an empty text rolls from x 700 to 0 in 10 * 700 / 750 s
+    const auto next = banner().rollingText();
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->elements().size(), 1u);
+    EXPECT_EQ(std::get<engine::ui::RichText::Text>(next->elements()[0]).text, "Welcome, heroes");
+    EXPECT_EQ(queue().size(), 1u);
+}
+
 TEST_F(ScrollBroadTest, NoticesFromTheServerShowTheBannerAsTheyAreQueued) {
     framework::SceneCtrl::getInstance().goToScene(CmdName::MAIN_SCENE);
     auto& proxy = model::CharacterDataProxy::getInstance();
