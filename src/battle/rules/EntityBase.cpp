@@ -8,6 +8,7 @@
 #include "battle/rules/RoundData.h"
 #include "framework/HelperEnums.h"
 #include "framework/Log.h"
+#include "framework/effect/EffectManager.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/MonsterManager.h"
@@ -265,6 +266,9 @@ std::shared_ptr<Role> Role::create(int camp, const model::BattleEncryptHeroData&
 void Role::setModel(int modelId) {
     if (modelId == getModelId()) return;
     setModelId(modelId);
+    if (framework::EffectManager::getInstance().getActionData(modelId) == nullptr) {
+        framework::cclog("////////////////The following cartoon model cannot be found in the battle:  %d", modelId);
+    }
 }
 
 std::shared_ptr<Monster> Monster::create(int camp, int baseId) {

@@ -184,6 +184,7 @@ private:
 class Role final : public EntityBase {
 public:
     static std::shared_ptr<Role> create(int camp, const model::BattleEncryptHeroData& hero);
+    // A model without animation data is logged; the scene gives the fighter its new body.
     void setModel(int modelId) override;
     // Keeps the holder; the maximum HP is its hp attribute.
     void setBaseAttrData(model::BattleEncryptAttrData attrs) { keepAttrs(std::move(attrs)); }

@@ -63,6 +63,7 @@ protected:
             {40025, Script::SCRIPT_TYPE_20025, "{{{1,3}},11,6,102,{10000,1,1100}}"},
             {40026, Script::SCRIPT_TYPE_20014, "{0,1,-40}"},
             {40027, Script::SCRIPT_TYPE_20015, "{0}"},
+            {40028, Script::SCRIPT_TYPE_20020, "{5000,{101,{0,2,50}}}"},
         });
     }
 
@@ -248,6 +249,30 @@ TEST_F(PassiveSkillTest, TheRoundEndAndRoundStartScripts) {
             EXPECT_EQ(made->size(), 2u) << "both allies";
         }
     }
+}
+
+TEST_F(PassiveSkillTest, AClosedSlotRunsNothing) {
+    battle::FighterRecord record;
+    record.passiveSkills = {{40017, 1, true}, {40024, 1, true}, {40016, 0, false}};
+    auto hero = battle::BattleGuard::create(Type::STRIKER, record);
+    hero->setFighterId(9);
+    battle::EntityManager::getInstance().registerEntity(9, hero);
+    auto& attacker = fighter(1, Type::ATTACKER, 1, {});
+    const auto fired = passives.generatePassiveSkill(kSingle, attacker, {hero.get()}, random);
+    ASSERT_EQ(fired.at(9).size(), 2u);
+    EXPECT_EQ(fired.at(9)[0].scriptId, Script::SCRIPT_TYPE_20017);
+    EXPECT_EQ(fired.at(9)[1].scriptId, Script::SCRIPT_TYPE_20024);
+}
+
+TEST_F(PassiveSkillTest, TheLowHpPassiveIsSpentEvenWhenItsRollsFail) {
+    auto& hero = fighter(1, Type::ATTACKER, 1, {{"hp", 1000}, {"hp_cur", 600}}, {40028});
+    EXPECT_FALSE(passives.generate20020(hero, random)) << "above its threshold";
+    hero.setCurrentHp(500);  // fires, and its one buff row never lands
+    EXPECT_EQ(recorder.lowHp.size(), 1u);
+    EXPECT_EQ(round.getBuff(1), nullptr);
+    EXPECT_FALSE(passives.generate20020(hero, random));
+    hero.setCurrentHp(100);
+    EXPECT_EQ(recorder.lowHp.size(), 1u);
 }
 
 TEST_F(PassiveSkillTest, ValidTargetPicksByPositionsHitPointsOrChance) {
