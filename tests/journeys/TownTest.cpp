@@ -18,9 +18,12 @@
 #include "model/role/RoleKeys.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
+#include "protocol/error_code.pb.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
 #include "screens/town/SceneItem.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -134,6 +137,17 @@ TEST(Journey, TownMarks) {
     auto scene = town();
     player.advance(2);
     EXPECT_EQ(hudText("physical_label_max"), "119");
+
+    // The guild hall asks the server which guild the player is in: a refusal says why, and without a guild the
+    // guild list would open.
+    player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+    ASSERT_TRUE(player.tap("guild"));
+    EXPECT_TRUE(player.waitFor("Invalid game data", 2));
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
+    player.advance(3);
+    ASSERT_TRUE(player.tap("guild"));
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    player.advance(3);
 
     // A red dot on the tavern livens it up; hiding it records it as seen.
     auto& notifier = framework::Notifier::getInstance();

@@ -29,6 +29,7 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildNetTask.h"
 #include "model/login/SdkHelper.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/notice/NoticeDataProxy.h"
@@ -311,7 +312,7 @@ void MainScene::openBuilding(const std::string& name) {
             framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_dungeonicon"));
     } else if (name == "guild") {
         if (!gated(model::ActivateCfg::Guild)) return;
-        openWindow("Guild_View");
+        model::GuildNetTask::getInstance().requestMyGuildInfo();
         clearNew(imgs::guild);
     } else if (name == "forge") {
         openWindow("EqmExchView", 1);
