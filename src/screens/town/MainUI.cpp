@@ -24,6 +24,7 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/item/BagKeys.h"
+#include "model/quest/TaskManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterDataProxy.h"
@@ -319,9 +320,9 @@ void MainUI::onFace(const int& face) {
 }
 
 void MainUI::UpdateGreenTipsPoint() {
-    // Heroes, quests and gear come with their features; until then none of them has anything to claim.
+    // Heroes that can rise and gear that can advance come with their features; until then neither has any.
     const bool heroes = false;
-    const bool quests = false;
+    const bool quests = model::TaskManager::getInstance().isNeedTipsPoint();
     const bool gear = false;
     _heroDot->setVisible(heroes || gear);
     _taskDot->setVisible(quests);
