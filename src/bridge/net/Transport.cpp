@@ -51,6 +51,15 @@ struct Transport::Impl {
           deadline(io),
           work(asio::make_work_guard(io)) {
         SSL_CTX_set_min_proto_version(tlsContext.native_handle(), TLS1_2_VERSION);
+        tlsContext.set_verify_mode(asio::ssl::verify_peer);
+        thread = std::thread([this] { io.run(); });
+    }
+
+    // The trusted certificates, read on the network thread before the first secure connection: the system's
+    // store is large, and a game that only talks to this machine never needs it.
+    void loadTrust() {
+        if (trustLoaded) return;
+        trustLoaded = true;
         tlsContext.set_default_verify_paths();
         if (!settings.caFile.empty()) {
             std::error_code ec;
@@ -59,8 +68,6 @@ struct Transport::Impl {
                 base::log::warn("Net >> the trusted certificates in {} could not be read: {}", settings.caFile,
                                 ec.message());
         }
-        tlsContext.set_verify_mode(asio::ssl::verify_peer);
-        thread = std::thread([this] { io.run(); });
     }
 
     ~Impl() {
@@ -164,10 +171,12 @@ struct Transport::Impl {
     }
 
     void startConnect() {
+        const bool tls = settings.tls == TransportSettings::Tls::Always ||
+                         (settings.tls == TransportSettings::Tls::Auto && !isLoopbackHost(endpoint.host));
+        if (tls) loadTrust();
         conn = std::make_shared<Connection>(io, tlsContext);
         conn->decoder.emplace(settings.maxFrameBody);
-        conn->tls = settings.tls == TransportSettings::Tls::Always ||
-                    (settings.tls == TransportSettings::Tls::Auto && !isLoopbackHost(endpoint.host));
+        conn->tls = tls;
         auto c = conn;
         c->resolver.async_resolve(endpoint.host, std::to_string(endpoint.port),
                                   [this, c](const std::error_code& ec, const Tcp::resolver::results_type& results) {
@@ -275,6 +284,7 @@ struct Transport::Impl {
     std::thread thread;
 
     // Owned by the network thread.
+    bool trustLoaded = false;
     Endpoint endpoint;
     std::shared_ptr<Connection> conn;
     std::set<std::uint32_t> pending;
