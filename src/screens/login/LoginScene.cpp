@@ -31,6 +31,7 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundCfg.h"
 #include "framework/sound/SoundLocalReader.h"
+#include "model/item/ItemHelper.h"
 #include "model/login/LoginCfg.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/login/LoginKeys.h"
@@ -51,7 +52,6 @@ constexpr const char* kVersionFormat = "Version: ";
 constexpr const char* kVersionKey = "current-version-code";
 constexpr engine::Color4 kOutline{48, 29, 28};
 constexpr engine::Color4 kLoadingColor{251, 241, 160};
-constexpr engine::Color4 kVersionColor{255, 240, 0};
 constexpr engine::Vec2 kLoadingTextAt{480, 105};
 constexpr engine::Vec2 kVersionAt{813, 10};
 constexpr float kLoadingTextSize = 22;
@@ -164,9 +164,12 @@ void LoginScene::build() {
         addDecoration();
     }
 
-    _version = engine::ui::Label::create(
-        kVersionFormat + bridge::UserDefault::getStringForKey(kVersionKey),
-        {.font = "body", .size = kVersionSize, .color = kVersionColor, .outline = kOutline, .outlineWidth = 1});
+    _version = engine::ui::Label::create(kVersionFormat + bridge::UserDefault::getStringForKey(kVersionKey),
+                                         {.font = "body",
+                                          .size = kVersionSize,
+                                          .color = engine::Color4(model::ItemHelper::colors::yellow),
+                                          .outline = kOutline,
+                                          .outlineWidth = 1});
     _version->setAnchorPoint({0, 0});
     _version->setPosition(kVersionAt);
     _version->setName("lab_version");

@@ -79,6 +79,8 @@ public:
 
     // Takes the layout off and drops the event registrations.
     void dispose();
+    // Drops the event registrations alone: the layer stays on screen but serves the login phase no longer.
+    void removeNotifier();
 
 private:
     explicit LoginScene(int viewType) : view_type(viewType) {}
@@ -86,7 +88,6 @@ private:
     void buildLoadingPanel();
     void addBackground();
     void registerEvents();
-    void removeNotifier();
 
     void onShowAlert(const std::string& text);
     void onShowLoading();

@@ -84,6 +84,9 @@ void prepareAssetsManager() {
 }  // namespace
 
 void benginLogin() {
+    // The update scene stays behind the login while it fades out, and the scene controller keeps it; its layer
+    // must not go on answering the login phase's toasts, overlay and boxes beside the login's own.
+    if (auto* scene = UpdateScene::current()) scene->loginLayer()->removeNotifier();
     framework::Timer::getInstance().init();
     framework::TimerManager::getInstance().start();
     framework::DisplayUtil::getInstance().init();

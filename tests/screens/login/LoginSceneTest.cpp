@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "base/Owner.h"
 #include "bridge/Global.h"
+#include "bridge/UserDefault.h"
 #include "engine/armature/Armature.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
+#include "framework/SceneCtrl.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/login/LoginKeys.h"
 #include "screens/login/LoginScene.h"
@@ -74,6 +79,43 @@ TEST(LoginScene, EmptyNamesAndPasswordsAreRefusedBeforeAnythingIsSent) {
     ASSERT_TRUE(player.tap(scene->getPanelByName("panel_regist")->get<engine::ui::Button>("btn_ok")));
     EXPECT_TRUE(player.shows("Password can't be blank"));
     EXPECT_EQ(scene->currentPanel(), "panel_regist");
+}
+
+TEST(LoginScene, TheVersionStandsInTheDefaultTextYellow) {
+    test::Player player;
+    auto version = player.find<engine::ui::Label>("lab_version");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text(), "Version: " + bridge::UserDefault::getStringForKey("current-version-code"));
+    const engine::Color4 yellow{251, 241, 160};
+    EXPECT_EQ(version->look().color, yellow);
+}
+
+// After the update scene has handed over to the login, its own login layer no longer answers the login phase's
+// requests: the box shown stays the first one asked for, with its buttons.
+TEST(LoginScene, TheUpdateScenesLayerStopsServingOnceTheLoginShows) {
+    test::Player player({.network = "offline"});
+    ASSERT_TRUE(player.waitFor(
+        [] {
+            return framework::SceneCtrl::getInstance().getCurScene() == CmdName::LOGIN_SCENE.name &&
+                   !engine::Director::getInstance().inTransition();
+        },
+        "the login after the update scene's check"));
+    const base::Owner owner;
+    int firstOk = 0, secondOk = 0;
+    auto& bus = framework::Notifier::getInstance();
+    model::LoginMsgBox first;
+    first.box = {.txt = "The first notice", .okFunc = {owner, "first", [&firstOk] { ++firstOk; }}, .okBtnName = "OK"};
+    model::LoginMsgBox second;
+    second.box = {
+        .txt = "The second notice", .okFunc = {owner, "second", [&secondOk] { ++secondOk; }}, .okBtnName = "OK"};
+    bus.dispatchCmd(LoginEvent::SHOW_MSGBOX, first);
+    bus.dispatchCmd(LoginEvent::SHOW_MSGBOX, second);
+    player.step(30);
+    EXPECT_TRUE(player.shows("The first notice"));
+    EXPECT_FALSE(player.shows("The second notice"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_EQ(firstOk, 1);
+    EXPECT_EQ(secondOk, 0);
 }
 
 }  // namespace
