@@ -11,6 +11,7 @@
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 
+#include "bridge/Global.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -84,6 +85,7 @@ TEST(Journey, Login) {
         typeInto(player, scene->accountPassword(), "whatever");
         ASSERT_TRUE(player.tap(inPanel("panel_accout", "btn_ok")));
         EXPECT_TRUE(player.waitFor("Account does not exist"));
+        player.advance(0.3);  // the toast has popped up
         player.screenshot("login_accout");
 
         // A new account: the password is shown as typed when asked for, and the login follows the registration.
@@ -168,6 +170,61 @@ TEST(Journey, Login) {
     for (const auto& line : logged->last_formatted())
         EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
     EXPECT_FALSE(anyFileHolds(dataDir, kPassword));
+    std::filesystem::remove_all(dataDir);
+}
+
+// The quick road: one tap makes an account; the zone list brings back the quick login panel; after a restart
+// the quick account signs in by itself through the account login, and its password is nowhere in the clear.
+TEST(Journey, QuickLogin) {
+    const auto dataDir = std::filesystem::temp_directory_path() / ("talsun-quick-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::string account;
+    {
+        test::Player player({.dataDir = dataDir});
+        ASSERT_TRUE(player.waitFor("btn_quick"));
+        ASSERT_TRUE(player.tap(inPanel("panel_opening", "btn_quick")));
+        ASSERT_TRUE(
+            player.waitFor([] { return screens::LoginScene::getInstance()->currentPanel() == "panel_quicklogin"; },
+                           "the quick login panel"));
+        EXPECT_TRUE(player.shows("S3"));
+        EXPECT_TRUE(player.shows("Brightwater"));
+        account = bridge::Global::getInstance().getStringForKey("username").value_or("");
+        ASSERT_FALSE(account.empty());
+        // The name and the password fit the account panel's boxes, which take 12 characters.
+        EXPECT_LE(account.size(), 12U);
+        const auto password = bridge::Global::getInstance().getRememberedPassword(account);
+        ASSERT_TRUE(password && !password->empty());
+        EXPECT_LE(password->size(), 12U);
+        player.advance(1);
+        player.screenshot("login_quick");
+
+        // A zone row brings back the panel of the account step that was taken: the quick one.
+        ASSERT_TRUE(player.tap(inPanel("panel_quicklogin", "btn_server")));
+        auto riverford = zoneRow(2);
+        ASSERT_TRUE(riverford);
+        ASSERT_TRUE(player.tap(riverford));
+        EXPECT_EQ(screens::LoginScene::getInstance()->currentPanel(), "panel_quicklogin");
+        EXPECT_TRUE(player.shows("S2"));
+        EXPECT_TRUE(player.shows("Riverford"));
+        EXPECT_EQ(bridge::Global::getInstance().getStringForKey("zoneId"), "2");
+
+        ASSERT_TRUE(player.tap(inPanel("panel_quicklogin", "btn_login")));
+        ASSERT_TRUE(player.waitFor("100%"));
+        ASSERT_TRUE(player.waitFor("img_m"));
+        EXPECT_EQ(model::LoginDataProxy::getInstance().zoneId, 2);
+        EXPECT_FALSE(anyFileHolds(dataDir, *password));
+    }
+    {
+        test::Player player({.dataDir = dataDir});
+        ASSERT_TRUE(player.waitFor(
+            [] {
+                auto scene = screens::LoginScene::getInstance();
+                return scene && scene->currentPanel() == "panel_normallogin";
+            },
+            "the quick account's own login"));
+        EXPECT_TRUE(player.shows(account));
+        EXPECT_TRUE(player.shows("S2"));
+    }
     std::filesystem::remove_all(dataDir);
 }
 
