@@ -25,8 +25,12 @@ ChannelScene::Kind ChannelScene::kindOf(int channel) {
 }
 
 std::shared_ptr<ChannelScene> ChannelScene::create() {
+    return create(kindOf(bridge::SdkManager::getInstance().getSdkPlatform()));
+}
+
+std::shared_ptr<ChannelScene> ChannelScene::create(Kind kind) {
     std::shared_ptr<ChannelScene> scene(new ChannelScene());
-    scene->build();
+    scene->build(kind);
     return scene;
 }
 
@@ -34,10 +38,10 @@ void ChannelScene::show() {
     engine::Director::getInstance().replaceScene(create());
 }
 
-void ChannelScene::build() {
+void ChannelScene::build(Kind kind) {
     using namespace engine::action;
     std::vector<engine::ActionPtr> steps;
-    switch (kindOf(bridge::SdkManager::getInstance().getSdkPlatform())) {
+    switch (kind) {
         case Kind::None:
             break;
         case Kind::Only_Cp:
@@ -59,6 +63,7 @@ void ChannelScene::build() {
 
 void ChannelScene::addCompany() {
     auto company = engine::Sprite::create(kCompanyImage);
+    company->setAnchorPoint({0.5F, 0.5F});
     company->setPosition(kCentre);
     company->setName("img_company");
     addChild(company);
@@ -68,7 +73,9 @@ void ChannelScene::addChannelPage() {
     auto page = engine::ColorLayer::create(engine::Color4{255, 255, 255});
     page->setName("channel_page");
     auto picture = engine::Sprite::create(kChannelImage);
+    picture->setAnchorPoint({0.5F, 0.5F});
     picture->setPosition(kCentre);
+    picture->setName("img_channel");
     page->addChild(picture);
     addChild(page, 1);
 }

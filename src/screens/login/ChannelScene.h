@@ -17,13 +17,16 @@ public:
     enum class Kind { None = 0, Only_Cp = 1, Only_Channel = 2, Both_cp_channel = 3 };
     [[nodiscard]] static Kind kindOf(int channel);
 
+    // The splash of the build's channel.
     static std::shared_ptr<ChannelScene> create();
+    // A splash of the given kind, whatever the channel.
+    static std::shared_ptr<ChannelScene> create(Kind kind);
     // Runs the splash as the first scene, or in place of the running one (after a restart), at once.
     static void show();
 
 private:
     ChannelScene() = default;
-    void build();
+    void build(Kind kind);
     void addCompany();
     void addChannelPage();
 };

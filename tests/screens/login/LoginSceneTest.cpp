@@ -20,6 +20,8 @@
 #include "framework/SceneCtrl.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/login/LoginKeys.h"
+#include "model/login/SdkHelper.h"
+#include "screens/login/ChannelScene.h"
 #include "screens/login/LoginScene.h"
 #include "support/Player.h"
 
@@ -116,6 +118,53 @@ TEST(LoginScene, TheUpdateScenesLayerStopsServingOnceTheLoginShows) {
     ASSERT_TRUE(player.tap("btn_ok"));
     EXPECT_EQ(firstOk, 1);
     EXPECT_EQ(secondOk, 0);
+}
+
+// The splash before the login: the channel's page on its channel, the company's picture, both one after the other,
+// or nothing; each then hands over to the login half a second on.
+TEST(ChannelScene, EachKindShowsItsPicturesThenTheLoginHalfASecondOn) {
+    using Kind = screens::ChannelScene::Kind;
+    auto running = [] { return engine::Director::getInstance().runningScene(); };
+    auto onLogin = [] {
+        return framework::SceneCtrl::getInstance().getCurScene() == CmdName::LOGIN_SCENE.name &&
+               !engine::Director::getInstance().inTransition();
+    };
+    // One channel has a page of its own; every other shows nothing.
+    EXPECT_EQ(screens::ChannelScene::kindOf(model::SdkHelper::channel::plimsey), Kind::Only_Channel);
+    for (int channel : {model::SdkHelper::channel::cp, model::SdkHelper::channel::ovra,
+                        model::SdkHelper::channel::quindle, model::SdkHelper::channel::pellaro_ios})
+        EXPECT_EQ(screens::ChannelScene::kindOf(channel), Kind::None) << channel;
+    test::Player player;
+    ASSERT_TRUE(player.waitFor(onLogin, "the login"));
+    const struct {
+        Kind kind;
+        bool company, pageAtOnce, pageLater;
+    } cases[] = {{Kind::None, false, false, false},
+                 {Kind::Only_Cp, true, false, false},
+                 {Kind::Only_Channel, false, true, true},
+                 {Kind::Both_cp_channel, true, false, true}};
+    for (const auto& c : cases) {
+        const int kind = static_cast<int>(c.kind);
+        auto splash = screens::ChannelScene::create(c.kind);
+        engine::Director::getInstance().replaceScene(splash);
+        player.step();
+        EXPECT_EQ(bool(splash->childByName("img_company")), c.company) << kind;
+        EXPECT_EQ(bool(splash->childByName("channel_page")), c.pageAtOnce) << kind;
+        player.advance(0.25);
+        EXPECT_EQ(bool(splash->childByName("channel_page")), c.pageLater) << kind;
+        // Each picture stands in the middle of the screen.
+        auto expectCentred = [kind](const std::shared_ptr<engine::Node>& picture) {
+            if (!picture) return;
+            const engine::Rect box = picture->boundingBox();
+            EXPECT_FLOAT_EQ(box.origin.x + box.size.width / 2, 480) << kind;
+            EXPECT_FLOAT_EQ(box.origin.y + box.size.height / 2, 320) << kind;
+        };
+        expectCentred(splash->childByName("img_company"));
+        if (auto page = splash->childByName("channel_page")) expectCentred(page->childByName("img_channel"));
+        if (c.kind == Kind::Both_cp_channel) player.screenshot("ChannelScene");
+        EXPECT_EQ(running(), splash) << kind;
+        ASSERT_TRUE(player.waitFor([&] { return running() != splash && onLogin(); }, "the login")) << kind;
+    }
 }
 
 }  // namespace
