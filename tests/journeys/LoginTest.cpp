@@ -21,8 +21,11 @@
 #include "framework/SceneCtrl.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
 #include "screens/login/GenderScene.h"
 #include "screens/login/LoginScene.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -155,9 +158,9 @@ TEST(Journey, Login) {
     {
         test::Player player({.dataDir = dataDir});
         ASSERT_TRUE(player.waitFor(
-            [] {
-                return screens::LoginScene::getInstance() &&
-                       inPanel("panel_normallogin", "btn_login")->isVisibleInTree();
+            [&player] {
+                auto scene = screens::LoginScene::getInstance();
+                return scene && scene->currentPanel() == "panel_normallogin" && player.isShown("btn_login");
             },
             "the remembered account's login"));
         EXPECT_TRUE(player.shows(kName));
@@ -253,6 +256,16 @@ TEST(Journey, GenderChoiceOfAFreshRole) {
     ASSERT_TRUE(player.tap("img_f"));
     EXPECT_EQ(window->chosenSex(), 0);
     player.advance(0.2);
+
+    // A refusal, which before any naming panel shows nothing, leaves the window open with its choice, so that
+    // the player can confirm again.
+    player.server().controls().refuseNext(pb::msg_ret::err_change_namesex_have_flag);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    player.advance(0.3);
+    EXPECT_EQ(screens::GenderScene::getInstance(), window);
+    EXPECT_TRUE(player.isShown("img_m"));
+    EXPECT_EQ(window->chosenSex(), 0);
+    EXPECT_TRUE(ok->isVisible() && ok->isEnabled());
     window.reset();
     ASSERT_TRUE(player.tap("btn_ok"));
     // The server accepts: the window closes and the story battle, which is still to come, says so.
