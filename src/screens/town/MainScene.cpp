@@ -45,6 +45,7 @@
 #include "model/town/MainSceneMgr.h"
 #include "model/vip/VipNetTask.h"
 #include "screens/town/ColudItem.h"
+#include "screens/town/NewsTipPoint.h"
 #include "screens/town/SceneItem.h"
 
 namespace screens {
@@ -59,7 +60,6 @@ constexpr char kLayout[] = "ui/main_scene/main_scene.ExportJson";
 constexpr char kNewFile[] = "ui/effects_ui/new/new.ExportJson";
 constexpr char kCloudNames[5][16] = {"cloud_one_img", "cloud_two_img", "cloud_three_img", "cloud_four_img",
                                      "cloud_five_img"};
-constexpr int kTipPointTag = 2866;
 constexpr char kNotUnlocked[] = "This feature is not yet unlocked, please stay tuned. ";
 constexpr double kPulseSeconds = 0.6;
 constexpr float kStillBelow = 0.1F;
@@ -360,14 +360,12 @@ void MainScene::showNewsTip(const std::string& key) {
     if (!item) return;
     auto& point = _tipPoints[std::string(name)];
     if (!point) {
-        auto dot = engine::ui::ImageView::create("tips_point.png");
+        point = NewsTipPoint::create();
         const auto body = item->main_body->contentSize();
-        dot->setPosition(body.width * 0.8F, body.height * 0.9F);
-        dot->setTag(kTipPointTag);
-        item->addChild(dot, 5);
-        point = dot;
+        point->setPosition(body.width * 0.8F, body.height * 0.9F);
+        item->addChild(point, 5);
     }
-    tipsPointPlayAct(*point);
+    point->playAct();
     if (key == tips::chat) item->changeAnimState("dongtai");
 }
 

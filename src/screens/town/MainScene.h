@@ -28,6 +28,8 @@ class TouchGroup;
 
 namespace screens {
 
+class NewsTipPoint;
+
 class SceneItem;
 class ColudItem;
 
@@ -97,7 +99,7 @@ private:
     };
     std::shared_ptr<engine::Node> _node;
     Layer _one, _two, _four, _five;
-    std::map<std::string, std::shared_ptr<engine::Node>, std::less<>> _tipPoints;
+    std::map<std::string, std::shared_ptr<NewsTipPoint>, std::less<>> _tipPoints;
     std::map<std::string, std::shared_ptr<engine::Node>, std::less<>> _newImgs;
     int _stillCount = 0;
     float _touchStartX = 0;

@@ -26,6 +26,7 @@
 #include "model/item/BagKeys.h"
 #include "model/quest/TaskManager.h"
 #include "model/reward/RewardDataProxy.h"
+#include "model/reward/RewardNetTask.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
@@ -36,6 +37,7 @@
 #include "model/vip/VipKeys.h"
 #include "screens/role/CheckPhysicalScene.h"
 #include "screens/town/MainScene.h"
+#include "screens/town/NewsTipPoint.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/banner/ScrollBroad.h"
 
@@ -128,7 +130,8 @@ void MainUI::init() {
     head_icon->setPosition(plate.x, plate.y);
     _leftPanel->addChild(head_icon, 10);
     head_icon->setClickEvent({*this, "head", [](engine::ui::Widget&, engine::ui::TouchEventType type) {
-                                  if (type == engine::ui::TouchEventType::Ended) openWindow("Team_View", 1);
+                                  if (type == engine::ui::TouchEventType::Ended)
+                                      framework::WindowCtrl::getInstance().open(CmdName::Team_View, {.tabar_idx = 1});
                               }});
     auto fcFrame = _leftPanel->get<engine::ui::Widget>("mainui_fx_img");
     fc_num_img = framework::LabAtlas::create("ui/digit/bui_stone_red_num.png", "0", 20, 20, 26, U'0');
@@ -202,7 +205,7 @@ void MainUI::wireControls() {
     };
     onTap("vip_btn", [] { openWindow("Vip_View", std::string("PayInfoPanel")); });
     onTap("diamon_btn", [] { openWindow("Vip_View", std::string("PayInfoPanel")); });
-    onTap("activity_btn", [] { openWindow("Reward_View"); });
+    onTap("activity_btn", [] { model::RewardNetTask::getInstance().requestActivityRewardInfo(); });
     onTap("broad_btn", [] { openWindow("Notice_Scene"); });
     onTap("btn_guild", [] { openWindow("Guild_View_FightScene"); });
     onTap("btn_firstcharge", [] { openWindow("Reward_FirstRechargeView"); });
@@ -230,7 +233,7 @@ void MainUI::menuButton(const std::string& key) {
     if (_menuPanel->position().y != _menuHomeY) return;  // still sliding open
     if (key == "hero_btn") openWindow("Hero_List_View");
     if (key == "backpack_btn") openWindow("BACKPACK_VIEW");
-    if (key == "team_btn") openWindow("Team_View");
+    if (key == "team_btn") framework::WindowCtrl::getInstance().open(CmdName::Team_View);
     if (key == "task_btn") openWindow("Task_View");
     if (key == "sprite_btn") openWindow("Pet_View");
     toggleMenu();
@@ -351,23 +354,23 @@ std::shared_ptr<engine::ui::Widget> MainUI::tipWidget(const std::string& key) co
 void MainUI::showNewsTip(const std::string& key) {
     auto host = tipWidget(key);
     if (!host) return;
-    auto point = host->childByTag(kNewsTipTag);
+    auto point = std::dynamic_pointer_cast<NewsTipPoint>(host->childByTag(NewsTipPoint::kTag));
     if (!point) {
-        auto dot = engine::ui::ImageView::create("tips_point.png");
-        const float across = key == tips::reward ? 0.95F : 0.8F;
-        dot->setPosition(host->contentSize().width * across, host->contentSize().height * 0.85F);
-        dot->setTag(kNewsTipTag);
-        host->addChild(dot, 5);
-        point = dot;
+        point = NewsTipPoint::create();
+        // The opening week's activity picture is wider: its dot sits further right.
+        const bool wide = key == tips::reward && model::RewardDataProxy::getCurActivityBtnRes() == "i18n_activity_btn";
+        const float across = wide ? 0.95F : 0.8F;
+        point->setPosition(host->contentSize().width * across, host->contentSize().height * 0.85F);
+        host->addChild(point, 5);
     }
-    MainScene::tipsPointPlayAct(*point);
+    point->playAct();
 }
 
 void MainUI::hideNewsTip(const std::string& key) {
     auto host = tipWidget(key);
     if (!host) return;
     if (key == tips::first_charge || key == tips::login_buy_coin) hideNewsIcon(key);
-    if (auto point = host->childByTag(kNewsTipTag)) {
+    if (auto point = host->childByTag(NewsTipPoint::kTag)) {
         model::CharacterManager::getInstance().getBaseData().setNewsTipStatus(key, 1);
         point->removeFromParent();
     }
@@ -375,7 +378,8 @@ void MainUI::hideNewsTip(const std::string& key) {
 
 void MainUI::refreshNewsTipAct() {
     for (const char* name : {"broad_btn", "btn_guild", "activity_btn", "vip_btn", "btn_firstcharge", "gold_btn"})
-        if (auto point = get(name)->childByTag(kNewsTipTag)) MainScene::tipsPointPlayAct(*point);
+        if (auto point = std::dynamic_pointer_cast<NewsTipPoint>(get(name)->childByTag(NewsTipPoint::kTag)))
+            point->playAct();
 }
 
 void MainUI::showNewsIcon(const std::string& key) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/MainViews.h"
 #include "model/reward/RewardDataProxy.h"
+#include "screens/town/NewsTipPoint.h"
 
 namespace engine::ui {
 class Button;
@@ -37,7 +38,7 @@ public:
     static constexpr float kMiddleWidth = 615;
     static constexpr float kRightWidth = 152;
     static constexpr float kIconsFromX = 244;
-    static constexpr int kNewsTipTag = 2866;
+    static constexpr int kNewsTipTag = NewsTipPoint::kTag;
     static constexpr int kGlowTag = 5514;
     static constexpr int kPhysicalStepSeconds = 360;
 
