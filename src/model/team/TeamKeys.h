@@ -3,7 +3,20 @@
 
 #include "framework/EventKey.h"
 
+namespace model {
+
+// What the formation window opens on.
+struct TeamViewParams {
+    int tabar_idx = 2;  // the tab: 1 the team's information, 2 the battle line
+    int team_type = 0;  // the formation (Normal)
+};
+
+}  // namespace model
+
 namespace CmdName {
+
+// The formation window.
+inline constexpr WindowKey<model::TeamViewParams> Team_View{"Team_View"};
 
 // The teams' heroes have been filled from the role snapshot.
 inline constexpr Event<> TEAM_INIT_HERO{"CmdName.TEAM_INIT_HERO"};
