@@ -149,8 +149,23 @@ TEST(Journey, TownMarks) {
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
     player.advance(3);
 
-    // A red dot on the tavern livens it up; hiding it records it as seen.
+    // The reward centre's icon, once shown, glows through the opening week and asks the server for the centre.
     auto& notifier = framework::Notifier::getInstance();
+    auto hud = screens::MainUI::getInstance();
+    notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_ICON, std::string(model::NewTipsEnum::reward));
+    notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(model::NewTipsEnum::reward));
+    player.step(3);
+    EXPECT_NE(hud->find("activity_btn")->childByTag(5514), nullptr);
+    player.screenshot("mainui_reward");
+    player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+    ASSERT_TRUE(player.tap("activity_btn"));
+    EXPECT_TRUE(player.waitFor("Invalid game data", 2));
+    player.advance(3);
+    ASSERT_TRUE(player.tap("activity_btn"));
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    player.advance(3);
+
+    // A red dot on the tavern livens it up; hiding it records it as seen.
     notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(model::NewTipsEnum::chat));
     notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(model::NewTipsEnum::chat));
     notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_IMG, model::NewImgEnum::arena);

@@ -3,6 +3,7 @@
 // icon on the HUD stays away. The picture that icon would wear follows the zone's age.
 
 #include <string>
+#include <vector>
 
 #include "base/Run.h"
 
@@ -16,6 +17,14 @@ public:
     void isShowActivityIcon();
     // The icon's picture: the opening-week one up to the zone's seventh day, the usual one after.
     [[nodiscard]] static std::string getCurActivityBtnRes();
+
+    // The card flip's cards as the reward centre last reported them: the digit on each and the gold it paid (0
+    // while not flipped).
+    struct Card {
+        int digit = 0;
+        int coin = 0;
+    };
+    std::vector<Card> cards;
 
 private:
     friend base::Singleton<RewardDataProxy>;
