@@ -86,6 +86,22 @@ FighterRecord FighterRecord::fromMonster(const model::MonsterInfo& monster) {
     return record;
 }
 
+FighterRecord FighterRecord::fromGuard(const model::ResGuardData& guard) {
+    FighterRecord record;
+    record.baseId = guard.baseId;
+    record.level = guard.getCurLevel();
+    record.race = guard.race;
+    record.atkType = guard.atk_type;
+    record.modelId = guard.getModelId();
+    for (const int skill : guard.default_skills) {
+        record.activeSkills.push_back({skill, 1, skill > 0});
+    }
+    for (const auto& slot : guard.getPasSkillDataList()) {
+        record.passiveSkills.push_back({slot.getSkillId(), slot.getSkillLevel(), slot.isOpen()});
+    }
+    return record;
+}
+
 EntityBase::EntityBase(int camp) : stateMachine(*this), entityTypeId(camp) {
     initBase();
 }
@@ -300,6 +316,12 @@ void Monster::setAttackBaseArgs() {
 
 double Monster::getArmatureScale() const {
     return getBaseInfo().monsterType == static_cast<int>(framework::Helper::monsterType::BOSS) ? 1.2 : 1.0;
+}
+
+std::shared_ptr<BattleGuard> BattleGuard::create(int camp, const model::ResGuardData& guard) {
+    auto entity = create(camp, FighterRecord::fromGuard(guard));
+    entity->setBaseAttrData(guard.getEncryptAttrData());
+    return entity;
 }
 
 std::shared_ptr<BattleGuard> BattleGuard::create(int camp, FighterRecord guard) {

@@ -19,6 +19,7 @@
 #include "model/battle/BattleEncryptHeroData.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/MonsterInfo.h"
+#include "model/rescontend/ResGuardData.h"
 
 namespace battle {
 
@@ -49,6 +50,8 @@ struct FighterRecord {
     // A hero's record as the battle copied it, or a monster's (its passives all at level 1).
     static FighterRecord fromHero(const model::BattleEncryptHeroData& hero);
     static FighterRecord fromMonster(const model::MonsterInfo& monster);
+    // A guard's copy: its passives at level 1.
+    static FighterRecord fromGuard(const model::ResGuardData& guard);
 };
 
 // The extra attribute of the attack in progress: the damage adds value to the attacker's attribute of this flag.
@@ -209,6 +212,9 @@ private:
 // A guard of a resource dungeon.
 class BattleGuard final : public EntityBase {
 public:
+    // From the guard's copy, with its attribute holder.
+    static std::shared_ptr<BattleGuard> create(int camp, const model::ResGuardData& guard);
+    // From a record already made (a guard's, or any fighter's as the battle sees it).
     static std::shared_ptr<BattleGuard> create(int camp, FighterRecord guard);
     void setBaseAttrData(model::BattleEncryptAttrData attrs) { keepAttrs(std::move(attrs)); }
 

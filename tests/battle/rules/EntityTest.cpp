@@ -3,6 +3,7 @@
 #include "RulesFixture.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
+#include "model/rescontend/ResGuardData.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(EntityTest, PermissionsComeFromTheBuffsHeld) {
     EXPECT_FALSE(fled.canAction());
 }
 
-TEST_F(EntityTest, ARoleAndAMonsterTakeTheirRecords) {
+TEST_F(EntityTest, ARoleAndAGuardTakeTheirRecords) {
     tables();
     model::BattleEncryptHeroData hero;
     hero.id = 10001;
@@ -208,6 +209,25 @@ TEST_F(EntityTest, ARoleAndAMonsterTakeTheirRecords) {
     ASSERT_EQ(role->getBaseInfo().passiveSkills.size(), 3u);
     EXPECT_TRUE(role->getBaseInfo().passiveSkills[0].open);
     EXPECT_FALSE(role->getBaseInfo().passiveSkills[2].open) << "a closed slot stays closed";
+
+    model::ResGuardData guard;
+    guard.baseId = 600003;
+    guard.modelId = 41;
+    guard.race = 5;
+    guard.setDefaultSkill(800011, 800012, 800013, 800901, 0, 800902);
+    guard.getEncryptAttrData().setClientAttrs({{"hp", 3100}});
+    const auto defender = battle::BattleGuard::create(Type::STRIKER, guard);
+    EXPECT_EQ(defender->getFighterType(), Type::GUARD);
+    EXPECT_EQ(defender->getAvatorId(), 600003);
+    EXPECT_EQ(defender->getModelId(), 41);
+    EXPECT_EQ(defender->getTotalHp(), 3100);
+    const auto& record = defender->getBaseInfo();
+    EXPECT_EQ(record.race, 5);
+    ASSERT_EQ(record.activeSkills.size(), 3u);
+    EXPECT_EQ(record.activeSkills[1].skillId, 800012);
+    ASSERT_EQ(record.passiveSkills.size(), 3u);
+    EXPECT_EQ(record.passiveSkills[2].skillId, 800902);
+    EXPECT_EQ(record.passiveSkills[2].level, 1);
 }
 
 // A record whose fighter 5 fired its low-HP passive at 300 HP in round 1 of wave 1, gaining a shield.
