@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterManager.h"
@@ -166,12 +167,23 @@ TEST(Journey, Login) {
         EXPECT_TRUE(player.shows(kName));
         EXPECT_TRUE(player.shows("S3"));
         player.screenshot("login_remembered");
+
+        // The role has its gender now and no name yet: the name window is asked for, not the gender window.
+        ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_login")));
+        ASSERT_TRUE(
+            player.waitFor([] { return framework::SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name; },
+                           "the town", 10));
+        EXPECT_FALSE(screens::GenderScene::getInstance());
     }
     spdlog::set_level(level);
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), logged), sinks.end());
-    for (const auto& line : logged->last_formatted())
+    bool nameWindowAsked = false;
+    for (const auto& line : logged->last_formatted()) {
         EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+        if (line.find("no window is registered for 'NICKNAME_SCENE'") != std::string::npos) nameWindowAsked = true;
+    }
+    EXPECT_TRUE(nameWindowAsked);
     EXPECT_FALSE(anyFileHolds(dataDir, kPassword));
     std::filesystem::remove_all(dataDir);
 }
