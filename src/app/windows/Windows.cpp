@@ -5,6 +5,7 @@ namespace app::windows {
 void addAll(framework::WindowRegistry& rows) {
     addCommonWindows(rows);
     addLoginWindows(rows);
+    addBagWindows(rows);
     addRoleWindows(rows);
     addSettingsWindows(rows);
 }

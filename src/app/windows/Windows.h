@@ -21,6 +21,8 @@ void addCommonWindows(framework::WindowRegistry& rows);
 // The login's windows: the gender choice.
 void addLoginWindows(framework::WindowRegistry& rows);
 
+// The bag window, the sale and batch dialogs and the gear advance window.
+void addBagWindows(framework::WindowRegistry& rows);
 // The gold purchase windows and the energy pop-up.
 void addRoleWindows(framework::WindowRegistry& rows);
 // The settings window and the chat blacklist.

@@ -54,6 +54,13 @@ public:
         int quantity = 0;
     };
 
+    // A better-gear guide row: where gear of a stand and slot that leads to target_base_id is found.
+    struct BetterEqmGuide {
+        int hero_pos = 0;
+        int eqm_type = 0;
+        int target_base_id = 0;
+    };
+
     // What the item model needs of the hero model: the team positions that wear gear and the heroes on them.
     // Until the hero model fills a step, the store answers for itself: a hero holds a battle position while it
     // wears a piece, and its slot holds the worn piece of that hero and item type.
@@ -72,7 +79,14 @@ public:
         base::Callback<void(const pb::hero_info& hero)> updateHeroInfoByClient;
         // The heroes after enhance-all.
         base::Callback<void(const HeroInfos& heroes)> refreshAllHero;
+        // The hero of the team that a bag piece would best go to; 0 for none.
+        base::Callback<int(const Item& piece)> findFitHeroToEqmOn;
+        // The better-gear guide rows of the player's team-level bracket for a stand and slot, and the row that
+        // leads to a gear; none until the hero model's guide table is read.
+        base::Callback<std::vector<BetterEqmGuide>(int stand, int itemType)> getBetterEqmGuideInfos;
+        base::Callback<std::optional<BetterEqmGuide>(int gearBaseId)> getBetterEqmGuideInfoById;
     };
+    [[nodiscard]] const HeroSteps& heroSteps() const { return _heroSteps; }
     void setHeroSteps(HeroSteps steps) { _heroSteps = std::move(steps); }
 
     // --- the tables -----------------------------------------------------------------------------------------

@@ -1,0 +1,306 @@
+#include "screens/bag/BackPackView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/Log.h"
+#include "framework/Notifier.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/item/BagKeys.h"
+#include "model/item/Item.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "screens/bag/BackpackIcon.h"
+#include "screens/bag/ItemInfoView.h"
+#include "widgets/select/CustomMenu.h"
+
+namespace screens {
+namespace {
+
+namespace IH = model::ItemHelper;
+using Added = std::map<int, std::shared_ptr<model::Item>>;
+constexpr engine::Vec2 kIconLayerShift{50, -57};
+constexpr float kLabelBelow = 700;
+constexpr float kLabelAbove = 1200;
+constexpr engine::Vec2 kNumAt{42, -45};
+constexpr engine::Vec2 kTopLabelAt{42, 20};
+constexpr float kTabPadding = 15;
+constexpr float kTabScale = 0.8F;
+constexpr int kBatchCapacity = 100;
+constexpr int kGuideBagPanel = 10303;
+constexpr int kGuideItemGrid = 10304;
+constexpr int kGuideItemId = 40001;
+
+// A batch on the texture that a frame of the sheet lives in, so that every sprite of the layer shares it.
+std::shared_ptr<engine::SpriteBatch> batchOf(std::string_view frame) {
+    auto found = engine::Director::getInstance().spriteFrames().get(frame);
+    auto batch = std::make_shared<engine::SpriteBatch>(found ? found->texture : nullptr);
+    (void)kBatchCapacity;  // the engine's batches grow as they need
+    return batch;
+}
+
+std::shared_ptr<engine::ui::Label> poolMade(engine::Color3 colour) {
+    engine::ui::TextLook look;
+    look.font = "body";
+    look.size = 22;
+    look.color = engine::Color4(colour);
+    look.outline = engine::Color4{0x1b, 0x12, 0x20};
+    look.outlineWidth = 1.5F;
+    auto label = engine::ui::Label::create({}, look);
+    label->setAnchorPoint({1, 0});
+    return label;
+}
+
+}  // namespace
+
+std::string BackPackView::getIconPosKey(double row, double column) {
+    return base::formatText("%d_%d", static_cast<int>(std::floor(row)), static_cast<int>(std::floor(column)));
+}
+
+void BackPackView::init() {
+    model::ItemManager::getInstance().loadItemIconPlist();
+    _layout = engine::ui::loadLayout(kLayout);
+    createUiLayer().addWidget(_layout);
+    item_scroll_view = _layout->get<engine::ui::ScrollView>("item_scroll_view");
+    item_scroll_view->setBounceEnabled(false);
+    img_nothing = _layout->get<engine::ui::ImageView>("img_nothing");
+    lab_nothing = _layout->get<engine::ui::Widget>("lab_nothing");
+    item_scroll_view->addTouchEventListener(this, &BackPackView::onGridTouch);
+
+    _iconLayer = engine::Node::create();
+    _iconLayer->setPosition(kIconLayerShift);
+    item_scroll_view->innerContainer()->addChild(_iconLayer);
+    item_bg_batch_node = batchOf("quality_bg_1.png");
+    item_icon_batch_node = batchOf("item_10000.png");
+    item_border_batch_node = batchOf("quality_border_1.png");
+    label_batch_node = engine::Node::create();
+    ext_img_batch_node = batchOf("equip_fragment.png");
+    _iconLayer->addChild(item_bg_batch_node, 0);
+    _iconLayer->addChild(item_icon_batch_node, 1);
+    _iconLayer->addChild(item_border_batch_node, 2);
+    _iconLayer->addChild(label_batch_node, 3);
+    _iconLayer->addChild(ext_img_batch_node, 4);
+    _select = engine::Sprite::createWithFrame("item_select.png");
+    _select->setAnchorPoint({0.5F, 0.5F});
+
+    _menu = widgets::CustomMenu::create();
+    _menu->setData({{"All"}, {"Gear"}, {"Consumable"}, {"Soul"}, {"Shard"}}, {this, &BackPackView::onTab});
+    _menu->alignItemsVerticallyWithPadding(kTabPadding);
+    auto tabs = _layout->get<engine::ui::Widget>("p_tabs");
+    tabs->addChild(_menu);
+    _menu->setScale(kTabScale);
+    _menu->setPosition({0, -170});
+}
+
+void BackPackView::open() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::BACKPACK_INIT, framework::Notifier::Stays<void>{this, &BackPackView::onBagInit});
+    bus.regist(CmdName::BACKPACK_ADD, framework::Notifier::Stays<Added>{this, &BackPackView::onBagAdd});
+    bus.regist(CmdName::BACKPACK_UPDATE,
+               framework::Notifier::Stays<std::vector<int>>{this, &BackPackView::onBagUpdate});
+    bus.regist(CmdName::BACKPACK_DEL, framework::Notifier::Stays<std::vector<int>>{this, &BackPackView::onBagDel});
+    _menu->setSelectedItem(1);
+    _tab.reset();
+    layoutIds(model::ItemManager::getInstance().getBagOrder(), true);
+}
+
+void BackPackView::close() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.remove(CmdName::BACKPACK_INIT, framework::Notifier::Stays<void>{this, &BackPackView::onBagInit});
+    bus.remove(CmdName::BACKPACK_ADD, framework::Notifier::Stays<Added>{this, &BackPackView::onBagAdd});
+    bus.remove(CmdName::BACKPACK_UPDATE,
+               framework::Notifier::Stays<std::vector<int>>{this, &BackPackView::onBagUpdate});
+    bus.remove(CmdName::BACKPACK_DEL, framework::Notifier::Stays<std::vector<int>>{this, &BackPackView::onBagDel});
+    removeInfoView();
+}
+
+void BackPackView::extTouch(bool enabled) {
+    _menu->setTouchEnabled(enabled);
+}
+
+void BackPackView::extTouchPriority(int priority) {
+    _menu->setTouchPriority(priority);
+}
+
+void BackPackView::onTab(int tab) {
+    showTab(tab);
+}
+
+void BackPackView::showTab(int tab) {
+    _tab = tab;
+    _menu->setSelectedItem(tab);
+    if (tab == model::ItemManager::tabAll) {
+        layoutIds(model::ItemManager::getInstance().getBagOrder(), true);
+        return;
+    }
+    layoutIds(model::ItemManager::getInstance().getItemArrByIdInterval(tab), false);
+    item_scroll_view->jumpToTop();
+    showNumLabel();
+}
+
+std::shared_ptr<BackpackIcon> BackPackView::iconOf(const std::shared_ptr<model::Item>& item) {
+    auto& icon = itemIconDic[item->id];
+    if (!icon) icon = BackpackIcon::create();
+    return icon;
+}
+
+void BackPackView::layoutIds(const std::vector<int>& ids, bool all) {
+    auto& items = model::ItemManager::getInstance();
+    for (const auto& batch : {item_bg_batch_node, item_icon_batch_node, item_border_batch_node, ext_img_batch_node})
+        batch->removeAllChildren(false);
+    icon_pos_dic.clear();
+    _select->removeFromParent();
+
+    const auto n = static_cast<int>(ids.size());
+    const int rows = (n + DefaultIconNum - 1) / DefaultIconNum;
+    _contentHeight = std::max(DefaultScrollHeight, static_cast<float>(rows) * DefaultIconHeight);
+    item_scroll_view->setInnerContainerSize({item_scroll_view->contentSize().width, _contentHeight});
+    img_nothing->setVisible(n == 0);
+    lab_nothing->setVisible(n == 0);
+
+    int place = 0;
+    for (int id : ids) {
+        const auto item = items.getItemById(id);
+        if (!item) continue;
+        std::shared_ptr<BackpackIcon> icon;
+        if (all) {
+            icon = iconOf(item);
+            icon->changeItemData(item);
+        } else {
+            const auto found = itemIconDic.find(id);
+            if (found == itemIconDic.end()) continue;
+            icon = found->second;
+        }
+        const int row = place / DefaultIconNum;
+        const int column = place % DefaultIconNum;
+        ++place;
+        icon->setRealPos({DefaultIconWidth * static_cast<float>(column),
+                          _contentHeight - DefaultIconHeight * static_cast<float>(row)});
+        item_bg_batch_node->addChild(icon->getIconBg());
+        item_icon_batch_node->addChild(icon->getItemIcon());
+        item_border_batch_node->addChild(icon->getIconBorder());
+        if (icon->isShowEqmFrag()) ext_img_batch_node->addChild(icon->getEqmFragImg());
+        icon_pos_dic[getIconPosKey(row, column)] = icon;
+    }
+    if (all && model::GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideBagPanel)
+        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_bagpanel"));
+    showNumLabel();
+}
+
+std::shared_ptr<engine::ui::Label> BackPackView::poolLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
+                                                           std::size_t& used) {
+    if (used == pool.size()) pool.push_back(poolMade(IH::colors::yellow));
+    auto label = pool[used++];
+    label_batch_node->addChild(label);
+    return label;
+}
+
+void BackPackView::showNumLabel() {
+    label_batch_node->removeAllChildren(false);
+    // How far the content's bottom edge lies below the visible area's bottom edge.
+    const float s = -item_scroll_view->innerContainerPosition().y;
+    std::size_t nums = 0;
+    std::size_t gifts = 0;
+    std::size_t levels = 0;
+    for (const auto& [id, icon] : itemIconDic) {
+        if (!icon->getIconBg()->parent()) continue;
+        const engine::Vec2 at = icon->getRealPos();
+        if (!(at.y > s - kLabelBelow && at.y < s + kLabelAbove)) continue;
+        const auto& item = icon->getItemData();
+        auto count = poolLabel(num_label_arr, nums);
+        count->setText(icon->getNumDesc());
+        count->setPosition({at.x + kNumAt.x, at.y + kNumAt.y});
+        if (!item || !item->mode) continue;
+        if (item->mode->func_type == IH::func_type::gift_card) {
+            auto badge = poolLabel(gift_label_arr, gifts);
+            const auto state = item->getGiftStateStr();
+            badge->setText(std::string(state.text));
+            badge->setTextColor(engine::Color4(state.colour));
+            badge->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
+        } else if (model::ItemManager::isEqm(item->mode->item_type) ||
+                   item->mode->item_type == IH::itemType::equip_fragment) {
+            auto level = poolLabel(eqm_lv_label_arr, levels);
+            level->setText(icon->getEqmLvDesc());
+            level->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
+        }
+    }
+}
+
+std::size_t BackPackView::labelsShown() const {
+    return label_batch_node->children().size();
+}
+
+std::shared_ptr<BackpackIcon> BackPackView::iconAt(int row, int column) const {
+    const auto found = icon_pos_dic.find(getIconPosKey(row, column));
+    return found == icon_pos_dic.end() ? nullptr : found->second;
+}
+
+void BackPackView::onGridTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Moved) {
+        showNumLabel();
+        return;
+    }
+    if (type != engine::ui::TouchEventType::Ended) return;
+    tapGridAt(widget.touchEndPosition());
+}
+
+void BackPackView::tapGridAt(engine::Vec2 world) {
+    const engine::Vec2 local = item_scroll_view->innerContainer()->convertToNodeSpace(world);
+    const double row = std::floor((_contentHeight - local.y) / DefaultIconHeight);
+    const double column = std::floor(local.x / DefaultIconWidth);
+    const auto found = icon_pos_dic.find(getIconPosKey(row, column));
+    if (local.x < 0 || column >= DefaultIconNum || found == icon_pos_dic.end()) {
+        framework::cclog("There's nothing here~~~%f~~~~%f", row, column);
+        return;
+    }
+    const auto& icon = found->second;
+    if (!item_info_view) item_info_view = ItemInfoView::create(0);
+    if (!item_info_view->parent()) _layout->get<engine::ui::Widget>("p_info")->addChildWidget(item_info_view);
+    item_info_view->setItemData(icon->getItemData());
+    _select->removeFromParent();
+    _iconLayer->addChild(_select, 5);
+    _select->setPosition(icon->getRealPos());
+    const auto& item = icon->getItemData();
+    if (item && item->mode && item->mode->base_id == kGuideItemId &&
+        model::GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideItemGrid)
+        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_itemgrid"));
+}
+
+void BackPackView::removeInfoView() {
+    if (item_info_view && item_info_view->parent()) item_info_view->removeFromParent();
+}
+
+void BackPackView::onBagInit() {
+    layoutIds(model::ItemManager::getInstance().getBagOrder(), true);
+}
+
+void BackPackView::onBagAdd(const Added& added) {
+    for (const auto& [id, item] : added)
+        if (!itemIconDic.contains(id)) iconOf(item)->changeItemData(item);
+    showTab(currentTab());
+}
+
+void BackPackView::onBagUpdate(const std::vector<int>& /*ids*/) {
+    showNumLabel();
+}
+
+void BackPackView::onBagDel(const std::vector<int>& ids) {
+    for (int id : ids) {
+        itemIconDic.erase(id);
+        if (item_info_view && item_info_view->getItemId() == id) removeInfoView();
+    }
+    showTab(currentTab());
+}
+
+}  // namespace screens
