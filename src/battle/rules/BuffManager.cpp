@@ -114,8 +114,7 @@ std::vector<BuffManager::Row> BuffManager::rowsOf(int scriptId, const std::vecto
             break;
     }
     // These scripts are handed one row as their arguments.
-    const bool oneRow = scriptId == Script::BUFF_FOR_SPECIAL_TARGET || scriptId == Script::ATTACK_AND_BUFF ||
-                        scriptId == Script::BUFF_FROM_ATTACK;
+    const bool oneRow = takesOneRow(scriptId);
     base::literal::Value whole;
     if (oneRow) {
         auto table = base::literal::Table::make();

@@ -72,6 +72,13 @@ public:
         return handleBuffWithArgs(scriptId, args, applier, std::move(targets), random);
     }
 
+    // Whether the script is handed one buff row as its arguments, rather than a list of rows.
+    [[nodiscard]] static bool takesOneRow(int scriptId) {
+        namespace Script = model::SkillScriptType;
+        return scriptId == Script::BUFF_FOR_SPECIAL_TARGET || scriptId == Script::ATTACK_AND_BUFF ||
+               scriptId == Script::BUFF_FROM_ATTACK;
+    }
+
     // The attributes under the buffs (none: no buffs). Benign ratios scale the base before benign flat values are
     // added; malignant flat values are added before malignant ratios scale the result.
     [[nodiscard]] BuffedAttrs calcBuffAttr(const std::vector<model::BuffEffectVO>* buffs,

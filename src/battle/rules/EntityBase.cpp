@@ -69,6 +69,21 @@ FighterRecord FighterRecord::fromHero(const model::BattleEncryptHeroData& hero) 
     return record;
 }
 
+namespace {
+
+// The skills of a monster or a guard: its active skills at level 1 and its passive slots as they are.
+template <class Skills, class Slots>
+void takeSkills(FighterRecord& record, const Skills& active, const Slots& passive) {
+    for (const int skill : active) {
+        record.activeSkills.push_back({skill, 1, skill > 0});
+    }
+    for (const auto& slot : passive) {
+        record.passiveSkills.push_back({slot.getSkillId(), slot.getSkillLevel(), slot.isOpen()});
+    }
+}
+
+}  // namespace
+
 FighterRecord FighterRecord::fromMonster(const model::MonsterInfo& monster) {
     FighterRecord record;
     record.baseId = monster.base_id;
@@ -77,12 +92,7 @@ FighterRecord FighterRecord::fromMonster(const model::MonsterInfo& monster) {
     record.atkType = monster.atk_type;
     record.modelId = monster.getModelId();
     record.monsterType = monster.monsterType;
-    for (const int skill : monster.default_skills) {
-        record.activeSkills.push_back({skill, 1, skill > 0});
-    }
-    for (const auto& slot : monster.getPasSkillDataList()) {
-        record.passiveSkills.push_back({slot.getSkillId(), slot.getSkillLevel(), slot.isOpen()});
-    }
+    takeSkills(record, monster.default_skills, monster.getPasSkillDataList());
     return record;
 }
 
@@ -93,12 +103,7 @@ FighterRecord FighterRecord::fromGuard(const model::ResGuardData& guard) {
     record.race = guard.race;
     record.atkType = guard.atk_type;
     record.modelId = guard.getModelId();
-    for (const int skill : guard.default_skills) {
-        record.activeSkills.push_back({skill, 1, skill > 0});
-    }
-    for (const auto& slot : guard.getPasSkillDataList()) {
-        record.passiveSkills.push_back({slot.getSkillId(), slot.getSkillLevel(), slot.isOpen()});
-    }
+    takeSkills(record, guard.default_skills, guard.getPasSkillDataList());
     return record;
 }
 

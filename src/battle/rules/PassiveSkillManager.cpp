@@ -257,9 +257,7 @@ std::optional<PassiveResult> run20011(const ScriptCall& call) {
     const int script = whole(call.args, 2);
     const Value buffId = call.args.size() >= 3 ? call.args[2] : Value();
     const Value params = call.args.size() >= 4 ? call.args[3] : Value();
-    const bool rowIsArgs = script == Skill::BUFF_FOR_SPECIAL_TARGET || script == Skill::ATTACK_AND_BUFF ||
-                           script == Skill::BUFF_FROM_ATTACK;
-    const Args rows = rowIsArgs ? Args{buffId, params} : Args{listOf({buffId, params})};
+    const Args rows = BuffManager::takesOneRow(script) ? Args{buffId, params} : Args{listOf({buffId, params})};
     PassiveResult result;
     result.buffs = BuffManager::getInstance()
                        .generateBuffWithPassiveSkill(script, rows, call.owner, constTargets(call.targets), call.random)

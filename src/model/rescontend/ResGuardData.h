@@ -8,25 +8,12 @@
 #include <vector>
 
 #include "model/battle/BattleEncryptAttrData.h"
+#include "model/battle/MonsterInfo.h"
 
 namespace model {
 
-// One passive slot of a guard: open exactly when its level is above 0.
-class GuardSkillInfo {
-public:
-    void setData(int id, int level) {
-        skill_id = id;
-        skill_lev = level;
-        is_open = level > 0;
-    }
-    [[nodiscard]] int getSkillId() const { return skill_id; }
-    [[nodiscard]] int getSkillLevel() const { return skill_lev; }
-    [[nodiscard]] bool isOpen() const { return is_open; }
-
-    int skill_id = 0;
-    int skill_lev = 0;
-    bool is_open = false;
-};
+// One passive slot of a guard: the same slot as a monster's, open exactly when its level is above 0.
+using GuardSkillInfo = MonsterSkillInfo;
 
 class ResGuardData {
 public:
