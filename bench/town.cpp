@@ -4,8 +4,9 @@
 //                    of pixels when the frame is shown left out; the mean over ten seconds of play
 //   town_draw_calls  draw calls of the busiest of those frames
 //
-// The client runs in this process on a stepped clock against its own stand-in server, signs in through the login
-// model as the login screen's buttons do, and waits until the town's buildings are up and its clouds drift.
+// The client runs in this process on a stepped clock against its own stand-in server, signs a level 2 role in
+// through the login model as the login screen's buttons do, and waits until the town's buildings are up, its
+// clouds drift and the HUD's first-recharge icon glows.
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ struct Game {
         app::Options options;
         options.assetDir = (selfPath().parent_path().parent_path() / "assets").string();
         options.dataDir = dataDir.string();
-        options.role = "veteran";
+        options.role = "apprentice";
         options.seed = 7;
         client = std::make_unique<app::Client>(options, clock);
         client->setRequireDisplay(true);
