@@ -24,6 +24,7 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/item/BagKeys.h"
+#include "model/item/ItemManager.h"
 #include "model/quest/TaskManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardNetTask.h"
@@ -323,10 +324,10 @@ void MainUI::onFace(const int& face) {
 }
 
 void MainUI::UpdateGreenTipsPoint() {
-    // Heroes that can rise and gear that can advance come with their features; until then neither has any.
+    // Heroes that can rise come with the heroes' feature; until then none can.
     const bool heroes = false;
     const bool quests = model::TaskManager::getInstance().isNeedTipsPoint();
-    const bool gear = false;
+    const bool gear = !model::ItemManager::getInstance().getCanUpgradeHeroList().empty();
     _heroDot->setVisible(heroes || gear);
     _taskDot->setVisible(quests);
     _menuDot->setVisible(heroes || quests || gear);
