@@ -116,6 +116,31 @@ TEST_F(RoundDataTest, ShieldsAndTauntsFollowTheBuffs) {
     round.removeBuff(1, Buff::STUN);  // nothing held: nothing happens
 }
 
+// Writes down the buff effects that start and stop.
+struct EffectsDisplay : battle::NoFighterDisplay {
+    std::vector<std::string> shown;
+    void addBuffEffects(int id, const model::BuffEffectVO& b) override {
+        shown.push_back("+" + std::to_string(id) + ":" + std::to_string(b.id));
+    }
+    void removeBuffEffects(int id, const model::BuffEffectVO& b) override {
+        shown.push_back("-" + std::to_string(id) + ":" + std::to_string(b.id));
+    }
+};
+
+TEST_F(RoundDataTest, ABuffsEffectsShowWhileItIsHeld) {
+    EffectsDisplay effects;
+    context.display = &effects;
+    battle::EntityManager::getInstance().setContext(context);
+    at(1);
+    take(1, {buff(Buff::DEFORM, 1, 0), buff(Buff::ADD_ATTACK, 3, 10)});
+    take(1, {buff(Buff::ADD_ATTACK, 3, 10)});  // held already: shown once
+    round.updateRound(2);
+    round.removeBuff(1, Buff::ADD_ATTACK);
+    take(99, {buff(Buff::STUN, 1, 0)});  // no such fighter: nothing to show on
+    EXPECT_EQ(effects.shown, (std::vector<std::string>{"+1:206", "+1:101", "-1:206", "-1:101"}));
+    EXPECT_EQ(round.getBuff(99)->size(), 1u) << "the buff is held all the same";
+}
+
 TEST_F(RoundDataTest, ImmunityAndTheWardingPassiveRefuseBuffs) {
     take(1, {buff(Buff::ADD_IMMUNITY, 3, 0)});
     std::vector<model::BuffEffectVO> arriving{buff(Buff::SILENCE, 2, 0), buff(Buff::DEFORM, 2, 0),
