@@ -33,6 +33,7 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/item/ItemManager.h"
 #include "model/login/LoginCfg.h"
 #include "model/pet/PetDataProxy.h"
@@ -48,6 +49,7 @@
 #include "screens/login/UpdateScene.h"
 #include "screens/town/ColudItem.h"
 #include "widgets/banner/ScrollBroad.h"
+#include "widgets/guide/GuideRenderMgr.h"
 
 namespace app {
 
@@ -99,6 +101,10 @@ public:
     void reportTimerError(const std::string& text) { framework::GmManager::getInstance().addErrorInfo(text); }
 
     std::weak_ptr<console::GmView> console;
+    void renderMainFlag(const std::shared_ptr<engine::Node>& container, int stepId, const std::string& target,
+                        std::optional<engine::Vec2> offset) {
+        widgets::GuideRenderMgr::getInstance().renderMainFlag(container, stepId, target, offset);
+    }
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
     // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
@@ -133,6 +139,9 @@ void wireGame(Client& client) {
     framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
     framework::Loading::setSteps({.currentPetRes = {&wiring, &GameWiring::currentPetRes}});
     model::CharacterDataProxy::getInstance().setSteps({.showScrollBroad = {&wiring, &GameWiring::showScrollBroad}});
+    // The guide's model draws through the guide's renderer; the speed hint and the battle's result come with
+    // the battle's guide views.
+    model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

@@ -62,6 +62,12 @@ bool ComSender::send(int command, const google::protobuf::MessageLite& message, 
     return true;
 }
 
+double ComSender::repeatGuardLeft(int command) const {
+    if (command != _lastPkgCmd) return 0;
+    const double left = kRepeatWindowSeconds - (_clock->steadySeconds() - _lastSendTime);
+    return left > 0 ? left : 0;
+}
+
 void ComSender::sendLastPkg() {
     transmit(static_cast<std::uint32_t>(_lastPkgCmd), _lastPkgContent, 1);
 }

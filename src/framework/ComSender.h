@@ -63,6 +63,8 @@ public:
 
     // Sends a request; flag 1 marks a resend. A refused request is only logged, and gives false.
     bool send(int command, const google::protobuf::MessageLite& message, int flag = 0);
+    // Seconds until a request of this command passes the repeat guard; 0 when it would pass now.
+    [[nodiscard]] double repeatGuardLeft(int command) const;
     // Hands the kept packet to the transport again with flag 1, past both guards.
     void sendLastPkg();
     // True when the last packet sent was the heartbeat.

@@ -17,6 +17,8 @@ public:
     virtual void setTouchEn(bool flag) = 0;
     // The main scene is in front again (after the login, after each battle).
     virtual void enter() = 0;
+    // Scrolls the town to a horizontal percentage over that time (the guide's "move" part).
+    virtual void moveByClient(float /*percent*/, float /*seconds*/) {}
 };
 
 // The HUD: its three strips are separate touch groups handed to the controller; the HUD itself restarts in

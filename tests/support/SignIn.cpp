@@ -23,19 +23,29 @@
 namespace test {
 
 bool signIn(Player& player, int zone) {
+    Account account;
+    return signIn(player, account, zone);
+}
+
+bool signIn(Player& player, Account& kept, int zone) {
     auto& global = bridge::Global::getInstance();
     auto& sender = framework::ComSender::getInstance();
     const base::Owner owner;
 
     pb::acct_quick_register_rsp account;
-    global.RegisterNetworkCmd(
-        pb::commandOf<pb::acct_quick_register_rsp>(),
-        {owner, "quick", [&account](const std::string& bytes) { account.ParseFromString(bytes); }});
-    pb::acct_quick_register_req quick;
-    quick.set_channel_id(1);
-    quick.set_device_id(1);
-    sender.send(pb::commandOf<pb::acct_quick_register_req>(), quick);
-    if (!player.waitFor([&] { return account.has_token(); }, "the quick account")) return false;
+    if (kept.token.empty()) {
+        global.RegisterNetworkCmd(
+            pb::commandOf<pb::acct_quick_register_rsp>(),
+            {owner, "quick", [&account](const std::string& bytes) { account.ParseFromString(bytes); }});
+        pb::acct_quick_register_req quick;
+        quick.set_channel_id(1);
+        quick.set_device_id(1);
+        sender.send(pb::commandOf<pb::acct_quick_register_req>(), quick);
+        if (!player.waitFor([&] { return account.has_token(); }, "the quick account")) return false;
+        kept.token = account.token();
+    } else {
+        account.set_token(kept.token);
+    }
 
     player.advance(0.2);  // past the sender's repeat guard
     std::optional<int> zoneLogin;

@@ -6,13 +6,22 @@
 //   test::Player player({.role = "veteran"});
 //   ASSERT_TRUE(test::signIn(player));
 
+#include <string>
+
 namespace test {
 
 class Player;
+
+// The account that a sign-in used: empty asks for a quick account, whose token is kept here; with a token the
+// same account signs in again, as after a restart of the game on the same server.
+struct Account {
+    std::string token;
+};
 
 // The zone that the stand-in server opened last, where new players go.
 inline constexpr int kNewestZone = 3;
 
 bool signIn(Player& player, int zone = kNewestZone);
+bool signIn(Player& player, Account& account, int zone = kNewestZone);
 
 }  // namespace test

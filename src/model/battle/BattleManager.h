@@ -8,6 +8,7 @@
 //   double hp = battles.getDecryptValue(masked);   // 1250
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@
 #include "model/battle/CombatInitData.h"
 
 namespace model {
+
+// The start record of a battle: its definition (or stage) id and sub id (difficulty).
+struct BattleStartData {
+    int id = 0;
+    int subId = 0;
+};
 
 class BattleManager : public base::Singleton<BattleManager> {
 public:
@@ -42,6 +49,14 @@ public:
 
     // A fighter id that no fighter of this run has had: the count starts at 1 and is never reset.
     [[nodiscard]] int generateFighterId() { return ++_fighterId; }
+    // The start record of the running battle, kept after its end until the next one starts; none before the
+    // first battle of the run.
+    [[nodiscard]] const std::optional<BattleStartData>& getStartData() const { return _startData; }
+    // Whether the battle shows its speed button; no battle shows one until battles can be fought.
+    [[nodiscard]] bool showAccelerate() const { return _showAccelerate; }
+    // Set by the start of a battle.
+    void setStartData(std::optional<BattleStartData> start) { _startData = start; }
+    void setShowAccelerate(bool shown) { _showAccelerate = shown; }
 
     void setWaveIndex(int wave) { _waveIndex = wave; }
     void setRoundIndex(int round) { _roundIndex = round; }
@@ -55,6 +70,8 @@ private:
     std::int64_t _encryptMask = 0;
     bool _isBattle = false;
     int _fighterId = 0;
+    std::optional<BattleStartData> _startData;
+    bool _showAccelerate = false;
     int _waveIndex = 1;
     int _roundIndex = 1;
 };

@@ -48,6 +48,7 @@ public:
     int init_stars = 0;
     int soul_gem_id = 0;  // the soul stone's item base id
     int dead_audio_id = 0;
+    int hurt_audio_id = 0;  // the sound of a hit taken
     int charm = 0;
     std::vector<HeroSkillInfo> default_skills;  // the active skills, slot n at index n - 1
     std::vector<HeroSkillInfo> pas_skills;      // the passive skills, likewise

@@ -309,13 +309,13 @@ void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
     }
     const std::string text = framework::Helper::getErrStr(reply.ret());
     switch (GuideDataProxy::getInstance().showCreateNameArea) {
-        case CreateNameArea::BattleScene:
+        case GuideCreateNameArea::BattleScene:
             bus.dispatchCmd(CharacterEvent::SHOW_ERR_ALERT, text);
             break;
-        case CreateNameArea::MainScene:
+        case GuideCreateNameArea::MainScene:
             showAlert(text);
             break;
-        case CreateNameArea::None:
+        case GuideCreateNameArea::None:
             break;
     }
     raise(CharacterEvent::CB_UPDATE_CREATE_NAME_PANEL);

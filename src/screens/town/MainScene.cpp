@@ -28,6 +28,7 @@
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/login/SdkHelper.h"
@@ -106,11 +107,6 @@ std::string_view imgBuilding(int id) {
     }
 }
 
-bool isGuideStep(std::initializer_list<int> steps) {
-    const int now = model::GuideDataProxy::getInstance().nowMainTutroialEventId;
-    return std::find(steps.begin(), steps.end(), now) != steps.end();
-}
-
 void openWindow(std::string_view key, std::any params = {}) {
     framework::WindowCtrl::getInstance().openByName(key, std::move(params));
 }
@@ -182,6 +178,15 @@ void MainScene::init() {
     notifier.regist(CmdName::MAIN_HIDE_NEWS_TIP, {this, &MainScene::onHideTip});
     notifier.regist(CmdName::MAIN_SHOW_NEWS_IMG, {this, &MainScene::showNewsImg});
     notifier.regist(CmdName::MAIN_HIDE_NEWS_IMG, {this, &MainScene::hideNewsImg});
+
+    // The guide's targets on the town: three buildings, found when the step comes (they go up a few at a time).
+    for (const auto& [target, name] : {std::pair{"forge_view", "forge"}, std::pair{"dungeon_icon", "duplicate"},
+                                       std::pair{"treasure_icon", "treasure"}}) {
+        _guide.answer(target, [this, name = std::string(name)]() -> std::optional<widgets::GuideSpot> {
+            if (auto item = building(name)) return widgets::GuideSpot{item, std::nullopt};
+            return std::nullopt;
+        });
+    }
 }
 
 void MainScene::buildTick() {
@@ -308,8 +313,7 @@ void MainScene::openBuilding(const std::string& name) {
         openWindow("Mail_View");
     } else if (name == "duplicate") {
         openWindow("Dungeon_View");
-        if (isGuideStep({10511, 10629, 10814}))
-            framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_dungeonicon"));
+        model::guide::finishStep("click_dungeonicon", {10511, 10629, 10814});
     } else if (name == "guild") {
         if (!gated(model::ActivateCfg::Guild)) return;
         model::GuildNetTask::getInstance().requestMyGuildInfo();
@@ -331,8 +335,7 @@ void MainScene::openBuilding(const std::string& name) {
     } else if (name == "treasure") {
         if (!gated(model::ActivateCfg::Altar)) return;
         openWindow("Lottery_Scene");
-        if (isGuideStep({10624}))
-            framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_treasureicon"));
+        model::guide::finishStep("click_treasureicon", {10624});
     } else if (name == "mystery_trader") {
         if (!gated(model::ActivateCfg::Mystery)) return;
         openWindow("Shop_View", std::string("mystery"));

@@ -16,6 +16,7 @@
 #include "base/Random.h"
 #include "engine/ui/Widget.h"
 #include "framework/MainViews.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine {
 class Node;
@@ -57,7 +58,7 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::Node>& node() const { return _node; }
 
     // Scrolls to that horizontal percentage over that time, slowing towards the end; the guide waits as long.
-    void moveByClient(float percent, float seconds);
+    void moveByClient(float percent, float seconds) override;
 
     void showNewsTip(const std::string& key);
     void hideNewsTip(const std::string& key);
@@ -105,6 +106,7 @@ private:
     float _touchStartX = 0;
     bool _built = false;
     base::Random _random{20261228};
+    widgets::GuideHooks _guide;
 };
 
 }  // namespace screens

@@ -20,8 +20,7 @@
 #include "framework/TouchPriority.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
-#include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemManager.h"
@@ -222,6 +221,11 @@ void MainUI::wireControls() {
     onTap("Panel_176", [this] { toggleMenu(); });
     for (const char* name : {"hero_btn", "backpack_btn", "team_btn", "task_btn", "sprite_btn"})
         onTap(name, [this, key = std::string(name)] { menuButton(key); });
+    // The guide's targets on the HUD: the menu button and three of the menu's buttons.
+    for (const auto& [target, name] :
+         {std::pair{"mainui_drop", "func_list_btn"}, std::pair{"mainui_btnhero", "hero_btn"},
+          std::pair{"mainui_btnbag", "backpack_btn"}, std::pair{"mainui_btnsprite", "sprite_btn"}})
+        _guide.answer(target, find(name));
     get("phy_bg")->addTouchEventListener({*this, "phy_bg", [](engine::ui::Widget&, engine::ui::TouchEventType type) {
                                               if (type == engine::ui::TouchEventType::Began) CheckPhysicalScene::show();
                                               if (type == engine::ui::TouchEventType::Ended ||
@@ -259,10 +263,7 @@ void MainUI::toggleMenu() {
         _catcher->setTouchEnabled(false);
     }
     _menuOpen = !_menuOpen;
-    const int step = model::GuideDataProxy::getInstance().nowMainTutroialEventId;
-    for (const int guided : {10101, 10302, 10402, 10605, 10703, 10902})
-        if (step == guided)
-            framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_btnmenu"));
+    model::guide::finishStep("click_btnmenu", {10101, 10302, 10402, 10605, 10703, 10902});
 }
 
 void MainUI::enter() {

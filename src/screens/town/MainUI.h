@@ -17,6 +17,7 @@
 #include "framework/MainViews.h"
 #include "model/reward/RewardDataProxy.h"
 #include "screens/town/NewsTipPoint.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine::ui {
 class Button;
@@ -93,6 +94,7 @@ private:
     void onFace(const int& face);
     void onOpenTime() { model::RewardDataProxy::getInstance().isShowActivityIcon(); }
 
+    widgets::GuideHooks _guide;
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Widget> _leftPanel, _middlePanel, _rightPanel, _menuPanel, _catcher;
     std::shared_ptr<engine::ui::ImageView> _heroDot, _taskDot, _menuDot;

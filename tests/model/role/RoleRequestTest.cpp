@@ -154,9 +154,9 @@ TEST_F(RoleRequestTest, ARefusedChangeReportsWhereTheNamingInputIs) {
     refused.set_ret(pb::msg_ret::err_change_namesex_size);
     auto& guide = model::GuideDataProxy::getInstance();
     task.handleChangeNameOrGender(bytes(refused));  // no naming panel yet: nothing shown
-    guide.showCreateNameArea = model::CreateNameArea::MainScene;
+    guide.showCreateNameArea = model::GuideCreateNameArea::MainScene;
     task.handleChangeNameOrGender(bytes(refused));
-    guide.showCreateNameArea = model::CreateNameArea::BattleScene;
+    guide.showCreateNameArea = model::GuideCreateNameArea::BattleScene;
     task.handleChangeNameOrGender(bytes(refused));
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(alerts.size(), 1u);

@@ -1,0 +1,22 @@
+#include "model/guide/GuideStepReport.h"
+
+#include <algorithm>
+
+#include "framework/Notifier.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+
+namespace model::guide {
+
+bool isStep(std::initializer_list<int> steps) {
+    const int now = GuideDataProxy::getInstance().nowMainTutroialEventId;
+    return now != 0 && std::find(steps.begin(), steps.end(), now) != steps.end();
+}
+
+bool finishStep(const std::string& key, std::initializer_list<int> steps) {
+    if (!isStep(steps)) return false;
+    framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, key);
+    return true;
+}
+
+}  // namespace model::guide

@@ -1,0 +1,146 @@
+// Main guide steps over the real town and HUD, by taps against the stand-in server: a step announced as the
+// guide's driver announces it draws its pointer on the widget that owns its target, the player's tap reports the
+// step's key and ends it once, its record reaches the server by its record mode (two records of one moment
+// both), and at the next sign-in of the same account the server's records mark their groups done.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Owner.h"
+#include "engine/armature/Armature.h"
+#include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
+#include "model/role/CharacterManager.h"
+#include "screens/town/MainScene.h"
+#include "screens/town/MainUI.h"
+#include "screens/town/SceneItem.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+using model::GuideDataProxy;
+
+std::shared_ptr<screens::MainScene> town() {
+    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
+}
+
+// The guide's pointer: an armature of the guide's arrow file among the widget's children.
+bool hasPointer(const engine::Node& node) {
+    const auto& children = node.children();
+    return std::any_of(children.begin(), children.end(), [](const auto& child) {
+        const auto* armature = dynamic_cast<const engine::Armature*>(child.get());
+        return armature != nullptr && armature->figureName() == "gongnengyindao";
+    });
+}
+
+// Makes the step current and announces each of its parts, as the guide's driver does when it launches a step.
+void announce(int stepId) {
+    auto& guide = GuideDataProxy::getInstance();
+    const auto* step = guide.getMainTutorialVoById(stepId);
+    ASSERT_NE(step, nullptr) << stepId;
+    guide.nowMainTutroialEventId = stepId;
+    std::vector<std::string> targets;
+    for (const auto& part : step->animTbl)
+        targets.push_back(part.target);
+    for (const auto& target : targets)
+        framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowStepAnim,
+                                                       model::GuideStepAnimMsg{stepId, target});
+}
+
+class Triggers : public base::Owner {
+public:
+    Triggers() {
+        framework::Notifier::getInstance().regist(
+            GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
+                                  *this, "main", [this](const auto& payload) {
+                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
+                                          ended.push_back(payload[1]);
+                                  }});
+    }
+    std::vector<int> ended;
+};
+
+TEST(Journey, Guide) {
+    const auto folder = std::filesystem::temp_directory_path() / ("talsun-guide-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    test::Account account;
+    {
+        test::Player player({.role = "veteran", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+        auto hud = screens::MainUI::getInstance();
+        ASSERT_NE(hud, nullptr);
+        Triggers triggers;
+
+        // The menu step: its pointer stands by the menu button; it is recorded as it is drawn.
+        const auto menu = hud->find("func_list_btn");
+        announce(10101);
+        player.advance(0.5);
+        EXPECT_TRUE(hasPointer(*menu));
+        EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10101)->hasRecord, 1);
+        player.screenshot("guide_flag_menu");
+        ASSERT_TRUE(player.tap("func_list_btn"));
+        player.step();
+        EXPECT_FALSE(hasPointer(*menu));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
+        // The menu's next toggle reports the key again while the step is still current: it ends nothing again.
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap("func_list_btn"));
+        player.advance(0.5);
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
+
+        // The dungeon gate's step: the town scrolls the gate into view, then the step waits for its tap, and is
+        // recorded at its end.
+        auto gate = town()->building("duplicate");
+        announce(10511);
+        player.advance(1);
+        EXPECT_TRUE(hasPointer(*gate));
+        player.screenshot("guide_flag_town");
+        EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10511)->hasRecord, 0);
+        ASSERT_TRUE(player.tap("duplicate"));
+        player.step();
+        EXPECT_FALSE(hasPointer(*gate));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10511}));
+        EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10511)->hasRecord, 1);
+        player.advance(3);
+
+        // Two steps drawn in one moment, each recorded as it starts: both records reach the server.
+        announce(10624);
+        announce(10302);
+        EXPECT_TRUE(hasPointer(*town()->building("treasure")));
+        EXPECT_TRUE(hasPointer(*menu));
+        player.advance(1);
+        player.screenshot("guide_flag_two");
+    }
+    {
+        test::Player again({.role = "veteran", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(again, account));
+        ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+        auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10511, 10624}));
+        auto& guide = GuideDataProxy::getInstance();
+        // A recorded step marks its whole group: the hero step after the menu step will not run.
+        for (const int done : {10101, 10102, 10302, 10303, 10511, 10624})
+            EXPECT_EQ(guide.getMainTutorialVoById(done)->hasDispatchEvent, 1) << done;
+        for (const int open : {10402, 10403, 10629})
+            EXPECT_EQ(guide.getMainTutorialVoById(open)->hasDispatchEvent, 0) << open;
+        EXPECT_TRUE(guide.getMainTutorialVoById(10102)->animTbl.empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
