@@ -11,6 +11,7 @@
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/GameRandom.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
@@ -91,7 +92,7 @@ void readRows(const Rows& rows, std::map<int, ChannelRow>& into) {
 
 }  // namespace
 
-SysSettingMgr::SysSettingMgr() : _random(static_cast<std::uint64_t>(deviceNow())) {
+SysSettingMgr::SysSettingMgr() {
     loadChannelData(framework::FileUtils::loadConfigTable<tbl::ziv_channel_data>());
     bridge::Global::getInstance().RegisterCmdWithParas(bridge::NativeCmd::AppEnterForegroundEvent,
                                                        {this, &SysSettingMgr::onAppEnterForeground});
@@ -180,10 +181,12 @@ void SysSettingMgr::initAllSetting() {
         }
     }
     if (!global.getStringForKey("wasteage_key")) {
-        // The install label: the device time, then ten random numbers from 0 to 20.
+        // The install label: the device time, then ten random numbers from 0 to 20 of the generator that the
+        // boot seeds.
+        auto& random = framework::GameRandom::getInstance().generator();
         std::string label = std::to_string(deviceNow());
         for (int i = 0; i < 10; ++i)
-            label += std::to_string(_random.between(0, 20));
+            label += std::to_string(random.between(0, 20));
         global.setStringForKey("wasteage_key", label);
     }
 }

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "base/Owner.h"
-#include "base/Random.h"
 #include "base/Run.h"
 #include "model/role/RoleId.h"
 
@@ -126,8 +125,6 @@ private:
     // The targets of the requests sent and not answered yet, oldest first.
     std::deque<BlackListEntry> _pending;
     std::int64_t fetch_reset_info_time = 0;
-    // Seeded from the clock when the manager is made at boot.
-    base::Random _random;
     std::map<int, ChannelRow> android_channel, ios_channel, ios_breaking_channel, no_sdk_channel;
 };
 

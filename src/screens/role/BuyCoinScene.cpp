@@ -1,6 +1,5 @@
 #include "screens/role/BuyCoinScene.h"
 
-#include <chrono>
 #include <string>
 
 #include "base/Format.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/ComResMgr.h"
+#include "framework/GameRandom.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
@@ -20,6 +20,11 @@
 namespace screens {
 
 namespace {
+
+// The bursts' delays and places come from the game's seeded generator, so a seed repeats them.
+base::Random& random() {
+    return framework::GameRandom::getInstance().generator();
+}
 
 constexpr char kLayout[] = "ui/main_scene/buyCoinScene.ExportJson";
 constexpr char kBuyFile[] = "ui/main_scene/goumaijinbi/goumaijinbi.ExportJson";
@@ -39,9 +44,6 @@ void runResultSequence(engine::Node& node) {
 }
 
 }  // namespace
-
-BuyCoinScene::BuyCoinScene()
-    : _random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 std::shared_ptr<framework::WindowBase> BuyCoinScene::create() {
     return std::make_shared<BuyCoinScene>();
@@ -150,7 +152,7 @@ void BuyCoinScene::playAnim(const model::BuyCoinAnim& anim) {
 
     // Ten coin bursts, the first a second after the purchase, each after its own delay.
     for (int i = 0; i < kCoinBursts; ++i) {
-        const double wait = 1.0 + static_cast<double>(_random.between(100, 1000)) / 1000.0;
+        const double wait = 1.0 + static_cast<double>(random().between(100, 1000)) / 1000.0;
         auto holder = engine::Node::create();
         uiLayer->addChild(holder);
         holder->runAction(
@@ -188,8 +190,8 @@ void BuyCoinScene::burstCoin() {
     if (!uiLayer) return;
     auto burst = framework::AnimateManager::getInstance().getArmature(kBurstFile, "danjinbi");
     if (!burst) return;
-    burst->setPosition(480 + static_cast<float>(_random.between(-250, 250)),
-                       320 + static_cast<float>(_random.between(-250, 250)));
+    burst->setPosition(480 + static_cast<float>(random().between(-250, 250)),
+                       320 + static_cast<float>(random().between(-250, 250)));
     std::weak_ptr<engine::Node> weak = burst;
     burst->getAnimation().setMovementHandler({*burst, "done", [weak](const engine::MovementEvent& event) {
                                                   if (event.type != engine::MovementEventType::Complete) return;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/Random.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -26,7 +25,6 @@ public:
     static constexpr int kBoomTag = 284;
     static constexpr int kCoinBursts = 10;
 
-    BuyCoinScene();
     static std::shared_ptr<framework::WindowBase> create();
 
     void init() override;
@@ -62,7 +60,6 @@ private:
     std::shared_ptr<engine::Armature> _buyArmature;
     // The coin bursts, result line and marks still on the window.
     std::vector<std::weak_ptr<engine::Node>> _animNodes;
-    base::Random _random;
 };
 
 }  // namespace screens
