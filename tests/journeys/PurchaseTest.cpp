@@ -126,6 +126,7 @@ TEST_F(PurchaseJourney, GoldOnceAndSeveralThenEnergyUntilTheDiamondsRunOut) {
     player.advance(0.3);
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor("Insufficient diamonds"));
+    player.advance(0.4);  // the toast grown to its size, the box gone
     player.screenshot("Character_buyPhysical_refused");
     EXPECT_EQ(assets.getPhysical(), energy + 120);
     player.advance(2.5);
@@ -135,6 +136,7 @@ TEST_F(PurchaseJourney, GoldOnceAndSeveralThenEnergyUntilTheDiamondsRunOut) {
     ASSERT_TRUE(player.tap("btn_one"));
     ASSERT_TRUE(player.waitFor("Insufficient diamonds"));
     EXPECT_EQ(text(kGold, "lab_left"), "2/5");
+    player.advance(0.4);
     player.screenshot("Character_buyCoin_refused");
 }
 

@@ -1,9 +1,15 @@
 #include "model/role/CharacterDataProxy.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "common/role/EnergyClock.h"
+#include "framework/ChatCfg.h"
+#include "framework/ChatHelper.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/Timer.h"
 #include "framework/TimerManager.h"
+#include "model/item/ItemHelper.h"
 #include "model/role/CharacterManager.h"
 #include "model/vip/VipDataProxy.h"
 #include "protocol/common.pb.h"
@@ -15,6 +21,17 @@ namespace {
 int valueAt(const std::map<int, int>& table, int key) {
     const auto found = table.find(key);
     return found == table.end() ? 0 : found->second;
+}
+
+// A guild line older or newer than this, by the server's clock, is no news for the pop-up.
+constexpr std::int64_t kGuildPopSeconds = 300;
+// Wide enough that a chat line is never cut for the pop-up.
+constexpr double kGuildPopLineWidth = 10000;
+
+std::string hexOf(const engine::Color3& color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", color.r, color.g, color.b);
+    return text;
 }
 
 constexpr int kRefreshIntervalMs = static_cast<int>(common::role::kSecondsPerEnergyPoint * 1000);
@@ -108,6 +125,25 @@ void CharacterDataProxy::makeScrolCacheList(const std::vector<std::string>& noti
         scrolBroadList.push_back(std::move(text));
     }
     _steps.showScrollBroad();
+}
+
+void CharacterDataProxy::makeGuildChatCacheList(const ChatLines& chats, int area) {
+    if (area == static_cast<int>(framework::ChatCfg::ChatArea::ORGANIZ)) {
+        const std::int64_t now = serverNow();
+        const RoleId& own = CharacterManager::getInstance().getRoleId();
+        for (const auto& line : chats) {
+            if (std::abs(static_cast<std::int64_t>(line.time()) - now) >= kGuildPopSeconds) continue;
+            RoleId from;
+            from.setData(line.from().uin(), line.from().channel_id(), line.from().zone_id());
+            if (from.match(own)) continue;
+            auto text = framework::ChatHelper::getJsonFromChatTxt(line.content(), hexOf(ItemHelper::colors::yellow),
+                                                                  kGuildPopLineWidth)
+                            .first;
+            if (text.empty()) continue;
+            guildChatCacheList.push_back({.name = line.from_name(), .level = line.team_lev(), .txt = std::move(text)});
+        }
+    }
+    _steps.showGuildPopChat();
 }
 
 std::int64_t CharacterDataProxy::getRecoverAllPhysicalTime() {

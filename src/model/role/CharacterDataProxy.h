@@ -19,7 +19,12 @@
 #include "base/Run.h"
 #include "model/role/BuyCoinVo.h"
 
+namespace google::protobuf {
+template <typename T>
+class RepeatedPtrField;
+}  // namespace google::protobuf
 namespace pb {
+class chat_msg_info;
 class ext_info_global_reset;
 class global_physical_info;
 }  // namespace pb
@@ -39,6 +44,8 @@ public:
     struct Steps {
         // Shows the announcement banner, which rolls the queue of rolling notices.
         base::Callback<void()> showScrollBroad;
+        // Shows the guild chat pop-up, which shows the queue of guild lines one at a time.
+        base::Callback<void()> showGuildPopChat;
     };
     void setSteps(Steps steps) { _steps = std::move(steps); }
 
@@ -75,6 +82,10 @@ public:
 
     // Rolling announcements: each backslash-u becomes "|"; the banner shows them from the front.
     void makeScrolCacheList(const std::vector<std::string>& notices);
+    // Guild chat lines for the pop-up: from a reply of the guild area, each line of another player sent less than
+    // 300 s from now either way, as one display line in yellow. Every area's reply then asks the pop-up to show.
+    using ChatLines = google::protobuf::RepeatedPtrField<pb::chat_msg_info>;
+    void makeGuildChatCacheList(const ChatLines& chats, int area);
     [[nodiscard]] std::deque<std::string>& getScrolCacheList() { return scrolBroadList; }
     [[nodiscard]] std::deque<GuildChatPop>& getGuildChatCacheList() { return guildChatCacheList; }
 

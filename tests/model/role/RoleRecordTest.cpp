@@ -2,7 +2,9 @@
 
 #include "RoleFixture.h"
 #include "bridge/Global.h"
+#include "framework/ChatCfg.h"
 #include "framework/Notifier.h"
+#include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
@@ -167,6 +169,49 @@ TEST_F(RoleTest, RollingAnnouncementsTurnBackslashUIntoABar) {
     proxy.makeScrolCacheList({"a\\ub\\u", "plain"});
     ASSERT_EQ(proxy.getScrolCacheList().size(), 2u);
     EXPECT_EQ(proxy.getScrolCacheList()[0], "a|b|");
+}
+
+// Guild chat for the pop-up: only the guild area's lines of other players from the last or next five minutes, each
+// as one line however long; every reply asks the pop-up to show.
+TEST_F(RoleTest, RecentGuildLinesOfOthersQueueForThePopup) {
+    auto& login = model::LoginDataProxy::getInstance();
+    login.acctId = 7;
+    login.channelId = 1;
+    login.zoneId = 3;
+    auto& proxy = CharacterDataProxy::getInstance();
+    int shown = 0;
+    proxy.setSteps({.showGuildPopChat = {owner, "pop", [&] { ++shown; }}});
+
+    CharacterDataProxy::ChatLines lines;
+    const std::string longText(600, 'a');
+    const struct {
+        int uin;
+        std::int64_t age;
+        std::string content;
+    } sent[] = {{8, 299, "old but fresh"}, {9, 300, "too old"}, {7, 10, "my own"}, {8, -299, longText}, {8, 0, ""}};
+    for (const auto& s : sent) {
+        auto& line = *lines.Add();
+        line.mutable_from()->set_uin(s.uin);
+        line.mutable_from()->set_channel_id(1);
+        line.mutable_from()->set_zone_id(3);
+        line.set_from_name("p" + std::to_string(s.uin));
+        line.set_team_lev(20 + s.uin);
+        line.set_content(s.content);
+        line.set_time(static_cast<std::int32_t>(now() - s.age));
+    }
+    proxy.makeGuildChatCacheList(lines, static_cast<int>(framework::ChatCfg::ChatArea::WORLD));
+    EXPECT_TRUE(proxy.getGuildChatCacheList().empty());
+    EXPECT_EQ(shown, 1) << "a world reply asks the pop-up all the same";
+
+    proxy.makeGuildChatCacheList(lines, static_cast<int>(framework::ChatCfg::ChatArea::ORGANIZ));
+    EXPECT_EQ(shown, 2);
+    const auto& queue = proxy.getGuildChatCacheList();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].name, "p8");
+    EXPECT_EQ(queue[0].level, 28);
+    EXPECT_NE(queue[0].txt.find("old but fresh"), std::string::npos);
+    EXPECT_NE(queue[0].txt.find("FBF1A0"), std::string::npos) << "in the default yellow: " << queue[0].txt;
+    EXPECT_NE(queue[1].txt.find(longText), std::string::npos) << "a long line is not cut";
 }
 
 // The role's news in the attached changes: each field raises its red dot only at its own threshold, and the rolling
