@@ -162,7 +162,7 @@ TEST_F(ArmatureStageTest, ABadSourceStopsThePackerWithFileLineAndReason) {
         {Skins, "{\"body\": \"box\"}", "{\"body\": \"ghost\"}",
          "skins/people.json:4: skin bare: no picture parts/ghost.svg"},
         {Skins, "\"arm\": \"box\"", "\"leg\": \"box\"", "skins/people.json:3: skin tester: no bone has slot leg"},
-        {Skins, "\"name\": \"bare\"", "\"name\": \"Bare\"", "skins/people.json:4: a skin's name is lower-case"},
+        {Skins, "\"name\": \"bare\"", "\"name\": \"ba re\"", "skins/people.json:4: a skin's name is letters"},
         {Skins, "\"name\": \"bare\"", "\"name\": \"bare\", \"file\": \"../bare.ExportJson\"",
          "skins/people.json:4: \"file\" is an asset path inside the assets"},
     };

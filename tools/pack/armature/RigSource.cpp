@@ -194,9 +194,9 @@ void readSkins(RigSource& rig, const fs::path& file) {
         skin.name = need<std::string>(file, s, "name");
         skin.file = file;
         const bool plainName = !skin.name.empty() && std::all_of(skin.name.begin(), skin.name.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         });
-        if (!plainName) failAt(file, s, "a skin's name is lower-case letters, digits, _ and -");
+        if (!plainName) failAt(file, s, "a skin's name is letters, digits, _ and -");
         if (s.contains("file")) {
             skin.output = need<std::string>(file, s, "file");
             const fs::path output = skin.output;
