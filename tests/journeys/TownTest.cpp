@@ -13,6 +13,8 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/role/ActivateCfg.h"
+#include "model/role/ActivateKeys.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
@@ -164,6 +166,18 @@ TEST(Journey, TownMarks) {
     ASSERT_TRUE(player.tap("activity_btn"));
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
     player.advance(3);
+
+    // The preview of a coming feature: the last one raised shows, alone, until a feature opens.
+    notifier.dispatchCmd(CmdName::MAIN_SHOW_ACTIVATE_ITEM, int(model::ActivateCfg::Arena));
+    notifier.dispatchCmd(CmdName::MAIN_SHOW_ACTIVATE_ITEM, int(model::ActivateCfg::Guild));
+    player.step(3);
+    ASSERT_TRUE(player.waitFor("Opens at Lv.22", 1));
+    EXPECT_FALSE(player.shows("Opens at Lv.10"));
+    player.advance(0.5);
+    player.screenshot("mainui_preview");
+    notifier.dispatchCmd(CmdName::MAIN_HIDE_ACTIVATE_ITEM, int(model::ActivateCfg::Arena));
+    player.step();
+    EXPECT_FALSE(player.shows("Opens at Lv.22"));
 
     // A red dot on the tavern livens it up; hiding it records it as seen.
     notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(model::NewTipsEnum::chat));

@@ -27,6 +27,8 @@
 #include "model/quest/TaskManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardNetTask.h"
+#include "model/role/ActivateDataProxy.h"
+#include "model/role/ActivateKeys.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
@@ -36,6 +38,7 @@
 #include "model/team/TeamManager.h"
 #include "model/vip/VipKeys.h"
 #include "screens/role/CheckPhysicalScene.h"
+#include "screens/town/MainPerpareActivateItem.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/NewsTipPoint.h"
 #include "widgets/HeadIcon.h"
@@ -57,6 +60,9 @@ constexpr float kMenuAboveScreen = 140;
 constexpr int kDelayEventMs = 4000;
 constexpr int kGuildScheduleMs = 30000;
 constexpr int kGlowTag = 5514;
+constexpr int kPerpareTag = 2488;
+// Where the preview of a coming feature stands on the left strip: under the event icons.
+constexpr engine::Vec2 kPerpareAt{20, -150};
 constexpr char kRewardGlowFile[] = "ui/effects_ui/kaifuhuodong/kaifuhuodong.ExportJson";
 constexpr char kFirstChargeGlowFile[] = "ui/effects_ui/shouchong/shouchong.ExportJson";
 
@@ -193,6 +199,8 @@ void MainUI::init() {
     bus.regist(CmdName::UpdateGreenTipsPoint, {this, &MainUI::onGreen});
     bus.regist(CmdName::UpdateHeadIconSuc, {this, &MainUI::onFace});
     bus.regist(CmdName::Team_Fc_Update, {this, &MainUI::updateTeamFc});
+    bus.regist(CmdName::MAIN_SHOW_ACTIVATE_ITEM, {this, &MainUI::showPerpareActivate});
+    bus.regist(CmdName::MAIN_HIDE_ACTIVATE_ITEM, {this, &MainUI::hidePerpareActivate});
     bus.regist(CmdName::updateOpenTime, {this, &MainUI::onOpenTime});
     handlePhysicalTimer();
     adjustPos();
@@ -432,6 +440,23 @@ void MainUI::hideNewsIcon(const std::string& key) {
     if (key == tips::mainui_guild_fight) hideButton("btn_guild");
     if (key == tips::first_charge) hideButton("btn_firstcharge");
     sortIcon();
+}
+
+void MainUI::showPerpareActivate(const int& featureId) {
+    const auto* record = model::ActivateDataProxy::getInstance().getEventVoById(featureId);
+    if (!record) return;
+    auto item = std::dynamic_pointer_cast<MainPerpareActivateItem>(_leftPanel->childByTag(kPerpareTag));
+    if (!item) {
+        item = MainPerpareActivateItem::create();
+        item->setTag(kPerpareTag);
+        item->setPosition(kPerpareAt.x, kPerpareAt.y);
+        _leftPanel->addChild(item, 8);
+    }
+    item->setData(*record);
+}
+
+void MainUI::hidePerpareActivate(const int& /*featureId*/) {
+    if (auto item = _leftPanel->childByTag(kPerpareTag)) item->removeFromParent();
 }
 
 void MainUI::sortIcon() {

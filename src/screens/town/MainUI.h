@@ -55,6 +55,9 @@ public:
     void hideNewsTip(const std::string& key);
     void showNewsIcon(const std::string& key);
     void hideNewsIcon(const std::string& key);
+    // The preview of the coming feature on the left strip: one at a time, the last shown wins.
+    void showPerpareActivate(const int& featureId);
+    void hidePerpareActivate(const int& featureId);
     void sortIcon();
     void refreshNewsTipAct();
     void toggleMenu();

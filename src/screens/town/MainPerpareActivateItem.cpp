@@ -1,0 +1,64 @@
+#include "screens/town/MainPerpareActivateItem.h"
+
+#include <string>
+
+#include "engine/armature/Armature.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "framework/ComResMgr.h"
+#include "framework/effect/AnimateManager.h"
+#include "model/role/ActivateCfg.h"
+#include "model/role/ActivateEventVo.h"
+
+namespace screens {
+
+namespace {
+
+constexpr char kSheet[] = "ui/activate/activate.plist";
+constexpr char kTexture[] = "ui/activate/activate.png";
+constexpr char kGlowFile[] = "ui/effects_ui/XGNKQbeijingguang/XGNKQbeijingguang.ExportJson";
+constexpr engine::Color4 kConditionColour{245, 204, 85};
+constexpr engine::Color4 kOutline{0x1b, 0x12, 0x20};
+constexpr engine::Size kSize{150, 130};
+
+}  // namespace
+
+std::shared_ptr<MainPerpareActivateItem> MainPerpareActivateItem::create() {
+    auto item = std::make_shared<MainPerpareActivateItem>();
+    item->build();
+    return item;
+}
+
+void MainPerpareActivateItem::build() {
+    framework::ComResMgr::getInstance().loadRes(kSheet, kTexture);
+    setContentSize(kSize);
+    const float middle = kSize.width / 2;
+    _glow = framework::AnimateManager::getInstance().getArmature(kGlowFile, "XGNKQbeijingguang");
+    _glow->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
+    _glow->setScale(2.2F);
+    _glow->setPosition(middle, 78);
+    addChild(_glow, 0);
+    _frame = engine::ui::ImageView::create("activate_perpare_frame.png");
+    _frame->setPosition(middle, 78);
+    addChild(_frame, 1);
+    _picture = engine::ui::ImageView::create();
+    _picture->setPosition(middle, 82);
+    addChild(_picture, 2);
+    _label = engine::ui::Label::create({}, {.size = 22,
+                                            .color = kConditionColour,
+                                            .outline = kOutline,
+                                            .outlineWidth = 2,
+                                            .hAlign = engine::ui::HAlign::Left});
+    _label->setAnchorPoint({0, 0.5F});
+    _label->setPosition(0, 10);
+    addChild(_label, 3);
+}
+
+void MainPerpareActivateItem::setData(const model::ActivateEventVo& record) {
+    const auto picture = model::ActivatePerpareImg(record.id);
+    _picture->setVisible(!picture.empty());
+    if (!picture.empty()) _picture->loadTexture(std::string(picture));
+    _label->setText(record.leftCond ? record.leftCond->forbid : std::string());
+}
+
+}  // namespace screens
