@@ -24,6 +24,7 @@
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
+#include "model/shop/ShopKeys.h"
 #include "screens/bag/AttrLabel.h"
 #include "widgets/ItemIcon.h"
 
@@ -436,7 +437,7 @@ void ItemInfoView::onApply() {
         }
         case IH::func_type::mystery_refresh:
             if (activate(model::ActivateCfg::Mystery))
-                windows.openByName("Shop_View", std::string("mystery"));
+                windows.open(CmdName::Shop_View, {.area = std::string(model::BuyArea::Mystery)});
             else
                 toast("Black Market not yet unlocked");
             break;

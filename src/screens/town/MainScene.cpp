@@ -43,6 +43,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"
+#include "model/shop/ShopKeys.h"
 #include "model/town/MainSceneMgr.h"
 #include "model/vip/VipNetTask.h"
 #include "screens/town/ColudItem.h"
@@ -308,7 +309,7 @@ void MainScene::openBuilding(const std::string& name) {
     if (name == "chat") {
         openWindow("Chat_View");
     } else if (name == "shop") {
-        openWindow("Shop_View", std::string("normal"));
+        framework::WindowCtrl::getInstance().open(CmdName::Shop_View, {.area = std::string(model::BuyArea::Normal)});
     } else if (name == "mail") {
         openWindow("Mail_View");
     } else if (name == "duplicate") {
@@ -338,7 +339,7 @@ void MainScene::openBuilding(const std::string& name) {
         model::guide::finishStep("click_treasureicon", {10624});
     } else if (name == "mystery_trader") {
         if (!gated(model::ActivateCfg::Mystery)) return;
-        openWindow("Shop_View", std::string("mystery"));
+        framework::WindowCtrl::getInstance().open(CmdName::Shop_View, {.area = std::string(model::BuyArea::Mystery)});
         clearNew(imgs::mystery);
     } else if (name == "sky_battle") {
         framework::Alert::show(kNotUnlocked);
