@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bridge/Global.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
@@ -51,6 +52,14 @@ TEST(Journey, Town) {
          {"chat", "shop", "mail", "duplicate", "guild", "forge", "forever_tower", "honour_road", "arena", "treasure",
           "mystery_trader", "sky_battle", "monster_station", "butterfly", "sea", "water"})
         EXPECT_NE(scene->building(name), nullptr) << name;
+    // Every building of the town moves, each in its own way.
+    for (const char* name : {"chat", "shop", "mail", "duplicate", "guild", "forge", "forever_tower", "honour_road",
+                             "arena", "treasure", "mystery_trader", "sky_battle", "monster_station", "sea", "water"}) {
+        auto body = scene->building(name)
+                        ? std::dynamic_pointer_cast<engine::Armature>(scene->building(name)->main_body)
+                        : nullptr;
+        EXPECT_TRUE(body && !body->isMissing() && body->getAnimation().isPlaying()) << name;
+    }
     player.advance(2);
     EXPECT_TRUE(player.shows("Wren Ashdown"));
     EXPECT_EQ(hudText("team_lv_label"), "2");
