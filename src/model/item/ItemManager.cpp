@@ -12,6 +12,8 @@
 #include "framework/FileUtils.h"
 #include "framework/Log.h"
 #include "model/item/ItemHelper.h"
+#include "model/lottery/LotteryDataProxy.h"
+#include "model/rescontend/ResContendManager.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -109,8 +111,16 @@ void ItemManager::readItemData() {
         m.gain_currency = row.gain_currency();
         store(std::move(m));
     }
+    auto& lottery = LotteryDataProxy::getInstance();
+    for (const auto& row : table.goods_relation_rows())
+        lottery.setLotteryHeroItemVo(
+            LotteryDataProxy::createLotteryHeroItemVo(row.base_id(), row.hero_id(), row.hero_star()));
+    auto& guardGoods = ResContendManager::getInstance().getGuardGoodsDict();
+    for (const auto& row : table.goods_res_monster_rows())
+        guardGoods[row.guard_base_id()][row.stars()] =
+            ResGuardGoods{.baseId = row.base_id(), .guardId = row.guard_base_id(), .stars = row.stars()};
     for (const auto& row : table.gift_relation_rows()) {
-        _giftRelationList[row.gift_id()].push_back({row.base_id(), row.quantity()});
+        gift_relation_list[row.gift_id()].push_back({row.base_id(), row.quantity()});
     }
 }
 
@@ -128,16 +138,16 @@ std::shared_ptr<const ItemModel> ItemManager::getItemModel(int baseId) {
     return it == _allItemDataTab.end() ? nullptr : it->second;
 }
 
-const std::vector<ItemManager::GiftContent>& ItemManager::getGiftRelationList(int giftBaseId) {
+const std::vector<ItemManager::GiftContent>& ItemManager::giftRelationList(int giftBaseId) {
     readOnce();
     static const std::vector<GiftContent> kNone;
-    auto it = _giftRelationList.find(giftBaseId);
-    return it == _giftRelationList.end() ? kNone : it->second;
+    auto it = gift_relation_list.find(giftBaseId);
+    return it == gift_relation_list.end() ? kNone : it->second;
 }
 
 std::string ItemManager::giftRelationListStr(int giftBaseId) {
     std::string text;
-    for (const GiftContent& content : getGiftRelationList(giftBaseId)) {
+    for (const GiftContent& content : giftRelationList(giftBaseId)) {
         const ItemModel* m = getItemModelByBaseId(content.base_id);
         text += (m ? m->name : std::string()) + "x" + std::to_string(content.quantity) + "\n";
     }
@@ -151,27 +161,27 @@ void ItemManager::readGemData() {
     _gemDataRead = true;
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_gem_data>();
     for (const auto& row : table.gem_info_rows()) {
-        _gems[row.base_id()] = GemInfo{.baseId = row.base_id(),
-                                       .gemLev = row.gem_lev(),
-                                       .gemType = row.gem_type(),
-                                       .attrType = row.attr_type(),
-                                       .val = row.val(),
-                                       .energy = row.enegry()};
+        gem_info_tab[row.base_id()] = GemInfo{.baseId = row.base_id(),
+                                              .gemLev = row.gem_lev(),
+                                              .gemType = row.gem_type(),
+                                              .attrType = row.attr_type(),
+                                              .val = row.val(),
+                                              .energy = row.enegry()};
     }
     for (const auto& row : table.gem_upgrade_rows())
-        _gemUpgrade[row.gem_lev()] = row.energy();
+        gem_upgrade_tab[row.gem_lev()] = row.energy();
 }
 
 const ItemManager::GemInfo* ItemManager::getGemInfo(int baseId) {
     readGemData();
-    const auto found = _gems.find(baseId);
-    return found == _gems.end() ? nullptr : &found->second;
+    const auto found = gem_info_tab.find(baseId);
+    return found == gem_info_tab.end() ? nullptr : &found->second;
 }
 
 int ItemManager::getGemUpgradeEnergy(int gemLev) {
     readGemData();
-    const auto found = _gemUpgrade.find(gemLev);
-    return found == _gemUpgrade.end() ? 0 : found->second;
+    const auto found = gem_upgrade_tab.find(gemLev);
+    return found == gem_upgrade_tab.end() ? 0 : found->second;
 }
 
 // --- gear tables ----------------------------------------------------------------------------------------------
@@ -184,9 +194,9 @@ void ItemManager::readEqmData() {
     _eqmDataRead = true;
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_eqm_data>();
     for (const auto& row : table.quality_ratio_rows())
-        _qualityRatios[row.quality()] = row.ratio();
+        quality_ratios[row.quality()] = row.ratio();
     for (const auto& row : table.base_attr_rows()) {
-        _eqmBaseAttrs[getEqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] = AttrMap{
+        eqm_base_attrs[getEqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] = AttrMap{
             {AttrHelper::hp, row.hp_max()},       {AttrHelper::atk, row.atk()},
             {AttrHelper::pdef, row.pdef()},       {AttrHelper::crit, row.crit()},
             {AttrHelper::block, row.block()},     {AttrHelper::def_break, row.def_break()},
@@ -194,35 +204,35 @@ void ItemManager::readEqmData() {
         };
     }
     for (const auto& row : table.powered_attr_rows())
-        _eqmPoweredAttrs[getPoweredAttrKey(row.stand(), row.pos())] = textAttrs(row);
+        eqm_powered_attrs[getPoweredAttrKey(row.stand(), row.pos())] = textAttrs(row);
     for (const auto& row : table.f_powered_attr_rows())
-        _fashionPoweredAttrs[getPoweredAttrKey(row.pos(), row.hero_id())] = textAttrs(row);
+        fashion_powered_attrs[getPoweredAttrKey(row.pos(), row.hero_id())] = textAttrs(row);
     for (const auto& row : table.f_enchant_base_attr_rows())
-        _fashionEnchantAttrs[getPoweredAttrKey(row.base_id(), row.pos())] = textAttrs(row);
+        fashion_enchant_attrs[getPoweredAttrKey(row.base_id(), row.pos())] = textAttrs(row);
     for (const auto& row : table.powered_cost_rows())
-        _poweredCost[row.lev()] = {row.team_lev(), row.cost_coin()};
+        eqm_powered_cost[row.lev()] = {row.team_lev(), row.cost_coin()};
     for (const auto& row : table.enchant_attr_rows())
-        _enchantRatio[row.lev()] = row.ratio();
+        eqm_enchant_attr[row.lev()] = row.ratio();
     for (const auto& row : table.enchant_cost_rows())
-        _enchantCost[row.lev()] = {row.team_lev(), row.cost_energy()};
+        eqm_enchant_cost[row.lev()] = {row.team_lev(), row.cost_energy()};
     for (const auto& row : table.identify_cost_rows())
-        _identifyCost[row.time()] = {row.time(), row.cost_diamond(), row.cost_coin()};
+        eqm_identify_cost[row.time()] = {row.time(), row.cost_diamond(), row.cost_coin()};
     for (const auto& row : table.upgrade_cost_rows()) {
         const UpgradeInfo info{row.base_id(),      row.team_lev(), row.target_base_id(),
                                row.cost_base_id(), row.cost_num(), row.coin()};
-        _upgradeCost[info.base_id] = info;
-        _upgradeCostRes[info.cost_base_id].push_back(info);
+        eqm_upgrade_cost[info.base_id] = info;
+        eqm_upgrade_cost_res[info.cost_base_id].push_back(info);
     }
     for (const auto& row : table.identify_reset_cost_rows())
-        _identifyResetCost[row.base_id()] = {.base_id = row.base_id(), .piece_num = row.piece_num()};
+        eqm_identify_reset_cost[row.base_id()] = {.base_id = row.base_id(), .piece_num = row.piece_num()};
     for (const auto& row : table.f_identify_reset_cost_rows())
-        _fashionIdentifyResetCost[getPoweredAttrKey(row.hero_id(), row.pos())] = {
+        fashion_identify_reset_cost[getPoweredAttrKey(row.hero_id(), row.pos())] = {
             .pos = row.pos(), .hero_id = row.hero_id(), .piece_num = row.piece_num()};
     for (const auto& row : table.identify_lucky_rows())
-        _identifyLucky[row.lucky()][row.item_lev()] = {
+        eqm_identify_lucky_list[row.lucky()][row.item_lev()] = {
             .lucky = row.lucky(), .item_lev = row.item_lev(), .min_stars = row.min_stars()};
     for (const auto& row : table.f_identify_lucky_rows())
-        _fashionIdentifyLucky[row.lucky()] = {
+        fashion_identify_lucky_list[row.lucky()] = {
             .lucky = row.lucky(), .min_stars = row.min_stars(), .max_stars = row.max_stars()};
 }
 
@@ -232,8 +242,8 @@ void ItemManager::readEqmOnce() {
 
 std::optional<double> ItemManager::getQualityRatio(int quality) {
     readEqmOnce();
-    auto it = _qualityRatios.find(quality);
-    if (it == _qualityRatios.end()) return std::nullopt;
+    auto it = quality_ratios.find(quality);
+    if (it == quality_ratios.end()) return std::nullopt;
     return it->second / kRatioScale;
 }
 
@@ -242,8 +252,8 @@ AttrMap ItemManager::getEqmBaseAttr(int gearBaseId) {
     if (gear == nullptr) return {};
     readEqmOnce();
     auto row =
-        _eqmBaseAttrs.find(getEqmAttrKey(gear->limit_stand, gear->item_type, gear->limit_lev, gear->eqm_quality));
-    if (row == _eqmBaseAttrs.end()) {
+        eqm_base_attrs.find(getEqmAttrKey(gear->limit_stand, gear->item_type, gear->limit_lev, gear->eqm_quality));
+    if (row == eqm_base_attrs.end()) {
         framework::cclog("no gear base stats for the item %d", gearBaseId);
         return {};
     }
@@ -256,8 +266,8 @@ AttrMap ItemManager::getEqmBaseAttrAddQuality(int gearBaseId, bool round) {
     const ItemModel* gear = getItemModelByBaseId(gearBaseId);
     // A quality without a ratio row leaves the stats as they are. The ratio multiplies first and divides last,
     // so that 120 at 12000 is exactly 144.
-    auto ratio = _qualityRatios.find(gear->quality);
-    const double scaled = ratio == _qualityRatios.end() ? kRatioScale : ratio->second;
+    auto ratio = quality_ratios.find(gear->quality);
+    const double scaled = ratio == quality_ratios.end() ? kRatioScale : ratio->second;
     AttrMap stats;
     for (const auto& [flag, value] : base) {
         const double v = value * scaled / kRatioScale;
@@ -270,8 +280,8 @@ AttrMap ItemManager::getEqmPoweredRatio(int gearBaseId) {
     const ItemModel* gear = getItemModelByBaseId(gearBaseId);
     if (gear == nullptr) return {};
     readEqmOnce();
-    auto row = _eqmPoweredAttrs.find(getPoweredAttrKey(gear->limit_stand, gear->item_type));
-    return row == _eqmPoweredAttrs.end() ? AttrMap{} : row->second;
+    auto row = eqm_powered_attrs.find(getPoweredAttrKey(gear->limit_stand, gear->item_type));
+    return row == eqm_powered_attrs.end() ? AttrMap{} : row->second;
 }
 
 AttrMap ItemManager::getEqmPoweredAttr(int gearBaseId, int poweredLev) {
@@ -283,8 +293,8 @@ AttrMap ItemManager::getEqmPoweredAttr(int gearBaseId, int poweredLev) {
 
 AttrMap ItemManager::getFashionPoweredRatio(int heroBaseId, int slotPos) {
     readEqmOnce();
-    auto row = _fashionPoweredAttrs.find(getPoweredAttrKey(slotPos, heroBaseId));
-    return row == _fashionPoweredAttrs.end() ? AttrMap{} : row->second;
+    auto row = fashion_powered_attrs.find(getPoweredAttrKey(slotPos, heroBaseId));
+    return row == fashion_powered_attrs.end() ? AttrMap{} : row->second;
 }
 
 AttrMap ItemManager::getFashionPoweredAttr(int heroBaseId, int slotPos, int poweredLev) {
@@ -297,8 +307,8 @@ AttrMap ItemManager::getFashionPoweredAttr(int heroBaseId, int slotPos, int powe
 AttrMap ItemManager::getFashionEnchantAttr(int heroBaseId, int slotPos) {
     readEqmOnce();
     AttrMap above;
-    auto row = _fashionEnchantAttrs.find(getPoweredAttrKey(heroBaseId, slotPos));
-    if (row == _fashionEnchantAttrs.end()) return above;
+    auto row = fashion_enchant_attrs.find(getPoweredAttrKey(heroBaseId, slotPos));
+    if (row == fashion_enchant_attrs.end()) return above;
     for (const auto& [flag, value] : row->second)
         if (value > 0) above[flag] = value;
     return above;
@@ -306,81 +316,81 @@ AttrMap ItemManager::getFashionEnchantAttr(int heroBaseId, int slotPos) {
 
 int ItemManager::getPoweredCostCoin(int poweredLev) {
     readEqmOnce();
-    auto row = _poweredCost.find(poweredLev);
-    return row == _poweredCost.end() ? 0 : row->second.second;
+    auto row = eqm_powered_cost.find(poweredLev);
+    return row == eqm_powered_cost.end() ? 0 : row->second.second;
 }
 
 int ItemManager::getPoweredTeamLv(int poweredLev) {
     readEqmOnce();
-    auto row = _poweredCost.find(poweredLev);
-    return row == _poweredCost.end() ? 0 : row->second.first;
+    auto row = eqm_powered_cost.find(poweredLev);
+    return row == eqm_powered_cost.end() ? 0 : row->second.first;
 }
 
 double ItemManager::getEnchantRation(int enchantLev) {
     readEqmOnce();
-    auto row = _enchantRatio.find(enchantLev);
-    return row == _enchantRatio.end() ? 0 : row->second / kRatioScale;
+    auto row = eqm_enchant_attr.find(enchantLev);
+    return row == eqm_enchant_attr.end() ? 0 : row->second / kRatioScale;
 }
 
 int ItemManager::getEnchantEnergyCost(int enchantLev) {
     readEqmOnce();
-    auto row = _enchantCost.find(enchantLev);
-    return row == _enchantCost.end() ? 0 : row->second.second;
+    auto row = eqm_enchant_cost.find(enchantLev);
+    return row == eqm_enchant_cost.end() ? 0 : row->second.second;
 }
 
 std::optional<int> ItemManager::getEnchantTeamLv(int enchantLev) {
     readEqmOnce();
-    auto row = _enchantCost.find(enchantLev);
-    if (row == _enchantCost.end()) return std::nullopt;
+    auto row = eqm_enchant_cost.find(enchantLev);
+    if (row == eqm_enchant_cost.end()) return std::nullopt;
     return row->second.first;
 }
 
 std::optional<ItemManager::IdentifyCost> ItemManager::getIdentifyCostByTime(int n) {
     readEqmOnce();
-    auto row = _identifyCost.find(n);
-    if (row == _identifyCost.end()) return std::nullopt;
+    auto row = eqm_identify_cost.find(n);
+    if (row == eqm_identify_cost.end()) return std::nullopt;
     return row->second;
 }
 
 std::optional<ItemManager::UpgradeInfo> ItemManager::getEqmUpgradeInfo(int gearBaseId) {
     readEqmOnce();
-    auto row = _upgradeCost.find(gearBaseId);
-    if (row == _upgradeCost.end()) return std::nullopt;
+    auto row = eqm_upgrade_cost.find(gearBaseId);
+    if (row == eqm_upgrade_cost.end()) return std::nullopt;
     return row->second;
 }
 
 std::vector<ItemManager::UpgradeInfo> ItemManager::getEqmUpgradeInfoByResId(int costBaseId) {
     readEqmOnce();
-    auto rows = _upgradeCostRes.find(costBaseId);
-    return rows == _upgradeCostRes.end() ? std::vector<UpgradeInfo>{} : rows->second;
+    auto rows = eqm_upgrade_cost_res.find(costBaseId);
+    return rows == eqm_upgrade_cost_res.end() ? std::vector<UpgradeInfo>{} : rows->second;
 }
 
 std::optional<ItemManager::IdentifyResetInfo> ItemManager::getEqmIdentifyResetInfo(int gearBaseId) {
     readEqmOnce();
-    auto row = _identifyResetCost.find(gearBaseId);
-    if (row == _identifyResetCost.end()) return std::nullopt;
+    auto row = eqm_identify_reset_cost.find(gearBaseId);
+    if (row == eqm_identify_reset_cost.end()) return std::nullopt;
     return row->second;
 }
 
 std::optional<ItemManager::IdentifyResetInfo> ItemManager::getFashionIdentifyResetInfo(int heroBaseId, int slotPos) {
     readEqmOnce();
-    auto row = _fashionIdentifyResetCost.find(getPoweredAttrKey(heroBaseId, slotPos));
-    if (row == _fashionIdentifyResetCost.end()) return std::nullopt;
+    auto row = fashion_identify_reset_cost.find(getPoweredAttrKey(heroBaseId, slotPos));
+    if (row == fashion_identify_reset_cost.end()) return std::nullopt;
     return row->second;
 }
 
 std::optional<ItemManager::IdentifyLucky> ItemManager::getEqmIdentifyLuckyInfo(int lucky, int itemLev, int itemType) {
     readEqmOnce();
     if (isEqm(itemType)) {
-        auto rows = _identifyLucky.find(lucky);
-        if (rows == _identifyLucky.end()) return std::nullopt;
+        auto rows = eqm_identify_lucky_list.find(lucky);
+        if (rows == eqm_identify_lucky_list.end()) return std::nullopt;
         auto row = rows->second.find(itemLev);
         if (row == rows->second.end()) return std::nullopt;
         return row->second;
     }
     if (itemType == ItemHelper::itemType::fashion_skin) {
-        auto row = _fashionIdentifyLucky.find(lucky);
-        if (row == _fashionIdentifyLucky.end()) return std::nullopt;
+        auto row = fashion_identify_lucky_list.find(lucky);
+        if (row == fashion_identify_lucky_list.end()) return std::nullopt;
         return row->second;
     }
     return std::nullopt;

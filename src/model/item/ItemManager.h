@@ -99,7 +99,7 @@ public:
     // The same row, shared, for records that keep it.
     [[nodiscard]] std::shared_ptr<const ItemModel> getItemModel(int baseId);
     // The contents of a gift pack in row order, and as text: a line "<name>x<quantity>" per entry.
-    [[nodiscard]] const std::vector<GiftContent>& getGiftRelationList(int giftBaseId);
+    [[nodiscard]] const std::vector<GiftContent>& giftRelationList(int giftBaseId);
     [[nodiscard]] std::string giftRelationListStr(int giftBaseId);
 
     // An advance row: the gear, the team level needed, the gear it becomes, the material and gold.
@@ -353,25 +353,25 @@ private:
     bool _eqmDataRead = false;
     bool _gemDataRead = false;
     std::unordered_map<int, std::shared_ptr<const ItemModel>> _allItemDataTab;
-    std::unordered_map<int, std::vector<GiftContent>> _giftRelationList;
+    std::unordered_map<int, std::vector<GiftContent>> gift_relation_list;
 
-    std::unordered_map<int, GemInfo> _gems;
-    std::unordered_map<int, int> _gemUpgrade;
-    std::unordered_map<int, double> _qualityRatios;                 // as the table writes them: 10000 is 1.0
-    std::unordered_map<std::string, AttrMap> _eqmBaseAttrs;         // "<stand>_<pos>_<lev>_<eqm_quality>"
-    std::unordered_map<std::string, AttrMap> _eqmPoweredAttrs;      // "<stand>_<pos>"
-    std::unordered_map<std::string, AttrMap> _fashionPoweredAttrs;  // "<pos>_<hero>"
-    std::unordered_map<std::string, AttrMap> _fashionEnchantAttrs;  // "<hero>_<pos>"
-    std::map<int, std::pair<int, int>> _poweredCost;                // level to (team level, gold)
-    std::map<int, double> _enchantRatio;                            // level to ratio as the table writes it
-    std::map<int, std::pair<int, int>> _enchantCost;                // level to (team level, energy)
-    std::map<int, IdentifyCost> _identifyCost;
-    std::map<int, UpgradeInfo> _upgradeCost;
-    std::map<int, std::vector<UpgradeInfo>> _upgradeCostRes;
-    std::map<int, IdentifyResetInfo> _identifyResetCost;
-    std::map<std::string, IdentifyResetInfo> _fashionIdentifyResetCost;  // "<hero>_<pos>"
-    std::map<int, std::map<int, IdentifyLucky>> _identifyLucky;
-    std::map<int, IdentifyLucky> _fashionIdentifyLucky;
+    std::unordered_map<int, GemInfo> gem_info_tab;
+    std::unordered_map<int, int> gem_upgrade_tab;
+    std::unordered_map<int, double> quality_ratios;                  // as the table writes them: 10000 is 1.0
+    std::unordered_map<std::string, AttrMap> eqm_base_attrs;         // "<stand>_<pos>_<lev>_<eqm_quality>"
+    std::unordered_map<std::string, AttrMap> eqm_powered_attrs;      // "<stand>_<pos>"
+    std::unordered_map<std::string, AttrMap> fashion_powered_attrs;  // "<pos>_<hero>"
+    std::unordered_map<std::string, AttrMap> fashion_enchant_attrs;  // "<hero>_<pos>"
+    std::map<int, std::pair<int, int>> eqm_powered_cost;             // level to (team level, gold)
+    std::map<int, double> eqm_enchant_attr;                          // level to ratio as the table writes it
+    std::map<int, std::pair<int, int>> eqm_enchant_cost;             // level to (team level, energy)
+    std::map<int, IdentifyCost> eqm_identify_cost;
+    std::map<int, UpgradeInfo> eqm_upgrade_cost;
+    std::map<int, std::vector<UpgradeInfo>> eqm_upgrade_cost_res;
+    std::map<int, IdentifyResetInfo> eqm_identify_reset_cost;
+    std::map<std::string, IdentifyResetInfo> fashion_identify_reset_cost;  // "<hero>_<pos>"
+    std::map<int, std::map<int, IdentifyLucky>> eqm_identify_lucky_list;
+    std::map<int, IdentifyLucky> fashion_identify_lucky_list;
 
     std::unordered_map<int, AttrMap> eqm_final_attrs;
     std::unordered_map<int, bool> eqm_attr_ischange;

@@ -14,8 +14,17 @@ struct GuardData {
     int stars = 0;
 };
 
+// An item that stands for a guard demon at a star count (a reward of the resource dungeons).
+struct ResGuardGoods {
+    int baseId = 0;
+    int guardId = 0;
+    int stars = 0;
+};
+
 class ResContendManager : public base::Singleton<ResContendManager> {
 public:
+    // The guard goods of the item table, by guard id and then stars; the item model fills it as it reads.
+    [[nodiscard]] std::map<int, std::map<int, ResGuardGoods>>& getGuardGoodsDict() { return _guardGoods; }
     // The player's guard of that base id, or nothing.
     [[nodiscard]] GuardData* getGuardData(int id);
 
@@ -24,6 +33,7 @@ private:
     ResContendManager() = default;
 
     std::map<int, GuardData> _guards;
+    std::map<int, std::map<int, ResGuardGoods>> _guardGoods;
 };
 
 }  // namespace model

@@ -37,6 +37,7 @@ constexpr float kDescHeight = 105;
 constexpr float kDescFont = 20;
 constexpr float kContentsFont = 22;
 constexpr float kContentsLine = 32;
+constexpr float kGiftDescHeight = 84;
 constexpr int kGemRows = 3;
 constexpr const char* kGlowFile = "ui/effects_ui/zhuangbeishengji/zhuangbeishengji.ExportJson";
 constexpr const char* kGlowName = "zhuangbeishengji";
@@ -129,6 +130,14 @@ void ItemInfoView::build(int mode) {
     desc_box->setContentSize({kDescWidth, kDescHeight});
     desc_label = wrapLabel(kDescFont, kDescWidth, kDescHeight);
     desc_box->addChild(desc_label);
+    // A pack's description fills a row of its own, wrapped over up to three lines.
+    auto look = gift_desc_row->flag_name_label->look();
+    look.wrap = true;
+    look.vAlign = engine::ui::VAlign::Top;
+    look.color = engine::Color4(IH::colors::yellow);
+    gift_desc_row->flag_name_label->setLook(look);
+    gift_desc_row->flag_name_label->setTextAreaSize({kDescWidth - 10, kGiftDescHeight});
+    gift_desc_row->setContentSize({AttrLabel::kWidth, kGiftDescHeight + 4});
     contents_box = engine::ui::Layout::create();
     contents_label = wrapLabel(kContentsFont, kDescWidth, kDescHeight);
     contents_box->addChild(contents_label);
@@ -218,7 +227,6 @@ void ItemInfoView::renderGift() {
         push(cost_row);
     }
     gift_desc_row->setData(m.desc);
-    gift_desc_row->flag_name_label->setTextColor(engine::Color4(IH::colors::yellow));
     push(gift_desc_row);
     const std::string contents = model::ItemManager::getInstance().giftRelationListStr(m.base_id);
     const auto lines = static_cast<float>(std::count(contents.begin(), contents.end(), '\n') + 1);

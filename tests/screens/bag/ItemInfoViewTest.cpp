@@ -1,0 +1,183 @@
+// The attribute row and the item detail panel: the rows that each kind of item shows and what the use button
+// does, with the sample tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/Owner.h"
+#include "engine/UiFixture.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "framework/ComSender.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
+#include "model/item/BagKeys.h"
+#include "model/item/Item.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/bag.pb.h"
+#include "screens/bag/AttrLabel.h"
+#include "screens/bag/ItemCountViews.h"
+#include "screens/bag/ItemInfoView.h"
+
+namespace {
+
+using screens::AttrLabel;
+using screens::ItemInfoView;
+
+class ItemInfoViewTest : public UiFixture, public base::Owner {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto& sender = framework::ComSender::getInstance();
+        sender.useTransport(
+            {*this, "wire", [this](std::uint32_t command, const std::string&, int) { commands.push_back(command); }});
+        sender.setSteps({.isGameStarted = {*this, "started", [] { return true; }}});
+        framework::ToastSink::getInstance().setShow(
+            {*this, "toast", [this](const std::string& text) { toasts.push_back(text); }});
+        framework::WindowRegistry::getInstance().add<screens::BatchUseItemView>(
+            CmdName::BatchUseItemView, framework::ContainerType::right,
+            framework::WindowHelper::WinType::second_unfull);
+        model::CharacterManager::getInstance().getTeamData()._lev = 30;
+        panel = ItemInfoView::create(0);
+        group->addWidget(panel);
+    }
+
+    // A bag stack, added to the bag so that requests may name it.
+    std::shared_ptr<model::Item> held(int id, int baseId, int quantity) {
+        pb::item_info info;
+        info.set_id(id);
+        info.set_base_id(baseId);
+        info.set_quantity(quantity);
+        google::protobuf::RepeatedPtrField<pb::item_info> list;
+        *list.Add() = info;
+        model::ItemManager::getInstance().addMultiItem(list);
+        return model::ItemManager::getInstance().getItemById(id);
+    }
+
+    // The name texts of the rows that the list shows, in order.
+    std::vector<std::string> rowNames() const {
+        std::vector<std::string> names;
+        for (const auto& row : panel->attr_listview->widgets())
+            if (auto attr = std::dynamic_pointer_cast<AttrLabel>(row))
+                names.push_back(attr->flag_name_label->text());
+            else
+                names.push_back("(box)");
+        return names;
+    }
+    std::shared_ptr<AttrLabel> row(std::string_view name) const {
+        for (const auto& widget : panel->attr_listview->widgets())
+            if (auto attr = std::dynamic_pointer_cast<AttrLabel>(widget); attr && attr->flag_name_label->text() == name)
+                return attr;
+        return nullptr;
+    }
+
+    // A tap on the middle of a widget.
+    static void press(const std::shared_ptr<engine::ui::Widget>& widget) {
+        const auto size = widget->contentSize();
+        tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
+        step(0.2);
+    }
+
+    std::shared_ptr<ItemInfoView> panel;
+    std::vector<std::uint32_t> commands;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(ItemInfoViewTest, AnAttributeRowShowsOnlyWhatItIsGiven) {
+    auto attr = AttrLabel::create();
+    group->addWidget(attr);
+    attr->setData("ATK:", 144.0, 15.0, 1);
+    EXPECT_EQ(attr->value_label->text(), "144");
+    EXPECT_EQ(attr->ext_label->text(), "+15");
+    ASSERT_TRUE(attr->arrow_img);
+    EXPECT_TRUE(attr->arrow_img->isVisible());
+    attr->setEachLabelColor(2, model::ItemHelper::colors::blue);
+    attr->setData("HP:");
+    EXPECT_FALSE(attr->value_label->isVisible());
+    EXPECT_FALSE(attr->ext_label->isVisible());
+    EXPECT_FALSE(attr->arrow_img->isVisible());
+    attr->setData("HP:", 0.0);
+    EXPECT_EQ(attr->value_label->text(), "0");
+    attr->setData("HP:", 10.0, std::string());
+    EXPECT_FALSE(attr->ext_label->isVisible());
+    attr->setData("HP:", 10.0, 0.0, 3);
+    EXPECT_EQ(attr->ext_label->text(), "+0");
+    EXPECT_FALSE(attr->arrow_img->isVisible());
+    attr->setData("HP:", 10.0, 0.0, 1);
+    EXPECT_TRUE(attr->arrow_img->isVisible());
+    // Colours stay across later rows.
+    EXPECT_EQ(attr->value_label->look().color, engine::Color4(model::ItemHelper::colors::blue));
+}
+
+TEST_F(ItemInfoViewTest, EachKindOfItemShowsItsRows) {
+    EXPECT_EQ(panel->getItemId(), 0);
+    // A potion: its level, then the description.
+    panel->setItemData(held(1, 40001, 5));
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "(box)"}));
+
+    // Purple gear without appraisal lines says so; Blue gear shows no appraisal row.
+    panel->setItemData(held(2, 11063, 1));
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Type:  ", "DEF:", "Appraisal:  ", "(box)"}));
+    EXPECT_EQ(row("Appraisal:  ")->value_label->text(), "Unappraised");
+    panel->setItemData(held(3, 11062, 1));
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Type:  ", "DEF:", "(box)"}));
+    EXPECT_FALSE(row("DEF:")->ext_label->isVisible());  // enchant 0: no extra
+
+    // Worn gear, enhanced and enchanted, with gems in slots 1 and 3: two gem rows one after the other.
+    pb::item_info worn;
+    worn.set_id(9);
+    worn.set_base_id(11043);
+    worn.set_quantity(1);
+    worn.mutable_eqm_info()->set_powered_lev(10);
+    worn.mutable_eqm_info()->set_enchant_lev(2);
+    for (int slot : {1, 3}) {
+        auto* gem = worn.mutable_eqm_info()->add_gems();
+        gem->set_pos(slot);
+        gem->set_item_base_id(41201 + slot);
+    }
+    panel->setItemData(model::ItemManager::getInstance().addEqmItem(10000, worn));
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Type:  ", "ATK:", "Enhance:  ", "ATK:", "Enchant:  ",
+                                                    "Appraisal:  ", "Topaz, Grade 2:", "Topaz, Grade 4:", "(box)"}));
+    EXPECT_EQ(row("Enchant:  ")->value_label->text(), "Lv.2");
+    EXPECT_TRUE(row("ATK:")->ext_label->isVisible());
+
+    // A timed pack: level, validity, then its description and contents.
+    auto pack = held(4, 50102, 1);
+    panel->setItemData(pack);
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Valid:  ", pack->mode->desc, "(box)"}));
+    EXPECT_EQ(row("Valid:  ")->value_label->text(), "72 Hour");
+    EXPECT_FALSE(panel->lab_couttime->text().empty());
+}
+
+TEST_F(ItemInfoViewTest, TheUseButtonActsByTheItemsFunction) {
+    // One money card is sold at once; three open the batch dialog.
+    panel->setItemData(held(1, 40020, 1));
+    press(panel->apply_btn);
+    EXPECT_EQ(commands, std::vector<std::uint32_t>{static_cast<std::uint32_t>(pb::commandOf<pb::bag_sell_req>())});
+    panel->setItemData(held(2, 40021, 3));
+    press(panel->apply_btn);
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::BatchUseItemView.name));
+    EXPECT_EQ(commands.size(), 1u);
+    framework::WindowCtrl::getInstance().closeAllWin();
+    step(0.5);
+
+    // A pack for VIP 3 refuses on VIP before its team level.
+    panel->setItemData(held(3, 50105, 1));
+    press(panel->apply_btn);
+    EXPECT_EQ(toasts.back(), "Your VIP level is too low to open this Pack");
+    // Gear above the team level.
+    panel->setItemData(held(5, 11044, 1));
+    press(panel->apply_btn);
+    EXPECT_EQ(toasts.back(), "Your team level is not yet 60, keep fighting for it!");
+    EXPECT_EQ(commands.size(), 1u);
+    // A bag stack of gear never offers better gear or an advance.
+    EXPECT_FALSE(panel->btn_upgrade->isEnabled());
+    EXPECT_FALSE(panel->btn_getbetter->isEnabled());
+}
+
+}  // namespace
