@@ -606,6 +606,25 @@ void GuideRenderMgr::removeAll(std::vector<GuideDrawnObj>& objects) {
     }
 }
 
+void GuideRenderMgr::removeStepObjects(std::vector<GuideDrawnObj>& objects, std::vector<GuideDrawnObj>& kept,
+                                       int endingStepId) {
+    for (auto& record : objects) {
+        if (record.isLazyDel == 1) {
+            kept.push_back(record);
+        } else if (record.obj) {
+            record.obj->stopAllActions();
+            record.obj->removeFromParent();
+            record.obj.reset();
+        }
+    }
+    objects.clear();
+    for (auto& record : kept) {
+        if (record.triggerId != endingStepId || !record.obj) continue;
+        record.obj->removeFromParent();
+        record.obj.reset();
+    }
+}
+
 void GuideRenderMgr::forceFinishEvent() {
     auto& proxy = model::GuideDataProxy::getInstance();
     const int id = proxy.nowMainTutroialEventId;

@@ -135,6 +135,18 @@ public:
     // Whether the step's end is armed and waiting for its key.
     [[nodiscard]] bool isWaitingForKey(int stepId) const { return _armedKeys.contains(stepId); }
 
+    // Objects of stories and of battle tutorials kept after their own step by a "till" delay, until the step
+    // they name ends; their drawings fill and empty them. Records stay in the lists once their objects go.
+    std::vector<GuideDrawnObj> voLazyRemoveList;
+    std::vector<GuideDrawnObj> voDungeonTutorialLazyRemoveList;
+    // The same for main steps and tip layers, which remove everything they drew: both stay empty.
+    std::vector<GuideDrawnObj> voMainTutorialLazyRemoveList;
+    std::vector<GuideDrawnObj> voMainTutorialTipLazyRemoveList;
+    // Removes what a story or battle tutorial drew as it ends: its own objects go at once, those kept by "till"
+    // move to its kind's kept list, and every kept object waiting for this step goes.
+    static void removeStepObjects(std::vector<GuideDrawnObj>& objects, std::vector<GuideDrawnObj>& kept,
+                                  int endingStepId);
+
     // Ends the current main step with its whole group, without a server record.
     void forceFinishEvent();
     // Ends the current step only; nothing calls it.

@@ -19,6 +19,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
+#include "framework/RtfLab.h"
 #include "framework/TimerManager.h"
 #include "framework/TouchPriority.h"
 #include "framework/effect/AnimateManager.h"
@@ -268,6 +269,54 @@ TEST_F(GuideRenderTest, FrameSteppingShowsEachFrameBetweenItsEnds) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(still->isVisible());
     EXPECT_EQ(still->getAnimation().currentFrame(), 7);
+}
+
+TEST_F(GuideRenderTest, AnObjectKeptByTillOutlivesItsStepUntilItsTriggerStepEnds) {
+    auto& guide = GuideRenderMgr::getInstance();
+    auto panel = engine::Node::create();
+    scene->addChild(panel);
+    auto own = engine::Node::create();
+    auto kept = engine::Node::create();
+    auto older = engine::Node::create();
+    for (const auto& node : {own, kept, older})
+        panel->addChild(node);
+    guide.voLazyRemoveList.push_back({.obj = older, .isLazyDel = 1, .type = "till", .triggerId = 31});
+    std::vector<widgets::GuideDrawnObj> drawn{{.obj = own},
+                                              {.obj = kept, .isLazyDel = 1, .type = "till", .triggerId = 33}};
+    // Story 31 ends: its own object goes, the one kept for 33 stays, the older one waiting for 31 goes.
+    GuideRenderMgr::removeStepObjects(drawn, guide.voLazyRemoveList, 31);
+    EXPECT_EQ(own->parent(), nullptr);
+    EXPECT_EQ(older->parent(), nullptr);
+    EXPECT_EQ(kept->parent(), panel.get());
+    ASSERT_EQ(guide.voLazyRemoveList.size(), 2U);  // records stay, without their objects
+    EXPECT_EQ(guide.voLazyRemoveList[0].obj, nullptr);
+    // Story 32 ends: nothing of 33's goes; story 33 ends: it goes.
+    std::vector<widgets::GuideDrawnObj> none;
+    GuideRenderMgr::removeStepObjects(none, guide.voLazyRemoveList, 32);
+    EXPECT_EQ(kept->parent(), panel.get());
+    GuideRenderMgr::removeStepObjects(none, guide.voLazyRemoveList, 33);
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_TRUE(guide.voDungeonTutorialLazyRemoveList.empty());
+}
+
+TEST_F(GuideRenderTest, RichTextRevealsOneCharacterATick) {
+    auto rich = framework::RtfLab::create({{.txt = "Go"}, {.txt = "!", .color = engine::Color3{255, 80, 80}}}, 10);
+    scene->addChild(rich);
+    int done = 0;
+    GuideRenderMgr::getInstance().showRtfAnim(rich, "", [&done] { ++done; });
+    const auto& labels = rich->labels();
+    ASSERT_EQ(labels.size(), 3U);
+    EXPECT_FALSE(labels[0]->isVisible());
+    for (std::size_t tick = 0; tick < labels.size(); ++tick) {
+        step(GuideRenderMgr::kDefaultInterval);
+        step(0);
+        EXPECT_TRUE(labels[tick]->isVisible()) << tick;
+        if (tick + 1 < labels.size()) {
+            EXPECT_FALSE(labels[tick + 1]->isVisible()) << tick;
+        }
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(rich->tag(), GuideRenderMgr::kTextDone);
 }
 
 // --- flags ---------------------------------------------------------------------------------------------------
