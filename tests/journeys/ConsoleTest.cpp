@@ -21,6 +21,7 @@
 #include "framework/LogCapture.h"
 #include "framework/ServerTimerManager.h"
 #include "model/battle/CombatInitData.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -95,6 +96,9 @@ TEST(Journey, Console) {
     type("战斗测试 退出");
     type("新手引导 12");
     EXPECT_EQ(gm->lastCmd(), "新手引导 12");
+    EXPECT_EQ(model::GuideDataProxy::getInstance().nowMainTutroialEventId, 0);  // no such step
+    type("新手引导 10101");
+    EXPECT_EQ(model::GuideDataProxy::getInstance().nowMainTutroialEventId, 10101);
 
     // Two script errors within 0.1 s: only the first reaches the server.
     test::LogCapture log;

@@ -19,6 +19,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/role/CharacterManager.h"

@@ -15,6 +15,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/CombatDataStorage.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
@@ -147,8 +148,8 @@ bool GuideTestCmd::catchCmd(std::string_view text) {
     if (!argument) return false;
     if (const auto id = wholeNumber(*argument)) {
         // A step that the guide does not have starts nothing.
-        if (const auto step = model::GuideDataProxy::getInstance().delMainLocalCacheById(*id))
-            framework::cclog("guide step %d forced", step->id);
+        if (model::GuideDataProxy::getInstance().delMainLocalCacheById(*id))
+            model::GuideEventTask::getInstance().forceExecuteMainTurtuial(*id);
     }
     return true;
 }
