@@ -15,6 +15,7 @@
 #include "engine/ui/ListView.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
+#include "model/login/SdkHelper.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/settings/ChatBlackListView.h"
@@ -42,6 +43,8 @@ TEST(SettingsJourney, SwitchesStartOnAndStaySetOverARestart) {
         test::Player player({.role = "veteran", .dataDir = folder});
         test::ZoneSignIn wire(player);
         enterMainScene(player);
+        // Not bound, but this channel binds no accounts: no bind button.
+        bridge::Global::getInstance().setStringForKey("isbind", "0");
         framework::WindowCtrl::getInstance().open(CmdName::SystemSettingView);
         ASSERT_TRUE(player.waitFor("bg_music_btn"));
         player.advance(0.3);
@@ -150,6 +153,21 @@ TEST(SettingsJourney, TheBlacklistListsThePlayersOnItAndTakesOneOff) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->poolSize(), 1u);
     player.screenshot("ChatBlackListView_removed");
+}
+
+TEST(SettingsJourney, OnTheBindingChannelTheQuitButtonGoesAndTheBindButtonShowsWhileUnbound) {
+    // The channel whose accounts can be bound: the SDK has said the account is not bound yet.
+    test::Player player({.role = "veteran", .channel = model::SdkHelper::channel::quindle});
+    test::ZoneSignIn wire(player);
+    bridge::Global::getInstance().setStringForKey("isbind", "0");
+    enterMainScene(player);
+    framework::WindowCtrl::getInstance().open(CmdName::SystemSettingView);
+    ASSERT_TRUE(player.waitFor("bg_music_btn"));
+    player.advance(0.3);
+    EXPECT_FALSE(player.isShown("quit_game_btn"));
+    EXPECT_TRUE(player.isShown("bind_account_btn"));
+    EXPECT_TRUE(player.tap("bind_account_btn"));
+    player.screenshot("SystemSettingView_bind");
 }
 
 }  // namespace

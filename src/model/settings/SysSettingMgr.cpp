@@ -36,7 +36,6 @@ namespace model {
 namespace {
 
 constexpr std::int64_t kDay = 86400;
-constexpr std::int64_t kChannelClockOffset = 4 * 3600;  // the channel's wall clock runs at UTC minus 4 hours
 
 // The device's own clock, in unix seconds (the server's time less the offset that the replies taught).
 std::int64_t deviceNow() {
@@ -83,6 +82,14 @@ std::int64_t localTimeOfDay(std::int64_t at, int hour, int minute, int second) {
     fields.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&fields));
 }
+
+// The wall clock that the binding channel's notices follow: UTC minus 4 hours, whatever the device's zone.
+namespace ChannelWallClock {
+constexpr int kHoursBehindUtc = 4;
+std::tm at(std::int64_t unix) {
+    return utcFields(unix - kHoursBehindUtc * 3600);
+}
+}  // namespace ChannelWallClock
 
 template <class Rows>
 void readRows(const Rows& rows, std::map<int, ChannelRow>& into) {
@@ -199,7 +206,7 @@ int SysSettingMgr::getTransformTime(int hour, std::int64_t now) {
     const int local = localFields(now).tm_hour;
     const int utc = utcFields(now).tm_hour;
     const int d = utc - local;
-    const int k = d >= 0 ? 4 - d : 4 - (d + 24);
+    const int k = d >= 0 ? ChannelWallClock::kHoursBehindUtc - d : ChannelWallClock::kHoursBehindUtc - (d + 24);
     return hour + k;
 }
 
@@ -207,7 +214,7 @@ std::int64_t SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) 
     const auto now = framework::ServerTimerManager::getInstance().getCurTime();
     std::int64_t target = 0;
     if (isQuindle()) {
-        const std::tm wall = utcFields(now - kChannelClockOffset);
+        const std::tm wall = ChannelWallClock::at(now);
         target = now - (wall.tm_hour * 3600 + wall.tm_min * 60 + wall.tm_sec) + hour * 3600 + minute * 60 + second;
     } else {
         target = localTimeOfDay(now, hour, minute, second);

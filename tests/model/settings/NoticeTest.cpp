@@ -10,8 +10,10 @@
 #include <string>
 
 #include "base/Random.h"
+#include "bridge/BridgeSettings.h"
 #include "bridge/Global.h"
 #include "framework/GameRandom.h"
+#include "model/login/SdkHelper.h"
 #include "model/role/RoleFixture.h"
 #include "model/settings/SysSettingMgr.h"
 
@@ -68,6 +70,21 @@ TEST_F(NoticeTest, TheNextDailyReminderIsAtLeastASecondAndAtMostADayAway) {
     ZoneScope east("XXX-8");
     at(0);
     EXPECT_EQ(settings.setNoticeTimeDiff(12, 0, 0), 4 * kHour);
+}
+
+TEST_F(NoticeTest, OnTheBindingChannelTheRemindersKeepItsOwnWallClock) {
+    ZoneScope zone("XXX-8");  // the device's zone plays no part
+    bridge::BridgeSettings bridgeSettings;
+    bridgeSettings.channel = model::SdkHelper::channel::quindle;
+    bridge::Global::getInstance().configure(bridgeSettings);
+    ASSERT_TRUE(SysSettingMgr::isQuindle());
+    auto& settings = SysSettingMgr::getInstance();
+    at(0);  // 20:00 of the day before on the channel's clock
+    EXPECT_EQ(settings.setNoticeTimeDiff(12, 0, 0), 16 * kHour);
+    at(15 * kHour + 59 * 60);  // 11:59 on its clock
+    EXPECT_EQ(settings.setNoticeTimeDiff(12, 0, 0), 60);
+    at(16 * kHour);
+    EXPECT_EQ(settings.setNoticeTimeDiff(12, 0, 0), kDay);
 }
 
 TEST_F(NoticeTest, TheChannelsHourIsTheLocalHourAtWhichItsClockShowsIt) {
