@@ -167,4 +167,71 @@ TEST_F(PurchaseJourney, TheEnergyPopupCountsDownAsEnergyRegrows) {
     EXPECT_FALSE(player.isShown("lab_time"));
 }
 
+// At the day's limit nothing more is sent: both gold buttons and the energy question offer the VIP window instead.
+TEST(PurchaseLimits, AtTheDaysLimitTheGoldButtonsAndTheEnergyQuestionOfferTheVipWindow) {
+    // A VIP 5 role with diamonds enough for every purchase that its level allows.
+    test::Player player({.role = "veteran"});
+    test::ZoneSignIn wire(player);
+    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
+    framework::WindowCtrl::getInstance().enter();
+    player.step();
+    auto& proxy = CharacterDataProxy::getInstance();
+    auto& assets = CharacterManager::getInstance().getAssetData();
+    const int coinMax = proxy.getBuyCoinMax();
+    const int energyMax = proxy.getBuyPhysicalMax();
+    ASSERT_GT(coinMax, 3);
+    ASSERT_GT(energyMax, 0);
+
+    // Every gold purchase of the day at once: the count stops at what is left.
+    CharacterNetTask::getInstance().requestCheckBuyCoin();
+    ASSERT_TRUE(player.waitFor("btn_mult"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_mult"));
+    ASSERT_TRUE(player.waitFor("btn_add"));
+    player.advance(0.3);
+    for (int n = 3; n < coinMax + 2; ++n)
+        ASSERT_TRUE(player.tap("btn_add"));
+    EXPECT_EQ(text(kMult, "lab_cout"), std::to_string(coinMax));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([&] { return proxy.getBuyCoinSceneVo().hadBuyNum == coinMax; }, "the day's gold"));
+    ASSERT_TRUE(player.waitFor("panel_more", 6));
+    player.advance(0.6);
+    EXPECT_EQ(text(kGold, "lab_left"), "0/" + std::to_string(coinMax));
+
+    const auto diamonds = assets.getDiamond();
+    for (const char* button : {"btn_one", "btn_mult"}) {
+        ASSERT_TRUE(player.tap(button));
+        ASSERT_TRUE(player.waitFor("Not enough purchase points, become VIP to increase them")) << button;
+        player.advance(0.3);
+        EXPECT_TRUE(player.shows("View"));
+        if (std::string_view(button) == "btn_one") player.screenshot("Character_buyCoin_limit");
+        ASSERT_TRUE(player.tap("btn_cancel"));
+        player.advance(0.5);
+    }
+    EXPECT_EQ(assets.getDiamond(), diamonds);
+    EXPECT_EQ(proxy.getBuyCoinSceneVo().hadBuyNum, coinMax);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Character_buyMultCoin.name));
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+
+    // Energy until the allowance is used; then the question is the VIP box, whose "View" leads to the VIP window.
+    auto& status = proxy.getCheckPhysicalSceneVo();
+    for (int made = status.buyCout; made < energyMax; ++made) {
+        CharacterNetTask::getInstance().requestCheckBuyPhysical();
+        ASSERT_TRUE(player.waitFor("Buy 120 EP"));
+        player.advance(0.3);
+        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(player.waitFor([&] { return status.buyCout == made + 1; }, "an energy purchase"));
+        player.advance(0.5);
+    }
+    CharacterNetTask::getInstance().requestCheckBuyPhysical();
+    ASSERT_TRUE(player.waitFor("Not enough purchase points, become VIP to increase them"));
+    EXPECT_FALSE(player.shows("Buy 120 EP"));
+    player.advance(0.3);
+    player.screenshot("Character_buyPhysical_limit");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    EXPECT_EQ(status.buyCout, energyMax);
+}
+
 }  // namespace
