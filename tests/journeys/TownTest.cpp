@@ -45,6 +45,10 @@ std::string hudText(std::string_view name) {
 TEST(Journey, Town) {
     // A named level 2 role, one level below the summon circle, with 70 diamonds and 40 of its 61 energy.
     test::Player player({.role = "apprentice"});
+    // A reminder switched off after the start changes at the next application of the settings: the snapshot's.
+    auto& notices = bridge::Global::getInstance().notices();
+    model::SysSettingMgr::getInstance().setIsShowNoticeTwo(false);
+    EXPECT_NE(notices.nextAt(model::TipsNameList::system_action_two), 0);
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
     auto scene = town();
@@ -66,10 +70,12 @@ TEST(Journey, Town) {
     EXPECT_EQ(hudText("physical_label"), "40");
     EXPECT_EQ(hudText("physical_label_max"), "61");
     EXPECT_EQ(hudText("diamond_label"), "70");
-    // The snapshot brought the daily reset's time, and the town's start set the first-day and first-week reminders.
+    // The snapshot brought the daily reset's time and applied the settings again, and the town's start set the
+    // first-day and first-week reminders.
     EXPECT_EQ(model::SysSettingMgr::getInstance().fetchRestInfoTime(), 1800);
-    EXPECT_NE(bridge::Global::getInstance().notices().nextAt(model::TipsNameList::ONE_DAY_TIPS), 0);
-    EXPECT_NE(bridge::Global::getInstance().notices().nextAt(model::TipsNameList::ONE_WEEK_TIPS), 0);
+    EXPECT_EQ(notices.nextAt(model::TipsNameList::system_action_two), 0);
+    EXPECT_NE(notices.nextAt(model::TipsNameList::ONE_DAY_TIPS), 0);
+    EXPECT_NE(notices.nextAt(model::TipsNameList::ONE_WEEK_TIPS), 0);
     player.screenshot("town");
 
     // A drag scrolls the town and slides the near layer faster than the town; nothing opens.
