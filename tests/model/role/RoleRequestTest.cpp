@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoleFixture.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
@@ -178,6 +179,19 @@ TEST_F(RoleRequestTest, TheGenderAndNameRepliesChangeTheRecord) {
     EXPECT_EQ(base.getSex(), model::CharacterCfg::Female);
     EXPECT_EQ(base.getName(), "Mira");
     EXPECT_EQ(base.getHasCreateName(), 1);
+}
+
+// The energy times request has no caller; its reply is only logged.
+TEST_F(RoleRequestTest, TheEnergyTimesRequestGoesOutAndItsReplyIsLogged) {
+    task.requestPhysicalStatus();
+    EXPECT_EQ(sentOf<pb::physical_time_req>().size(), 1u);
+    pb::physical_time_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_time(1893456100);
+    reply.set_last_time(1893456000);
+    LogCapture log;
+    task.handlePhysicalStatus(bytes(reply));
+    EXPECT_NE(log.text().find("physical time 1893456100, last time 1893456000"), std::string::npos) << log.text();
 }
 
 }  // namespace

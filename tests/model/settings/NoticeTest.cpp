@@ -12,10 +12,13 @@
 #include "base/Random.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/Global.h"
+#include "bridge/SdkManager.h"
 #include "framework/GameRandom.h"
+#include "framework/LogCapture.h"
 #include "model/login/SdkHelper.h"
 #include "model/role/RoleFixture.h"
 #include "model/settings/SysSettingMgr.h"
+#include "tables/ziv_channel_data.pb.h"
 
 namespace test {
 namespace {
@@ -169,6 +172,45 @@ TEST_F(NoticeTest, AOneOffNoticeReachesTheNativeSideOncePerTime) {
     EXPECT_EQ(nextAt(Tips::LOTTERY_48H_TIPS), 0);
     settings.addOneOffNoticeByUnixTime(Tips::LOTTERY_48H_TIPS, when + 60);
     EXPECT_EQ(nextAt(Tips::LOTTERY_48H_TIPS), when + 60);
+}
+
+// The install-step report has no caller in this client; it goes once per step, and only where the channel has an
+// address for it.
+TEST_F(NoticeTest, TheInstallStepReportGoesOncePerStepToTheChannelsAddress) {
+    auto& settings = SysSettingMgr::getInstance();
+    auto& global = bridge::Global::getInstance();
+    const int channel = bridge::SdkManager::getInstance().getSdkPlatform();
+    const auto marker = [&](int step) { return global.getStringForKey("wasteage_part_" + std::to_string(step)); };
+    global.setStringForKey("wasteage_key", "1893456000123");
+    settings.sendWasteageCount(2);
+    EXPECT_FALSE(marker(2)) << "the channel has no row";
+
+    tbl::ziv_channel_data table;
+    auto& row = *table.add_android_channel_rows();
+    row.set_channel_id(channel);
+    row.set_wasteage_addr("stats/install");
+    settings.loadChannelData(table);
+    {
+        LogCapture log;
+        settings.sendWasteageCount(2, "device=x");
+        EXPECT_EQ(marker(2), "wasteage_part_2");
+        const std::string sent =
+            "stats/install#%#device=x&step=2&label=1893456000123&channel_id=" + std::to_string(channel);
+        EXPECT_NE(log.text().find("native helper 1: this build has none (" + std::to_string(sent.size()) + " bytes)"),
+                  std::string::npos)
+            << log.text();
+    }
+    {
+        LogCapture log;
+        settings.sendWasteageCount(2);
+        EXPECT_EQ(log.text().find("native helper"), std::string::npos) << "a step is reported once";
+    }
+    // Once an account is remembered, only steps 5 and 6 are reported.
+    global.setStringForKey("username", "wren");
+    settings.sendWasteageCount(3);
+    EXPECT_FALSE(marker(3));
+    settings.sendWasteageCount(5);
+    EXPECT_TRUE(marker(5));
 }
 
 }  // namespace
