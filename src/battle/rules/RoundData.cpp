@@ -236,6 +236,13 @@ const std::vector<model::BuffEffectVO>* RoundData::getBuff(int id) const {
     return found == buffDict.end() ? nullptr : &found->second;
 }
 
+void RoundData::growBuff(int id, std::size_t index, double amount) {
+    const auto found = buffDict.find(id);
+    if (found == buffDict.end() || index >= found->second.size()) return;
+    auto& buff = found->second[index];
+    buff.attrArg = buff.attrArg.value_or(0) + amount;
+}
+
 const model::BuffEffectVO* RoundData::getOneBuff(int id, int buffId) const {
     const auto* list = getBuff(id);
     if (list == nullptr) return nullptr;

@@ -104,6 +104,8 @@ public:
     // Removes every buff that has run its course by this round.
     void updateRound(int now);
     [[nodiscard]] const std::vector<model::BuffEffectVO>* getBuff(int id) const;
+    // The poison that grows at a round's end changes its value in place.
+    void growBuff(int id, std::size_t index, double amount);
     [[nodiscard]] const model::BuffEffectVO* getOneBuff(int id, int buffId) const;
     [[nodiscard]] const std::map<int, std::vector<model::BuffEffectVO>>& getBuffDict() const { return buffDict; }
     // The attributes under the fighter's buffs, with the two damage-reduction shares.

@@ -1,0 +1,312 @@
+#include "battle/flow/Battle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/flow/BattleReportManager.h"
+#include "battle/flow/BattleSchedule.h"
+#include "battle/flow/BattleStatisticManager.h"
+#include "battle/flow/FighterStates.h"
+#include "battle/flow/RoundDriver.h"
+#include "battle/rules/AIManager.h"
+#include "battle/rules/PassiveSkillManager.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+#include "model/battle/BattleStoneType.h"
+#include "model/item/AttrHelper.h"
+
+namespace battle {
+
+namespace BT = model::BattleType;
+namespace Passive = model::PassiveSkillScriptType;
+
+namespace {
+
+EntityManager& entities() {
+    return EntityManager::getInstance();
+}
+
+// What the rules report goes to the battle's statistics and record.
+class FlowListener : public BattleListener {
+public:
+    explicit FlowListener(bool replay) : _replay(replay) {}
+    void onFighterDead(int fighterId) override { BattleStatisticManager::getInstance().setDead(fighterId, true); }
+    void onLowHpPassive(int fighterId, double hp, const BuffResult& buffs) override {
+        if (_replay) return;
+        PassiveResult fired;
+        fired.scriptId = Passive::SCRIPT_TYPE_20020;
+        fired.value = hp;
+        fired.buffs = buffs;
+        BattleReportManager::getInstance().addPassiveSkill(fighterId, 1, {{fighterId, {fired}}});
+    }
+    void onHurt(int attackerId, double hurt) override {
+        BattleStatisticManager::getInstance().addHurt(attackerId, hurt);
+    }
+
+private:
+    bool _replay;
+};
+
+}  // namespace
+
+Battle::Battle(BattleSetup setup, FlowView* view)
+    : _setup(std::move(setup)), _random(_setup.seed), _viewRandom(_setup.viewSeed) {
+    if (view == nullptr) {
+        _headless = std::make_unique<HeadlessView>(_clock);
+        view = _headless.get();
+    }
+    _view = view;
+    _listener = std::make_unique<FlowListener>(isReplay());
+    _context.random = &_random;
+    _context.roundData = &_roundData;
+    _context.display = &_display;
+    _context.listener = _listener.get();
+    _context.replay = _setup.replay;
+    _context.battleType = _setup.battleType;
+    _context.fightArea = _setup.fightArea;
+    _context.cheerPercent = _setup.cheerPercent;
+    if (isReplay()) {
+        _driver = std::make_unique<ReportRoundManager>(*this);
+    } else {
+        _driver = std::make_unique<RoundManager>(*this);
+    }
+    _schedule = std::make_unique<BattleSchedule>(*this);
+}
+
+Battle::~Battle() {
+    terminate();
+}
+
+int Battle::waveIndex() const {
+    return model::BattleManager::getInstance().getWaveIndex();
+}
+
+int Battle::roundIndex() const {
+    return model::BattleManager::getInstance().getRoundIndex();
+}
+
+void Battle::begin() {
+    auto& manager = model::BattleManager::getInstance();
+    manager.setWaveIndex(1);
+    manager.setRoundIndex(1);
+    entities().reset();
+    entities().setContext(_context);
+    BattleStatisticManager::getInstance().clearData();
+    auto& record = BattleReportManager::getInstance();
+    if (!isReplay()) {
+        record.reset();
+        record.setInitData({_setup.pvType, _setup.id, _setup.subId, _setup.resDungeonStatus});
+        if (_setup.allyRole) record.addRole(BT::ATTACKER, *_setup.allyRole);
+        if (_setup.enemyRole && _setup.pvType == BT::PVP) record.addRole(BT::STRIKER, *_setup.enemyRole);
+    }
+    _schedule->createAllyTeam(_setup.allies);
+    static const WaveSetup kEmpty;
+    const WaveSetup& wave = _setup.waves.empty() ? kEmpty : _setup.waves.front();
+    _schedule->setWaveData(wave);
+    if (!isReplay()) record.setCurrentWave(1);
+    _schedule->createEnemyTeam(isReplay() && _setup.replayWave ? _setup.replayWave(1) : wave.enemies);
+    _schedule->begin();
+}
+
+void Battle::nextWave() {
+    auto& manager = model::BattleManager::getInstance();
+    const int next = manager.getWaveIndex() + 1;
+    manager.setWaveIndex(next);
+    manager.setRoundIndex(1);
+    const WaveSetup& wave = _setup.waves[static_cast<std::size_t>(next - 1)];
+    _schedule->setWaveData(wave);
+    if (!isReplay()) BattleReportManager::getInstance().setCurrentWave(next);
+    _schedule->createEnemyTeam(isReplay() && _setup.replayWave ? _setup.replayWave(next) : wave.enemies);
+    _schedule->beginNextFight();
+}
+
+void Battle::startChain() {
+    _clock.after(_setup.chainMs, [this] {
+        GemColorData report{model::BattleStoneType::colorType::RED, 3, 0};
+        if (_setup.chain) report = _setup.chain(waveIndex(), roundIndex());
+        static_cast<RoundManager&>(*_driver).roundInvoke(report);
+    });
+}
+
+void Battle::settle(int result) {
+    if (_settled) return;
+    _settled = true;
+    BattleOutcome outcome;
+    outcome.settled = true;
+    outcome.result = result;
+    for (const auto& [id, fighter] : entities().getEntityDict()) {
+        // Rounded up: a survivor never reads as dead.
+        outcome.hpLeft[id] = std::ceil(fighter->getCurrentHp());
+    }
+    if (!isReplay()) outcome.record = BattleReportManager::getInstance().generateReport();
+    outcome.battleMs = _clock.now();
+    outcome.waves = waveIndex();
+    if (_setup.outcome != nullptr) *_setup.outcome = outcome;
+    if (_setup.onSettled) _setup.onSettled(outcome);
+}
+
+bool Battle::runToEnd(double maxBattleMs) {
+    while (!_settled && _clock.now() < maxBattleMs) {
+        if (!_clock.runNext()) return false;
+    }
+    return _settled;
+}
+
+void Battle::terminate() {
+    if (_terminated) return;
+    _terminated = true;
+    if (_schedule) _schedule->terminateBattle();
+    if (_driver) _driver->uninit();
+    _clock.cancelAll();
+    _listeners.clear();
+    entities().reset();
+    entities().clearContext();
+    AIManager::getInstance().initBattleData(nullptr);
+}
+
+void Battle::dispatch(const std::string& event) {
+    const auto found = _listeners.find(event);
+    if (found == _listeners.end()) return;
+    auto listeners = found->second;
+    auto& kept = found->second;
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const Listener& l) { return l.once; }), kept.end());
+    if (kept.empty()) _listeners.erase(found);
+    for (auto& listener : listeners)
+        if (listener.fn) listener.fn();
+}
+
+std::size_t Battle::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [event, list] : _listeners)
+        count += list.size();
+    return count;
+}
+
+Done Battle::guarded(Done done, double ms) {
+    struct Once {
+        bool fired = false;
+        Done fn;
+        BattleClock::TimerId timer = 0;
+    };
+    auto once = std::make_shared<Once>();
+    once->fn = std::move(done);
+    const auto fire = [](Once& state) {
+        if (state.fired) return;
+        state.fired = true;
+        auto fn = std::move(state.fn);
+        state.fn = nullptr;
+        if (fn) fn();
+    };
+    once->timer = _clock.after(ms, [once, fire] { fire(*once); });
+    return [this, once, fire] {
+        if (once->fired) return;
+        _clock.cancel(once->timer);
+        fire(*once);
+    };
+}
+
+bool Battle::updateEntityHp(int fighterId, double delta, bool checkDeath, std::function<void(int)> onDeadDone,
+                            bool useShield) {
+    EntityBase* fighter = entities().getEntityWithID(fighterId);
+    if (fighter == nullptr || fighter->getIsDead() || delta == 0 || !std::isfinite(delta)) return false;
+    const double before = fighter->getCurrentHp();
+    fighter->updateCurrentHp(delta, useShield);
+    if (delta > 0 || fighter->getCurrentHp() != before) _view->displayHurtNum(fighterId, delta, false, false);
+    if (checkDeath && fighter->getIsDead()) {
+        playDeadAction(fighterId, std::move(onDeadDone));
+        return true;
+    }
+    return false;
+}
+
+void Battle::playDeadAction(int fighterId, std::function<void(int)> onDone) {
+    const auto later = [this, fighterId](std::function<void(int)> fn) {
+        if (fn) _clock.after(500, [fn = std::move(fn), fighterId] { fn(fighterId); });
+    };
+    EntityBase* fighter = entities().getEntityWithID(fighterId);
+    if (fighter == nullptr || _deathStarted.count(fighterId) != 0) {
+        // Its death is already playing: only the callback is due.
+        later(std::move(onDone));
+        return;
+    }
+    _deathStarted.insert(fighterId);
+    std::optional<double> reviveHp;
+    if (_setup.replay != nullptr) {
+        model::PassiveQuery query;
+        query.wave = waveIndex();
+        query.round = roundIndex();
+        query.attackTimes = 1;
+        query.atkerId = fighterId;
+        query.entityId = fighterId;
+        query.scriptId = Passive::SCRIPT_TYPE_20010;
+        if (const auto entry = _setup.replay->getPassiveSkill(query); entry && entry->table() != nullptr)
+            reviveHp = entry->table()->get("reviveHp").number();
+    } else {
+        reviveHp = PassiveSkillManager::getInstance().generate20010(*fighter);
+        if (reviveHp) {
+            PassiveResult fired;
+            fired.scriptId = Passive::SCRIPT_TYPE_20010;
+            fired.value = *reviveHp;
+            BattleReportManager::getInstance().addPassiveSkill(fighterId, 1, {{fighterId, {fired}}});
+        }
+    }
+    if (reviveHp) _roundData.addReviveEntity(fighterId, *reviveHp);
+    _roundData.clearEntityBuff(fighterId);
+    _roundData.removeHalo(fighterId);
+    _driver->addDeadProcessEntity(fighterId);
+    later(std::move(onDone));
+    const bool revive = reviveHp.has_value();
+    _view->playDeadMovement(fighterId, revive, [this, fighterId, revive] {
+        if (!revive) {
+            if (EntityBase* gone = entities().getEntityWithID(fighterId)) gone->clearDisplayNode();
+            _view->removeEntity(fighterId);
+        }
+        _driver->removeDeadProcessEntity(fighterId);
+    });
+}
+
+void Battle::playReviveAction(int fighterId, Done onDone) {
+    const EntityBase* fighter = entities().getEntityWithID(fighterId);
+    _deathStarted.erase(fighterId);
+    if (fighter == nullptr || !fighter->getIsDead()) {
+        _clock.after(0, std::move(onDone));
+        return;
+    }
+    _view->playReviveAction(fighterId, guarded(std::move(onDone), 5000));
+}
+
+EntityMap Battle::getAccordTarget(int targetType, int count, const std::vector<int>& candidates, int attackerId) {
+    ValidTargetQuery query;
+    query.targetType = targetType;
+    query.numTarget = count;
+    query.attackerId = attackerId;
+    for (const int id : candidates) {
+        EntityBase* fighter = entities().getEntityWithID(id);
+        if (fighter != nullptr && !fighter->getIsDead()) query.targetList.push_back(fighter);
+    }
+    return PassiveSkillManager::getInstance().validTarget(query, _random);
+}
+
+void Battle::transformEntity(int heroBaseId, int modelId) {
+    EntityBase* hero = nullptr;
+    for (const auto& [id, fighter] : entities().getAllyEntityDict()) {
+        if (fighter->getFighterType() == BT::ROLE && fighter->getBaseInfo().baseId == heroBaseId) {
+            hero = fighter;
+            break;
+        }
+    }
+    if (hero == nullptr) return;
+    auto& attrs = hero->getAttrData();
+    namespace Attr = model::AttrHelper;
+    attrs.setAttr(Attr::atk, attrs.getAttr(Attr::atk).value_or(0) * 2);
+    const double total = hero->getTotalHp();
+    const double ratio = total > 0 ? hero->getCurrentHp() / total : 0;
+    const double doubled = attrs.getAttr(Attr::hp).value_or(0) * 2;
+    attrs.setAttr(Attr::hp, doubled);
+    hero->updateTotalHp(doubled);
+    hero->setCurrentHp(std::floor(doubled * ratio), false, true);
+    hero->setModel(modelId);
+    _view->playStandAction(hero->getEntityID(), false);
+}
+
+}  // namespace battle

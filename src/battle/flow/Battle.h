@@ -1,0 +1,188 @@
+#pragma once
+// One battle without drawing: its clock, its two random generators (the rules' and the screen's), its round state
+// and context, the screen it talks to, the round driver and the schedule. It also applies what the rules decide
+// and the screen must not: hit-point changes with their deaths, the steps of a death and of a revival, the choice
+// of special targets and the guide's transformation. Destroying it (or terminate()) cancels every timer and
+// callback of the battle.
+//
+//   battle::BattleSetup setup = ...;            // both sides, the waves, the kind, the seed, a result slot
+//   battle::Battle fight(setup);                // headless unless a view is given
+//   fight.begin();
+//   while (!fight.settled() && fight.clock().runNext()) {}
+//   setup.outcome->result;                      // VICTORY or FAIL, hit points left, the record's text
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "battle/flow/BattleClock.h"
+#include "battle/flow/BattleReportManager.h"
+#include "battle/flow/FlowView.h"
+#include "battle/flow/HeadlessView.h"
+#include "battle/rules/BattleContext.h"
+#include "battle/rules/EntityManager.h"
+#include "battle/rules/RoundData.h"
+#include "model/battle/BattlePlayReportData.h"
+#include "model/battle/CombatInitData.h"
+
+namespace battle {
+
+class RoundDriver;
+class BattleSchedule;
+
+// A fighter made by whoever builds the sides, with what the record keeps of it.
+struct FighterSpec {
+    std::shared_ptr<EntityBase> fighter;  // camp and base record set; id, position and wave are set here
+    int fighterId = 0;
+    int position = 0;
+    int kind = 0;    // ROLE, MONSTER or GUARD of BattleType
+    int heroId = 0;  // a hero's id in the start data
+};
+
+struct WaveSetup {
+    std::vector<FighterSpec> enemies;
+    std::optional<model::CombatAIList> ai;
+    int roleJoinType = 0;
+    int monsterJoinType = 0;
+};
+
+// The guide's part in a battle. Every hook is optional.
+struct GuideHooks {
+    std::function<bool()> hasIntoPlot;                                // a story before the battle
+    std::function<bool(int id, int subId)> hasPosStory;               // a story after a won campaign battle
+    std::function<void(int cond, int wave, int round)> dungeonEvent;  // Dungeon of GuideEvent
+};
+
+// What a settled battle leaves for the battle manager.
+struct BattleOutcome {
+    bool settled = false;
+    int result = 0;                // VICTORY or FAIL of BattleResultType
+    std::map<int, double> hpLeft;  // fighter id -> hit points left, rounded up
+    std::string record;            // the text of a fought battle's record
+    double battleMs = 0;           // battle time at the settlement
+    int waves = 0;
+};
+
+struct BattleSetup {
+    int battleType = model::BattleType::DUNGEON;
+    int pvType = model::BattleType::PVE;
+    int id = 0;
+    int subId = 0;
+    std::optional<int> resDungeonStatus;
+    model::GuildFightArea fightArea = model::GuildFightArea::Common;
+    double cheerPercent = 0;
+    bool allyAttackFirst = true;
+    bool scrollScene = false;
+    int maxRound = 0;
+    std::uint64_t seed = 1;
+    std::uint64_t viewSeed = 2;  // shake, arcs, music and cards
+    std::vector<FighterSpec> allies;
+    std::vector<WaveSetup> waves;
+    // The record replayed; fighters of a replay carry the recorded ids.
+    const model::BattlePlayReportData* replay = nullptr;
+    // In a replay, the enemy side of a wave is built from the record by the caller.
+    std::function<std::vector<FighterSpec>(int wave)> replayWave;
+    GuideHooks guide;
+    BattleOutcome* outcome = nullptr;
+    // The player's chain of each round; the stone board in a fought battle.
+    std::function<GemColorData(int wave, int round)> chain;
+    // The player's card, and in a battle against another player the opponent's, for the record.
+    std::optional<ReportRole> allyRole;
+    std::optional<ReportRole> enemyRole;
+    // Battle time that the player takes to drag a chain.
+    double chainMs = 800;
+    // Called once the battle is settled (the result request of the battle manager).
+    std::function<void(const BattleOutcome&)> onSettled;
+};
+
+class Battle {
+public:
+    explicit Battle(BattleSetup setup, FlowView* view = nullptr);
+    ~Battle();
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    // Another screen for the battle, before it begins (one that answers from this battle's clock, say).
+    void setView(FlowView& view) { _view = &view; }
+    void begin();
+    // Tears the battle down: every timer, listener and fighter of it is gone.
+    void terminate();
+    [[nodiscard]] bool settled() const { return _settled; }
+    // Runs the clock until the battle is settled or nothing is left to wait for; false when it hung.
+    bool runToEnd(double maxBattleMs = 3.6e6);
+
+    [[nodiscard]] BattleClock& clock() { return _clock; }
+    [[nodiscard]] FlowView& view() { return *_view; }
+    [[nodiscard]] HeadlessView* headless() { return _headless.get(); }
+    [[nodiscard]] base::Random& random() { return _random; }
+    [[nodiscard]] base::Random& viewRandom() { return _viewRandom; }
+    [[nodiscard]] RoundData& roundData() { return _roundData; }
+    [[nodiscard]] const BattleContext& context() const { return _context; }
+    [[nodiscard]] const BattleSetup& setup() const { return _setup; }
+    [[nodiscard]] bool isReplay() const { return _setup.replay != nullptr; }
+    [[nodiscard]] RoundDriver& driver() { return *_driver; }
+    [[nodiscard]] BattleSchedule& schedule() { return *_schedule; }
+    [[nodiscard]] int waveIndex() const;
+    [[nodiscard]] int roundIndex() const;
+
+    // A living fighter's hit points change by delta (nothing for 0, a missing or a dead fighter); a loss goes to
+    // the shield first unless useShield is false. With checkDeath a death starts its steps at once; true then.
+    bool updateEntityHp(int fighterId, double delta, bool checkDeath = true, std::function<void(int)> onDeadDone = {},
+                        bool useShield = true);
+    // The steps of a death: the revive decision, buffs and halo gone, the dying list, onDone 500 ms later.
+    void playDeadAction(int fighterId, std::function<void(int)> onDone);
+    // A dead fighter's revive animation, then onDone; a living fighter only calls back (on the clock).
+    void playReviveAction(int fighterId, Done onDone);
+    // The living fighters among the candidates that the target type picks, at most count of them.
+    [[nodiscard]] EntityMap getAccordTarget(int targetType, int count, const std::vector<int>& candidates,
+                                            int attackerId);
+    // The guide's transformation of the player's hero of that base id: attack and maximum HP doubled, the share of
+    // HP kept (rounded down), the new model.
+    void transformEntity(int heroBaseId, int modelId);
+
+    // Waits for the callback or the deadline, whichever comes first, and runs it once: an effect that never
+    // reports its end does not hold the battle.
+    Done guarded(Done done, double ms = 3000);
+
+    // The battle's own events: a listener hears every dispatch until removed (once: the first only).
+    void listen(const std::string& event, Done fn) { _listeners[event].push_back({false, std::move(fn)}); }
+    void listenOnce(const std::string& event, Done fn) { _listeners[event].push_back({true, std::move(fn)}); }
+    void removeListeners(const std::string& event) { _listeners.erase(event); }
+    void dispatch(const std::string& event);
+    [[nodiscard]] std::size_t listenerCount() const;
+
+    // The schedule's steps that reach outside it: the next wave's enemies, the player's chain, the settlement.
+    void nextWave();
+    void startChain();
+    void settle(int result);
+
+private:
+    BattleSetup _setup;
+    BattleClock _clock;
+    std::unique_ptr<HeadlessView> _headless;
+    FlowView* _view = nullptr;
+    base::Random _random;
+    base::Random _viewRandom;
+    RoundData _roundData;
+    NoFighterDisplay _display;
+    std::unique_ptr<BattleListener> _listener;
+    BattleContext _context;
+    std::unique_ptr<RoundDriver> _driver;
+    std::unique_ptr<BattleSchedule> _schedule;
+    struct Listener {
+        bool once = false;
+        Done fn;
+    };
+    std::map<std::string, std::vector<Listener>> _listeners;
+    std::set<int> _deathStarted;
+    bool _settled = false;
+    bool _terminated = false;
+};
+
+}  // namespace battle

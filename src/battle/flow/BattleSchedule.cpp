@@ -1,0 +1,312 @@
+#include "battle/flow/BattleSchedule.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "battle/flow/Battle.h"
+#include "battle/flow/BattleReportManager.h"
+#include "battle/flow/BattleStatisticManager.h"
+#include "battle/flow/FighterStates.h"
+#include "battle/flow/RoundDriver.h"
+#include "battle/rules/AIManager.h"
+#include "battle/rules/PassiveSkillManager.h"
+#include "framework/Log.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+
+namespace battle {
+
+namespace BT = model::BattleType;
+namespace Result = model::BattleResultType;
+namespace Join = model::BattleJoinType;
+
+namespace {
+
+EntityManager& entities() {
+    return EntityManager::getInstance();
+}
+
+// Fighters of a side enter front to back, the second of each row first.
+int entranceRank(int position) {
+    static constexpr std::array<int, 7> rank{0, 2, 1, 4, 3, 6, 5};
+    return position >= 1 && position <= 6 ? rank[static_cast<std::size_t>(position)] : 7;
+}
+
+// The guide's Dungeon event conditions.
+enum : int { GUIDE_INTO = 0, GUIDE_BEGIN = 1, GUIDE_ROUND = 2, GUIDE_PASS = 3 };
+
+}  // namespace
+
+void BattleSchedule::setWaveData(const WaveSetup& wave) {
+    _waveData = &wave;
+    if (wave.ai)
+        AIManager::getInstance().setAIList(*wave.ai);
+    else
+        AIManager::getInstance().setAIList({});
+}
+
+void BattleSchedule::makeFighter(const FighterSpec& spec, int camp) {
+    auto fighter = spec.fighter;
+    if (!fighter) return;
+    const int id = spec.fighterId;
+    fighter->setFighterId(id);
+    fighter->setBattleFieldPosition(spec.position);
+    fighter->setPhaseIndex(_battle.waveIndex());
+    EntityBase& made = *fighter;
+    entities().registerEntity(id, std::move(fighter));
+    _battle.roundData().addHalo(id, PassiveSkillManager::getInstance().generate20021(made));
+    (camp == BT::ATTACKER ? _allyFighterList : _enemyFighterList).push_back(id);
+    if (_battle.isReplay()) return;
+    ReportFighter entry;
+    entry.camp = camp;
+    entry.waveIndex = camp == BT::ATTACKER ? 1 : _battle.waveIndex();
+    entry.id = id;
+    entry.fighterType = spec.kind;
+    entry.position = spec.position;
+    entry.baseId = made.getBaseInfo().baseId;
+    entry.heroId = spec.heroId;
+    entry.hp = made.getCurrentHp();
+    entry.totalHp = made.getTotalHp();
+    entry.modelId = made.getModelId();
+    BattleReportManager::getInstance().addFighter(entry);
+}
+
+void BattleSchedule::createAllyTeam(const std::vector<FighterSpec>& side) {
+    for (const auto& spec : side)
+        makeFighter(spec, BT::ATTACKER);
+}
+
+void BattleSchedule::createEnemyTeam(const std::vector<FighterSpec>& side) {
+    _enemyFighterList.clear();
+    for (const auto& spec : side)
+        makeFighter(spec, BT::STRIKER);
+}
+
+void BattleSchedule::begin() {
+    const auto& guide = _battle.setup().guide;
+    if (guide.dungeonEvent) guide.dungeonEvent(GUIDE_INTO, 0, 0);
+    if (guide.hasIntoPlot && guide.hasIntoPlot()) {
+        _waitingStory = true;
+        return;
+    }
+    storyComplete();
+}
+
+void BattleSchedule::storyComplete() {
+    if (_settling) return;
+    const bool story = _waitingStory;
+    _waitingStory = false;
+    const int roleJoin = story ? Join::STAND : (_waveData ? _waveData->roleJoinType : Join::STAND);
+    const int monsterJoin = _waveData ? _waveData->monsterJoinType : Join::STAND;
+    _numEnterFighter = static_cast<int>(_allyFighterList.size() + _enemyFighterList.size());
+    enter(_allyFighterList, roleJoin, true);
+    enter(_enemyFighterList, monsterJoin, true);
+    if (_numEnterFighter == 0) entranceCheck();
+}
+
+void BattleSchedule::enter(const std::vector<int>& ids, int joinType, bool firstWave) {
+    std::vector<int> order = ids;
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        return entranceRank(entities().getEntityWithID(a)->getBattleFieldPosition()) <
+               entranceRank(entities().getEntityWithID(b)->getBattleFieldPosition());
+    });
+    (void)firstWave;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const int id = order[k];
+        const double delay = joinType == Join::JUMP || joinType == Join::FLASH ? 500 + static_cast<double>(k) * 200 : 0;
+        _battle.view().playEnterAction(id, joinType, delay, [this, id] {
+            if (EntityBase* fighter = entities().getEntityWithID(id))
+                fighter->getStateMachine().changeState(FighterStandState::create(_battle));
+            entered();
+        });
+    }
+}
+
+void BattleSchedule::entered() {
+    --_numEnterFighter;
+    entranceCheck();
+}
+
+void BattleSchedule::entranceCheck() {
+    if (_numEnterFighter > 0 || _settling) return;
+    if (_battle.waveIndex() == 1) {
+        if (const auto& event = _battle.setup().guide.dungeonEvent) event(GUIDE_BEGIN, 1, 0);
+    }
+    _battleResultType = getBattleResult();
+    if (_battleResultType == Result::CONTINUE) {
+        model::BattleManager::getInstance().setRoundIndex(1);
+        _battle.driver().roundSchedule();
+        return;
+    }
+    checkWaveEnd();
+}
+
+void BattleSchedule::beginNextFight() {
+    for (const int id : _allyFighterList) {
+        const EntityBase* fighter = entities().getEntityWithID(id);
+        if (fighter != nullptr && !fighter->getIsOut()) _battle.roundData().clearEntityBuff(id);
+    }
+    int running = 0;
+    if (_battle.setup().scrollScene) {
+        _battle.view().moveMapToNext();
+        for (const int id : _allyFighterList) {
+            const EntityBase* fighter = entities().getEntityWithID(id);
+            if (fighter != nullptr && !fighter->getIsOut()) {
+                _battle.view().playRunAction(id);
+                ++running;
+            }
+        }
+        _battle.clock().after(2000, [this, running] {
+            _numEnterFighter -= running;
+            for (const int id : _allyFighterList) {
+                EntityBase* fighter = entities().getEntityWithID(id);
+                if (fighter == nullptr || fighter->getIsOut()) continue;
+                fighter->getStateMachine().setCurState(nullptr);
+                fighter->getStateMachine().changeState(FighterStandState::create(_battle));
+            }
+            entranceCheck();
+        });
+    }
+    _numEnterFighter = running + static_cast<int>(_enemyFighterList.size());
+    enter(_enemyFighterList, _waveData ? _waveData->monsterJoinType : Join::STAND, false);
+    if (_numEnterFighter == 0) entranceCheck();
+}
+
+int BattleSchedule::getBattleResult() const {
+    const auto out = [](const std::vector<int>& ids) {
+        for (const int id : ids) {
+            const EntityBase* fighter = entities().getEntityWithID(id);
+            if (fighter != nullptr && !fighter->getIsOut()) return false;
+        }
+        return true;
+    };
+    const bool allyOut = out(_allyFighterList);
+    const bool enemyOut = out(_enemyFighterList);
+    const int maxRound = _battle.setup().maxRound;
+    const bool limit = maxRound > 0 && _battle.roundIndex() >= maxRound;
+    int result = Result::CONTINUE;
+    if (!_battle.roundData().getReviveEntityList().empty()) {
+        result = Result::CONTINUE;
+    } else if (enemyOut) {
+        result = Result::VICTORY;
+    } else if (allyOut) {
+        result = Result::FAIL;
+    }
+    if (result == Result::CONTINUE && limit) result = Result::FAIL;
+    return result;
+}
+
+void BattleSchedule::reqRoundEnd() {
+    _isRequestRoundEnd = true;
+    if (_paused) return;
+    roundEndCheck();
+}
+
+void BattleSchedule::setPause(bool paused) {
+    _paused = paused;
+    if (!paused && _isRequestRoundEnd) roundEndCheck();
+}
+
+void BattleSchedule::roundEndCheck() {
+    framework::cclog("Request next round");
+    _isRequestRoundEnd = false;
+    _isRequestNextWave = false;
+    _battleResultType = getBattleResult();
+    if (_battleResultType == Result::CONTINUE) {
+        auto& manager = model::BattleManager::getInstance();
+        manager.setRoundIndex(manager.getRoundIndex() + 1);
+        _battle.driver().beginRound();
+        return;
+    }
+    checkWaveEnd();
+}
+
+void BattleSchedule::checkWaveEnd() {
+    if (_isRequestNextWave) return;
+    _isRequestNextWave = true;
+    _waveDecided = false;
+    if (_battle.roundData().getDeadProcessList().empty()) {
+        waveDecision();
+        return;
+    }
+    const auto decide = [this] {
+        if (_waveDecided) return;
+        _battle.clock().cancel(_deadWait);
+        _battle.removeListeners("BATTLE_HANDLE_DEAD_PROCESS_END");
+        waveDecision();
+    };
+    _battle.listenOnce("BATTLE_HANDLE_DEAD_PROCESS_END", decide);
+    _deadWait = _battle.clock().after(8000, decide);
+}
+
+void BattleSchedule::waveDecision() {
+    _waveDecided = true;
+    _isRequestNextWave = false;
+    const int waves = static_cast<int>(_battle.setup().waves.size());
+    if (_battleResultType == Result::VICTORY && _battle.waveIndex() < waves) {
+        _battle.nextWave();
+        return;
+    }
+    if (_battleResultType == Result::VICTORY) {
+        posStoryCheck();
+        return;
+    }
+    showBattleResult();
+}
+
+void BattleSchedule::posStoryCheck() {
+    const auto& setup = _battle.setup();
+    if (setup.battleType == BT::DUNGEON && setup.guide.hasPosStory && setup.guide.hasPosStory(setup.id, setup.subId)) {
+        if (setup.guide.dungeonEvent) setup.guide.dungeonEvent(GUIDE_PASS, setup.id, setup.subId);
+        return;  // the guide plays its story and then asks for the settlement
+    }
+    showBattleResult();
+}
+
+void BattleSchedule::startGemClearSys() {
+    _battle.startChain();
+}
+
+void BattleSchedule::recordExhausted() {
+    const auto recorded = _battle.context().replay->getResult();
+    _battleResultType = recorded.value_or(getBattleResult());
+    showBattleResult();
+}
+
+void BattleSchedule::showBattleResult() {
+    if (_settling) return;
+    _settling = true;
+    auto& round = _battle.roundData();
+    for (const int id : _allyFighterList) {
+        EntityBase* fighter = entities().getEntityWithID(id);
+        if (fighter == nullptr || fighter->getIsOut()) continue;
+        round.clearEntityBuff(id);
+        if (_battleResultType == Result::VICTORY)
+            fighter->getStateMachine().changeState(FighterCelebrateState::create(_battle));
+    }
+    for (const int id : _enemyFighterList) {
+        const EntityBase* fighter = entities().getEntityWithID(id);
+        if (fighter != nullptr && !fighter->getIsOut()) round.clearEntityBuff(id);
+    }
+    auto& stats = BattleStatisticManager::getInstance();
+    if (const auto* replay = _battle.context().replay) {
+        for (const auto& [id, hurt] : replay->getHurtDict())
+            stats.addHurt(id, hurt);
+        // A replay shows the result that was recorded, even where it drifted from the battle recorded.
+        _battleResultType = replay->getResult().value_or(_battleResultType);
+        _battle.settle(_battleResultType);
+        return;
+    }
+    auto& record = BattleReportManager::getInstance();
+    record.addHurtStatistic(stats.getHurtDict());
+    record.addResult(_battleResultType);
+    _battle.settle(_battleResultType);
+}
+
+void BattleSchedule::terminateBattle() {
+    _battle.clock().cancel(_deadWait);
+    _battle.removeListeners("BATTLE_HANDLE_DEAD_PROCESS_END");
+}
+
+}  // namespace battle

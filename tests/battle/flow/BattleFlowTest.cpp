@@ -1,0 +1,248 @@
+// Whole battles without a screen: sample teams, a thousand seeded random battles and their replays, and the
+// battle's tear-down at any moment.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "battle/flow/BattleSchedule.h"
+#include "battle/flow/FlowFixture.h"
+#include "battle/flow/RoundDriver.h"
+
+namespace {
+
+using namespace flow_test;
+namespace Result = model::BattleResultType;
+namespace Passive = model::PassiveSkillScriptType;
+
+class BattleFlow : public FlowFixture {
+protected:
+    // Whether the battle of the team uses what a record cannot hold, so that its replay may end elsewhere.
+    bool beyondRecord(const Team& team) {
+        auto& skills = model::SkillManager::getInstance();
+        int poisonCasters = 0;
+        const auto passives = [&](const battle::FighterRecord& record) {
+            for (const auto& slot : record.passiveSkills) {
+                const auto* row = skills.getPassiveSkillData(slot.skillId, 1);
+                if (row == nullptr) continue;
+                if (row->scriptId == Passive::SCRIPT_TYPE_20025 || row->scriptId == Passive::SCRIPT_TYPE_20016)
+                    return true;
+                if (row->scriptId == Passive::SCRIPT_TYPE_20017) ++poisonCasters;
+            }
+            return false;
+        };
+        for (const auto& [pos, hero] : team.heroes) {
+            if (passives(hero.record)) return true;
+            for (const auto& slot : hero.record.activeSkills) {
+                const auto low = skills.getInitiativeSkillData(slot.skillId, 1, 3);
+                for (const int tier : {6, 9}) {
+                    const auto high = skills.getInitiativeSkillData(slot.skillId, 1, tier);
+                    if (low && high && !(low->_atkScriptArgs == high->_atkScriptArgs)) return true;
+                }
+            }
+        }
+        for (const auto& wave : team.waves) {
+            for (const auto& [pos, baseId] : wave) {
+                if (const auto* info = model::MonsterManager::getInstance().getBaseInfo(baseId);
+                    info != nullptr && passives(battle::FighterRecord::fromMonster(*info))) {
+                    return true;
+                }
+            }
+        }
+        return poisonCasters > 1;
+    }
+
+    battle::BattleOutcome fight(const Team& team, std::uint64_t seed) {
+        battle::BattleOutcome outcome;
+        battle::Battle fought(setupOf(team, seed, outcome));
+        fought.begin();
+        EXPECT_TRUE(fought.runToEnd()) << "seed " << seed << " stopped: " << fought.driver().waitingFor();
+        return outcome;
+    }
+
+    battle::BattleOutcome replay(const Team& team, const std::string& text) {
+        battle::BattleOutcome outcome;
+        auto data = model::BattlePlayReportData::readRecord(text);
+        EXPECT_TRUE(data.has_value());
+        if (!data) return outcome;
+        model::BattlePlayReportData reader;
+        reader.setSeedData(*data);
+        battle::Battle shown(replayOf(team, reader, outcome));
+        shown.begin();
+        EXPECT_TRUE(shown.runToEnd()) << "the replay stopped: " << shown.driver().waitingFor();
+        return outcome;
+    }
+};
+
+TEST_F(BattleFlow, ASampleTeamFightsToItsEndByScriptedChains) {
+    Team team;
+    base::Random random(5);
+    for (const int pos : {1, 2, 3, 4})
+        team.heroes[pos] = randomHero(random, 20000 + pos);
+    for (auto& [pos, hero] : team.heroes)
+        hero.attrs["atk"] = 400;
+    team.waves = {{{1, monsterIds[0]}, {2, monsterIds[1]}}, {{1, monsterIds[2]}}};
+    const auto outcome = fight(team, 11);
+    ASSERT_TRUE(outcome.settled);
+    EXPECT_EQ(outcome.result, Result::VICTORY);
+    EXPECT_EQ(outcome.waves, 2);
+    for (const auto& [id, hp] : outcome.hpLeft)
+        EXPECT_EQ(hp, std::ceil(hp));
+    const auto data = model::BattlePlayReportData::readRecord(outcome.record);
+    ASSERT_TRUE(data);
+    model::BattlePlayReportData reader;
+    reader.setSeedData(*data);
+    EXPECT_EQ(reader.getAllyTeamList().size(), 4u);
+    ASSERT_TRUE(reader.getEnemyTeamList(2));
+    EXPECT_EQ(reader.getEnemyTeamList(2)->size(), 1u);
+    EXPECT_TRUE(reader.getAttackerData(1, 1, 1));
+    EXPECT_TRUE(reader.getAttackerData(2, 1, 1));
+    EXPECT_EQ(reader.getResult(), Result::VICTORY);
+}
+
+TEST_F(BattleFlow, AThousandSeededBattlesEndRepeatAndReplay) {
+    int same = 0;
+    int beyond = 0;
+    int drifted = 0;
+    int victories = 0;
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+        const Team team = randomTeam(seed);
+        const auto outcome = fight(team, seed);
+        ASSERT_TRUE(outcome.settled) << "seed " << seed;
+        victories += outcome.result == Result::VICTORY ? 1 : 0;
+        if (seed % 25 == 0) {
+            EXPECT_EQ(fight(team, seed).record, outcome.record) << "seed " << seed;
+        }
+        const auto shown = replay(team, outcome.record);
+        ASSERT_TRUE(shown.settled) << "seed " << seed;
+        EXPECT_EQ(shown.result, outcome.result) << "seed " << seed;
+        const bool exception = beyondRecord(team);
+        if (shown.hpLeft == outcome.hpLeft) {
+            ++same;
+        } else if (exception) {
+            ++beyond;
+        } else {
+            ++drifted;
+            ADD_FAILURE() << "the replay of seed " << seed << " ends with other hit points";
+        }
+    }
+    std::cout << "replays ending alike: " << same << ", beyond the record: " << beyond << ", drifted: " << drifted
+              << ", victories: " << victories << "\n";
+}
+
+TEST_F(BattleFlow, AReplayThatDriftsStillEndsWithTheRecordedResult) {
+    const Team team = randomTeam(42);
+    const auto outcome = fight(team, 42);
+    ASSERT_TRUE(outcome.settled);
+    // The same record shown with much weaker heroes: they fall where the recorded ones stood.
+    Team weak = team;
+    for (auto& [pos, hero] : weak.heroes)
+        hero.attrs["hp"] = 1;
+    battle::BattleOutcome shownOutcome;
+    auto data = model::BattlePlayReportData::readRecord(outcome.record);
+    ASSERT_TRUE(data);
+    model::BattlePlayReportData reader;
+    reader.setSeedData(*data);
+    auto setup = replayOf(weak, reader, shownOutcome);
+    for (auto& spec : setup.allies)
+        spec.fighter->setCurrentHp(1, false, true);
+    battle::Battle shown(std::move(setup));
+    shown.begin();
+    ASSERT_TRUE(shown.runToEnd());
+    EXPECT_EQ(shownOutcome.result, outcome.result);
+}
+
+TEST_F(BattleFlow, TearDownAtAnyMomentCancelsEveryTimerAndListener) {
+    base::Random moments(99);
+    for (int i = 0; i < 200; ++i) {
+        const Team team = randomTeam(static_cast<std::uint64_t>(i) + 5000);
+        battle::BattleOutcome outcome;
+        auto fought = std::make_unique<battle::Battle>(setupOf(team, static_cast<std::uint64_t>(i), outcome));
+        fought->begin();
+        const double stop = static_cast<double>(moments.between(0, 60000));
+        while (!fought->settled() && fought->clock().now() < stop && fought->clock().runNext()) {
+        }
+        fought->terminate();
+        EXPECT_EQ(fought->clock().timerCount(), 0u);
+        EXPECT_EQ(fought->listenerCount(), 0u);
+        EXPECT_TRUE(battle::EntityManager::getInstance().getEntityDict().empty());
+        fought.reset();
+    }
+}
+
+TEST_F(BattleFlow, OpenEndsOfTheScreenDoNotHoldTheBattle) {
+    struct Case {
+        const char* what;
+        bool frameEvent;
+        bool silentEffects;
+        bool emptyWave;
+    };
+    const Case cases[] = {
+        {"attack movements without a frame event", false, false, false},
+        {"effects that never report their end", true, true, false},
+        {"an empty wave", true, false, true},
+    };
+    for (const auto& c : cases) {
+        Team team = randomTeam(7);
+        if (c.emptyWave) team.waves.insert(team.waves.begin(), std::map<int, int>{});
+        battle::BattleOutcome outcome;
+        battle::Battle fought(setupOf(team, 7, outcome));
+        fought.headless()->attackFrameEvent = c.frameEvent;
+        if (c.silentEffects) {
+            for (int id = 1; id < 100000; ++id)
+                fought.headless()->silentEffects.insert(id);
+        }
+        fought.begin();
+        EXPECT_TRUE(fought.runToEnd()) << c.what << ": " << fought.driver().waitingFor();
+        EXPECT_TRUE(outcome.settled) << c.what;
+        if (c.emptyWave) {
+            EXPECT_GE(outcome.waves, 2) << c.what;
+        }
+    }
+}
+
+// A view that notes, at the start of each revival, whether the fighter is still among the dying.
+class RevivalWatch : public battle::HeadlessView {
+public:
+    using HeadlessView::HeadlessView;
+    void playReviveAction(int id, battle::Done onDone) override {
+        ++revivals;
+        const auto& dying = fight->roundData().getDeadProcessList();
+        if (std::find(dying.begin(), dying.end(), id) != dying.end()) ++stillDying;
+        HeadlessView::playReviveAction(id, std::move(onDone));
+    }
+    battle::Battle* fight = nullptr;
+    int revivals = 0;
+    int stillDying = 0;
+};
+
+TEST_F(BattleFlow, ARevivalBegunWhileTheFallStillPlaysLeavesTheDyingList) {
+    int revivePassive = 0;
+    for (const int id : passiveSkills) {
+        const auto* row = model::SkillManager::getInstance().getPassiveSkillData(id, 1);
+        if (row != nullptr && row->scriptId == Passive::SCRIPT_TYPE_20010) revivePassive = id;
+    }
+    ASSERT_NE(revivePassive, 0) << "the sample tables hold a revival passive";
+    int revivals = 0;
+    for (std::uint64_t seed = 1; seed <= 60 && revivals == 0; ++seed) {
+        Team team = randomTeam(seed);
+        for (auto& [pos, hero] : team.heroes) {
+            hero.record.passiveSkills = {{revivePassive, 1, true}};
+            hero.attrs["hp"] = 200;
+        }
+        battle::BattleOutcome outcome;
+        battle::Battle fought(setupOf(team, seed, outcome));
+        RevivalWatch watch(fought.clock());
+        watch.timings.dead = 30000;  // the fall outlasts the round
+        watch.fight = &fought;
+        fought.setView(watch);
+        fought.begin();
+        ASSERT_TRUE(fought.runToEnd());
+        revivals += watch.revivals;
+        EXPECT_EQ(watch.stillDying, 0);
+        // No wave end waited out its 8000 ms for a fighter that had risen: the battle ends in time.
+    }
+    EXPECT_GT(revivals, 0);
+}
+
+}  // namespace
