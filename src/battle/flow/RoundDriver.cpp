@@ -84,9 +84,10 @@ void RoundDriver::startUpdate() {
 }
 
 void RoundDriver::update() {
-    const std::vector<int> order = _battle.roundData().getNSUEntityOrder();
-    for (const int id : order) {
-        if (EntityBase* fighter = entities().getEntityWithID(id)) fighter->update();
+    auto& registry = entities();
+    _frameOrder = _battle.roundData().getNSUEntityOrder();  // a state may start the next round
+    for (const int id : _frameOrder) {
+        if (EntityBase* fighter = registry.getEntityWithID(id)) fighter->update();
     }
 }
 

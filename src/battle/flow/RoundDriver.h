@@ -76,6 +76,7 @@ protected:
     std::set<int> _broadcastAttackerDict;
     std::set<int> _broadcastTargetDict;
     std::vector<int> _needHandleRoleList;
+    std::vector<int> _frameOrder;
     bool _roundEnding = false;
 };
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleReportManager.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         expectNoScriptErrors = false;
+        base::log::setLevel("warn");  // a battle logs every report of every action
         auto& skills = model::SkillManager::getInstance();
         skills.parseConfig();
         model::MonsterManager::getInstance().readData();
@@ -62,6 +64,11 @@ protected:
         const auto monsters = framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>();
         for (const auto& row : monsters.base_info_rows())
             monsterIds.push_back(row.base_id());
+    }
+
+    void TearDown() override {
+        base::log::setLevel("info");
+        FrameworkFixture::TearDown();
     }
 
     // A hero with three active skills and up to three passives drawn at random.
