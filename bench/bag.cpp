@@ -1,5 +1,5 @@
 // The bag window's grid, measured as a player scrolls it (./check --bench runs it under Xvfb):
-//   bag_2000_vs_20   the client's own work for one frame of scrolling the All tab with 2,000 items in the bag,
+//   bag_2000_vs_20   the client's own work for one frame of dragging the All tab with 2,000 items in the bag,
 //                    over the same with 20: the grid batches its icons and labels only what is near the visible
 //                    rows, so a bag a hundred times larger should cost little more
 //   bag_frame_ms_2000, bag_frame_ms_20   the two means behind it
@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFrames = 300;
+constexpr float kDragPerFrame = 20;
 
 std::filesystem::path selfPath() {
     return std::filesystem::read_symlink("/proc/self/exe");
@@ -100,14 +102,23 @@ google::protobuf::RepeatedPtrField<pb::item_info> bagOf(int n) {
     return items;
 }
 
-// Seconds of the client's own work for kFrames frames of scrolling the grid up and down.
+// Seconds of the client's own work for kFrames frames of a finger dragging the grid at 20 points a frame (1200
+// a second), back and forth over the part of the grid that scrolls.
 double scrollingWork(Game& game, const std::shared_ptr<screens::BackPackView>& view) {
     auto& director = engine::Director::getInstance();
+    auto& scroll = *view->scrollView();
+    const float range = scroll.innerContainerSize().height - scroll.contentSize().height;
     const double presentBefore = director.stats().presentSeconds;
     const auto from = std::chrono::steady_clock::now();
+    float offset = 0;
+    float speed = kDragPerFrame;
     for (int f = 0; f < kFrames; ++f) {
-        const int phase = f % 120;
-        view->scrollView()->jumpToPercentVertical(static_cast<float>(phase < 60 ? phase : 120 - phase) * 100 / 60);
+        offset += speed;
+        if (offset > range || offset < 0) {
+            speed = -speed;
+            offset = std::clamp(offset, 0.0F, range);
+        }
+        scroll.jumpToPercentVertical(range > 0 ? 100 * offset / range : 0);
         view->showNumLabel();
         game.step();
     }

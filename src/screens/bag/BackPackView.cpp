@@ -77,6 +77,8 @@ void BackPackView::init() {
     img_nothing = _layout->get<engine::ui::ImageView>("img_nothing");
     lab_nothing = _layout->get<engine::ui::Widget>("lab_nothing");
     item_scroll_view->addTouchEventListener(this, &BackPackView::onGridTouch);
+    // The grid goes on moving after a drag ends: its drawn band follows.
+    item_scroll_view->addEventListener({this, &BackPackView::onScroll});
 
     _iconLayer = engine::Node::create();
     _iconLayer->setPosition(kIconLayerShift);
@@ -160,6 +162,8 @@ void BackPackView::layoutIds(const std::vector<int>& ids, bool all) {
     for (const auto& batch : {item_bg_batch_node, item_icon_batch_node, item_border_batch_node, ext_img_batch_node})
         batch->removeAllChildren(false);
     icon_pos_dic.clear();
+    _placed.clear();
+    _bandFirst = _bandLast = 0;
     _select->removeFromParent();
 
     const auto n = static_cast<int>(ids.size());
@@ -187,11 +191,8 @@ void BackPackView::layoutIds(const std::vector<int>& ids, bool all) {
         ++place;
         icon->setRealPos({DefaultIconWidth * static_cast<float>(column),
                           _contentHeight - DefaultIconHeight * static_cast<float>(row)});
-        item_bg_batch_node->addChild(icon->getIconBg());
-        item_icon_batch_node->addChild(icon->getItemIcon());
-        item_border_batch_node->addChild(icon->getIconBorder());
-        if (icon->isShowEqmFrag()) ext_img_batch_node->addChild(icon->getEqmFragImg());
         icon_pos_dic[getIconPosKey(row, column)] = icon;
+        _placed.push_back(icon);
     }
     if (all && model::GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideBagPanel)
         framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_bagpanel"));
@@ -200,45 +201,93 @@ void BackPackView::layoutIds(const std::vector<int>& ids, bool all) {
 
 std::shared_ptr<engine::ui::Label> BackPackView::poolLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
                                                            std::size_t& used) {
-    if (used == pool.size()) pool.push_back(poolMade(IH::colors::yellow));
+    if (used == pool.size()) {
+        // Labels stay on the label layer once made; the ones not used by a rebuild are hidden.
+        pool.push_back(poolMade(IH::colors::yellow));
+        label_batch_node->addChild(pool.back());
+    }
     auto label = pool[used++];
-    label_batch_node->addChild(label);
+    label->setVisible(true);
     return label;
 }
 
+void BackPackView::setIconShown(BackpackIcon& icon, bool shown) {
+    // Only the icons of the drawn band stand in the batches, so that a frame walks no more sprites for a long bag
+    // than for a short one.
+    const bool in = icon.getIconBg()->parent() != nullptr;
+    if (shown == in) return;
+    if (shown) {
+        item_bg_batch_node->addChild(icon.getIconBg());
+        item_icon_batch_node->addChild(icon.getItemIcon());
+        item_border_batch_node->addChild(icon.getIconBorder());
+        if (icon.isShowEqmFrag()) ext_img_batch_node->addChild(icon.getEqmFragImg());
+    } else {
+        for (const auto& sprite : {icon.getIconBg(), icon.getItemIcon(), icon.getIconBorder()})
+            sprite->removeFromParent();
+        if (icon.isShowEqmFrag()) icon.getEqmFragImg()->removeFromParent();
+    }
+}
+
 void BackPackView::showNumLabel() {
-    label_batch_node->removeAllChildren(false);
     // How far the content's bottom edge lies below the visible area's bottom edge.
     const float s = -item_scroll_view->innerContainerPosition().y;
+    // Only the rows in sight, down to the half row that an icon reaches beyond an edge, are drawn and labelled (well
+    // within the band from 700 below to 1200 above the visible bottom), so that a long bag costs no more a frame than a
+    // short one. The labels follow every move of the grid.
+    const float below = s - DefaultIconHeight / 2;
+    const float above = s + item_scroll_view->contentSize().height + DefaultIconHeight / 2;
+    const auto rowOf = [this](float y) {
+        return static_cast<int>(std::floor((_contentHeight - y) / DefaultIconHeight));
+    };
+    const int count = static_cast<int>(_placed.size());
+    const int first = std::clamp(rowOf(std::min(above, s + kLabelAbove)) * DefaultIconNum, 0, count);
+    const int last = std::clamp((rowOf(std::max(below, s - kLabelBelow)) + 1) * DefaultIconNum, 0, count);
+    for (int i = _bandFirst; i < _bandLast; ++i)
+        if (i < first || i >= last) setIconShown(*_placed[static_cast<std::size_t>(i)], false);
     std::size_t nums = 0;
     std::size_t gifts = 0;
     std::size_t levels = 0;
-    for (const auto& [id, icon] : itemIconDic) {
-        if (!icon->getIconBg()->parent()) continue;
-        const engine::Vec2 at = icon->getRealPos();
-        if (!(at.y > s - kLabelBelow && at.y < s + kLabelAbove)) continue;
-        const auto& item = icon->getItemData();
-        auto count = poolLabel(num_label_arr, nums);
-        count->setText(icon->getNumDesc());
-        count->setPosition({at.x + kNumAt.x, at.y + kNumAt.y});
+    for (int i = first; i < last; ++i) {
+        auto& icon = *_placed[static_cast<std::size_t>(i)];
+        setIconShown(icon, true);
+        const engine::Vec2 at = icon.getRealPos();
+        if (!(at.y > std::max(below, s - kLabelBelow) && at.y < std::min(above, s + kLabelAbove))) continue;
+        const auto& item = icon.getItemData();
+        if (const std::string text = icon.getNumDesc(); !text.empty()) {
+            auto label = poolLabel(num_label_arr, nums);
+            label->setText(text);
+            label->setPosition({at.x + kNumAt.x, at.y + kNumAt.y});
+        }
         if (!item || !item->mode) continue;
         if (item->mode->func_type == IH::func_type::gift_card) {
-            auto badge = poolLabel(gift_label_arr, gifts);
             const auto state = item->getGiftStateStr();
+            if (state.text.empty()) continue;
+            auto badge = poolLabel(gift_label_arr, gifts);
             badge->setText(std::string(state.text));
             badge->setTextColor(engine::Color4(state.colour));
             badge->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
         } else if (model::ItemManager::isEqm(item->mode->item_type) ||
                    item->mode->item_type == IH::itemType::equip_fragment) {
-            auto level = poolLabel(eqm_lv_label_arr, levels);
-            level->setText(icon->getEqmLvDesc());
-            level->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
+            if (const std::string text = icon.getEqmLvDesc(); !text.empty()) {
+                auto level = poolLabel(eqm_lv_label_arr, levels);
+                level->setText(text);
+                level->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
+            }
         }
     }
+    _bandFirst = first;
+    _bandLast = last;
+    for (auto [pool, used] :
+         {std::pair{&num_label_arr, nums}, std::pair{&gift_label_arr, gifts}, std::pair{&eqm_lv_label_arr, levels}})
+        for (std::size_t i = used; i < pool->size(); ++i)
+            (*pool)[i]->setVisible(false);
 }
 
 std::size_t BackPackView::labelsShown() const {
-    return label_batch_node->children().size();
+    std::size_t shown = 0;
+    for (const auto& label : label_batch_node->children())
+        shown += label->isVisible() ? 1 : 0;
+    return shown;
 }
 
 std::shared_ptr<BackpackIcon> BackPackView::iconAt(int row, int column) const {
@@ -253,6 +302,10 @@ void BackPackView::onGridTouch(engine::ui::Widget& widget, engine::ui::TouchEven
     }
     if (type != engine::ui::TouchEventType::Ended) return;
     tapGridAt(widget.touchEndPosition());
+}
+
+void BackPackView::onScroll(engine::ui::ScrollView& /*view*/, engine::ui::ScrollEvent event) {
+    if (event == engine::ui::ScrollEvent::Scrolling) showNumLabel();
 }
 
 void BackPackView::tapGridAt(engine::Vec2 world) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/ScrollMotion.h"
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 
@@ -71,6 +72,7 @@ private:
     void layoutIds(const std::vector<int>& ids, bool all);
     void onTab(int tab);
     void onGridTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
+    void onScroll(engine::ui::ScrollView& view, engine::ui::ScrollEvent event);
     void onBagInit();
     void onBagAdd(const std::map<int, std::shared_ptr<model::Item>>& added);
     void onBagUpdate(const std::vector<int>& ids);
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<engine::ui::Label> poolLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
                                                  std::size_t& used);
     void removeInfoView();
+    void setIconShown(BackpackIcon& icon, bool shown);
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::ScrollView> item_scroll_view;
@@ -94,6 +97,8 @@ private:
     std::unordered_map<int, std::shared_ptr<BackpackIcon>> itemIconDic;
     std::unordered_map<std::string, std::shared_ptr<BackpackIcon>> icon_pos_dic;
     std::vector<std::shared_ptr<engine::ui::Label>> num_label_arr, gift_label_arr, eqm_lv_label_arr;
+    std::vector<std::shared_ptr<BackpackIcon>> _placed;  // the icons laid out, in their places' order
+    int _bandFirst = 0, _bandLast = 0;                   // the places drawn now
     std::optional<int> _tab;
     float _contentHeight = DefaultScrollHeight;
 };
