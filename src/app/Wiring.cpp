@@ -105,6 +105,7 @@ public:
                         std::optional<engine::Vec2> offset) {
         widgets::GuideRenderMgr::getInstance().renderMainFlag(container, stepId, target, offset);
     }
+    void forceFinishEvent() { widgets::GuideRenderMgr::getInstance().forceFinishEvent(); }
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
     // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
@@ -141,7 +142,8 @@ void wireGame(Client& client) {
     model::CharacterDataProxy::getInstance().setSteps({.showScrollBroad = {&wiring, &GameWiring::showScrollBroad}});
     // The guide's model draws through the guide's renderer; the speed hint and the battle's result come with
     // the battle's guide views.
-    model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag}});
+    model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag},
+                                                   .forceFinishEvent = {&wiring, &GameWiring::forceFinishEvent}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

@@ -15,6 +15,8 @@
 
 #include "base/Owner.h"
 #include "engine/armature/Armature.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideCfg.h"
@@ -22,7 +24,10 @@
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/item/Item.h"
 #include "model/role/CharacterManager.h"
+#include "screens/bag/BackPackView.h"
+#include "screens/bag/BackpackIcon.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
 #include "screens/town/SceneItem.h"
@@ -60,6 +65,11 @@ void announce(int stepId) {
                                                        model::GuideStepAnimMsg{stepId, target});
 }
 
+std::shared_ptr<screens::BackPackView> bag() {
+    return std::dynamic_pointer_cast<screens::BackPackView>(
+        framework::WindowCtrl::getInstance().cachedWin("BACKPACK_VIEW"));
+}
+
 class Triggers : public base::Owner {
 public:
     Triggers() {
@@ -78,7 +88,7 @@ TEST(Journey, Guide) {
     std::filesystem::remove_all(folder);
     test::Account account;
     {
-        test::Player player({.role = "veteran", .dataDir = folder});
+        test::Player player({.role = "trader", .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
         ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
         ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
@@ -125,14 +135,47 @@ TEST(Journey, Guide) {
         EXPECT_TRUE(hasPointer(*menu));
         player.advance(1);
         player.screenshot("guide_flag_two");
+
+        // The bag's group. Only the step that armed last waits for its key: the altar's step armed after its
+        // scroll and took the wait from the menu step, so opening the menu ends neither. The bag button's
+        // pointer leads into the bag, whose grid ends that step as it is built, and the grid's pointer stands on
+        // the first tonic until it is tapped.
+        ASSERT_TRUE(player.tap("func_list_btn"));
+        player.advance(0.5);
+        EXPECT_EQ(triggers.ended.back(), 10511);
+        const auto bagButton = hud->find("backpack_btn");
+        announce(10303);
+        player.step();
+        EXPECT_TRUE(hasPointer(*bagButton));
+        ASSERT_TRUE(player.tap("backpack_btn"));
+        ASSERT_TRUE(player.waitFor("item_scroll_view"));
+        player.advance(0.5);
+        EXPECT_EQ(triggers.ended.back(), 10303);
+        EXPECT_FALSE(hasPointer(*bagButton));
+        auto view = bag();
+        ASSERT_NE(view, nullptr);
+        auto tonic = view->iconAt(0, 1);
+        ASSERT_NE(tonic, nullptr);
+        ASSERT_EQ(tonic->getItemData()->mode->base_id, 40001);
+        const auto grid = view->scrollView()->innerContainer();
+        announce(10304);
+        player.advance(0.5);
+        EXPECT_TRUE(hasPointer(*grid));
+        player.screenshot("guide_flag_bag");
+        const auto at = tonic->getItemIcon()->parent()->convertToWorldSpace(tonic->getRealPos());
+        ASSERT_TRUE(player.drag(at, at, 0));
+        player.step();
+        EXPECT_EQ(triggers.ended.back(), 10304);
+        EXPECT_FALSE(hasPointer(*grid));
+        player.advance(1);
     }
     {
-        test::Player again({.role = "veteran", .dataDir = folder});
+        test::Player again({.role = "trader", .dataDir = folder});
         ASSERT_TRUE(test::signIn(again, account));
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
         std::sort(kept.begin(), kept.end());
-        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10511, 10624}));
+        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10511, 10624}));
         auto& guide = GuideDataProxy::getInstance();
         // A recorded step marks its whole group: the hero step after the menu step will not run.
         for (const int done : {10101, 10102, 10302, 10303, 10511, 10624})

@@ -51,8 +51,11 @@ public:
             renderMainFlag;
         // Shows the hint about the VIP speed-up in the running battle.
         base::Callback<void()> showVipSpeedTips;
+        // Ends the current main step with its whole group (the guide's drawing), for models that cannot go on.
+        base::Callback<void()> forceFinishEvent;
     };
     void setSteps(Steps steps) { _steps = std::move(steps); }
+    [[nodiscard]] const Steps& steps() const { return _steps; }
 
     static constexpr char kSpeedTipKey[] = "speedTipCout";
     static constexpr int kSpeedTipEvery = 10;

@@ -19,4 +19,8 @@ bool finishStep(const std::string& key, std::initializer_list<int> steps) {
     return true;
 }
 
+void forceFinishEvent() {
+    GuideDataProxy::getInstance().steps().forceFinishEvent();
+}
+
 }  // namespace model::guide

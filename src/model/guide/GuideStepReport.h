@@ -16,4 +16,8 @@ namespace model::guide {
 // Raises StepFinish with the key when the current main step is one of these; true when it did.
 bool finishStep(const std::string& key, std::initializer_list<int> steps);
 
+// Ends the current main step with its whole group and no record, for a model whose guided item is gone (a
+// window calls widgets::GuideRenderMgr::forceFinishEvent itself).
+void forceFinishEvent();
+
 }  // namespace model::guide

@@ -13,6 +13,8 @@
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
@@ -397,6 +399,9 @@ void ItemManager::onSellRsp(const std::string& bytes) {
         framework::ToastSink::getInstance().show(
             base::formatText("You've earned %d Diamonds and %d VIP EXP", rise, rise));
     }
+    // A sale during the first guided groups may take the item that the guide points at.
+    const auto group = GuideDataProxy::getInstance().getNowGroupId();
+    if (group && (*group == 1 || *group == 2 || *group == 4)) guide::forceFinishEvent();
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 

@@ -17,6 +17,7 @@
 #include "framework/Notifier.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/item/BagKeys.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
@@ -41,6 +42,7 @@ constexpr int kBatchCapacity = 100;
 constexpr int kGuideBagPanel = 10303;
 constexpr int kGuideItemGrid = 10304;
 constexpr int kGuideItemId = 40001;
+constexpr int kGuideUseItem = 10305;
 
 // A batch on the texture that a frame of the sheet lives in, so that every sprite of the layer shares it.
 std::shared_ptr<engine::SpriteBatch> batchOf(std::string_view frame) {
@@ -103,6 +105,26 @@ void BackPackView::init() {
     tabs->addChild(_menu);
     _menu->setScale(kTabScale);
     _menu->setPosition({0, -170});
+
+    _guide.answer("item_item", [this] { return guidedItemSpot(); });
+    _guide.answer("bag_itemgrid", [this] { return guidedItemSpot(); });
+    _guide.answer("backpack_view", _layout);
+    _guide.answer("backpack_item", [this]() -> std::optional<widgets::GuideSpot> {
+        if (!model::guide::isStep({kGuideUseItem}) || !item_info_view) return std::nullopt;
+        return widgets::GuideSpot{item_info_view->apply_btn, std::nullopt};
+    });
+}
+
+std::optional<widgets::GuideSpot> BackPackView::guidedItemSpot() const {
+    // The first in the bag's sorted order, where its icon stands in the grid now.
+    for (const int id : model::ItemManager::getInstance().getBagOrder()) {
+        const auto item = model::ItemManager::getInstance().getItemById(id);
+        if (!item || !item->mode || item->mode->base_id != kGuideItemId) continue;
+        const auto icon = itemIconDic.find(id);
+        if (icon == itemIconDic.end() || !icon->second->getIconBg()->parent()) return std::nullopt;
+        return widgets::GuideSpot{item_scroll_view->innerContainer(), icon->second->getRealPos() + kIconLayerShift};
+    }
+    return std::nullopt;
 }
 
 void BackPackView::open() {
@@ -194,8 +216,7 @@ void BackPackView::layoutIds(const std::vector<int>& ids, bool all) {
         icon_pos_dic[getIconPosKey(row, column)] = icon;
         _placed.push_back(icon);
     }
-    if (all && model::GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideBagPanel)
-        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_bagpanel"));
+    if (all) model::guide::finishStep("click_bagpanel", {kGuideBagPanel});
     showNumLabel();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollMotion.h"
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine {
 class Node;
@@ -69,6 +70,9 @@ public:
     void tapGridAt(engine::Vec2 world);
 
 private:
+    // Where the guide points at the first item of the guided kind in the grid, when it is laid out.
+    [[nodiscard]] std::optional<widgets::GuideSpot> guidedItemSpot() const;
+    widgets::GuideHooks _guide;
     void layoutIds(const std::vector<int>& ids, bool all);
     void onTab(int tab);
     void onGridTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);

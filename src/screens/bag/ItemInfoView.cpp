@@ -110,6 +110,9 @@ void ItemInfoView::build(int mode) {
         apply_btn->setTitleText("Change");
         sell_btn->setTitleText("Forge");
     }
+    // The guide points at the use button for as long as the panel exists.
+    _guide.answer("backpack_eqm", apply_btn);
+    _guide.answer("backpack_ex", apply_btn);
     apply_btn->onTap(this, &ItemInfoView::onApply);
     sell_btn->onTap(this, &ItemInfoView::onSell);
     btn_getbetter->onTap(this, &ItemInfoView::onGetBetter);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/WidgetBase.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine {
 class Armature;
@@ -54,6 +55,7 @@ public:
     std::optional<int> attr_flag;
 
 private:
+    widgets::GuideHooks _guide;
     void build(int mode);
     void renderRows();
     void renderGift();

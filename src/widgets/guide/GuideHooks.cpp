@@ -9,13 +9,6 @@
 
 namespace widgets {
 
-GuideHooks::~GuideHooks() {
-    if (_listening)
-        framework::Notifier::getInstance().remove(
-            GuideEvent::ShowStepAnim,
-            framework::Notifier::Stays<model::GuideStepAnimMsg>{this, &GuideHooks::onShowStepAnim});
-}
-
 void GuideHooks::answer(std::string target, const std::shared_ptr<engine::Node>& container) {
     std::weak_ptr<engine::Node> weak = container;
     answer(std::move(target), [weak]() -> std::optional<GuideSpot> {

@@ -39,8 +39,10 @@ class GuideHooks : public base::Owner {
 public:
     using Finder = std::function<std::optional<GuideSpot>()>;
 
+    // The listener is bound to this object, so it falls silent with it (the bus passes over it), also when a
+    // window outlives the bus at the end of a run.
     GuideHooks() = default;
-    ~GuideHooks();
+    ~GuideHooks() = default;
     GuideHooks(const GuideHooks&) = delete;
     GuideHooks& operator=(const GuideHooks&) = delete;
 
