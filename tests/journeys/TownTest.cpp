@@ -10,6 +10,7 @@
 
 #include "bridge/Global.h"
 #include "engine/armature/Armature.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
@@ -65,6 +66,10 @@ TEST(Journey, Town) {
         EXPECT_TRUE(body && !body->isMissing() && body->getAnimation().isPlaying()) << name;
     }
     player.advance(2);
+    // The town's tune plays, looping.
+    const auto& audio = engine::AudioPlayer::getInstance();
+    EXPECT_NE(audio.currentMusic().find("town"), std::string::npos) << audio.currentMusic();
+    EXPECT_TRUE(audio.currentMusicLoops());
     EXPECT_TRUE(player.shows("Wren Ashdown"));
     EXPECT_EQ(hudText("team_lv_label"), "2");
     EXPECT_EQ(hudText("physical_label"), "40");
