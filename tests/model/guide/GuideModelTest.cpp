@@ -15,8 +15,11 @@
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/item/ItemManager.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
+#include "protocol/bag.pb.h"
+#include "protocol/error_code.pb.h"
 #include "tables/ziv_guide_data.pb.h"
 #include "tables/ziv_nickname_data.pb.h"
 
@@ -415,6 +418,22 @@ TEST_F(GuideModelTest, TheSpeedHintShowsAtTheFirstEligibleBattleAndThenEveryTent
     store.removeStringForKey(GuideDataProxy::kSpeedTipKey);
     proxy().isCanShowVipSpeepTips(true);
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(GuideModelTest, ASaleDuringTheFirstGuidedGroupsEndsTheCurrentStepByForce) {
+    Table t;
+    mainStep(t, 10201, 2, 1);
+    mainStep(t, 10301, 3, 1);
+    load(t);
+    int forced = 0;
+    proxy().setSteps({.forceFinishEvent = {*this, "force", [&forced] { ++forced; }}});
+    pb::bag_sell_rsp sold;
+    sold.set_ret(pb::msg_ret::success);
+    for (const auto& [step, expected] : {std::pair{10201, 1}, std::pair{10301, 1}, std::pair{0, 1}}) {
+        proxy().nowMainTutroialEventId = step;
+        model::ItemManager::getInstance().onSellRsp(sold.SerializeAsString());
+        EXPECT_EQ(forced, expected) << step;
+    }
 }
 
 }  // namespace
