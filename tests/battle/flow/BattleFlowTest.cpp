@@ -8,6 +8,7 @@
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/RoundDriver.h"
+#include "model/item/AttrHelper.h"
 
 namespace {
 
@@ -243,6 +244,64 @@ TEST_F(BattleFlow, ARevivalBegunWhileTheFallStillPlaysLeavesTheDyingList) {
         // No wave end waited out its 8000 ms for a fighter that had risen: the battle ends in time.
     }
     EXPECT_GT(revivals, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace flow_test;
+
+class ReplayBuffs : public FlowFixture {};
+
+// Each hit of a recorded action lists every buff pending in the action so far; a replay hands each buff over once.
+TEST_F(ReplayBuffs, EachRecordedBuffLandsOnceThoughEveryHitRepeatsTheEarlierOnes) {
+    Team team;
+    base::Random random(3);
+    team.heroes[1] = randomHero(random, 20001);
+    team.heroes[1].attrs["hp"] = 1000;
+    team.waves = {{{1, monsterIds[0]}}};
+    const double monsterHp = model::MonsterManager::getInstance().getBaseAttr(monsterIds[0])->at(model::AttrHelper::hp);
+
+    auto& record = battle::BattleReportManager::getInstance();
+    record.reset();
+    record.setInitData({BT::PVE, 50000, 1, std::nullopt});
+    record.addFighter({BT::ATTACKER, 1, 1, BT::ROLE, 1, 20001, 20001, 1000, 1000, 0});
+    record.setCurrentWave(1);
+    record.addFighter({BT::STRIKER, 1, 2, BT::MONSTER, 1, monsterIds[0], 0, 0, 0, 0});
+    record.addRoundAction(1, Color::RED, 3, Color::RED);
+    record.addAttackerAction(1, model::SkillDataCfg::NEAR_NORMAL_ATTACK, 1, 1, {2, {2}});
+    battle::HitRecord hit;
+    hit.hurtNumber = 1;
+    hit.treatNumber = 0;
+    record.addHurtData(1, 2, hit);
+    record.addHurtData(2, 2, hit);
+    const auto tick = [](int id) {
+        model::BuffEffectVO buff;
+        buff.id = id;
+        buff.round = 3;
+        buff.attrArg = -10;
+        buff.attackerId = 1;
+        return buff;
+    };
+    record.addBuff({{2, {tick(model::BuffType::POISONING_OVERLAY)}}}, 1);
+    record.addBuff({{2, {tick(model::BuffType::POISONING_OVERLAY), tick(model::BuffType::BURN_OVERLAY)}}}, 2);
+    record.addPassiveSkillRoundEnd14({});
+    record.addResult(model::BattleResultType::VICTORY);
+
+    const auto data = record.getReportData();
+    ASSERT_TRUE(data);
+    model::BattlePlayReportData reader;
+    reader.setSeedData(*data);
+    battle::BattleOutcome outcome;
+    battle::Battle shown(replayOf(team, reader, outcome));
+    shown.begin();
+    ASSERT_TRUE(shown.runToEnd());
+    // Two hits of 1; the poison that the first hit left is handed over again with the burn at the second, as in
+    // the battle recorded, so it stacks to 20; the burn ticks 10. Taking the second hit's list whole would stack
+    // the poison a third time.
+    EXPECT_EQ(outcome.hpLeft.at(2), std::ceil(monsterHp - 32));
+    EXPECT_EQ(outcome.result, model::BattleResultType::VICTORY);
 }
 
 }  // namespace
