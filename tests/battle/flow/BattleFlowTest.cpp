@@ -106,11 +106,13 @@ TEST_F(BattleFlow, AThousandSeededBattlesEndRepeatAndReplay) {
     int beyond = 0;
     int drifted = 0;
     int victories = 0;
+    double battleSeconds = 0;
     for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
         const Team team = randomTeam(seed);
         const auto outcome = fight(team, seed);
         ASSERT_TRUE(outcome.settled) << "seed " << seed;
         victories += outcome.result == Result::VICTORY ? 1 : 0;
+        battleSeconds += outcome.battleMs / 1000;
         if (seed % 25 == 0) {
             EXPECT_EQ(fight(team, seed).record, outcome.record) << "seed " << seed;
         }
@@ -128,7 +130,7 @@ TEST_F(BattleFlow, AThousandSeededBattlesEndRepeatAndReplay) {
         }
     }
     std::cout << "replays ending alike: " << same << ", beyond the record: " << beyond << ", drifted: " << drifted
-              << ", victories: " << victories << "\n";
+              << ", victories: " << victories << ", battle seconds: " << battleSeconds << "\n";
 }
 
 TEST_F(BattleFlow, AReplayThatDriftsStillEndsWithTheRecordedResult) {
