@@ -34,6 +34,7 @@
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/login/LoginCfg.h"
 #include "model/pet/PetDataProxy.h"
@@ -110,14 +111,6 @@ public:
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
     // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
     // from the holdings push (which empties the store first).
-    void snapshotWornGear(const pb::role_info_rsp& snapshot) {
-        model::ItemManager::getInstance().loadWornGear(snapshot.eqm_info().eqms(), snapshot.team_info().combat_info());
-    }
-    void transformWornGear(const pb::role_transform_info_rsp& push) {
-        auto& items = model::ItemManager::getInstance();
-        items.clearAllEqm();
-        items.loadWornGear(push.eqms(), push.team().combat_info());
-    }
 };
 
 }  // namespace
@@ -157,14 +150,27 @@ void wireGame(Client& client) {
     auto& role = model::CharacterManager::getInstance();
     auto& roleData = model::CharacterDataProxy::getInstance();
     auto& quests = model::TaskManager::getInstance();
+    auto& heroes = model::HeroManager::getInstance();
     auto& items = model::ItemManager::getInstance();
+    // The bag's questions about the heroes that wear gear and eat potions.
+    items.setHeroSteps({
+        .holdsBattlePosition = {&heroes, &model::HeroManager::holdsBattlePosition},
+        .battleSlotItem = {&heroes, &model::HeroManager::battleSlotItem},
+        .setBattleSlotItem = {&heroes, &model::HeroManager::setBattleSlotItem},
+        .findHeroByGemId = {&heroes, &model::HeroManager::soulStoneHero},
+        .heroLevel = {&heroes, &model::HeroManager::heroLevel},
+        .updateHeroInfoByClient = {&heroes, &model::HeroManager::applyHeroRecord},
+        .refreshAllHero = {&heroes, &model::HeroManager::refreshAllHero},
+        .findFitHeroToEqmOn = {&heroes, &model::HeroManager::findFitHeroToEqmOn},
+    });
     sender.setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
-        .transform = {{&wiring, &GameWiring::transformWornGear},
+        .transform = {{&heroes, &model::HeroManager::applyTransform},
                       {&role, &model::CharacterManager::applyTransformAssets},
                       {&items, &model::ItemManager::applyTransformBag}},
-        .ext = {{&quests, &model::TaskManager::applyExtTask},
+        .ext = {{&heroes, &model::HeroManager::applyExtHeroes},
+                {&quests, &model::TaskManager::applyExtTask},
                 {&role, &model::CharacterManager::applyExtNotify},
                 {&sender, &framework::ComSender::applySystemInfo},
                 {&sender, &framework::ComSender::applyGlobalReset},
@@ -183,8 +189,9 @@ void wireGame(Client& client) {
         .first = {{&quests, &model::TaskManager::applySnapshotTime}},
         .models = {{&items, &model::ItemManager::applySnapshotBag},
                    {&quests, &model::TaskManager::applySnapshotTasks},
+                   {&heroes, &model::HeroManager::applySnapshotHeroes},
                    {&team, &model::TeamManager::applySnapshotTeam},
-                   {&wiring, &GameWiring::snapshotWornGear},
+                   {&heroes, &model::HeroManager::applySnapshotEqms},
                    {&model::SysSettingMgr::getInstance(), &model::SysSettingMgr::applySnapshotSettings}},
     });
 

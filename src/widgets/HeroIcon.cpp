@@ -35,6 +35,7 @@ std::shared_ptr<HeroIcon> HeroIcon::create() {
 void HeroIcon::setHeroId(int heroId, std::optional<int> sex) {
     this->id = heroId;
     const model::HeroInfo* hero = model::HeroManager::getInstance().getHeroInfoById(heroId);
+    if (hero && !hero->isOwned()) hero = nullptr;
     if (heroId > 0 && !hero) framework::cclog("HeroIcon: the player owns no hero %d", heroId);
     hero_info = hero ? std::optional<model::HeroInfo>(*hero) : std::nullopt;
     showPortrait(sex);

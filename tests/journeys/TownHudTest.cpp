@@ -34,7 +34,7 @@ TEST(Journey, TownHud) {
     EXPECT_TRUE(hud->isMenuOpen());
     player.advance(0.5);
     player.screenshot("mainui_menu");
-    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.tap("sprite_btn"));
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
     EXPECT_FALSE(hud->isMenuOpen());
     player.advance(3);

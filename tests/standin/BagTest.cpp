@@ -91,9 +91,15 @@ TEST_F(BagServerTest, PacksOpenWhileValidAndGrantTheirContentsAsAmountsAdded) {
 TEST_F(BagServerTest, PotionsLevelAHeroUpToTheTeamLevel) {
     auto player = newPlayer();
     const auto role = snapshot(*player);
-    const auto fed = use(*player, held(role, 40005)->id(), 1, 10000);
+    // Three Traveller's Tonics, 7500 experience from level 40: 2091, 2184 and 2279 reach level 43.
+    const auto fed = use(*player, held(role, 40005)->id(), 3, 10000);
     ASSERT_EQ(fed.ret(), pb::msg_ret::success);
-    EXPECT_EQ(fed.hero().lev(), 45);  // from 40, stopped at the team level
+    EXPECT_EQ(fed.hero().lev(), 43);
+    EXPECT_EQ(fed.hero().exp(), 7500 - 2091 - 2184 - 2279);
+    // Eleven Dawnroot Tonics would reach beyond the team level: the hero stops at 45.
+    const auto capped = use(*player, held(role, 40001)->id(), 11, 10000);
+    ASSERT_EQ(capped.ret(), pb::msg_ret::success);
+    EXPECT_EQ(capped.hero().lev(), 45);
     EXPECT_EQ(use(*player, held(role, 40001)->id(), 1, 10000).ret(), pb::msg_ret::err_not_enough_team_lev);
 }
 

@@ -8,6 +8,7 @@ void addAll(framework::WindowRegistry& rows) {
     addBagWindows(rows);
     addRoleWindows(rows);
     addSettingsWindows(rows);
+    addHeroWindows(rows);
 }
 
 }  // namespace app::windows

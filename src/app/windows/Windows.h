@@ -27,5 +27,7 @@ void addBagWindows(framework::WindowRegistry& rows);
 void addRoleWindows(framework::WindowRegistry& rows);
 // The settings window and the chat blacklist.
 void addSettingsWindows(framework::WindowRegistry& rows);
+// The hero roster and the hero window.
+void addHeroWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

@@ -8,7 +8,20 @@
 #include "framework/EventKey.h"
 #include "model/guide/GuideVo.h"
 
+namespace model {
+// Where a hero was obtained, for the hero-obtained animation.
+namespace GuideGetHeroArea {
+inline constexpr int HeroListView = 3;
+}
+struct GuideHeroAnimParams {
+    int hero_id = 0;
+    int area = 0;
+};
+}  // namespace model
+
 namespace CmdName {
+// The hero-obtained animation: the new hero's card and show.
+inline constexpr framework::WindowKey<model::GuideHeroAnimParams> GuideHeroAnimScene{"GuideHeroAnimScene"};
 // The name window of a player who has chosen a gender and no name yet.
 inline constexpr framework::WindowKey<> NICKNAME_SCENE{"NICKNAME_SCENE"};
 // The main guide window, which draws a main step over the whole screen.

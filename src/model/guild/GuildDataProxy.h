@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Run.h"
 
@@ -29,12 +30,26 @@ public:
     // The icon's picture of the window last met.
     [[nodiscard]] const std::string& getCurGuildFightViewRes() const { return _fightViewRes; }
 
+    // A guild skill that the player has learned.
+    struct MeSkillVo {
+        int id = 0;
+        int lev = 0;
+    };
+    // The player's learned guild skills; a player outside a guild has learned none.
+    [[nodiscard]] const std::vector<MeSkillVo>& getMeSkillVoList() const { return _meSkills; }
+    // The passive bonus of a guild skill at a level, by attribute key; nothing for a level without one.
+    [[nodiscard]] const std::map<std::string, double, std::less<>>* getSkillPassiveVoByLev(int /*id*/,
+                                                                                           int /*lev*/) const {
+        return nullptr;
+    }
+
 private:
     friend base::Singleton<GuildDataProxy>;
     GuildDataProxy() = default;
 
     std::map<int, GuildIconVo> _icons;
     std::string _fightViewRes = "i18n_guild_fight_perpareing";
+    std::vector<MeSkillVo> _meSkills;
 };
 
 }  // namespace model

@@ -19,9 +19,16 @@ struct HeroFashionData {
 
     static HeroFashionData create() { return {}; }
     void setOneAttr(int flag, double value) { attrs[flag] = value; }
+    void setData(int flag, double value) { setOneAttr(flag, value); }
     [[nodiscard]] const AttrMap& getAttr() const { return attrs; }
     // The flags whose value is above 0, ascending.
     [[nodiscard]] std::vector<int> getAttrKeys() const;
+};
+
+// One attribute bonus of an outfit: the flag and a whole value.
+struct FashionBonus {
+    int key = 0;
+    double value = 0;
 };
 
 struct FashionGrowData {

@@ -45,11 +45,12 @@ void HeroInfo::setDefaultSkill(int act1, int act2, int act3, int pas1, int pas2,
         add(pas_skills, skillId);
 }
 
-void HeroInfo::setExtData(int heroId, int level, int stars, int experience, const OutfitSlots* /*outfitSlots*/) {
+void HeroInfo::setExtData(int heroId, int level, int stars, int experience, const OutfitSlots* outfitSlots) {
     id = heroId;
     cur_lev = level;
     cur_stars = stars;
     exp = experience;
+    setFashionFromServer(outfitSlots);
 }
 
 std::optional<int> HeroInfo::getSkillIdx(int skillId) const {
@@ -98,7 +99,7 @@ std::optional<double> HeroInfo::getAttr(int flag) const {
     return it->second;
 }
 
-bool HeroInfo::setOtherHeroInfo(int baseId, int level, int stars, const WornOutfits* /*worn*/) {
+bool HeroInfo::setOtherHeroInfo(int baseId, int level, int stars, const WornOutfits* worn) {
     const HeroInfo* catalogue = HeroManager::getInstance().getHeroInfoByBaseId(baseId);
     if (!catalogue) {
         framework::cclog("no hero %d in the hero table", baseId);
@@ -114,6 +115,7 @@ bool HeroInfo::setOtherHeroInfo(int baseId, int level, int stars, const WornOutf
                     skillOf(catalogue->default_skills, 2), skillOf(catalogue->pas_skills, 0),
                     skillOf(catalogue->pas_skills, 1), skillOf(catalogue->pas_skills, 2));
     setExtData(baseId, level, stars, 0);
+    setCurWear(worn);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/battle/BattleEncryptAttrData.h"
+#include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroSkillInfo.h"
 #include "model/item/AttrHelper.h"
 #include "model/item/ItemModel.h"
@@ -26,6 +27,8 @@ class sel_model_info;
 }  // namespace pb
 
 namespace model {
+
+class Item;
 
 class HeroInfo {
 public:
@@ -96,18 +99,41 @@ public:
 
     [[nodiscard]] bool isOwned() const { return id > 0; }
 
-    // An outfit the hero owns: its stars and its item row.
-    struct FashionEquip {
+    // An outfit of the hero: its id, grade, item row and outfit row. A worn entry's grade is not kept.
+    struct OutfitEntry {
+        int fashionId = 0;
         int stars = 0;
         std::shared_ptr<const ItemModel> mode;
+        const HeroFashionData* fashionMode = nullptr;
     };
-    // The outfits the hero owns, by outfit slot. Outfits are not read yet, so a hero owns none.
-    [[nodiscard]] std::map<int, std::vector<FashionEquip>> getFashionSlotEquipsList() const { return {}; }
-    // Gear lives per team position, so a record's own container holds none.
-    [[nodiscard]] bool hasEquip(int /*slot*/) const { return false; }
+    using FashionEquip = OutfitEntry;
+
+    // Rebuilds the whole outfit state from the server's outfit-slot records; nothing when there are none. Each
+    // slot's item (its forge state) is registered with the hero manager and entered in the store of worn items.
+    void setFashionFromServer(const OutfitSlots* slots);
+    // Another player's worn outfits, as pairs of slot and outfit id.
+    void setCurWear(const WornOutfits* worn);
+    // The worn skin and the model it gives.
+    void makeFashionSkin();
+    // Changes the outfit worn in a slot; 0 takes it off.
+    void setFashionId(int slot, int fashionId);
+    // The owned outfits by slot, the worn ones, and those not owned.
+    [[nodiscard]] const std::map<int, std::vector<OutfitEntry>>& getFashionSlotEquipsList() const { return _owned; }
+    [[nodiscard]] const OutfitEntry* getFashionSlotEquip(int slot, int fashionId) const;
+    [[nodiscard]] const std::map<int, OutfitEntry>& getFashionCurWearList() const { return _worn; }
+    [[nodiscard]] const std::vector<OutfitEntry>* getUnGetFashionList(int slot) const;
+    // Per attribute the sum of the full bonuses of the slot's owned outfits, by ascending flag.
+    [[nodiscard]] std::vector<FashionBonus> getFashionSlotEquipAddition(int slot) const;
+    [[nodiscard]] int getFashionCurWearCout() const { return static_cast<int>(_worn.size()); }
+    // The slot's item while an outfit is worn there; else none.
+    [[nodiscard]] std::shared_ptr<Item> getFashionCurWearItem(int slot) const;
 
 private:
     HeroSkillInfo* slotOf(int skillId, std::optional<int> kind);
+
+    std::map<int, std::vector<OutfitEntry>> _owned;
+    std::map<int, std::vector<OutfitEntry>> _unowned;
+    std::map<int, OutfitEntry> _worn;
 };
 
 }  // namespace model

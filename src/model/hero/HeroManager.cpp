@@ -1,15 +1,140 @@
+// The hero manager's construction, the catalogue and the roster.
+
 #include "model/hero/HeroManager.h"
 
+#include <algorithm>
+
+#include "base/LiteralReader.h"
+#include "base/LiteralTable.h"
+#include "bridge/Global.h"
 #include "framework/ComResMgr.h"
+#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
-#include "model/hero/HeroFashionData.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/Log.h"
+#include "framework/Notifier.h"
+#include "model/hero/HeroKeys.h"
+#include "model/item/BagKeys.h"
+#include "model/item/HeroHelper.h"
+#include "model/item/Item.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
+#include "protocol/CommandOf.h"
+#include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/hero.pb.h"
+#include "protocol/role.pb.h"
 #include "tables/ziv_hero_data.pb.h"
 
 namespace model {
+namespace {
+
+constexpr double kRatio = 10000;      // the table writes ratios in ten-thousandths
+constexpr int kResistanceScale = 10;  // four resistances of the base sheet are kept in tenths
+
+template <class Row, class Holder>
+void fillAttrs(const Row& row, Holder& holder, int resistanceScale) {
+    namespace f = AttrHelper;
+    holder.setData(f::hp, row.hp_max());
+    holder.setData(f::atk, row.atk());
+    holder.setData(f::pdef, row.pdef());
+    holder.setData(f::crit, row.crit());
+    holder.setData(f::block, row.block());
+    holder.setData(f::def_break, row.def_break());
+    holder.setData(f::evasion, row.evasion());
+    holder.setData(f::atk_speed, row.atk_speed());
+    holder.setData(f::fight_back, row.fight_back());
+    holder.setData(f::reduce_harm, row.reduce_harm());
+    holder.setData(f::real_harm, row.real_harm());
+    holder.setData(f::anti_stun, row.anti_stun());
+    holder.setData(f::anti_silent, row.anti_silent());
+    holder.setData(f::anti_chaos, row.anti_chaos());
+    holder.setData(f::anti_stone, row.anti_stone());
+    holder.setData(f::anti_polymorph, row.anti_polymorph());
+    holder.setData(f::anti_taunt, row.anti_taunt());
+    holder.setData(f::anti_sleep, row.anti_sleep());
+    holder.setData(f::tought, row.tought());
+    holder.setData(f::break_atk, row.break_atk());
+    holder.setData(f::suck_blood, row.suck_blood());
+    holder.setData(f::stare, row.stare());
+    holder.setData(f::anti_breakarmour, row.anti_breakarmour() * resistanceScale);
+    holder.setData(f::anti_poisoning, row.anti_poisoning() * resistanceScale);
+    holder.setData(f::anti_burn, row.anti_burn() * resistanceScale);
+    holder.setData(f::anti_bleed, row.anti_bleed() * resistanceScale);
+}
+
+// "{'stand'},{'attack01',3001,0}" read as the elements of a list of steps.
+std::vector<HeroManager::ActStep> actListOf(const std::string& text) {
+    std::vector<HeroManager::ActStep> steps;
+    const auto value = base::literal::stringToTable("{" + text + "}");
+    if (!value || !value->table()) return steps;
+    for (const auto& entry : value->table()->sequence()) {
+        const auto* step = entry.table();
+        if (!step) continue;
+        const auto parts = step->sequence();
+        HeroManager::ActStep one;
+        if (!parts.empty() && parts[0].text()) one.movement = *parts[0].text();
+        if (parts.size() > 1) one.front = static_cast<int>(parts[1].integer().value_or(0));
+        if (parts.size() > 2) one.back = static_cast<int>(parts[2].integer().value_or(0));
+        if (!one.movement.empty()) steps.push_back(std::move(one));
+    }
+    return steps;
+}
+
+}  // namespace
+
+HeroManager::HeroManager() {
+    ItemManager::getInstance();
+    readOnce();
+    addEvent();
+}
+
+void HeroManager::addEvent() {
+    auto& net = bridge::Global::getInstance();
+    net.RegisterNetworkCmd(pb::commandOf<pb::hero_add_rsp>(),
+                           {*this, "onHeroAddRsp", [this](const std::string& b) {
+                                pb::hero_add_rsp reply;
+                                if (!reply.ParseFromString(b)) return;
+                                if (reply.ret() != pb::msg_ret::success) {
+                                    framework::cclog("hero add push refused: %d", reply.ret());
+                                    return;
+                                }
+                                addHerosBySrv(reply.heroes());
+                                framework::ComSender::getInstance().dealExtInfo(reply.ext());
+                            }});
+    net.RegisterNetworkCmd(pb::commandOf<pb::hero_info_rsp>(),
+                           {*this, "onUpdateHeroInfoRsp", [this](const std::string& b) {
+                                pb::hero_info_rsp reply;
+                                if (!reply.ParseFromString(b)) return;
+                                if (reply.ret() != pb::msg_ret::success) {
+                                    framework::cclog("hero info push refused: %d", reply.ret());
+                                    return;
+                                }
+                                const auto& hero = reply.hero();
+                                updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), hero.stars(),
+                                                       &hero.pos_models());
+                                framework::ComSender::getInstance().dealExtInfo(reply.ext());
+                            }});
+    net.RegisterNetworkCmd(pb::commandOf<pb::hero_skill_upgrade_rsp>(), {this, &HeroManager::onSkillUpgradeRsp});
+
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::ChangeItemStorage,
+               framework::Notifier::Stays<ChangeItemStoragePayload>{
+                   *this, "ChangeItemStorage", [this](const ChangeItemStoragePayload& params) {
+                       if (params.item) sendHeroEqmOnReq(params.hero_id, params.location, *params.item);
+                   }});
+    bus.regist(CmdName::TEAM_INIT_HERO,
+               framework::Notifier::Stays<void>{*this, "TEAM_INIT_HERO", [this] { resetEqmHeroId(); }});
+    bus.regist(CmdName::GameStar, framework::Notifier::MayLeave<void>{*this, "GameStar", [this] {
+                                                                          onGameStar();
+                                                                          return true;
+                                                                      }});
+    bus.regist(CmdName::BagAddNewEqmItem, {this, &HeroManager::onBagAddNewEqm});
+}
 
 void HeroManager::readOnce() {
     if (_read) return;
-    _read = true;
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_hero_data>();
     for (const auto& row : table.hero_base_rows()) {
         HeroInfo hero;
@@ -20,23 +145,55 @@ void HeroManager::readOnce() {
         hero.setDefaultSkill(row.act_skill1(), row.act_skill2(), row.act_skill3(), row.pas_skill1(), row.pas_skill2(),
                              row.pas_skill3());
         _heroes.insert_or_assign(row.base_id(), std::move(hero));
+        if (row.soul_gem_id() > 0) _soulStones[row.soul_gem_id()] = row.base_id();
     }
-}
-
-HeroInfo* HeroManager::getHeroInfoByBaseId(int baseId) {
-    readOnce();
-    auto it = _heroes.find(baseId);
-    return it == _heroes.end() ? nullptr : &it->second;
-}
-
-const HeroInfo* HeroManager::getHeroInfoById(int heroId) {
-    const HeroInfo* hero = heroId > 0 ? getHeroInfoByBaseId(heroId) : nullptr;
-    return hero && hero->isOwned() ? hero : nullptr;
-}
-
-const std::map<int, HeroInfo>& HeroManager::getHeroCatalogue() {
-    readOnce();
-    return _heroes;
+    for (const auto& row : table.base_attr_rows()) {
+        HeroBaseAttr holder = HeroBaseAttr::create();
+        fillAttrs(row, holder, kResistanceScale);
+        _baseAttrs.insert_or_assign(row.base_id(), std::move(holder));
+    }
+    for (const auto& row : table.attr_grow_rows()) {
+        HeroGrowAttr holder = HeroGrowAttr::create();
+        fillAttrs(row, holder, 1);
+        _growAttrs.insert_or_assign(row.base_id(), std::move(holder));
+    }
+    for (const auto& row : table.lev_up_rows())
+        _levUp[row.lev()] = row.exp();
+    for (const auto& row : table.upgrade_cost_rows())
+        _upgradeCost[row.star()] = {row.soul_gem(), row.cost_coin(), row.grow_ration_one() / kRatio,
+                                    row.grow_ration_two() / kRatio};
+    for (const auto& row : table.hero_act_list_rows())
+        _actLists[row.hero_id()] = actListOf(row.act_list());
+    for (const auto& row : table.hero_skill_act_list_rows())
+        _skillEffects[row.skill_id()] = row.effect_id();
+    for (const auto& row : table.fashion_base_rows()) {
+        HeroFashionData data = HeroFashionData::create();
+        data.heroId = row.base_id();
+        data.sex = row.sex();
+        data.fashionId = row.fashion_id();
+        data.actionId = row.action_id();
+        data.baseId = row.item_base();
+        data.pos = row.pos();
+        fillAttrs(row, data, 1);
+        // Only values above 0 count; the holder keeps every column, the bonus reads the positive ones.
+        auto& slot = _fashionDataDict[data.heroId][data.fashionId][std::to_string(data.sex)];
+        slot = std::move(data);
+        _fashionDataDict2[std::to_string(slot.baseId) + "_" + std::to_string(slot.sex)] = &slot;
+        _fashionDataDict3[std::to_string(slot.fashionId) + "_" + std::to_string(slot.sex)] = &slot;
+    }
+    for (const auto& row : table.fashion_grow_rows()) {
+        FashionGrowData grow = FashionGrowData::create();
+        grow.fashionId = row.fashion_id();
+        grow.star = row.star();
+        grow.cost_item = row.cost_item();
+        grow.cost_coin = row.cost_coin();
+        grow.grow_ration_one = row.grow_ration_one() / kRatio;
+        grow.grow_ration_two = row.grow_ration_two() / kRatio;
+        _fashionGrowDict[grow.fashionId][grow.star] = grow;
+    }
+    for (const auto& row : table.attr_desc_rows())
+        _attrDescDict[row.attr_id()] = row.attr_content();
+    _read = true;
 }
 
 void HeroManager::loadHeroIconPlist() {
@@ -47,13 +204,158 @@ void HeroManager::loadSkillIconPlist() {
     framework::ComResMgr::getInstance().loadRes(kSkillIconPlist, kSkillIconTexture);
 }
 
-const HeroFashionData* HeroManager::getCfgFashionDataByBaseId(int /*baseId*/) const {
-    return nullptr;
+HeroInfo* HeroManager::getHeroInfoByBaseId(int baseId) {
+    readOnce();
+    auto it = _heroes.find(baseId);
+    return it == _heroes.end() ? nullptr : &it->second;
 }
 
-std::vector<HeroManager::FashionBonus> HeroManager::getFashionAddtion(int /*fashionBaseId*/, int /*stars*/,
-                                                                      int /*heroId*/) const {
-    return {};
+const std::map<int, HeroInfo>& HeroManager::getHeroCatalogue() {
+    readOnce();
+    return _heroes;
+}
+
+int HeroManager::playerSex() const {
+    return CharacterManager::getInstance().getBaseData().getSex();
+}
+
+// --- the roster ----------------------------------------------------------------------------------------------
+
+void HeroManager::initHeroList(const HeroRecords& records, int type) {
+    _isHeroListInit = true;
+    for (const auto& record : records) {
+        HeroInfo* hero = getHeroInfoByBaseId(record.base_id());
+        if (!hero) {
+            framework::cclog("roster: no hero %d in the hero table", record.base_id());
+            continue;
+        }
+        hero->setExtData(record.id(), record.lev(), record.stars(), record.exp(), &record.pos_models());
+        setHeroAttrChange(record.base_id(), true);
+        if (type == HeroHelper::hero_info_req_type::all)
+            for (const auto& skill : record.skills())
+                hero->setSkillInfo(skill.id(), skill.lev());
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::HeroInfoInit);
+}
+
+void HeroManager::applySnapshotHeroes(const pb::role_info_rsp& snapshot) {
+    initHeroList(snapshot.hero_info().heros(), snapshot.hero_info().type());
+}
+
+void HeroManager::applyTransform(const pb::role_transform_info_rsp& push) {
+    initHeroList(push.heroes(), HeroHelper::hero_info_req_type::all);
+    reloadHeroAllEqms(push.eqms());
+}
+
+void HeroManager::applyExtHeroes(const pb::ext_info& ext) {
+    if (!ext.has_hero_info()) return;
+    addHerosBySrv(ext.hero_info().add_heroes());
+    addHerosBySrv(ext.hero_info().hero_bases());
+}
+
+void HeroManager::applySnapshotEqms(const pb::role_info_rsp& snapshot) {
+    setHeroAllEqms(snapshot.eqm_info().eqms());
+    initInitBattleEqmStatus();
+}
+
+void HeroManager::addHerosBySrv(const HeroRecords& records) {
+    for (const auto& record : records) {
+        const HeroInfo* hero = getHeroInfoByBaseId(record.id());
+        if (!hero) {
+            framework::cclog("roster: no hero %d in the hero table", record.id());
+            continue;
+        }
+        if (hero->isOwned())
+            updateHeroInfoByClient(record.id(), record.lev(), record.exp(), record.stars(), &record.pos_models());
+        else
+            addHero(record.id(), record.lev(), record.stars(), record.exp(), &record.skills(), &record.pos_models());
+    }
+}
+
+void HeroManager::addHero(int baseId, int level, int stars, int exp, const SkillRecords* skills,
+                          const HeroInfo::OutfitSlots* outfits) {
+    HeroInfo* hero = getHeroInfoByBaseId(baseId);
+    if (!hero) {
+        framework::cclog("No Information found");
+        return;
+    }
+    hero->setExtData(baseId, level, stars, exp, outfits);
+    if (skills)
+        for (const auto& skill : *skills)
+            hero->setSkillInfo(skill.id(), skill.lev());
+    setHeroAttrChange(baseId, true);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::UpdateHeroListView, baseId);
+}
+
+void HeroManager::updateHeroInfoByClient(int baseId, int level, int exp, std::optional<int> stars,
+                                         const HeroInfo::OutfitSlots* outfits) {
+    HeroInfo* hero = getHeroInfoByBaseId(baseId);
+    if (!hero) {
+        framework::cclog("No Information found");
+        return;
+    }
+    setHeroAttrChange(baseId, true);
+    if (!hero->isOwned()) return;
+    hero->setExtData(baseId, level, stars.value_or(hero->cur_stars), exp, outfits);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::UpdateHeroInfo, baseId);
+}
+
+std::pair<std::vector<HeroInfo*>, std::vector<HeroInfo*>> HeroManager::getHeroArrByPos(int stand, bool sort) {
+    readOnce();
+    std::vector<HeroInfo*> owned;
+    std::vector<HeroInfo*> others;
+    for (auto& [baseId, hero] : _heroes) {
+        if (stand != 0 && hero.pos != stand) continue;
+        (hero.isOwned() ? owned : others).push_back(&hero);
+    }
+    if (!sort) return {owned, others};
+    auto& team = TeamManager::getInstance();
+    std::map<int, int> power;
+    std::map<int, bool> inBattle;
+    for (HeroInfo* hero : owned) {
+        power[hero->base_id] = getFightCapacity(hero->base_id);
+        inBattle[hero->base_id] = team.isHeroInBattle(hero->base_id) > 0;
+    }
+    std::sort(owned.begin(), owned.end(), [&](const HeroInfo* a, const HeroInfo* b) {
+        if (inBattle[a->base_id] != inBattle[b->base_id]) return inBattle[a->base_id];
+        if (a->cur_lev != b->cur_lev) return a->cur_lev > b->cur_lev;
+        if (a->cur_stars != b->cur_stars) return a->cur_stars > b->cur_stars;
+        if (power[a->base_id] != power[b->base_id]) return power[a->base_id] > power[b->base_id];
+        return a->base_id < b->base_id;
+    });
+    const UpgradeCost* unlock = getUpgradeCost(1);
+    const int need = unlock ? unlock->soul_gem : 0;
+    auto& items = ItemManager::getInstance();
+    std::sort(others.begin(), others.end(), [&](const HeroInfo* a, const HeroInfo* b) {
+        const int na = items.getSoulStoneNum(a->soul_gem_id);
+        const int nb = items.getSoulStoneNum(b->soul_gem_id);
+        const bool ra = na >= need;
+        const bool rb = nb >= need;
+        if (ra != rb) return ra;
+        if (!ra && na != nb) return na > nb;
+        return a->base_id < b->base_id;
+    });
+    return {owned, others};
+}
+
+const std::vector<HeroManager::ActStep>* HeroManager::getHeroActListById(int baseId) {
+    readOnce();
+    auto found = _actLists.find(baseId);
+    return found == _actLists.end() ? nullptr : &found->second;
+}
+
+std::optional<int> HeroManager::getHeroSkillEffect(int skillId) {
+    readOnce();
+    auto found = _skillEffects.find(skillId);
+    if (found == _skillEffects.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<int> HeroManager::findHeroByGemId(int soulStoneId) {
+    readOnce();
+    auto found = _soulStones.find(soulStoneId);
+    if (found == _soulStones.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace model

@@ -1,48 +1,205 @@
 #pragma once
-// The hero model of the run. For now it holds what the shared widgets and the records need of it: the hero
-// catalogue (one record per hero of the hero table, read once), the ids of the two heroes whose pictures follow
-// the player's sex, the hero and skill picture sheets, and the outfit lookup. The roster (which heroes the
-// player owns) joins it with its feature; until then the player owns none.
+// The hero model of the run. It reads the hero catalogue once (one HeroInfo record per configured hero, kept for
+// the whole run: owning a hero fills the record that is already there, so references to records stay valid) and
+// keeps the player's roster as the server reports it. On top of the catalogue it computes attributes and combat
+// power, sends the star-up and applies the star-up and skill replies, keeps the outfit configuration and the gear
+// worn on each of the six team positions, and answers the heroes' red-dot questions.
+//
+//   auto& heroes = model::HeroManager::getInstance();
+//   auto [owned, locked] = heroes.getHeroArrByPos(model::ItemHelper::limitStand::Front);
+//   int power = heroes.getFightCapacity(10001);
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "base/Owner.h"
 #include "base/Run.h"
+#include "model/hero/EquipListVo.h"
+#include "model/hero/HeroAttrHolders.h"
+#include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroInfo.h"
+#include "model/team/TeamManager.h"
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+namespace pb {
+class ext_info;
+class hero_info;
+class role_info_rsp;
+class role_transform_info_rsp;
+class hero_skill_info;
+class stand_eqm;
+}  // namespace pb
 
 namespace model {
 
-struct HeroFashionData;
+class Item;
 
-class HeroManager : public base::Singleton<HeroManager> {
+class HeroManager : public base::Singleton<HeroManager>, public base::Owner {
 public:
+    using HeroRecords = google::protobuf::RepeatedPtrField<pb::hero_info>;
+    using SkillRecords = google::protobuf::RepeatedPtrField<pb::hero_skill_info>;
+    using StandEqms = google::protobuf::RepeatedPtrField<pb::stand_eqm>;
+
+    static constexpr int MAX_HERO_LEVEL = 99;
     static constexpr int LEADING_HERO_ID = 10000;  // the player's own avatar
-    static constexpr int PLOT_HERO_ID = 50000;     // the story hero
+    static constexpr int MAX_HERO_STAR = 5;
+    static constexpr int PLOT_HERO_ID = 50000;  // the story hero
 
-    // Reads the hero table once per run; the lookups below read it on first use too.
+    // One star count's cost: soul stones and gold to reach it, and the star ratios of the attributes.
+    struct UpgradeCost {
+        int soul_gem = 0;
+        int cost_coin = 0;
+        double grow_ration_one = 1;
+        double grow_ration_two = 0;
+    };
+    // One step of a hero's show: a movement of its figure and the effects in front of and behind it (0: none).
+    struct ActStep {
+        std::string movement;
+        int front = 0;
+        int back = 0;
+    };
+
+    // --- catalogue and roster -------------------------------------------------------------------------------
+
+    // Reads the hero table once per run; the lookups read it on first use too.
     void readHeroData() { readOnce(); }
-
-    // The catalogue record of a hero; nothing for a base id that the hero table lacks.
-    [[nodiscard]] HeroInfo* getHeroInfoByBaseId(int baseId);
-    // The player's own hero of that id; nothing for a hero the player does not own.
-    [[nodiscard]] const HeroInfo* getHeroInfoById(int heroId);
-    // Every catalogue record by base id.
-    [[nodiscard]] const std::map<int, HeroInfo>& getHeroCatalogue();
-
-    // The hero picture sheet "ui/common/hero_icon.plist" and the skill picture sheet, once per run.
     void loadHeroIconPlist();
     void loadSkillIconPlist();
 
-    // The outfit row of an outfit item. Outfits are not read yet, so no item is one.
-    [[nodiscard]] const HeroFashionData* getCfgFashionDataByBaseId(int baseId) const;
+    // The catalogue record of a hero; nothing for a base id that the hero table lacks. Both look up the same
+    // record: an owned hero's id equals its base id.
+    [[nodiscard]] HeroInfo* getHeroInfoByBaseId(int baseId);
+    [[nodiscard]] HeroInfo* getHeroInfoById(int heroId) { return getHeroInfoByBaseId(heroId); }
+    // Every catalogue record by base id.
+    [[nodiscard]] const std::map<int, HeroInfo>& getHeroCatalogue();
+    [[nodiscard]] bool isHeroListInit() const { return _isHeroListInit; }
 
-    // One attribute bonus of an outfit: the flag and a whole value.
-    struct FashionBonus {
-        int key = 0;
-        double value = 0;
+    // Fills the roster from the server's records (type 1 also sets the skill levels) and raises HeroInfoInit.
+    void initHeroList(const HeroRecords& records, int type);
+    // Updates owned heroes and adds the others; skill levels of owned heroes stay as they are.
+    void addHerosBySrv(const HeroRecords& records);
+    void refreshAllHero(const HeroRecords& records) { addHerosBySrv(records); }
+    // Makes a catalogue hero owned and raises UpdateHeroListView.
+    void addHero(int baseId, int level, int stars, int exp, const SkillRecords* skills,
+                 const HeroInfo::OutfitSlots* outfits);
+    // Updates an owned hero (stars and outfits only when given) and raises UpdateHeroInfo.
+    void updateHeroInfoByClient(int baseId, int level, int exp, std::optional<int> stars = std::nullopt,
+                                const HeroInfo::OutfitSlots* outfits = nullptr);
+
+    // The owned and the other heroes of a stand (Unlimit 0: all), each list sorted unless sort is false.
+    [[nodiscard]] std::pair<std::vector<HeroInfo*>, std::vector<HeroInfo*>> getHeroArrByPos(int stand = 0,
+                                                                                            bool sort = true);
+    [[nodiscard]] const std::vector<ActStep>* getHeroActListById(int baseId);
+    [[nodiscard]] std::optional<int> getHeroSkillEffect(int skillId);
+    [[nodiscard]] std::optional<int> findHeroByGemId(int soulStoneId);
+
+    // The snapshot's heroes, and the holdings push's.
+    void applySnapshotHeroes(const pb::role_info_rsp& snapshot);
+
+    // --- attributes and combat power --------------------------------------------------------------------------
+
+    [[nodiscard]] double getStarRatioOne(int stars);
+    [[nodiscard]] double getStarRatioTwo(int stars);
+    // The hero's own attributes from level, stars and open passive skills, not rounded.
+    [[nodiscard]] AttrMap getHeroSelfAttr(int baseId);
+    // Own attributes with outfits and, on the battle line of the formation, gear, standby, sprite, guild skills
+    // and album; every value rounded up.
+    [[nodiscard]] AttrMap getHeroFinalAttr(int baseId, TeamType type = TeamType::Normal, bool withSprite = true);
+    [[nodiscard]] static int calHeroAttrFc(const AttrMap& attrs);
+    [[nodiscard]] static int calHeroSkillFc(const HeroInfo& hero);
+    [[nodiscard]] static int calculateHeroFc(const HeroInfo& hero, const AttrMap& attrs);
+    [[nodiscard]] int getFightCapacity(int baseId, TeamType type = TeamType::Normal, bool withSprite = true);
+    void setHeroAttrChange(int baseId, bool flag) { _attrChanged[baseId] = flag; }
+    [[nodiscard]] bool isHeroAttrChange(int baseId);
+
+    // --- star-up, experience and skills -----------------------------------------------------------------------
+
+    // The experience from the level below to this level; 1 for a level the table lacks.
+    [[nodiscard]] int getLevExp(int level) const;
+    [[nodiscard]] const UpgradeCost* getUpgradeCost(int stars) const;
+    // Checks the stars and the gold and sends the star-up (for a hero not owned: the unlock).
+    void sendHeroUpgrade(int baseId);
+    void onGetHeroUpgradeRsp(const std::string& bytes);
+    void onSkillUpgradeRsp(const std::string& bytes);
+    // A battle's result for one hero.
+    void upgradeHero(int baseId, int level, int exp);
+    // The level and experience that adding experience would give, and whether the team level stopped it.
+    struct VirtualLevel {
+        int level = 0;
+        int exp = 0;
+        bool capped = false;
+        friend bool operator==(const VirtualLevel&, const VirtualLevel&) = default;
     };
-    // The bonuses that an outfit at its stars gives a hero, by flag. Outfits are not read yet, so none gives any.
-    [[nodiscard]] std::vector<FashionBonus> getFashionAddtion(int fashionBaseId, int stars, int heroId) const;
+    [[nodiscard]] VirtualLevel getVirualLvExp(int level, int exp, int add) const;
+    [[nodiscard]] bool isHeroCanUpgrade(int baseId);
+    [[nodiscard]] bool isShowTipsPoint(int baseId);
+    [[nodiscard]] bool isHeroListViewNeedTipsPoint();
+    [[nodiscard]] bool isHeroLearnSkill();
+
+    // --- outfits ----------------------------------------------------------------------------------------------
+
+    // The row of that hero, outfit and sex (default the player's), else of sex 2.
+    [[nodiscard]] const HeroFashionData* getConfigFashionData(int heroId, int fashionId,
+                                                              std::optional<int> sex = std::nullopt);
+    [[nodiscard]] std::vector<const HeroFashionData*> getAllCfgFashionData(int heroId,
+                                                                           std::optional<int> sex = std::nullopt);
+    [[nodiscard]] const HeroFashionData* getCfgFashionDataByBaseId(int baseId, std::optional<int> sex = std::nullopt);
+    [[nodiscard]] const HeroFashionData* getCfgFashionDataById(int fashionId, std::optional<int> sex = std::nullopt);
+    [[nodiscard]] const FashionGrowData* getFashionGrowData(int fashionId, int grade);
+    [[nodiscard]] const FashionGrowData* getFashionGrowDataByBaseId(int baseId, std::optional<int> sex, int grade);
+    [[nodiscard]] std::shared_ptr<Item> getFashionItemTab(int slot, int heroId) const;
+    void setFashionItemTab(int slot, int heroId, std::shared_ptr<Item> item);
+    using FashionBonus = model::FashionBonus;
+    [[nodiscard]] std::vector<FashionBonus> getFashionBaseAddtion(int fashionBaseId, int grade, int heroId);
+    [[nodiscard]] std::vector<FashionBonus> getFashionAddtion(int fashionBaseId, int grade, int heroId);
+    [[nodiscard]] std::string getAttrDescById(int id);
+
+    // --- gear on team positions -------------------------------------------------------------------------------
+
+    // Loads the gear of the six team positions: every position is emptied first, the pieces are built with hero
+    // id 0 and then stamped from the normal formation; raises InitBattleHeroEqm.
+    void setHeroAllEqms(const StandEqms& eqms);
+    void resetEqmHeroId();
+    [[nodiscard]] bool isEqmLoaded() const { return _eqmLoaded; }
+    // The gear of the position the hero holds in the formation; nothing off the battle line.
+    [[nodiscard]] EquipListVo* getBattleHeroEqmList(int heroId, TeamType type = TeamType::Normal);
+    [[nodiscard]] EquipListVo* getPosEqmList(int pos);
+    // The red-dot status of the positions: position to slot to normal 0, add 1 or up 2.
+    void initInitBattleEqmStatus();
+    [[nodiscard]] const std::map<int, std::map<int, int>>& getEqmStatus() const { return _eqmStatus; }
+    void UpdateSingleBattleEqmStatus(const Item& worn);
+    void excBattleEqmStatus(int stand, int slot, int heroId1, int heroId2);
+    // Wears a bag piece, or an outfit (slot 100 or 101; outfit id 0 takes it off); another hero's piece is
+    // exchanged.
+    void sendHeroEqmOnReq(int heroId, int location, const Item& item);
+    void onGetHeroEqmOnRsp(const std::string& bytes);
+    void onEqmSwitchRsp(const std::string& bytes);
+    [[nodiscard]] int findFitHeroToEqmOn(const Item& item);
+
+    // What the bag asks of the heroes (its HeroSteps).
+    [[nodiscard]] bool holdsBattlePosition(int heroId);
+    [[nodiscard]] std::shared_ptr<Item> battleSlotItem(int heroId, int slot);
+    void setBattleSlotItem(int heroId, int slot, std::shared_ptr<Item> item);
+    [[nodiscard]] int soulStoneHero(int soulStoneId) { return findHeroByGemId(soulStoneId).value_or(0); }
+    [[nodiscard]] int heroLevel(int heroId);
+    void applyHeroRecord(const pb::hero_info& record);
+
+    // The holdings push and a gear repair: the store of worn items is emptied (worn outfits' slot items stay),
+    // the position gear loaded again and, once built, the status table rebuilt.
+    void reloadHeroAllEqms(const StandEqms& eqms);
+    // The holdings push: every hero with its skills, then the position gear.
+    void applyTransform(const pb::role_transform_info_rsp& push);
+    // Attached changes: heroes added, then heroes' base records.
+    void applyExtHeroes(const pb::ext_info& ext);
+    // The snapshot's gear, after the formations: loaded, then the status table built.
+    void applySnapshotEqms(const pb::role_info_rsp& snapshot);
 
     static constexpr const char* kHeroIconPlist = "ui/common/hero_icon.plist";
     static constexpr const char* kHeroIconTexture = "ui/common/hero_icon.pvr.ccz";
@@ -51,11 +208,40 @@ public:
 
 private:
     friend base::Singleton<HeroManager>;
-    HeroManager() = default;
+    HeroManager();
     void readOnce();
+    void addEvent();
+    void onBagAddNewEqm(const std::shared_ptr<Item>& item);
+    void onGameStar();
+    void raiseEntry(int pos, int slot, int result);
+    void compareIntoStatus(const Item& candidate);
+    [[nodiscard]] int playerSex() const;
 
     bool _read = false;
-    std::map<int, HeroInfo> _heroes;
+    bool _isHeroListInit = false;
+    std::map<int, HeroInfo> _heroes;  // HeroInfoDic
+    std::map<int, HeroBaseAttr> _baseAttrs;
+    std::map<int, HeroGrowAttr> _growAttrs;
+    std::map<int, int> _levUp;
+    std::map<int, UpgradeCost> _upgradeCost;
+    std::map<int, std::vector<ActStep>> _actLists;
+    std::map<int, int> _skillEffects;
+    std::map<int, int> _soulStones;  // soul stone base id to hero base id
+    std::map<int, bool> _attrChanged;
+
+    // Outfits: hero, then outfit id, then sex as text; item base id "_" sex; outfit id "_" sex.
+    std::map<int, std::map<int, std::map<std::string, HeroFashionData>>> _fashionDataDict;
+    std::map<std::string, const HeroFashionData*> _fashionDataDict2;
+    std::map<std::string, const HeroFashionData*> _fashionDataDict3;
+    std::map<int, std::map<int, FashionGrowData>> _fashionGrowDict;
+    std::map<int, std::string> _attrDescDict;
+
+    // Gear on the six team positions, and its red-dot status.
+    std::map<int, EquipListVo> _posEqms;
+    bool _eqmLoaded = false;
+    bool _eqmStatusReady = false;
+    std::map<int, std::map<int, int>> _eqmStatus;
+    int _upgradeHeroId = 0;  // the hero of the star-up in flight
 };
 
 }  // namespace model

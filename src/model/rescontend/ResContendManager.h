@@ -3,6 +3,9 @@
 // a player who has not met the feature has none.
 
 #include <map>
+#include <vector>
+
+#include "model/item/AttrHelper.h"
 
 #include "base/Run.h"
 
@@ -28,12 +31,21 @@ public:
     // The player's guard of that base id, or nothing.
     [[nodiscard]] GuardData* getGuardData(int id);
 
+    // One bonus of the guard album, added to every battle hero.
+    struct AlbumBonus {
+        AttrMap attrs;
+        [[nodiscard]] const AttrMap& getAttrs() const { return attrs; }
+    };
+    // The album's bonuses; a player who has gathered no guard set has none.
+    [[nodiscard]] const std::vector<AlbumBonus>& getAcquireIsAttr() const { return _album; }
+
 private:
     friend base::Singleton<ResContendManager>;
     ResContendManager() = default;
 
     std::map<int, GuardData> _guards;
     std::map<int, std::map<int, ResGuardGoods>> _guardGoods;
+    std::vector<AlbumBonus> _album;
 };
 
 }  // namespace model

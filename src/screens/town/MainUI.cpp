@@ -22,6 +22,7 @@
 #include "framework/effect/AnimateManager.h"
 #include "model/guide/GuideStepReport.h"
 #include "model/guild/GuildDataProxy.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemManager.h"
 #include "model/quest/TaskManager.h"
@@ -333,8 +334,7 @@ void MainUI::onFace(const int& face) {
 }
 
 void MainUI::UpdateGreenTipsPoint() {
-    // Heroes that can rise come with the heroes' feature; until then none can.
-    const bool heroes = false;
+    const bool heroes = model::HeroManager::getInstance().isHeroListViewNeedTipsPoint();
     const bool quests = model::TaskManager::getInstance().isNeedTipsPoint();
     const bool gear = !model::ItemManager::getInstance().getCanUpgradeHeroList().empty();
     _heroDot->setVisible(heroes || gear);

@@ -35,7 +35,7 @@ void FashionAdditionPanel::hide() {
 bool FashionAdditionPanel::update(int heroId) {
     fillRows({});
     const model::HeroInfo* hero = model::HeroManager::getInstance().getHeroInfoById(heroId);
-    if (hero == nullptr) {
+    if (hero == nullptr || !hero->isOwned()) {
         framework::cclog("outfit bonus: the player owns no hero %d", heroId);
         return false;
     }

@@ -128,7 +128,7 @@ TEST_F(HeroInfoTest, MaskedSkillDataReadsPlainAndOpensByTheUnmaskedLevel) {
 
 TEST_F(HeroInfoTest, ACopyOfAnotherPlayersHeroSharesNothing) {
     auto& catalogue = HeroManager::getInstance();
-    EXPECT_FALSE(catalogue.getHeroInfoById(10001));  // the catalogue's heroes are not the player's
+    EXPECT_FALSE(catalogue.getHeroInfoById(10001)->isOwned());  // the catalogue's heroes are not the player's
     EXPECT_FALSE(catalogue.getHeroInfoByBaseId(777));
 
     HeroInfo other;

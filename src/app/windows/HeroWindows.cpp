@@ -1,0 +1,16 @@
+#include "app/windows/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "model/hero/HeroKeys.h"
+#include "screens/hero/HeroListView.h"
+#include "screens/hero/HeroView.h"
+
+namespace app::windows {
+
+void addHeroWindows(framework::WindowRegistry& rows) {
+    using framework::ContainerType;
+    using framework::WindowHelper::WinType;
+    rows.add<screens::HeroListView>(CmdName::Hero_List_View, ContainerType::left, WinType::first_full_two);
+    rows.add<screens::HeroView>(CmdName::Hero_View, ContainerType::left, WinType::second_full);
+}
+
+}  // namespace app::windows

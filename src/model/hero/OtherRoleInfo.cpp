@@ -1,0 +1,99 @@
+#include "model/hero/OtherRoleInfo.h"
+
+#include <algorithm>
+
+#include "framework/FileUtils.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/AttrHelper.h"
+#include "model/pet/PetDataProxy.h"
+#include "protocol/common.pb.h"
+#include "tables/ziv_pet_data.pb.h"
+
+namespace model {
+
+void OtherRoleInfo::setBaseInfo(const pb::role_id& id, std::string name, int teamLev, std::int64_t power, int face,
+                                int rankNo, int wins, std::string guild, std::optional<int> roleSex) {
+    role_id.setData(id.uin(), id.channel_id(), id.zone_id());
+    role_name = std::move(name);
+    team_lev = teamLev;
+    fight_capacity = power;
+    face_id = face;
+    rank = rankNo;
+    win_num = wins;
+    guild_name = std::move(guild);
+    if (roleSex) sex = *roleSex;
+}
+
+void OtherRoleInfo::setHeros(const HeroRecords& records) {
+    heros.clear();
+    battle_data.clear();
+    hero_num = records.size();
+    auto& catalogue = HeroManager::getInstance();
+    for (const auto& record : records) {
+        HeroInfo copy;
+        copy.attrs.emplace();
+        if (!copy.setOtherHeroInfo(record.base_id(), record.lev(), record.stars(), &record.sel_model_infos())) continue;
+        if (const HeroInfo* own = catalogue.getHeroInfoByBaseId(record.base_id())) copy.charm = own->charm;
+        copy.enemy_pos = record.pos();
+        for (const auto& attr : record.attrs())
+            if (const auto key = AttrHelper::getAttrStrFlag(attr.name())) (*copy.attrs)[std::string(*key)] = attr.val();
+        for (const auto& skill : record.skills())
+            copy.setSkillInfo(skill.id(), skill.lev());
+        copy.getEncryptAttrData().setIsEncrypt(true);
+        copy.getEncryptAttrData().setServerAttrs(record.combat_attrs());
+        for (const auto& skill : record.combat_skills())
+            copy.setEncryptSkillData(skill.id(), skill.lev());
+        if (record.pos() >= 1 && record.pos() <= 6) battle_data.insert_or_assign(kBattlePosOfSlot[record.pos()], copy);
+        heros.push_back(std::move(copy));
+    }
+}
+
+void OtherRoleInfo::setTeamSkills(const TeamSkills& skills) {
+    team_skills.clear();
+    for (const auto& skill : skills)
+        team_skills.push_back({skill.id(), skill.lev()});
+    for (const auto& skill : team_skills) {
+        if (skill.id != kAgilitySkill) continue;
+        const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_pet_data>();
+        for (const auto& row : table.agility_rows())
+            if (row.id() == skill.id && row.level() == skill.lev) agility = row.agility();
+        break;
+    }
+}
+
+const HeroInfo* OtherRoleInfo::getHeroById(int heroId) const {
+    for (const auto& hero : heros)
+        if (hero.id == heroId) return &hero;
+    return nullptr;
+}
+
+void OtherRoleInfo::sortHeros() {
+    std::sort(heros.begin(), heros.end(), [](const HeroInfo& a, const HeroInfo& b) {
+        if (a.cur_lev != b.cur_lev) return a.cur_lev < b.cur_lev;
+        if (a.cur_stars != b.cur_stars) return a.cur_stars < b.cur_stars;
+        return a.base_id < b.base_id;
+    });
+}
+
+int OtherRoleInfo::getMaxCharmHero() {
+    std::sort(heros.begin(), heros.end(), [](const HeroInfo& a, const HeroInfo& b) {
+        if (a.cur_lev != b.cur_lev) return a.cur_lev > b.cur_lev;
+        return a.charm > b.charm;
+    });
+    return heros.empty() ? 0 : heros.front().base_id;
+}
+
+double OtherRoleInfo::getPetExtFc() const {
+    const auto bonus = PetDataProxy::getInstance().getAttrAddition(pet_star, pet_lv);
+    // Team skills add their configured power once the team-skill table is read; a role's skills add none yet.
+    return hero_num * (bonus.hp + 6.5 * bonus.act + 5 * bonus.def) / 5;
+}
+
+bool OtherRoleInfo::isDealAllHero() const {
+    double left = 0;
+    for (const auto& hero : heros)
+        if (const auto hp = hero.getAttr(AttrHelper::hp_cur); hp && *hp > 0) left += *hp;
+    return left == 0;
+}
+
+}  // namespace model

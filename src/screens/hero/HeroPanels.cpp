@@ -1,0 +1,535 @@
+#include "screens/hero/HeroPanels.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "bridge/Global.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ComResMgr.h"
+#include "framework/ComSender.h"
+#include "framework/Notifier.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/SkillManager.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/BagKeys.h"
+#include "model/item/HeroHelper.h"
+#include "model/item/Item.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/hero.pb.h"
+#include "widgets/ItemIcon.h"
+#include "widgets/SkillIcon.h"
+
+namespace screens {
+
+namespace {
+
+constexpr int kActiveStones = 3;
+constexpr engine::Color4 kYellow{251, 241, 160, 255};
+constexpr engine::Color4 kRed{215, 6, 1, 255};
+
+std::shared_ptr<engine::ui::Widget> panelOf(framework::WidgetBase& owner, const char* layout) {
+    auto loaded = engine::ui::loadLayout(layout);
+    owner.setContentSize(loaded->contentSize());
+    owner.addChildWidget(loaded);
+    return loaded;
+}
+
+void showStars(engine::ui::Widget& root, const std::string& prefix, int stars, bool hideMissing) {
+    const std::string frame(model::HeroHelper::getStarResPath(stars));
+    for (int k = 1; k <= 5; ++k) {
+        auto star = root.get<engine::ui::ImageView>(prefix + std::to_string(k));
+        star->loadTexture(frame);
+        star->setVisible(k == 1 || k <= stars || !hideMissing);
+        star->setOpacity(k <= stars ? 255 : 70);
+    }
+}
+
+double valueOf(const model::AttrMap& attrs, int flag) {
+    auto found = attrs.find(flag);
+    return found == attrs.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+// --- the hero card -------------------------------------------------------------------------------------------
+
+std::shared_ptr<HeroImgView> HeroImgView::create() {
+    auto view = std::make_shared<HeroImgView>();
+    view->_layout = panelOf(*view, "ui/hero/hero_img/hero_img.ExportJson");
+    view->_card = engine::ui::ImageView::create();
+    auto anchor = view->_layout->get<engine::ui::Widget>("card_anchor");
+    view->_card->setPosition(anchor->contentSize().width / 2, anchor->contentSize().height / 2);
+    anchor->addChildWidget(view->_card);
+    return view;
+}
+
+std::string HeroImgView::cardName(int heroBaseId) {
+    std::string suffix;
+    if (heroBaseId == model::HeroManager::LEADING_HERO_ID)
+        suffix = model::CharacterManager::getInstance().getBaseData().getSex() == 0 ? "_f" : "_m";
+    return base::formatText("i18n_hero_img_%d%s", heroBaseId, suffix);
+}
+
+void HeroImgView::setData(int heroBaseId) {
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    if (!hero) return;
+    const std::string name = cardName(hero->img_res_id > 0 ? hero->img_res_id : heroBaseId);
+    const std::string sheet = "ui/hero/card/" + name + ".plist";
+    auto& resources = framework::ComResMgr::getInstance();
+    if (sheet != _sheet) {
+        if (!_sheet.empty()) resources.remove(_sheet);
+        resources.loadRes(sheet, "ui/hero/card/" + name + ".pvr.ccz");
+        _sheet = sheet;
+    }
+    _card->loadTexture(name + ".png");
+    const int grade = std::clamp(hero->cur_stars, 1, 5);
+    _layout->get<engine::ui::ImageView>("img_border")->loadTexture(base::formatText("hero_img_border_%d.png", grade));
+    _layout->get<engine::ui::ImageView>("img_front_bg")
+        ->loadTexture(base::formatText("hero_img_front_bg_%d.png", grade));
+    _layout->get<engine::ui::Label>("card_name_label")->setText(hero->name);
+    showStars(*_layout, "star_", hero->cur_stars, true);
+}
+
+void HeroImgView::setClick(TouchCallback callback) {
+    _layout->addTouchEventListener(std::move(callback));
+}
+
+void HeroImgView::close() {
+    if (!_sheet.empty()) framework::ComResMgr::getInstance().remove(_sheet);
+    _sheet.clear();
+}
+
+// --- the star-up panel -----------------------------------------------------------------------------------------
+
+std::shared_ptr<HeroUpgradeView> HeroUpgradeView::create() {
+    auto view = std::make_shared<HeroUpgradeView>();
+    view->_layout = panelOf(*view, "ui/hero/hero_upgrade/hero_upgrade.ExportJson");
+    view->_soul = widgets::ItemIcon::create();
+    auto cell = view->_layout->get<engine::ui::Widget>("soul_cell");
+    view->_soul->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
+    cell->addChildWidget(view->_soul);
+    view->_layout->get<engine::ui::Button>("upgrade_btn")->onTap(view.get(), &HeroUpgradeView::onUpgrade);
+    return view;
+}
+
+void HeroUpgradeView::open() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::UpdateHeroInfo,
+               framework::Notifier::Stays<int>{*this, "hero", [this](const int&) { onChanged(); }});
+    bus.regist(CmdName::BACKPACK_UPDATE, framework::Notifier::Stays<std::vector<int>>{
+                                             *this, "bag", [this](const std::vector<int>&) { onChanged(); }});
+}
+
+void HeroUpgradeView::close() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.remove(CmdName::UpdateHeroInfo, framework::Notifier::Stays<int>{*this, "hero", [](const int&) {}});
+    bus.remove(CmdName::BACKPACK_UPDATE,
+               framework::Notifier::Stays<std::vector<int>>{*this, "bag", [](const std::vector<int>&) {}});
+}
+
+void HeroUpgradeView::onChanged() {
+    if (_heroId > 0) setData(_heroId);
+}
+
+void HeroUpgradeView::setData(int heroBaseId) {
+    _heroId = heroBaseId;
+    auto& heroes = model::HeroManager::getInstance();
+    auto* hero = heroes.getHeroInfoByBaseId(heroBaseId);
+    if (!hero) return;
+    const int stars = hero->cur_stars;
+    const bool maxed = stars >= model::HeroManager::MAX_HERO_STAR;
+    showStars(*_layout, "cur_star_", stars, false);
+    showStars(*_layout, "next_star_", std::min(stars + 1, 5), false);
+    namespace f = model::AttrHelper;
+    const auto now = heroes.getHeroFinalAttr(heroBaseId);
+    // The values after the star-up: the same hero a star higher.
+    hero->cur_stars = std::min(stars + 1, 5);
+    const auto after = heroes.getHeroFinalAttr(heroBaseId);
+    hero->cur_stars = stars;
+    const auto show = [&](const char* label, const char* next, int flag) {
+        _layout->get<engine::ui::Label>(label)->setText(std::to_string(static_cast<long long>(valueOf(now, flag))));
+        auto nextLabel = _layout->get<engine::ui::Label>(next);
+        nextLabel->setVisible(!maxed);
+        nextLabel->setText(std::to_string(static_cast<long long>(valueOf(after, flag))));
+    };
+    show("hp_label", "hp_next_label", f::hp);
+    show("atk_label", "atk_next_label", f::atk);
+    show("def_label", "def_next_label", f::pdef);
+    _soul->setBaseId(hero->soul_gem_id);
+    const auto* soulModel = model::ItemManager::getInstance().getItemModelByBaseId(hero->soul_gem_id);
+    _layout->get<engine::ui::Label>("soul_name_label")->setText(soulModel ? soulModel->name : hero->name);
+    const auto* cost = heroes.getUpgradeCost(stars + 1);
+    const int held = model::ItemManager::getInstance().getSoulStoneNum(hero->soul_gem_id);
+    const int need = cost ? cost->soul_gem : 0;
+    _layout->get<engine::ui::LoadingBar>("soul_bar")
+        ->setPercent(need > 0 ? std::min(100.0F, static_cast<float>(held) * 100 / need) : 100);
+    _layout->get<engine::ui::Label>("soul_num_label")->setText(base::formatText("%d/%d", held, need));
+    auto costLabel = _layout->get<engine::ui::Label>("cost_label");
+    costLabel->setText(std::to_string(cost ? cost->cost_coin : 0));
+    const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
+    costLabel->setTextColor(cost && gold < cost->cost_coin ? kRed : engine::Color4{255, 255, 255, 255});
+    _layout->get<engine::ui::Widget>("upgrade_btn")->setVisible(!maxed);
+    _layout->get<engine::ui::Widget>("soul_row")->setVisible(!maxed);
+    _layout->get<engine::ui::Widget>("cost_row")->setVisible(!maxed);
+    _layout->get<engine::ui::Widget>("max_label")->setVisible(maxed);
+}
+
+void HeroUpgradeView::onUpgrade() {
+    model::HeroManager::getInstance().sendHeroUpgrade(_heroId);
+}
+
+// --- the attribute panel -------------------------------------------------------------------------------------
+
+std::shared_ptr<AttrView> AttrView::create() {
+    auto view = std::make_shared<AttrView>();
+    view->_layout = panelOf(*view, "ui/hero/hero_attr/hero_attr.ExportJson");
+    return view;
+}
+
+void AttrView::changeContent(int heroBaseId) {
+    base_id = heroBaseId;
+    auto& heroes = model::HeroManager::getInstance();
+    const auto* hero = heroes.getHeroInfoByBaseId(heroBaseId);
+    if (!hero) return;
+    const auto attrs = heroes.getHeroFinalAttr(heroBaseId);
+    namespace f = model::AttrHelper;
+    const auto whole = [&](int flag) { return std::to_string(static_cast<long long>(valueOf(attrs, flag))); };
+    _layout->get<engine::ui::Label>("hp_value_label")->setText(whole(f::hp));
+    _layout->get<engine::ui::Label>("atk_value_label")->setText(whole(f::atk));
+    _layout->get<engine::ui::Label>("pdef_value_label")->setText(whole(f::pdef));
+    _layout->get<engine::ui::Label>("atk_spd_label")
+        ->setText(std::string(f::getAtkSpeedDesc(valueOf(attrs, f::atk_speed))));
+    auto desc = _layout->get<engine::ui::Label>("desc_label");
+    desc->setText(hero->desc);
+    auto scroll = _layout->get<engine::ui::ScrollView>("scroll_desc");
+    const float height = std::max(160.0F, desc->contentSize().height + 22);
+    scroll->setInnerContainerSize({scroll->contentSize().width, height});
+    desc->setPosition(8, height - desc->contentSize().height);
+}
+
+// --- the skill panel -------------------------------------------------------------------------------------------
+
+std::shared_ptr<SkillItem> SkillItem::create(const engine::ui::Widget& rowTemplate) {
+    auto row = std::make_shared<SkillItem>();
+    row->setContentSize(rowTemplate.contentSize());
+    row->_content = rowTemplate.clone();
+    row->_content->setVisible(true);
+    row->addChildWidget(row->_content);
+    row->_icon = widgets::SkillIcon::create();
+    row->_icon->setScale(0.85F);
+    row->_icon->setPosition(48, 48);
+    row->_content->addChildWidget(row->_icon);
+    row->_content->get<engine::ui::Button>("upgrade_btn")->onTap(row.get(), &SkillItem::onUpgrade);
+    return row;
+}
+
+void SkillItem::setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill) {
+    _heroId = heroBaseId;
+    _skillId = skill.getSkillId();
+    _level = skill.getSkillLevel();
+    setName("skill_item_" + std::to_string(_skillId));
+    auto& skills = model::SkillManager::getInstance();
+    skills.parseConfig();
+    const auto data = skills.getSkillData(_skillId, std::max(_level, 1), kActiveStones);
+    const auto next = skills.getSkillData(_skillId, _level + 1, kActiveStones);
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    _icon->setSkillId(_skillId);
+    _icon->isOpen(_level > 0);
+    _content->get<engine::ui::Label>("name_label")->setText(data ? data->getName() : "");
+    _content->get<engine::ui::Label>("real_lev_label")->setText(base::formatText("Lv.%d", _level));
+    auto coin = _content->get<engine::ui::Widget>("coin_img");
+    auto cost = _content->get<engine::ui::Label>("con_label");
+    auto needLev = _content->get<engine::ui::Label>("need_lev_label");
+    auto button = _content->get<engine::ui::Button>("upgrade_btn");
+    const int heroLev = hero ? hero->cur_lev : 0;
+    if (next) {
+        if (next->getHeroLev() > heroLev) {
+            needLev->setText(base::formatText("Hero Lv.%d", next->getHeroLev()));
+            needLev->setVisible(true);
+            coin->setVisible(false);
+            cost->setVisible(false);
+        } else {
+            const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
+            cost->setText(std::to_string(static_cast<long long>(next->getUpgradeCostGold())));
+            cost->setTextColor(next->getUpgradeCostGold() > static_cast<double>(gold) ? kRed : kYellow);
+            cost->setVisible(true);
+            coin->setVisible(true);
+            needLev->setVisible(false);
+        }
+    } else {
+        cost->setText("");
+        coin->setVisible(false);
+        needLev->setVisible(false);
+    }
+    button->setBright(next && next->getHeroLev() <= heroLev);
+}
+
+void SkillItem::showSkillFlag(int slot) {
+    if (!_flag) {
+        _flag = engine::ui::ImageView::create(base::formatText("hero_skill%d.png", slot));
+        _flag->setPosition(20, 78);
+        _content->addChildWidget(_flag);
+    }
+}
+
+void SkillItem::onUpgrade() {
+    auto& skills = model::SkillManager::getInstance();
+    const auto next = skills.getSkillData(_skillId, _level + 1, kActiveStones);
+    auto& toast = framework::ToastSink::getInstance();
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(_heroId);
+    if (!next) {
+        toast.show("Skill Level Maxed Out");
+        return;
+    }
+    if (assets.getSkillPoint() < 1) {
+        toast.show("Need more Skill Points to upgrade, earn them at the Dungeon or the Inferno Tower.");
+        return;
+    }
+    if (next->getUpgradeCostGold() > static_cast<double>(assets.getGold())) {
+        toast.show(base::formatText("Requires %d gold", static_cast<int>(next->getUpgradeCostGold())));
+        return;
+    }
+    if (!hero || next->getHeroLev() > hero->cur_lev) {
+        toast.show(base::formatText("Requires Hero Lv.%d", next->getHeroLev()));
+        return;
+    }
+    pb::hero_skill_upgrade_req request;
+    request.set_hero_id(_heroId);
+    request.set_skill_id(_skillId);
+    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_skill_upgrade_req>(), request);
+}
+
+std::shared_ptr<SkillView> SkillView::create() {
+    auto view = std::make_shared<SkillView>();
+    view->_layout = panelOf(*view, "ui/hero/hero_skill/hero_skill.ExportJson");
+    view->list_view = view->_layout->get<engine::ui::ListView>("skill_list_view");
+    const auto rowTemplate = engine::ui::loadLayout("ui/hero/hero_skill_item/hero_skill_item.ExportJson");
+    const auto divider = [&](const char* name) {
+        auto line = view->_layout->get<engine::ui::Widget>(name)->clone();
+        line->setVisible(true);
+        view->list_view->pushBackItem(line);
+    };
+    divider("act_skill_div_line");
+    for (int i = 0; i < 3; ++i) {
+        view->act_skill_items.push_back(SkillItem::create(*rowTemplate));
+        view->list_view->pushBackItem(view->act_skill_items.back());
+    }
+    divider("pas_skill_div_line");
+    for (int i = 0; i < 3; ++i) {
+        view->pas_skill_items.push_back(SkillItem::create(*rowTemplate));
+        view->list_view->pushBackItem(view->pas_skill_items.back());
+    }
+    view->_layout->get<engine::ui::Button>("skill_point_btn")->onTap({*view, "points", [] {
+                                                                          framework::WindowCtrl::getInstance().open(
+                                                                              CmdName::GetSkillPointView);
+                                                                      }});
+    view->showPoints();
+    return view;
+}
+
+void SkillView::open() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::HeroSkillUpgradeSuccess, {this, &SkillView::onUpgraded});
+    bus.regist(CmdName::RSP_UPDATE_ROLE_ASSET,
+               framework::Notifier::Stays<void>{*this, "points", [this] { showPoints(); }});
+    showPoints();
+    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == 10405)
+        bus.dispatchCmd(GuideEvent::StepFinish, std::string("click_heroskill"));
+}
+
+void SkillView::close() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.remove(CmdName::HeroSkillUpgradeSuccess, {this, &SkillView::onUpgraded});
+    bus.remove(CmdName::RSP_UPDATE_ROLE_ASSET, framework::Notifier::Stays<void>{*this, "points", [] {}});
+}
+
+void SkillView::showPoints() {
+    _layout->get<engine::ui::Label>("skill_point_label")
+        ->setText(std::to_string(model::CharacterManager::getInstance().getAssetData().getSkillPoint()));
+}
+
+void SkillView::setData(int heroBaseId) {
+    hero_id = heroBaseId;
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    if (!hero) return;
+    for (std::size_t i = 0; i < act_skill_items.size() && i < hero->default_skills.size(); ++i) {
+        act_skill_items[i]->setSkillInfo(heroBaseId, hero->default_skills[i]);
+        act_skill_items[i]->showSkillFlag(static_cast<int>(i) + 1);
+    }
+    for (std::size_t i = 0; i < pas_skill_items.size() && i < hero->pas_skills.size(); ++i)
+        pas_skill_items[i]->setSkillInfo(heroBaseId, hero->pas_skills[i]);
+}
+
+SkillItem* SkillView::getSkillItemById(int skillId) const {
+    for (const auto& row : act_skill_items)
+        if (row->skillId() == skillId) return row.get();
+    for (const auto& row : pas_skill_items)
+        if (row->skillId() == skillId) return row.get();
+    return nullptr;
+}
+
+void SkillView::onUpgraded(const model::HeroSkillUpgradePayload& payload) {
+    if (payload.hero_id != hero_id) return;
+    setData(hero_id);
+}
+
+// --- the gear candidates -------------------------------------------------------------------------------------
+
+std::shared_ptr<EquipListView> EquipListView::create() {
+    auto view = std::make_shared<EquipListView>();
+    view->_layout = panelOf(*view, "ui/hero/equip_list/equip_list.ExportJson");
+    view->_row = view->_layout->get<engine::ui::Widget>("row_template");
+    view->_list = view->_layout->get<engine::ui::ListView>("equip_list_view");
+    return view;
+}
+
+void EquipListView::setData(int heroBaseId, int slotType, int stand) {
+    _heroId = heroBaseId;
+    _slot = slotType;
+    _stand = stand;
+    _layout->get<engine::ui::Label>("equip_title")->setText(std::string(model::ItemHelper::getTypeName(slotType)));
+}
+
+void EquipListView::refreshData() {
+    _list->removeAllItems();
+    std::vector<std::shared_ptr<model::Item>> fits;
+    const int team = model::CharacterManager::getInstance().getTeamData().getLev();
+    for (const auto& [id, item] : model::ItemManager::getInstance().getAllBagItems())
+        if (item->mode && item->mode->item_type == _slot &&
+            (item->mode->limit_stand == _stand || item->mode->limit_stand == 0) && item->mode->limit_lev <= team)
+            fits.push_back(item);
+    std::sort(fits.begin(), fits.end(), [](const auto& a, const auto& b) {
+        if (a->mode->quality != b->mode->quality) return a->mode->quality > b->mode->quality;
+        if (a->mode->limit_lev != b->mode->limit_lev) return a->mode->limit_lev > b->mode->limit_lev;
+        return a->id < b->id;
+    });
+    for (const auto& item : fits) {
+        auto row = _row->clone();
+        row->setVisible(true);
+        row->setName("equip_row_" + std::to_string(item->id));
+        auto icon = widgets::ItemIcon::create();
+        auto cell = row->get<engine::ui::Widget>("cell");
+        icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
+        icon->setBaseId(item->mode->base_id);
+        cell->addChildWidget(icon);
+        row->get<engine::ui::Label>("row_name")->setText(item->mode->name);
+        row->get<engine::ui::Label>("row_info")->setText(base::formatText("Lv.%d", item->mode->limit_lev));
+        const int heroId = _heroId;
+        const int slot = _slot;
+        row->get<engine::ui::Button>("wear_btn")
+            ->onTap({*this, "wear_" + std::to_string(item->id), [heroId, slot, item] {
+                         framework::Notifier::getInstance().dispatchCmd(
+                             CmdName::ChangeItemStorage, model::ChangeItemStoragePayload{heroId, slot, item});
+                     }});
+        _list->pushBackItem(row);
+    }
+    _layout->get<engine::ui::Widget>("lab_empty")->setVisible(fits.empty());
+}
+
+// --- the outfits -----------------------------------------------------------------------------------------------
+
+std::shared_ptr<FashionListView> FashionListView::create() {
+    auto view = std::make_shared<FashionListView>();
+    view->_layout = panelOf(*view, "ui/hero/fashion_list/fashion_list.ExportJson");
+    view->_row = view->_layout->get<engine::ui::Widget>("row_template");
+    view->_list = view->_layout->get<engine::ui::ListView>("fashion_list_view");
+    framework::Notifier::getInstance().regist(CmdName::Upadate_Fashion_Skin, {view.get(), &FashionListView::onWorn});
+    return view;
+}
+
+void FashionListView::open() {}
+void FashionListView::close() {}
+
+int FashionListView::wornId() const {
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(_heroId);
+    if (!hero) return 0;
+    const auto& worn = hero->getFashionCurWearList();
+    auto found = worn.find(_slot);
+    return found == worn.end() ? 0 : found->second.fashionId;
+}
+
+void FashionListView::setData(int heroBaseId, int slot) {
+    _heroId = heroBaseId;
+    _slot = slot;
+    selectIdx_ = wornId();
+}
+
+void FashionListView::refreshData() {
+    _list->removeAllItems();
+    _rows.clear();
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(_heroId);
+    if (!hero) return;
+    const auto addRow = [&](const model::HeroInfo::OutfitEntry& entry, bool owned) {
+        auto row = _row->clone();
+        row->setVisible(true);
+        row->setName("fashion_" + std::to_string(entry.fashionId));
+        auto icon = widgets::ItemIcon::create();
+        auto cell = row->get<engine::ui::Widget>("cell");
+        icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
+        icon->setBaseId(entry.mode ? entry.mode->base_id : 0);
+        icon->setItemIconSelect(owned && entry.fashionId == selectIdx_);  // only the row of selectIdx is marked
+        cell->addChildWidget(icon);
+        row->get<engine::ui::Label>("row_name")->setText(entry.mode ? entry.mode->name : "");
+        row->get<engine::ui::Label>("row_info")
+            ->setText(owned ? base::formatText("Grade %d", entry.stars) : std::string("Not owned yet"));
+        auto button = row->get<engine::ui::Button>("wear_btn");
+        button->setTitleText(!owned ? "Find" : entry.fashionId == selectIdx_ ? "Take off" : "Wear");
+        const int id = entry.fashionId;
+        if (owned)
+            button->onTap({*this, "fashion_" + std::to_string(id), [this, id] { onTapRow(id); }});
+        else
+            button->onTap({*this, "find_" + std::to_string(id),
+                           [] { framework::WindowCtrl::getInstance().open(CmdName::FindEqmView); }});
+        _rows.push_back(row);
+        _list->pushBackItem(row);
+    };
+    const auto& owned = hero->getFashionSlotEquipsList();
+    if (auto found = owned.find(_slot); found != owned.end())
+        for (const auto& entry : found->second)
+            addRow(entry, true);
+    if (const auto* others = hero->getUnGetFashionList(_slot))
+        for (const auto& entry : *others)
+            addRow(entry, false);
+    _layout->get<engine::ui::Widget>("lab_empty")->setVisible(_rows.empty());
+}
+
+void FashionListView::onTapRow(int fashionId) {
+    // A tap on the worn outfit takes it off; on another one puts it on.
+    auto item = std::make_shared<model::Item>();
+    item->id = fashionId == selectIdx_ ? 0 : fashionId;
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
+                                                     {this, &FashionListView::onRefused});
+    framework::Notifier::getInstance().dispatchCmd(CmdName::ChangeItemStorage,
+                                                   model::ChangeItemStoragePayload{_heroId, _slot, item});
+}
+
+void FashionListView::onRefused(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
+                                                       {this, &FashionListView::onRefused});
+    pb::hero_eqm_on_rsp reply;
+    if (!reply.ParseFromString(bytes) || reply.ret() == pb::msg_ret::success) return;
+    // A refusal changed nothing: the marks and the choice return to the outfit really worn.
+    selectIdx_ = wornId();
+    refreshData();
+}
+
+void FashionListView::onWorn(const model::FashionSkinPayload& payload) {
+    selectIdx_ = payload.on > 0 ? payload.on : 0;
+    if (_heroId > 0) refreshData();
+}
+
+}  // namespace screens

@@ -1,0 +1,153 @@
+#pragma once
+// The side panels of the hero window: the hero card, the star-up panel, the attribute panel, the skill panel, the
+// gear candidate list and the outfit list. Each is made once by the window and kept; the window calls open and
+// close around each showing and gives it its hero.
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/ListView.h"
+#include "framework/WidgetBase.h"
+#include "model/hero/HeroInfo.h"
+#include "model/hero/HeroKeys.h"
+
+namespace engine::ui {
+class ImageView;
+class Label;
+}  // namespace engine::ui
+namespace widgets {
+class ItemIcon;
+class SkillIcon;
+}  // namespace widgets
+
+namespace screens {
+
+// The hero card: the whole figure on a frame of the hero's stars, with its name; one card sheet is loaded at a
+// time and released when the card changes or the owner closes it.
+class HeroImgView : public framework::WidgetBase {
+public:
+    static std::shared_ptr<HeroImgView> create();
+    void setData(int heroBaseId);
+    void close() override;
+    // The card frame name of a hero: "i18n_hero_img_%d%s.png", with _m or _f for the leading hero.
+    [[nodiscard]] static std::string cardName(int heroBaseId);
+    void setClick(TouchCallback callback);
+
+private:
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::ImageView> _card;
+    std::string _sheet;
+};
+
+// The star-up panel: the stars now and after, hp, atk and def now and after, the soul stones held of those
+// needed, the gold, and the button that sends the star-up.
+class HeroUpgradeView : public framework::WidgetBase {
+public:
+    static std::shared_ptr<HeroUpgradeView> create();
+    void setData(int heroBaseId);
+    void open() override;
+    void close() override;
+
+private:
+    void onUpgrade();
+    void onChanged();
+
+    int _heroId = 0;
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<widgets::ItemIcon> _soul;
+};
+
+// The attribute panel: final hp, atk, def, the attack-speed word and the hero's story.
+class AttrView : public framework::WidgetBase {
+public:
+    static std::shared_ptr<AttrView> create();
+    void changeContent(int heroBaseId);
+
+private:
+    int base_id = 0;
+    std::shared_ptr<engine::ui::Widget> _layout;
+};
+
+// One skill row: icon, name, level, the next level's gold or hero level, and the upgrade button.
+class SkillItem : public engine::ui::Widget {
+public:
+    static std::shared_ptr<SkillItem> create(const engine::ui::Widget& rowTemplate);
+    void setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill);
+    void showSkillFlag(int slot);
+    [[nodiscard]] int skillId() const { return _skillId; }
+
+private:
+    void onUpgrade();
+
+    int _heroId = 0;
+    int _skillId = 0;
+    int _level = 0;
+    std::shared_ptr<engine::ui::Widget> _content;
+    std::shared_ptr<widgets::SkillIcon> _icon;
+    std::shared_ptr<engine::ui::ImageView> _flag;
+};
+
+class SkillView : public framework::WidgetBase {
+public:
+    static std::shared_ptr<SkillView> create();
+    void setData(int heroBaseId);
+    void open() override;
+    void close() override;
+    [[nodiscard]] SkillItem* getSkillItemById(int skillId) const;
+
+private:
+    void onUpgraded(const model::HeroSkillUpgradePayload& payload);
+    void showPoints();
+
+    int hero_id = 0;
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::ListView> list_view;
+    std::vector<std::shared_ptr<SkillItem>> act_skill_items;
+    std::vector<std::shared_ptr<SkillItem>> pas_skill_items;
+};
+
+// The gear that fits a slot of the hero's position: the bag's pieces of its stand and type, best first, each
+// with a button that wears it.
+class EquipListView : public framework::WidgetBase {
+public:
+    static std::shared_ptr<EquipListView> create();
+    void setData(int heroBaseId, int slotType, int stand);
+    void refreshData();
+
+private:
+    int _heroId = 0;
+    int _slot = 0;
+    int _stand = 0;
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::Widget> _row;
+    std::shared_ptr<engine::ui::ListView> _list;
+};
+
+// The outfits of a slot: the hero's owned outfits (a tap wears one, or takes off the one worn) and the ones not
+// owned. The row of the worn outfit is marked; every rebuild marks only that row.
+class FashionListView : public framework::WidgetBase {
+public:
+    static std::shared_ptr<FashionListView> create();
+    void setData(int heroBaseId, int slot);
+    void refreshData();
+    void open() override;
+    void close() override;
+    [[nodiscard]] int selectIdx() const { return selectIdx_; }
+
+private:
+    void onTapRow(int fashionId);
+    void onWorn(const model::FashionSkinPayload& payload);
+    void onRefused(const std::string& bytes);
+    // The outfit that the hero really wears in the slot: 0 for none.
+    [[nodiscard]] int wornId() const;
+
+    int _heroId = 0;
+    int _slot = 100;
+    int selectIdx_ = 0;  // the outfit marked as worn
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::Widget> _row;
+    std::shared_ptr<engine::ui::ListView> _list;
+    std::vector<std::shared_ptr<engine::ui::Widget>> _rows;
+};
+
+}  // namespace screens

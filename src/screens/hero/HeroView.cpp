@@ -1,0 +1,490 @@
+#include "screens/hero/HeroView.h"
+
+#include "base/Format.h"
+#include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "framework/ComResMgr.h"
+#include "framework/Log.h"
+#include "framework/Notifier.h"
+#include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
+#include "framework/effect/EffectManager.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/item/BagKeys.h"
+#include "model/item/HeroHelper.h"
+#include "model/item/Item.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "model/team/TeamManager.h"
+#include "screens/hero/HeroPanels.h"
+#include "widgets/EquipIcon.h"
+
+namespace screens {
+
+namespace {
+
+constexpr char kLayout[] = "ui/hero/hero_base/hero_base.ExportJson";
+constexpr char kSheet[] = "ui/hero/hero.plist";
+constexpr char kSheetTexture[] = "ui/hero/hero.pvr.ccz";
+constexpr float kModelScale = 1.3F;
+constexpr float kSlide = 300;
+
+namespace panel = model::HeroHelper::leftPanelType;
+namespace type = model::ItemHelper::itemType;
+
+// The slots in two columns of four on either side of the figure, top to bottom.
+constexpr int kLeftColumn[] = {type::Weapon, type::Clothes, type::Trousers, type::Shoes};
+constexpr int kRightColumn[] = {type::Ring, type::Jewelry, type::Amulet, type::Necklace};
+constexpr float kColumnX[] = {58, 422};
+constexpr float kTopY = 372;
+constexpr float kRowStep = 100;
+
+void guideKey(int step, const char* key) {
+    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == step)
+        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string(key));
+}
+
+}  // namespace
+
+void HeroView::init() {
+    framework::ComResMgr::getInstance().loadRes(kSheet, kSheetTexture);
+    _layout = engine::ui::loadLayout(kLayout);
+    createUiLayer().addWidget(_layout);
+    auto gear = _layout->get<engine::ui::Widget>("panel_eqm");
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 4; ++row) {
+            const int slotType = (column == 0 ? kLeftColumn : kRightColumn)[row];
+            auto slot = widgets::EquipIcon::create(slotType);
+            slot->setPosition(kColumnX[column], kTopY - static_cast<float>(row) * kRowStep);
+            slot->setClick({*this, "slot_" + std::to_string(slotType),
+                            [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
+                                if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
+                            }});
+            gear->addChildWidget(slot);
+            eqmSlotTab[slotType] = slot;
+        }
+    auto outfits = _layout->get<engine::ui::Widget>("panel_fashion");
+    for (int row = 0; row < 2; ++row) {
+        const int slotType = row == 0 ? type::fashion_skin : type::miracle;
+        auto slot = widgets::EquipIcon::create(slotType);
+        slot->setPosition(kColumnX[0], kTopY - static_cast<float>(row) * kRowStep);
+        slot->setLocked(slotType == type::miracle);
+        slot->setClick({*this, "fashion_slot_" + std::to_string(slotType),
+                        [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
+                            if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
+                        }});
+        outfits->addChildWidget(slot);
+        fashionSlotTab[slotType] = slot;
+    }
+    const struct {
+        const char* name;
+        int kind;
+    } buttons[] = {{"attr_btn", panel::roleAttrView},
+                   {"img_btn", panel::heroImgView},
+                   {"upgrade_btn", panel::heroUpgradeView},
+                   {"skill_btn", panel::skillView},
+                   {"btn_fashion", panel::fashion}};
+    for (const auto& button : buttons)
+        _layout->get<engine::ui::Button>(button.name)->onTap({*this, button.name, [this, kind = button.kind] {
+                                                                  ctrLeftPanel(kind);
+                                                              }});
+    _upgradeDot = engine::ui::ImageView::create("tips_point.png");
+    auto upgradeBtn = _layout->get<engine::ui::Widget>("upgrade_btn");
+    _upgradeDot->setPosition(upgradeBtn->contentSize().width - 10, upgradeBtn->contentSize().height - 10);
+    _upgradeDot->setVisible(false);
+    upgradeBtn->addChildWidget(_upgradeDot);
+    auto stage = _layout->get<engine::ui::Widget>("stage");
+    const auto browse = [&](const char* name, float x, bool flip, void (HeroView::*fn)()) {
+        auto button = engine::ui::Button::create("btn_up_14.png", "btn_down_14.png");
+        button->setName(name);
+        button->setPosition(x, 40);
+        if (flip) button->setScaleX(-1);
+        button->onTap(this, fn);
+        stage->addChildWidget(button);
+    };
+    browse("btn_prev", 150, true, &HeroView::onPrev);
+    browse("btn_next", 330, false, &HeroView::onNext);
+    _power = engine::ui::DigitLabel::create("0", "ui/digit/digit_4.png", {24, 32}, U'0');
+    _power->setScale(0.8F);
+    auto fc = _layout->get<engine::ui::Widget>("fc_anchor");
+    _power->setAnchorPoint({0, 0.5F});
+    _power->setPosition(0, fc->contentSize().height / 2);
+    fc->addChildWidget(_power);
+    _layout->get<engine::ui::Widget>("hero_anim_layer")->onTap(this, &HeroView::playActList);
+    _side = _layout->get<engine::ui::Widget>("side_anchor");
+}
+
+widgets::EquipIcon* HeroView::slot(int slotType) const {
+    if (auto found = eqmSlotTab.find(slotType); found != eqmSlotTab.end()) return found->second.get();
+    if (auto found = fashionSlotTab.find(slotType); found != fashionSlotTab.end()) return found->second.get();
+    return nullptr;
+}
+
+void HeroView::open() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::EqmInfoUpdate, {this, &HeroView::onEqmInfo});
+    bus.regist(CmdName::CtrlRoleLeftPanel, {this, &HeroView::onCtrl});
+    bus.regist(CmdName::UpdateHeroInfo, {this, &HeroView::onHeroInfo});
+    bus.regist(CmdName::HeroSkillUpgradeSuccess, {this, &HeroView::onSkill});
+    bus.regist(CmdName::HeroUpgradeSuccess, {this, &HeroView::onUpgrade});
+    bus.regist(CmdName::UpdateGreenTipsPoint, {this, &HeroView::onGreen});
+    bus.regist(CmdName::Upadate_Fashion_Skin, {this, &HeroView::onFashion});
+    _browse.clear();
+    for (const auto* hero : model::HeroManager::getInstance().getHeroArrByPos().first)
+        _browse.push_back(hero->base_id);
+    changeHero(paramsOr<int>());
+    framework::cclog(model::HeroManager::getInstance().isShowTipsPoint(curHeroId_)
+                         ? "Hero ID~~ %d~~Requires Green dot~~"
+                         : "Hero ID~~ %d~~Empty~~",
+                     curHeroId_);
+    guideKey(10404, "open_heroview");
+}
+
+void HeroView::close() {
+    ctrLeftPanel(curOpenViewFlag, 0, true);
+    curOpenViewFlag = 0;
+    // The pending model load goes too: a load after closing would fill the closed window and start its timer.
+    auto& timers = framework::TimerManager::getInstance();
+    timers.removeTimer({this, &HeroView::loadModel});
+    timers.removeTimer({this, &HeroView::playActList});
+    clearModel();
+    for (auto& [slotType, slot] : eqmSlotTab)
+        slot->setItem(nullptr);
+    _upgradeDot->stopAllActions();
+    auto& bus = framework::Notifier::getInstance();
+    bus.remove(CmdName::EqmInfoUpdate, {this, &HeroView::onEqmInfo});
+    bus.remove(CmdName::CtrlRoleLeftPanel, {this, &HeroView::onCtrl});
+    bus.remove(CmdName::UpdateHeroInfo, {this, &HeroView::onHeroInfo});
+    bus.remove(CmdName::HeroSkillUpgradeSuccess, {this, &HeroView::onSkill});
+    bus.remove(CmdName::HeroUpgradeSuccess, {this, &HeroView::onUpgrade});
+    bus.remove(CmdName::UpdateGreenTipsPoint, {this, &HeroView::onGreen});
+    bus.remove(CmdName::Upadate_Fashion_Skin, {this, &HeroView::onFashion});
+    _browse.clear();
+    guideKey(10107, "exit_heroinfo");
+    guideKey(10612, "exit_heroinfo");
+}
+
+void HeroView::clearModel() {
+    if (!hero_animation) return;
+    hero_animation->removeFromParent();
+    hero_animation.reset();
+    framework::AnimateManager::getInstance().releaseArmature(_modelPath);
+    _modelPath.clear();
+}
+
+void HeroView::setCurCardId(int heroBaseId) {
+    curHeroId_ = heroBaseId;
+    curHeroInfo = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    auto& timers = framework::TimerManager::getInstance();
+    timers.removeTimer({this, &HeroView::loadModel});
+    timers.removeTimer({this, &HeroView::playActList});
+    clearModel();
+    timers.addTimer(kModelDelayMs, {this, &HeroView::loadModel});
+}
+
+void HeroView::loadModel() {
+    if (!curHeroInfo) return;
+    const auto* data = framework::EffectManager::getInstance().getActionData(curHeroInfo->getModelId());
+    if (!data) return;
+    framework::cclog("Hero's Animated Motion~~~~%s", data->_fileFullPathName);
+    _modelPath = data->_fileFullPathName;
+    hero_animation = framework::AnimateManager::getInstance().getArmature(data->_fileFullPathName, data->_fileName);
+    hero_animation->setScale(kModelScale);
+    auto stage = _layout->get<engine::ui::Widget>("hero_anim_layer");
+    hero_animation->setPosition(stage->contentSize().width / 2, 20);
+    stage->addChild(hero_animation, 1);
+    hero_animation->getAnimation().play("stand");
+    framework::TimerManager::getInstance().addTimer(kFirstActMs, {this, &HeroView::playActList});
+}
+
+void HeroView::playActList() {
+    if (!hero_animation) return;
+    const auto* steps = model::HeroManager::getInstance().getHeroActListById(curHeroId_);
+    if (steps && !steps->empty()) hero_animation->getAnimation().play((*steps)[0].movement, -1, engine::Loop::Once);
+    framework::TimerManager::getInstance().addTimer(kActLoopMs, {this, &HeroView::playActList});
+}
+
+void HeroView::showHeader() {
+    if (!curHeroInfo) return;
+    _layout->get<engine::ui::Label>("hero_name_label")->setText(curHeroInfo->name);
+    const auto badge = model::ItemHelper::getHeroPosImgName(curHeroInfo->pos);
+    if (!badge.empty()) _layout->get<engine::ui::ImageView>("hero_pos_img")->loadTexture(std::string(badge));
+    _layout->get<engine::ui::Label>("lev_label")->setText("Lv." + std::to_string(curHeroInfo->cur_lev));
+    const std::string frame(model::HeroHelper::getStarResPath(curHeroInfo->cur_stars));
+    const char* names[] = {"white_star", "green_star", "blue_star", "purple_star", "orange_star"};
+    for (int k = 1; k <= 5; ++k) {
+        auto star = _layout->get<engine::ui::ImageView>(names[k - 1]);
+        star->loadTexture(frame);
+        star->setVisible(k == 1 || curHeroInfo->cur_stars >= k);
+    }
+    updateHeroFc();
+}
+
+void HeroView::changeHero(int heroBaseId) {
+    setCurCardId(heroBaseId);
+    if (!curHeroInfo) {
+        framework::cclog("Card Info does not exist");
+    } else {
+        auto* gear = model::HeroManager::getInstance().getBattleHeroEqmList(heroBaseId);
+        for (auto& [slotType, slot] : eqmSlotTab) {
+            slot->setIsBattle(gear != nullptr);
+            slot->setItem(gear ? gear->getItem(slotType) : nullptr);
+        }
+    }
+    showHeader();
+    const int open = curOpenViewFlag;
+    if (open == panel::roleAttrView || open == panel::heroImgView || open == panel::heroUpgradeView ||
+        open == panel::skillView || open == panel::fashion)
+        ctrLeftPanel(open, 0, false, true);
+    else
+        ctrLeftPanel(panel::heroImgView, 0, false, true);
+    findEqm();
+    setUpgradeTipsPoint(heroBaseId);
+}
+
+void HeroView::onPrev() {
+    if (_browse.empty()) return;
+    auto at = std::find(_browse.begin(), _browse.end(), curHeroId_);
+    const std::size_t i = at == _browse.end() ? 0 : static_cast<std::size_t>(at - _browse.begin());
+    changeHero(_browse[i == 0 ? _browse.size() - 1 : i - 1]);
+}
+
+void HeroView::onNext() {
+    if (_browse.empty()) return;
+    auto at = std::find(_browse.begin(), _browse.end(), curHeroId_);
+    const std::size_t i = at == _browse.end() ? 0 : static_cast<std::size_t>(at - _browse.begin());
+    changeHero(_browse[(i + 1) % _browse.size()]);
+}
+
+std::shared_ptr<framework::WidgetBase> HeroView::panelOf(int kind) {
+    auto& slotted = leftViewDic[kind];
+    if (slotted) return slotted;
+    switch (kind) {
+        case panel::roleAttrView:
+            _attr = AttrView::create();
+            slotted = _attr;
+            break;
+        case panel::heroImgView:
+            _card = HeroImgView::create();
+            _card->setClick({*this, "card", [this](engine::ui::Widget&, engine::ui::TouchEventType t) {
+                                 if (t == engine::ui::TouchEventType::Ended)
+                                     framework::WindowCtrl::getInstance().open(CmdName::HeroFullCardAnimPanel,
+                                                                               curHeroId_);
+                             }});
+            slotted = _card;
+            break;
+        case panel::heroUpgradeView:
+            _upgrade = HeroUpgradeView::create();
+            slotted = _upgrade;
+            break;
+        case panel::skillView:
+            _skills = SkillView::create();
+            slotted = _skills;
+            break;
+        case panel::equipListView:
+            _equipList = EquipListView::create();
+            slotted = _equipList;
+            break;
+        case panel::fashion:
+            _fashion = FashionListView::create();
+            slotted = _fashion;
+            break;
+        default:
+            return nullptr;
+    }
+    slotted->setName(base::formatText("hero_panel_%d", kind));
+    return slotted;
+}
+
+void HeroView::ctrLeftPanel(int kind, int argument, bool closeOnly, bool reopen) {
+    if (kind <= 0) return;
+    auto view = panelOf(kind);
+    if (!view) return;
+    showEquipLayout(kind);
+    if (curOpenViewFlag > 0) {
+        if (auto open = leftViewDic[curOpenViewFlag]) {
+            open->stopAllActions();
+            open->close();
+            open->removeFromParent(false);
+        }
+    }
+    if (((curOpenViewFlag == kind && kind != panel::equipListView && kind != panel::equipAttrView) || closeOnly) &&
+        !reopen) {
+        curOpenViewFlag = 0;
+        return;
+    }
+    view->setPosition(kSlide, 0);
+    view->open();
+    _side->addChildWidget(view);
+    curOpenViewFlag = kind;
+    switch (kind) {
+        case panel::roleAttrView:
+            _attr->changeContent(curHeroId_);
+            break;
+        case panel::heroImgView:
+            _card->setData(curHeroId_);
+            break;
+        case panel::heroUpgradeView:
+            _upgrade->setData(curHeroId_);
+            break;
+        case panel::skillView:
+            _skills->setData(curHeroId_);
+            break;
+        case panel::equipListView:
+            _equipList->setData(curHeroId_, argument, curHeroInfo ? curHeroInfo->pos : 0);
+            _equipList->refreshData();
+            break;
+        case panel::fashion:
+            _fashion->setData(curHeroId_, type::fashion_skin);
+            _fashion->refreshData();
+            break;
+        default:
+            break;
+    }
+    view->runAction(engine::action::moveBy(0.1, {-kSlide, 0}));
+}
+
+void HeroView::showEquipLayout(int kind) {
+    const bool outfits = kind == panel::fashion;
+    _layout->get<engine::ui::Widget>("panel_eqm")->setVisible(!outfits);
+    _layout->get<engine::ui::Widget>("panel_fashion")->setVisible(outfits);
+    // The slots of the hidden layer take no touches either.
+    for (auto& [slotType, slot] : eqmSlotTab)
+        slot->setTouchEnabled(!outfits);
+    for (auto& [slotType, slot] : fashionSlotTab)
+        slot->setTouchEnabled(outfits);
+    if (outfits) setFashionSlotData(curHeroId_);
+}
+
+void HeroView::setFashionSlotData(int heroBaseId) {
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    if (!hero) {
+        framework::cclog("Card Info does not exist");
+        return;
+    }
+    const auto& worn = hero->getFashionCurWearList();
+    for (auto& [slotType, slot] : fashionSlotTab) {
+        auto found = worn.find(slotType);
+        slot->setItem(found == worn.end()
+                          ? nullptr
+                          : model::ItemManager::getInstance().getEquipInfoById(found->second.fashionId));
+    }
+}
+
+void HeroView::findEqm() {
+    auto& items = model::ItemManager::getInstance();
+    auto& heroes = model::HeroManager::getInstance();
+    const bool battle = model::TeamManager::getInstance().isHeroInBattle(curHeroId_) > 0;
+    const auto* gear = heroes.getBattleHeroEqmList(curHeroId_);
+    const int pos = gear ? gear->pos() : 0;
+    const auto& status = heroes.getEqmStatus();
+    for (auto& [slotType, slot] : eqmSlotTab) {
+        int state = 0;
+        if (battle && pos > 0)
+            if (auto entries = status.find(pos); entries != status.end())
+                if (auto found = entries->second.find(slotType); found != entries->second.end()) state = found->second;
+        slot->showAddBtn(state == model::ItemHelper::exc_eqm_status::add);
+        slot->showUpArrow(state == model::ItemHelper::exc_eqm_status::up);
+    }
+    (void)items;
+}
+
+void HeroView::updateHeroFc() {
+    _power->setString(std::to_string(model::HeroManager::getInstance().getFightCapacity(curHeroId_)));
+}
+
+void HeroView::setUpgradeTipsPoint(int heroBaseId) {
+    const bool show = model::HeroManager::getInstance().isHeroCanUpgrade(heroBaseId);
+    _upgradeDot->setVisible(show);
+    _upgradeDot->stopAllActions();
+    if (show)
+        _upgradeDot->runAction(engine::action::forever(
+            engine::action::sequence({engine::action::scaleTo(0.6F, 1.1F), engine::action::scaleTo(0.6F, 0.9F)})));
+}
+
+void HeroView::onSlot(widgets::EquipIcon& slot) {
+    auto& toast = framework::ToastSink::getInstance();
+    if (model::TeamManager::getInstance().isHeroInBattle(curHeroId_) == 0) {
+        toast.show("This Hero is inactive, can't equip gear");
+        return;
+    }
+    const int slotType = slot.slotType();
+    if (slot.isLocked()) {
+        toast.show(std::string(model::ItemHelper::getTypeName(slotType)) + "not yet active, please wait");
+        return;
+    }
+    const bool outfit = slotType >= type::fashion_skin;
+    if (!slot.item()) {
+        if (!slot.isShowingMarker()) {
+            if (!outfit) framework::WindowCtrl::getInstance().open(CmdName::FindEqmView);
+            return;
+        }
+        ctrLeftPanel(panel::equipListView, slotType);
+        return;
+    }
+    if (outfit) {
+        ctrLeftPanel(panel::fashion, slotType);
+        return;
+    }
+    // The worn piece's details belong to the item view; the list of what could replace it shows here.
+    ctrLeftPanel(panel::equipListView, slotType);
+}
+
+void HeroView::onEqmInfo(const model::EqmSlotRef& payload) {
+    if (payload.hero_id != curHeroId_) return;
+    if (payload.location < type::fashion_skin) {
+        if (auto* gear = model::HeroManager::getInstance().getBattleHeroEqmList(curHeroId_))
+            if (auto* target = slot(payload.location)) target->setItem(gear->getItem(payload.location));
+        findEqm();
+        if (curOpenViewFlag == panel::equipListView && _equipList) _equipList->refreshData();
+    }
+    updateHeroFc();
+    guideKey(10106, "click_eqmwear");
+}
+
+void HeroView::onCtrl(const std::vector<int>& message) {
+    if (message.empty()) return;
+    ctrLeftPanel(message[0], message.size() > 1 ? message[1] : 0);
+}
+
+void HeroView::onHeroInfo(const int& baseId) {
+    if (baseId == curHeroId_) showHeader();
+}
+
+void HeroView::onSkill(const model::HeroSkillUpgradePayload& payload) {
+    if (payload.hero_id == curHeroId_ && hero_animation && curHeroInfo) {
+        const auto index = curHeroInfo->getSkillIdx(payload.skill_id);
+        if (index && *index >= 1 && *index <= static_cast<int>(curHeroInfo->default_skills.size()) &&
+            curHeroInfo->default_skills[static_cast<std::size_t>(*index - 1)].skill_id == payload.skill_id)
+            hero_animation->getAnimation().play("attack0" + std::to_string(*index), -1, engine::Loop::Once);
+    }
+    updateHeroFc();
+}
+
+void HeroView::onUpgrade(const model::HeroUpgradePayload& /*payload*/) {
+    if (hero_animation) hero_animation->getAnimation().play("celebrate01", -1, engine::Loop::Once);
+    showHeader();
+    if (curOpenViewFlag == panel::heroUpgradeView && _upgrade) _upgrade->setData(curHeroId_);
+    if (curOpenViewFlag == panel::heroImgView && _card) _card->setData(curHeroId_);
+    setUpgradeTipsPoint(curHeroId_);
+}
+
+void HeroView::onGreen(const std::vector<int>& /*ids*/) {
+    findEqm();
+}
+
+void HeroView::onFashion(const model::FashionSkinPayload& /*payload*/) {
+    setCurCardId(curHeroId_);
+    setFashionSlotData(curHeroId_);
+    updateHeroFc();
+}
+
+}  // namespace screens

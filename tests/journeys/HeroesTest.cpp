@@ -1,0 +1,232 @@
+// The heroes as a player meets them, by taps against the stand-in server: the roster and its tabs, unlocking a
+// hero with its soul stones, the hero window with its card, a refused and a successful star-up, a skill upgrade,
+// wearing gear on an empty slot and replacing a worn piece, and taking an outfit off and putting it on again
+// (once refused). Combat power follows each change.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "framework/WindowCtrl.h"
+#include "model/hero/HeroKeys.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/Item.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
+#include "screens/hero/HeroListView.h"
+#include "screens/hero/HeroView.h"
+#include "screens/town/MainUI.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/EquipIcon.h"
+#include "widgets/select/CustomMenu.h"
+
+namespace {
+
+using model::HeroManager;
+
+constexpr int kWanderer = 10000;
+constexpr int kBrann = 10001;
+constexpr int kSera = 10004;
+constexpr int kGrosk = 10005;
+
+std::shared_ptr<screens::HeroListView> roster() {
+    return std::dynamic_pointer_cast<screens::HeroListView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_List_View.name));
+}
+
+std::shared_ptr<screens::HeroView> heroWindow() {
+    return std::dynamic_pointer_cast<screens::HeroView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
+}
+
+// A tap on a tab of the roster's strip, where it is drawn.
+bool tapTab(test::Player& player, int position) {
+    auto view = roster();
+    if (!view) return false;
+    widgets::CustomMenu* menu = nullptr;
+    for (const auto& child : view->children())
+        if (auto* found = dynamic_cast<widgets::CustomMenu*>(child.get())) menu = found;
+    if (!menu) return false;
+    auto item = menu->getItemByIdx(position);
+    const auto at = item->convertToWorldSpace({item->contentSize().width / 2, item->contentSize().height / 2});
+    return player.drag(at, at, 0.05);
+}
+
+bool tapTile(test::Player& player, int heroId) {
+    auto* tile = roster()->tileOf(heroId);
+    return tile && player.tap(tile->find("bg_btn"));
+}
+
+int power(int heroId) {
+    return HeroManager::getInstance().getFightCapacity(heroId);
+}
+
+TEST(Journey, Heroes) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    auto& heroes = HeroManager::getInstance();
+    auto& items = model::ItemManager::getInstance();
+
+    // The roster from the HUD's hero button: the owned heroes, then those still to unlock.
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor("hero_sc_view"));
+    player.advance(1);
+    ASSERT_TRUE(roster()->tileOf(kGrosk));
+    EXPECT_TRUE(player.shows("Brann Ironwall"));
+    EXPECT_EQ(roster()->tileOf(kGrosk)->statusFlag(), 3);
+    player.screenshot("Hero_List_View");
+
+    // The front line only; then unlocking Grosk from his tile.
+    ASSERT_TRUE(tapTab(player, 2));
+    player.advance(1);
+    EXPECT_FALSE(roster()->tileOf(10003)->parent());
+    EXPECT_TRUE(player.shows("12/10"));  // Grosk's soul stones, enough to unlock him
+    player.screenshot("Hero_List_View_front");
+    const auto goldBefore = model::CharacterManager::getInstance().getAssetData().getGold();
+    ASSERT_TRUE(tapTile(player, kGrosk));
+    ASSERT_TRUE(player.waitFor("Unlock this Hero?"));
+    player.advance(0.3);
+    player.screenshot("Hero_List_View_unlock");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kGrosk)->isOwned(); }, "Grosk unlocked"));
+    EXPECT_EQ(heroes.getHeroInfoByBaseId(kGrosk)->cur_stars, 1);
+    EXPECT_EQ(items.getSoulStoneNum(44005), 2);
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), goldBefore - 1000);
+    player.advance(3.5);
+    EXPECT_TRUE(roster()->tileOf(kGrosk)->parent());
+    EXPECT_GT(power(kGrosk), 0);
+
+    // Brann's window: the card first.
+    ASSERT_TRUE(tapTab(player, 1));
+    player.advance(1);
+    ASSERT_TRUE(tapTile(player, kBrann));
+    ASSERT_TRUE(player.waitFor("hero_panel_2"));
+    player.advance(0.5);
+    auto window = heroWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->curHeroId(), kBrann);
+    EXPECT_TRUE(window->hasModel());
+    EXPECT_TRUE(player.shows(std::to_string(power(kBrann))));
+    player.screenshot("Hero_View");
+
+    // Attributes.
+    ASSERT_TRUE(player.tap("attr_btn"));
+    player.advance(0.3);
+    const auto attrs = heroes.getHeroFinalAttr(kBrann);
+    EXPECT_TRUE(player.shows(std::to_string(static_cast<int>(attrs.at(model::AttrHelper::hp)))));
+    player.screenshot("Hero_View_attributes");
+
+    // A refused star-up: Sera has 30 of the 120 soul stones her fifth star takes.
+    ASSERT_TRUE(player.tap("btn_prev"));  // the Wanderer
+    ASSERT_TRUE(player.tap("btn_prev"));  // Grosk, last in the browse order
+    ASSERT_TRUE(player.tap("btn_prev"));  // Sera
+    ASSERT_EQ(window->curHeroId(), kSera);
+    ASSERT_TRUE(player.tap("upgrade_btn"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows("30/120"));
+    player.screenshot("Hero_View_star_up_short");
+    ASSERT_TRUE(player.tap(player.find("hero_panel_3")->find("upgrade_btn")));
+    ASSERT_TRUE(player.waitFor("Insufficient Souls"));
+    EXPECT_EQ(heroes.getHeroInfoByBaseId(kSera)->cur_stars, 4);
+
+    // A successful one: Brann's fourth star, with 100 of the 80 stones it takes.
+    ASSERT_TRUE(player.tap("btn_next"));
+    ASSERT_TRUE(player.tap("btn_next"));
+    ASSERT_TRUE(player.tap("btn_next"));
+    ASSERT_EQ(window->curHeroId(), kBrann);
+    player.advance(0.3);
+    const int beforeStar = power(kBrann);
+    ASSERT_TRUE(player.tap(player.find("hero_panel_3")->find("upgrade_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kBrann)->cur_stars == 4; }, "fourth star"));
+    EXPECT_GT(power(kBrann), beforeStar);
+    EXPECT_EQ(items.getSoulStoneNum(44001), 20);
+    player.advance(0.5);
+    player.screenshot("Hero_View_star_up");
+
+    // A skill upgrade: Shield Bash from level 1 to 2.
+    ASSERT_TRUE(player.tap("skill_btn"));
+    player.advance(0.3);
+    const int beforeSkill = power(kBrann);
+    const auto points = model::CharacterManager::getInstance().getAssetData().getSkillPoint();
+    ASSERT_TRUE(player.tap(player.find("skill_item_30012")->find("upgrade_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kBrann)->default_skills[1].skill_lev == 2; },
+                               "Shield Bash at level 2"));
+    EXPECT_EQ(power(kBrann), beforeSkill + 5);
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getSkillPoint(), points - 1);
+    player.advance(0.3);
+    player.screenshot("Hero_View_skills");
+
+    // Replacing a worn piece: the Emberfall Blade for the woodcutter's axe, which takes the slot's enhancement.
+    auto* weapon = window->slot(4);
+    ASSERT_TRUE(weapon->item());
+    EXPECT_EQ(weapon->item()->id, 1011);
+    const int beforeGear = power(kBrann);
+    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("equip_row_1001"));
+    player.advance(0.3);
+    player.screenshot("Hero_View_gear_list");
+    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("wear_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1001; }, "the blade worn"));
+    EXPECT_EQ(weapon->item()->powered_lev, 2);
+    EXPECT_TRUE(items.isItemInBag(1011));
+    EXPECT_EQ(items.getItemById(1011)->powered_lev, 0);
+    EXPECT_GT(power(kBrann), beforeGear);
+
+    // Wearing on an empty slot: the Tidewarden Plate on Brann's bare chest.
+    auto* chest = window->slot(5);
+    EXPECT_FALSE(chest->item());
+    const int beforeChest = power(kBrann);
+    ASSERT_TRUE(player.tap(player.find("slot_5")));
+    ASSERT_TRUE(player.waitFor("equip_row_1002"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("wear_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
+    EXPECT_EQ(heroes.getPosEqmList(6)->eqms_count(), 2);
+    EXPECT_GT(power(kBrann), beforeChest);
+    player.advance(0.3);
+    player.screenshot("Hero_View_gear");
+
+    // Outfits: Brann wears the Gilded Bulwark; taking it off gives back his own figure, a refused wear changes
+    // nothing, and wearing it again puts it back.
+    auto* brann = heroes.getHeroInfoByBaseId(kBrann);
+    EXPECT_EQ(brann->getModelId(), 30032);
+    ASSERT_TRUE(player.tap("btn_fashion"));
+    ASSERT_TRUE(player.waitFor("fashion_900011"));
+    player.advance(0.3);
+    player.screenshot("Hero_View_outfits");
+    ASSERT_TRUE(player.tap(player.find("fashion_900011")->find("wear_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return brann->getFashionCurWearCout() == 0; }, "the outfit off"));
+    EXPECT_EQ(brann->getModelId(), brann->animat_res_id);
+    player.advance(0.5);
+    player.server().controls().refuseNext(pb::msg_ret::err_illegal_target);
+    ASSERT_TRUE(player.tap(player.find("fashion_900011")->find("wear_btn")));
+    player.advance(0.5);
+    EXPECT_EQ(brann->getFashionCurWearCout(), 0);
+    EXPECT_EQ(player.find("fashion_900011")->find<engine::ui::Button>("wear_btn")->titleText(), "Wear");
+    player.advance(3);
+    ASSERT_TRUE(player.tap(player.find("fashion_900011")->find("wear_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return brann->getFashionCurWearCout() == 1; }, "the outfit on again"));
+    EXPECT_EQ(brann->getModelId(), 30032);
+    player.advance(0.5);
+    player.screenshot("Hero_View_outfit_worn");
+
+    // Closing the window before its model has loaded loads none into the closed window.
+    ASSERT_TRUE(player.tap("btn_next"));
+    framework::WindowCtrl::getInstance().close(CmdName::Hero_View);
+    player.advance(0.5);
+    EXPECT_FALSE(window->hasModel());
+    (void)kWanderer;
+}
+
+}  // namespace

@@ -1,0 +1,517 @@
+// The hero manager against a small hero table of our own: attributes and combat power worked out by hand, the
+// roster's order, the experience preview, red dots, outfits, and the gear of the team positions with the wear
+// replies.
+
+#include "model/hero/HeroManager.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Owner.h"
+#include "framework/Notifier.h"
+#include "model/hero/HeroKeys.h"
+#include "model/hero/OtherRoleInfo.h"
+#include "model/item/AttrHelper.h"
+#include "model/item/CatalogueFixture.h"
+#include "model/item/Item.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
+#include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/hero.pb.h"
+#include "protocol/role.pb.h"
+#include "tables/ziv_eqm_data.pb.h"
+#include "tables/ziv_hero_data.pb.h"
+#include "tables/ziv_item_data.pb.h"
+#include "tables/ziv_skill_argument.pb.h"
+#include "tables/ziv_skill_data_convert_2.pb.h"
+#include "tables/ziv_team_data.pb.h"
+
+namespace {
+
+using namespace model;
+namespace f = AttrHelper;
+
+constexpr int kBrann = 10001;  // front
+constexpr int kSera = 10004;   // front
+constexpr int kLyra = 10002;   // back
+constexpr int kOrin = 10003;   // middle
+constexpr int kBulwark = 30014;
+constexpr int kSword = 10000;      // weapon, front, level 1, white
+constexpr int kBlade = 10001;      // weapon, front, level 40, orange
+constexpr int kHighBlade = 10010;  // weapon, front, level 90
+constexpr int kOutfit = 60016;
+constexpr int kOutfitId = 900001;
+
+class HeroManagerTest : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        tbl::ziv_skill_data_convert_2 skills;
+        auto* bulwark = skills.add_pas_skill_rows();
+        bulwark->set_id(kBulwark);
+        bulwark->set_name("Bulwark");
+        bulwark->set_lev(1);
+        bulwark->set_pdef(30);
+        writeTable("ziv_skill_data_convert_2.dat", skills);
+        writeTable("ziv_skill_argument.dat", tbl::ziv_skill_argument{});
+
+        tbl::ziv_hero_data heroes;
+        const auto hero = [&](int id, int stand, int soul) {
+            auto* row = heroes.add_hero_base_rows();
+            row->set_base_id(id);
+            row->set_name("Hero " + std::to_string(id));
+            row->set_pos(stand);
+            row->set_soul_gem_id(soul);
+            row->set_animat_res_id(30000 + id % 100);
+            const int first = 30000 + (id - 10000) * 10 + 1;
+            row->set_act_skill1(first);
+            row->set_act_skill2(first + 1);
+            row->set_act_skill3(first + 2);
+            row->set_pas_skill1(id == kBrann ? kBulwark : first + 3);
+            row->set_pas_skill2(first + 4);
+            row->set_pas_skill3(first + 5);
+            auto* base = heroes.add_base_attr_rows();
+            base->set_base_id(id);
+            base->set_hp_max(1000);
+            base->set_atk(100);
+            base->set_pdef(50);
+            base->set_crit(10);
+            base->set_atk_speed(20);
+            base->set_anti_breakarmour(3);  // kept in tenths: 30
+            auto* grow = heroes.add_attr_grow_rows();
+            grow->set_base_id(id);
+            grow->set_hp_max(100);
+            grow->set_atk(10);
+            grow->set_pdef(5);
+            grow->set_crit(1);
+            grow->set_atk_speed(2);
+            grow->set_anti_breakarmour(1);
+        };
+        hero(kBrann, 1, 44001);
+        hero(kLyra, 3, 44002);
+        hero(kOrin, 2, 44003);
+        hero(kSera, 1, 44004);
+        const int costs[][5] = {{1, 10, 1000, 10000, 0}, {2, 20, 5000, 11000, 5000}, {3, 40, 20000, 12000, 10000}};
+        for (const auto& c : costs) {
+            auto* row = heroes.add_upgrade_cost_rows();
+            row->set_star(c[0]);
+            row->set_soul_gem(c[1]);
+            row->set_cost_coin(c[2]);
+            row->set_grow_ration_one(c[3]);
+            row->set_grow_ration_two(c[4]);
+        }
+        for (const auto& [lev, exp] : std::vector<std::pair<int, int>>{{11, 200}, {12, 300}, {13, 400}}) {
+            auto* row = heroes.add_lev_up_rows();
+            row->set_lev(lev);
+            row->set_exp(exp);
+        }
+        auto* act = heroes.add_hero_act_list_rows();
+        act->set_hero_id(kBrann);
+        act->set_act_list("{'attack01',3001,0},{'celebrate01'}");
+        auto* outfit = heroes.add_fashion_base_rows();
+        outfit->set_base_id(kBrann);
+        outfit->set_sex(2);
+        outfit->set_fashion_id(kOutfitId);
+        outfit->set_action_id(30099);
+        outfit->set_item_base(kOutfit);
+        outfit->set_pos(100);
+        outfit->set_atk(100);
+        auto* grade = heroes.add_fashion_grow_rows();
+        grade->set_fashion_id(kOutfitId);
+        grade->set_star(1);
+        grade->set_grow_ration_one(5000);
+        grade->set_grow_ration_two(1000);
+        writeTable("ziv_hero_data.dat", heroes);
+
+        tbl::ziv_item_data items;
+        const auto gear = [&](int id, int slot, int quality, int lev, int stand, int grade) {
+            auto* row = items.add_equip_item_rows();
+            row->set_base_id(id);
+            row->set_name("Gear " + std::to_string(id));
+            row->set_item_type(slot);
+            row->set_quality(quality);
+            row->set_limit_lev(lev);
+            row->set_limit_stand(stand);
+            row->set_eqm_quality(grade);
+        };
+        gear(kSword, 4, 0, 1, 1, 1);
+        gear(kBlade, 4, 4, 40, 1, 5);
+        gear(kHighBlade, 4, 4, 90, 1, 5);
+        gear(kOutfit, 100, 3, 1, 0, 0);
+        for (int soulId : {44001, 44002, 44003, 44004}) {
+            auto* soul = items.add_normal_item_rows();
+            soul->set_base_id(soulId);
+            soul->set_name("Soul Stone");
+        }
+        writeTable("ziv_item_data.dat", items);
+        // The gear's base stats: the sword 40 atk, the blade 120 atk and 11 crit, orange 1.5 times.
+        tbl::ziv_eqm_data eqm;
+        for (const auto& [quality, ratio] : std::vector<std::pair<int, int>>{{0, 10000}, {4, 15000}}) {
+            auto* row = eqm.add_quality_ratio_rows();
+            row->set_quality(quality);
+            row->set_ratio(ratio);
+        }
+        const auto stats = [&](int lev, int grade, int atk, int crit) {
+            auto* row = eqm.add_base_attr_rows();
+            row->set_stand(1);
+            row->set_pos(4);
+            row->set_lev(lev);
+            row->set_eqm_quality(grade);
+            row->set_atk(atk);
+            row->set_crit(crit);
+        };
+        stats(1, 1, 40, 0);
+        stats(40, 5, 120, 11);
+        writeTable("ziv_eqm_data.dat", eqm);
+        writeTable("ziv_team_data.dat", tbl::ziv_team_data{});
+
+        CharacterManager::getInstance().getTeamData()._lev = 50;
+        CharacterManager::getInstance().getAssetData()._gold = 100000;
+    }
+
+    static HeroManager& heroes() { return HeroManager::getInstance(); }
+
+    static pb::hero_info record(int id, int lev, int stars) {
+        pb::hero_info info;
+        info.set_id(id);
+        info.set_base_id(id);
+        info.set_lev(lev);
+        info.set_stars(stars);
+        return info;
+    }
+
+    // A snapshot: owned heroes, the normal formation and the position gear, as the role's reply applies them.
+    static void signIn(const std::vector<pb::hero_info>& owned, const std::vector<std::pair<int, int>>& team,
+                       const std::vector<pb::item_info>& bag = {}, const std::vector<pb::stand_eqm>& gear = {}) {
+        pb::role_info_rsp snapshot;
+        snapshot.mutable_base_info()->mutable_team_base()->set_lev(50);
+        snapshot.mutable_hero_info()->set_type(1);
+        for (const auto& hero : owned)
+            *snapshot.mutable_hero_info()->add_heros() = hero;
+        for (const auto& [heroId, slot] : team) {
+            auto* entry = snapshot.mutable_team_info()->mutable_combat_info()->add_heroes();
+            entry->set_hero_id(heroId);
+            entry->set_pos(slot);
+        }
+        for (const auto& item : bag)
+            *snapshot.mutable_bag_info()->add_items() = item;
+        for (const auto& stand : gear)
+            *snapshot.mutable_eqm_info()->add_eqms() = stand;
+        ItemManager::getInstance().applySnapshotBag(snapshot);
+        heroes().applySnapshotHeroes(snapshot);
+        TeamManager::getInstance().applySnapshotTeam(snapshot);
+        heroes().applySnapshotEqms(snapshot);
+    }
+
+    static pb::item_info piece(int id, int baseId, int powered = 0) {
+        pb::item_info info;
+        info.set_id(id);
+        info.set_base_id(baseId);
+        info.set_quantity(1);
+        info.mutable_eqm_info()->set_powered_lev(powered);
+        return info;
+    }
+
+    static pb::stand_eqm stand(int pos, std::vector<std::pair<int, pb::item_info>> slots) {
+        pb::stand_eqm entry;
+        entry.set_pos(pos);
+        for (auto& [slot, item] : slots) {
+            auto* eqm = entry.add_eqms();
+            eqm->set_eqm_pos(slot);
+            *eqm->mutable_item() = item;
+        }
+        return entry;
+    }
+
+    static void wearReply(int heroId, int slot, int on, int off, int ret = pb::msg_ret::success) {
+        pb::hero_eqm_on_rsp reply;
+        reply.set_ret(ret);
+        reply.set_hero_id(heroId);
+        reply.set_eqm_pos(slot);
+        reply.set_on_item_id(on);
+        reply.set_off_item_id(off);
+        heroes().onGetHeroEqmOnRsp(reply.SerializeAsString());
+    }
+};
+
+TEST_F(HeroManagerTest, OwnAndFinalAttributesAndPowerMatchTheFiguresWorkedOutByHand) {
+    signIn({record(kBrann, 11, 2), record(kLyra, 1, 0)}, {});
+    // Level 11 at two stars: r1 1.1, r2 0.5; ten levels of growth.
+    const AttrMap own = heroes().getHeroSelfAttr(kBrann);
+    EXPECT_DOUBLE_EQ(own.at(f::hp), (1000 + 1000) * 1.1 + 100 * 0.5);   // 2250
+    EXPECT_DOUBLE_EQ(own.at(f::atk), (100 + 100) * 1.1 + 10 * 0.5);     // 225
+    EXPECT_DOUBLE_EQ(own.at(f::pdef), (50 + 50) * 1.1 + 5 * 0.5 + 30);  // 142.5: Bulwark's 30 after scaling
+    EXPECT_DOUBLE_EQ(own.at(f::crit), (10 + 10) * 1.1 + 1 * 0.5);       // 22.5
+    EXPECT_DOUBLE_EQ(own.at(f::atk_speed), 20 + 2 * 10);                // flat
+    EXPECT_DOUBLE_EQ(own.at(f::anti_breakarmour), 30 + 1 * 10);         // flat, the base in tenths
+
+    const AttrMap final = heroes().getHeroFinalAttr(kBrann);
+    EXPECT_EQ(final.at(f::pdef), 143);
+    EXPECT_EQ(final.at(f::crit), 23);
+    // (2250 + 225 x 6.5 + 143 x 5 + 23 x 5) / 5 = 908.5, up to 909; six skills at level 1 add 50.
+    EXPECT_EQ(HeroManager::calHeroAttrFc(final), 909);
+    EXPECT_EQ(heroes().getFightCapacity(kBrann), 959);
+
+    // No stars: r1 1 and r2 0, so only base and growth.
+    const AttrMap plain = heroes().getHeroSelfAttr(kLyra);
+    EXPECT_DOUBLE_EQ(plain.at(f::hp), 1000);
+    EXPECT_DOUBLE_EQ(plain.at(f::pdef), 50);
+
+    EXPECT_EQ(HeroManager::calHeroAttrFc({{f::hp, 1000}, {f::atk, 100}, {f::pdef, 50}, {f::crit, 10}}), 390);
+    EXPECT_EQ(
+        HeroManager::calHeroAttrFc({{f::hp, 1000}, {f::atk, 100}, {f::pdef, 50}, {f::crit, 10}, {f::real_harm, 1}}),
+        393);
+    EXPECT_EQ(HeroManager::calHeroAttrFc({}), 0);
+    EXPECT_EQ(HeroManager::calHeroAttrFc({{f::anti_stun, 500}}), 0);
+}
+
+TEST_F(HeroManagerTest, GearCountsOnlyOnTheBattleLineOfTheFormationAsked) {
+    signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {}, {stand(5, {{4, piece(500, kBlade)}})});
+    // Blade: 120 atk and 11 crit, 1.5 times for orange: 180 and 17 (16.5 up).
+    const auto withGear = heroes().getHeroFinalAttr(kBrann);
+    const auto base = ItemManager::getInstance().getEqmBaseAttrAddQuality(kBlade);
+    const auto offLine = heroes().getHeroFinalAttr(kBrann, TeamType::Arena_atk);
+    ASSERT_FALSE(base.empty());
+    EXPECT_EQ(base.at(f::atk), 180);
+    EXPECT_EQ(base.at(f::crit), 17);
+    EXPECT_EQ(withGear.at(f::atk) - offLine.at(f::atk), 180);
+    EXPECT_EQ(withGear.at(f::crit) - offLine.at(f::crit), 17);
+    EXPECT_EQ(ItemManager::getInstance().getEquipInfoById(500)->hero_id, kBrann);
+}
+
+TEST_F(HeroManagerTest, TheRosterSortsOwnedHeroesAndThenTheOnesNearestToUnlocking) {
+    pb::item_info stones;
+    stones.set_id(7);
+    stones.set_base_id(44004);
+    stones.set_quantity(6);
+    signIn({record(kBrann, 10, 1), record(kOrin, 10, 1)}, {{kOrin, 3}}, {stones});
+    auto [owned, others] = heroes().getHeroArrByPos();
+    ASSERT_EQ(owned.size(), 2u);
+    EXPECT_EQ(owned[0]->base_id, kOrin);  // on the battle line first
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(others[0]->base_id, kSera);  // more soul stones, though neither can be unlocked
+    EXPECT_EQ(others[1]->base_id, kLyra);
+    auto [front, frontOthers] = heroes().getHeroArrByPos(1);
+    EXPECT_EQ(front.size() + frontOthers.size(), 2u);
+    EXPECT_EQ(heroes().findHeroByGemId(44004), kSera);
+    EXPECT_FALSE(heroes().findHeroByGemId(1));
+    const auto* steps = heroes().getHeroActListById(kBrann);
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->size(), 2u);
+    EXPECT_EQ((*steps)[0].movement, "attack01");
+    EXPECT_EQ((*steps)[0].front, 3001);
+}
+
+TEST_F(HeroManagerTest, TheExperiencePreviewStopsAtTheTeamLevel) {
+    auto& team = CharacterManager::getInstance().getTeamData();
+    team._lev = 30;
+    EXPECT_EQ(heroes().getVirualLvExp(10, 50, 500), (HeroManager::VirtualLevel{12, 50, false}));
+    team._lev = 11;
+    EXPECT_EQ(heroes().getVirualLvExp(10, 50, 500), (HeroManager::VirtualLevel{11, 0, true}));
+    EXPECT_EQ(heroes().getVirualLvExp(11, 70, 500), (HeroManager::VirtualLevel{11, 70, true}));
+    EXPECT_EQ(heroes().getLevExp(98), 1);
+}
+
+TEST_F(HeroManagerTest, RosterUpdatesKeepSkillsAndStarsAsThePartsSay) {
+    signIn({record(kBrann, 5, 1)}, {});
+    auto* brann = heroes().getHeroInfoByBaseId(kBrann);
+    brann->setSkillInfo(kBulwark, 0);
+    pb::hero_add_rsp push;
+    auto again = record(kBrann, 6, 2);
+    auto* skill = again.add_skills();
+    skill->set_id(kBulwark);
+    skill->set_lev(1);
+    push.mutable_heroes()->Add()->CopyFrom(again);
+    heroes().addHerosBySrv(push.heroes());
+    EXPECT_EQ(brann->cur_lev, 6);
+    EXPECT_EQ(brann->pas_skills[0].skill_lev, 0);  // an owned hero keeps its skill levels
+    heroes().updateHeroInfoByClient(kBrann, 7, 10);
+    EXPECT_EQ(brann->cur_stars, 2);  // stars not given stay
+    int heard = 0;
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(
+        CmdName::UpdateHeroInfo, framework::Notifier::Stays<int>{listener, "count", [&](const int&) { ++heard; }});
+    heroes().updateHeroInfoByClient(kSera, 3, 0);
+    EXPECT_EQ(heard, 0);  // a hero not owned is left alone
+    EXPECT_FALSE(heroes().getHeroInfoByBaseId(kSera)->isOwned());
+}
+
+TEST_F(HeroManagerTest, RedDotsComeFromSoulStonesAndFromBetterGearOnTheBattleLine) {
+    pb::item_info stones;
+    stones.set_id(7);
+    stones.set_base_id(44004);
+    stones.set_quantity(10);
+    signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {stones, piece(600, kBlade), piece(601, kHighBlade)},
+           {stand(5, {{4, piece(500, kSword)}})});
+    EXPECT_TRUE(heroes().isHeroCanUpgrade(kSera));  // ten stones unlock it
+    EXPECT_TRUE(heroes().isShowTipsPoint(kSera));
+    EXPECT_EQ(heroes().getEqmStatus().at(5).at(4), ItemHelper::exc_eqm_status::up);
+    EXPECT_TRUE(heroes().isShowTipsPoint(kBrann));
+    EXPECT_FALSE(heroes().isShowTipsPoint(kLyra));
+    EXPECT_EQ(heroes().getEqmStatus().at(6).count(4), 0u);  // no one-position-only entry for an empty row slot
+}
+
+TEST_F(HeroManagerTest, WearingOnAnEmptySlotReplacesNothingEvenWhenTheStoreHoldsAnItemUnderZero) {
+    signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {piece(600, kBlade)}, {stand(5, {})});
+    auto& items = ItemManager::getInstance();
+    // An empty outfit slot's item kept under 0, with its enhancement.
+    ASSERT_TRUE(items.addEqmItem(kBrann, piece(0, kSword, 7)));
+
+    wearReply(kBrann, 4, 600, 0);
+    const auto worn = heroes().getPosEqmList(5)->getItem(4);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->id, 600);
+    EXPECT_EQ(worn->powered_lev, 0);  // the outfit slot's enhancement is not taken
+    EXPECT_FALSE(items.isItemInBag(600));
+    EXPECT_FALSE(items.isItemInBag(0));
+    EXPECT_EQ(heroes().getPosEqmList(5)->eqms_count(), 1);
+}
+
+TEST_F(HeroManagerTest, ReplacingAPieceMovesTheSlotsForgeProgressAndABadReplyChangesNothing) {
+    signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {piece(600, kBlade)}, {stand(5, {{4, piece(500, kSword, 5)}})});
+    auto& items = ItemManager::getInstance();
+    expectNoProblems = false;
+    wearReply(kBrann, 4, 600, 500, pb::msg_ret::err_illegal_target);
+    EXPECT_EQ(heroes().getPosEqmList(5)->getItem(4)->id, 500);
+    EXPECT_TRUE(items.isItemInBag(600));
+
+    wearReply(kBrann, 4, 600, 500);
+    const auto worn = heroes().getPosEqmList(5)->getItem(4);
+    EXPECT_EQ(worn->id, 600);
+    EXPECT_EQ(worn->powered_lev, 5);
+    EXPECT_EQ(worn->hero_id, kBrann);
+    const auto back = items.getItemById(500);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->powered_lev, 0);
+    EXPECT_EQ(back->hero_id, 0);
+    EXPECT_FALSE(items.getEquipInfoById(500));
+}
+
+TEST_F(HeroManagerTest, ExchangingAPieceKeepsEachPositionsForgeAndSwapsTheStatus) {
+    signIn({record(kBrann, 1, 1), record(kSera, 1, 1)}, {{kBrann, 5}, {kSera, 6}}, {},
+           {stand(5, {{4, piece(500, kSword, 3)}}), stand(6, {{4, piece(501, kBlade, 9)}})});
+    pb::hero_eqm_switch_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_hero_id_1(kBrann);
+    reply.set_eqm_pos_1(4);
+    reply.set_item_id_1(501);
+    reply.set_hero_id_2(kSera);
+    reply.set_eqm_pos_2(4);
+    reply.set_item_id_2(500);
+    heroes().onEqmSwitchRsp(reply.SerializeAsString());
+    const auto atFive = heroes().getPosEqmList(5)->getItem(4);
+    const auto atSix = heroes().getPosEqmList(6)->getItem(4);
+    EXPECT_EQ(atFive->id, 501);
+    EXPECT_EQ(atFive->powered_lev, 3);
+    EXPECT_EQ(atFive->hero_id, kBrann);
+    EXPECT_EQ(atSix->id, 500);
+    EXPECT_EQ(atSix->powered_lev, 9);
+}
+
+TEST_F(HeroManagerTest, AReloadDropsPiecesNoLongerListedAndKeepsAWornOutfitsSlotItem) {
+    auto brann = record(kBrann, 1, 1);
+    auto* skin = brann.add_pos_models();
+    skin->set_pos(100);
+    skin->set_sel_model_id(kOutfitId);
+    auto* owned = skin->add_models();
+    owned->set_id(kOutfitId);
+    owned->set_stars(1);
+    signIn({brann}, {{kBrann, 5}}, {piece(600, kBlade)},
+           {stand(5, {{4, piece(500, kBlade)}, {5, piece(502, kBlade)}})});
+    EXPECT_EQ(heroes().getEqmStatus().at(5).at(4), ItemHelper::exc_eqm_status::normal);
+    auto* hero = heroes().getHeroInfoByBaseId(kBrann);
+    EXPECT_EQ(hero->getModelId(), 30099);
+    // The outfit: 100 x (0.5 + 0.1) at grade 1.
+    const auto bonus = heroes().getFashionAddtion(kOutfit, 1, kBrann);
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(bonus[0].key, f::atk);
+    EXPECT_EQ(bonus[0].value, 60);
+
+    pb::role_transform_info_rsp push;
+    *push.add_heroes() = brann;
+    *push.add_eqms() = stand(5, {{4, piece(503, kSword)}});
+    heroes().applyTransform(push);
+    const auto* list = heroes().getPosEqmList(5);
+    EXPECT_TRUE(list->getItem(4));
+    EXPECT_FALSE(list->getItem(5));  // the position was emptied before the new data
+    EXPECT_TRUE(ItemManager::getInstance().getEquipInfoById(kOutfitId));
+    EXPECT_TRUE(hero->getFashionCurWearItem(100));
+    EXPECT_EQ(heroes().getEqmStatus().at(5).at(4), ItemHelper::exc_eqm_status::up);  // the table was rebuilt
+}
+
+TEST_F(HeroManagerTest, TakingAnOutfitOffRestoresTheModelAndNamesBothOutfits) {
+    auto brann = record(kBrann, 1, 1);
+    auto* skin = brann.add_pos_models();
+    skin->set_pos(100);
+    skin->set_sel_model_id(kOutfitId);
+    skin->add_models()->set_id(kOutfitId);
+    signIn({brann}, {{kBrann, 5}});
+    FashionSkinPayload heard;
+    auto* hero = heroes().getHeroInfoByBaseId(kBrann);
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(CmdName::Upadate_Fashion_Skin,
+                                              framework::Notifier::Stays<FashionSkinPayload>{
+                                                  listener, "skin", [&](const FashionSkinPayload& p) { heard = p; }});
+    wearReply(kBrann, 100, 0, kOutfitId);
+    EXPECT_EQ(heard.on, 0);
+    EXPECT_EQ(heard.off, kOutfitId);
+    EXPECT_EQ(hero->getModelId(), hero->animat_res_id);
+    EXPECT_EQ(hero->getFashionCurWearCout(), 0);
+    EXPECT_TRUE(hero->getFashionSlotEquip(100, kOutfitId));
+}
+
+TEST_F(HeroManagerTest, TheHeroToWearAPieceIsTheWeakerOneUnlessOnlyItWearsOne) {
+    signIn({record(kBrann, 1, 1), record(kSera, 30, 3)}, {{kBrann, 5}, {kSera, 6}}, {piece(600, kBlade)},
+           {stand(5, {}), stand(6, {})});
+    Item candidate;
+    candidate.setItemInfo(600, kBlade, 1);
+    EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), kBrann);  // neither wears one: the weaker
+    signIn({record(kBrann, 1, 1), record(kSera, 30, 3)}, {{kBrann, 5}, {kSera, 6}}, {piece(600, kBlade)},
+           {stand(5, {{4, piece(500, kSword)}}), stand(6, {})});
+    EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), kSera);  // only the weaker wears one: the stronger
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroManagerTest, AnotherPlayersRoleCopiesItsHeroesByBattlePosition) {
+    pb::other_role_info info;
+    const auto add = [&](int id, int lev, int slot, int hpCur) {
+        auto* hero = info.add_heroes();
+        hero->set_base_id(id);
+        hero->set_lev(lev);
+        hero->set_stars(2);
+        hero->set_pos(slot);
+        auto* hp = hero->add_attrs();
+        hp->set_name(static_cast<pb::attr_name>(f::hp));
+        hp->set_val(5000);
+        auto* cur = hero->add_attrs();
+        cur->set_name(static_cast<pb::attr_name>(f::hp_cur));
+        cur->set_val(hpCur);
+    };
+    add(kBrann, 30, 1, 0);
+    add(kSera, 30, 6, 0);
+    auto rival = OtherRoleInfo::create();
+    rival.setBaseInfo(info.id(), "Tobin Reedwater", 35, 9000, 10002, 4, 12, "", 1);
+    rival.setHeros(info.heroes());
+    EXPECT_EQ(rival.hero_num, 2);
+    ASSERT_EQ(rival.getBattleData().size(), 2u);
+    EXPECT_EQ(rival.getBattleData().at(5).base_id, kBrann);  // team slot 1 stands at the back
+    EXPECT_EQ(rival.getBattleData().at(2).base_id, kSera);   // team slot 6 at the front
+    ASSERT_TRUE(rival.getHeroById(kSera));
+    EXPECT_EQ(rival.getHeroById(kSera)->getAttr(f::hp), 5000);
+    EXPECT_EQ(rival.getHeroById(kSera)->cur_lev, 30);
+    EXPECT_TRUE(rival.isDealAllHero());
+    rival.heros[1].attrs->insert_or_assign("hp_cur", 1);
+    EXPECT_FALSE(rival.isDealAllHero());
+    rival.heros[0].charm = 5;
+    rival.heros[1].charm = 8;
+    EXPECT_EQ(rival.getMaxCharmHero(), kSera);
+    rival.setTeamSkills({});
+    EXPECT_EQ(rival.agility, 0);
+    EXPECT_FALSE(HeroManager::getInstance().getHeroInfoByBaseId(kSera)->isOwned());  // the catalogue is untouched
+}
+
+}  // namespace
