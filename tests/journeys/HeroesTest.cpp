@@ -36,6 +36,7 @@ constexpr int kWanderer = 10000;
 constexpr int kBrann = 10001;
 constexpr int kSera = 10004;
 constexpr int kGrosk = 10005;
+constexpr int kLyra = 10002;
 
 std::shared_ptr<screens::HeroListView> roster() {
     return std::dynamic_pointer_cast<screens::HeroListView>(
@@ -126,6 +127,14 @@ TEST(Journey, Heroes) {
     const auto attrs = heroes.getHeroFinalAttr(kBrann);
     EXPECT_TRUE(player.shows(std::to_string(static_cast<int>(attrs.at(model::AttrHelper::hp)))));
     player.screenshot("Hero_View_attributes");
+    ASSERT_TRUE(player.tap("btn_more"));
+    ASSERT_TRUE(player.waitFor("lab_crit"));
+    player.advance(0.4);
+    EXPECT_TRUE(player.shows(std::to_string(static_cast<int>(attrs.at(model::AttrHelper::crit)))));
+    ASSERT_TRUE(player.hold("img_crit", 200));
+    player.screenshot("HeroAdvInfoView");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
 
     // A refused star-up: Sera has 30 of the 120 soul stones her fifth star takes.
     ASSERT_TRUE(player.tap("btn_prev"));  // the Wanderer
@@ -221,12 +230,72 @@ TEST(Journey, Heroes) {
     player.advance(0.5);
     player.screenshot("Hero_View_outfit_worn");
 
+    // The full card: it grows to the screen; a tap once it has grown closes it.
+    ASSERT_TRUE(player.tap("img_btn"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(player.find("hero_panel_2")->find("hero_img")));
+    ASSERT_TRUE(player.waitFor("full_card"));
+    player.advance(0.5);
+    player.screenshot("HeroFullCardAnimPanel");
+    ASSERT_TRUE(player.tap(player.find("full_card")->find("hero_img")));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::HeroFullCardAnimPanel.name); },
+        "the full card closed"));
+
+    // Skill points from Skill Stones: three of the twenty.
+    ASSERT_TRUE(player.tap("skill_btn"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("skill_point_btn"));
+    ASSERT_TRUE(player.waitFor("1/20"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("add_btn"));
+    ASSERT_TRUE(player.tap("add_btn"));
+    EXPECT_TRUE(player.shows("3/20"));
+    player.screenshot("GetSkillPointView");
+    const auto pointsBefore = model::CharacterManager::getInstance().getAssetData().getSkillPoint();
+    ASSERT_TRUE(player.tap("cfm_btn"));
+    ASSERT_TRUE(player.waitFor(
+        [&] { return model::CharacterManager::getInstance().getAssetData().getSkillPoint() == pointsBefore + 3; },
+        "three skill points"));
+    // The bag closes the window once the stones are used.
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::GetSkillPointView.name));
+    EXPECT_EQ(items.getQuantityByBaseId(40011), 17);
+    player.advance(0.5);
+
     // Closing the window before its model has loaded loads none into the closed window.
     ASSERT_TRUE(player.tap("btn_next"));
     framework::WindowCtrl::getInstance().close(CmdName::Hero_View);
     player.advance(0.5);
     EXPECT_FALSE(window->hasModel());
     (void)kWanderer;
+
+    // Feeding potions from the bag: the roster in potion mode; holding Lyra's tile counts potions into one batch
+    // with a preview of her level, and lifting the finger sends them all in one request.
+    player.advance(3);
+    framework::WindowCtrl::getInstance().open(CmdName::Hero_List_View, {.func_type = 1, .use_item_id = 2}, false);
+    player.advance(1.5);
+    auto* lyra = roster()->tileOf(kLyra);
+    ASSERT_TRUE(lyra);
+    const auto* lyraHero = heroes.getHeroInfoByBaseId(kLyra);
+    const int potions = items.getItemById(2)->quantity;
+    auto button = lyra->find("bg_btn");
+    const auto at = button->convertToWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
+    ASSERT_TRUE(player.drag(at, at, 1.3));
+    ASSERT_TRUE(player.waitFor([&] { return lyraHero->cur_lev > 40; }, "Lyra levelled"));
+    const int sent = potions - items.getItemById(2)->quantity;
+    EXPECT_GT(sent, 5);  // one request for the whole batch
+    player.advance(0.3);
+    player.screenshot("Hero_List_View_potions");
+    EXPECT_EQ(lyraHero->cur_lev, lyra->previewLevel());
+
+    // A refused batch leaves the tile showing Lyra as she is, and the next hold counts from there.
+    player.advance(1);
+    player.server().controls().refuseNext(pb::msg_ret::err_not_enough_team_lev);
+    ASSERT_TRUE(player.drag(at, at, 1.3));
+    ASSERT_TRUE(player.waitFor("Hero level can't exceed the team level"));
+    player.step(2);
+    EXPECT_EQ(lyra->previewLevel(), lyraHero->cur_lev);
+    EXPECT_EQ(lyra->previewExp(), lyraHero->exp);
 }
 
 }  // namespace

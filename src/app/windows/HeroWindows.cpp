@@ -1,6 +1,9 @@
 #include "app/windows/Windows.h"
 #include "framework/WindowRegistry.h"
 #include "model/hero/HeroKeys.h"
+#include "screens/hero/GetSkillPointView.h"
+#include "screens/hero/HeroAdvInfoView.h"
+#include "screens/hero/HeroFullCardAnimPanel.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
 
@@ -11,6 +14,10 @@ void addHeroWindows(framework::WindowRegistry& rows) {
     using framework::WindowHelper::WinType;
     rows.add<screens::HeroListView>(CmdName::Hero_List_View, ContainerType::left, WinType::first_full_two);
     rows.add<screens::HeroView>(CmdName::Hero_View, ContainerType::left, WinType::second_full);
+    rows.add<screens::HeroFullCardAnimPanel>(CmdName::HeroFullCardAnimPanel, ContainerType::right,
+                                             WinType::second_full);
+    rows.add<screens::HeroAdvInfoView>(CmdName::HeroAdvInfoView, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::GetSkillPointView>(CmdName::GetSkillPointView, ContainerType::right, WinType::second_unfull);
 }
 
 }  // namespace app::windows

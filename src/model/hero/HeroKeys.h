@@ -41,6 +41,9 @@ struct HeroViewParams {
     int heroId = 0;
     std::vector<int> heroList;
 };
+struct HeroAdvInfoParams {
+    int hero_id = 0;
+};
 struct FashionViewParams {
     int heroId = 0;
     int slot = 0;
@@ -73,6 +76,8 @@ inline constexpr framework::WindowKey<> GetSkillPointView{"GetSkillPointView"};
 inline constexpr framework::WindowKey<> FindEqmView{"FindEqmView"};
 inline constexpr framework::WindowKey<model::FashionViewParams> FashionView{"FashionView"};
 inline constexpr framework::WindowKey<model::ChangeItemStoragePayload> EqmOnConfirmView{"EqmOnConfirmView"};
+// The further attributes of a hero.
+inline constexpr framework::WindowKey<model::HeroAdvInfoParams> HeroAdvInfoView{"HeroAdvInfoView"};
 // Where a hero's soul stones are earned: its base id.
 inline constexpr framework::WindowKey<int> FindSoulGemView{"FindSoulGemView"};
 // The full card of a hero: its base id.

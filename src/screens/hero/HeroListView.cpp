@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "bridge/Global.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -24,6 +25,9 @@
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/bag.pb.h"
+#include "protocol/error_code.pb.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace screens {
@@ -262,7 +266,21 @@ void HeroItem::batchStep() {
 }
 
 void HeroItem::sendBatch(int count) {
-    model::ItemManager::getInstance().sendItemUseReq(1, use_item_id, count, _data->base_id);
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(),
+                                                     {this, &HeroItem::onUseReply});
+    if (!model::ItemManager::getInstance().sendItemUseReq(1, use_item_id, count, _data->base_id)) onUseFailed();
+}
+
+void HeroItem::onUseReply(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(),
+                                                       {this, &HeroItem::onUseReply});
+    pb::bag_use_item_rsp reply;
+    if (reply.ParseFromString(bytes) && reply.ret() != pb::msg_ret::success) onUseFailed();
+}
+
+void HeroItem::onUseFailed() {
+    // Nothing was used: the tile shows the hero's real level and experience again.
+    if (_data && _data->isOwned()) refresh(true);
 }
 
 void HeroItem::onTapNormal() {

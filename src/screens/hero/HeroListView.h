@@ -57,6 +57,8 @@ private:
     void startBatch();
     void batchStep();
     void sendBatch(int count);
+    void onUseReply(const std::string& bytes);
+    void onUseFailed();
     void clearBatch();
     void onGreenTips(const std::vector<int>& ids);
     void showBar(int level, int exp);

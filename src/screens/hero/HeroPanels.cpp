@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/Alert.h"
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
@@ -73,7 +74,27 @@ std::shared_ptr<HeroImgView> HeroImgView::create() {
     auto anchor = view->_layout->get<engine::ui::Widget>("card_anchor");
     view->_card->setPosition(anchor->contentSize().width / 2, anchor->contentSize().height / 2);
     anchor->addChildWidget(view->_card);
+    // The three active skills in a row over the card's foot; a tap tells what the skill does.
+    for (int i = 0; i < 3; ++i) {
+        auto icon = widgets::SkillIcon::create();
+        icon->setScale(0.7F);
+        icon->setPosition(90 + static_cast<float>(i) * 70, 150);
+        icon->setName("card_skill_" + std::to_string(i + 1));
+        icon->setTouchEnabled(true);
+        icon->onTap({*view, "skill_" + std::to_string(i), [raw = view.get(), i] { raw->onSkillTap(i); }});
+        view->_layout->addChildWidget(icon);
+        view->skill_icons.push_back(icon);
+    }
     return view;
+}
+
+void HeroImgView::onSkillTap(int index) {
+    if (index >= static_cast<int>(_skillIds.size())) return;
+    auto& skills = model::SkillManager::getInstance();
+    skills.parseConfig();
+    const auto data = skills.getSkillData(_skillIds[index], std::max(_skillLevels[index], 1), kActiveStones);
+    if (!data || !data->active()) return;
+    framework::Alert::show(data->active()->getAlertDesc(), {251, 241, 160}, _isFull ? -90.0F : 0.0F);
 }
 
 std::string HeroImgView::cardName(int heroBaseId) {
@@ -95,12 +116,21 @@ void HeroImgView::setData(int heroBaseId) {
         _sheet = sheet;
     }
     _card->loadTexture(name + ".png");
-    const int grade = std::clamp(hero->cur_stars, 1, 5);
+    const int stars = hero->cur_stars > 0 ? hero->cur_stars : hero->init_stars;
+    const int grade = std::clamp(stars, 1, 5);
     _layout->get<engine::ui::ImageView>("img_border")->loadTexture(base::formatText("hero_img_border_%d.png", grade));
     _layout->get<engine::ui::ImageView>("img_front_bg")
         ->loadTexture(base::formatText("hero_img_front_bg_%d.png", grade));
     _layout->get<engine::ui::Label>("card_name_label")->setText(hero->name);
-    showStars(*_layout, "star_", hero->cur_stars, true);
+    _skillIds.clear();
+    _skillLevels.clear();
+    for (std::size_t i = 0; i < skill_icons.size(); ++i) {
+        const bool has = i < hero->default_skills.size();
+        _skillIds.push_back(has ? hero->default_skills[i].getSkillId() : 0);
+        _skillLevels.push_back(has ? hero->default_skills[i].getSkillLevel() : 0);
+        skill_icons[i]->setSkillId(_skillIds.back());
+    }
+    showStars(*_layout, "star_", stars, true);
 }
 
 void HeroImgView::setClick(TouchCallback callback) {
@@ -196,6 +226,10 @@ void HeroUpgradeView::onUpgrade() {
 std::shared_ptr<AttrView> AttrView::create() {
     auto view = std::make_shared<AttrView>();
     view->_layout = panelOf(*view, "ui/hero/hero_attr/hero_attr.ExportJson");
+    view->_layout->get<engine::ui::Button>("btn_more")->onTap({*view, "more", [raw = view.get()] {
+                                                                   framework::WindowCtrl::getInstance().open(
+                                                                       CmdName::HeroAdvInfoView, {raw->heroId()});
+                                                               }});
     return view;
 }
 

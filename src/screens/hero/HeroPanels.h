@@ -32,11 +32,19 @@ public:
     // The card frame name of a hero: "i18n_hero_img_%d%s.png", with _m or _f for the leading hero.
     [[nodiscard]] static std::string cardName(int heroBaseId);
     void setClick(TouchCallback callback);
+    // Turned on its side: skill texts read along the card.
+    void setFull(bool full) { _isFull = full; }
 
 private:
+    void onSkillTap(int index);
+
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::ImageView> _card;
+    std::vector<std::shared_ptr<widgets::SkillIcon>> skill_icons;
+    std::vector<int> _skillIds;
+    std::vector<int> _skillLevels;
     std::string _sheet;
+    bool _isFull = false;
 };
 
 // The star-up panel: the stars now and after, hp, atk and def now and after, the soul stones held of those
@@ -62,6 +70,7 @@ class AttrView : public framework::WidgetBase {
 public:
     static std::shared_ptr<AttrView> create();
     void changeContent(int heroBaseId);
+    [[nodiscard]] int heroId() const { return base_id; }
 
 private:
     int base_id = 0;

@@ -1,0 +1,52 @@
+#include "screens/hero/HeroFullCardAnimPanel.h"
+
+#include "engine/action/Actions.h"
+#include "framework/WindowCtrl.h"
+#include "model/hero/HeroKeys.h"
+#include "screens/hero/HeroPanels.h"
+
+namespace screens {
+
+namespace act = engine::action;
+
+void HeroFullCardAnimPanel::init() {
+    is_dispose = true;
+    _widget = engine::ui::Widget::create();
+    _widget->setContentSize({960, 640});
+    _widget->setTouchEnabled(true);
+    _widget->setName("full_card_layer");
+    createUiLayer().addWidget(_widget);
+    uiLayer->setLocalZOrder(10);
+}
+
+void HeroFullCardAnimPanel::open() {
+    imgCard = HeroImgView::create();
+    imgCard->setData(paramsOr<int>());
+    imgCard->setFull(false);
+    imgCard->find("card_hint")->setVisible(false);
+    imgCard->setAnchorPoint({0.5F, 0.5F});
+    imgCard->setPosition(220, 260);
+    imgCard->setName("full_card");
+    _widget->addChildWidget(imgCard);
+    const float scale = imgCard->scaleX();
+    // The card grows upright to the screen's height: turned on its side, its figure and texts would not read the
+    // right way round.
+    imgCard->runAction(
+        act::spawn({act::sequence({act::scaleTo(kSeconds, scale * kScale), act::call([this] { onGrown(); })}),
+                    act::moveTo(kSeconds, {480, 320})}));
+}
+
+void HeroFullCardAnimPanel::onGrown() {
+    _grown = true;
+    imgCard->setClick({*this, "close", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                           if (type == engine::ui::TouchEventType::Ended)
+                               framework::WindowCtrl::getInstance().close(CmdName::HeroFullCardAnimPanel);
+                       }});
+}
+
+void HeroFullCardAnimPanel::dispose() {
+    if (imgCard) imgCard->close();
+    if (_widget) _widget->removeFromParent();
+}
+
+}  // namespace screens

@@ -1,0 +1,33 @@
+#pragma once
+// The full card (HeroFullCardAnimPanel, opened with a hero's base id): the hero card grows to the screen's height
+// over 0.3 s; once it has grown, a tap on it closes the window. Made anew at each opening.
+
+#include <memory>
+
+#include "framework/WindowBase.h"
+
+namespace screens {
+
+class HeroImgView;
+
+class HeroFullCardAnimPanel : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<HeroFullCardAnimPanel>(); }
+
+    static constexpr float kSeconds = 0.3F;
+    static constexpr float kScale = 1.1F;
+
+    void init() override;
+    void open() override;
+    void dispose() override;
+    [[nodiscard]] bool isGrown() const { return _grown; }
+
+private:
+    void onGrown();
+
+    std::shared_ptr<engine::ui::Widget> _widget;
+    std::shared_ptr<HeroImgView> imgCard;
+    bool _grown = false;
+};
+
+}  // namespace screens
