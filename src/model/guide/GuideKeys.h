@@ -9,10 +9,7 @@
 #include "model/guide/GuideVo.h"
 
 namespace model {
-// Where a hero was obtained, for the hero-obtained animation.
-namespace GuideGetHeroArea {
-inline constexpr int HeroListView = 3;
-}
+// The hero-obtained animation's parameters: the hero and where it was obtained (a GuideGetHeroArea).
 struct GuideHeroAnimParams {
     int hero_id = 0;
     int area = 0;

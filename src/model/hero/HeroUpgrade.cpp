@@ -8,8 +8,10 @@
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
@@ -103,7 +105,7 @@ void HeroManager::onGetHeroUpgradeRsp(const std::string& bytes) {
     } else if (hero) {
         addHero(record.id(), record.lev(), record.stars(), record.exp(), &record.skills(), &record.pos_models());
         framework::WindowCtrl::getInstance().open(CmdName::GuideHeroAnimScene,
-                                                  {record.id(), GuideGetHeroArea::HeroListView});
+                                                  {record.id(), static_cast<int>(GuideGetHeroArea::HeroListView)});
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::HeroUpgradeSuccess, payload);
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
@@ -127,8 +129,7 @@ void HeroManager::onSkillUpgradeRsp(const std::string& bytes) {
     setHeroAttrChange(reply.hero_id(), true);
     framework::Notifier::getInstance().dispatchCmd(CmdName::HeroSkillUpgradeSuccess,
                                                    {reply.hero_id(), reply.skill_id(), reply.skill_lev()});
-    if (GuideDataProxy::getInstance().nowMainTutroialEventId == kSkillItemStep)
-        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_skillitem"));
+    guide::finishStep("click_skillitem", {kSkillItemStep});
 }
 
 void HeroManager::upgradeHero(int baseId, int level, int exp) {

@@ -18,6 +18,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/BagKeys.h"
 #include "model/item/Item.h"
@@ -54,12 +55,6 @@ constexpr int kExpMedicine = 1;  // ItemHelper::func_type::exp_medicine
 
 // The stands of the four tabs.
 constexpr int kTabStands[] = {0, 1, 2, 3};
-
-// Raises a guide key while the main guide is at that step.
-void guideKey(int step, const char* key) {
-    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == step)
-        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string(key));
-}
 
 int teamLevel() {
     return model::CharacterManager::getInstance().getTeamData().getLev();
@@ -287,8 +282,7 @@ void HeroItem::onTapNormal() {
     auto& windows = framework::WindowCtrl::getInstance();
     if (_data->isOwned()) {
         windows.open(CmdName::Hero_View, _data->base_id);
-        for (int step : {10103, 10607})
-            guideKey(step, base::formatText("open_hero%d", _data->id).c_str());
+        model::guide::finishStep(base::formatText("open_hero%d", _data->id), {10103, 10607});
         return;
     }
     if (solu_gem_perc < 100) {
@@ -337,7 +331,7 @@ void HeroItem::onTouch(engine::ui::Widget& sender, engine::ui::TouchEventType ty
             break;
         case Type::Ended:
             if (_data->isOwned()) {
-                guideKey(10306, "click_herouse");
+                model::guide::finishStep("click_herouse", {10306});
                 if (_use_item_num == 0 && !is_batch)
                     sendBatch(1);
                 else if (is_batch && _use_item_num > 0)
@@ -349,7 +343,7 @@ void HeroItem::onTouch(engine::ui::Widget& sender, engine::ui::TouchEventType ty
             break;
         case Type::Cancelled:
             if (_data->isOwned() && std::abs(sender.touchEndPosition().y - _touchStart.y) <= kMoveBand) {
-                guideKey(10306, "click_herouse");
+                model::guide::finishStep("click_herouse", {10306});
                 if (is_batch && _use_item_num > 0) sendBatch(_use_item_num);
             }
             clearBatch();
@@ -373,6 +367,17 @@ void HeroListView::init() {
     const auto at = anchor->convertToWorldSpace({anchor->contentSize().width / 2, anchor->contentSize().height / 2});
     cus_menu->setPosition(at.x, at.y);
     addChild(cus_menu, 5);
+    // The guide's targets: the return button, the grid and the leading hero's tile.
+    _guide.answer("hero_exitlist", [this]() -> std::optional<widgets::GuideSpot> {
+        if (!close_btn) return std::nullopt;
+        return widgets::GuideSpot{close_btn, std::nullopt};
+    });
+    _guide.answer("herolist_view", hero_sc_view);
+    _guide.answer("hero_heroitem", [this]() -> std::optional<widgets::GuideSpot> {
+        auto* tile = tileOf(model::HeroManager::LEADING_HERO_ID);
+        if (!tile || !tile->parent()) return std::nullopt;
+        return widgets::GuideSpot{card_item_dic.at(model::HeroManager::LEADING_HERO_ID), std::nullopt};
+    });
 }
 
 void HeroListView::extTouch(bool flag) {
@@ -397,7 +402,8 @@ void HeroListView::open() {
     changeConentByPosType(0);
     bus.regist(CmdName::HeroAddExpSuc, {this, &HeroListView::onAddExp});
     bus.regist(CmdName::UpdateGreenTipsPoint, {this, &HeroListView::onGreenTips});
-    guideKey(10305, "click_item");
+    model::guide::finishStep("click_item", {10305});
+    _guide.showLazy();
 }
 
 void HeroListView::close() {
@@ -410,8 +416,8 @@ void HeroListView::close() {
     auto& timers = framework::TimerManager::getInstance();
     timers.removeTimer({this, &HeroListView::placeOwned});
     timers.removeTimer({this, &HeroListView::placeOthers});
-    guideKey(10108, "exit_heropanel");
-    guideKey(10613, "exit_heropanel");
+    if (model::guide::isStep({10108})) framework::WindowCtrl::getInstance().close("DungeonPerpare");
+    model::guide::finishStep("exit_heropanel", {10108, 10613});
 }
 
 void HeroListView::onTab(int position) {
@@ -485,9 +491,8 @@ void HeroListView::placeOwned() {
         auto tile = tileFor(hero);
         hero_sc_view->addChildWidget(tile);
         if (hero->base_id == model::HeroManager::LEADING_HERO_ID) {
-            for (int step : {10102, 10403, 10606})
-                guideKey(step, "open_heropanel");
-            guideKey(10305, "click_item");
+            model::guide::finishStep("open_heropanel", {10102, 10403, 10606});
+            model::guide::finishStep("click_item", {10305});
         }
         tile->refresh(true);
         place(*tile, static_cast<int>(_ownedPlaced), kTopGap / 2);

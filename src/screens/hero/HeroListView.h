@@ -14,6 +14,7 @@
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroKeys.h"
 #include "widgets/HeroIcon.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine::ui {
 class ImageView;
@@ -130,6 +131,7 @@ private:
     std::size_t _ownedPlaced = 0;
     std::size_t _othersPlaced = 0;
     int _stand = 0;
+    widgets::GuideHooks _guide;
 };
 
 }  // namespace screens

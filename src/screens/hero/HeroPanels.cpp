@@ -19,6 +19,7 @@
 #include "model/battle/SkillManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/BagKeys.h"
 #include "model/item/HeroHelper.h"
@@ -372,6 +373,7 @@ std::shared_ptr<SkillView> SkillView::create() {
                                                                               CmdName::GetSkillPointView);
                                                                       }});
     view->showPoints();
+    view->_guide.answer("hero_skillitem", view->act_skill_items.front());
     return view;
 }
 
@@ -381,8 +383,7 @@ void SkillView::open() {
     bus.regist(CmdName::RSP_UPDATE_ROLE_ASSET,
                framework::Notifier::Stays<void>{*this, "points", [this] { showPoints(); }});
     showPoints();
-    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == 10405)
-        bus.dispatchCmd(GuideEvent::StepFinish, std::string("click_heroskill"));
+    model::guide::finishStep("click_heroskill", {10405});
 }
 
 void SkillView::close() {

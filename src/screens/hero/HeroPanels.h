@@ -10,6 +10,7 @@
 #include "framework/WidgetBase.h"
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroKeys.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine::ui {
 class ImageView;
@@ -113,6 +114,7 @@ private:
     std::shared_ptr<engine::ui::ListView> list_view;
     std::vector<std::shared_ptr<SkillItem>> act_skill_items;
     std::vector<std::shared_ptr<SkillItem>> pas_skill_items;
+    widgets::GuideHooks _guide;
 };
 
 // The gear that fits a slot of the hero's position: the bag's pieces of its stand and type, best first, each

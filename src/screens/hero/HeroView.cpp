@@ -18,6 +18,7 @@
 #include "framework/effect/EffectManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/item/BagKeys.h"
 #include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
@@ -46,11 +47,6 @@ constexpr int kRightColumn[] = {type::Ring, type::Jewelry, type::Amulet, type::N
 constexpr float kColumnX[] = {58, 422};
 constexpr float kTopY = 372;
 constexpr float kRowStep = 100;
-
-void guideKey(int step, const char* key) {
-    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == step)
-        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string(key));
-}
 
 }  // namespace
 
@@ -120,6 +116,13 @@ void HeroView::init() {
     fc->addChildWidget(_power);
     _layout->get<engine::ui::Widget>("hero_anim_layer")->onTap(this, &HeroView::playActList);
     _side = _layout->get<engine::ui::Widget>("side_anchor");
+    // The guide's targets: the weapon slot, the return button and the skill button.
+    _guide.answer("hero_eqmgrid", eqmSlotTab.at(type::Weapon));
+    _guide.answer("hero_exitinfo", [this]() -> std::optional<widgets::GuideSpot> {
+        if (!close_btn) return std::nullopt;
+        return widgets::GuideSpot{close_btn, std::nullopt};
+    });
+    _guide.answer("hero_upskill", _layout->get<engine::ui::Button>("skill_btn"));
 }
 
 widgets::EquipIcon* HeroView::slot(int slotType) const {
@@ -145,7 +148,8 @@ void HeroView::open() {
                          ? "Hero ID~~ %d~~Requires Green dot~~"
                          : "Hero ID~~ %d~~Empty~~",
                      curHeroId_);
-    guideKey(10404, "open_heroview");
+    model::guide::finishStep("open_heroview", {10404});
+    _guide.showLazy();
 }
 
 void HeroView::close() {
@@ -168,8 +172,7 @@ void HeroView::close() {
     bus.remove(CmdName::UpdateGreenTipsPoint, {this, &HeroView::onGreen});
     bus.remove(CmdName::Upadate_Fashion_Skin, {this, &HeroView::onFashion});
     _browse.clear();
-    guideKey(10107, "exit_heroinfo");
-    guideKey(10612, "exit_heroinfo");
+    model::guide::finishStep("exit_heroinfo", {10107, 10612});
 }
 
 void HeroView::clearModel() {
@@ -447,7 +450,7 @@ void HeroView::onEqmInfo(const model::EqmSlotRef& payload) {
         if (curOpenViewFlag == panel::equipListView && _equipList) _equipList->refreshData();
     }
     updateHeroFc();
-    guideKey(10106, "click_eqmwear");
+    model::guide::finishStep("click_eqmwear", {10106});
 }
 
 void HeroView::onCtrl(const std::vector<int>& message) {

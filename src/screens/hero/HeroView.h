@@ -13,6 +13,7 @@
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace engine {
 class Armature;
@@ -97,6 +98,7 @@ private:
     std::shared_ptr<SkillView> _skills;
     std::shared_ptr<EquipListView> _equipList;
     std::shared_ptr<FashionListView> _fashion;
+    widgets::GuideHooks _guide;
 };
 
 }  // namespace screens
