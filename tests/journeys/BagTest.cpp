@@ -7,12 +7,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "base/Owner.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
@@ -115,9 +121,18 @@ TEST(Journey, Bag) {
     EXPECT_FALSE(player.isShown("img_nothing"));
     player.screenshot("BACKPACK_VIEW");
 
-    // Details of a potion, of gear and of a pack; the selection frame follows.
+    // Details of a potion, of gear and of a pack; the selection frame follows. A tap on the Dawnroot Tonic ends
+    // the guide's step that asks for it.
+    std::vector<std::string> guideKeys;
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(
+        GuideEvent::StepFinish, framework::Notifier::Stays<std::string>{
+                                    listener, "keys", [&](const std::string& key) { guideKeys.push_back(key); }});
+    model::GuideDataProxy::getInstance().nowMainTutroialEventId = 10304;
     ASSERT_TRUE(tapItem(player, 40001));
     player.advance(0.2);
+    model::GuideDataProxy::getInstance().nowMainTutroialEventId = 0;
+    EXPECT_EQ(guideKeys, std::vector<std::string>{"click_itemgrid"});
     ASSERT_TRUE(view->infoView());
     EXPECT_EQ(view->infoView()->name_label->text(), "Dawnroot Tonic");
     EXPECT_TRUE(player.shows("Level:"));
