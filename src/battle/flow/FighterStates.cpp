@@ -803,7 +803,11 @@ void FighterHurtState::hitStep(std::size_t index) {
 void FighterHurtState::closing() {
     if (_shownHurtList.size() > 1) _battle.view().displayHurtNum(_entityId, _shownTotal, false, true);
     if (_entityCampType == BT::STRIKER && _targetParam.hurtNumber > 0) {
-        _battle.clock().after(250, [] { BattleStatisticManager::getInstance().addEnemyHurtTimes(); });
+        Battle* battle = &_battle;
+        _battle.clock().after(250, [battle] {
+            BattleStatisticManager::getInstance().addEnemyHurtTimes();
+            battle->dispatch("BATTLE_UPDATE_ENEMY_HURT_TIMES");
+        });
     }
     if (isUninit() || _ended) return;
     EntityBase* entity = target();

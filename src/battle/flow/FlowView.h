@@ -43,6 +43,8 @@ public:
     // The scrolling scene moves to the next wave's background.
     virtual void moveMapToNext() {}
 
+    // The stance. second: the fighter holds ADD_CRIT_PERCENT_ASSASSIN and no DEFORM, so that a hero of the model
+    // file "daozei" takes its second stance.
     virtual void playStandAction(int /*fighterId*/, bool /*second*/) {}
     virtual void playRunAction(int /*fighterId*/) {}
     virtual void playWinAction(int /*fighterId*/) {}

@@ -307,3 +307,46 @@ TEST_F(ReplayBuffs, EachRecordedBuffLandsOnceThoughEveryHitRepeatsTheEarlierOnes
 }
 
 }  // namespace
+
+namespace {
+
+using namespace flow_test;
+
+class BattleStories : public FlowFixture {};
+
+// The guide's stories hold the battle where they come, and a pause holds the next round.
+TEST_F(BattleStories, StoriesAndThePauseHoldTheBattleUntilTheyEnd) {
+    Team team = randomTeam(3);
+    battle::BattleOutcome outcome;
+    auto setup = setupOf(team, 3, outcome);
+    setup.battleType = BT::DUNGEON;
+    std::vector<int> events;
+    setup.guide.hasIntoPlot = [] { return true; };
+    setup.guide.hasPosStory = [](int id, int subId) { return id == 50000 && subId == 1; };
+    setup.guide.dungeonEvent = [&events](int cond, int, int) { events.push_back(cond); };
+    battle::Battle fought(std::move(setup));
+    int hits = 0;
+    fought.listen("BATTLE_UPDATE_ENEMY_HURT_TIMES", [&hits] { ++hits; });
+    fought.begin();
+    // Before the story ends nothing enters: only the clock's idle.
+    EXPECT_FALSE(fought.clock().hasTimers());
+    fought.schedule().storyComplete();
+    fought.schedule().setPause(true);
+    while (fought.roundIndex() == 1 && fought.clock().now() < 600000 && !fought.settled() && fought.clock().runNext()) {
+    }
+    fought.clock().advance(60000);
+    EXPECT_EQ(fought.roundIndex(), 1) << "the next round waits for the pause to lift";
+    fought.schedule().setPause(false);
+    while (!fought.settled() && fought.clock().now() < 3.6e6 && fought.clock().runNext()) {
+        if (!events.empty() && events.back() == 3) break;  // the story after the battle
+    }
+    if (!fought.settled()) {
+        ASSERT_EQ(events.back(), 3) << "a won campaign battle waits for its story";
+        fought.schedule().showBattleResult();
+    }
+    EXPECT_TRUE(outcome.settled);
+    EXPECT_EQ(events.front(), 0);
+    EXPECT_GT(hits, 0);
+}
+
+}  // namespace
