@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -94,7 +95,8 @@ battle::BattleSetup sixAgainstSix(const Pools& pools, std::uint64_t seed, battle
 
 void BM_Battle(benchmark::State& state) {
     base::Run run;
-    engine::Assets::getInstance().setRoots(engine::Assets::programDir().parent_path() / "assets", std::nullopt);
+    if (const char* assets = std::getenv("TALSUN_ASSETS"); assets == nullptr || *assets == 0)
+        engine::Assets::getInstance().setRoots(engine::Assets::programDir().parent_path() / "assets", std::nullopt);
     base::log::setLevel("warn");
     model::SkillManager::getInstance().parseConfig();
     model::MonsterManager::getInstance().readData();
@@ -108,7 +110,8 @@ void BM_Battle(benchmark::State& state) {
     pools.active.assign(active.begin(), active.end());
     for (const auto& row : skills.pas_skill_rows())
         pools.passive.push_back(row.id());
-    for (const auto& row : framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>().base_info_rows())
+    const auto monsters = framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>();
+    for (const auto& row : monsters.base_info_rows())
         pools.monsters.push_back(row.base_id());
     if (pools.active.empty() || pools.monsters.empty()) {
         state.SkipWithError("no sample tables");
