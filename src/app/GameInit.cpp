@@ -17,7 +17,8 @@ void GameInit::listen() {
     // Each listener leaves after it is heard, so that each of the four counts once.
     bus.regist(CmdName::BACKPACK_INIT, framework::Notifier::MayLeave<void>{*this, "bag", [this] { return heard(); }});
     bus.regist(CmdName::HeroInfoInit, framework::Notifier::MayLeave<void>{*this, "heroes", [this] { return heard(); }});
-    bus.regist(CmdName::TEAM_INIT_HERO, framework::Notifier::MayLeave<void>{*this, "team", [this] { return heard(); }});
+    bus.regist(CmdName::TEAM_INIT_HERO,
+               framework::Notifier::MayLeave<int>{*this, "team", [this](const int&) { return heard(); }});
     bus.regist(CmdName::InitBattleHeroEqm,
                framework::Notifier::MayLeave<void>{*this, "gear", [this] { return heard(); }});
 }

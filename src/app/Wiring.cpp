@@ -163,13 +163,16 @@ void wireGame(Client& client) {
         .refreshAllHero = {&heroes, &model::HeroManager::refreshAllHero},
         .findFitHeroToEqmOn = {&heroes, &model::HeroManager::findFitHeroToEqmOn},
     });
+    auto& team = model::TeamManager::getInstance();
     sender.setSteps({
         .isGameStarted = {&role, &model::CharacterManager::gameStarted},
         .heartbeatRefused = {&wiring, &GameWiring::heartbeatRefused},
         .transform = {{&heroes, &model::HeroManager::applyTransform},
+                      {&team, &model::TeamManager::applyTransformTeam},
                       {&role, &model::CharacterManager::applyTransformAssets},
                       {&items, &model::ItemManager::applyTransformBag}},
         .ext = {{&heroes, &model::HeroManager::applyExtHeroes},
+                {&team, &model::TeamManager::applyExtTeam},
                 {&quests, &model::TaskManager::applyExtTask},
                 {&role, &model::CharacterManager::applyExtNotify},
                 {&sender, &framework::ComSender::applySystemInfo},
@@ -182,9 +185,8 @@ void wireGame(Client& client) {
     });
 
     // The snapshot's steps of the models built so far: the timed free-energy claim before the server clock, then
-    // the bag, the quests, the team's known level, the worn gear, and last the daily reset's time and the device
-    // settings.
-    auto& team = model::TeamManager::getInstance();
+    // the bag, the quests, the heroes, the team records with the team sprite, the worn gear, and last the daily
+    // reset's time and the device settings.
     role.setSnapshotSteps({
         .first = {{&quests, &model::TaskManager::applySnapshotTime}},
         .models = {{&items, &model::ItemManager::applySnapshotBag},

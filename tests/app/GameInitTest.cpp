@@ -21,7 +21,7 @@ TEST(GameInit, RaisesGameStarOnceAllFourHaveBeenHeard) {
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::GameStar, framework::Notifier::Stays<void>{owner, "star", [&] { ++started; }});
     app::GameInit::getInstance().listen();
-    bus.dispatchCmd(CmdName::TEAM_INIT_HERO);
+    bus.dispatchCmd(CmdName::TEAM_INIT_HERO, 0);
     bus.dispatchCmd(CmdName::BACKPACK_INIT);
     bus.dispatchCmd(CmdName::BACKPACK_INIT);  // heard once only
     bus.dispatchCmd(CmdName::HeroInfoInit);

@@ -39,9 +39,9 @@ std::vector<FighterSpec> BattleSceneManager::allySide(const BattleStartData& sta
     for (const auto& [position, slot] : formation) {
         std::optional<model::BattleEncryptHeroData> data;
         if (start.test) {
-            if (const auto* hero = model::HeroManager::getInstance().getHeroInfoById(slot.heroId))
+            if (const auto* hero = model::HeroManager::getInstance().getHeroInfoById(slot->heroId))
                 data = fromHeroRecord(*hero);
-        } else if (const auto found = start.selfRoleData.heroDict.find(slot.heroId);
+        } else if (const auto found = start.selfRoleData.heroDict.find(slot->heroId);
                    found != start.selfRoleData.heroDict.end()) {
             data = found->second;
         }
@@ -50,7 +50,7 @@ std::vector<FighterSpec> BattleSceneManager::allySide(const BattleStartData& sta
         auto& attrs = data->getEncryptAttrData();
         const double hp = attrs.getAttr(model::AttrHelper::hp_cur).value_or(0);
         if (hp == 0)
-            framework::cclog("////////////////////////////When acquiring hero %d, discovered HP was 0", slot.heroId);
+            framework::cclog("////////////////////////////When acquiring hero %d, discovered HP was 0", slot->heroId);
         auto role = Role::create(BT::ATTACKER, *data);
         role->setBaseAttrData(attrs);
         role->setIsRole(true);

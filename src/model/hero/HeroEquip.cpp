@@ -86,7 +86,8 @@ void HeroManager::resetEqmHeroId() {
     for (int pos = 1; pos <= kPositions; ++pos) {
         auto found = _posEqms.find(pos);
         if (found == _posEqms.end()) continue;
-        const int heroId = team.getTeamHeroVoByPos(pos);
+        const auto* entry = team.getTeamHeroVoByPos(pos);
+        const int heroId = entry ? entry->heroId : 0;
         for (const auto& [slot, equip] : found->second.slots())
             if (equip.item) equip.item->setHeroId(heroId);
     }
@@ -118,7 +119,7 @@ void HeroManager::compareIntoStatus(const Item& candidate) {
     const int stand = candidate.mode->limit_stand;
     const int slot = candidate.mode->item_type;
     auto& items = ItemManager::getInstance();
-    for (int pos : TeamManager::slotsOfStand(stand)) {
+    for (int pos : TeamManager::limStand2TeamPos(stand)) {
         const EquipListVo* list = getPosEqmList(pos);
         if (!list) continue;
         const auto worn = list->getItem(slot);
@@ -152,7 +153,7 @@ void HeroManager::UpdateSingleBattleEqmStatus(const Item& worn) {
     if (!worn.mode) return;
     const int stand = worn.mode->limit_stand;
     const int slot = worn.mode->item_type;
-    const auto positions = TeamManager::slotsOfStand(stand);
+    const auto positions = TeamManager::limStand2TeamPos(stand);
     for (int pos : positions)
         _eqmStatus[pos].erase(slot);
     for (const auto& [id, item] : ItemManager::getInstance().getAllBagItems())
@@ -164,7 +165,7 @@ void HeroManager::UpdateSingleBattleEqmStatus(const Item& worn) {
 }
 
 void HeroManager::excBattleEqmStatus(int stand, int slot, int heroId1, int heroId2) {
-    const auto positions = TeamManager::slotsOfStand(stand);
+    const auto positions = TeamManager::limStand2TeamPos(stand);
     if (positions.size() == 2) {
         auto& a = _eqmStatus[positions[0]];
         auto& b = _eqmStatus[positions[1]];

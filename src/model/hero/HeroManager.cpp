@@ -125,7 +125,7 @@ void HeroManager::addEvent() {
                        if (params.item) sendHeroEqmOnReq(params.hero_id, params.location, *params.item);
                    }});
     bus.regist(CmdName::TEAM_INIT_HERO,
-               framework::Notifier::Stays<void>{*this, "TEAM_INIT_HERO", [this] { resetEqmHeroId(); }});
+               framework::Notifier::Stays<int>{*this, "TEAM_INIT_HERO", [this](const int&) { resetEqmHeroId(); }});
     bus.regist(CmdName::GameStar, framework::Notifier::MayLeave<void>{*this, "GameStar", [this] {
                                                                           onGameStar();
                                                                           return true;

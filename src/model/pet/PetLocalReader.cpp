@@ -1,21 +1,74 @@
 #include "model/pet/PetLocalReader.h"
 
+#include "base/LiteralTable.h"
 #include "framework/FileUtils.h"
+#include "framework/HelperLiteral.h"
+#include "model/pet/PetDataProxy.h"
 #include "tables/ziv_pet_data.pb.h"
 
 namespace model {
 
-void PetLocalReader::loadInProxy() {
-    if (_loaded) return;
-    _loaded = true;
-    const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_pet_data>();
-    for (const auto& row : table.base_data_rows())
-        _names.try_emplace(row.id(), row.name());
+namespace {
+
+// "{'stand'},{'attack01',3001,0}": the steps without their outer braces, read as data.
+std::vector<PetActStep> actListOf(const std::string& text) {
+    std::vector<PetActStep> steps;
+    const auto value = framework::Helper::stringToTable("{" + text + "}");
+    if (!value || !value->table()) return steps;
+    for (const auto& entry : value->table()->sequence()) {
+        const auto* step = entry.table();
+        if (!step) continue;
+        const auto parts = step->sequence();
+        PetActStep one;
+        if (!parts.empty() && parts[0].text()) one.movement = *parts[0].text();
+        if (parts.size() > 1) one.front = static_cast<int>(parts[1].integer().value_or(0));
+        if (parts.size() > 2) one.back = static_cast<int>(parts[2].integer().value_or(0));
+        if (!one.movement.empty()) steps.push_back(std::move(one));
+    }
+    return steps;
 }
 
-std::string PetLocalReader::getSkillName(int id) const {
-    const auto found = _names.find(id);
-    return found == _names.end() ? std::string() : found->second;
+}  // namespace
+
+void PetLocalReader::loadInProxy() {
+    if (_loaded) return;
+    loadInProxy(framework::FileUtils::loadConfigTable<tbl::ziv_pet_data>());
+}
+
+void PetLocalReader::loadInProxy(const tbl::ziv_pet_data& table) {
+    if (_loaded) return;
+    _loaded = true;
+    auto& proxy = PetDataProxy::getInstance();
+    for (const auto& row : table.upgrade_cost_rows()) {
+        PetUpgradeCostVo vo = proxy.createUpgradeCostVo();
+        vo.star = row.star();
+        vo.base_id = row.base_id();
+        vo.step_num = row.num();
+        vo.coin = row.coin();
+        vo.act = row.act();
+        vo.def = row.defense();
+        vo.hp = row.hp();
+        vo.lucky = row.lucky();
+        vo.growup = row.growup();
+        vo.action_id = row.action_id();
+        vo.pet_img = row.pet_img();
+        vo.color = row.pet_color();
+        proxy.setUpgradeCostVo(vo);
+    }
+    for (const auto& row : table.levup_cost_rows()) {
+        PetLevupCostVo vo = proxy.createLevupCostVo();
+        vo.lev = row.lev();
+        vo.expMax = row.exp();
+        vo.base_id = row.base_id();
+        vo.step_num = row.num();
+        vo.coin = row.coin();
+        vo.act = row.atk();
+        vo.def = row.defense();
+        vo.hp = row.hp();
+        proxy.setLevupCostVo(vo);
+    }
+    for (const auto& row : table.pet_act_list_rows())
+        proxy.setPetActionList(row.action_id(), actListOf(row.act_list()));
 }
 
 }  // namespace model

@@ -1,11 +1,11 @@
 #pragma once
-// Reads the team sprite's table once per run. For now that is each sprite skill's name, by id (the id's first
-// row counts).
-
-#include <map>
-#include <string>
+// Reads the team sprite's level, star and action-list sheets into PetDataProxy once per run.
 
 #include "base/Run.h"
+
+namespace tbl {
+class ziv_pet_data;
+}
 
 namespace model {
 
@@ -13,15 +13,14 @@ class PetLocalReader : public base::Singleton<PetLocalReader> {
 public:
     // The first call reads "ziv_pet_data.dat"; later calls do nothing.
     void loadInProxy();
-    // The name of a sprite skill; empty for an id the table lacks.
-    [[nodiscard]] std::string getSkillName(int id) const;
+    // Fills the proxy from a table already read (the first call of either kind counts).
+    void loadInProxy(const tbl::ziv_pet_data& table);
 
 private:
     friend base::Singleton<PetLocalReader>;
     PetLocalReader() = default;
 
     bool _loaded = false;
-    std::map<int, std::string> _names;
 };
 
 }  // namespace model

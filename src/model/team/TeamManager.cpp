@@ -1,90 +1,736 @@
 #include "model/team/TeamManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
+#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ToastSink.h"
+#include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/AttrHelper.h"
+#include "model/item/BagKeys.h"
+#include "model/pet/PetDataProxy.h"
+#include "model/pet/PetVo.h"
 #include "model/role/ActivateKeys.h"
 #include "model/role/CharacterManager.h"
+#include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
+#include "protocol/team.pb.h"
+#include "tables/ziv_pet_data.pb.h"
 #include "tables/ziv_team_data.pb.h"
 
 namespace model {
 
-TeamManager::TeamManager() {
-    const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_team_data>();
-    for (const auto& row : table.upgrade_data_rows())
-        _upgradeExp[row.lev()] = row.exp();
+namespace {
+
+constexpr int kMainHero = HeroManager::LEADING_HERO_ID;
+
+bool hasFallen(TeamType type) {
+    return type == TeamType::Glory || type == TeamType::Guild_atk;
 }
 
-int TeamManager::getUpgradeExp(int lev) const {
-    const auto found = _upgradeExp.find(lev);
-    return found == _upgradeExp.end() ? 0 : found->second;
+// Fills the Assist texts: the first placeholder takes the number of heroes, the second the share as a text
+// ("15.0%"). Only "%d" and "%s" are filled, in that order, and "%%" gives "%"; any other sequence stays as written,
+// so a table text never reaches a formatter.
+std::string fillAssistText(const std::string& text, int numHero, const std::string& share) {
+    std::string out;
+    int filled = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if ((next == 'd' || next == 's') && filled < 2) {
+                out += filled == 0 ? std::to_string(numHero) : share;
+                ++filled;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
-void TeamManager::_initBaseData(const pb::team_base_info& base) {
-    const int known = _level;
-    CharacterManager::getInstance().updateTeam(base);
-    // The level-up window belongs to the team feature; the unlock events go out already.
-    if (known > 0 && base.lev() > known)
-        framework::Notifier::getInstance().dispatchCmd(
-            ActivateEvent::Activate, std::vector<int>{ActivateCondType::TeamLevelUp, known, base.lev()});
-    _level = base.lev();
+std::string shareText(int attrPercent) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", attrPercent * 100.0 / 10000.0);
+    return buffer;
 }
 
-void TeamManager::applySnapshotTeam(const pb::role_info_rsp& snapshot) {
-    _level = snapshot.base_info().team_base().lev();
-    TeamBattleData normal;
-    for (const auto& entry : snapshot.team_info().combat_info().heroes())
-        if (entry.pos() >= 1 && entry.pos() <= 6 && entry.hero_id() > 0) normal.setHero(entry.pos(), entry.hero_id());
-    _teams[TeamType::Normal] = std::move(normal);
+bool sharedTexts(int id) {
+    return id == TeamSkillID::ASSIST || id == TeamSkillID::AGILITY || id == TeamSkillID::MAGIC_STRIKE ||
+           id == TeamSkillID::STRONG_PHYSIQUE || id == TeamSkillID::STRONG_BONE;
 }
 
-int TeamManager::isHeroInBattle(int heroId, TeamType type) {
-    if (heroId <= 0) return 0;
-    for (const auto& [slot, entry] : _teams[type].getHeroList())
-        if (entry.heroId == heroId) return slot;
-    return 0;
+}  // namespace
+
+TeamManager::TeamManager() : IManager("Team Debug") {
+    parseTeamData();
+    for (TeamType type : kAllTeamTypes) {
+        _battleHeroDataDict[type] = TeamBattleHeroData::create();
+        auto standby = TeamStandbyHeroData::create();
+        standby->setHeroLimit(static_cast<int>(_allAssistHeroList.size()));
+        standby->setOpenLimit(_openStandbyCount);
+        _standbyHeroDataDict[type] = std::move(standby);
+    }
+    onHeroInfoInit();
+
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_info_rsp>(),
+                                                     {this, &TeamManager::onTeamInfoRsp});
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::HeroInfoInit, {*this, "heroInfoInit", [this] { onHeroInfoInit(); }});
+    bus.regist(CmdName::UpdateHeroListView, {*this, "newHero", [this](const int& id) { onNewHero(id); }});
+    bus.regist(CmdName::InitBattleHeroEqm, {*this, "battleEqm", [this] {
+                                                _calcBattleHeroFight(TeamType::Normal);
+                                                framework::Notifier::getInstance().dispatchCmd(CmdName::Team_Fc_Update);
+                                            }});
+    bus.regist(CmdName::UpdateHeroInfo, {*this, "fc", [this](const int&) { updateTeamFc(); }});
+    bus.regist(CmdName::HeroSkillUpgradeSuccess,
+               {*this, "fc", [this](const HeroSkillUpgradePayload&) { updateTeamFc(); }});
+    bus.regist(CmdName::HeroUpgradeSuccess, {*this, "fc", [this](const HeroUpgradePayload&) { updateTeamFc(); }});
+    bus.regist(CmdName::EqmInfoUpdate,
+               {*this, "fc", [this](const decltype(CmdName::EqmInfoUpdate)::Payload&) { updateTeamFc(); }});
+    bus.regist(PetEvent::Update_Pet_Lev, {*this, "fc", [this](const PetStepEvent&) { updateTeamFc(); }});
+    bus.regist(PetEvent::Update_Pet_Star, {*this, "fc", [this](const PetStepEvent&) { updateTeamFc(); }});
+    bus.regist(PetEvent::Activate_Success, {*this, "fc", [this] { updateTeamFc(); }});
 }
 
-int TeamManager::getTeamHeroVoByPos(int slot) {
-    const auto& list = _teams[TeamType::Normal].getHeroList();
-    const auto found = list.find(slot);
-    return found == list.end() ? 0 : found->second.heroId;
+// --- configuration ----------------------------------------------------------------------------------------------
+
+void TeamManager::parseTeamData() {
+    if (_parsed) return;
+    parseTeamData(framework::FileUtils::loadConfigTable<tbl::ziv_team_data>(),
+                  framework::FileUtils::loadConfigTable<tbl::ziv_pet_data>());
 }
 
-std::vector<int> TeamManager::slotsOfStand(int stand) {
-    switch (stand) {
-        case 1:
-            return {5, 6};
-        case 2:
-            return {3, 4};
-        case 3:
-            return {1, 2};
-        default:
-            return {};
+void TeamManager::parseTeamData(const tbl::ziv_team_data& team, const tbl::ziv_pet_data& pet) {
+    if (_parsed) return;
+    _parsed = true;
+    for (const auto& row : team.upgrade_data_rows())
+        _upgradeDataConfigDict[row.lev()] = TeamUpgradeVO{row.lev(), row.exp()};
+    readSkills(pet);
+}
+
+void TeamManager::readSkills(const tbl::ziv_pet_data& pet) {
+    std::map<int, std::string> names;
+    std::map<int, std::pair<std::string, std::string>> firstTexts;
+    TeamSkillVO* previous = nullptr;
+    int distinct = 0;
+    for (const auto& row : pet.base_data_rows()) {
+        const int id = row.id();
+        auto& levels = _teamSkillConfigDict[id];
+        if (levels.empty()) {
+            _teamSkillIdConfigList.push_back(id);
+            ++distinct;
+            names[id] = row.name();
+            firstTexts[id] = {row.desc(), row.short_desc()};
+        }
+        std::unique_ptr<TeamSkillVO> vo;
+        if (id == TeamSkillID::ASSIST)
+            vo = TeamSkillAssistVO::create();
+        else if (id == TeamSkillID::AGILITY)
+            vo = TeamSkillAgilityVO::create();
+        else if (id == TeamSkillID::MAGIC_STRIKE || id == TeamSkillID::STRONG_PHYSIQUE ||
+                 id == TeamSkillID::STRONG_BONE)
+            vo = TeamSkillAttrVO::create();
+        else
+            vo = TeamSkillVO::create();
+        vo->id = id;
+        vo->view_sort = row.view_sort();
+        vo->name = names[id];
+        vo->level = row.level();
+        vo->petLevel = row.pet_level();
+        vo->goldCost = row.gold_cost();
+        vo->desc = sharedTexts(id) ? firstTexts[id].first : row.desc();
+        vo->short_desc = sharedTexts(id) ? firstTexts[id].second : row.short_desc();
+        vo->team_fc_add = row.team_fc_add();
+        if (previous && previous->id == id) previous->nextData = vo.get();
+        previous = vo.get();
+        levels.push_back(std::move(vo));
+    }
+    std::stable_sort(_teamSkillIdConfigList.begin(), _teamSkillIdConfigList.end(), [this](int a, int b) {
+        return _teamSkillConfigDict[a].front()->view_sort < _teamSkillConfigDict[b].front()->view_sort;
+    });
+    MAX_TEAM_SKILL = distinct;
+
+    for (const auto& row : pet.assist_rows()) {
+        auto* vo =
+            dynamic_cast<TeamSkillAssistVO*>(const_cast<TeamSkillVO*>(getConfigSkillData(row.id(), row.level())));
+        if (!vo) continue;
+        vo->attrPercent = row.attr_percent();
+        vo->numHero = row.num_hero();
+        const std::string share = shareText(row.attr_percent());
+        vo->desc = fillAssistText(vo->desc, row.num_hero(), share);
+        vo->short_desc = fillAssistText(vo->short_desc, row.num_hero(), share);
+    }
+    for (const auto& row : pet.agility_rows()) {
+        auto* vo =
+            dynamic_cast<TeamSkillAgilityVO*>(const_cast<TeamSkillVO*>(getConfigSkillData(row.id(), row.level())));
+        if (vo) vo->agility = row.agility();
+    }
+    int last = 0;
+    for (const auto* level : getConfigSkillList(TeamSkillID::ASSIST)) {
+        const auto* assist = dynamic_cast<const TeamSkillAssistVO*>(level);
+        if (assist && assist->numHero != last) {
+            _allAssistHeroList.push_back(assist);
+            last = assist->numHero;
+        }
     }
 }
 
-std::vector<TeamManager::StandHero> TeamManager::getHeroIdByLimitStand(int stand) {
-    std::vector<StandHero> heroes;
-    for (int slot : slotsOfStand(stand))
-        if (const int heroId = getTeamHeroVoByPos(slot); heroId > 0) heroes.push_back({heroId, slot});
-    auto& manager = HeroManager::getInstance();
-    std::stable_sort(heroes.begin(), heroes.end(), [&](const StandHero& a, const StandHero& b) {
-        return manager.getFightCapacity(a.hero_id) < manager.getFightCapacity(b.hero_id);
-    });
-    return heroes;
+const TeamUpgradeVO* TeamManager::getUpgradeData(int level) const {
+    const auto found = _upgradeDataConfigDict.find(level);
+    return found == _upgradeDataConfigDict.end() ? nullptr : &found->second;
 }
 
-int TeamManager::_onlyCalcFc(TeamType type) {
-    // The battle heroes' combat power in this formation; team skills are not read from the role yet, so they add
-    // nothing.
+int TeamManager::getUpgradeExp(int lev) const {
+    const auto* row = getUpgradeData(lev);
+    return row ? row->upgradeExp : 0;
+}
+
+// --- hero lists -------------------------------------------------------------------------------------------------
+
+void TeamManager::onHeroInfoInit() {
+    for (TeamType type : kAllTeamTypes)
+        buildHeroList(type);
+}
+
+void TeamManager::buildHeroList(TeamType teamType) {
+    auto& heroes = HeroManager::getInstance();
+    if (!heroes.isHeroListInit()) return;
+    if (_isHeroInitArr[teamType]) {
+        // Heroes first owned by other ways than the roster push (a role transformation) still need entries.
+        appendMissingHeroes(teamType);
+        refreshFallenMarks(teamType);
+        return;
+    }
+    auto& list = _teamHeroDataList[teamType];
+    for (HeroInfo* hero : heroes.getHeroArrByPos(0, false).first) {
+        auto entry = TeamHeroVO::create();
+        entry->heroId = hero->id;
+        entry->rawData = hero;
+        // An entry that a team record already placed keeps its slot.
+        for (auto& existing : list)
+            if (existing && existing->heroId == hero->id) entry.reset();
+        if (entry) list.push_back(std::move(entry));
+    }
+    for (auto& entry : list)
+        if (!entry->rawData) entry->rawData = heroes.getHeroInfoByBaseId(entry->heroId);
+    _isHeroInitArr[teamType] = true;
+    refreshFallenMarks(teamType);
+}
+
+void TeamManager::appendMissingHeroes(TeamType teamType) {
+    auto& list = _teamHeroDataList[teamType];
+    for (HeroInfo* hero : HeroManager::getInstance().getHeroArrByPos(0, false).first) {
+        const bool known = std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->heroId == hero->id; });
+        if (known) continue;
+        auto entry = TeamHeroVO::create();
+        entry->heroId = hero->id;
+        entry->rawData = hero;
+        list.push_back(std::move(entry));
+    }
+}
+
+void TeamManager::onNewHero(int heroId) {
+    log("New Hero added~~%d", heroId);
+    HeroInfo* hero = HeroManager::getInstance().getHeroInfoByBaseId(heroId);
+    for (TeamType type : kAllTeamTypes) {
+        if (!_isHeroInitArr[type] || getHeroData(heroId, type)) continue;
+        auto entry = TeamHeroVO::create();
+        entry->heroId = heroId;
+        entry->rawData = hero;
+        _teamHeroDataList[type].push_back(std::move(entry));
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_ADD_HERO, std::vector<int>{heroId});
+}
+
+// The Sky Altar and the guild war keep their heroes' hit points; until the player has met either, no hero has a
+// record there and every mark stays as it is.
+void TeamManager::refreshFallenMarks(TeamType teamType) {
+    if (!hasFallen(teamType)) return;
+}
+
+void TeamManager::dropFallenBattleHeroes(TeamType teamType) {
+    if (!hasFallen(teamType)) return;
+}
+
+// --- server traffic ---------------------------------------------------------------------------------------------
+
+void TeamManager::reqTeamAllInfo(TeamType teamType, bool force) {
+    _teamType = teamType;
+    if (!is_get_team_data[teamType] || force) {
+        pb::team_info_req request;
+        request.set_type(static_cast<pb::team_info_type>(teamType));
+        sendProto(request);
+        return;
+    }
+    dropFallenBattleHeroes(teamType);
+    refreshFallenMarks(teamType);
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(CmdName::TEAM_INIT_HERO, static_cast<int>(teamType));
+    bus.dispatchCmd(CmdName::TEAM_INIT_SKILL);
+}
+
+void TeamManager::onTeamInfoRsp(const std::string& bytes) {
+    pb::team_info_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    // Every code but success leaves the formations as they are.
+    if (reply.ret() != pb::msg_ret::success) {
+        log("请求战队所有信息失败");
+        return;
+    }
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    _freshTeamInfoBySrv(static_cast<TeamType>(reply.type()), reply.base(), reply.combat_info(), reply.standby_info(),
+                        reply.skills());
+}
+
+void TeamManager::_freshTeamInfoBySrv(TeamType type, const pb::team_base_info& base, const pb::team_combat_info& combat,
+                                      const pb::team_standby_info& standby, const SkillRecords& skills) {
+    if (!_battleHeroDataDict.contains(type)) return;
+    _teamType = type;
+    _initSkillData(skills);
+    if (type == TeamType::Normal) _initBaseData(base);
+
+    // The record is the whole formation: its slots are emptied first, so that a moved hero stands in one slot
+    // only and a dropped one no longer fights.
+    auto& battle = getBattleData(type);
+    auto& bench = getStandbyData(type);
+    battle.clearHeroList();
+    bench.clearHeroList();
+    for (auto& entry : _teamHeroDataList[type]) {
+        entry->pos = 0;
+        entry->battleType = TeamHeroBattleType::NONE;
+    }
+
+    for (const auto& hero : combat.heroes()) {
+        log("Active Hero ID~~~%d", hero.hero_id());
+        TeamHeroVO* entry = getHeroData(hero.hero_id(), type);
+        if (!entry) {
+            log("No details of this hero~~~%d", hero.hero_id());
+            continue;
+        }
+        entry->pos = hero.pos();
+        entry->heroId = hero.hero_id();
+        battle.addHero(*entry);
+    }
+    dropFallenBattleHeroes(type);
+    for (const auto& hero : standby.heroes()) {
+        TeamHeroVO* entry = getHeroData(hero.hero_id(), type);
+        if (!entry) {
+            auto bare = TeamHeroVO::create();
+            entry = bare.get();
+            _teamHeroDataList[type].push_back(std::move(bare));
+        }
+        entry->pos = hero.pos();
+        entry->heroId = hero.hero_id();
+        bench.addHero(*entry);
+    }
+    _calcStandbyHeroAttrAdd(type);
+    _calcBattleHeroFight(type);
+    buildHeroList(type);
+    is_get_team_data[type] = true;
+    framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_INIT_HERO, static_cast<int>(type));
+}
+
+void TeamManager::_initBaseData(const pb::team_base_info& base) {
+    const int known = _baseData.level;
+    CharacterManager::getInstance().updateTeam(base);
+    if (known > 0 && base.lev() > known) {
+        // The level-up window comes with its feature; the unlock events go out already.
+        framework::Notifier::getInstance().dispatchCmd(
+            ActivateEvent::Activate, std::vector<int>{ActivateCondType::TeamLevelUp, known, base.lev()});
+    }
+    _baseData.level = base.lev();
+    _baseData.exp = base.exp();
+    _baseData.fightCapacity = base.fc();
+    framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_INIT_BASE);
+}
+
+void TeamManager::applySnapshotTeam(const pb::role_info_rsp& snapshot) {
+    const auto& team = snapshot.team_info();
+    pb::team_base_info base = team.base();
+    if (!team.has_base()) base = snapshot.base_info().team_base();
+    _freshTeamInfoBySrv(static_cast<TeamType>(team.type()), base, team.combat_info(), team.standby_info(),
+                        team.skills());
+    if (team.has_sprite()) PetDataProxy::getInstance().makeRefreshPet(team.sprite());
+}
+
+void TeamManager::applyExtTeam(const pb::ext_info& ext) {
+    if (!ext.has_team_info() || ext.team_info().is_filled() <= 0) return;
+    const auto& team = ext.team_info();
+    _freshTeamInfoBySrv(static_cast<TeamType>(team.type()), team.base(), team.combat_info(), team.standby_info(),
+                        team.skills());
+}
+
+void TeamManager::applyTransformTeam(const pb::role_transform_info_rsp& /*transform*/) {
+    reqTeamAllInfo(TeamType::Normal, true);
+}
+
+// --- local editing ----------------------------------------------------------------------------------------------
+
+void TeamManager::reqLocalHandleHeroBattle(int heroId, bool add, TeamType teamType) {
+    TeamHeroVO* entry = getHeroData(heroId, teamType);
+    if (!entry) {
+        log("Trying to update hero status but no data found: %d", heroId);
+        return;
+    }
+    if (hasFallen(teamType) && !entry->enabled) {
+        framework::ToastSink::getInstance().show("Fallen heroes can't fight");
+        return;
+    }
+    auto& battle = getBattleData(teamType);
+    auto& bus = framework::Notifier::getInstance();
+    if (add) {
+        if (entry->battleType != TeamHeroBattleType::NONE) return;
+        const auto slot = battle.addHero(*entry);
+        if (!slot) {
+            bus.dispatchCmd(CmdName::TEAM_ADD_HERO_BATTLE_FAIL);
+            return;
+        }
+        _isUpdateBattleHero[teamType] = true;
+        _calcBattleHeroFight(teamType);
+        bus.dispatchCmd(CmdName::TEAM_ADD_HERO_BATTLE, TeamSlotPayload{*slot, entry});
+        return;
+    }
+    if (entry->battleType != TeamHeroBattleType::BATTLE) return;
+    const bool mainMayLeave = teamType == TeamType::Glory || teamType == TeamType::Guild_atk ||
+                              teamType == TeamType::Arena_atk || teamType == TeamType::Arena_def;
+    if (heroId == kMainHero && !mainMayLeave) {
+        framework::ToastSink::getInstance().show("The main hero is always active");
+        return;
+    }
+    if (battle.getHeroList().size() <= 1) {
+        framework::ToastSink::getInstance().show("Must have at least one active hero");
+        return;
+    }
+    const auto slot = battle.removeHero(heroId);
+    if (!slot) return;
+    _isUpdateBattleHero[teamType] = true;
+    _calcBattleHeroFight(teamType);
+    bus.dispatchCmd(CmdName::TEAM_REMOVE_HERO_BATTLE, *slot);
+}
+
+void TeamManager::reqLocalHandleHeroStandby(int heroId, bool add, TeamType teamType) {
+    TeamHeroVO* entry = getHeroData(heroId, teamType);
+    if (!entry) {
+        log("Trying to update Hero's Support status, but no data found:  %d", heroId);
+        return;
+    }
+    auto& bench = getStandbyData(teamType);
+    auto& bus = framework::Notifier::getInstance();
+    if (add) {
+        if (entry->battleType != TeamHeroBattleType::NONE) return;
+        const auto slot = bench.addHero(*entry);
+        if (!slot) {
+            bus.dispatchCmd(CmdName::TEAM_ADD_HERO_STANDBY_FAIL);
+            return;
+        }
+        _isUpdateBattleHero[teamType] = true;
+        _calcStandbyHeroAttrAdd(teamType);
+        _calcBattleHeroFight(teamType);
+        bus.dispatchCmd(CmdName::TEAM_ADD_HERO_STANDBY, TeamSlotPayload{*slot, entry});
+        return;
+    }
+    if (entry->battleType != TeamHeroBattleType::STANDBY) return;
+    const auto slot = bench.removeHero(heroId);
+    if (!slot) return;
+    _isUpdateBattleHero[teamType] = true;
+    _calcStandbyHeroAttrAdd(teamType);
+    _calcBattleHeroFight(teamType);
+    bus.dispatchCmd(CmdName::TEAM_REMOVE_HERO_STANDBY, TeamStandbyLeftPayload{*slot, heroId});
+}
+
+bool TeamManager::isTeamChanged(TeamType teamType) const {
+    const auto found = _isUpdateBattleHero.find(teamType);
+    return found != _isUpdateBattleHero.end() && found->second;
+}
+
+void TeamManager::reqChangeBattleHero(TeamType teamType, bool force) {
+    if (!isTeamChanged(teamType) && !force) return;
+    pb::team_update_req request;
+    request.set_type(static_cast<pb::team_info_type>(teamType));
+    for (const auto& [slot, entry] : getBattleData(teamType).getHeroList()) {
+        auto& hero = *request.add_combat_heroes();
+        hero.set_pos(slot);
+        hero.set_hero_id(entry->heroId);
+        log("Active Heroes:  %d", entry->heroId);
+    }
+    for (const auto& [slot, entry] : getStandbyData(teamType).getHeroList()) {
+        auto& hero = *request.add_standby_heroes();
+        hero.set_pos(slot);
+        hero.set_hero_id(entry->heroId);
+    }
+    log("Request server to modify a fighting hero");
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_update_rsp>(),
+                                                     {this, &TeamManager::onTeamUpdateRsp});
+    sendProto(request);
+}
+
+void TeamManager::onTeamUpdateRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::team_update_rsp>(),
+                                                       {this, &TeamManager::onTeamUpdateRsp});
+    pb::team_update_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Failed to modify Active/Support Hero:  %d", reply.ret());
+        // A refusal reads as one: the player sees the code's text, and the server's true record comes with it.
+        framework::Helper::showErrMsg(reply.ret());
+        framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    } else {
+        const auto type = static_cast<TeamType>(reply.type());
+        _isUpdateBattleHero[type] = false;
+        log("Active/Support Hero Modified~~%d", reply.type());
+        framework::ComSender::getInstance().dealExtInfo(reply.ext());
+        framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_UPGRADE_HERO_SUCCESS, static_cast<int>(type));
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Team_Fc_Update);
+}
+
+// --- fight capacity ---------------------------------------------------------------------------------------------
+
+void TeamManager::_calcStandbyHeroAttrAdd(TeamType teamType) {
+    const TeamSkillVO* learned = getTeamSkillData(TeamSkillID::ASSIST);
+    const auto* assist = dynamic_cast<const TeamSkillAssistVO*>(learned);
+    if (!assist) return;
+    double hp = 0;
+    double atk = 0;
+    double def = 0;
+    auto& heroes = HeroManager::getInstance();
+    for (const auto& [slot, entry] : getStandbyData(teamType).getHeroList()) {
+        if (!entry->rawData) continue;
+        const AttrMap attrs = heroes.getHeroSelfAttr(entry->heroId);
+        if (attrs.empty()) continue;
+        auto value = [&](int flag) {
+            const auto found = attrs.find(flag);
+            return found == attrs.end() ? 0.0 : found->second;
+        };
+        hp += value(AttrHelper::hp);
+        atk += value(AttrHelper::atk);
+        def += value(AttrHelper::pdef);
+    }
+    const double share = assist->attrPercent / 10000.0;
+    getStandbyData(teamType).setAttrAddition(hp * share, atk * share, def * share);
+}
+
+int TeamManager::_onlyCalcFc(TeamType teamType, bool withSprite) {
     int power = 0;
-    for (const auto& [slot, entry] : _teams[type].getHeroList())
-        power += HeroManager::getInstance().getFightCapacity(entry.heroId, type);
+    auto& heroes = HeroManager::getInstance();
+    for (const auto& [slot, entry] : getBattleData(teamType).getHeroList())
+        power += heroes.getFightCapacity(entry->heroId, teamType, withSprite);
+    if (withSprite)
+        for (const auto& [id, learned] : _teamSkillDataDict)
+            if (learned->level > 0) power += learned->team_fc_add;
     return power;
+}
+
+void TeamManager::_calcBattleHeroFight(TeamType teamType, bool withSprite) {
+    getBattleData(teamType).setFightCapacity(_onlyCalcFc(teamType, withSprite));
+}
+
+void TeamManager::calcAllTeamStandByFc() {
+    for (TeamType type : kAllTeamTypes)
+        _calcStandbyHeroAttrAdd(type);
+}
+
+void TeamManager::calcAllTeamBattleHeroFc() {
+    const auto start = std::chrono::steady_clock::now();
+    for (TeamType type : kAllTeamTypes)
+        _calcBattleHeroFight(type);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    log("Time needed to calculate Hero's Power~~~%d", static_cast<int>(ms));
+}
+
+void TeamManager::updateTeamFc() {
+    calcAllTeamStandByFc();
+    calcAllTeamBattleHeroFc();
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Team_Fc_Update);
+}
+
+// --- queries ----------------------------------------------------------------------------------------------------
+
+TeamHeroVO* TeamManager::getHeroData(int heroId, TeamType teamType) {
+    if (!_isHeroInitArr[teamType]) log("It's Empty~~~%d", static_cast<int>(teamType));
+    for (auto& entry : _teamHeroDataList[teamType])
+        if (entry->heroId == heroId) return entry.get();
+    return nullptr;
+}
+
+std::vector<TeamHeroVO*> TeamManager::getHeroList(int limitStand, TeamType teamType) {
+    std::vector<TeamHeroVO*> out;
+    for (auto& entry : _teamHeroDataList[teamType])
+        if (limitStand == 0 || (entry->rawData && entry->rawData->pos == limitStand)) out.push_back(entry.get());
+    return out;
+}
+
+std::map<int, int> TeamManager::transHero2posList(TeamType teamType) {
+    std::map<int, int> out;
+    for (auto& entry : _teamHeroDataList[teamType])
+        out[entry->heroId] = entry->pos;
+    return out;
+}
+
+int TeamManager::isHeroInBattle(int heroId, TeamType teamType) {
+    if (heroId <= 0 || !_battleHeroDataDict.contains(teamType)) return 0;
+    for (const auto& [slot, entry] : getBattleData(teamType).getHeroList())
+        if (entry->heroId == heroId && entry->battleType == TeamHeroBattleType::BATTLE) return slot;
+    return 0;
+}
+
+int TeamManager::isHeroInStandBy(int heroId, TeamType teamType) {
+    for (const auto& [slot, entry] : getStandbyData(teamType).getHeroList())
+        if (entry->heroId == heroId && entry->battleType == TeamHeroBattleType::STANDBY) return 1;
+    return 0;
+}
+
+TeamHeroVO* TeamManager::getTeamHeroVoByPos(int slot, TeamType teamType) {
+    const auto& list = getBattleData(teamType).getHeroList();
+    const auto found = list.find(slot);
+    if (found == list.end() || found->second->battleType != TeamHeroBattleType::BATTLE) return nullptr;
+    return found->second;
+}
+
+std::vector<TeamManager::StandHero> TeamManager::getHeroIdByLimitStand(int limitStand, TeamType teamType,
+                                                                       int sortMode) {
+    const auto slots = limStand2TeamPos(limitStand);
+    std::vector<StandHero> out;
+    auto& heroes = HeroManager::getInstance();
+    for (const auto& [slot, entry] : getBattleData(teamType).getHeroList()) {
+        if (limitStand != 0 && std::find(slots.begin(), slots.end(), slot) == slots.end()) continue;
+        StandHero record{entry->heroId, entry->rawData ? entry->rawData->pos : 0, slot, entry->enabled, 0};
+        if (sortMode == 1) record.fc = heroes.getFightCapacity(entry->heroId, teamType);
+        out.push_back(record);
+    }
+    if (sortMode == 1)
+        std::stable_sort(out.begin(), out.end(), [](const StandHero& a, const StandHero& b) { return a.fc < b.fc; });
+    else if (sortMode == 2)
+        std::stable_sort(out.begin(), out.end(),
+                         [](const StandHero& a, const StandHero& b) { return a.team_pos > b.team_pos; });
+    return out;
+}
+
+std::vector<TeamManager::StandHero> TeamManager::getStandHeroIdByPos(int limitStand, TeamType teamType) {
+    std::vector<StandHero> out;
+    auto& heroes = HeroManager::getInstance();
+    for (const auto& [slot, entry] : getStandbyData(teamType).getHeroList()) {
+        const int line = entry->rawData ? entry->rawData->pos : 0;
+        if (limitStand != 0 && line != limitStand) continue;
+        out.push_back({entry->heroId, line, slot, entry->enabled, heroes.getFightCapacity(entry->heroId, teamType)});
+        log("Support Hero~~%s", std::to_string(entry->heroId).c_str());
+    }
+    std::stable_sort(out.begin(), out.end(), [](const StandHero& a, const StandHero& b) { return a.fc < b.fc; });
+    return out;
+}
+
+// The guild keeps no hero hit points until the player has met the guild war.
+bool TeamManager::isDeadAllWithTeamType(TeamType /*teamType*/) {
+    return false;
+}
+
+// --- team skills ------------------------------------------------------------------------------------------------
+
+const TeamSkillVO* TeamManager::getConfigSkillData(int id, int level) const {
+    const auto found = _teamSkillConfigDict.find(id);
+    if (found == _teamSkillConfigDict.end() || level < 1 || level > static_cast<int>(found->second.size()))
+        return nullptr;
+    return found->second[static_cast<std::size_t>(level - 1)].get();
+}
+
+std::vector<const TeamSkillVO*> TeamManager::getConfigSkillList(int id) const {
+    std::vector<const TeamSkillVO*> out;
+    if (const auto found = _teamSkillConfigDict.find(id); found != _teamSkillConfigDict.end())
+        for (const auto& level : found->second)
+            out.push_back(level.get());
+    return out;
+}
+
+const TeamSkillVO* TeamManager::getTeamSkillData(int id) const {
+    const auto found = _teamSkillDataDict.find(id);
+    return found == _teamSkillDataDict.end() ? nullptr : found->second.get();
+}
+
+bool TeamManager::isHasBeenUpSkill() const {
+    return std::any_of(_teamSkillDataDict.begin(), _teamSkillDataDict.end(),
+                       [](const auto& entry) { return entry.second->level > 0; });
+}
+
+int TeamManager::getPetExtFc() {
+    const int fc = _onlyCalcFc(TeamType::Normal, true) - _onlyCalcFc(TeamType::Normal, false);
+    log("Raz's power= %d", fc);
+    return fc;
+}
+
+void TeamManager::_initSkillData(const SkillRecords& skills) {
+    _teamSkillDataDict.clear();
+    for (const auto& skill : skills)
+        if (const auto* level = getConfigSkillData(skill.id(), skill.lev()))
+            _teamSkillDataDict[skill.id()] = level->clone();
+    _initOpenAssistHeroList();
+    framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_INIT_SKILL);
+}
+
+void TeamManager::_initOpenAssistHeroList() {
+    const TeamSkillVO* assist = getTeamSkillData(TeamSkillID::ASSIST);
+    if (!assist) return;
+    int reached = 0;
+    for (std::size_t i = 0; i < _allAssistHeroList.size(); ++i)
+        if (_allAssistHeroList[i]->level <= assist->level) reached = static_cast<int>(i) + 1;
+    if (reached == 0) return;
+    _openStandbyCount = reached;
+    for (auto& [type, bench] : _standbyHeroDataDict) {
+        bench->setOpenLimit(_openStandbyCount);
+        log("Team Type ~~%d, Open slots %d", static_cast<int>(type), bench->getOpenLimit());
+    }
+}
+
+void TeamManager::reqUpgradeTeamSkill(int id) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_skill_upgrade_rsp>(),
+                                                     {this, &TeamManager::onSkillUpgradeRsp});
+    pb::team_skill_upgrade_req request;
+    request.set_id(id);
+    sendProto(request);
+}
+
+void TeamManager::onSkillUpgradeRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::team_skill_upgrade_rsp>(),
+                                                       {this, &TeamManager::onSkillUpgradeRsp});
+    pb::team_skill_upgrade_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        log("Team Skill upgrade failure:  %d", reply.ret());
+        return;
+    }
+    log("Skill Upgraded %d, Upgrade ID:  %d, Current Level:  %d", reply.ret(), reply.id(), reply.lev());
+    if (const auto* level = getConfigSkillData(reply.id(), reply.lev()))
+        _teamSkillDataDict[reply.id()] = level->clone();
+    else
+        _teamSkillDataDict.erase(reply.id());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    const int id = reply.id();
+    if (id == TeamSkillID::ASSIST) {
+        _initOpenAssistHeroList();
+        calcAllTeamStandByFc();
+        calcAllTeamBattleHeroFc();
+    } else if (id == TeamSkillID::MAGIC_STRIKE || id == TeamSkillID::STRONG_PHYSIQUE ||
+               id == TeamSkillID::STRONG_BONE) {
+        calcAllTeamBattleHeroFc();
+    }
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(CmdName::TEAM_UPGRADE_SKILL_RSP, id);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    bus.dispatchCmd(CmdName::Team_Fc_Update);
 }
 
 }  // namespace model

@@ -1,78 +1,175 @@
 #pragma once
-// The player's team formations and the team's base record. For now it holds what the player cards need of it
-// (the formation of a team type with the hero in each occupied battle slot), the experience of each team level,
-// and the team level that it knows, so that a rise raises the unlock events. Formations are filled once the team
-// feature reads them from the role; until then every formation is empty, as for a player who has not arranged a
-// team.
+// The player's formations, one per team kind: six battle slots, the standby slots that the Assist team skill
+// opens, and a hero list with one entry per owned hero. It also keeps the team's base data and level table, the
+// team skills (their configuration and the learned levels), asks the server for formations, applies the team
+// records it sends, lets the team window edit a formation locally and sends it back, and works out each
+// formation's standby bonus and fight capacity. Battles take their heroes from getBattleHeroList.
+//
+//   auto& team = model::TeamManager::getInstance();
+//   team.reqLocalHandleHeroBattle(10001, true, TeamType::Arena_atk);   // a free slot of its line
+//   team.reqChangeBattleHero(TeamType::Arena_atk);                     // sends team_update_req
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/IManager.h"
+#include "model/team/TeamKeys.h"
+#include "model/team/TeamVO.h"
+
+namespace google::protobuf {
+template <class T>
+class RepeatedPtrField;
+}
 
 namespace pb {
+class ext_info;
 class role_info_rsp;
+class role_transform_info_rsp;
 class team_base_info;
+class team_combat_info;
+class team_standby_info;
+class team_skill_info;
 }  // namespace pb
+
+namespace tbl {
+class ziv_pet_data;
+class ziv_team_data;
+}  // namespace tbl
 
 namespace model {
 
-enum class TeamType { Normal = 0, Arena_atk = 1, Arena_def = 2, Glory = 3, Guild_def = 4, Guild_atk = 5 };
-
-// One formation: battle slot (1 to 6) to the hero standing there.
-class TeamBattleData {
+class TeamManager : public base::Singleton<TeamManager>, public base::Owner, public framework::IManager {
 public:
-    struct Slot {
-        int heroId = 0;
-    };
-    [[nodiscard]] const std::map<int, Slot>& getHeroList() const { return _heroes; }
-    void setHero(int slot, int heroId) { _heroes[slot] = {heroId}; }
+    static constexpr int MAX_BATTLE_HERO = 6;
+    using SkillRecords = google::protobuf::RepeatedPtrField<pb::team_skill_info>;
 
-private:
-    std::map<int, Slot> _heroes;
-};
+    // --- configuration and server traffic -----------------------------------------------------------------------
 
-class TeamManager : public base::Singleton<TeamManager>, public base::Owner {
-public:
-    [[nodiscard]] const TeamBattleData& getBattleData(TeamType type) { return _teams[type]; }
-    // The battle slot (1 to 6) that the hero holds in the formation; 0 when it is not on the battle line.
-    [[nodiscard]] int isHeroInBattle(int heroId, TeamType type = TeamType::Normal);
-    // The hero standing on a battle slot of the normal formation; 0 for an empty slot.
-    [[nodiscard]] int getTeamHeroVoByPos(int slot);
-    // The two battle slots of a stand's row: back 1 and 2, middle 3 and 4, front 5 and 6; none for Unlimit.
-    [[nodiscard]] static std::vector<int> slotsOfStand(int stand);
-    // The heroes on the two slots of a stand's row in the normal formation, weaker first.
-    struct StandHero {
-        int hero_id = 0;
-        int team_pos = 0;
-    };
-    [[nodiscard]] std::vector<StandHero> getHeroIdByLimitStand(int stand);
-    // The standby bonus of a formation: what it adds to hp, atk and pdef of its battle heroes. Standby slots
-    // open with the Assist team skill, which a player without team skills has not learned: no bonus.
-    struct StandbyData {
-        [[nodiscard]] std::vector<double> getAttrAddition() const { return {0, 0, 0}; }
-    };
-    [[nodiscard]] StandbyData getStandbyData(TeamType /*type*/) const { return {}; }
-    // The combat power of a formation's battle heroes; 0 while the team feature has not filled the formations.
-    [[nodiscard]] int _onlyCalcFc(TeamType type);
+    // Reads the team-level table and the team-skill rows once per run; later calls do nothing.
+    void parseTeamData();
+    // Reads them from tables already loaded (the first reading of either kind counts).
+    void parseTeamData(const tbl::ziv_team_data& team, const tbl::ziv_pet_data& pet);
+
+    void reqTeamAllInfo(TeamType teamType = TeamType::Normal, bool force = false);
+    void _freshTeamInfoBySrv(TeamType type, const pb::team_base_info& base, const pb::team_combat_info& combat,
+                             const pb::team_standby_info& standby, const SkillRecords& skills);
+    // Applies a team base record; a rise above a known level raises the level-up events.
+    void _initBaseData(const pb::team_base_info& base);
+    void reqLocalHandleHeroBattle(int heroId, bool add, TeamType teamType);
+    void reqLocalHandleHeroStandby(int heroId, bool add, TeamType teamType);
+    // Sends the kind's formation when it changed locally since the server last accepted it, or when forced.
+    void reqChangeBattleHero(TeamType teamType, bool force = false);
+    [[nodiscard]] bool isTeamChanged(TeamType teamType) const;
+
+    void updateTeamFc();
+    void calcAllTeamStandByFc();
+    void calcAllTeamBattleHeroFc();
+    void _calcBattleHeroFight(TeamType teamType, bool withSprite = true);
+    void _calcStandbyHeroAttrAdd(TeamType teamType);
+    [[nodiscard]] int _onlyCalcFc(TeamType teamType, bool withSprite = true);
+
+    // The snapshot's team record, then the sprite; and the team part of the attached changes.
+    void applySnapshotTeam(const pb::role_info_rsp& snapshot);
+    void applyExtTeam(const pb::ext_info& ext);
+    // After a role transformation the normal formation is asked for again.
+    void applyTransformTeam(const pb::role_transform_info_rsp& transform);
+
+    // --- queries ------------------------------------------------------------------------------------------------
+
+    [[nodiscard]] const TeamBaseVO& getBaseData() const { return _baseData; }
+    [[nodiscard]] int getLevel() const { return _baseData.level; }
+    [[nodiscard]] const TeamUpgradeVO* getUpgradeData(int level) const;
     // The experience from level lev - 1 to lev; 0 for a level the table lacks.
     [[nodiscard]] int getUpgradeExp(int lev) const;
+    TeamBattleHeroData& getBattleData(TeamType teamType) { return *_battleHeroDataDict.at(teamType); }
+    TeamStandbyHeroData& getStandbyData(TeamType teamType) { return *_standbyHeroDataDict.at(teamType); }
+    // Battle position to hero id: the live map that battles take their heroes from.
+    std::map<int, int>& getBattleHeroList(TeamType teamType = TeamType::Normal) {
+        return getBattleData(teamType).getForCombatHeroDict();
+    }
+    [[nodiscard]] TeamHeroVO* getHeroData(int heroId, TeamType teamType);
+    // The kind's entries of a line's heroes; every entry for Unlimit.
+    [[nodiscard]] std::vector<TeamHeroVO*> getHeroList(int limitStand, TeamType teamType);
+    [[nodiscard]] std::map<int, int> transHero2posList(TeamType teamType);
+    [[nodiscard]] int isHeroInBattle(int heroId, TeamType teamType = TeamType::Normal);
+    [[nodiscard]] int isHeroInStandBy(int heroId, TeamType teamType = TeamType::Normal);
+    [[nodiscard]] TeamHeroVO* getTeamHeroVoByPos(int slot, TeamType teamType = TeamType::Normal);
+    [[nodiscard]] static std::vector<int> limStand2TeamPos(int limitStand) {
+        return TeamBattleHeroData::standSlots(limitStand);
+    }
+    struct StandHero {
+        int hero_id = 0;
+        int hero_pos = 0;  // the hero's line
+        int team_pos = 0;  // its battle slot
+        bool enable = true;
+        int fc = 0;
+    };
+    // The battle heroes of a line; sortMode 1 the weakest first, 2 by slot from the highest.
+    [[nodiscard]] std::vector<StandHero> getHeroIdByLimitStand(int limitStand, TeamType teamType = TeamType::Normal,
+                                                               int sortMode = 1);
+    [[nodiscard]] std::vector<StandHero> getStandHeroIdByPos(int limitStand, TeamType teamType = TeamType::Normal);
+    [[nodiscard]] bool isDeadAllWithTeamType(TeamType teamType);
+    [[nodiscard]] TeamType getTeamType() const { return _teamType; }
 
-    // Applies a team base record from the server: the role's team record, and on a rise above a known level the
-    // unlock events of the levels reached. The first record of a run only sets the known level.
-    void _initBaseData(const pb::team_base_info& base);
-    // The snapshot's team record: the known level and the normal formation's battle slots, raising nothing.
-    void applySnapshotTeam(const pb::role_info_rsp& snapshot);
-    [[nodiscard]] int getLevel() const { return _level; }
+    // --- team skills --------------------------------------------------------------------------------------------
+
+    [[nodiscard]] const TeamSkillVO* getConfigSkillData(int id, int level) const;
+    [[nodiscard]] std::vector<const TeamSkillVO*> getConfigSkillList(int id) const;
+    [[nodiscard]] const std::vector<int>& getConfigSkillIdList() const { return _teamSkillIdConfigList; }
+    [[nodiscard]] const std::vector<const TeamSkillAssistVO*>& getAllAssistHeroList() const {
+        return _allAssistHeroList;
+    }
+    [[nodiscard]] const std::map<int, std::unique_ptr<TeamSkillVO>>& getSkillDataDict() const {
+        return _teamSkillDataDict;
+    }
+    [[nodiscard]] const TeamSkillVO* getTeamSkillData(int id) const;
+    [[nodiscard]] bool isHasBeenUpSkill() const;
+    [[nodiscard]] int getPetExtFc();
+    [[nodiscard]] int maxTeamSkill() const { return MAX_TEAM_SKILL; }
+    [[nodiscard]] int getOpenStandbyCount() const { return _openStandbyCount; }
+    void reqUpgradeTeamSkill(int id);
+    void _initSkillData(const SkillRecords& skills);
+    void _initOpenAssistHeroList();
+
+    // The replies.
+    void onTeamInfoRsp(const std::string& bytes);
+    void onTeamUpdateRsp(const std::string& bytes);
+    void onSkillUpgradeRsp(const std::string& bytes);
 
 private:
     friend base::Singleton<TeamManager>;
-    // Reads "ziv_team_data.dat".
     TeamManager();
-    std::map<TeamType, TeamBattleData> _teams;
-    std::map<int, int> _upgradeExp;
-    int _level = 0;
+
+    void buildHeroList(TeamType teamType);
+    void appendMissingHeroes(TeamType teamType);
+    void refreshFallenMarks(TeamType teamType);
+    void dropFallenBattleHeroes(TeamType teamType);
+    void onHeroInfoInit();
+    void onNewHero(int heroId);
+    void readSkills(const tbl::ziv_pet_data& pet);
+
+    bool _parsed = false;
+    TeamBaseVO _baseData;
+    std::map<int, TeamUpgradeVO> _upgradeDataConfigDict;
+    std::map<TeamType, std::unique_ptr<TeamBattleHeroData>> _battleHeroDataDict;
+    std::map<TeamType, std::unique_ptr<TeamStandbyHeroData>> _standbyHeroDataDict;
+    std::map<TeamType, std::vector<std::unique_ptr<TeamHeroVO>>> _teamHeroDataList;
+    std::map<TeamType, bool> _isHeroInitArr;
+    std::map<TeamType, bool> is_get_team_data;
+    TeamType _teamType = TeamType::Normal;
+    // Kept per kind: a save of one kind must not forget another kind's unsaved edit.
+    std::map<TeamType, bool> _isUpdateBattleHero;
+
+    std::map<int, std::vector<std::unique_ptr<TeamSkillVO>>> _teamSkillConfigDict;
+    std::vector<int> _teamSkillIdConfigList;
+    int MAX_TEAM_SKILL = 6;
+    std::vector<const TeamSkillAssistVO*> _allAssistHeroList;
+    std::map<int, std::unique_ptr<TeamSkillVO>> _teamSkillDataDict;
+    int _openStandbyCount = 0;
 };
 
 }  // namespace model

@@ -61,7 +61,7 @@ void PlayerInfoPanel::open() {
         _vo.heroList.clear();
         for (const auto& [slot, hero] :
              model::TeamManager::getInstance().getBattleData(model::TeamType::Normal).getHeroList())
-            _vo.heroList.push_back({hero.heroId, 0});
+            _vo.heroList.push_back({hero->heroId, 0});
     }
     _root->get<engine::ui::Label>("lab_fight")->setText(std::to_string(_vo.fightValue));
 

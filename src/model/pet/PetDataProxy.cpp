@@ -1,0 +1,90 @@
+#include "model/pet/PetDataProxy.h"
+
+#include "framework/effect/EffectManager.h"
+#include "model/team/TeamManager.h"
+#include "protocol/common_2.pb.h"
+
+namespace model {
+
+const PetLevupCostVo* PetDataProxy::getLevupCostVoById(int lev) const {
+    const auto found = _levup.find(lev);
+    return found == _levup.end() ? nullptr : &found->second;
+}
+
+const PetUpgradeCostVo* PetDataProxy::getUpgradeCostVoById(int star) const {
+    const auto found = _upgrade.find(star);
+    return found == _upgrade.end() ? nullptr : &found->second;
+}
+
+const std::vector<PetActStep>* PetDataProxy::getPetActionList(int actionId) const {
+    const auto found = _actLists.find(actionId);
+    return found == _actLists.end() ? nullptr : &found->second;
+}
+
+void PetDataProxy::makeRefreshPet(const pb::team_sprite_info& sprite) {
+    if (sprite.is_active() == 0) {
+        _pet = PetVo{};
+        return;
+    }
+    _pet.lev = sprite.lev();
+    _pet.star = sprite.star();
+    _pet.curLevSche = sprite.exp();
+    _pet.curStarSche = sprite.lucky();
+    _pet.isAutoLevup = sprite.auto_feed();
+    _pet.isAutoUpgrade = sprite.auto_upgrade();
+    _pet.isActivate = sprite.is_active();
+    _pet.name = sprite.sprite_name().empty() ? "Raz" : sprite.sprite_name();
+}
+
+void PetDataProxy::initPet() {
+    _pet = PetVo{.lev = 1, .star = 1, .isActivate = 1};
+}
+
+PetDataProxy::AttrAddition PetDataProxy::getAttrAddition(int star, int lev) const {
+    const auto* level = getLevupCostVoById(lev);
+    const auto* grade = getUpgradeCostVoById(star);
+    if (!level || !grade) return {};
+    const double growth = grade->growup / 100.0;
+    return {(level->hp + grade->hp) * growth, (level->act + grade->act) * growth, (level->def + grade->def) * growth};
+}
+
+std::optional<PetRes> PetDataProxy::getCurPetRes() const {
+    const auto* grade = getUpgradeCostVoById(_pet.star);
+    if (!grade) return std::nullopt;
+    const auto* data = framework::EffectManager::getInstance().getActionData(grade->action_id);
+    if (!data) return std::nullopt;
+    return PetRes{data->_fileFullPathName, data->_fileName};
+}
+
+std::optional<std::string> PetDataProxy::getCurActivateSkillName() const {
+    auto& team = TeamManager::getInstance();
+    for (int id : team.getConfigSkillIdList()) {
+        const auto* first = team.getConfigSkillData(id, 1);
+        if (first && first->petLevel <= _pet.lev && !team.getTeamSkillData(id)) return first->name;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> PetDataProxy::getCurUpgradeSkillId() const {
+    auto& team = TeamManager::getInstance();
+    std::vector<int> ids;
+    for (const auto& [id, learned] : team.getSkillDataDict()) {
+        const auto levels = static_cast<int>(team.getConfigSkillList(id).size());
+        const auto* next = team.getConfigSkillData(id, learned->level + 1);
+        if (learned->level < levels && next && next->petLevel <= _pet.lev) ids.push_back(id);
+    }
+    for (int id : team.getConfigSkillIdList()) {
+        const auto* first = team.getConfigSkillData(id, 1);
+        if (first && first->petLevel <= _pet.lev && !team.getTeamSkillData(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+int PetDataProxy::getSkillFcAddition() const {
+    int sum = 0;
+    for (const auto& [id, learned] : TeamManager::getInstance().getSkillDataDict())
+        if (learned->level > 0) sum += learned->team_fc_add;
+    return sum;
+}
+
+}  // namespace model

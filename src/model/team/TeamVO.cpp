@@ -1,0 +1,108 @@
+#include "model/team/TeamVO.h"
+
+#include "model/hero/HeroInfo.h"
+
+namespace model {
+
+std::vector<int> TeamBattleHeroData::standSlots(int limitStand) {
+    switch (limitStand) {
+        case 1:  // Front
+            return {5, 6};
+        case 2:  // Middle
+            return {3, 4};
+        case 3:  // Back
+            return {1, 2};
+        default:
+            return {};
+    }
+}
+
+std::optional<int> TeamBattleHeroData::addHero(TeamHeroVO& vo) {
+    int slot = 0;
+    if (vo.pos != 0) {
+        if (vo.pos < 1 || vo.pos > 6) return std::nullopt;
+        slot = vo.pos;
+    } else {
+        for (int candidate : standSlots(vo.rawData ? vo.rawData->pos : 0))
+            if (!_heroList.contains(candidate)) {
+                slot = candidate;
+                break;
+            }
+        if (slot == 0) return std::nullopt;
+    }
+    // A slot that held another hero gives it up: that entry no longer stands anywhere.
+    if (const auto held = _heroList.find(slot); held != _heroList.end() && held->second != &vo) {
+        held->second->pos = 0;
+        held->second->battleType = TeamHeroBattleType::NONE;
+    }
+    vo.pos = slot;
+    vo.battleType = TeamHeroBattleType::BATTLE;
+    _heroList[slot] = &vo;
+    _forCombatHeroDict[TEAM_POS_FOR_BATTLE_DICT.at(slot)] = vo.heroId;
+    return slot;
+}
+
+std::optional<int> TeamBattleHeroData::removeHero(int heroId) {
+    for (auto it = _heroList.begin(); it != _heroList.end(); ++it) {
+        if (it->second->heroId != heroId) continue;
+        const int slot = it->first;
+        it->second->pos = 0;
+        it->second->battleType = TeamHeroBattleType::NONE;
+        _heroList.erase(it);
+        _forCombatHeroDict.erase(TEAM_POS_FOR_BATTLE_DICT.at(slot));
+        return slot;
+    }
+    return std::nullopt;
+}
+
+void TeamBattleHeroData::clearHeroList() {
+    for (auto& [slot, vo] : _heroList) {
+        vo->pos = 0;
+        vo->battleType = TeamHeroBattleType::NONE;
+    }
+    _heroList.clear();
+    _forCombatHeroDict.clear();
+}
+
+std::optional<int> TeamStandbyHeroData::addHero(TeamHeroVO& vo) {
+    int slot = 0;
+    if (vo.pos != 0 && vo.pos <= _openLimit && vo.pos > 0) {
+        slot = vo.pos;
+    } else {
+        for (int candidate = 1; candidate <= _openLimit; ++candidate)
+            if (!_heroList.contains(candidate)) {
+                slot = candidate;
+                break;
+            }
+        if (slot == 0) return std::nullopt;
+    }
+    if (const auto held = _heroList.find(slot); held != _heroList.end() && held->second != &vo) {
+        held->second->pos = 0;
+        held->second->battleType = TeamHeroBattleType::NONE;
+    }
+    vo.pos = slot;
+    vo.battleType = TeamHeroBattleType::STANDBY;
+    _heroList[slot] = &vo;
+    return slot;
+}
+
+std::optional<int> TeamStandbyHeroData::removeHero(int heroId) {
+    for (auto it = _heroList.begin(); it != _heroList.end(); ++it) {
+        if (it->second->heroId != heroId) continue;
+        const int slot = it->first;
+        it->second->pos = 0;
+        it->second->battleType = TeamHeroBattleType::NONE;
+        _heroList.erase(it);
+        return slot;
+    }
+    return std::nullopt;
+}
+
+int TeamStandbyHeroData::getStandByHeroNum() const {
+    int count = 0;
+    for (const auto& [slot, vo] : _heroList)
+        if (vo->pos > 0) ++count;
+    return count;
+}
+
+}  // namespace model

@@ -1,0 +1,282 @@
+#include "model/team/TeamManager.h"
+
+#include <gtest/gtest.h>
+
+#include "TeamFixture.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "model/hero/HeroKeys.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/team.pb.h"
+
+namespace test {
+namespace {
+
+using model::TeamHeroBattleType;
+using model::TeamHeroVO;
+using model::TeamManager;
+using model::TeamType;
+
+// --- the slot containers ------------------------------------------------------------------------------------------
+
+TEST(TeamSlotsTest, BattleSlotsPlaceByLineOrBySlotAndKeepTheCombatMap) {
+    model::HeroInfo front;
+    front.pos = 1;
+    model::TeamBattleHeroData battle;
+    TeamHeroVO a{.heroId = 1, .rawData = &front};
+    TeamHeroVO b{.heroId = 2, .rawData = &front};
+    TeamHeroVO c{.heroId = 3, .rawData = &front};
+    EXPECT_EQ(battle.addHero(a), 5);
+    EXPECT_EQ(battle.addHero(b), 6);
+    EXPECT_EQ(battle.addHero(c), std::nullopt) << "both front slots are taken";
+    EXPECT_EQ(c.battleType, TeamHeroBattleType::NONE);
+    EXPECT_EQ(battle.getForCombatHeroDict().at(1), 1) << "team slot 5 fights at the front";
+
+    TeamHeroVO beyond{.pos = 7, .heroId = 4};
+    EXPECT_EQ(battle.addHero(beyond), std::nullopt);
+    TeamHeroVO named{.pos = 5, .heroId = 5};
+    EXPECT_EQ(battle.addHero(named), 5) << "a slot number wins over the hero it held";
+    EXPECT_EQ(a.battleType, TeamHeroBattleType::NONE) << "the displaced hero no longer stands anywhere";
+    EXPECT_EQ(battle.getForCombatHeroDict().at(1), 5);
+
+    EXPECT_EQ(battle.removeHero(5), 5);
+    EXPECT_FALSE(battle.getForCombatHeroDict().contains(1));
+    EXPECT_EQ(named.pos, 0);
+    EXPECT_EQ(named.battleType, TeamHeroBattleType::NONE);
+    EXPECT_EQ(battle.removeHero(99), std::nullopt);
+}
+
+TEST(TeamSlotsTest, StandbySlotsOpenUpToTheirLimit) {
+    model::TeamStandbyHeroData bench;
+    EXPECT_TRUE(bench.isFull()) << "no slot open and no hero";
+    bench.setHeroLimit(3);
+    bench.setOpenLimit(5);
+    EXPECT_EQ(bench.getOpenLimit(), 3);
+    bench.setOpenLimit(2);
+    TeamHeroVO high{.pos = 3, .heroId = 1};
+    EXPECT_EQ(bench.addHero(high), 1) << "a slot above the open limit gives way to the first free one";
+    EXPECT_EQ(high.pos, 1);
+    TeamHeroVO next{.heroId = 2};
+    EXPECT_EQ(bench.addHero(next), 2);
+    TeamHeroVO third{.heroId = 3};
+    EXPECT_EQ(bench.addHero(third), std::nullopt);
+    EXPECT_TRUE(bench.isFull());
+}
+
+// --- the manager ------------------------------------------------------------------------------------------------
+
+class TeamManagerTest : public TeamFixture {
+protected:
+    void SetUp() override {
+        TeamFixture::SetUp();
+        // The team records attached to replies reach the manager as they do in the game.
+        framework::ComSender::getInstance().setSteps({
+            .isGameStarted = {owner, "started", [] { return true; }},
+            .ext = {{&team(), &TeamManager::applyExtTeam}},
+        });
+        own({kLead, kBrann, kLyra, kOrin});
+        team().reqTeamAllInfo();  // nothing loaded yet: goes to the server
+        sent.clear();
+    }
+
+    static TeamManager& team() { return TeamManager::getInstance(); }
+
+    static void apply(TeamType type, const pb::team_combat_info& combat, const pb::team_standby_info& standby = {},
+                      std::initializer_list<std::pair<int, int>> skills = {}) {
+        pb::team_info_rsp record;
+        for (auto [id, lev] : skills) {
+            auto* skill = record.add_skills();
+            skill->set_id(id);
+            skill->set_lev(lev);
+        }
+        pb::team_base_info base;
+        base.set_lev(3);
+        team()._freshTeamInfoBySrv(type, base, combat, standby, record.skills());
+    }
+
+    static std::string reply(const pb::team_update_rsp& rsp) { return rsp.SerializeAsString(); }
+};
+
+TEST_F(TeamManagerTest, ATeamRecordIsTheWholeFormation) {
+    apply(TeamType::Normal, line({{5, kLead}, {6, kBrann}, {1, kLyra}}));
+    EXPECT_EQ(team().isHeroInBattle(kBrann), 6);
+    // The next record moves Brann and drops Lyra: each stands where the record says, and nowhere else.
+    apply(TeamType::Normal, line({{5, kLead}, {3, kBrann}}));
+    EXPECT_EQ(team().isHeroInBattle(kBrann), 3);
+    EXPECT_EQ(team().isHeroInBattle(kLyra), 0);
+    EXPECT_EQ(team().getTeamHeroVoByPos(6), nullptr);
+    const std::map<int, int> combat{{1, kLead}, {3, kBrann}};
+    EXPECT_EQ(team().getBattleHeroList(), combat);
+    EXPECT_EQ(team().getHeroData(kLyra, TeamType::Normal)->battleType, TeamHeroBattleType::NONE);
+}
+
+TEST_F(TeamManagerTest, ALoadedKindIsAnsweredFromMemoryUnlessForced) {
+    int heard = -1;
+    framework::Notifier::getInstance().regist(CmdName::TEAM_INIT_HERO,
+                                              {owner, "heard", [&](const int& kind) { heard = kind; }});
+    apply(TeamType::Arena_atk, line({{5, kBrann}}));
+    heard = -1;
+    team().reqTeamAllInfo(TeamType::Arena_atk);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(heard, 1);
+    team().reqTeamAllInfo(TeamType::Arena_atk, true);
+    ASSERT_EQ(sentOf<pb::team_info_req>().size(), 1u);
+    EXPECT_EQ(sentOf<pb::team_info_req>()[0].type(), pb::arena_atk);
+}
+
+TEST_F(TeamManagerTest, LocalEditsKeepTheMainHeroAndOneActiveHero) {
+    apply(TeamType::Normal, line({{5, kLead}}));
+    apply(TeamType::Arena_atk, line({{5, kLead}}));
+    team().reqLocalHandleHeroBattle(kLead, false, TeamType::Normal);
+    team().reqLocalHandleHeroBattle(kLead, false, TeamType::Arena_atk);
+    EXPECT_EQ(toasts,
+              (std::vector<std::string>{"The main hero is always active", "Must have at least one active hero"}));
+
+    int failed = 0;
+    framework::Notifier::getInstance().regist(CmdName::TEAM_ADD_HERO_BATTLE_FAIL, {owner, "fail", [&] { ++failed; }});
+    team().reqLocalHandleHeroBattle(kBrann, true, TeamType::Arena_atk);
+    EXPECT_EQ(team().isHeroInBattle(kBrann, TeamType::Arena_atk), 6);
+    team().reqLocalHandleHeroBattle(kLead, false, TeamType::Arena_atk);
+    EXPECT_EQ(team().isHeroInBattle(kLead, TeamType::Arena_atk), 0) << "the arena may leave the main hero out";
+    team().reqLocalHandleHeroBattle(kLead, true, TeamType::Arena_atk);
+    EXPECT_EQ(team().isHeroInBattle(kLead, TeamType::Arena_atk), 5);
+    // A third front hero finds no front slot.
+    own({kLead, kBrann, kLyra, kOrin, kSera});
+    team().reqLocalHandleHeroBattle(kOrin, true, TeamType::Arena_atk);
+    EXPECT_EQ(team().isHeroInBattle(kOrin, TeamType::Arena_atk), 3);
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(TeamManagerTest, EachKindRemembersItsOwnUnsavedEdit) {
+    apply(TeamType::Normal, line({{5, kLead}}));
+    apply(TeamType::Arena_atk, line({{5, kLead}}));
+    team().reqLocalHandleHeroBattle(kLyra, true, TeamType::Normal);
+    team().reqLocalHandleHeroBattle(kLyra, true, TeamType::Arena_atk);
+    team().reqChangeBattleHero(TeamType::Arena_atk);
+    pb::team_update_rsp accepted;
+    accepted.set_ret(pb::msg_ret::success);
+    accepted.set_type(pb::arena_atk);
+    team().onTeamUpdateRsp(reply(accepted));
+    sent.clear();
+
+    team().reqChangeBattleHero(TeamType::Arena_atk);
+    EXPECT_TRUE(sent.empty()) << "the arena's edit was saved";
+    team().reqChangeBattleHero(TeamType::Normal);
+    const auto saves = sentOf<pb::team_update_req>();
+    ASSERT_EQ(saves.size(), 1u) << "the normal team's edit is still unsaved";
+    EXPECT_EQ(saves[0].type(), pb::normal);
+    ASSERT_EQ(saves[0].combat_heroes_size(), 2);
+    EXPECT_EQ(saves[0].combat_heroes(0).pos(), 1);
+    EXPECT_EQ(saves[0].combat_heroes(0).hero_id(), kLyra);
+}
+
+TEST_F(TeamManagerTest, ARefusedSaveSaysSoAndTakesTheServersRecord) {
+    apply(TeamType::Normal, line({{5, kLead}}));
+    team().reqLocalHandleHeroBattle(kBrann, true, TeamType::Normal);
+    team().reqChangeBattleHero(TeamType::Normal);
+    pb::team_update_rsp refused;
+    refused.set_ret(pb::msg_ret::err_cfg_illegal);
+    auto& record = *refused.mutable_ext()->mutable_team_info();
+    record.set_is_filled(1);
+    record.set_type(pb::normal);
+    record.mutable_base()->set_lev(3);
+    *record.mutable_combat_info() = line({{5, kLead}});
+    team().onTeamUpdateRsp(reply(refused));
+    EXPECT_EQ(toasts, std::vector<std::string>{framework::Helper::getErrStr(pb::msg_ret::err_cfg_illegal)});
+    EXPECT_EQ(team().isHeroInBattle(kBrann), 0) << "the true record replaced the refused edit";
+    EXPECT_TRUE(team().isTeamChanged(TeamType::Normal)) << "the flag stays until the server accepts a save";
+
+    // An accepted save applies what the server attached too.
+    pb::team_update_rsp accepted;
+    accepted.set_ret(pb::msg_ret::success);
+    accepted.set_type(pb::normal);
+    *accepted.mutable_ext() = refused.ext();
+    *accepted.mutable_ext()->mutable_team_info()->mutable_combat_info() = line({{5, kLead}, {1, kLyra}});
+    team().onTeamUpdateRsp(reply(accepted));
+    EXPECT_EQ(team().isHeroInBattle(kLyra), 1);
+    EXPECT_FALSE(team().isTeamChanged(TeamType::Normal));
+}
+
+TEST_F(TeamManagerTest, OnlyASuccessfulTeamRecordReplyIsApplied) {
+    apply(TeamType::Normal, line({{5, kLead}}));
+    for (int code : {int(pb::msg_ret::failed), int(pb::msg_ret::err_cfg_illegal)}) {
+        pb::team_info_rsp rsp;
+        rsp.set_ret(code);
+        rsp.set_type(pb::normal);
+        *rsp.mutable_combat_info() = line({{1, kLyra}});
+        team().onTeamInfoRsp(rsp.SerializeAsString());
+        EXPECT_EQ(team().isHeroInBattle(kLead), 5) << code;
+        EXPECT_EQ(team().isHeroInBattle(kLyra), 0) << code;
+    }
+}
+
+TEST_F(TeamManagerTest, HeroesOwnedLaterGetEntriesInEveryFormation) {
+    // A later roster (a role transformation) that brings a hero without the one-hero push still gives it entries.
+    own({kLead, kBrann, kLyra, kOrin, kSera});
+    ASSERT_NE(model::HeroManager::getInstance().getHeroInfoById(kSera), nullptr);
+    for (TeamType type : {TeamType::Normal, TeamType::Guild_atk})
+        EXPECT_NE(team().getHeroData(kSera, type), nullptr) << static_cast<int>(type);
+}
+
+// --- team skills ------------------------------------------------------------------------------------------------
+
+TEST_F(TeamManagerTest, AssistTiersOpenStandbySlotsInEveryFormation) {
+    const auto& tiers = team().getAllAssistHeroList();
+    ASSERT_EQ(tiers.size(), 4u);
+    EXPECT_EQ(tiers[0]->level, 1);
+    EXPECT_EQ(tiers[1]->level, 4);
+    EXPECT_EQ(tiers[2]->level, 7);
+    EXPECT_EQ(tiers[3]->level, 10);
+    EXPECT_EQ(team().getStandbyData(TeamType::Normal).getHeroLimit(), 4);
+    EXPECT_EQ(team().getStandbyData(TeamType::Normal).getOpenLimit(), 0) << "no Assist, no slot";
+
+    apply(TeamType::Normal, line({{5, kLead}}), {}, {{11000, 5}});
+    for (TeamType type : model::kAllTeamTypes)
+        EXPECT_EQ(team().getStandbyData(type).getOpenLimit(), 2) << static_cast<int>(type);
+
+    pb::team_skill_upgrade_rsp learned;
+    learned.set_ret(pb::msg_ret::success);
+    learned.set_id(11000);
+    learned.set_lev(7);
+    team().reqUpgradeTeamSkill(11000);
+    ASSERT_EQ(sentOf<pb::team_skill_upgrade_req>().size(), 1u);
+    team().onSkillUpgradeRsp(learned.SerializeAsString());
+    EXPECT_EQ(team().getStandbyData(TeamType::Arena_def).getOpenLimit(), 3);
+    EXPECT_EQ(team().getTeamSkillData(11000)->level, 7);
+
+    // A standby hero lends its share of attributes: 550 per 10000 of its 1000 hit points.
+    team().reqLocalHandleHeroStandby(kOrin, true, TeamType::Normal);
+    EXPECT_EQ(team().isHeroInStandBy(kOrin), 1);
+    const auto share = team().getStandbyData(TeamType::Normal).getAttrAddition();
+    EXPECT_GT(share[0], 0);
+    EXPECT_DOUBLE_EQ(share[0] / share[2], 1000.0 / 50.0) << "hit points then defence, in proportion";
+}
+
+TEST_F(TeamManagerTest, SkillConfigurationKeepsDisplayOrderAndFillsOnlyItsOwnPlaceholders) {
+    EXPECT_EQ(team().getConfigSkillIdList(), (std::vector<int>{10001, 10000, 11000}));
+    EXPECT_EQ(team().maxTeamSkill(), 3);
+    EXPECT_EQ(team().getConfigSkillData(10000, 1)->nextData, team().getConfigSkillData(10000, 2));
+    EXPECT_EQ(team().getConfigSkillData(10000, 3), nullptr);
+    EXPECT_EQ(team().getConfigSkillData(10000, 2)->desc, "Storage two") << "each storage level keeps its own text";
+    EXPECT_EQ(team().getConfigSkillData(11000, 1)->desc, "Opens 1; gives 15.0%, stray %x %n %s %d");
+    EXPECT_EQ(team().getConfigSkillData(11000, 2)->desc, "Opens 1; gives 5.5%, stray %x %n %s %d")
+        << "every Assist level takes the first row's text, filled with its own values";
+}
+
+TEST_F(TeamManagerTest, LearnedSkillsAddTheirPowerAndARefusalChangesNothing) {
+    EXPECT_FALSE(team().isHasBeenUpSkill());
+    apply(TeamType::Normal, line({{5, kLead}}), {}, {{10000, 2}, {10001, 0}, {10001, 9}});
+    EXPECT_TRUE(team().isHasBeenUpSkill());
+    EXPECT_EQ(team().getTeamSkillData(10001), nullptr) << "level 0 and an unknown level learn nothing";
+    EXPECT_EQ(team()._onlyCalcFc(TeamType::Normal, true) - team()._onlyCalcFc(TeamType::Normal, false), 20);
+
+    team().reqUpgradeTeamSkill(10001);
+    pb::team_skill_upgrade_rsp refused;
+    refused.set_ret(pb::msg_ret::err_not_enough_coin);
+    team().onSkillUpgradeRsp(refused.SerializeAsString());
+    EXPECT_EQ(toasts, std::vector<std::string>{framework::Helper::getErrStr(pb::msg_ret::err_not_enough_coin)});
+    EXPECT_EQ(team().getTeamSkillData(10001), nullptr);
+}
+
+}  // namespace
+}  // namespace test
