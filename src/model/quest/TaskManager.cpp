@@ -13,6 +13,7 @@
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/BagKeys.h"
+#include "model/item/ItemManager.h"
 #include "model/quest/QuestKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
@@ -267,7 +268,7 @@ void TaskManager::onGetTaskAwardRsp(const std::string& bytes) {
         return;
     }
     const int id = static_cast<int>(reply.id());
-    // The bag is not kept yet: the items of the reward reach it with the holdings push.
+    ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     if (reply.has_team_base()) TeamManager::getInstance()._initBaseData(reply.team_base());
     const auto info = getTaskInfoById(id);

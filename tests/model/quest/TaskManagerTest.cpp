@@ -7,6 +7,7 @@
 #include "bridge/Global.h"
 #include "framework/Notifier.h"
 #include "model/item/BagKeys.h"
+#include "model/item/ItemManager.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskManager.h"
 #include "protocol/error_code.pb.h"
@@ -164,7 +165,12 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     ok.set_ret(pb::msg_ret::success);
     ok.set_id(30001);
     ok.mutable_assets()->set_coin(777);
+    auto& potion = *ok.add_items();
+    potion.set_id(501);
+    potion.set_base_id(40001);
+    potion.set_quantity(2);
     quests.onGetTaskAwardRsp(bytes(ok));
+    EXPECT_EQ(model::ItemManager::getInstance().getQuantityByBaseId(40001), 2);
     EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{10001});
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 777);
     EXPECT_EQ(tipsRaised, 1);      // a daily quest left the list
