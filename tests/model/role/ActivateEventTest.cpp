@@ -2,6 +2,7 @@
 
 #include "RoleFixture.h"
 #include "framework/Notifier.h"
+#include "framework/TimerManager.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/ActivateKeys.h"
 #include "model/role/ActivateLocalReader.h"
@@ -67,10 +68,42 @@ TEST_F(ActivateEventTest, ALevelRiseMarksEveryLevelBetweenAndUnlocksWhatItComple
     EXPECT_NE(std::ranges::find(preview, -10003), preview.end());
 
     // The stage pass completes the third feature.
+    // Each record waits 1000 ms times its feature's place in the whole table, not among those unlocked now.
+    auto& timers = framework::TimerManager::getInstance();
+    timers.start();
+    auto sentIds = [&] {
+        std::vector<int> ids;
+        for (const auto& r : sentOf<pb::role_activate_req>())
+            ids.push_back(static_cast<int>(r.activate_id()));
+        return ids;
+    };
+    auto wait = [&](int ms) {
+        for (int t = 0; t < ms; t += 100) {
+            clock.advance(100);
+            timers.onEnterFrame(0.1);
+        }
+    };
+    wait(900);
+    EXPECT_TRUE(sentIds().empty());
+    wait(200);
+    EXPECT_EQ(sentIds(), std::vector<int>{10003});
+    wait(1000);
+    EXPECT_EQ(sentIds(), (std::vector<int>{10003, 10004}));
+
     model::ActivateEventTask::getInstance().event_dungeon_pass({10105, 1});
     EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 1);
     levelTo(13);
     EXPECT_EQ(windowsAsked(), 3) << "an unlocked feature opens its window once";
+}
+
+TEST_F(ActivateEventTest, ClosingAFeatureWindowForgetsTheMarksOfLockedFeatures) {
+    levelTo(10);
+    levelTo(11);  // marks teamlev_11, the first half of 10008, and unlocks 10003
+    EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 0);
+    gate.cleanCond();  // what the new-feature window does as it closes
+    EXPECT_EQ(gate.getEventVoById(10003)->hasExecute, 1) << "an unlocked feature keeps its state";
+    model::ActivateEventTask::getInstance().event_dungeon_pass({10105, 1});
+    EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 0) << "its level mark was cleared and is not marked again";
 }
 
 TEST_F(ActivateEventTest, TheStartShowsThePreviewOfAFeatureBetweenItsTwoLevels) {
