@@ -95,18 +95,6 @@ void ItemManager::clearAllEqm() {
     equipItemTab.clear();
 }
 
-void ItemManager::loadWornGear(const google::protobuf::RepeatedPtrField<pb::stand_eqm>& stands,
-                               const pb::team_combat_info& team) {
-    for (const auto& stand : stands) {
-        int heroId = 0;
-        for (const auto& entry : team.heroes())
-            if (entry.pos() == stand.pos()) heroId = entry.hero_id();
-        for (const auto& worn : stand.eqms())
-            if (worn.has_item() && worn.item().id() != 0) addEqmItem(heroId, worn.item());
-    }
-    checkHasCanUpgradeEqm();
-}
-
 void ItemManager::setFashionItemTab(int slotPos, int heroBaseId, ItemPtr item) {
     fashionItemTab[getPoweredAttrKey(slotPos, heroBaseId)] = std::move(item);
 }

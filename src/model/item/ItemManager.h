@@ -34,8 +34,6 @@ class hero_info;
 class role_info_bag;
 class role_info_rsp;
 class role_transform_info_rsp;
-class stand_eqm;
-class team_combat_info;
 class item_del;
 class item_info;
 }  // namespace pb
@@ -257,10 +255,6 @@ public:
     [[nodiscard]] ItemPtr getEquipInfoById(int id) const;
     [[nodiscard]] ItemPtr getOneEquipInfoByBaseId(int baseId) const;
     void clearAllEqm();
-    // Fills the store from per-position gear records, each piece worn by the hero on its position (0 where none
-    // stands). The hero model's own loading replaces this once it keeps the positions.
-    void loadWornGear(const google::protobuf::RepeatedPtrField<pb::stand_eqm>& stands,
-                      const pb::team_combat_info& team);
     [[nodiscard]] bool hasEqm() const { return !equipItemTab.empty(); }
     [[nodiscard]] const std::map<int, ItemPtr>& getAllEquipItems() const { return equipItemTab; }
     // The outfit-slot items of the heroes, under "<slot>_<hero>".
