@@ -5,17 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bridge/Global.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/quest/TaskInfo.h"
 #include "model/role/ActivateCfg.h"
+#include "model/role/ActivateDataProxy.h"
 #include "model/role/ActivateKeys.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
@@ -23,6 +30,7 @@
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "protocol/error_code.pb.h"
+#include "screens/quest/TaskView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
 #include "screens/town/SceneItem.h"
@@ -208,6 +216,91 @@ TEST(Journey, TownMarks) {
     EXPECT_EQ(scene->building("chat")->childByTag(2866) != nullptr, true);
     notifier.dispatchCmd(CmdName::MAIN_HIDE_NEWS_TIP, std::string(model::NewTipsEnum::chat));
     EXPECT_EQ(scene->building("chat")->childByTag(2866), nullptr);
+}
+
+// A named role a level short of the arena claims the quest that raises her level: the arena opens, its window
+// and the quest's windows come one at a time, and the arena's "new" mark goes for good once she visits it, also
+// after the game is started again.
+TEST(Journey, TownUnlock) {
+    const auto folder = std::filesystem::temp_directory_path() / ("talsun-town-unlock-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    test::Account account;
+    const auto isTop = [](std::string_view key) {
+        const auto& open = framework::WindowCtrl::getInstance().openWins();
+        return !open.empty() && open.back() == key;
+    };
+    {
+        test::Player player({.role = "squire", .dataDir = folder});
+        auto& windows = framework::WindowCtrl::getInstance();
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        player.advance(1);
+        auto& gate = model::ActivateDataProxy::getInstance();
+        EXPECT_FALSE(gate.isCanOpen(model::ActivateCfg::Arena, {}, false));
+        // The arena stands further along the town: a drag brings it into sight.
+        const auto arena = town()->building("arena");
+        const auto at = arena->convertToWorldSpace({arena->contentSize().width / 2, arena->contentSize().height / 2});
+        ASSERT_TRUE(player.drag("forge", {480 - at.x, 0}, 0.5));
+        player.advance(1.5);
+        ASSERT_TRUE(player.tap("arena"));
+        EXPECT_TRUE(player.waitFor("Unlocks at team Lv.10", 2));
+        EXPECT_FALSE(town()->hasNewImg("arena"));
+        player.advance(2);
+
+        ASSERT_TRUE(player.tap("func_list_btn"));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap("task_btn"));
+        ASSERT_TRUE(player.waitFor([&] { return isTop("Task_View"); }, "the quest list"));
+        player.advance(0.5);
+        const auto list = std::dynamic_pointer_cast<screens::TaskView>(windows.cachedWin("Task_View"));
+        std::shared_ptr<screens::TaskItem> firstSteps;
+        for (const auto& row : list->shownRows())
+            if (row->info()->id == 10001) firstSteps = row;
+        ASSERT_TRUE(firstSteps);
+        ASSERT_TRUE(player.tap(firstSteps->statusButton()));
+
+        // The new level opens the arena; its window shows first and the quest's windows wait behind it.
+        ASSERT_TRUE(player.waitFor([&] { return isTop("Comm_Activate"); }, "the new-feature window"));
+        EXPECT_EQ(model::CharacterManager::getInstance().getTeamData().getLev(), 10);
+        player.advance(0.6);
+        EXPECT_TRUE(player.shows("Arena"));
+        EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Task_View", "Comm_Activate"}));
+        player.screenshot("Comm_Activate");
+        ASSERT_TRUE(player.tap("ActivateScene"));
+        for (const char* popup : {"Finish_Task_View", "New_Task_View"}) {
+            SCOPED_TRACE(popup);
+            ASSERT_TRUE(player.waitFor([&] { return isTop(popup); }, popup));
+            EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Task_View", popup}));
+            player.advance(0.8);
+            const auto window = windows.cachedWin(popup);
+            ASSERT_TRUE(
+                player.tap(std::dynamic_pointer_cast<engine::ui::Button>(window->uiLayer->find("confirm_btn"))));
+            ASSERT_TRUE(player.waitFor([&] { return !windows.hasOpeningWinByName(popup); }, "closing"));
+        }
+        ASSERT_TRUE(isTop("Task_View"));
+        ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(list->uiLayer->find("close_btn"))));
+        ASSERT_TRUE(player.waitFor([&] { return !windows.hasWin(); }, "the town again"));
+
+        // The town marks the arena as new; the unlock is recorded a few seconds later.
+        EXPECT_TRUE(town()->hasNewImg("arena"));
+        player.advance(5);
+        player.screenshot("town_new_arena");
+        ASSERT_TRUE(player.tap("arena"));
+        player.step(2);
+        EXPECT_FALSE(town()->hasNewImg("arena")) << "a visit takes the mark away";
+        player.advance(2);
+    }
+    {
+        // Started again, the same role sees the arena open and unmarked.
+        test::Player player({.role = "squire", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        player.advance(2);
+        EXPECT_EQ(model::CharacterManager::getInstance().getTeamData().getLev(), 10);
+        EXPECT_TRUE(model::ActivateDataProxy::getInstance().isCanOpen(model::ActivateCfg::Arena, {}, false));
+        EXPECT_FALSE(town()->hasNewImg("arena"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ void addAll(framework::WindowRegistry& rows) {
     addCommonWindows(rows);
     addLoginWindows(rows);
     addBagWindows(rows);
+    addQuestWindows(rows);
     addRoleWindows(rows);
     addSettingsWindows(rows);
     addHeroWindows(rows);

@@ -23,7 +23,9 @@ void addLoginWindows(framework::WindowRegistry& rows);
 
 // The bag window, the sale and batch dialogs and the gear advance window.
 void addBagWindows(framework::WindowRegistry& rows);
-// The gold purchase windows and the energy pop-up.
+// The quest list, the quest-complete window and the new-quest window.
+void addQuestWindows(framework::WindowRegistry& rows);
+// The gold purchase windows, the energy pop-up and the new-feature window.
 void addRoleWindows(framework::WindowRegistry& rows);
 // The settings window and the chat blacklist.
 void addSettingsWindows(framework::WindowRegistry& rows);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
@@ -16,6 +17,7 @@
 #include "model/item/ItemManager.h"
 #include "model/quest/QuestKeys.h"
 #include "model/role/CharacterManager.h"
+#include "model/role/CharacterNetTask.h"
 #include "model/team/TeamManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -227,6 +229,18 @@ void TaskManager::sendGetTaskAwardReq(int id, std::optional<TaskHelper::send_rew
     pb::task_pick_reward_req request;
     request.set_id(static_cast<std::uint32_t>(id));
     sendProto(request);
+}
+
+void TaskManager::sendGetLimitPhysical(int id) {
+    _limitPhysicalClaim = id;
+    CharacterNetTask::getInstance().reqGetLimitPhysical();
+}
+
+void TaskManager::onLimitPhysicalReply(bool success) {
+    const int id = std::exchange(_limitPhysicalClaim, 0);
+    if (success && id != 0)
+        framework::WindowCtrl::getInstance().open(
+            CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
 }
 
 void TaskManager::onGetTaskInfoRsp(const std::string& bytes) {

@@ -64,6 +64,12 @@ public:
     // Claims a quest's reward; origin none claims without opening a window on the reply.
     void sendGetTaskAwardReq(int id, std::optional<TaskHelper::send_reward_from> origin);
 
+    // Claims the timed free energy shown as quest id; the quest-complete window opens on the server's success
+    // only, so that a refused claim never looks paid.
+    void sendGetLimitPhysical(int id);
+    // The timed claim's reply has been applied (success) or refused.
+    void onLimitPhysicalReply(bool success);
+
     [[nodiscard]] std::shared_ptr<TaskInfo> getTaskInfoById(int id) const;
     void delTaskById(int id);
     void sortTaskList();
@@ -115,6 +121,8 @@ private:
     std::shared_ptr<TaskInfo> _limitPhysicalTaskInfo;
     bool _canGetLimitPhysical = false;
     std::map<int, std::optional<TaskHelper::send_reward_from>> send_award_from;
+    // The timed quest whose claim is on its way; 0 for none.
+    int _limitPhysicalClaim = 0;
     // The channel names the build's channel number, read with the quest table.
     std::string _channelName;
 };

@@ -332,6 +332,7 @@ void CharacterNetTask::onGetLimitPhysicalRsp(const std::string& bytes) {
     parse(*this, bytes, reply);
     if (!succeeded(reply)) {
         framework::Helper::showErrMsg(reply.ret());
+        TaskManager::getInstance().onLimitPhysicalReply(false);
         return;
     }
     dealExt(reply.ext());
@@ -339,6 +340,7 @@ void CharacterNetTask::onGetLimitPhysicalRsp(const std::string& bytes) {
     TaskManager::getInstance().setPhysicalGetTime(reply.time());
     raise(CmdName::UpdateTaskView);
     framework::Notifier::getInstance().dispatchCmd(CmdName::UpdateGreenTipsPoint, std::vector<int>{});
+    TaskManager::getInstance().onLimitPhysicalReply(true);
 }
 
 }  // namespace model

@@ -8,6 +8,8 @@
 #include "bridge/UserDefault.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
+#include "framework/ServerTimerManager.h"
+#include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
@@ -38,7 +40,19 @@ std::string join(const std::vector<std::string>& parts) {
     return text;
 }
 
+// The card's days are counted from 16200 s before its end.
+constexpr std::int64_t kCardDayShift = 16200;
+constexpr std::int64_t kDaySeconds = 86400;
+
 }  // namespace
+
+int PayManager::getMonthCardRemaind() const {
+    std::int64_t left = CharacterManager::getInstance().getBaseData().getPayEndDay() -
+                        framework::ServerTimerManager::getInstance().getCurTime();
+    if (left <= 0) return 0;
+    if (left > kCardDayShift) left -= kCardDayShift;
+    return static_cast<int>((left + kDaySeconds - 1) / kDaySeconds);
+}
 
 void PayManager::sendPayGoodsReq(const std::string& goodsId) {
     auto& global = bridge::Global::getInstance();

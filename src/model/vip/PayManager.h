@@ -4,6 +4,7 @@
 // The purchase list and the goods it shows belong to the shops; this is the part that the channel SDK bridge
 // calls.
 
+#include <cstdint>
 #include <string>
 
 #include "base/Owner.h"
@@ -18,6 +19,10 @@ public:
     // The goods that the purchase list is paying for, set before the payment starts.
     void setCurGoodsId(std::string goodsId) { _curGoodsId = std::move(goodsId); }
     [[nodiscard]] const std::string& getCurGoodsId() const { return _curGoodsId; }
+
+    // The whole days left of the month card, counted from the server's clock to the card's end; 0 once it has
+    // ended.
+    [[nodiscard]] int getMonthCardRemaind() const;
 
     // Asks the server to deliver goodsId for the SDK's last order.
     void sendPayGoodsReq(const std::string& goodsId);

@@ -74,6 +74,8 @@ public:
 
     [[nodiscard]] bool isBuilt() const { return _built; }
     [[nodiscard]] std::shared_ptr<SceneItem> building(std::string_view name) const;
+    // Whether the building carries the "new" mark of a feature opened and not yet visited.
+    [[nodiscard]] bool hasNewImg(std::string_view name) const { return _newImgs.contains(name); }
     [[nodiscard]] const std::shared_ptr<engine::ui::ScrollView>& scrollView() const { return sc_view; }
 
     std::shared_ptr<engine::ui::TouchGroup> uiLayer;

@@ -212,8 +212,11 @@ void MainUI::wireControls() {
     const auto onTap = [this](const char* name, std::function<void()> fn) {
         get(name)->onTap({*this, name, std::move(fn)});
     };
-    onTap("vip_btn", [] { openWindow("Vip_View", std::string("PayInfoPanel")); });
-    onTap("diamon_btn", [] { openWindow("Vip_View", std::string("PayInfoPanel")); });
+    const auto shop = [] {
+        framework::WindowCtrl::getInstance().open(CmdName::Vip_View, {.panel_type = model::VipPanelType::PayInfoPanel});
+    };
+    onTap("vip_btn", shop);
+    onTap("diamon_btn", shop);
     onTap("activity_btn", [] { model::RewardNetTask::getInstance().requestActivityRewardInfo(); });
     onTap("broad_btn", [] { openWindow("Notice_Scene"); });
     onTap("btn_guild", [] { openWindow("Guild_View_FightScene"); });

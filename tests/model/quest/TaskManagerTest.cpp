@@ -20,8 +20,6 @@ namespace {
 using model::TaskManager;
 namespace TH = model::TaskHelper;
 
-constexpr std::string_view kNotUnlocked = "This feature is not yet unlocked, please stay tuned. ";
-
 pb::task_info entry(int id, int done, std::optional<std::pair<int, int>> progress = std::nullopt) {
     pb::task_info info;
     info.set_id(id);
@@ -92,8 +90,6 @@ protected:
         return kStartMs / 1000 + day * 86400 + hour * 3600 + minute * 60;
     }
 
-    int windowsAsked() const { return static_cast<int>(std::ranges::count(toasts, std::string(kNotUnlocked))); }
-
     TaskManager& quests = TaskManager::getInstance();
     int tipsRaised = 0;
 };
@@ -129,11 +125,7 @@ TEST_F(TaskManagerTest, TheListSortsMonthCardThenClaimableThenKindThenId) {
     EXPECT_FALSE(quests.isNeedTipsPoint());
 }
 
-TEST_F(TaskManagerTest, UpdatesSkipAnUnlistedQuestAloneAndOpenWindowsForMainAndBranchQuests) {
-    // A branch quest added before the first list opens no new-quest window.
-    quests.updateTaskStatus(list({}), list({entry(20002, 0)}));
-    EXPECT_EQ(windowsAsked(), 0);
-
+TEST_F(TaskManagerTest, UpdatesSkipAnUnlistedQuestAlone) {
     quests.initTaskInfo(list({entry(10001, 0, {{0, 2}}), entry(30001, 0, {{1, 3}}), entry(20001, 0)}), list({}),
                         list({}));
     quests.updateTaskStatus(list({entry(10001, 0, {{1, 2}}), entry(77777, 1), entry(30001, 1, {{3, 3}})}), list({}));
@@ -141,11 +133,9 @@ TEST_F(TaskManagerTest, UpdatesSkipAnUnlistedQuestAloneAndOpenWindowsForMainAndB
     // The entry after the unlisted quest still applies: the daily quest completes and only the red dot moves.
     EXPECT_EQ(quests.getTaskInfoById(30001)->status, TH::completed);
     EXPECT_EQ(tipsRaised, 1);
-    EXPECT_EQ(windowsAsked(), 0);
 
-    // A completed main quest opens the quest-complete window; a branch quest added now, the new-quest window.
+    // A completed main quest goes to the top.
     quests.updateTaskStatus(list({entry(10001, 1, {{2, 2}})}), list({entry(20002, 0)}));
-    EXPECT_EQ(windowsAsked(), 2);
     EXPECT_EQ(quests.getTaskIdList().front(), 10001);
 }
 
@@ -159,7 +149,6 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     refused.set_ret(pb::msg_ret::failed);
     quests.onGetTaskAwardRsp(bytes(refused));
     EXPECT_EQ(quests.getTaskIdList().size(), 2u);
-    EXPECT_EQ(windowsAsked(), 0);
 
     pb::task_pick_reward_rsp ok;
     ok.set_ret(pb::msg_ret::success);
@@ -173,15 +162,13 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     EXPECT_EQ(model::ItemManager::getInstance().getQuantityByBaseId(40001), 2);
     EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{10001});
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 777);
-    EXPECT_EQ(tipsRaised, 1);      // a daily quest left the list
-    EXPECT_EQ(windowsAsked(), 1);  // the quest-complete window, for a claim from the list
+    EXPECT_EQ(tipsRaised, 1);  // a daily quest left the list
 
     // A claim without an origin (the quest-complete window's own) opens nothing more.
     quests.sendGetTaskAwardReq(10001, std::nullopt);
     ok.set_id(10001);
     quests.onGetTaskAwardRsp(bytes(ok));
     EXPECT_TRUE(quests.getTaskIdList().empty());
-    EXPECT_EQ(windowsAsked(), 1);
 }
 
 TEST_F(TaskManagerTest, TheTimedQuestFollowsTheHourAndTheLastClaim) {

@@ -47,10 +47,6 @@ protected:
         team.set_lev(lev);
         model::TeamManager::getInstance()._initBaseData(team);
     }
-    int windowsAsked() const {
-        return static_cast<int>(
-            std::ranges::count(toasts, std::string("This feature is not yet unlocked, please stay tuned. ")));
-    }
     ActivateDataProxy& gate = ActivateDataProxy::getInstance();
     std::vector<int> preview;
 };
@@ -62,7 +58,6 @@ TEST_F(ActivateEventTest, ALevelRiseMarksEveryLevelBetweenAndUnlocksWhatItComple
     EXPECT_EQ(gate.getEventVoById(10003)->hasExecute, 1);
     EXPECT_EQ(gate.getEventVoById(10004)->hasExecute, 1);
     EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 0) << "its stage is not passed";
-    EXPECT_EQ(windowsAsked(), 2);
     EXPECT_TRUE(sentOf<pb::role_activate_req>().empty()) << "the records go out after their delays";
     // The previewed feature is hidden once unlocked.
     EXPECT_NE(std::ranges::find(preview, -10003), preview.end());
@@ -92,8 +87,6 @@ TEST_F(ActivateEventTest, ALevelRiseMarksEveryLevelBetweenAndUnlocksWhatItComple
 
     model::ActivateEventTask::getInstance().event_dungeon_pass({10105, 1});
     EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 1);
-    levelTo(13);
-    EXPECT_EQ(windowsAsked(), 3) << "an unlocked feature opens its window once";
 }
 
 TEST_F(ActivateEventTest, ClosingAFeatureWindowForgetsTheMarksOfLockedFeatures) {

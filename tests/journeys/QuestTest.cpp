@@ -1,0 +1,154 @@
+// The quests as a player meets them: the list from the HUD's menu with the lunch-time energy on top, a claim from
+// the list and its quest-complete window, a claim that the server refuses as collected already, the level that
+// a quest brings and the windows that follow it one at a time, and the lunch-time energy refused, then paid.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/quest/TaskInfo.h"
+#include "model/quest/TaskManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
+#include "screens/quest/FinishTaskView.h"
+#include "screens/quest/NewTaskView.h"
+#include "screens/quest/TaskView.h"
+#include "screens/town/MainUI.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+using framework::WindowCtrl;
+
+// 2026-01-01 12:30 UTC: lunch is served.
+constexpr std::int64_t kLunchMs = (1767225600LL + 12 * 3600 + 30 * 60) * 1000;
+
+std::shared_ptr<screens::TaskView> taskView() {
+    return std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));
+}
+
+std::vector<int> shownIds() {
+    std::vector<int> ids;
+    for (const auto& row : taskView()->shownRows())
+        ids.push_back(row->info()->id);
+    return ids;
+}
+
+std::shared_ptr<screens::TaskItem> row(int id) {
+    for (const auto& shown : taskView()->shownRows())
+        if (shown->info()->id == id) return shown;
+    return nullptr;
+}
+
+bool isTop(std::string_view key) {
+    const auto& open = WindowCtrl::getInstance().openWins();
+    return !open.empty() && open.back() == key;
+}
+
+// The list from the HUD's menu.
+bool openList(test::Player& player) {
+    if (!player.tap("func_list_btn")) return false;
+    player.advance(0.5);
+    if (!player.tap("task_btn")) return false;
+    if (!player.waitFor([] { return isTop("Task_View") && taskView() && !taskView()->shownRows().empty(); },
+                        "the quest list"))
+        return false;
+    player.advance(0.5);
+    return true;
+}
+
+bool confirm(test::Player& player, std::string_view key) {
+    const auto win = WindowCtrl::getInstance().cachedWin(key);
+    if (!player.waitFor([&] { return isTop(key); }, key)) return false;
+    player.advance(0.8);  // the button shows after the opening and its effects have started
+    if (!player.tap(std::dynamic_pointer_cast<engine::ui::Button>(win->uiLayer->find("confirm_btn")))) return false;
+    return player.waitFor([&] { return !WindowCtrl::getInstance().hasOpeningWinByName(key); }, "closing");
+}
+
+TEST(Journey, Quest) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    test::Player player({.role = "squire"});
+    player.clock().setWall(kLunchMs);
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
+    player.advance(1);
+
+    // The menu's quest button opens the list: lunch first, then the month card, the finished quests and the rest.
+    ASSERT_TRUE(openList(player));
+    EXPECT_EQ(shownIds(), (std::vector<int>{90001, 30011, 10001, 20002, 20001, 30001}));
+    EXPECT_TRUE(player.shows("Midday Meal"));
+    EXPECT_TRUE(player.shows("Not purchased"));
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(row(30001)->find("task_num_label"))->text(), "1/3");
+    player.screenshot("Task_View");
+
+    // The gem quest claimed from the list: its window shows what it gave, the gold has come and the row is gone.
+    auto& role = model::CharacterManager::getInstance();
+    const auto goldBefore = role.getAssetData().getGold();
+    ASSERT_TRUE(player.tap(row(20002)->statusButton()));
+    ASSERT_TRUE(player.waitFor([] { return isTop("Finish_Task_View"); }, "the quest-complete window"));
+    player.advance(0.8);
+    EXPECT_TRUE(player.shows("Glittering Setting"));
+    EXPECT_TRUE(player.shows("X4000"));
+    player.screenshot("Finish_Task_View");
+    ASSERT_TRUE(confirm(player, "Finish_Task_View"));
+    EXPECT_EQ(role.getAssetData().getGold(), goldBefore + 4000);
+    EXPECT_EQ(row(20002), nullptr);
+
+    // The first main quest refused as collected already: the toast and no quest-complete window; the quests are
+    // fetched again from the server, which still holds this one, and the windows close. Claimed again, it pays:
+    // the arena opens with the new level, then the quest-complete window and the next main quest follow, one at
+    // a time.
+    player.server().controls().refuseNext(pb::msg_ret::err_task_reward_picked);
+    ASSERT_TRUE(player.tap(row(10001)->statusButton()));
+    EXPECT_TRUE(player.waitFor("Reward already collected", 2));
+    ASSERT_TRUE(player.waitFor([] { return !WindowCtrl::getInstance().hasWin(); }, "the windows closing"));
+    EXPECT_EQ(role.getTeamData().getLev(), 9);
+    player.advance(2);
+    ASSERT_TRUE(openList(player));
+    ASSERT_TRUE(row(10001));
+    ASSERT_TRUE(player.tap(row(10001)->statusButton()));
+    ASSERT_TRUE(player.waitFor([] { return isTop("Comm_Activate"); }, "the new-feature window"));
+    EXPECT_EQ(role.getTeamData().getLev(), 10);
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("ActivateScene"));
+    ASSERT_TRUE(confirm(player, "Finish_Task_View"));
+    ASSERT_TRUE(confirm(player, "New_Task_View"));
+    ASSERT_TRUE(player.waitFor([] { return isTop("Task_View"); }, "the list again"));
+    EXPECT_EQ(row(10001), nullptr);
+    ASSERT_TRUE(row(10002));
+
+    // Lunch refused (already collected elsewhere): no window, the row still offers it. Then paid: the window.
+    const auto energyBefore = role.getAssetData().getPhysical();
+    ASSERT_EQ(shownIds().front(), 90001);
+    player.server().controls().refuseNext(pb::msg_ret::err_task_reward_picked);
+    ASSERT_TRUE(player.tap(row(90001)->statusButton()));
+    EXPECT_TRUE(player.waitFor("Reward already collected", 2));
+    ASSERT_TRUE(player.waitFor([] { return !WindowCtrl::getInstance().hasWin(); }, "the windows closing"));
+    EXPECT_FALSE(WindowCtrl::getInstance().hasOpeningWinByName("Finish_Task_View"));
+    EXPECT_EQ(role.getAssetData().getPhysical(), energyBefore);
+    player.advance(2);
+    ASSERT_TRUE(openList(player));
+    ASSERT_EQ(shownIds().front(), 90001);
+    ASSERT_TRUE(player.tap(row(90001)->statusButton()));
+    ASSERT_TRUE(player.waitFor([] { return isTop("Finish_Task_View"); }, "the paid lunch"));
+    EXPECT_TRUE(player.shows("Midday Meal"));
+    EXPECT_EQ(role.getAssetData().getPhysical(), energyBefore + 50);
+    ASSERT_TRUE(confirm(player, "Finish_Task_View"));
+    // The evening feast now waits at the bottom.
+    EXPECT_EQ(shownIds().back(), 90002);
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(row(90002)->find("task_num_label"))->text(), "Locked!");
+    player.screenshot("Task_View_after_lunch");
+}
+
+}  // namespace
