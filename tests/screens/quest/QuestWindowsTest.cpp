@@ -277,4 +277,34 @@ TEST_F(QuestWindows, FeaturesUnlockedTogetherShowTheirWindowsOneAfterTheOther) {
     EXPECT_TRUE(openWins().empty());
 }
 
+TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
+    auto& quests = model::TaskManager::getInstance();
+    quests.initTaskInfo(list({entry(10001, 0), entry(10002, 0), entry(20002, 0), entry(30011, 0)}), list({}), list({}));
+    WindowCtrl::getInstance().open(CmdName::Task_View);
+    player->advance(0.5);
+    auto view = window<screens::TaskView>("Task_View");
+    struct Case {
+        int quest;
+        const char* toast;
+    };
+    // Without worn gear the forge links say so; the campaign and the shop are not in the game yet.
+    const Case cases[] = {
+        {10002, "You don't have anything equipped; gear can be enhanced once it is equipped"},
+        {20002, "You don't have anything equipped; gear can be inserted with gems once it is equipped"},
+        {10001, "This feature is not yet unlocked, please stay tuned. "},
+        {30011, "This feature is not yet unlocked, please stay tuned. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quest);
+        std::shared_ptr<screens::TaskItem> row;
+        for (const auto& shown : view->shownRows())
+            if (shown->info()->id == c.quest) row = shown;
+        ASSERT_TRUE(row);
+        row->openLinkWin();
+        EXPECT_TRUE(player->waitFor(c.toast, 1));
+        EXPECT_EQ(openWins(), std::vector<std::string>{"Task_View"});
+        player->advance(1.5);
+    }
+}
+
 }  // namespace
