@@ -16,6 +16,8 @@ struct FighterBroadcast {
 }  // namespace model
 
 namespace CmdName {
+// The player has left a finished battle.
+inline constexpr framework::Event<> BATTLE_RSP_END{"CmdName.BATTLE_RSP_END"};
 inline constexpr framework::Event<model::FighterBroadcast> BATTLE_FIGHTER_BROADCAST_END{
     "CmdName.BATTLE_FIGHTER_BROADCAST_END"};
 }  // namespace CmdName

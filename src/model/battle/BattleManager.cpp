@@ -3,7 +3,9 @@
 #include "common/Masking.h"
 #include "framework/ComSender.h"
 #include "framework/Log.h"
+#include "framework/Notifier.h"
 #include "framework/ToastSink.h"
+#include "model/battle/BattleKeys.h"
 
 namespace model {
 
@@ -25,7 +27,11 @@ void BattleManager::reqHandleRecord(int kind) {
 }
 
 void BattleManager::reqBattleEnd() {
-    framework::cclog("BattleManager >> no battle runs");
+    if (!_result) {
+        framework::cclog("BattleManager >> no battle runs");
+        return;
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_END);
 }
 
 void BattleManager::reqBattleTest(const CombatInitData& battle) {

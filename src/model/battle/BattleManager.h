@@ -23,6 +23,11 @@ struct BattleStartData {
     int subId = 0;
 };
 
+// The last battle's result as the server accepted it: a BattleResultType.
+struct BattleResultData {
+    int resultType = 0;
+};
+
 class BattleManager : public base::Singleton<BattleManager> {
 public:
     // The mask of the battle starting now, as its start reply gives it.
@@ -44,6 +49,7 @@ public:
     // player that the feature is still to come.
     void reqBattlePlot();
     void reqHandleRecord(int kind);
+    // The player leaves a finished battle: BATTLE_RSP_END is raised when a result is held.
     void reqBattleEnd();
     void reqBattleTest(const CombatInitData& battle);
 
@@ -57,6 +63,13 @@ public:
     // Set by the start of a battle.
     void setStartData(std::optional<BattleStartData> start) { _startData = start; }
     void setShowAccelerate(bool shown) { _showAccelerate = shown; }
+
+    // Whether the battle is a replay that the player watches, and the last battle's result once the server has
+    // accepted it (none before); set by the battle's flow.
+    void setIsOB(bool observed) { _isOB = observed; }
+    void setBattleResultData(std::optional<BattleResultData> result) { _result = result; }
+    [[nodiscard]] bool getIsOB() const { return _isOB; }
+    [[nodiscard]] const std::optional<BattleResultData>& getBattleResultData() const { return _result; }
 
     void setWaveIndex(int wave) { _waveIndex = wave; }
     void setRoundIndex(int round) { _roundIndex = round; }
@@ -74,6 +87,8 @@ private:
     bool _showAccelerate = false;
     int _waveIndex = 1;
     int _roundIndex = 1;
+    bool _isOB = false;
+    std::optional<BattleResultData> _result;
 };
 
 }  // namespace model

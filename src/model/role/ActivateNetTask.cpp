@@ -4,6 +4,9 @@
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleKeys.h"
+#include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/ActivateKeys.h"
@@ -39,6 +42,8 @@ ActivateEventTask::ActivateEventTask() {
                     framework::Notifier::Stays<void>{this, &ActivateEventTask::onInitActivate});
     notifier.regist(ActivateEvent::Activate,
                     framework::Notifier::Stays<std::vector<int>>{this, &ActivateEventTask::onActivate});
+    notifier.regist(CmdName::BATTLE_RSP_END,
+                    framework::Notifier::Stays<void>{this, &ActivateEventTask::activateHandleBattleEnd});
 }
 
 void ActivateEventTask::onInitActivate() {
@@ -121,6 +126,16 @@ void ActivateEventTask::event_hero_levelup(const std::vector<int>& list) {
 
 void ActivateEventTask::event_task_finish(const std::vector<int>& list) {
     if (list.size() >= 2) markKey(base::formatText("task_%d", list[1]));
+}
+
+void ActivateEventTask::activateHandleBattleEnd() {
+    const auto& battles = BattleManager::getInstance();
+    if (battles.getIsOB()) return;
+    const auto& result = battles.getBattleResultData();
+    if (!result || result->resultType != BattleResultType::VICTORY) return;
+    const auto& start = battles.getStartData();
+    if (!start) return;
+    markKey(base::formatText("dungeonpass_%d_%d", start->id, start->subId));
 }
 
 void ActivateEventTask::event_dungeon_pass(const std::vector<int>& list) {

@@ -24,6 +24,8 @@ public:
     void event_hero_levelup(const std::vector<int>& list);
     void event_task_finish(const std::vector<int>& list);
     void event_dungeon_pass(const std::vector<int>& list);
+    // A won battle (not a replay) marks its stage as passed.
+    void activateHandleBattleEnd();
 
     // Marks every condition (and preview condition) carrying the key, then runs the unlock pass.
     void markKey(const std::string& key);

@@ -3,6 +3,8 @@
 #include "RoleFixture.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/ActivateKeys.h"
 #include "model/role/ActivateLocalReader.h"
@@ -97,6 +99,24 @@ TEST_F(ActivateEventTest, ClosingAFeatureWindowForgetsTheMarksOfLockedFeatures) 
     EXPECT_EQ(gate.getEventVoById(10003)->hasExecute, 1) << "an unlocked feature keeps its state";
     model::ActivateEventTask::getInstance().event_dungeon_pass({10105, 1});
     EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 0) << "its level mark was cleared and is not marked again";
+}
+
+TEST_F(ActivateEventTest, OnlyAWonBattleThatIsNoReplayPassesItsStage) {
+    levelTo(9);
+    levelTo(11);
+    auto& battles = model::BattleManager::getInstance();
+    const auto leave = [&](int result, bool observed) {
+        battles.setStartData(model::BattleStartData{.id = 10105, .subId = 1});
+        battles.setIsOB(observed);
+        battles.setBattleResultData(model::BattleResultData{.resultType = result});
+        battles.reqBattleEnd();
+    };
+    leave(model::BattleResultType::FAIL, false);
+    EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 0) << "a lost battle";
+    leave(model::BattleResultType::VICTORY, true);
+    EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 0) << "a replay";
+    leave(model::BattleResultType::VICTORY, false);
+    EXPECT_EQ(gate.getEventVoById(10008)->hasExecute, 1);
 }
 
 TEST_F(ActivateEventTest, TheStartShowsThePreviewOfAFeatureBetweenItsTwoLevels) {
