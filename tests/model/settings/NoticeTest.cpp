@@ -70,13 +70,13 @@ TEST_F(NoticeTest, TheNextDailyReminderIsAtLeastASecondAndAtMostADayAway) {
         EXPECT_EQ(settings.setNoticeTimeDiff(12, 0, 0), c.remaining) << c.now;
     }
     // The device's own zone decides the date and hour: at UTC+8, 00:00 UTC is 08:00, four hours before noon.
-    ZoneScope east("XXX-8");
+    ZoneScope east("ZZZ-8");
     at(0);
     EXPECT_EQ(settings.setNoticeTimeDiff(12, 0, 0), 4 * kHour);
 }
 
 TEST_F(NoticeTest, OnTheBindingChannelTheRemindersKeepItsOwnWallClock) {
-    ZoneScope zone("XXX-8");  // the device's zone plays no part
+    ZoneScope zone("ZZZ-8");  // the device's zone plays no part
     bridge::BridgeSettings bridgeSettings;
     bridgeSettings.channel = model::SdkHelper::channel::quindle;
     bridge::Global::getInstance().configure(bridgeSettings);
@@ -94,7 +94,7 @@ TEST_F(NoticeTest, TheChannelsHourIsTheLocalHourAtWhichItsClockShowsIt) {
     const struct {
         const char* zone;
         int noon, evening;
-    } cases[] = {{"XXX-8", 0, 6}, {"XXX5", 11, 17}, {"XXX-1", -7, -1}, {"UTC0", 16, 22}};
+    } cases[] = {{"ZZZ-8", 0, 6}, {"ZZZ5", 11, 17}, {"ZZZ-1", -7, -1}, {"UTC0", 16, 22}};
     for (const auto& c : cases) {
         ZoneScope zone(c.zone);
         const std::int64_t now = kStartMs / 1000 + 15 * kHour;
