@@ -1,6 +1,7 @@
-// The settings window and the blacklist by taps against the stand-in server: the five switches start On, a tap
-// turns one Off and stops the music at once, the switches stay as set over a restart of the game on the same
-// device, and the blacklist window lists the players put on it and takes one off by its row's button.
+// The settings window and the blacklist by taps against the stand-in server: reached from the HUD through the
+// role's head and the team summary, the five switches start On, a tap turns one Off and stops the music at once,
+// the switches stay as set over a restart of the game on the same device, and the blacklist window lists the
+// players put on it and takes one off by its row's button.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/settings/ChatBlackListView.h"
+#include "screens/town/MainUI.h"
 #include "support/Player.h"
+#include "support/SignIn.h"
 
 namespace {
 
@@ -31,6 +34,16 @@ void enterMainScene(test::Player& player) {
     player.step();
 }
 
+// The HUD's head opens the team summary, whose settings button opens the settings.
+void openSettingsFromHud(test::Player& player) {
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(screens::MainUI::getInstance()->head_icon));
+    ASSERT_TRUE(player.waitFor("button_system_set", 2));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("button_system_set"));
+}
+
 std::string title(test::Player& player, std::string_view name) {
     auto button = player.find<engine::ui::Button>(name);
     return button ? button->titleText() : "(no " + std::string(name) + ")";
@@ -39,13 +52,13 @@ std::string title(test::Player& player, std::string_view name) {
 TEST(SettingsJourney, SwitchesStartOnAndStaySetOverARestart) {
     const auto folder = std::filesystem::temp_directory_path() / ("talsun-settings-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
+    test::Account account;
     {
         test::Player player({.role = "veteran", .dataDir = folder});
-        test::ZoneSignIn wire(player);
-        enterMainScene(player);
+        ASSERT_TRUE(test::signIn(player, account));
         // Not bound, but this channel binds no accounts: no bind button.
         bridge::Global::getInstance().setStringForKey("isbind", "0");
-        framework::WindowCtrl::getInstance().open(CmdName::SystemSettingView);
+        openSettingsFromHud(player);
         ASSERT_TRUE(player.waitFor("bg_music_btn"));
         player.advance(0.3);
         for (const char* name :
@@ -76,11 +89,10 @@ TEST(SettingsJourney, SwitchesStartOnAndStaySetOverARestart) {
     {
         // The same device, started again: the switches as they were left, the next reminders without the second.
         test::Player player({.role = "veteran", .dataDir = folder});
-        test::ZoneSignIn wire(player);
-        enterMainScene(player);
+        ASSERT_TRUE(test::signIn(player, account));
+        openSettingsFromHud(player);
         EXPECT_EQ(bridge::Global::getInstance().notices().nextAt(model::TipsNameList::system_action_two), 0);
         EXPECT_NE(bridge::Global::getInstance().notices().nextAt(model::TipsNameList::system_action_one), 0);
-        framework::WindowCtrl::getInstance().open(CmdName::SystemSettingView);
         ASSERT_TRUE(player.waitFor("bg_music_btn"));
         player.advance(0.3);
         EXPECT_EQ(title(player, "bg_music_btn"), "Off");
@@ -91,6 +103,9 @@ TEST(SettingsJourney, SwitchesStartOnAndStaySetOverARestart) {
         ASSERT_TRUE(player.tap("bg_music_btn"));
         EXPECT_EQ(title(player, "bg_music_btn"), "On");
         EXPECT_TRUE(SysSettingMgr::getInstance().isPlayBgMusic());
+        // The blacklist, from the settings: nobody on it yet.
+        ASSERT_TRUE(player.tap("black_list_btn"));
+        EXPECT_TRUE(player.waitFor("Nobody is on your blacklist."));
     }
     std::filesystem::remove_all(folder);
 }

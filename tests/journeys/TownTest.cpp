@@ -259,9 +259,26 @@ TEST(Journey, TownUnlock) {
         ASSERT_TRUE(firstSteps);
         ASSERT_TRUE(player.tap(firstSteps->statusButton()));
 
-        // The new level opens the arena; its window shows first and the quest's windows wait behind it.
-        ASSERT_TRUE(player.waitFor([&] { return isTop("Comm_Activate"); }, "the new-feature window"));
+        // The team's new level greets the player first, with the energy that it brought.
+        ASSERT_TRUE(player.waitFor([&] { return isTop("TeamLevUpView"); }, "the level-up window"));
         EXPECT_EQ(model::CharacterManager::getInstance().getTeamData().getLev(), 10);
+        player.advance(0.6);
+        const auto levUp = windows.cachedWin("TeamLevUpView");
+        const auto label = [&](const char* name) {
+            return std::dynamic_pointer_cast<engine::ui::Label>(levUp->uiLayer->find(name))->text();
+        };
+        EXPECT_EQ(label("old_lev_label"), "9");
+        EXPECT_EQ(label("new_lev_label"), "10");
+        EXPECT_EQ(label("new_hero_lev_label"), "10");
+        EXPECT_EQ(std::stoi(label("new_phy_label")) - std::stoi(label("old_phy_label")), 7);
+        EXPECT_EQ(label("new_max_phy_label"), "69");
+        EXPECT_EQ(std::to_string(model::CharacterManager::getInstance().getAssetData().getPhysical()),
+                  label("new_phy_label"));
+        player.screenshot("TeamLevUpView");
+        ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(levUp->uiLayer->find("cfm_btn"))));
+
+        // The new level opens the arena; its window shows next and the quest's windows wait behind it.
+        ASSERT_TRUE(player.waitFor([&] { return isTop("Comm_Activate"); }, "the new-feature window"));
         player.advance(0.6);
         EXPECT_TRUE(player.shows("Arena"));
         EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Task_View", "Comm_Activate"}));

@@ -10,6 +10,7 @@ void addAll(framework::WindowRegistry& rows) {
     addRoleWindows(rows);
     addSettingsWindows(rows);
     addHeroWindows(rows);
+    addTeamWindows(rows);
 }
 
 }  // namespace app::windows

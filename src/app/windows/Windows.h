@@ -31,5 +31,7 @@ void addRoleWindows(framework::WindowRegistry& rows);
 void addSettingsWindows(framework::WindowRegistry& rows);
 // The hero roster and the hero window.
 void addHeroWindows(framework::WindowRegistry& rows);
+// The formation window, the team level-up popup and the avatar picker.
+void addTeamWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

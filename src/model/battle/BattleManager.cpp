@@ -38,6 +38,13 @@ void BattleManager::reqBattleTest(const CombatInitData& battle) {
     framework::cclog("BattleManager >> test battle %d of %d waves is not in this build", battle.id, battle.totalWave);
 }
 
+void BattleManager::reqBattleStart(const BattleStartRequest& request) {
+    _lastStart = request;
+    framework::cclog("BattleManager >> battle %d (%d) of team kind %d is not in this build", request.id, request.subId,
+                     request.teamType);
+    framework::ToastSink::getInstance().show("This feature is not yet unlocked, please stay tuned. ");
+}
+
 void BattleManager::sendLastPkg() {
     framework::ComSender::getInstance().sendLastPkg();
 }

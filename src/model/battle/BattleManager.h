@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/Run.h"
+#include "model/battle/BattleStart.h"
 #include "model/battle/CombatInitData.h"
 
 namespace model {
@@ -52,6 +53,10 @@ public:
     // The player leaves a finished battle: BATTLE_RSP_END is raised when a result is held.
     void reqBattleEnd();
     void reqBattleTest(const CombatInitData& battle);
+    // A battle started from the formation window or a feature's start button; the start request is not in this
+    // build, so it is kept (lastStartRequest) and the player is told that the feature is still to come.
+    void reqBattleStart(const BattleStartRequest& request);
+    [[nodiscard]] const std::optional<BattleStartRequest>& lastStartRequest() const { return _lastStart; }
 
     // A fighter id that no fighter of this run has had: the count starts at 1 and is never reset.
     [[nodiscard]] int generateFighterId() { return ++_fighterId; }
@@ -84,6 +89,7 @@ private:
     bool _isBattle = false;
     int _fighterId = 0;
     std::optional<BattleStartData> _startData;
+    std::optional<BattleStartRequest> _lastStart;
     bool _showAccelerate = false;
     int _waveIndex = 1;
     int _roundIndex = 1;

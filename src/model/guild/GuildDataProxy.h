@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Run.h"
+#include "model/hero/HeroHpVo.h"
 
 namespace model {
 
@@ -42,6 +43,13 @@ public:
                                                                                            int /*lev*/) const {
         return nullptr;
     }
+
+    // The guild war's attack team: the hit points its heroes kept, whether the team may be changed now and
+    // whether it has been confirmed. Without a guild war met, no hero has kept any, the team may always be
+    // changed and it is not confirmed.
+    [[nodiscard]] const HeroHpVo* getMyHeroVoById(int /*heroId*/) const { return nullptr; }
+    [[nodiscard]] bool isCanChangeTeam() const { return true; }
+    [[nodiscard]] bool isConfirmFightPos() const { return false; }
 
 private:
     friend base::Singleton<GuildDataProxy>;

@@ -3,6 +3,8 @@
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildKeys.h"
 #include "model/role/CharacterManager.h"
@@ -15,6 +17,45 @@ namespace model {
 GuildNetTask::GuildNetTask() : IManager("Guild debug") {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::guild_get_id_rsp>(),
                                                      {this, &GuildNetTask::handleMyGuildInfo});
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::guild_handle_rsp>(),
+                                                     {this, &GuildNetTask::handleGuildHandle});
+}
+
+void GuildNetTask::requestExitOrganiz() {
+    sendHandle(pb::handle_guild_info::guild_sign_out);
+}
+
+void GuildNetTask::requestDestoryOrganiz() {
+    sendHandle(pb::handle_guild_info::guild_dissolution);
+}
+
+void GuildNetTask::sendHandle(int handleType) {
+    pb::guild_handle_req request;
+    auto& handle = *request.mutable_handle();
+    handle.set_type(static_cast<pb::handle_guild_info::handle_type>(handleType));
+    const RoleId& role = CharacterManager::getInstance().getRoleId();
+    handle.mutable_role_id()->set_uin(static_cast<std::int32_t>(role.uin));
+    handle.mutable_role_id()->set_channel_id(role.channel_id);
+    handle.mutable_role_id()->set_zone_id(role.zone_id);
+    sendProto(request);
+}
+
+void GuildNetTask::handleGuildHandle(const std::string& bytes) {
+    pb::guild_handle_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    const int operate = reply.operate();
+    if (operate != pb::handle_guild_info::guild_sign_out && operate != pb::handle_guild_info::guild_dissolution) return;
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    CharacterManager::getInstance().getGuildData()._id = 0;
+    if (operate == pb::handle_guild_info::guild_dissolution)
+        framework::WindowCtrl::getInstance().close(CmdName::Guild_View_Member);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Guild_Exit);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::ToastSink::getInstance().show(operate == pb::handle_guild_info::guild_dissolution ? "Successful"
+                                                                                                 : "Left ");
 }
 
 void GuildNetTask::requestMyGuildInfo() {

@@ -13,12 +13,17 @@ namespace model {
 class GuildNetTask : public base::Singleton<GuildNetTask>, public base::Owner, public framework::IManager {
 public:
     void requestMyGuildInfo();
+    // Leaving the guild, and disbanding it (a president alone in it); either success raises Guild_Exit.
+    void requestExitOrganiz();
+    void requestDestoryOrganiz();
 
 private:
     friend base::Singleton<GuildNetTask>;
     GuildNetTask();
 
     void handleMyGuildInfo(const std::string& bytes);
+    void handleGuildHandle(const std::string& bytes);
+    void sendHandle(int handleType);
 };
 
 }  // namespace model

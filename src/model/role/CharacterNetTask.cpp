@@ -1,5 +1,7 @@
 #include "model/role/CharacterNetTask.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
@@ -118,6 +120,7 @@ void CharacterNetTask::sendChangeHeadReq(int faceId) {
     pb::role_change_sexname_req request;
     request.set_type(CharacterCfg::Face);
     request.set_face_id(faceId);
+    ++_faceChangesAsked;
     sendProto(request);
 }
 
@@ -297,6 +300,7 @@ void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
                 raise(CharacterEvent::CB_CLOSE_NAME);
                 break;
             case CharacterCfg::Face:
+                _faceChangesAsked = std::max(0, _faceChangesAsked - 1);
                 showAlert("Avatar changed");
                 role.getBaseData()._faceId = reply.face_id();
                 bus.dispatchCmd(CmdName::UpdateHeadIconSuc, reply.face_id());
@@ -308,6 +312,15 @@ void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
         return;
     }
     const std::string text = framework::Helper::getErrStr(reply.ret());
+    if (reply.type() == CharacterCfg::Face || (!reply.has_type() && _faceChangesAsked > 0)) {
+        // A refused face change reads as one wherever it was asked: its text is shown and the avatar picker
+        // marks the face that the role really has.
+        _faceChangesAsked = std::max(0, _faceChangesAsked - 1);
+        showAlert(text);
+        bus.dispatchCmd(CmdName::UpdateHeadIconFail, CharacterManager::getInstance().getBaseData().getFaceId());
+        raise(CharacterEvent::CB_UPDATE_CREATE_NAME_PANEL);
+        return;
+    }
     switch (GuideDataProxy::getInstance().showCreateNameArea) {
         case GuideCreateNameArea::BattleScene:
             bus.dispatchCmd(CharacterEvent::SHOW_ERR_ALERT, text);

@@ -46,6 +46,9 @@ public:
 private:
     friend base::Singleton<CharacterNetTask>;
     CharacterNetTask();
+
+    // Face changes sent and not answered yet: a refusal that names no kind is theirs.
+    int _faceChangesAsked = 0;
 };
 
 }  // namespace model

@@ -35,6 +35,8 @@ inline constexpr Event<> RSP_UPDATE_ROLE_INFO{"CmdName.RSP_UPDATE_ROLE_INFO"};
 inline constexpr Event<model::VipChange> VIP_INFO_UPDATE{"CmdName.VIP_INFO_UPDATE"};
 // The avatar changed; the payload is the new face id.
 inline constexpr Event<int> UpdateHeadIconSuc{"CmdName.UpdateHeadIconSuc"};
+// A face change was refused; the payload is the face id that the role keeps.
+inline constexpr Event<int> UpdateHeadIconFail{"CmdName.UpdateHeadIconFail"};
 
 // Red dots by their NewTipsEnum key, the HUD's event icons by key, and the "new" marks by NewImgEnum id.
 inline constexpr Event<std::string> MAIN_SHOW_NEWS_TIP{"CmdName.MAIN_SHOW_NEWS_TIP"};
@@ -51,9 +53,10 @@ inline constexpr WindowKey<> Character_checkPhysicalScene{"CmdName.Character_che
 
 static_assert(framework::keysDistinct({RSP_GET_ROLE_INFO.name, RSP_UPDATE_ROLE_ASSET.name,
                                        CHARACTER_RSP_UPDATE_TEAM.name, RSP_UPDATE_ROLE_INFO.name, VIP_INFO_UPDATE.name,
-                                       UpdateHeadIconSuc.name, MAIN_SHOW_NEWS_TIP.name, MAIN_HIDE_NEWS_TIP.name,
-                                       MAIN_SHOW_NEWS_ICON.name, MAIN_HIDE_NEWS_ICON.name, MAIN_SHOW_NEWS_IMG.name,
-                                       MAIN_HIDE_NEWS_IMG.name, Character_buyCoin.name, Character_buyMultCoin.name}));
+                                       UpdateHeadIconSuc.name, UpdateHeadIconFail.name, MAIN_SHOW_NEWS_TIP.name,
+                                       MAIN_HIDE_NEWS_TIP.name, MAIN_SHOW_NEWS_ICON.name, MAIN_HIDE_NEWS_ICON.name,
+                                       MAIN_SHOW_NEWS_IMG.name, MAIN_HIDE_NEWS_IMG.name, Character_buyCoin.name,
+                                       Character_buyMultCoin.name}));
 
 }  // namespace CmdName
 

@@ -10,13 +10,19 @@
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/chat/ChatKeys.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/item/BagKeys.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetVo.h"
+#include "model/reward/RewardKeys.h"
 #include "model/role/ActivateKeys.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
@@ -347,9 +353,22 @@ void TeamManager::_initBaseData(const pb::team_base_info& base) {
     const int known = _baseData.level;
     CharacterManager::getInstance().updateTeam(base);
     if (known > 0 && base.lev() > known) {
-        // The level-up window comes with its feature; the unlock events go out already.
-        framework::Notifier::getInstance().dispatchCmd(
-            ActivateEvent::Activate, std::vector<int>{ActivateCondType::TeamLevelUp, known, base.lev()});
+        // The energy that the new levels grant came with the rise, so the energy before it is worked back.
+        const auto& table = CharacterDataProxy::getInstance();
+        const int now = static_cast<int>(CharacterManager::getInstance().getAssetData().getPhysical());
+        TeamLevUpParams levUp{.old_lev = known,
+                              .new_lev = base.lev(),
+                              .old_phy = now - table.getLevPhysicalAddByLev(known, base.lev()),
+                              .new_phy = now,
+                              .old_max_phy = table.getLevPhysicalMaxByLev(known),
+                              .new_max_phy = table.getLevPhysicalMaxByLev(base.lev())};
+        framework::WindowCtrl::getInstance().open(CmdName::TeamLevUpView, levUp);
+        HeroManager::getInstance().initInitBattleEqmStatus();
+        auto& bus = framework::Notifier::getInstance();
+        bus.dispatchCmd(ActivateEvent::Activate, std::vector<int>{ActivateCondType::TeamLevelUp, known, base.lev()});
+        bus.dispatchCmd(GuideEvent::Main, std::vector<int>{GuideCondType::Team, known, base.lev()});
+        bus.dispatchCmd(RewardEvent::LEVUP_TEAM);
+        bus.dispatchCmd(ChatEvent::LEVUP_TEAM, std::vector<int>{known, base.lev()});
     }
     _baseData.level = base.lev();
     _baseData.exp = base.exp();
@@ -456,8 +475,11 @@ bool TeamManager::isTeamChanged(TeamType teamType) const {
     return found != _isUpdateBattleHero.end() && found->second;
 }
 
-void TeamManager::reqChangeBattleHero(TeamType teamType, bool force) {
-    if (!isTeamChanged(teamType) && !force) return;
+void TeamManager::reqChangeBattleHero(TeamType teamType, bool force, std::string successToast) {
+    if (!isTeamChanged(teamType) && !force) {
+        if (!successToast.empty()) framework::ToastSink::getInstance().show(successToast);
+        return;
+    }
     pb::team_update_req request;
     request.set_type(static_cast<pb::team_info_type>(teamType));
     for (const auto& [slot, entry] : getBattleData(teamType).getHeroList()) {
@@ -474,6 +496,7 @@ void TeamManager::reqChangeBattleHero(TeamType teamType, bool force) {
     log("Request server to modify a fighting hero");
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_update_rsp>(),
                                                      {this, &TeamManager::onTeamUpdateRsp});
+    _saveToasts.push_back(std::move(successToast));
     sendProto(request);
 }
 
@@ -482,6 +505,10 @@ void TeamManager::onTeamUpdateRsp(const std::string& bytes) {
                                                        {this, &TeamManager::onTeamUpdateRsp});
     pb::team_update_rsp reply;
     if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    // The reply stops the listening, so a save sent while another was waiting is not heard of again: the reply
+    // answers for the oldest one, and no later toast stays waiting for a reply that will not come.
+    std::string toast = _saveToasts.empty() ? std::string{} : std::move(_saveToasts.front());
+    _saveToasts.clear();
     if (reply.ret() != pb::msg_ret::success) {
         log("Failed to modify Active/Support Hero:  %d", reply.ret());
         // A refusal reads as one: the player sees the code's text, and the server's true record comes with it.
@@ -493,6 +520,7 @@ void TeamManager::onTeamUpdateRsp(const std::string& bytes) {
         log("Active/Support Hero Modified~~%d", reply.type());
         framework::ComSender::getInstance().dealExtInfo(reply.ext());
         framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_UPGRADE_HERO_SUCCESS, static_cast<int>(type));
+        if (!toast.empty()) framework::ToastSink::getInstance().show(toast);
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Team_Fc_Update);
 }

@@ -9,9 +9,11 @@
 //   team.reqLocalHandleHeroBattle(10001, true, TeamType::Arena_atk);   // a free slot of its line
 //   team.reqChangeBattleHero(TeamType::Arena_atk);                     // sends team_update_req
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Owner.h"
@@ -62,7 +64,9 @@ public:
     void reqLocalHandleHeroBattle(int heroId, bool add, TeamType teamType);
     void reqLocalHandleHeroStandby(int heroId, bool add, TeamType teamType);
     // Sends the kind's formation when it changed locally since the server last accepted it, or when forced.
-    void reqChangeBattleHero(TeamType teamType, bool force = false);
+    // A given toast is shown once the server accepts the formation, or at once when there is nothing to send;
+    // a refusal shows the code's text in its place.
+    void reqChangeBattleHero(TeamType teamType, bool force = false, std::string successToast = {});
     [[nodiscard]] bool isTeamChanged(TeamType teamType) const;
 
     void updateTeamFc();
@@ -163,6 +167,8 @@ private:
     TeamType _teamType = TeamType::Normal;
     // Kept per kind: a save of one kind must not forget another kind's unsaved edit.
     std::map<TeamType, bool> _isUpdateBattleHero;
+    // The toasts of the saves sent and not answered yet, in sending order (empty text: none).
+    std::deque<std::string> _saveToasts;
 
     std::map<int, std::vector<std::unique_ptr<TeamSkillVO>>> _teamSkillConfigDict;
     std::vector<int> _teamSkillIdConfigList;

@@ -10,6 +10,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/quest/Quests.h"
+#include "tables/ziv_physical_data.pb.h"
 #include "tables/ziv_task_data.pb.h"
 #include "tables/ziv_team_data.pb.h"
 
@@ -81,6 +82,12 @@ void addTeamExp(Request& request, Role& role, int amount) {
                 break;
             }
     }
+    // Every level gained brings its energy with it.
+    int energy = 0;
+    for (const auto& row : request.core().tables.get<tbl::ziv_physical_data>().lev_physical_limit_rows())
+        if (row.lev() > team.lev() && row.lev() <= lev) energy += row.add_physical();
+    auto& assets = role.assets();
+    assets.set_physical(assets.physical() + static_cast<std::uint32_t>(energy));
     team.set_lev(lev);
     team.set_exp(exp);
     role.snapshot.mutable_team_info()->mutable_base()->set_lev(lev);

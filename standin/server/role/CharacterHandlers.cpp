@@ -30,6 +30,12 @@ int nameMeasure(const std::string& name) {
     return measure;
 }
 
+bool ownsHeroOf(const Role& role, int baseId) {
+    for (const auto& hero : role.snapshot.hero_info().heros())
+        if (hero.base_id() == baseId) return true;
+    return false;
+}
+
 bool holdsSensitiveWord(Request& request, const std::string& name) {
     for (const auto& row : request.core().tables.get<tbl::ziv_keyword_data>().keyword_info_rows())
         if (!row.word().empty() && name.find(row.word()) != std::string::npos) return true;
@@ -62,6 +68,8 @@ pb::role_change_sexname_rsp changeSexName(Request& request, const pb::role_chang
             break;
         case kChangeFace:
             if (message.face_id() <= 0) return refuse(pb::msg_ret::err_cfg_illegal);
+            // A head is the head of a hero that the role owns.
+            if (!ownsHeroOf(role, message.face_id())) return refuse(pb::msg_ret::err_hero_not_found);
             base.mutable_base()->set_face_id(message.face_id());
             break;
         default:

@@ -1,0 +1,640 @@
+#include "screens/team/TeamView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/ComResMgr.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/Notifier.h"
+#include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/guild/OrganizTips.h"
+#include "model/item/ItemHelper.h"
+#include "model/notice/NoticeDataProxy.h"
+#include "model/notice/NoticeKeys.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "model/settings/SettingsKeys.h"
+#include "model/team/TeamManager.h"
+#include "screens/team/TeamBattleHeroIcon.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamMultiListView.h"
+#include "screens/team/TeamStandbyHeroIcon.h"
+#include "widgets/HeadIcon.h"
+#include "widgets/help/HelpKeys.h"
+#include "widgets/help/IntroTipsCfg.h"
+#include "widgets/select/CustomMenu.h"
+
+namespace screens {
+
+namespace {
+
+constexpr char kBaseLayout[] = "ui/team/team_base/team_base.ExportJson";
+constexpr char kInfoLayout[] = "ui/team/team_desc_bottom/team_desc_bottom.ExportJson";
+constexpr char kBattleTopLayout[] = "ui/team/team_battle_top/team_battle_top.ExportJson";
+constexpr char kBattleBottomLayout[] = "ui/team/team_battle_bottom/team_battle_bottom.ExportJson";
+constexpr char kStandbyTopLayout[] = "ui/team/team_standby_top/team_standby_top.ExportJson";
+constexpr char kStandbyBottomLayout[] = "ui/team/team_standby_bottom/team_standby_bottom.ExportJson";
+constexpr char kPowerDigits[] = "ui/digit/digit_4.png";
+constexpr engine::Size kPowerGlyph{24, 32};
+constexpr float kTabGap = 15;
+constexpr int kIntroWidth = 25;
+constexpr int kBattleDelayStepMs = 150;
+constexpr int kStandbyDelayStepMs = 100;
+constexpr float kPickRowGap = 5;
+constexpr engine::Size kPickListSize{506, 220};
+constexpr int kPanelZ = 1;
+constexpr int kPickListZ = 3;
+
+constexpr int kAllRows = model::ItemHelper::limitStand::Unlimit;
+
+// Back, Back, Middle, Middle, Front, Front.
+constexpr int kSlotRows[] = {3, 3, 2, 2, 1, 1};
+
+bool isDefinedKind(int kind) {
+    return std::any_of(model::kAllTeamTypes.begin(), model::kAllTeamTypes.end(),
+                       [kind](model::TeamType type) { return static_cast<int>(type) == kind; });
+}
+
+std::string plus(double value) {
+    return base::formatText("+%d", static_cast<int>(value));
+}
+
+}  // namespace
+
+TeamView::TeamView() = default;
+TeamView::~TeamView() = default;
+
+model::TeamManager& TeamView::team() const {
+    return model::TeamManager::getInstance();
+}
+
+bool TeamView::keepsFallen() const {
+    return _teamType == model::TeamType::Glory || _teamType == model::TeamType::Guild_atk;
+}
+
+// --- building ---------------------------------------------------------------------------------------------------
+
+void TeamView::init() {
+    team().parseTeamData();
+    auto& res = framework::ComResMgr::getInstance();
+    res.loadRes("ui/common/other.plist", "ui/common/other.pvr.ccz");
+    res.loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");
+    res.loadRes("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
+    _initLayer();
+    _base = engine::ui::loadLayout(kBaseLayout);
+    _widgetGroup->addWidget(_base);
+
+    _menu = widgets::CustomMenu::create();
+    _menu->setData({{"Info"}, {"Active"}, {"Support"}}, {this, &TeamView::onTab});
+    _menu->alignItemsVerticallyWithPadding(kTabGap);
+    auto anchor = _base->get<engine::ui::Widget>("tab_anchor");
+    const auto at = anchor->convertToWorldSpace({anchor->contentSize().width / 2, anchor->contentSize().height / 2});
+    _menu->setPosition(at.x, at.y);
+    addChild(_menu, 5);
+
+    _base->get<engine::ui::Widget>("team_view_bg")->onTap(this, &TeamView::onBackgroundTap);
+    _base->get<engine::ui::Button>("btn_desc")->onTap({*this, "desc", [] {
+                                                           framework::WindowCtrl::getInstance().open(
+                                                               CmdName::IntroTips,
+                                                               widgets::IntroTipsParams{
+                                                                   .txt = std::string(widgets::IntroTipsCfg::StandTips),
+                                                                   .widthChar = kIntroWidth});
+                                                       }});
+}
+
+void TeamView::extTouch(bool flag) {
+    _menu->setTouchEnabled(flag);
+}
+
+void TeamView::extTouchPriority(int priority) {
+    _menu->setTouchPriority(priority);
+}
+
+std::shared_ptr<engine::ui::Widget> TeamView::panel(std::shared_ptr<engine::ui::Widget>& slot, const char* path) {
+    if (!slot) slot = engine::ui::loadLayout(path);
+    return slot;
+}
+
+void TeamView::attach(const std::shared_ptr<engine::ui::Widget>& layout, int z) {
+    if (layout && !layout->parent()) _widgetGroup->addWidget(layout, z);
+}
+
+void TeamView::detachPanels() {
+    for (auto* layout : {&_infoPanel, &_battlePanel, &_activeBottom, &_supportPanel, &_supportBottom})
+        if (*layout && (*layout)->parent()) (*layout)->removeFromParent(false);
+    if (_pickList && _pickList->parent()) _pickList->removeFromParent(false);
+}
+
+void TeamView::buildBattlePanel() {
+    if (_battlePanel) return;
+    panel(_battlePanel, kBattleTopLayout);
+    for (int slot = 1; slot <= model::TeamManager::MAX_BATTLE_HERO; ++slot) {
+        auto tile = TeamBattleHeroIcon::create();
+        tile->setDefaultPos(kSlotRows[slot - 1]);
+        tile->setName("battle_slot_" + std::to_string(slot));
+        auto place = _battlePanel->get<engine::ui::Widget>("slot_" + std::to_string(slot));
+        tile->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
+        place->addChildWidget(tile);
+        tile->addTouchEvent({this, &TeamView::onBattleSlot});
+        _battleTiles[slot] = tile;
+    }
+    onInitHero(static_cast<int>(_teamType));
+}
+
+void TeamView::buildActiveBottom() {
+    if (_activeBottom) return;
+    panel(_activeBottom, kBattleBottomLayout);
+    _power = engine::ui::DigitLabel::create("0", kPowerDigits, kPowerGlyph, U'0');
+    auto place = _activeBottom->get<engine::ui::Widget>("power_anchor");
+    _power->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
+    place->addChildWidget(_power);
+    _activeBottom->get<engine::ui::Button>("batlle_cfm_btn")->addTouchEventListener(this, &TeamView::onConfirm);
+}
+
+void TeamView::buildSupportPanel() {
+    if (_supportPanel) return;
+    panel(_supportPanel, kStandbyTopLayout);
+    for (int k = 1; k <= kSlotsPerPage; ++k) {
+        auto tile = TeamStandbyHeroIcon::create();
+        tile->setName("standby_slot_" + std::to_string(k));
+        auto place = _supportPanel->get<engine::ui::Widget>("standby_" + std::to_string(k));
+        tile->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
+        place->addChildWidget(tile);
+        tile->addTouchEvent({this, &TeamView::onStandbySlot});
+        _standbyTiles.push_back(tile);
+    }
+    _supportPanel->get<engine::ui::Button>("left_arrow")->addTouchEventListener(this, &TeamView::onArrowTouch);
+    _supportPanel->get<engine::ui::Button>("right_arrow")->addTouchEventListener(this, &TeamView::onArrowTouch);
+    setArrows(1);
+    showSupportPage(1);
+}
+
+void TeamView::buildSupportBottom() {
+    if (_supportBottom) return;
+    panel(_supportBottom, kStandbyBottomLayout);
+    _supportBottom->get<engine::ui::Button>("standbt_cfm_btn")->addTouchEventListener(this, &TeamView::onConfirm);
+}
+
+void TeamView::buildInfoPanel() {
+    if (_infoPanel) return;
+    panel(_infoPanel, kInfoLayout);
+    _infoPanel->get<engine::ui::Button>("button_system_set")->onTap({*this, "settings", [] {
+                                                                         framework::WindowCtrl::getInstance().open(
+                                                                             CmdName::SystemSettingView);
+                                                                     }});
+    _head = widgets::HeadIcon::create();
+    _head->setName("team_head");
+    auto place = _infoPanel->get<engine::ui::Widget>("head_anchor");
+    _head->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
+    place->addChildWidget(_head);
+    _head->setClickEvent({this, &TeamView::onHeadTouch});
+    _infoPanel->get<engine::ui::Label>("change_head_label")->addTouchEventListener(this, &TeamView::onHeadTouch);
+    _infoPanel->get<engine::ui::Button>("quit_guild_btn")->onTap(this, &TeamView::onQuitGuild);
+    _infoPanel->get<engine::ui::Button>("button_show_notice")->addTouchEventListener(this, &TeamView::onNoticeTouch);
+}
+
+void TeamView::buildPickList() {
+    if (_pickList) return;
+    _pickList = engine::ui::ListView::create();
+    _pickList->setName("team_pick_list");
+    _pickList->setContentSize(kPickListSize);
+    _pickList->setBounceEnabled(true);
+    _pickList->setClippingEnabled(true);
+    auto anchor = _base->get<engine::ui::Widget>("pick_list_anchor");
+    _pickList->setPosition(anchor->position().x - anchor->contentSize().width * anchor->anchorPoint().x,
+                           anchor->position().y - anchor->contentSize().height * anchor->anchorPoint().y);
+    _grid = TeamMultiListView::create();
+    _grid->initRawListView(_pickList);
+    _grid->setItemSize(TeamHeroIconPreview::SIZE);
+    _grid->setRCChildNum(kPicksPerRow);
+    _grid->setMargin(kPickRowGap);
+}
+
+// --- opening, tabs and closing ------------------------------------------------------------------------------------
+
+void TeamView::open() {
+    registerEvents();
+    _params = paramsOr<model::TeamViewParams>();
+    _teamType =
+        isDefinedKind(_params.team_type) ? static_cast<model::TeamType>(_params.team_type) : model::TeamType::Normal;
+    _tab = _params.tabar_idx >= kInfoTab && _params.tabar_idx <= kSupportTab ? _params.tabar_idx : kActiveTab;
+    team()._calcBattleHeroFight(_teamType);
+    team().reqTeamAllInfo(_teamType);
+    _rowFilter.reset();
+    showTab(_tab);
+    _menu->setSelectedItem(_tab);
+}
+
+void TeamView::onTab(int position) {
+    if (position >= kInfoTab && position <= kSupportTab) showTab(position);
+}
+
+void TeamView::showTab(int tab) {
+    _tab = tab;
+    detachPanels();
+    auto desc = _base->get<engine::ui::Button>("btn_desc");
+    desc->setVisible(tab == kSupportTab);
+    desc->setTouchEnabled(tab == kSupportTab);
+    if (tab == kInfoTab) {
+        buildInfoPanel();
+        buildBattlePanel();
+        attach(_infoPanel, kPanelZ);
+        attach(_battlePanel, kPanelZ);
+        refreshInfo();
+        refreshBattleSlots();
+        return;
+    }
+    buildPickList();
+    if (tab == kActiveTab) {
+        buildBattlePanel();
+        buildActiveBottom();
+        attach(_battlePanel, kPanelZ);
+        attach(_activeBottom, kPanelZ);
+        attach(_pickList, kPickListZ);
+        rebuildPickList(team().getHeroList(kAllRows, _teamType));
+        refreshBattleSlots();
+        return;
+    }
+    buildSupportPanel();
+    buildSupportBottom();
+    attach(_supportPanel, kPanelZ);
+    attach(_supportBottom, kPanelZ);
+    attach(_pickList, kPickListZ);
+    setRowFilter(kAllRows);
+    showSupportPage(cur_page);
+    refreshSupportBonus();
+}
+
+void TeamView::close() {
+    removeEvents();
+    for (auto& [slot, tile] : _battleTiles)
+        tile->clearHeroAnim();
+    for (auto& tile : _standbyTiles)
+        tile->clearHeroAnim();
+    if (_teamType != model::TeamType::Guild_def && _teamType != model::TeamType::Guild_atk)
+        team().reqChangeBattleHero(_teamType);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Team_View_Close);
+}
+
+void TeamView::registerEvents() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
+    bus.regist(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
+    bus.regist(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
+    bus.regist(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
+    bus.regist(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
+    bus.regist(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
+    bus.regist(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
+    bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
+    bus.regist(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
+    bus.regist(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
+}
+
+void TeamView::removeEvents() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.remove(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
+    bus.remove(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
+    bus.remove(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
+    bus.remove(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
+    bus.remove(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
+    bus.remove(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
+    bus.remove(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
+    bus.remove(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
+    bus.remove(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
+    bus.remove(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
+    if (_waitingRoleInfo) {
+        bus.remove(CmdName::RSP_GET_ROLE_INFO, {this, &TeamView::onRoleInfo});
+        _waitingRoleInfo = false;
+    }
+}
+
+// --- events -------------------------------------------------------------------------------------------------------
+
+void TeamView::onInitHero(const int& /*teamType*/) {
+    rebuildPickList(team().getHeroList(kAllRows, _teamType));
+    refreshBattleSlots();
+    if (_supportPanel) showSupportPage(cur_page);
+    if (_supportBottom) refreshSupportBonus();
+}
+
+void TeamView::onInitBase() {
+    if (_infoPanel) refreshInfo();
+}
+
+void TeamView::onAddHero(const std::vector<int>& heroIds) {
+    if (!_pickList) return;
+    for (int id : heroIds) {
+        auto* record = team().getHeroData(id, _teamType);
+        if (!record) continue;
+        auto tile = TeamHeroIconPreview::create();
+        tile->setTeamHeroData(record);
+        tile->setTeamType(static_cast<int>(_teamType));
+        tile->addTouchEventListener(this, &TeamView::onPickTile);
+        _pool.push_back(tile);
+        _grid->addItem(tile);
+    }
+}
+
+void TeamView::onAddBattle(const model::TeamSlotPayload& payload) {
+    if (!payload.entry) return;
+    if (auto tile = poolTileOf(payload.entry->heroId)) {
+        tile->updateBattleStatus();
+        if (keepsFallen()) tile->updateEnabledStatus();
+    }
+    if (auto* slot = battleTile(payload.slot)) slot->setData(payload.entry, true);
+    refreshPower();
+}
+
+void TeamView::onRemoveBattle(const int& slot) {
+    auto* tile = battleTile(slot);
+    if (!tile) return;
+    if (auto* shown = tile->getData()) {
+        if (auto pick = poolTileOf(shown->heroId)) {
+            pick->updateBattleStatus();
+            if (keepsFallen()) pick->updateEnabledStatus();
+        }
+    }
+    tile->setData(nullptr);
+    refreshPower();
+}
+
+void TeamView::onAddStandby(const model::TeamSlotPayload& payload) {
+    if (!payload.entry) return;
+    const int place = payload.slot - kSlotsPerPage * (cur_page - 1);
+    if (place >= 1 && place <= kSlotsPerPage && _supportPanel) standbyTile(place)->setData(payload.entry, true);
+    if (auto tile = poolTileOf(payload.entry->heroId)) {
+        tile->updateBattleStatus();
+        if (_teamType == model::TeamType::Glory) tile->updateEnabledStatus();
+    }
+    if (_supportBottom) refreshSupportBonus();
+    refreshPower();
+}
+
+void TeamView::onRemoveStandby(const model::TeamStandbyLeftPayload& payload) {
+    const int place = payload.slot - kSlotsPerPage * (cur_page - 1);
+    if (place >= 1 && place <= kSlotsPerPage && _supportPanel) standbyTile(place)->setData(nullptr);
+    if (auto tile = poolTileOf(payload.heroId)) {
+        tile->updateBattleStatus();
+        if (_teamType == model::TeamType::Glory) tile->updateEnabledStatus();
+    }
+    if (_supportBottom) refreshSupportBonus();
+    refreshPower();
+}
+
+void TeamView::onSkillLearned(const int& skillId) {
+    namespace id = model::TeamSkillID;
+    if (skillId == id::ASSIST) {
+        if (_tab == kSupportTab) {
+            showSupportPage(cur_page);
+            refreshSupportBonus();
+        } else if (_tab == kActiveTab) {
+            refreshPower();
+        }
+    } else if (skillId == id::MAGIC_STRIKE || skillId == id::STRONG_PHYSIQUE || skillId == id::STRONG_BONE) {
+        if (_tab == kActiveTab) refreshPower();
+    }
+}
+
+void TeamView::onHeadChanged(const int& /*faceId*/) {
+    refreshHead();
+}
+
+void TeamView::onGuildExit() {
+    if (_infoPanel) refreshGuildLine();
+}
+
+void TeamView::onRoleInfo() {
+    framework::Notifier::getInstance().remove(CmdName::RSP_GET_ROLE_INFO, {this, &TeamView::onRoleInfo});
+    _waitingRoleInfo = false;
+    if (_infoPanel)
+        _infoPanel->get<engine::ui::Label>("label_account_name")
+            ->setText(model::CharacterManager::getInstance().getBaseData().getName());
+}
+
+// --- showing ------------------------------------------------------------------------------------------------------
+
+TeamBattleHeroIcon* TeamView::battleTile(int slot) const {
+    const auto found = _battleTiles.find(slot);
+    return found == _battleTiles.end() ? nullptr : found->second.get();
+}
+
+TeamStandbyHeroIcon* TeamView::standbyTile(int place) const {
+    if (place < 1 || place > static_cast<int>(_standbyTiles.size())) return nullptr;
+    return _standbyTiles[static_cast<std::size_t>(place - 1)].get();
+}
+
+void TeamView::refreshBattleSlots() {
+    if (!_battlePanel) return;
+    const auto& slots = team().getBattleData(_teamType).getHeroList();
+    int delay = 0;
+    for (auto& [slot, tile] : _battleTiles) {
+        const auto found = slots.find(slot);
+        if (found == slots.end()) {
+            tile->setData(nullptr);
+            continue;
+        }
+        tile->setDelayTime(delay);
+        tile->setData(found->second);
+        delay += kBattleDelayStepMs;
+    }
+    refreshPower();
+}
+
+void TeamView::refreshPower() {
+    const int power = team().getBattleData(_teamType).getFightCapacity();
+    if (_power) _power->setString(std::to_string(power));
+    if (_infoPanel) _infoPanel->get<engine::ui::Label>("label_id_team_fight")->setText(std::to_string(power));
+}
+
+void TeamView::refreshSupportBonus() {
+    if (!_supportBottom) return;
+    const auto bonus = team().getStandbyData(_teamType).getAttrAddition();
+    _supportBottom->get<engine::ui::Label>("label_bt_standby_hp")->setText(plus(bonus[0]));
+    _supportBottom->get<engine::ui::Label>("label_bt_standby_attack")->setText(plus(bonus[1]));
+    _supportBottom->get<engine::ui::Label>("label_bt_standby_defense")->setText(plus(bonus[2]));
+}
+
+void TeamView::showSupportPage(int page) {
+    if (!_supportPanel) return;
+    cur_page = page;
+    const auto& tiers = team().getAllAssistHeroList();
+    auto& bench = team().getStandbyData(_teamType);
+    const auto& heroes = bench.getHeroList();
+    int delay = 0;
+    for (int k = 1; k <= kSlotsPerPage; ++k) {
+        const int slot = kSlotsPerPage * (page - 1) + k;
+        auto* tile = standbyTile(k);
+        tile->setOpenLevel(slot <= static_cast<int>(tiers.size()) ? tiers[static_cast<std::size_t>(slot - 1)]->level
+                                                                  : 0);
+        tile->setLock(slot > bench.getOpenLimit());
+        const auto found = heroes.find(slot);
+        if (found == heroes.end()) {
+            tile->setData(nullptr);
+            continue;
+        }
+        tile->setDelayTime(delay);
+        tile->setData(found->second);
+        delay += kStandbyDelayStepMs;
+    }
+}
+
+void TeamView::setArrows(int page) {
+    auto left = _supportPanel->get<engine::ui::Button>("left_arrow");
+    auto right = _supportPanel->get<engine::ui::Button>("right_arrow");
+    left->setVisible(page == 2);
+    left->setTouchEnabled(page == 2);
+    right->setVisible(page == 1);
+    right->setTouchEnabled(page == 1);
+}
+
+void TeamView::onArrowTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Began) return;
+    const int page = sender.name() == "right_arrow" ? 2 : 1;
+    setArrows(page);
+    showSupportPage(page);
+}
+
+void TeamView::refreshInfo() {
+    if (!_infoPanel) return;
+    auto& role = model::CharacterManager::getInstance();
+    auto name = _infoPanel->get<engine::ui::Label>("label_account_name");
+    if (role.getIsInitRoleInfo()) {
+        name->setText(role.getBaseData().getName());
+    } else if (!_waitingRoleInfo) {
+        _waitingRoleInfo = true;
+        framework::Notifier::getInstance().regist(CmdName::RSP_GET_ROLE_INFO, {this, &TeamView::onRoleInfo});
+    }
+    const auto& base = team().getBaseData();
+    _infoPanel->get<engine::ui::Label>("label_team_level")->setText(base::formatText("Lv.%d", base.level));
+    _infoPanel->get<engine::ui::Label>("label_id_team_fight")
+        ->setText(base::formatText("%d", team().getBattleData(_teamType).getFightCapacity()));
+    _infoPanel->get<engine::ui::Label>("label_account_id")
+        ->setText(base::formatText("%d", static_cast<int>(role.getLoginData().getAcctId())));
+    refreshGuildLine();
+    // The experience towards the next level; with no next level the bar is full.
+    const auto* next = team().getUpgradeData(base.level + 1);
+    const int need = next ? next->upgradeExp : base.exp;
+    _infoPanel->get<engine::ui::Label>("label_team_exp")->setText(base::formatText("%d/%d", base.exp, need));
+    const double percent = need > 0 ? static_cast<double>(base.exp) * 100 / need : 100;
+    _infoPanel->get<engine::ui::LoadingBar>("progress_team_exp")
+        ->setPercent(static_cast<float>(std::clamp(percent, 1.0, 100.0)));
+    refreshHead();
+}
+
+void TeamView::refreshGuildLine() {
+    const auto& guild = model::CharacterManager::getInstance().getGuildData();
+    auto name = _infoPanel->get<engine::ui::Label>("guild_name_label");
+    auto quit = _infoPanel->get<engine::ui::Button>("quit_guild_btn");
+    const bool member = guild.getId() != 0;
+    name->setText(member ? guild.getName() : "None");
+    quit->setVisible(member);
+    quit->setTouchEnabled(member);
+}
+
+void TeamView::refreshHead() {
+    if (!_head) return;
+    const auto& role = model::CharacterManager::getInstance().getBaseData();
+    _head->setFaceId(role.getFaceId(), role.getSex());
+}
+
+// --- controls -----------------------------------------------------------------------------------------------------
+
+void TeamView::onBackgroundTap() {
+    if (_tab == kActiveTab) setRowFilter(kAllRows);
+}
+
+void TeamView::onHeadTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Began) framework::WindowCtrl::getInstance().open(CmdName::ChangeHeadView);
+}
+
+void TeamView::onNoticeTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Began) return;
+    if (model::NoticeDataProxy::getInstance().getNoticeVoList().empty())
+        framework::ToastSink::getInstance().show("No new notices");
+    else
+        framework::WindowCtrl::getInstance().open(CmdName::Notice_Scene);
+}
+
+void TeamView::onQuitGuild() {
+    const auto& guild = model::CharacterManager::getInstance().getGuildData();
+    auto& windows = framework::WindowCtrl::getInstance();
+    if (guild.getPost() == model::ClazzType::Master && guild.getCurrNum() > 1) {
+        windows.open(CmdName::Comm_MsgBox, {.txt = std::string(model::OrganizTips::ExitForbidMaster)});
+    } else if (guild.getPost() == model::ClazzType::Master) {
+        windows.open(
+            CmdName::Comm_MsgBox,
+            {.txt = std::string(model::OrganizTips::ExitOrganizMaster),
+             .okFunc = {*this, "disband", [] { model::GuildNetTask::getInstance().requestDestoryOrganiz(); }}});
+    } else {
+        windows.open(CmdName::Comm_MsgBox,
+                     {.txt = std::string(model::OrganizTips::ExitOrganiz),
+                      .okFunc = {*this, "leave", [] { model::GuildNetTask::getInstance().requestExitOrganiz(); }}});
+    }
+}
+
+// Both confirm buttons act when the touch goes down, as the formation window always has.
+void TeamView::onConfirm(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Began) return;
+    auto& windows = framework::WindowCtrl::getInstance();
+    if (_teamType == model::TeamType::Guild_atk && team().isDeadAllWithTeamType(_teamType)) {
+        framework::ToastSink::getInstance().show("Your team has fallen, can't battle");
+        return;
+    }
+    if (_params.showGuildFightTips == 1) {
+        windows.open(CmdName::Guild_View_PerpareFinish);
+        team().reqChangeBattleHero(_teamType, true);
+        return;
+    }
+    // The toast tells of a save that the server accepted (or of nothing to save); a refusal shows its own text.
+    std::string toast;
+    if (_params.notips != 1 && !_params.id) {
+        if (_tab == kActiveTab) toast = "Active Heroes Modified";
+        if (_tab == kSupportTab) toast = "Supporting Heroes Modified";
+    }
+    if (_teamType == model::TeamType::Glory) {
+        team().reqChangeBattleHero(_teamType, true, toast);
+    } else if (_teamType == model::TeamType::Guild_atk) {
+        if (!model::GuildDataProxy::getInstance().isConfirmFightPos()) {
+            const auto kind = _teamType;
+            windows.open(CmdName::Comm_MsgBox,
+                         {.txt = "The Attack Team can only be set once, if they fall, there will be no way to "
+                                 "continue, confirm formation?",
+                          .okFunc = {*this, "attack",
+                                     [kind, toast] {
+                                         model::TeamManager::getInstance().reqChangeBattleHero(kind, true, toast);
+                                     }},
+                          .isExchangeBtn = 1});
+            return;
+        }
+        if (!toast.empty()) framework::ToastSink::getInstance().show(toast);
+    } else {
+        team().reqChangeBattleHero(_teamType, false, toast);
+    }
+    if (_params.id) {
+        model::BattleManager::getInstance().reqBattleStart({.id = *_params.id,
+                                                            .subId = _params.subId,
+                                                            .teamType = static_cast<int>(_teamType),
+                                                            .options = {.roleId = _params.roleId,
+                                                                        .level = _params.level,
+                                                                        .bossId = _params.bossId,
+                                                                        .bossHp = _params.bossHp,
+                                                                        .fightArea = _params.fightArea,
+                                                                        .cheerPerc = _params.cheerPerc}});
+    }
+}
+
+}  // namespace screens

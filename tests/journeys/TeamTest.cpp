@@ -1,0 +1,270 @@
+// The formation window as a player meets it, by taps against the stand-in server: a hero swapped into a full
+// row, the main hero who cannot leave, a row filter from an empty slot, a save that the server refuses and one
+// that it accepts, support slots (open, locked and on the second page), the team summary and the avatar picker
+// (a refused and an accepted change). After a new login the formation, the support and the avatar are still
+// there.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
+#include "model/team/TeamManager.h"
+#include "protocol/error_code.pb.h"
+#include "screens/team/ChangeHeadItem.h"
+#include "screens/team/ChangeHeadView.h"
+#include "screens/team/TeamBattleHeroIcon.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamStandbyHeroIcon.h"
+#include "screens/team/TeamView.h"
+#include "screens/town/MainUI.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
+#include "widgets/select/CustomMenu.h"
+
+namespace {
+
+using model::TeamManager;
+using model::TeamType;
+
+constexpr int kWanderer = 10000;  // the main hero, front row
+constexpr int kBrann = 10001;     // front
+constexpr int kLyra = 10002;      // back
+constexpr int kOrin = 10003;      // middle
+constexpr int kSera = 10004;      // front, not placed at first
+constexpr int kVex = 10006;       // middle
+
+std::shared_ptr<screens::TeamView> teamWindow() {
+    return std::dynamic_pointer_cast<screens::TeamView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Team_View.name));
+}
+
+std::shared_ptr<screens::ChangeHeadView> picker() {
+    return std::dynamic_pointer_cast<screens::ChangeHeadView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::ChangeHeadView.name));
+}
+
+// The hero in that battle slot of the Normal team, or 0.
+int battleAt(int slot) {
+    const auto& list = TeamManager::getInstance().getBattleData(TeamType::Normal).getHeroList();
+    const auto found = list.find(slot);
+    return found == list.end() ? 0 : found->second->heroId;
+}
+
+int supportAt(int slot) {
+    const auto& list = TeamManager::getInstance().getStandbyData(TeamType::Normal).getHeroList();
+    const auto found = list.find(slot);
+    return found == list.end() ? 0 : found->second->heroId;
+}
+
+bool tapTab(test::Player& player, int position) {
+    auto item = teamWindow()->tabMenu()->getItemByIdx(position);
+    const auto at = item->convertToWorldSpace({item->contentSize().width / 2, item->contentSize().height / 2});
+    return player.drag(at, at, 0.05);
+}
+
+bool tapPick(test::Player& player, int heroId) {
+    auto* tile = teamWindow()->pickTile(heroId);
+    if (!tile) return false;
+    const auto at = tile->convertToWorldSpace({tile->contentSize().width / 2, tile->contentSize().height / 2});
+    return player.drag(at, at, 0.05);
+}
+
+bool tapBattleSlot(test::Player& player, int slot) {
+    return player.tap(teamWindow()->battleTile(slot)->background());
+}
+
+bool tapSupportSlot(test::Player& player, int place) {
+    return player.tap(teamWindow()->standbyTile(place)->background());
+}
+
+std::string labelText(test::Player& player, std::string_view name) {
+    auto label = player.find<engine::ui::Label>(name);
+    return label ? label->text() : "(no " + std::string(name) + ")";
+}
+
+// Opens the formation window from the HUD's menu and waits until the pick list is filled.
+void openFromMenu(test::Player& player) {
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("team_btn"));
+    ASSERT_TRUE(player.waitFor([] { return teamWindow() && teamWindow()->isPoolReady(); }, "the pick list", 3));
+    player.advance(1);
+}
+
+TEST(Journey, Team) {
+    const auto folder = std::filesystem::temp_directory_path() / ("talsun-team-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    test::Account account;
+    {
+        // Five heroes placed (the Wanderer and Brann in front, Orin and Vex in the middle, Lyra at the back),
+        // Sera free, and the Assist team skill at level 3: three support slots open.
+        test::Player player({.role = "champion", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+        player.advance(1);
+        openFromMenu(player);
+        auto view = teamWindow();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->currentTab(), screens::TeamView::kActiveTab);
+        EXPECT_EQ(view->gridHeroIds().size(), 6U);
+        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(6), kBrann);
+        EXPECT_TRUE(view->pickTile(kBrann)->battleBadge()->isVisible());
+        EXPECT_FALSE(view->pickTile(kSera)->battleBadge()->isVisible());
+        player.screenshot("Team_View");
+
+        // Sera into the full front row: Brann gives way, as the main hero never does, and Sera takes his slot.
+        ASSERT_TRUE(tapPick(player, kSera));
+        player.advance(0.5);
+        EXPECT_EQ(battleAt(6), kSera);
+        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_FALSE(view->pickTile(kBrann)->battleBadge()->isVisible());
+        EXPECT_TRUE(view->pickTile(kSera)->battleBadge()->isVisible());
+        EXPECT_EQ(view->battleTile(6)->getData()->heroId, kSera);
+
+        // The main hero's slot: he stays.
+        ASSERT_TRUE(tapBattleSlot(player, 5));
+        EXPECT_TRUE(player.waitFor("The main hero is always active", 1));
+        EXPECT_EQ(battleAt(5), kWanderer);
+        player.advance(2.5);
+
+        // The empty back slot shows only back-row heroes; the background shows them all again.
+        ASSERT_TRUE(tapBattleSlot(player, 2));
+        player.advance(0.3);
+        EXPECT_EQ(view->gridHeroIds(), std::vector<int>{kLyra});
+        player.screenshot("Team_View_back_row");
+        ASSERT_TRUE(player.tap("team_view_bg"));
+        player.advance(0.3);
+        EXPECT_EQ(view->gridHeroIds().size(), 6U);
+
+        // A refused save reads as a refusal, not as a success; the same save accepted reads as one.
+        player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+        ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+        player.advance(0.2);
+        EXPECT_FALSE(player.shows("Active Heroes Modified"));
+        EXPECT_TRUE(TeamManager::getInstance().isTeamChanged(TeamType::Normal));
+        player.advance(3);
+        ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+        EXPECT_TRUE(player.waitFor("Active Heroes Modified", 1));
+        EXPECT_FALSE(TeamManager::getInstance().isTeamChanged(TeamType::Normal));
+        player.advance(3);
+
+        // Support: three open slots, then locked ones that name the Assist level that opens them.
+        ASSERT_TRUE(tapTab(player, screens::TeamView::kSupportTab));
+        player.advance(1);
+        EXPECT_FALSE(view->standbyTile(3)->getIsLock());
+        EXPECT_TRUE(view->standbyTile(4)->getIsLock());
+        EXPECT_EQ(view->standbyTile(4)->openLevelImageName(), "i18n_team_skill_open_lv_4.png");
+        // Brann, now free, goes to the first support slot; the main hero is refused.
+        ASSERT_TRUE(tapPick(player, kBrann));
+        player.advance(0.5);
+        EXPECT_EQ(supportAt(1), kBrann);
+        EXPECT_TRUE(view->pickTile(kBrann)->standbyBadge()->isVisible());
+        EXPECT_EQ(labelText(player, "label_bt_standby_hp").front(), '+');
+        ASSERT_TRUE(tapPick(player, kWanderer));
+        EXPECT_TRUE(player.waitFor("The main hero is always active", 1));
+        EXPECT_EQ(battleAt(5), kWanderer);
+        player.advance(2.5);
+        player.screenshot("Team_View_support");
+        // A locked slot offers to raise the Assist skill.
+        ASSERT_TRUE(tapSupportSlot(player, 5));
+        ASSERT_TRUE(player.waitFor("Assist hasn't reached Lv.5, upgrade it?"));
+        player.advance(0.3);
+        player.screenshot("Team_View_support_locked");
+        ASSERT_TRUE(player.tap("btn_cancel"));
+        player.advance(0.3);
+        // The second page: slots 7 to 12, all locked.
+        ASSERT_TRUE(player.tap("right_arrow"));
+        player.advance(0.5);
+        EXPECT_EQ(view->currentPage(), 2);
+        EXPECT_EQ(view->standbyTile(1)->openLevelImageName(), "i18n_team_skill_open_lv_7.png");
+        EXPECT_TRUE(player.isShown("left_arrow"));
+        EXPECT_FALSE(player.isShown("right_arrow"));
+        player.screenshot("Team_View_support_page_2");
+        ASSERT_TRUE(player.tap("left_arrow"));
+        player.advance(0.3);
+        ASSERT_TRUE(player.tap("standbt_cfm_btn"));
+        EXPECT_TRUE(player.waitFor("Supporting Heroes Modified", 1));
+        player.advance(3);
+
+        // The summary: name, team level, account, power and no guild.
+        ASSERT_TRUE(tapTab(player, screens::TeamView::kInfoTab));
+        player.advance(1);
+        EXPECT_TRUE(player.shows("Aldric Stormvale"));
+        EXPECT_EQ(labelText(player, "label_team_level"), "Lv.60");
+        EXPECT_EQ(labelText(player, "guild_name_label"), "None");
+        EXPECT_FALSE(player.isShown("quit_guild_btn"));
+        EXPECT_EQ(labelText(player, "label_id_team_fight"),
+                  std::to_string(TeamManager::getInstance().getBattleData(TeamType::Normal).getFightCapacity()));
+        ASSERT_TRUE(player.tap("button_show_notice"));
+        EXPECT_TRUE(player.waitFor("No new notices", 1));
+        player.advance(2.5);
+        player.screenshot("Team_View_info");
+
+        // The avatar picker from the role's head: one head per owned hero, the Wanderer's marked.
+        ASSERT_TRUE(player.tap(player.find("team_head")));
+        ASSERT_TRUE(player.waitFor([] { return picker() && picker()->parent(); }, "the avatar picker", 2));
+        player.advance(0.5);
+        auto heads = picker();
+        ASSERT_TRUE(heads->markedCell());
+        EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
+        EXPECT_EQ(heads->grid().getAllItem().size(), 6U);
+        player.screenshot("ChangeHeadView");
+        // A refused change: its text, and the mark back on the head the role keeps.
+        player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+        ASSERT_TRUE(player.tap(heads->cellOf(kLyra)->headIcon()));
+        player.advance(0.3);
+        EXPECT_FALSE(player.shows("Avatar changed"));
+        EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
+        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kWanderer);
+        player.screenshot("ChangeHeadView_refused");
+        player.advance(3);
+        // Accepted: the role's head is Orin's, here and in the summary.
+        ASSERT_TRUE(player.tap(heads->cellOf(kOrin)->headIcon()));
+        EXPECT_TRUE(player.waitFor("Avatar changed", 1));
+        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kOrin);
+        EXPECT_EQ(heads->markedCell()->faceId(), kOrin);
+        player.advance(3);
+        ASSERT_TRUE(player.tap("close_btn"));
+        player.advance(0.5);
+
+        // ---- The team sprite's steps (activating, feeding, evolving and renaming Raz) fold in here, from
+        // ---- TeamSpriteTest.cpp, once the sprite window is in.
+
+        // Closing the window saves nothing more: every change was confirmed.
+        framework::WindowCtrl::getInstance().close(CmdName::Team_View);
+        player.advance(0.5);
+        EXPECT_FALSE(TeamManager::getInstance().isTeamChanged(TeamType::Normal));
+    }
+    {
+        // A new login: the formation, the support and the avatar as they were left.
+        test::Player player({.role = "champion", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+        player.advance(1);
+        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kOrin);
+        openFromMenu(player);
+        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(6), kSera);
+        EXPECT_EQ(battleAt(3), kOrin);
+        EXPECT_EQ(battleAt(4), kVex);
+        EXPECT_EQ(battleAt(1), kLyra);
+        EXPECT_EQ(supportAt(1), kBrann);
+        EXPECT_TRUE(teamWindow()->pickTile(kBrann)->standbyBadge()->isVisible());
+        EXPECT_EQ(teamWindow()->battleTile(6)->getData()->heroId, kSera);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
