@@ -10,6 +10,7 @@ void addAll(framework::WindowRegistry& rows) {
     addRoleWindows(rows);
     addSettingsWindows(rows);
     addHeroWindows(rows);
+    addPetWindows(rows);
 }
 
 }  // namespace app::windows

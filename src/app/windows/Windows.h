@@ -31,5 +31,7 @@ void addRoleWindows(framework::WindowRegistry& rows);
 void addSettingsWindows(framework::WindowRegistry& rows);
 // The hero roster and the hero window.
 void addHeroWindows(framework::WindowRegistry& rows);
+// The team sprite's window, its levelling and evolution windows and its rename window.
+void addPetWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows
