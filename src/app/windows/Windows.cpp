@@ -11,6 +11,7 @@ void addAll(framework::WindowRegistry& rows) {
     addSettingsWindows(rows);
     addHeroWindows(rows);
     addTeamWindows(rows);
+    addPetWindows(rows);
 }
 
 }  // namespace app::windows

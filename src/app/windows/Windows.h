@@ -33,5 +33,7 @@ void addSettingsWindows(framework::WindowRegistry& rows);
 void addHeroWindows(framework::WindowRegistry& rows);
 // The formation window, the team level-up popup and the avatar picker.
 void addTeamWindows(framework::WindowRegistry& rows);
+// The team sprite's window, its levelling and evolution windows and its rename window.
+void addPetWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

@@ -1,0 +1,295 @@
+// The team sprite as a player meets it, by taps against the stand-in server: Raz summoned from the HUD's sprite
+// button, fed one portion at a time and then with everything in the bag until the team level stops it, its luck
+// filled feather by feather (plain, double and quadruple gains alike) and its star taken for gold, and a new name
+// given after a refused one. After a new login all of it is still there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/WindowCtrl.h"
+#include "model/item/ItemManager.h"
+#include "model/pet/PetDataProxy.h"
+#include "model/pet/PetKeys.h"
+#include "model/role/CharacterManager.h"
+#include "screens/pet/PetEditNamePanel.h"
+#include "screens/pet/PetLevupView.h"
+#include "screens/pet/PetUpgradeView.h"
+#include "screens/pet/PetView.h"
+#include "screens/town/MainUI.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+using framework::WindowCtrl;
+using model::PetDataProxy;
+
+constexpr int kHoneycake = 40030;
+constexpr int kFeather = 40031;
+
+template <class W>
+std::shared_ptr<W> window(std::string_view key) {
+    return std::dynamic_pointer_cast<W>(WindowCtrl::getInstance().cachedWin(key));
+}
+
+bool isOpen(std::string_view key) {
+    return WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+// A widget of a window that is open: several sprite windows share names such as btn_add or btn_upgrade.
+engine::ui::WidgetPtr in(std::string_view key, std::string_view name) {
+    auto win = WindowCtrl::getInstance().cachedWin(key);
+    return win ? win->uiLayer->find(name) : nullptr;
+}
+
+std::string labelOf(std::string_view key, std::string_view name) {
+    auto label = std::dynamic_pointer_cast<engine::ui::Label>(in(key, name));
+    return label ? label->text() : "(no label " + std::string(name) + ")";
+}
+
+const model::PetVo& raz() {
+    return PetDataProxy::getInstance().getCurPetVo();
+}
+
+int held(int baseId) {
+    return model::ItemManager::getInstance().getQuantityByBaseId(baseId);
+}
+
+int gold() {
+    return static_cast<int>(model::CharacterManager::getInstance().getAssetData().getGold());
+}
+
+bool openSpriteWindow(test::Player& player) {
+    if (!player.tap("func_list_btn")) return false;
+    player.advance(0.5);
+    if (!player.tap("sprite_btn")) return false;
+    if (!player.waitFor([] { return isOpen(CmdName::Pet_View.name); }, "the sprite window")) return false;
+    player.advance(0.5);  // the card's slide
+    return true;
+}
+
+// OK in the open message box.
+bool confirm(test::Player& player) {
+    if (!player.waitFor([] { return isOpen(CmdName::Comm_MsgBox.name); }, "the question")) return false;
+    player.advance(0.3);
+    return player.tap(in(CmdName::Comm_MsgBox.name, "btn_ok"));
+}
+
+TEST(Journey, TeamSprite) {
+    const auto folder = std::filesystem::temp_directory_path() / ("talsun-sprite-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    test::Account account;
+    {
+        test::Player player({.role = "tamer", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+        ASSERT_TRUE(openSpriteWindow(player));
+        auto main = window<screens::PetView>(CmdName::Pet_View.name);
+        ASSERT_TRUE(main);
+
+        // Not yet summoned: the summons shows, with the numbers of the level-0 and star-0 rows.
+        EXPECT_EQ(raz().isActivate, 0);
+        EXPECT_TRUE(in(CmdName::Pet_View.name, "panel_close")->isVisible());
+        EXPECT_FALSE(in(CmdName::Pet_View.name, "panel_open")->isVisible());
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv.0");
+        player.screenshot("Pet_View_summons");
+
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_activate")));
+        ASSERT_TRUE(player.waitFor([] { return raz().isActivate == 1; }, "Raz summoned"));
+        player.step();
+        EXPECT_EQ(raz().lev, 1);
+        EXPECT_EQ(raz().star, 1);
+        EXPECT_TRUE(main->activateEffect());
+        EXPECT_TRUE(in(CmdName::Pet_View.name, "panel_open")->isVisible());
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_name"), "Raz");
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv.1");
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_hp"), "60");
+        player.advance(2);
+        EXPECT_FALSE(main->activateEffect()) << "the summons' effect leaves once it has played";
+        player.screenshot("Pet_View");
+
+        // The action show: a tap on the backdrop plays the model's steps, and the backdrop waits for their end.
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "ImageView_23")));
+        EXPECT_FALSE(in(CmdName::Pet_View.name, "ImageView_23")->isTouchEnabled());
+        ASSERT_TRUE(player.waitFor([] { return in(CmdName::Pet_View.name, "ImageView_23")->isTouchEnabled(); },
+                                   "the show's end", 10));
+
+        // Feeding, one portion a press: 60 experience a honeycake, 100 to reach level 2.
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_levup")));
+        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View_Levup.name); }, "the levelling window"));
+        player.advance(0.5);
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "0/100");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_left"), "(Remaining 12)");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "Label_5969"), "Requires 1 each time");
+        player.screenshot("Pet_View_Levup");
+        auto levup = window<screens::PetLevupView>(CmdName::Pet_View_Levup.name);
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
+        ASSERT_TRUE(player.waitFor([] { return raz().curLevSche == 60; }, "the first honeycake"));
+        player.step();
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "60/100");
+        EXPECT_TRUE(levup->feedEffect().isShown());
+        EXPECT_FALSE(levup->levupEffect().isShown());
+        player.advance(0.3);
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
+        ASSERT_TRUE(player.waitFor([] { return raz().lev == 2; }, "level 2"));
+        player.step();
+        EXPECT_EQ(raz().curLevSche, 20);
+        EXPECT_TRUE(levup->levupEffect().isShown()) << "a portion that crosses a level plays the level-up too";
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.2");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "20/200");
+        EXPECT_EQ(held(kHoneycake), 10);
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv.2") << "the main window follows beneath";
+        player.advance(1);
+
+        // Feeding all: the team is at level 3, so the feed stops there, and the bar runs to full first.
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_ok")));
+        ASSERT_TRUE(player.waitFor(model::PetCfg::LevupTips));
+        player.screenshot("Pet_View_Levup_all");
+        ASSERT_TRUE(confirm(player));
+        ASSERT_TRUE(player.waitFor([] { return raz().lev == 3; }, "level 3"));
+        player.step(2);
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.2") << "the bar runs first";
+        player.advance(1);
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.3");
+        EXPECT_EQ(raz().curLevSche, 0);
+        EXPECT_EQ(held(kHoneycake), 6);
+
+        // One more portion: the server refuses at the team level and nothing changes but the button.
+        player.advance(0.3);
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
+        EXPECT_TRUE(player.waitFor("Raz's Level can't be over Team Level", 2));
+        EXPECT_EQ(raz().lev, 3);
+        EXPECT_EQ(held(kHoneycake), 6);
+        EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(in(CmdName::Pet_View_Levup.name, "btn_add"))
+                        ->isEnabled());
+        player.screenshot("Pet_View_Levup_refused");
+        player.advance(2);
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_close")));
+        ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Pet_View_Levup.name); }, "the levelling closed"));
+
+        // Evolving: feathers one at a time; each gain shows its own effect, the one that fills the luck the
+        // success.
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_upgrade")));
+        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View_Upgrade.name); }, "the evolution window"));
+        player.advance(0.5);
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_star_before"), "Grade 1");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_star_after"), "Grade 2");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "0/100");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "Label_5961"), "Cost:  1");
+        player.screenshot("Pet_View_Upgrade");
+        using Slot = screens::PetUpgradeView::Slot;
+        std::set<Slot> seen;
+        int feathers = held(kFeather);
+        for (int press = 0; press < 4 && raz().curStarSche < 100; ++press) {
+            auto upgrade = window<screens::PetUpgradeView>(CmdName::Pet_View_Upgrade.name);
+            const int before = raz().curStarSche;
+            ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_add")));
+            ASSERT_TRUE(player.waitFor([&] { return held(kFeather) == feathers - 1; }, "a feather used"));
+            player.step();
+            --feathers;
+            const int gain = raz().curStarSche - before;
+            const Slot expected = raz().curStarSche >= 100 ? Slot::success
+                                  : gain == 80             ? Slot::x4
+                                  : gain == 40             ? Slot::x2
+                                                           : Slot::feed;
+            EXPECT_TRUE(upgrade->effect(expected).isShown()) << "press " << press << " gained " << gain;
+            for (auto other : {Slot::feed, Slot::x2, Slot::x4, Slot::success})
+                if (other != expected) EXPECT_FALSE(upgrade->effect(other).isShown());
+            seen.insert(expected);
+            if (press == 0) player.screenshot("Pet_View_Upgrade_feed");
+            player.advance(1);
+        }
+        EXPECT_TRUE(seen.contains(Slot::feed));
+        EXPECT_TRUE(seen.contains(Slot::x2) || seen.contains(Slot::x4));
+
+        // The rest with every feather: the bar runs, then the evolve button and its gold take the feeders' place.
+        if (raz().curStarSche < 100) {
+            ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_auto_upgrade")));
+            ASSERT_TRUE(player.waitFor(model::PetCfg::UpgradeTips));
+            ASSERT_TRUE(confirm(player));
+            ASSERT_TRUE(player.waitFor([] { return raz().curStarSche >= 100; }, "the luck full"));
+            player.advance(1);
+        }
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "100/100");
+        EXPECT_TRUE(in(CmdName::Pet_View_Upgrade.name, "btn_upgrade")->isVisible());
+        EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "btn_add")->isVisible());
+        EXPECT_TRUE(in(CmdName::Pet_View_Upgrade.name, "panel_cost")->isVisible());
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_coin"), "10000");
+        {
+            auto upgrade = window<screens::PetUpgradeView>(CmdName::Pet_View_Upgrade.name);
+            EXPECT_TRUE(upgrade->effect(Slot::full).isShown());
+            EXPECT_TRUE(upgrade->effect(Slot::button).isShown());
+        }
+        player.screenshot("Pet_View_Upgrade_full");
+
+        const int goldBefore = gold();
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_upgrade")));
+        ASSERT_TRUE(player.waitFor([] { return raz().star == 2; }, "grade 2"));
+        player.step();
+        EXPECT_FALSE(isOpen(CmdName::Pet_View_Upgrade.name)) << "a taken star leaves the evolution window";
+        EXPECT_EQ(gold(), goldBefore - 10000);
+        EXPECT_EQ(raz().curStarSche, 0);
+        EXPECT_TRUE(main->upgradeEffect());
+        EXPECT_EQ(main->shownActionId(), 30102) << "grade 2 has a model of its own";
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_hp_add"), "+238");  // (180 + 200) x 110% - 180
+        player.advance(2);
+        player.screenshot("Pet_View_grade2");
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_upgrade")));
+        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View_Upgrade.name); }, "the evolution again"));
+        player.advance(0.5);
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_star_after"), "Grade 3");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "0/200");
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_close")));
+        ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Pet_View_Upgrade.name); }, "the evolution closed"));
+
+        // Renaming: a listed word is refused on the client; a clean name is sent and comes back.
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_editname")));
+        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View_EidtName.name); }, "the rename window"));
+        player.advance(0.3);
+        player.screenshot("Pet_View_EidtName");
+        auto field = in(CmdName::Pet_View_EidtName.name, "inputName");
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(player.tap(field));
+        ASSERT_TRUE(player.type("Raz the idiot"));
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_EidtName.name, "btn_ok")));
+        EXPECT_TRUE(player.waitFor("Name contains invalid characters", 1));
+        EXPECT_EQ(raz().name, "Raz");
+        player.advance(2);
+        std::dynamic_pointer_cast<engine::ui::EditBox>(field)->setText("");
+        ASSERT_TRUE(player.tap(field));
+        ASSERT_TRUE(player.type("Pipkin"));
+        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_EidtName.name, "btn_ok")));
+        ASSERT_TRUE(player.waitFor([] { return raz().name == "Pipkin"; }, "the new name"));
+        player.step();
+        EXPECT_FALSE(isOpen(CmdName::Pet_View_EidtName.name));
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_name"), "Pipkin");
+        player.advance(0.5);
+        player.screenshot("Pet_View_renamed");
+    }
+    {
+        test::Player again({.role = "tamer", .dataDir = folder});
+        ASSERT_TRUE(test::signIn(again, account));
+        ASSERT_TRUE(again.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+        EXPECT_EQ(raz().isActivate, 1);
+        EXPECT_EQ(raz().lev, 3);
+        EXPECT_EQ(raz().star, 2);
+        EXPECT_EQ(raz().name, "Pipkin");
+        EXPECT_EQ(held(kHoneycake), 6);
+        ASSERT_TRUE(openSpriteWindow(again));
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_name"), "Pipkin");
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv.3");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
