@@ -10,7 +10,12 @@ void DungeonManager::parseDungeonData() {
     _parsed = true;
     const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_dungeon_data>();
     for (const auto& row : table.base_data_rows())
-        _stages[{row.id(), row.diff()}] = DungeonData{._id = row.id(), ._diff = row.diff(), ._name = row.name()};
+        _stages[{row.id(), row.diff()}] = DungeonData{._id = row.id(),
+                                                          ._diff = row.diff(),
+                                                          ._name = row.name(),
+                                                          ._physicalCost = row.physical_cost(),
+                                                          ._physicalCostFail = row.physical_cost_fail(),
+                                                          ._type = row.dun_type()};
 }
 
 const DungeonData* DungeonManager::getDungeonData(int stageId, int diff) const {

@@ -10,11 +10,21 @@
 
 namespace model {
 
+// The kind of a stage.
+namespace DungeonEnumType {
+inline constexpr int Normal = 0;
+inline constexpr int Treasure = 1;
+inline constexpr int Resource = 2;
+}  // namespace DungeonEnumType
+
 // A stage at one difficulty, as the campaign knows it.
 struct DungeonData {
     int _id = 0;
     int _diff = 0;
     std::string _name;
+    int _physicalCost = 0;      // energy charged after a won battle
+    int _physicalCostFail = 0;  // and after a lost one
+    int _type = DungeonEnumType::Normal;
     int _score = 0;  // stars won; 0 until the stage is passed
 };
 
