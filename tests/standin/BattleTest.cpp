@@ -120,9 +120,10 @@ TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
     for (int i = 0; i < 10 && code == pb::msg_ret::success; ++i) {
         const auto hard = start(*player, 1001, 3);
         code = hard.ret();
-        if (code == pb::msg_ret::success)
+        if (code == pb::msg_ret::success) {
             ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(hard.rand_seed(), 1, 0)).ret(),
                       pb::msg_ret::success);
+        }
     }
     EXPECT_EQ(code, pb::msg_ret::err_not_physical);
     EXPECT_LT(snapshot(*player).base_info().assets().physical(), 18u);

@@ -40,9 +40,9 @@ inline constexpr framework::Event<model::FighterBroadcast> BATTLE_FIGHTER_BROADC
     "CmdName.BATTLE_FIGHTER_BROADCAST_END"};
 
 static_assert(framework::keysDistinct({BATTLE_RSP_START.name, BATTLE_RSP_RESULT.name, BATTLE_RSP_END.name,
-                                       BATTLE_UPDATE_ROUND.name, BATTLE_UPDATE_WAVE.name,
-                                       BATTLE_UPDATE_AUTO_PLAY.name, BATTLE_UPDATE_PAUSE_STATUS.name,
-                                       BATTLE_UPDATE_ACCELERATE.name, BATTLE_RSP_GET_GEM.name,
-                                       BATTLE_PAY_LOTTERY_RSP.name, BATTLE_OPEN_STATISTIC_VIEW.name,
-                                       DUNGEON_UPDATE_RAIDS.name, BATTLE_FIGHTER_BROADCAST_END.name}));
+                                       BATTLE_UPDATE_ROUND.name, BATTLE_UPDATE_WAVE.name, BATTLE_UPDATE_AUTO_PLAY.name,
+                                       BATTLE_UPDATE_PAUSE_STATUS.name, BATTLE_UPDATE_ACCELERATE.name,
+                                       BATTLE_RSP_GET_GEM.name, BATTLE_PAY_LOTTERY_RSP.name,
+                                       BATTLE_OPEN_STATISTIC_VIEW.name, DUNGEON_UPDATE_RAIDS.name,
+                                       BATTLE_FIGHTER_BROADCAST_END.name}));
 }  // namespace CmdName

@@ -9,6 +9,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattlePlayReportData.h"
@@ -100,6 +101,13 @@ double BattleManager::getDecryptValue(std::string_view masked) const {
 
 // --- starting ---------------------------------------------------------------------------------------------------
 
+bool BattleManager::_hasBattleScene() const {
+    if (_runner) return true;
+    // A build without the battle's scene cannot show a battle: the player hears that it is still to come.
+    framework::ToastSink::getInstance().show("This feature is not yet unlocked, please stay tuned. ");
+    return false;
+}
+
 bool BattleManager::_validBattleStart(int kind) {
     if (_isBattle) return false;
     if (kind != BT::PLOT && kind != BT::OBSERVE) {
@@ -133,7 +141,7 @@ void BattleManager::_resetData() {
 
 void BattleManager::reqBattleStart(int id, int subId, std::optional<TeamType> teamType,
                                    const BattleStartOptions& options) {
-    if (_isWaitRsp) return;
+    if (_isWaitRsp || !_hasBattleScene()) return;
     _isWaitRsp = true;
     framework::Notifier::getInstance().regist(CmdName::ERR_SERVER, {this, &BattleManager::onServerError});
     framework::TimerManager::getInstance().addTimer(kStartTimeoutMs, {this, &BattleManager::onStartWaitOver});
@@ -289,8 +297,8 @@ void BattleManager::_initStartParam() {
         double ours = 0;
         for (const auto& skill : start.teamSkills) {
             if (static_cast<int>(getDecryptValue(skill.id)) != TeamSkillID::AGILITY) continue;
-            const auto* row = TeamManager::getInstance().getConfigSkillData(TeamSkillID::AGILITY,
-                                                                            static_cast<int>(getDecryptValue(skill.lev)));
+            const auto* row = TeamManager::getInstance().getConfigSkillData(
+                TeamSkillID::AGILITY, static_cast<int>(getDecryptValue(skill.lev)));
             if (const auto* agility = dynamic_cast<const TeamSkillAgilityVO*>(row)) ours = agility->agility;
             break;
         }
@@ -314,8 +322,7 @@ void BattleManager::_initStartParam() {
             _treasureItemList.front().item->mode)
             _treasureDungeonType = _treasureItemList.front().item->mode->item_type;
     }
-    if (_runner)
-        _runner->resetRecord({_processData.getPvType(), start.id, start.subId, start.resDungeonStatus});
+    if (_runner) _runner->resetRecord({_processData.getPvType(), start.id, start.subId, start.resDungeonStatus});
 }
 
 void BattleManager::_enterBattle() {
@@ -338,7 +345,7 @@ void BattleManager::_enterBattle() {
 }
 
 void BattleManager::reqBattlePlot() {
-    if (!_validBattleStart(BT::PLOT)) return;
+    if (!_hasBattleScene() || !_validBattleStart(BT::PLOT)) return;
     auto definition = CombatDataStorage::getInstance().getCombatInitData(kPlotBattleId, 1);
     if (!definition) {
         log("Unable to find battle data, id: %d, subId: %d", kPlotBattleId, 1);
@@ -364,7 +371,7 @@ void BattleManager::reqBattlePlot() {
 }
 
 void BattleManager::reqBattleTest(const CombatInitData& battle) {
-    if (!_validBattleStart(BT::DUNGEON)) return;
+    if (!_hasBattleScene() || !_validBattleStart(BT::DUNGEON)) return;
     _isBattle = true;
     BattleStartData start;
     static_cast<CombatInitData&>(start) = battle;
@@ -383,8 +390,12 @@ void BattleManager::reqBattleTest(const CombatInitData& battle) {
     _waitGemList.clear();
     for (int i = 1; i <= kBackupGems; ++i) {
         const double r = random.unit();
-        const int color = r < 0.5 ? RED : r < 0.6 ? BLUE : r < 0.7 ? PURPLE : r < 0.8 ? RED_ADD : r < 0.9 ? BLUE_ADD
-                                                                                                        : UNIVERSAL;
+        const int color = r < 0.5   ? RED
+                          : r < 0.6 ? BLUE
+                          : r < 0.7 ? PURPLE
+                          : r < 0.8 ? RED_ADD
+                          : r < 0.9 ? BLUE_ADD
+                                    : UNIVERSAL;
         _waitGemList.push_back(CombatGemMsg::create(i, color));
     }
     _waitGemNumList.clear();

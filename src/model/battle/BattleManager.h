@@ -50,12 +50,12 @@ class BattlePlayReportData;
 
 // The optional fourth argument of reqBattleStart.
 struct BattleStartOptions {
-    std::optional<RoleId> roleId;      // the opponent (arena, guild war)
-    std::optional<int> level;          // Sky Altar: sent as the difficulty in place of the sub id
-    std::optional<int> bossId;         // guild boss
-    std::optional<double> bossHp;      // the boss's HP as the caller knows it
+    std::optional<RoleId> roleId;  // the opponent (arena, guild war)
+    std::optional<int> level;      // Sky Altar: sent as the difficulty in place of the sub id
+    std::optional<int> bossId;     // guild boss
+    std::optional<double> bossHp;  // the boss's HP as the caller knows it
     std::optional<GuildFightArea> fightArea;
-    std::optional<double> cheerPerc;   // per cent
+    std::optional<double> cheerPerc;  // per cent
 };
 
 struct BattleBossData {
@@ -97,7 +97,7 @@ public:
     static constexpr int kGuideStartStep = 10002;
     static constexpr int kReplayMaxSpeed = 3;
 
-    // The application's battle; without one a battle is entered and left without a scene.
+    // The application's battle. Until it is given, no battle starts.
     void setRunner(BattleRunner* runner) { _runner = runner; }
 
     // --- starting ---
@@ -209,6 +209,8 @@ private:
     friend base::Singleton<BattleManager>;
     BattleManager();
 
+    // Whether the application has given its battle; without it every start toasts that battles are still to come.
+    [[nodiscard]] bool _hasBattleScene() const;
     bool _validBattleStart(int kind);
     void _resetData();
     void _initStartParam();

@@ -93,7 +93,7 @@ void BattleManager::onBattleRecordRsp(const std::string& bytes) {
 }
 
 void BattleManager::reqBattleObserve(const base::literal::Value& record) {
-    if (!_validBattleStart(BT::OBSERVE)) return;
+    if (!_hasBattleScene() || !_validBattleStart(BT::OBSERVE)) return;
     if (!isRecordVersionSupported(record)) {
         framework::Alert::show(std::string(kOldRecord));
         return;

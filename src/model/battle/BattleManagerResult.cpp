@@ -75,7 +75,8 @@ void BattleManager::reqBattleResult(int resultType, double bossHpLeft) {
         auto& hp = *result.mutable_hp();
         hp.set_id(start.boss->id);
         hp.set_att_num(static_cast<std::int32_t>(summary.allyTotalHurt.value_or(0)));
-        const double atStart = start.boss->encryptedHp.empty() ? start.boss->hp : getDecryptValue(start.boss->encryptedHp);
+        const double atStart =
+            start.boss->encryptedHp.empty() ? start.boss->hp : getDecryptValue(start.boss->encryptedHp);
         hp.set_att_hp(static_cast<std::int32_t>(atStart - bossHpLeft));
     }
     if (_processData.getPvType() != BT::PVP) {

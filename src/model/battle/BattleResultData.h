@@ -22,12 +22,12 @@ struct BattleResContendData {
 };
 
 struct BattleResultData {
-    int resultType = -1;      // the BattleResultType that the client sent
-    int settlementType = 1;   // the definition's BattleSettlementType
-    int numStars = 0;         // stars earned; on a treasure stage its grade
-    int exp = 0;              // team experience won
+    int resultType = -1;     // the BattleResultType that the client sent
+    int settlementType = 1;  // the definition's BattleSettlementType
+    int numStars = 0;        // stars earned; on a treasure stage its grade
+    int exp = 0;             // team experience won
     int gold = 0;
-    int heroExp = 0;          // experience of each hero of the formation
+    int heroExp = 0;                              // experience of each hero of the formation
     std::vector<std::shared_ptr<Item>> itemList;  // the other items won
     std::vector<BattleAwardCardData> freeAwardList;
     std::vector<BattleAwardCardData> payAwardList;

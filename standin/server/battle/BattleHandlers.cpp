@@ -330,8 +330,8 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
 
     pb::combat_result_rsp response;
     response.set_ret(pb::msg_ret::success);
-    const std::string key = std::to_string(role.key.account) + "-" + std::to_string(role.key.zone) + "-" +
-                            std::to_string(role.allotId());
+    const std::string key =
+        std::to_string(role.key.account) + "-" + std::to_string(role.key.zone) + "-" + std::to_string(role.allotId());
     response.set_record_key(key);
     auto& assets = role.assets();
     const auto* stage = stageOf(request, id, diff);
@@ -459,9 +459,8 @@ pb::combat_record_rsp record(Request& request, const pb::combat_record_req& req)
     if (req.type() == 1) {
         if (req.record_key().empty() || req.bin_content().size() > common::kMaxRecordLength)
             throw Refused(pb::msg_ret::failed);
-        const nlohmann::json kept = {{"bin", toHex(req.bin_content())},
-                                     {"before", req.size_before_zip()},
-                                     {"after", req.size_after_zip()}};
+        const nlohmann::json kept = {
+            {"bin", toHex(req.bin_content())}, {"before", req.size_before_zip()}, {"after", req.size_after_zip()}};
         store.setMeta(key, kept.dump());
         response.set_ret(pb::msg_ret::success);
         return response;

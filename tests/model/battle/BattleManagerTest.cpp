@@ -10,6 +10,9 @@
 #include "common/BattleChecksum.h"
 #include "common/Masking.h"
 #include "common/RecordCompression.h"
+#include "engine/ui/Label.h"
+#include "framework/Alert.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleRunner.h"
@@ -17,6 +20,10 @@
 #include "model/team/TeamManager.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "tables/ziv_battle_data.pb.h"
+#include "tables/ziv_item_data.pb.h"
+#include "tables/ziv_skill_argument.pb.h"
+#include "tables/ziv_skill_data_convert_2.pb.h"
 
 namespace test {
 namespace {
@@ -49,6 +56,26 @@ class BattleManagerTest : public TeamFixture {
 protected:
     void SetUp() override {
         TeamFixture::SetUp();
+        tbl::ziv_battle_data definitions;
+        auto* stage = definitions.add_init_data_rows();
+        stage->set_id(1001);
+        stage->set_sub_id(1);
+        stage->set_battle_type(model::BattleType::DUNGEON);
+        stage->set_settlement_type(2);
+        stage->set_monster_list("{300001,1}");
+        stage->set_max_round(30);
+        writeTable("ziv_battle_data.dat", definitions);
+        writeTable("ziv_skill_data_convert_2.dat", tbl::ziv_skill_data_convert_2());
+        writeTable("ziv_skill_argument.dat", tbl::ziv_skill_argument());
+        tbl::ziv_item_data items;
+        for (auto [id, type] : {std::pair{40001, 0}, std::pair{40002, 0}, std::pair{50001, 12}, std::pair{50002, 14},
+                                std::pair{50003, 15}, std::pair{50004, 13}, std::pair{50005, 18}}) {
+            auto* row = items.add_normal_item_rows();
+            row->set_base_id(id);
+            row->set_name("Item " + std::to_string(id));
+            row->set_item_type(type);
+        }
+        writeTable("ziv_item_data.dat", items);
         own({kLead});
         pb::team_base_info base;
         base.set_lev(20);
@@ -120,6 +147,10 @@ protected:
         return reply.SerializeAsString();
     }
 
+    // The text of the shared toast, which a case empties first.
+    static std::string shownToast() { return framework::Alert::getInstance().label()->text(); }
+    static void clearToast() { framework::Alert::getInstance().label()->setText(""); }
+
     CountingRunner runner;
     std::vector<std::string> heard;
 };
@@ -133,7 +164,8 @@ TEST_F(BattleManagerTest, AStartSendsOneRequestAndItsReplyEntersTheBattleWithMas
     EXPECT_EQ(requests[0].info().dun_id(), 1001);
     EXPECT_EQ(requests[0].info().dun_difficulty(), 1);
     sent.clear();
-    battles().onStartWaitOver();
+    // A server error ends the wait for the start reply.
+    framework::Notifier::getInstance().dispatchCmd(CmdName::ERR_SERVER, std::string("failed"));
     enter();
     EXPECT_TRUE(battles().isBattle());
     EXPECT_EQ(runner.begun, 1);
@@ -144,8 +176,19 @@ TEST_F(BattleManagerTest, AStartSendsOneRequestAndItsReplyEntersTheBattleWithMas
     ASSERT_EQ(self.count(kLead), 1u);
     EXPECT_DOUBLE_EQ(self.at(kLead).getEncryptAttrData().getAttr(23).value_or(0), 1500);
     // A start reply while the battle runs changes nothing.
-    battles().onBattleStartRsp(pb::combat_start_rsp().SerializeAsString());
+    pb::combat_start_rsp late;
+    late.set_ret(pb::msg_ret::success);
+    battles().onBattleStartRsp(late.SerializeAsString());
     EXPECT_EQ(runner.begun, 1);
+}
+
+TEST_F(BattleManagerTest, WithoutTheBattlesSceneNoBattleStarts) {
+    battles().setRunner(nullptr);
+    battles().reqBattleStart(1001, 1);
+    battles().reqBattlePlot();
+    EXPECT_TRUE(sentOf<pb::combat_start_req>().empty());
+    EXPECT_FALSE(battles().isBattle());
+    EXPECT_EQ(toasts, std::vector<std::string>(2, "This feature is not yet unlocked, please stay tuned. "));
 }
 
 TEST_F(BattleManagerTest, TheRefillQueueCyclesByGroupAndAResetDropsTheRestOfItsLastGroup) {
@@ -199,8 +242,8 @@ TEST_F(BattleManagerTest, TheResultCarriesTheChecksumAndItsReplyFillsTheSettleme
     const auto& outcome = results[0].combat_result();
     EXPECT_EQ(outcome.rand_seed(), kSeed);
     EXPECT_EQ(outcome.dead_nums(), 1);
-    EXPECT_EQ(outcome.checksum(), common::battleResultChecksum(common::battleResultText(
-                                      kSeed, model::BattleResultType::VICTORY, 1)));
+    EXPECT_EQ(outcome.checksum(),
+              common::battleResultChecksum(common::battleResultText(kSeed, model::BattleResultType::VICTORY, 1)));
     ASSERT_EQ(outcome.killed_monsters_size(), 1);
     // A broken link's Retry sends the same result again.
     battles().sendLastPkg();
@@ -305,18 +348,18 @@ TEST_F(BattleManagerTest, ADownloadedRecordIsCheckedBeforeTheReplayIsEntered) {
         {"old", recordReply(old), "Picture not found"},
     };
     for (const auto& c : cases) {
-        toasts.clear();
+        clearToast();
         battles().reqHandleRecord(2, "k");
         battles().onBattleRecordRsp(c.reply);
-        EXPECT_EQ(toasts, std::vector<std::string>{c.toast}) << c.name;
+        EXPECT_EQ(shownToast(), c.toast) << c.name;
         EXPECT_FALSE(battles().isBattle()) << c.name;
         EXPECT_EQ(runner.begun, 0) << c.name;
     }
 
-    toasts.clear();
+    clearToast();
     battles().reqHandleRecord(2, "k");
     battles().onBattleRecordRsp(recordReply(good));
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(shownToast(), "");
     EXPECT_TRUE(battles().isBattle());
     EXPECT_TRUE(battles().getIsOB());
     EXPECT_EQ(battles().getMaxSpeed(), BattleManager::kReplayMaxSpeed);
@@ -351,16 +394,16 @@ TEST_F(BattleManagerTest, AnUploadPacksTheReportWithBothLengths) {
 
 TEST_F(BattleManagerTest, SpeedAndAutoPlayKeepTheirGates) {
     enter();
-    toasts.clear();
     battles().reqAccelerate();
-    EXPECT_EQ(toasts, std::vector<std::string>{"Become VIP 1 to enable Battle Acceleration"});
+    EXPECT_EQ(shownToast(), "Become VIP 1 to enable Battle Acceleration");
     EXPECT_EQ(battles().getCurrentSpeed(), 1);
-    // Auto-play opens at team level 12; switching it off needs no level.
-    toasts.clear();
+    // Auto-play opens at team level 12.
+    auto& team = model::CharacterManager::getInstance().getTeamData();
+    team._lev = 11;
     battles().reqUpdateAutoPlay(true);
-    EXPECT_EQ(toasts, std::vector<std::string>{"Auto mode unlocks at Lv.12"});
+    EXPECT_EQ(shownToast(), "Auto mode unlocks at Lv.12");
     EXPECT_FALSE(battles().getAutoPlay());
-    model::CharacterManager::getInstance().getTeamData()._lev = 12;
+    team._lev = 12;
     battles().reqUpdateAutoPlay(true);
     EXPECT_TRUE(battles().getAutoPlay());
 }
