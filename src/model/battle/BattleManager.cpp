@@ -87,6 +87,8 @@ void BattleProcessData::setNextWave() {
 }
 
 BattleManager::BattleManager() : IManager("Battle Debug") {
+    // Before the first battle the counters read wave 1, round 1, as they do once a battle has begun.
+    _processData.setWaveIndex(1);
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_gem_rsp>(),
                                                      {this, &BattleManager::onGetGemRsp});
 }
