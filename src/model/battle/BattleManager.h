@@ -1,100 +1,261 @@
 #pragma once
-// The door into and out of a battle. So far it holds what the battle's records need of it: the mask with which
-// the battle's values are held, and the wave and round that the battle has reached (each counted from 1; the round
-// starts again at 1 in every wave).
+// The one door into and out of a battle. A feature asks for a battle by its definition id and sub id; the manager
+// asks the server to start it, keeps what the reply brings (seed, stones, the masked attributes of the player's
+// heroes, team skills, the opponent, boss or treasure), sets the counters and speed limits and has the battle
+// begun through the BattleRunner that the application gives it. At the end it reports the outcome, turns the
+// reply into the settlement record, moves the won items into the bag and raises BATTLE_RSP_END. It also keeps the
+// in-battle switches (speed, auto-play, pause), the stone queues of the board, the record upload and download,
+// replays and the paid settlement card.
 //
 //   auto& battles = model::BattleManager::getInstance();
-//   const std::string masked = battles.getEncryptValue(1250);
-//   double hp = battles.getDecryptValue(masked);   // 1250
+//   battles.reqBattleStart(10101, 1);                  // BATTLE_RSP_START once the scene runs
+//   ...
+//   battles.reqBattleResult(model::BattleResultType::VICTORY);   // BATTLE_RSP_RESULT with getBattleResultData()
+//   battles.reqBattleEnd();                            // BATTLE_RSP_END
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/LiteralTable.h"
 #include "base/Run.h"
-#include "model/battle/BattleStart.h"
+#include "framework/IManager.h"
+#include "model/battle/BattleEncryptHeroData.h"
+#include "model/battle/BattleProcessData.h"
+#include "model/battle/BattleResultData.h"
+#include "model/battle/BattleRunner.h"
+#include "model/battle/CombatGemMsg.h"
 #include "model/battle/CombatInitData.h"
+#include "model/guild/GuildFightArea.h"
+#include "model/item/Item.h"
+#include "model/role/RoleId.h"
+#include "model/team/TeamVO.h"
+
+namespace pb {
+class combat_start_rsp;
+class combat_record_rsp;
+}  // namespace pb
+
+namespace common {
+struct SCompressStrData;
+}
 
 namespace model {
 
-// The start record of a battle: its definition (or stage) id and sub id (difficulty).
-struct BattleStartData {
+class OtherRoleInfo;
+class BattlePlayReportData;
+
+// The optional fourth argument of reqBattleStart.
+struct BattleStartOptions {
+    std::optional<RoleId> roleId;  // the opponent (arena, guild war)
+    std::optional<int> level;      // Sky Altar: sent as the difficulty in place of the sub id
+    std::optional<int> bossId;     // guild boss
+    std::optional<double> bossHp;  // the boss's HP as the caller knows it
+    std::optional<GuildFightArea> fightArea;
+    std::optional<double> cheerPerc;  // per cent
+};
+
+struct BattleBossData {
     int id = 0;
-    int subId = 0;
+    double hp = 0;            // as the caller knew it
+    std::string encryptedHp;  // the start reply's, masked
 };
 
-// The last battle's result as the server accepted it: a BattleResultType.
-struct BattleResultData {
-    int resultType = 0;
+struct BattleTeamSkill {
+    std::string id;   // masked
+    std::string lev;  // masked
 };
 
-class BattleManager : public base::Singleton<BattleManager> {
+// The start data: a copy of the battle definition with what the start adds to it.
+struct BattleStartData : CombatInitData {
+    TeamType teamType = TeamType::Normal;
+    std::optional<RoleId> roleId;
+    std::optional<int> resDungeonStatus;
+    std::optional<BattleBossData> boss;
+    GuildFightArea fightArea = GuildFightArea::Common;
+    double cheerPercent = 0;
+    BattleEncryptRoleData selfRoleData;
+    std::vector<BattleTeamSkill> teamSkills;
+    std::shared_ptr<OtherRoleInfo> otherRoleInfo;
+    bool test = false;  // ends without a result request
+};
+
+// A treasure stage's item, whose diamond count may be a fraction.
+struct BattleTreasureItem {
+    std::shared_ptr<Item> item;
+    double quantity = 0;
+};
+
+class BattleManager : public base::Singleton<BattleManager>, public framework::IManager, public base::Owner {
 public:
-    // The mask of the battle starting now, as its start reply gives it.
+    static constexpr int kStartTimeoutMs = 20000;
+    static constexpr int kAutoPlayLevel = 12;
+    static constexpr int kPlotBattleId = 50000;
+    static constexpr int kGuideStartStep = 10002;
+    static constexpr int kReplayMaxSpeed = 3;
+
+    // The application's battle. Until it is given, no battle starts.
+    void setRunner(BattleRunner* runner) { _runner = runner; }
+
+    // --- starting ---
+    void reqBattleStart(int id, int subId, std::optional<TeamType> teamType = std::nullopt,
+                        const BattleStartOptions& options = {});
+    void reqBattlePlot();
+    void reqBattleTest(const CombatInitData& battle);
+
+    // --- rounds and the end ---
+    void reqNextRound();
+    void reqFightNextWaveEnemy();
+    // Reports the outcome (a BattleResultType); bossHpLeft only for a guild boss.
+    void reqBattleResult(int resultType, double bossHpLeft = 0);
+    // FREE or PAY of BattleAwardType.
+    void reqAddAwardToBackpack(int awardType);
+    void reqBattleEnd();
+    // The "Retry" of a broken connection during a battle: the kept result request again, else the sender's last.
+    void sendLastPkg();
+    void reqGem();
+    // A fighter id that no fighter of this run has had: the count starts at 1 and is never reset.
+    [[nodiscard]] int generateFighterId() { return ++_fighterIdSeed; }
+
+    // --- records, replays and the paid card ---
+    // 1 uploads the battle just fought under the key, 2 downloads the key's record and replays it.
+    void reqHandleRecord(int type, const std::string& recordKey = {});
+    void reqBattleObserve(const base::literal::Value& record);
+    void reqObserveAgain();
+    void reqLotteryPayCard();
+    // The record text of a downloaded reply, or nothing when its lengths or bytes or text cannot be trusted.
+    [[nodiscard]] static std::optional<base::literal::Value> readDownloadedRecord(const pb::combat_record_rsp& reply);
+    // Whether a record of that version can be replayed by this client.
+    [[nodiscard]] static bool isRecordVersionSupported(const base::literal::Value& record);
+
+    // --- switches ---
+    void reqUpdateAutoPlay(bool on);
+    void reqPause(bool paused);
+    void reqAccelerate();
+    void pauseAccelerate();
+    void resumeAcclerate();
+
+    // --- reads ---
+    [[nodiscard]] bool isBattle() const { return _isBattle; }
+    [[nodiscard]] bool isWaitRsp() const { return _isWaitRsp; }
+    [[nodiscard]] const std::optional<BattleStartData>& getStartData() const { return _startData; }
+    [[nodiscard]] int getType() const { return _startData ? _startData->battleType : 0; }
+    [[nodiscard]] const std::optional<BattleResultData>& getBattleResultData() const { return _resultData; }
+    [[nodiscard]] BattleProcessData& getProcessData() { return _processData; }
+    [[nodiscard]] int getWaveIndex() const { return _processData.getWaveIndex(); }
+    [[nodiscard]] int getRoundIndex() const { return _processData.getRoundIndex(); }
+    [[nodiscard]] int getPvType() const { return _processData.getPvType(); }
+    [[nodiscard]] bool isAllyAttackFirst() const { return _processData.isAllyAttackFirst().value_or(true); }
+    [[nodiscard]] bool hasIntoPlot() const { return _hasIntoPlot; }
+    [[nodiscard]] bool getAutoPlay() const { return _isAutoPlay; }
+    [[nodiscard]] bool isPause() const { return _isPause; }
+    [[nodiscard]] int getCurrentSpeed() const { return _currentTimeScale; }
+    [[nodiscard]] int getMaxSpeed() const { return _maxTimeScale; }
+    [[nodiscard]] bool canAccelerate() const { return _canAccelerate; }
+    [[nodiscard]] bool showAccelerate() const { return _showAccelerate; }
+    [[nodiscard]] std::optional<int> getTreasureDungeonType() const { return _treasureDungeonType; }
+    [[nodiscard]] const std::vector<BattleTreasureItem>& getTreasureItemList() const { return _treasureItemList; }
+    // The treasure shown for the enemy side's latest hit; none without treasure items.
+    [[nodiscard]] const BattleTreasureItem* getTreasureItem() const;
+    [[nodiscard]] bool isPlotControlStone() const;
+    [[nodiscard]] int getRandSeed() const { return _randSeed; }
+    [[nodiscard]] const std::string& getRecordKey() const { return _recordKey; }
+    [[nodiscard]] bool getIsOB() const { return _isOB; }
+    [[nodiscard]] const BattlePlayReportData* getReportData() const { return _reportData.get(); }
+    [[nodiscard]] bool hasFreeAwards() const { return _freeAwardItemList.has_value(); }
+    [[nodiscard]] bool hasPayAwards() const { return _payAwardItemList.has_value(); }
+
     void setEncryptMask(std::int64_t mask) { _encryptMask = mask; }
     [[nodiscard]] std::int64_t getEncryptMask() const { return _encryptMask; }
-
     [[nodiscard]] std::string getEncryptValue(double value) const;
     // The plain value of a masked text; 0 for a text that holds no masked value.
     [[nodiscard]] double getDecryptValue(std::string_view masked) const;
 
-    // Whether a battle runs now; until battles can be fought, none ever does.
-    [[nodiscard]] bool isBattle() const { return _isBattle; }
-    // Resends the battle's last request (the "Retry" of a broken connection during a battle); while the battle
-    // has sent none, the sender's last packet.
-    void sendLastPkg();
+    // --- stones ---
+    [[nodiscard]] const std::vector<CombatGemMsg>& getInitGemList() const { return _initGemList; }
+    [[nodiscard]] int getInitGemLen() const { return _initGemLen; }
+    [[nodiscard]] const std::vector<CombatGemMsg>& getWaitGemList() const { return _waitGemList; }
+    [[nodiscard]] const std::vector<int>& getWaitGemNumList() const { return _waitGemNumList; }
+    // List 1 is the initial list, any other the backup queue.
+    [[nodiscard]] std::optional<CombatGemMsg> getGemListById(int id, int list) const;
+    // The next gem of the endless backup queue.
+    std::optional<CombatGemMsg> getWaitNextGem();
+    // The next refill group.
+    std::vector<CombatGemMsg> getWaitNextSeqGem();
+    // Whole groups until count gems are gathered; the rest of the last group is drawn and dropped.
+    std::vector<CombatGemMsg> getResetGemSeq(int count);
 
-    // The developer console's battles. Battles cannot be fought in this build yet: each only says so in the log.
-    // The opening story battle (definition 50000, sub id 1), without a request to the server; for now it tells the
-    // player that the feature is still to come.
-    void reqBattlePlot();
-    void reqHandleRecord(int kind);
-    // The player leaves a finished battle: BATTLE_RSP_END is raised when a result is held.
-    void reqBattleEnd();
-    void reqBattleTest(const CombatInitData& battle);
-    // A battle started from the formation window or a feature's start button; the start request is not in this
-    // build, so it is kept (lastStartRequest) and the player is told that the feature is still to come.
-    void reqBattleStart(const BattleStartRequest& request);
-    [[nodiscard]] const std::optional<BattleStartRequest>& lastStartRequest() const { return _lastStart; }
+    // The round and wave counters, also set by the battle's flow as it moves on.
+    void setWaveIndex(int wave) { _processData.setWaveIndex(wave); }
+    void setRoundIndex(int round) { _processData.setRoundIndex(round); }
 
-    // A fighter id that no fighter of this run has had: the count starts at 1 and is never reset.
-    [[nodiscard]] int generateFighterId() { return ++_fighterId; }
-    // The start record of the running battle, kept after its end until the next one starts; none before the
-    // first battle of the run.
-    [[nodiscard]] const std::optional<BattleStartData>& getStartData() const { return _startData; }
-    // Whether the battle shows its speed button; no battle shows one until battles can be fought.
-    [[nodiscard]] bool showAccelerate() const { return _showAccelerate; }
-    // Set by the start of a battle.
-    void setStartData(std::optional<BattleStartData> start) { _startData = start; }
+    // For the tests of features that settle after a battle: what a finished battle leaves.
+    void setStartData(std::optional<BattleStartData> start) { _startData = std::move(start); }
+    void setIsOB(bool observed) { _isOB = observed; }
+    void setBattleResultData(std::optional<BattleResultData> result) { _resultData = std::move(result); }
     void setShowAccelerate(bool shown) { _showAccelerate = shown; }
 
-    // Whether the battle is a replay that the player watches, and the last battle's result once the server has
-    // accepted it (none before); set by the battle's flow.
-    void setIsOB(bool observed) { _isOB = observed; }
-    void setBattleResultData(std::optional<BattleResultData> result) { _result = result; }
-    [[nodiscard]] bool getIsOB() const { return _isOB; }
-    [[nodiscard]] const std::optional<BattleResultData>& getBattleResultData() const { return _result; }
-
-    void setWaveIndex(int wave) { _waveIndex = wave; }
-    void setRoundIndex(int round) { _roundIndex = round; }
-    [[nodiscard]] int getWaveIndex() const { return _waveIndex; }
-    [[nodiscard]] int getRoundIndex() const { return _roundIndex; }
+    // The replies.
+    void onBattleStartRsp(const std::string& bytes);
+    void onGetGemRsp(const std::string& bytes);
+    void onBattleResultRsp(const std::string& bytes);
+    void onBattleRecordRsp(const std::string& bytes);
+    void onBattleLotteryPayRsp(const std::string& bytes);
 
 private:
     friend base::Singleton<BattleManager>;
-    BattleManager() = default;
+    BattleManager();
 
-    std::int64_t _encryptMask = 0;
+    // Whether the application has given its battle; without it every start toasts that battles are still to come.
+    [[nodiscard]] bool _hasBattleScene() const;
+    bool _validBattleStart(int kind);
+    void _resetData();
+    void _initStartParam();
+    void _enterBattle();
+    void _clearWait();
+    void onStartWaitOver();
+    void onServerError(const std::string& text);
+    void applyStartReply(const pb::combat_start_rsp& reply);
+    void applyTimeScale();
+
+    BattleRunner* _runner = nullptr;
+    int _fighterIdSeed = 0;
     bool _isBattle = false;
-    int _fighterId = 0;
+    bool _isWaitRsp = false;
+    bool _definitionsParsed = false;
     std::optional<BattleStartData> _startData;
-    std::optional<BattleStartRequest> _lastStart;
+    BattleProcessData _processData;
+    int _resultType = -1;
+    std::optional<BattleResultData> _resultData;
+    int _randSeed = 0;
+    std::int64_t _encryptMask = 0;
+    std::vector<CombatGemMsg> _initGemList;
+    int _initGemLen = 0;
+    std::vector<CombatGemMsg> _waitGemList;
+    int _waitIndex = 0;
+    std::vector<int> _waitGemNumList;
+    int _waitGemNumIndex = 0;
+    std::vector<BattleTreasureItem> _treasureItemList;
+    std::optional<int> _treasureDungeonType;
+    std::optional<std::vector<std::shared_ptr<Item>>> _freeAwardItemList;
+    std::optional<std::vector<std::shared_ptr<Item>>> _payAwardItemList;
+    bool _hasIntoPlot = false;
+    bool _isAutoPlay = false;
+    bool _isPause = false;
+    bool _isPauseAccelerate = false;
+    int _currentTimeScale = 1;
+    int _maxTimeScale = 1;
+    bool _canAccelerate = false;
     bool _showAccelerate = false;
-    int _waveIndex = 1;
-    int _roundIndex = 1;
+    std::optional<std::string> _lastPkg;  // the unanswered result request, serialised
+    int _lastPkgCmd = 0;
     bool _isOB = false;
-    std::optional<BattleResultData> _result;
+    std::optional<base::literal::Value> _reportRawData;
+    std::shared_ptr<BattlePlayReportData> _reportData;
+    std::string _recordKey;
 };
 
 }  // namespace model

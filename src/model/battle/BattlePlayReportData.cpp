@@ -139,10 +139,15 @@ std::optional<int> majorOf(const Value& version) {
 std::optional<Value> BattlePlayReportData::readRecord(std::string_view text) {
     const auto values = base::literal::stringToValues(text);
     if (values.size() != 1 || values.front().table() == nullptr) return std::nullopt;
-    const auto major = majorOf(values.front().table()->get("version"));
-    const auto ours = majorOf(Value(std::string(VERSION)));
-    if (!major || *major < *ours) return std::nullopt;
+    if (!isVersionSupported(values.front())) return std::nullopt;
     return values.front();
+}
+
+bool BattlePlayReportData::isVersionSupported(const Value& record) {
+    if (record.table() == nullptr) return false;
+    const auto major = majorOf(record.table()->get("version"));
+    const auto ours = majorOf(Value(std::string(VERSION)));
+    return major && ours && *major >= *ours;
 }
 
 std::optional<RecordedRole> BattlePlayReportData::getRole(int camp) const {

@@ -92,6 +92,8 @@ public:
     // The record of a text ("reportData = {...}; return reportData"), or nothing when it does not read as data,
     // is no table, lacks a version or has an older major version than this client's.
     [[nodiscard]] static std::optional<base::literal::Value> readRecord(std::string_view text);
+    // Whether a record table has a version whose major number is not older than this client's.
+    [[nodiscard]] static bool isVersionSupported(const base::literal::Value& record);
 
     void setSeedData(base::literal::Value record) { _record = std::move(record); }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/EventKey.h"
-#include "model/battle/BattleStart.h"
+#include "model/role/RoleId.h"
 
 namespace model {
 

@@ -625,15 +625,15 @@ void TeamView::onConfirm(engine::ui::Widget& /*sender*/, engine::ui::TouchEventT
         team().reqChangeBattleHero(_teamType, false, toast);
     }
     if (_params.id) {
-        model::BattleManager::getInstance().reqBattleStart({.id = *_params.id,
-                                                            .subId = _params.subId,
-                                                            .teamType = static_cast<int>(_teamType),
-                                                            .options = {.roleId = _params.roleId,
-                                                                        .level = _params.level,
-                                                                        .bossId = _params.bossId,
-                                                                        .bossHp = _params.bossHp,
-                                                                        .fightArea = _params.fightArea,
-                                                                        .cheerPerc = _params.cheerPerc}});
+        // The opener's values: zero stands for a value it did not give.
+        model::BattleStartOptions options;
+        options.roleId = _params.roleId;
+        if (_params.level != 0) options.level = _params.level;
+        if (_params.bossId != 0) options.bossId = _params.bossId;
+        if (_params.bossHp != 0) options.bossHp = _params.bossHp;
+        if (_teamType == model::TeamType::Guild_atk) options.fightArea = model::GuildFightArea{_params.fightArea};
+        if (_params.cheerPerc != 0) options.cheerPerc = _params.cheerPerc;
+        model::BattleManager::getInstance().reqBattleStart(*_params.id, _params.subId, _teamType, options);
     }
 }
 

@@ -395,12 +395,12 @@ TEST_F(GuideModelTest, TheSpeedHintShowsAtTheFirstEligibleBattleAndThenEveryTent
     };
     for (const Case c : {Case{50000, 1, true, false}, Case{10008, 1, false, false}, Case{10007, 1, true, false},
                          Case{10008, 0, true, false}}) {
-        battles.setStartData(model::BattleStartData{c.stage, c.diff});
+        battles.setStartData(model::BattleStartData{{.id = c.stage, .subId = c.diff}});
         proxy().isCanShowVipSpeepTips(c.noStory);
         EXPECT_EQ(shown, 0) << c.stage;
     }
     EXPECT_FALSE(store.getStringForKey(GuideDataProxy::kSpeedTipKey));
-    battles.setStartData(model::BattleStartData{10009, 1});
+    battles.setStartData(model::BattleStartData{{.id = 10009, .subId = 1}});
     proxy().isCanShowVipSpeepTips(true);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(store.getStringForKey(GuideDataProxy::kSpeedTipKey), "0");

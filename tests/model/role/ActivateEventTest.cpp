@@ -106,7 +106,7 @@ TEST_F(ActivateEventTest, OnlyAWonBattleThatIsNoReplayPassesItsStage) {
     levelTo(11);
     auto& battles = model::BattleManager::getInstance();
     const auto leave = [&](int result, bool observed) {
-        battles.setStartData(model::BattleStartData{.id = 10105, .subId = 1});
+        battles.setStartData(model::BattleStartData{{.id = 10105, .subId = 1}});
         battles.setIsOB(observed);
         battles.setBattleResultData(model::BattleResultData{.resultType = result});
         battles.reqBattleEnd();

@@ -1,0 +1,488 @@
+// Battles: the start (energy and attempts judged, the open battle kept with its seed and mask, the formation's
+// heroes with masked attributes, the opening stones and the refill queue), the result (seed and checksum checked,
+// energy charged, stars, rewards, hero and team levels, stage progress and the record key), the paid settlement
+// card, and the battle records kept by key.
+//
+// The open battle lives in the role's state under "battle"; a new start replaces it, and a result closes it. A
+// result that is sent again after a broken link gets the first answer from the server's kept replies, so it is
+// never settled twice.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Random.h"
+#include "common/BattleChecksum.h"
+#include "common/Masking.h"
+#include "common/RecordCompression.h"
+#include "common/tables/Cells.h"
+#include "protocol/combat.pb.h"
+#include "protocol/error_code.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "standin/server/role/Role.h"
+#include "tables/ziv_battle_data.pb.h"
+#include "tables/ziv_dungeon_data.pb.h"
+#include "tables/ziv_hero_data.pb.h"
+#include "tables/ziv_team_data.pb.h"
+
+namespace standin {
+
+namespace {
+
+// The reward items that stand for amounts and never enter the bag.
+constexpr std::int32_t kTeamExpItem = 50001;
+constexpr std::int32_t kGoldItem = 50002;
+constexpr std::int32_t kDiamondItem = 50003;
+constexpr std::int32_t kHeroExpItem = 50004;
+constexpr std::int32_t kSkillPointItem = 50005;
+
+constexpr int kVictory = 1;
+constexpr int kTreasureStage = 1;
+constexpr int kCardAward = 1;
+constexpr int kCardShow = 0;
+constexpr int kPayInGold = 1;
+constexpr int kPayCardPrice = 20;  // diamonds
+constexpr std::string_view kRecordPrefix = "battle-record:";
+
+// Masked attribute flags, as the client reads them.
+enum Flag : int {
+    HpMax = 1,
+    AtkSpeed = 2,
+    Atk = 3,
+    Def = 4,
+    Crit = 5,
+    Block = 6,
+    DefBreak = 7,
+    Evasion = 8,
+    FightBack = 9,
+    ReduceHarm = 10,
+    RealHarm = 11,
+    AntiStun = 12,
+    AntiSilent = 13,
+    AntiChaos = 14,
+    AntiStone = 15,
+    AntiPoly = 16,
+    AntiTaunt = 17,
+    AntiSleep = 18,
+    Tenacity = 19,
+    AtkBreak = 20,
+    SuckBlood = 21,
+    HitRate = 22,
+    Hp = 23,
+    AntiArmBreak = 24,
+    AntiPoison = 25,
+    AntiBurn = 26,
+    AntiBleed = 27,
+};
+
+// The attributes of one table row, by flag; the last four resistances of a base row are stored in tenths.
+template <class Row>
+std::array<double, 28> attrsOf(const Row& row, double resistanceScale) {
+    std::array<double, 28> a{};
+    a[HpMax] = row.hp_max();
+    a[AtkSpeed] = row.atk_speed();
+    a[Atk] = row.atk();
+    a[Def] = row.pdef();
+    a[Crit] = row.crit();
+    a[Block] = row.block();
+    a[DefBreak] = row.def_break();
+    a[Evasion] = row.evasion();
+    a[FightBack] = row.fight_back();
+    a[ReduceHarm] = row.reduce_harm();
+    a[RealHarm] = row.real_harm();
+    a[AntiStun] = row.anti_stun();
+    a[AntiSilent] = row.anti_silent();
+    a[AntiChaos] = row.anti_chaos();
+    a[AntiStone] = row.anti_stone();
+    a[AntiPoly] = row.anti_polymorph();
+    a[AntiTaunt] = row.anti_taunt();
+    a[AntiSleep] = row.anti_sleep();
+    a[Tenacity] = row.tought();
+    a[AtkBreak] = row.break_atk();
+    a[SuckBlood] = row.suck_blood();
+    a[HitRate] = row.stare();
+    a[AntiArmBreak] = row.anti_breakarmour() / resistanceScale;
+    a[AntiPoison] = row.anti_poisoning() / resistanceScale;
+    a[AntiBurn] = row.anti_burn() / resistanceScale;
+    a[AntiBleed] = row.anti_bleed() / resistanceScale;
+    return a;
+}
+
+// A hero's battle attributes at its level: the base row and the growth of every level above 1. Its hit points at
+// the start (flag 23) are full.
+std::array<double, 28> heroAttrs(Request& request, const pb::hero_info& hero) {
+    const auto& table = request.core().tables.get<tbl::ziv_hero_data>();
+    std::array<double, 28> total{};
+    for (const auto& row : table.base_attr_rows())
+        if (row.base_id() == hero.base_id()) total = attrsOf(row, 10);
+    for (const auto& row : table.attr_grow_rows())
+        if (row.base_id() == hero.base_id()) {
+            const auto grow = attrsOf(row, 1);
+            for (std::size_t i = 0; i < total.size(); ++i)
+                total[i] += grow[i] * std::max(0, hero.lev() - 1);
+        }
+    total[Hp] = total[HpMax];
+    return total;
+}
+
+const pb::hero_info* heroOf(const Role& role, std::int32_t baseId) {
+    for (const auto& hero : role.snapshot.hero_info().heros())
+        if (hero.base_id() == baseId) return &hero;
+    return nullptr;
+}
+
+const tbl::ziv_dungeon_data::ziv_base_data_unit* stageOf(Request& request, int id, int diff) {
+    for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().base_data_rows())
+        if (row.id() == id && row.diff() == diff) return &row;
+    return nullptr;
+}
+
+bool hasDefinition(Request& request, int id, int subId) {
+    for (const auto& row : request.core().tables.get<tbl::ziv_battle_data>().init_data_rows())
+        if (row.id() == id && row.sub_id() == subId) return true;
+    return false;
+}
+
+google::protobuf::RepeatedPtrField<pb::dungeon_base_schedule>& progressOf(Role& role, int diff) {
+    auto& dungeons = *role.snapshot.mutable_dungeon_info();
+    if (diff == 2) return *dungeons.mutable_progs_hard();
+    if (diff == 3) return *dungeons.mutable_progs_nightmare();
+    return *dungeons.mutable_progs_normal();
+}
+
+pb::dungeon_base_schedule* scheduleOf(Role& role, int id, int diff) {
+    for (auto& entry : progressOf(role, diff))
+        if (entry.dunid() == id) return &entry;
+    return nullptr;
+}
+
+pb::combat_gem::gem_type randomColour(base::Random& random) {
+    const double r = random.unit();
+    if (r < 0.3) return pb::combat_gem::red;
+    if (r < 0.6) return pb::combat_gem::blue;
+    if (r < 0.85) return pb::combat_gem::purple;
+    if (r < 0.9) return pb::combat_gem::red_turbo;
+    if (r < 0.95) return pb::combat_gem::blue_turbo;
+    return pb::combat_gem::color;
+}
+
+// The opening board: 10 to 19 stones, the first three of one plain colour so that a chain can always be drawn.
+void fillStones(Request& request, pb::combat_start_rsp& response) {
+    auto& random = request.random();
+    const auto opening = static_cast<int>(random.between(10, 19));
+    const auto chain = static_cast<pb::combat_gem::gem_type>(random.between(1, 3));
+    for (int i = 1; i <= opening; ++i) {
+        auto& gem = *response.add_init_gems();
+        gem.set_id(static_cast<std::uint32_t>(i));
+        gem.set_type(i <= 3 ? chain : randomColour(random));
+    }
+    constexpr int kBackup = 300;
+    for (int i = 1; i <= kBackup; ++i) {
+        auto& gem = *response.add_backup_gems();
+        gem.set_id(static_cast<std::uint32_t>(i));
+        gem.set_type(randomColour(random));
+    }
+    for (int taken = 0; taken < kBackup;) {
+        const auto size = static_cast<int>(random.between(3, 9));
+        response.add_round_gems(size);
+        taken += size;
+    }
+}
+
+pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
+    Role& role = request.role();
+    const auto& info = req.info();
+    const int id = info.dun_id();
+    const int diff = info.dun_difficulty();
+    if (!hasDefinition(request, id, diff)) throw Refused(pb::msg_ret::err_combat_start);
+    if (const auto* stage = stageOf(request, id, diff)) {
+        if (static_cast<int>(role.assets().physical()) < stage->physical_cost())
+            throw Refused(pb::msg_ret::err_not_physical);
+        const auto* schedule = scheduleOf(role, id, diff);
+        if (stage->remaining_number() > 0 && schedule && schedule->num() >= stage->remaining_number())
+            throw Refused(pb::msg_ret::err_not_enough_num);
+    }
+    pb::combat_start_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    const auto seed = static_cast<std::int32_t>(request.random().between(1, 2000000000));
+    const std::int64_t mask = request.random().between(1, 0x7fffffff);
+    response.set_rand_seed(seed);
+    response.set_encrypt_mask(mask);
+    *response.mutable_info() = info;
+
+    auto& self = *response.mutable_self_info();
+    bool anyHero = false;
+    for (const auto& placed : role.snapshot.team_info().combat_info().heroes()) {
+        const pb::hero_info* hero = heroOf(role, placed.hero_id());
+        if (!hero) continue;
+        anyHero = true;
+        auto& entry = *self.add_heroes();
+        entry.set_hero_id(hero->base_id());
+        const auto attrs = heroAttrs(request, *hero);
+        for (int flag = HpMax; flag <= AntiBleed; ++flag) {
+            auto& attr = *entry.add_attrs();
+            attr.set_name(static_cast<pb::attr_name>(flag));
+            attr.set_val(common::maskValue(attrs[static_cast<std::size_t>(flag)], mask));
+        }
+    }
+    if (!anyHero) throw Refused(pb::msg_ret::err_combat_no_hero_set);
+    for (const auto& skill : role.snapshot.team_info().skills()) {
+        auto& entry = *self.add_team_skills();
+        entry.set_id(common::maskValue(skill.id(), mask));
+        entry.set_lev(common::maskValue(skill.lev(), mask));
+    }
+    fillStones(request, response);
+
+    // A treasure stage shows one drop per hit, from its reward list; diamonds are counted in hundredths.
+    if (const auto* stage = stageOf(request, id, diff); stage && stage->dun_type() == kTreasureStage) {
+        for (const auto baseId : common::tables::idList(stage->reward_list(), ",")) {
+            auto& item = *response.mutable_info()->add_items();
+            item.set_base_id(static_cast<std::int32_t>(baseId));
+            item.set_quantity(baseId == kDiamondItem ? 250 : 100);
+        }
+    }
+    *response.mutable_assets() = role.fullAssets();
+    role.state["battle"] = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}};
+    return response;
+}
+
+// Team experience raises the level through the table's experience per level.
+void addTeamExp(Request& request, Role& role, int amount) {
+    auto& team = *role.snapshot.mutable_base_info()->mutable_team_base();
+    int lev = team.lev();
+    int exp = team.exp() + amount;
+    const auto& rows = request.core().tables.get<tbl::ziv_team_data>().upgrade_data_rows();
+    for (bool rose = true; rose;) {
+        rose = false;
+        for (const auto& row : rows)
+            if (row.lev() == lev + 1 && row.exp() > 0 && exp >= row.exp()) {
+                exp -= row.exp();
+                ++lev;
+                rose = true;
+                break;
+            }
+    }
+    team.set_lev(lev);
+    team.set_exp(exp);
+    role.snapshot.mutable_team_info()->mutable_base()->set_lev(lev);
+    role.snapshot.mutable_team_info()->mutable_base()->set_exp(exp);
+}
+
+// Experience onto a hero, level by level, never past the team level.
+void addHeroExp(Request& request, Role& role, pb::hero_info& hero, int exp) {
+    const int cap = role.snapshot.base_info().team_base().lev();
+    const auto& rows = request.core().tables.get<tbl::ziv_hero_data>().lev_up_rows();
+    auto need = [&](int lev) {
+        for (const auto& row : rows)
+            if (row.lev() == lev) return std::max(1, row.exp());
+        return 1;
+    };
+    int lev = hero.lev();
+    std::int64_t total = hero.exp() + exp;
+    while (lev < cap && total >= need(lev + 1)) {
+        total -= need(lev + 1);
+        ++lev;
+    }
+    if (lev >= cap) total = std::min<std::int64_t>(total, need(cap + 1) - 1);
+    hero.set_lev(lev);
+    hero.set_exp(static_cast<std::int32_t>(total));
+}
+
+pb::item_info amountItem(std::int32_t baseId, int quantity) {
+    pb::item_info item;
+    item.set_base_id(baseId);
+    item.set_quantity(quantity);
+    return item;
+}
+
+// One row of settlement cards: the prize and three others only shown.
+void dealCards(google::protobuf::RepeatedPtrField<pb::combat_award_card>& to, const pb::item_info& prize,
+               const std::vector<std::int32_t>& shown) {
+    auto& award = *to.Add();
+    award.set_is_award(kCardAward);
+    *award.mutable_card_info() = prize;
+    for (int i = 0; i < 3; ++i) {
+        auto& card = *to.Add();
+        card.set_is_award(kCardShow);
+        const std::int32_t baseId = shown.empty() ? kGoldItem : static_cast<std::int32_t>(shown[i % shown.size()]);
+        *card.mutable_card_info() = amountItem(baseId, baseId == kGoldItem ? 500 : 1);
+    }
+}
+
+pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req) {
+    Role& role = request.role();
+    auto& battle = role.state["battle"];
+    if (!battle.is_object() || !battle.value("open", false)) throw Refused(pb::msg_ret::err_combat_start);
+    const auto& outcome = req.combat_result();
+    const auto seed = battle["seed"].get<std::int32_t>();
+    if (outcome.rand_seed() != seed) throw Refused(pb::msg_ret::failed);
+    if (outcome.checksum() !=
+        common::battleResultChecksum(common::battleResultText(seed, outcome.combat_result(), outcome.dead_nums())))
+        throw Refused(pb::msg_ret::failed);
+    const int id = battle["id"].get<int>();
+    const int diff = battle["diff"].get<int>();
+    const bool won = outcome.combat_result() == kVictory;
+    battle["open"] = false;
+
+    pb::combat_result_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    const std::string key =
+        std::to_string(role.key.account) + "-" + std::to_string(role.key.zone) + "-" + std::to_string(role.allotId());
+    response.set_record_key(key);
+    auto& assets = role.assets();
+    const auto* stage = stageOf(request, id, diff);
+    if (stage) {
+        const int cost = won ? stage->physical_cost() : stage->physical_cost_fail();
+        assets.set_physical(static_cast<std::uint32_t>(std::max<std::int64_t>(0, assets.physical() - cost)));
+    }
+    if (won) {
+        const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;
+        response.set_stars_num(stars);
+        const int level = std::max(1, role.snapshot.base_info().team_base().lev());
+        const int gold = 100 + 20 * level;
+        const int skillPoints = 1;
+        const int teamExp = stage ? std::max(1, stage->physical_cost()) * 6 : 10;
+        const int heroExp = 30 + 5 * level;
+        *response.add_must() = amountItem(kGoldItem, gold);
+        *response.add_must() = amountItem(kSkillPointItem, skillPoints);
+        assets.set_coin(assets.coin() + static_cast<std::uint32_t>(gold));
+        assets.set_skill_point(assets.skill_point() + static_cast<std::uint32_t>(skillPoints));
+        *response.add_reward_info() = amountItem(kTeamExpItem, teamExp);
+        *response.add_reward_info() = amountItem(kHeroExpItem, heroExp);
+
+        // The free card's prize is the first item of the stage's reward list, which also enters the bag.
+        const auto rewards = stage ? common::tables::idList(stage->reward_list(), ",") : std::vector<std::int32_t>{};
+        pb::item_info prize = amountItem(kGoldItem, gold);
+        for (const auto baseId : rewards) {
+            if (baseId == kGoldItem || baseId == kDiamondItem) continue;
+            prize = role.addItem(static_cast<std::int32_t>(baseId), 1);
+            prize.set_quantity(1);
+            *response.add_reward_info() = prize;
+            break;
+        }
+        dealCards(*response.mutable_free_reward_info(), prize, rewards);
+        // The paid card: the last item of the list, given when the player pays for it.
+        const std::int32_t paid = rewards.empty() ? kDiamondItem : static_cast<std::int32_t>(rewards.back());
+        dealCards(*response.mutable_pay_reward_info(), amountItem(paid, 1), rewards);
+        response.mutable_pay_card_loss_info()->set_type(2);
+        response.mutable_pay_card_loss_info()->set_loss_value(kPayCardPrice);
+        battle["payCard"] = paid;
+
+        addTeamExp(request, role, teamExp);
+        for (const auto& placed : role.snapshot.team_info().combat_info().heroes())
+            for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros())
+                if (hero.base_id() == placed.hero_id()) {
+                    addHeroExp(request, role, hero, heroExp);
+                    auto& upgrade = *response.add_hero_upgrades();
+                    upgrade.set_id(hero.base_id());
+                    upgrade.set_lev(hero.lev());
+                    upgrade.set_exp(hero.exp());
+                }
+        *response.mutable_team_base() = role.snapshot.base_info().team_base();
+
+        if (stage) {
+            auto* schedule = scheduleOf(role, id, diff);
+            if (!schedule) {
+                schedule = progressOf(role, diff).Add();
+                schedule->set_dunid(id);
+            }
+            schedule->set_grade(std::max(schedule->grade(), stars));
+            schedule->set_num(schedule->num() + 1);
+            pb::ext_info ext;
+            auto& dungeon = *ext.mutable_dungeon_info();
+            dungeon.set_is_filled(1);
+            dungeon.mutable_base()->set_dungeon_id(id);
+            dungeon.mutable_base()->set_dungeon_difficulty(diff);
+            dungeon.set_grade(schedule->grade());
+            dungeon.set_number(schedule->num());
+            request.attach(ext);
+        }
+    }
+    *response.mutable_assets() = role.fullAssets();
+    return response;
+}
+
+// The paid settlement card of the last won battle: charged once, and refused after that.
+pb::combat_pay_card_rsp payCard(Request& request, const pb::combat_pay_card_req&) {
+    Role& role = request.role();
+    auto& battle = role.state["battle"];
+    if (!battle.is_object() || !battle.contains("payCard")) throw Refused(pb::msg_ret::failed);
+    auto& assets = role.assets();
+    if (assets.gold() < static_cast<std::uint32_t>(kPayCardPrice)) throw Refused(pb::msg_ret::err_not_enough_gold);
+    assets.set_gold(assets.gold() - static_cast<std::uint32_t>(kPayCardPrice));
+    const auto baseId = battle["payCard"].get<std::int32_t>();
+    battle.erase("payCard");
+    pb::combat_pay_card_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    if (baseId == kDiamondItem) {
+        assets.set_gold(assets.gold() + 50);
+        *response.add_reward_info() = amountItem(kDiamondItem, 50);
+    } else {
+        pb::item_info item = role.addItem(baseId, 1);
+        item.set_quantity(1);
+        *response.add_reward_info() = item;
+    }
+    *response.mutable_assets() = role.fullAssets();
+    return response;
+}
+
+std::string toHex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char c : bytes) {
+        text.push_back(kDigits[c >> 4]);
+        text.push_back(kDigits[c & 15]);
+    }
+    return text;
+}
+
+std::string fromHex(std::string_view text) {
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+    std::string bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes.push_back(static_cast<char>(digit(text[i]) << 4 | digit(text[i + 1])));
+    return bytes;
+}
+
+// Records are kept by key, bytes and both lengths untouched, for every player of the server.
+pb::combat_record_rsp record(Request& request, const pb::combat_record_req& req) {
+    pb::combat_record_rsp response;
+    response.set_type(req.type());
+    const std::string key = std::string(kRecordPrefix) + req.record_key();
+    auto& store = request.core().store;
+    if (req.type() == 1) {
+        if (req.record_key().empty() || req.bin_content().size() > common::kMaxRecordLength)
+            throw Refused(pb::msg_ret::failed);
+        const nlohmann::json kept = {
+            {"bin", toHex(req.bin_content())}, {"before", req.size_before_zip()}, {"after", req.size_after_zip()}};
+        store.setMeta(key, kept.dump());
+        response.set_ret(pb::msg_ret::success);
+        return response;
+    }
+    if (req.type() != 2) throw Refused(pb::msg_ret::failed);
+    const auto kept = store.meta(key);
+    if (!kept) throw Refused(pb::msg_ret::err_combat_record_expire);
+    const auto value = nlohmann::json::parse(*kept, nullptr, false);
+    if (!value.is_object()) throw Refused(pb::msg_ret::err_combat_record_expire);
+    response.set_bin_content(fromHex(value.value("bin", std::string())));
+    response.set_size_before_zip(value.value("before", 0));
+    response.set_size_after_zip(value.value("after", 0));
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+const Handlers handlers([](Registry& r) {
+    r.on(start);
+    r.on(result);
+    r.on(payCard);
+    r.on(record);
+});
+
+}  // namespace
+}  // namespace standin

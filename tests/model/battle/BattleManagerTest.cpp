@@ -1,0 +1,412 @@
+#include "model/battle/BattleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../team/TeamFixture.h"
+#include "base/LiteralReader.h"
+#include "common/BattleChecksum.h"
+#include "common/Masking.h"
+#include "common/RecordCompression.h"
+#include "engine/ui/Label.h"
+#include "framework/Alert.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/Notifier.h"
+#include "model/battle/BattleKeys.h"
+#include "model/battle/BattleRunner.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
+#include "protocol/combat.pb.h"
+#include "protocol/error_code.pb.h"
+#include "tables/ziv_battle_data.pb.h"
+#include "tables/ziv_item_data.pb.h"
+#include "tables/ziv_skill_argument.pb.h"
+#include "tables/ziv_skill_data_convert_2.pb.h"
+
+namespace test {
+namespace {
+
+using model::BattleManager;
+
+// A battle without a scene that counts what the manager asks of it.
+class CountingRunner : public model::BattleRunner {
+public:
+    void beginBattle() override { ++begun; }
+    void endBattle() override { ++ended; }
+    model::BattleSummary summary() override { return battleSummary; }
+    int enemyHurtTimes() override { return hits; }
+    void clearStatistics() override {}
+    void resetRecord(const model::BattleRecordInit& init) override { record = init; }
+    std::string generateReport() override { return report; }
+    void setTimeScale(double value) override { scale = value; }
+
+    int begun = 0;
+    int ended = 0;
+    int hits = 0;
+    double scale = 1;
+    model::BattleSummary battleSummary;
+    model::BattleRecordInit record;
+    std::string report = "reportData = {version=\"1.0\",id=1001,subId=1,pvType=1}; return reportData";
+};
+
+// The stage 1001 of the sample battles, started with the lead hero in the normal formation.
+class BattleManagerTest : public TeamFixture {
+protected:
+    void SetUp() override {
+        TeamFixture::SetUp();
+        tbl::ziv_battle_data definitions;
+        auto* stage = definitions.add_init_data_rows();
+        stage->set_id(1001);
+        stage->set_sub_id(1);
+        stage->set_battle_type(model::BattleType::DUNGEON);
+        stage->set_settlement_type(2);
+        stage->set_monster_list("{300001,1}");
+        stage->set_max_round(30);
+        writeTable("ziv_battle_data.dat", definitions);
+        writeTable("ziv_skill_data_convert_2.dat", tbl::ziv_skill_data_convert_2());
+        writeTable("ziv_skill_argument.dat", tbl::ziv_skill_argument());
+        tbl::ziv_item_data items;
+        for (auto [id, type] : {std::pair{40001, 0}, std::pair{40002, 0}, std::pair{50001, 12}, std::pair{50002, 14},
+                                std::pair{50003, 15}, std::pair{50004, 13}, std::pair{50005, 18}}) {
+            auto* row = items.add_normal_item_rows();
+            row->set_base_id(id);
+            row->set_name("Item " + std::to_string(id));
+            row->set_item_type(type);
+        }
+        writeTable("ziv_item_data.dat", items);
+        own({kLead});
+        pb::team_base_info base;
+        base.set_lev(20);
+        model::TeamManager::getInstance()._freshTeamInfoBySrv(model::TeamType::Normal, base, line({{1, kLead}}), {},
+                                                              {});
+        battles().setRunner(&runner);
+        auto& bus = framework::Notifier::getInstance();
+        for (const auto* event : {&CmdName::BATTLE_RSP_START, &CmdName::BATTLE_RSP_RESULT, &CmdName::BATTLE_RSP_END,
+                                  &CmdName::BATTLE_RSP_GET_GEM, &CmdName::DUNGEON_UPDATE_RAIDS})
+            bus.regist(*event, {owner, std::string(event->name), [this, event] { heard.emplace_back(event->name); }});
+        bus.regist(CmdName::BATTLE_PAY_LOTTERY_RSP,
+                   {owner, "pay", [this](int code) { heard.push_back("pay " + std::to_string(code)); }});
+    }
+    void TearDown() override {
+        battles().setRunner(nullptr);
+        TeamFixture::TearDown();
+    }
+
+    static BattleManager& battles() { return BattleManager::getInstance(); }
+
+    static void addGems(google::protobuf::RepeatedPtrField<pb::combat_gem>* to, int count) {
+        for (int i = 1; i <= count; ++i) {
+            auto* gem = to->Add();
+            gem->set_id(static_cast<std::uint32_t>(i));
+            gem->set_type(static_cast<pb::combat_gem::gem_type>(1 + i % 3));
+        }
+    }
+
+    static constexpr std::int64_t kMask = 987654;
+    static constexpr int kSeed = 4242;
+
+    // Starts stage 1001 at difficulty 1 and answers it.
+    void enter() {
+        battles().reqBattleStart(1001, 1);
+        pb::combat_start_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        reply.set_rand_seed(kSeed);
+        reply.set_encrypt_mask(kMask);
+        addGems(reply.mutable_init_gems(), 12);
+        addGems(reply.mutable_backup_gems(), 30);
+        for (int size : {8, 10, 9})
+            reply.add_round_gems(size);
+        auto* hero = reply.mutable_self_info()->add_heroes();
+        hero->set_hero_id(kLead);
+        for (auto [flag, value] : {std::pair{pb::hp_max, 1500.0}, std::pair{pb::hp, 1500.0}}) {
+            auto* attr = hero->add_attrs();
+            attr->set_name(flag);
+            attr->set_val(common::maskValue(value, kMask));
+        }
+        battles().onBattleStartRsp(reply.SerializeAsString());
+    }
+
+    static pb::item_info item(int id, int baseId, int quantity) {
+        pb::item_info info;
+        info.set_id(id);
+        info.set_base_id(baseId);
+        info.set_quantity(quantity);
+        return info;
+    }
+
+    static std::string recordReply(std::string_view text) {
+        pb::combat_record_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        reply.set_type(2);
+        const auto packed = common::compressRecord(text);
+        reply.set_bin_content(packed->cs);
+        reply.set_size_before_zip(static_cast<std::int32_t>(packed->sourceLen));
+        reply.set_size_after_zip(static_cast<std::int32_t>(packed->compressLen));
+        return reply.SerializeAsString();
+    }
+
+    // The text of the shared toast, which a case empties first.
+    static std::string shownToast() { return framework::Alert::getInstance().label()->text(); }
+    static void clearToast() { framework::Alert::getInstance().label()->setText(""); }
+
+    CountingRunner runner;
+    std::vector<std::string> heard;
+};
+
+TEST_F(BattleManagerTest, AStartSendsOneRequestAndItsReplyEntersTheBattleWithMaskedHeroes) {
+    battles().reqBattleStart(1001, 1);
+    battles().reqBattleStart(1001, 1);
+    const auto requests = sentOf<pb::combat_start_req>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].info().type(), pb::combat_info::normal_dungeon);
+    EXPECT_EQ(requests[0].info().dun_id(), 1001);
+    EXPECT_EQ(requests[0].info().dun_difficulty(), 1);
+    sent.clear();
+    // A server error ends the wait for the start reply.
+    framework::Notifier::getInstance().dispatchCmd(CmdName::ERR_SERVER, std::string("failed"));
+    enter();
+    EXPECT_TRUE(battles().isBattle());
+    EXPECT_EQ(runner.begun, 1);
+    EXPECT_EQ(heard, std::vector<std::string>{"CmdName.BATTLE_RSP_START"});
+    EXPECT_EQ(battles().getInitGemLen(), 12);
+    EXPECT_EQ(battles().getWaveIndex(), 1);
+    const auto& self = battles().getStartData()->selfRoleData.heroDict;
+    ASSERT_EQ(self.count(kLead), 1u);
+    EXPECT_DOUBLE_EQ(self.at(kLead).getEncryptAttrData().getAttr(23).value_or(0), 1500);
+    // A start reply while the battle runs changes nothing.
+    pb::combat_start_rsp late;
+    late.set_ret(pb::msg_ret::success);
+    battles().onBattleStartRsp(late.SerializeAsString());
+    EXPECT_EQ(runner.begun, 1);
+}
+
+TEST_F(BattleManagerTest, WithoutTheBattlesSceneNoBattleStarts) {
+    battles().setRunner(nullptr);
+    battles().reqBattleStart(1001, 1);
+    battles().reqBattlePlot();
+    EXPECT_TRUE(sentOf<pb::combat_start_req>().empty());
+    EXPECT_FALSE(battles().isBattle());
+    EXPECT_EQ(toasts, std::vector<std::string>(2, "This feature is not yet unlocked, please stay tuned. "));
+}
+
+TEST_F(BattleManagerTest, TheRefillQueueCyclesByGroupAndAResetDropsTheRestOfItsLastGroup) {
+    enter();
+    const auto reset = battles().getResetGemSeq(19);
+    ASSERT_EQ(reset.size(), 19u);
+    EXPECT_EQ(reset.front().id, 1);
+    EXPECT_EQ(reset.back().id, 19);
+    // The third group was drawn whole: the next refill is the first group again, 27 gems in, wrapping at 30.
+    const auto next = battles().getWaitNextSeqGem();
+    ASSERT_EQ(next.size(), 8u);
+    EXPECT_EQ(next[0].id, 28);
+    EXPECT_EQ(next[3].id, 1);
+}
+
+TEST_F(BattleManagerTest, AGemRefillReplacesTheQueueOnlyOnSuccess) {
+    enter();
+    for (int code : {pb::msg_ret::failed, pb::msg_ret::err_cfg_illegal}) {
+        pb::combat_gem_rsp refused;
+        refused.set_ret(code);
+        addGems(refused.mutable_backup_gems(), 5);
+        battles().onGetGemRsp(refused.SerializeAsString());
+        EXPECT_EQ(battles().getWaitGemList().size(), 30u) << code;
+    }
+    pb::combat_gem_rsp refill;
+    refill.set_ret(pb::msg_ret::success);
+    addGems(refill.mutable_backup_gems(), 5);
+    refill.add_round_gems(5);
+    battles().onGetGemRsp(refill.SerializeAsString());
+    EXPECT_EQ(battles().getWaitGemList().size(), 5u);
+    EXPECT_EQ(heard.back(), "CmdName.BATTLE_RSP_GET_GEM");
+}
+
+TEST_F(BattleManagerTest, AWantOfEnergyOffersEnergyAndOtherRefusalsToastTheirText) {
+    battles().reqBattleStart(1001, 1);
+    pb::combat_start_rsp refused;
+    refused.set_ret(pb::msg_ret::err_not_physical);
+    battles().onBattleStartRsp(refused.SerializeAsString());
+    EXPECT_FALSE(battles().isBattle());
+    EXPECT_EQ(heard, std::vector<std::string>{"CmdName.DUNGEON_UPDATE_RAIDS"});
+    EXPECT_FALSE(battles().isWaitRsp());
+}
+
+TEST_F(BattleManagerTest, TheResultCarriesTheChecksumAndItsReplyFillsTheSettlement) {
+    enter();
+    runner.battleSummary.deadNums = 1;
+    runner.battleSummary.killedMonsters = {{300001, 2}};
+    battles().reqBattleResult(model::BattleResultType::VICTORY);
+    const auto results = sentOf<pb::combat_result_req>();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& outcome = results[0].combat_result();
+    EXPECT_EQ(outcome.rand_seed(), kSeed);
+    EXPECT_EQ(outcome.dead_nums(), 1);
+    EXPECT_EQ(outcome.checksum(),
+              common::battleResultChecksum(common::battleResultText(kSeed, model::BattleResultType::VICTORY, 1)));
+    ASSERT_EQ(outcome.killed_monsters_size(), 1);
+    // A broken link's Retry sends the same result again.
+    battles().sendLastPkg();
+    ASSERT_EQ(sentOf<pb::combat_result_req>().size(), 2u);
+    EXPECT_EQ(sentOf<pb::combat_result_req>()[1].SerializeAsString(), results[0].SerializeAsString());
+
+    pb::combat_result_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_record_key("k-1");
+    reply.set_stars_num(2);
+    *reply.add_must() = item(0, 50002, 340);
+    *reply.add_must() = item(0, 50005, 1);
+    *reply.add_reward_info() = item(0, 50001, 36);
+    *reply.add_reward_info() = item(0, 50004, 130);
+    *reply.add_reward_info() = item(0, 50003, 5);  // diamonds are no free award outside a treasure stage
+    *reply.add_reward_info() = item(77, 40001, 1);
+    for (int award : {1, 0, 0, 0}) {
+        auto* card = reply.add_free_reward_info();
+        card->set_is_award(award);
+        *card->mutable_card_info() = item(77, 40001, 1);
+    }
+    reply.mutable_pay_card_loss_info()->set_type(2);
+    reply.mutable_pay_card_loss_info()->set_loss_value(20);
+    battles().onBattleResultRsp(reply.SerializeAsString());
+    const auto& data = battles().getBattleResultData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->numStars, 2);
+    EXPECT_EQ(data->gold, 340);
+    EXPECT_EQ(data->skillPoint, 1);
+    EXPECT_EQ(data->exp, 36);
+    EXPECT_EQ(data->heroExp, 130);
+    ASSERT_EQ(data->itemList.size(), 1u);
+    EXPECT_EQ(data->itemList[0]->mode->base_id, 40001);
+    EXPECT_EQ(data->freeAwardList.size(), 4u);
+    EXPECT_EQ(data->payCardCostValue, 20);
+    EXPECT_EQ(battles().getRecordKey(), "k-1");
+    EXPECT_EQ(heard.back(), "CmdName.BATTLE_RSP_RESULT");
+    // Once answered, Retry has no result to send again.
+    sent.clear();
+    battles().reqBattleEnd();
+    EXPECT_EQ(heard.back(), "CmdName.BATTLE_RSP_END");
+    EXPECT_FALSE(battles().isBattle());
+    EXPECT_TRUE(battles().getBattleResultData());
+}
+
+TEST_F(BattleManagerTest, ARefusedResultOffersOnlyToLeave) {
+    enter();
+    battles().reqBattleResult(model::BattleResultType::VICTORY);
+    pb::combat_result_rsp refused;
+    refused.set_ret(pb::msg_ret::failed);
+    battles().onBattleResultRsp(refused.SerializeAsString());
+    EXPECT_FALSE(battles().getBattleResultData());
+    EXPECT_TRUE(battles().isBattle());
+}
+
+TEST_F(BattleManagerTest, APaidCardFillsThePaidListAndARefusalIsHeardToo) {
+    battles().reqLotteryPayCard();
+    pb::combat_pay_card_rsp refused;
+    refused.set_ret(pb::msg_ret::err_not_enough_gold);
+    battles().onBattleLotteryPayRsp(refused.SerializeAsString());
+    EXPECT_FALSE(battles().hasPayAwards());
+    EXPECT_EQ(heard.back(), "pay " + std::to_string(pb::msg_ret::err_not_enough_gold));
+    battles().reqLotteryPayCard();
+    pb::combat_pay_card_rsp paid;
+    paid.set_ret(pb::msg_ret::success);
+    *paid.add_reward_info() = item(90, 40002, 1);
+    *paid.add_reward_info() = item(0, 50002, 100);  // a currency never enters the bag
+    battles().onBattleLotteryPayRsp(paid.SerializeAsString());
+    EXPECT_TRUE(battles().hasPayAwards());
+    EXPECT_EQ(heard.back(), "pay 0");
+}
+
+// Downloaded records come from another client: damaged bytes, lying lengths, old versions and records that name
+// no battle of this client are refused before any battle is entered.
+TEST_F(BattleManagerTest, ADownloadedRecordIsCheckedBeforeTheReplayIsEntered) {
+    const std::string good =
+        "reportData = {version=\"1.0\",id=1001,subId=1,pvType=1,"
+        "fighter={[1]={{fighterList={{id=1,position=1,baseInfo={id=10000,hp=1500,totalHp=1500,modelId=30000}}}}}}};"
+        " return reportData";
+    struct Case {
+        std::string name;
+        std::string reply;
+        std::string toast;
+    };
+    pb::combat_record_rsp damaged;
+    damaged.ParseFromString(recordReply(good));
+    damaged.mutable_bin_content()->replace(4, 6, "garble");
+    pb::combat_record_rsp lying;
+    lying.ParseFromString(recordReply(good));
+    lying.set_size_before_zip(2000000000);
+    std::string unknownBattle = good;
+    unknownBattle.replace(unknownBattle.find("1001"), 4, "7777");
+    std::string old = good;
+    old.replace(old.find("1.0"), 3, "0.9");
+    const std::vector<Case> cases = {
+        {"damaged", damaged.SerializeAsString(), "View recording error"},
+        {"lying", lying.SerializeAsString(), "View recording error"},
+        {"not a table", recordReply("return 5"), "View recording error"},
+        {"unknown battle", recordReply(unknownBattle), "View recording error"},
+        {"no fighters", recordReply("reportData = {version=\"1.0\",id=1001,subId=1}; return reportData"),
+         "View recording error"},
+        {"old", recordReply(old), "Picture not found"},
+    };
+    for (const auto& c : cases) {
+        clearToast();
+        battles().reqHandleRecord(2, "k");
+        battles().onBattleRecordRsp(c.reply);
+        EXPECT_EQ(shownToast(), c.toast) << c.name;
+        EXPECT_FALSE(battles().isBattle()) << c.name;
+        EXPECT_EQ(runner.begun, 0) << c.name;
+    }
+
+    clearToast();
+    battles().reqHandleRecord(2, "k");
+    battles().onBattleRecordRsp(recordReply(good));
+    EXPECT_EQ(shownToast(), "");
+    EXPECT_TRUE(battles().isBattle());
+    EXPECT_TRUE(battles().getIsOB());
+    EXPECT_EQ(battles().getMaxSpeed(), BattleManager::kReplayMaxSpeed);
+    battles().reqBattleEnd();
+    EXPECT_TRUE(battles().getIsOB());
+    battles().reqObserveAgain();
+    EXPECT_EQ(runner.begun, 2);
+}
+
+TEST_F(BattleManagerTest, AnExpiredRecordToastsTheServersText) {
+    battles().reqHandleRecord(2, "gone");
+    ASSERT_EQ(sentOf<pb::combat_record_req>().size(), 1u);
+    EXPECT_EQ(sentOf<pb::combat_record_req>()[0].record_key(), "gone");
+    pb::combat_record_rsp expired;
+    expired.set_ret(pb::msg_ret::err_combat_record_expire);
+    battles().onBattleRecordRsp(expired.SerializeAsString());
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_FALSE(battles().isBattle());
+}
+
+TEST_F(BattleManagerTest, AnUploadPacksTheReportWithBothLengths) {
+    enter();
+    battles().reqHandleRecord(1, "k-9");
+    const auto uploads = sentOf<pb::combat_record_req>();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].type(), 1);
+    EXPECT_EQ(uploads[0].size_before_zip(), static_cast<int>(runner.report.size()));
+    common::SCompressStrData holder{uploads[0].bin_content(), static_cast<std::uint32_t>(uploads[0].size_before_zip()),
+                                    static_cast<std::uint32_t>(uploads[0].size_after_zip())};
+    EXPECT_EQ(common::uncompressRecord(holder), runner.report);
+}
+
+TEST_F(BattleManagerTest, SpeedAndAutoPlayKeepTheirGates) {
+    enter();
+    battles().reqAccelerate();
+    EXPECT_EQ(shownToast(), "Become VIP 1 to enable Battle Acceleration");
+    EXPECT_EQ(battles().getCurrentSpeed(), 1);
+    // Auto-play opens at team level 12.
+    auto& team = model::CharacterManager::getInstance().getTeamData();
+    team._lev = 11;
+    battles().reqUpdateAutoPlay(true);
+    EXPECT_EQ(shownToast(), "Auto mode unlocks at Lv.12");
+    EXPECT_FALSE(battles().getAutoPlay());
+    team._lev = 12;
+    battles().reqUpdateAutoPlay(true);
+    EXPECT_TRUE(battles().getAutoPlay());
+}
+
+}  // namespace
+}  // namespace test

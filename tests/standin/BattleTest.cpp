@@ -1,0 +1,171 @@
+#include <set>
+
+#include "ServerFixture.h"
+#include "common/BattleChecksum.h"
+#include "common/Masking.h"
+#include "common/RecordCompression.h"
+#include "protocol/combat.pb.h"
+#include "protocol/error_code.pb.h"
+
+namespace test {
+namespace {
+
+// A fresh role (the lead hero on position 1) fights the sample stages: 1001 costs 6 energy, 1 when lost.
+class BattleTest : public StandinTest {
+protected:
+    static pb::combat_start_rsp start(WireClient& player, int id, int diff) {
+        pb::combat_start_req request;
+        request.mutable_info()->set_type(pb::combat_info::normal_dungeon);
+        request.mutable_info()->set_dun_id(id);
+        request.mutable_info()->set_dun_difficulty(diff);
+        return player.call<pb::combat_start_rsp>(request);
+    }
+    static pb::combat_result_req resultOf(std::int32_t seed, int outcome, int dead) {
+        pb::combat_result_req request;
+        auto& result = *request.mutable_combat_result();
+        result.set_combat_result(outcome);
+        result.set_dead_nums(dead);
+        result.set_rand_seed(seed);
+        result.set_checksum(common::battleResultChecksum(common::battleResultText(seed, outcome, dead)));
+        return request;
+    }
+};
+
+TEST_F(BattleTest, AStartSendsTheMaskedFormationAndBoardThatTheClientNeeds) {
+    auto player = newPlayer();
+    const auto started = start(*player, 1001, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    EXPECT_NE(started.rand_seed(), 0);
+    ASSERT_EQ(started.self_info().heroes_size(), 1);
+    const auto& hero = started.self_info().heroes(0);
+    EXPECT_EQ(hero.hero_id(), 10000);
+    std::set<int> flags;
+    double hp = 0;
+    double hpMax = 0;
+    for (const auto& attr : hero.attrs()) {
+        flags.insert(attr.name());
+        const auto plain = common::unmaskValue(attr.val(), started.encrypt_mask());
+        ASSERT_TRUE(plain) << attr.name();
+        if (attr.name() == pb::hp) hp = *plain;
+        if (attr.name() == pb::hp_max) hpMax = *plain;
+    }
+    EXPECT_TRUE(flags.contains(pb::hp)) << "without flag 23 the hero starts dead";
+    EXPECT_GT(hp, 0);
+    EXPECT_EQ(hp, hpMax);
+    // 10 to 19 opening stones whose first three share a colour, backup ids 1 to n, groups above 0.
+    ASSERT_GE(started.init_gems_size(), 10);
+    ASSERT_LE(started.init_gems_size(), 19);
+    EXPECT_EQ(started.init_gems(0).type(), started.init_gems(2).type());
+    for (int i = 0; i < started.backup_gems_size(); ++i)
+        EXPECT_EQ(started.backup_gems(i).id(), static_cast<std::uint32_t>(i + 1));
+    ASSERT_GT(started.round_gems_size(), 0);
+    for (const int size : started.round_gems())
+        EXPECT_GT(size, 0);
+    EXPECT_EQ(start(*player, 4242, 1).ret(), pb::msg_ret::err_combat_start);
+}
+
+TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
+    auto player = newPlayer();
+    const auto energy = snapshot(*player).base_info().assets().physical();
+    const auto started = start(*player, 1001, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    auto forged = resultOf(started.rand_seed(), 1, 0);
+    forged.mutable_combat_result()->set_dead_nums(3);
+    EXPECT_EQ(player->call<pb::combat_result_rsp>(forged).ret(), pb::msg_ret::failed);
+    auto wrongSeed = resultOf(started.rand_seed() + 1, 1, 0);
+    EXPECT_EQ(player->call<pb::combat_result_rsp>(wrongSeed).ret(), pb::msg_ret::failed);
+
+    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1));
+    ASSERT_EQ(won.ret(), pb::msg_ret::success);
+    EXPECT_EQ(won.stars_num(), 2);
+    EXPECT_FALSE(won.record_key().empty());
+    EXPECT_EQ(won.assets().physical(), energy - 6);
+    EXPECT_GT(won.must_size(), 0);
+    EXPECT_EQ(won.hero_upgrades_size(), 1);
+    EXPECT_EQ(won.ext().dungeon_info().grade(), 2);
+    int awards = 0;
+    for (const auto& card : won.free_reward_info())
+        awards += card.is_award();
+    EXPECT_EQ(won.free_reward_info_size(), 4);
+    EXPECT_EQ(awards, 1);
+    // The free prize is also among the rewards, so that it reaches the bag.
+    bool inRewards = false;
+    for (const auto& entry : won.reward_info())
+        inRewards = inRewards || entry.base_id() == won.free_reward_info(0).card_info().base_id();
+    EXPECT_TRUE(inRewards);
+    // The battle is closed: a second result is refused and charges nothing.
+    EXPECT_EQ(player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1)).ret(),
+              pb::msg_ret::err_combat_start);
+    EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6);
+
+    // A lost battle charges the failure cost and gives nothing.
+    const auto again = start(*player, 1001, 1);
+    const auto lost = player->call<pb::combat_result_rsp>(resultOf(again.rand_seed(), 0, 1));
+    ASSERT_EQ(lost.ret(), pb::msg_ret::success);
+    EXPECT_EQ(lost.stars_num(), 0);
+    EXPECT_EQ(lost.assets().physical(), energy - 7);
+    EXPECT_EQ(lost.free_reward_info_size(), 0);
+}
+
+TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
+    auto player = newPlayer();
+    // The treasure stage allows one attempt a day.
+    const auto treasure = start(*player, 1004, 1);
+    ASSERT_EQ(treasure.ret(), pb::msg_ret::success);
+    EXPECT_GT(treasure.info().items_size(), 0);
+    ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(treasure.rand_seed(), 1, 0)).ret(), pb::msg_ret::success);
+    EXPECT_EQ(start(*player, 1004, 1).ret(), pb::msg_ret::err_not_enough_num);
+    // Difficulty 3 costs 18 a win: the wins go on until less than that is left.
+    int code = pb::msg_ret::success;
+    for (int i = 0; i < 10 && code == pb::msg_ret::success; ++i) {
+        const auto hard = start(*player, 1001, 3);
+        code = hard.ret();
+        if (code == pb::msg_ret::success) {
+            ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(hard.rand_seed(), 1, 0)).ret(),
+                      pb::msg_ret::success);
+        }
+    }
+    EXPECT_EQ(code, pb::msg_ret::err_not_physical);
+    EXPECT_LT(snapshot(*player).base_info().assets().physical(), 18u);
+}
+
+TEST_F(BattleTest, APaidCardIsChargedOnceAndRecordsAreKeptByKey) {
+    auto player = newPlayer();
+    const auto started = start(*player, 1001, 1);
+    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+    ASSERT_EQ(won.ret(), pb::msg_ret::success);
+    const auto price = static_cast<std::uint32_t>(won.pay_card_loss_info().loss_value());
+    const auto diamonds = won.assets().gold();
+    const auto paid = player->call<pb::combat_pay_card_rsp>(pb::combat_pay_card_req());
+    ASSERT_EQ(paid.ret(), pb::msg_ret::success);
+    EXPECT_EQ(paid.assets().gold(), diamonds - price);
+    ASSERT_EQ(paid.reward_info_size(), 1);
+    EXPECT_EQ(player->call<pb::combat_pay_card_rsp>(pb::combat_pay_card_req()).ret(), pb::msg_ret::failed);
+
+    const std::string text = "reportData = {version=\"1.0\",id=1001,subId=1}; return reportData";
+    const auto packed = common::compressRecord(text);
+    pb::combat_record_req upload;
+    upload.set_type(1);
+    upload.set_record_key(won.record_key());
+    upload.set_bin_content(packed->cs);
+    upload.set_size_before_zip(static_cast<std::int32_t>(packed->sourceLen));
+    upload.set_size_after_zip(static_cast<std::int32_t>(packed->compressLen));
+    ASSERT_EQ(player->call<pb::combat_record_rsp>(upload).ret(), pb::msg_ret::success);
+
+    // Another player downloads it by its key.
+    auto other = newPlayer();
+    pb::combat_record_req download;
+    download.set_type(2);
+    download.set_record_key(won.record_key());
+    const auto record = other->call<pb::combat_record_rsp>(download);
+    ASSERT_EQ(record.ret(), pb::msg_ret::success);
+    EXPECT_EQ(record.type(), 2);
+    EXPECT_EQ(record.bin_content(), packed->cs);
+    EXPECT_EQ(record.size_before_zip(), static_cast<std::int32_t>(packed->sourceLen));
+    EXPECT_EQ(record.size_after_zip(), static_cast<std::int32_t>(packed->compressLen));
+    download.set_record_key("no-such-key");
+    EXPECT_EQ(other->call<pb::combat_record_rsp>(download).ret(), pb::msg_ret::err_combat_record_expire);
+}
+
+}  // namespace
+}  // namespace test
