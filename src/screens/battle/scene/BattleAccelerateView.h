@@ -14,7 +14,7 @@ class ImageView;
 
 namespace screens {
 
-class BattleAccelerateView : public engine::ui::Widget, public base::Owner {
+class BattleAccelerateView : public engine::ui::Widget {
 public:
     static constexpr int kMaxShown = 3;
 

@@ -15,7 +15,7 @@ class ImageView;
 
 namespace screens {
 
-class BattleAutoPlayButton : public engine::ui::Widget, public base::Owner {
+class BattleAutoPlayButton : public engine::ui::Widget {
 public:
     static std::shared_ptr<BattleAutoPlayButton> create();
     void init();

@@ -91,11 +91,11 @@ void BattleEffects::playEffectWithEntity(int fighterId, const std::vector<int>& 
         }
         const auto& container =
             data->getHierarchy() == kBottom ? node->getBottomEffectContainer() : node->getEffectContainer();
-        auto effect = effects.playEffect(container, id,
-                                         {.onComplete = {*this, base::formatText("fx%d", id),
-                                                         [count](engine::Node&, int) { count->tick(); }},
-                                          .forceNew = false,
-                                          .loop = playCount});
+        auto effect = effects.playEffect(
+            container, id,
+            {.onComplete = {*this, base::formatText("fx%d", id), [count](engine::Node&, int) { count->tick(); }},
+             .forceNew = false,
+             .loop = playCount});
         if (!effect) {
             // An effect of this id already on the fighter was started again with its own callback: its end will
             // not reach this call, so it counts as ended now rather than holding the caller.
@@ -194,10 +194,9 @@ std::optional<int> BattleEffects::getSkillHonor(int camp) const {
     return found->second;
 }
 
-BattleEffects::Flight BattleEffects::straightFlight(engine::Vec2 attacker, engine::Vec2 target,
-                                                    bool targetIsAttacker, engine::Vec2 startOffset,
-                                                    std::optional<float> targetY, float targetBodyHeight,
-                                                    float contentWidth, double speed) {
+BattleEffects::Flight BattleEffects::straightFlight(engine::Vec2 attacker, engine::Vec2 target, bool targetIsAttacker,
+                                                    engine::Vec2 startOffset, std::optional<float> targetY,
+                                                    float targetBodyHeight, float contentWidth, double speed) {
     Flight flight;
     flight.end.y = target.y + (targetY ? *targetY : targetBodyHeight / 2);
     flight.start.y = attacker.y + startOffset.y;
@@ -222,8 +221,8 @@ void BattleEffects::playEffectFlyTo(int attackerId, int targetId, int effectId, 
         if (onLand) onLand();
         return;
     }
-    auto effect = effects.playEffect(_layer.getEffectContainer(), effectId,
-                                     {.forceNew = true, .loop = -1, .autoRemove = false});
+    auto effect =
+        effects.playEffect(_layer.getEffectContainer(), effectId, {.forceNew = true, .loop = -1, .autoRemove = false});
     if (!effect) {
         if (onLand) onLand();
         return;
@@ -237,7 +236,7 @@ void BattleEffects::playEffectFlyTo(int attackerId, int targetId, int effectId, 
     const float width = content ? content->contentSize().width : 0;
     Flight flight = straightFlight(attacker->position(), target->position(), targetIsAttacker, startOffset, targetY,
                                    target->getBodySize().height, width, speed);
-    engine::action::ActionPtr fly;
+    engine::ActionPtr fly;
     if (curve) {
         flight.end.x = target->position().x;
         const double dx = flight.end.x - flight.start.x;
@@ -328,34 +327,33 @@ void BattleEffects::playDemonAddFC(int camp, double bonus) {
     if (bonus <= 0) return;
     const auto shown = static_cast<long long>(std::lround(bonus));  // the digits have no point: whole numbers
     framework::TimerManager::getInstance().addTimer(
-        kBonusWaitMs, {*this, base::formatText("fc%d", camp), [this, camp, shown] {
-                           auto anim = framework::EffectManager::getInstance().createUIAnimate("XJLzhanlitisheng");
-                           if (!anim) return;
-                           const float width = framework::DisplayUtil::getInstance().visibleSize.width;
-                           anim->setPosition(camp == BT::ATTACKER ? kBonusAt.x : width - kBonusAt.x, kBonusAt.y);
-                           _layer.getEffectContainer()->addChild(anim);
-                           std::weak_ptr<engine::Armature> weak = anim;
-                           anim->getAnimation().setFrameHandler(
-                               {*this, "fc_frame", [weak, shown](const engine::FrameEventInfo&) {
-                                    auto a = weak.lock();
-                                    if (!a) return;
-                                    a->getAnimation().setFrameHandler({});
-                                    auto label = engine::ui::DigitLabel::create(
-                                        std::to_string(shown), "ui/digit/fc_addition_num.png", kBonusCell);
-                                    label->setAnchorPoint({0.5F, 0.5F});
-                                    label->setPosition(0, -40);
-                                    label->setScale(3);
-                                    a->addChild(label, 10);
-                                    label->runAction(act::scaleTo(0.2, 1));
-                                }});
-                           anim->getAnimation().setMovementHandler(
-                               {*this, "fc_end", [weak](const engine::MovementEvent& e) {
-                                    if (e.type != engine::MovementEventType::Complete) return;
-                                    if (auto a = weak.lock()) a->removeFromParent();
-                                }});
-                           anim->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend,
-                                                              engine::Loop::Once);
-                       }});
+        kBonusWaitMs,
+        {*this, base::formatText("fc%d", camp), [this, camp, shown] {
+             auto anim = framework::EffectManager::getInstance().createUIAnimate("XJLzhanlitisheng");
+             if (!anim) return;
+             const float width = framework::DisplayUtil::getInstance().visibleSize.width;
+             anim->setPosition(camp == BT::ATTACKER ? kBonusAt.x : width - kBonusAt.x, kBonusAt.y);
+             _layer.getEffectContainer()->addChild(anim);
+             std::weak_ptr<engine::Armature> weak = anim;
+             anim->getAnimation().setFrameHandler({*this, "fc_frame", [weak, shown](const engine::FrameEventInfo&) {
+                                                       auto a = weak.lock();
+                                                       if (!a) return;
+                                                       a->getAnimation().setFrameHandler({});
+                                                       auto label = engine::ui::DigitLabel::create(
+                                                           std::to_string(shown), "ui/digit/fc_addition_num.png",
+                                                           kBonusCell);
+                                                       label->setAnchorPoint({0.5F, 0.5F});
+                                                       label->setPosition(0, -40);
+                                                       label->setScale(3);
+                                                       a->addChild(label, 10);
+                                                       label->runAction(act::scaleTo(0.2, 1));
+                                                   }});
+             anim->getAnimation().setMovementHandler({*this, "fc_end", [weak](const engine::MovementEvent& e) {
+                                                          if (e.type != engine::MovementEventType::Complete) return;
+                                                          if (auto a = weak.lock()) a->removeFromParent();
+                                                      }});
+             anim->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+         }});
 }
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LoadingBar.h"
 #include "framework/effect/AnimateManager.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"

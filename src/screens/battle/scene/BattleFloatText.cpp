@@ -76,7 +76,7 @@ std::shared_ptr<engine::Node> BattleFloatText::treasureText(double value) {
 }
 
 void BattleFloatText::floatUp(engine::Node& text, double wait) {
-    std::vector<engine::action::ActionPtr> steps;
+    std::vector<engine::ActionPtr> steps;
     if (wait > 0) steps.push_back(act::delay(wait));
     steps.push_back(
         act::easeIn(act::spawn({act::moveBy(kRise, {0, kRiseBy}), act::scaleTo(kRise, kGrowTo)}), kEaseRate));

@@ -27,12 +27,11 @@ public:
     static constexpr double kShrink = 0.2;
 
     // The number with its prefix, centred on its origin.
-    [[nodiscard]] static std::shared_ptr<engine::Node> getBattleFloatText(double hurtNum, bool isCrit,
-                                                                         bool isTotalNum);
+    [[nodiscard]] static std::shared_ptr<engine::Node> getBattleFloatText(double hurtNum, bool isCrit, bool isTotalNum);
     // The digits of a number: ";" (plus) and the healing font above 0, else ":" (minus) and the total, critical
     // or plain damage font; the fraction is dropped.
     [[nodiscard]] static std::shared_ptr<engine::ui::DigitLabel> getNumSkin(double number, bool isCrit,
-                                                                           bool isTotalNum);
+                                                                            bool isTotalNum);
     // The miss (1) or block (2) word; none for any other kind.
     [[nodiscard]] static std::shared_ptr<engine::Node> triggerText(int kind);
     [[nodiscard]] static std::shared_ptr<engine::Node> treasureText(double value);

@@ -1,6 +1,7 @@
 #include "screens/battle/scene/BattleMapView.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "model/battle/BattleEnums.h"
 

@@ -91,8 +91,8 @@ void BattleRoleAvatarHPNode::runTrail() {
         return;
     }
     _trailBar->setVisible(true);
-    _trailBar->runAction(act::sequence(
-        {act::delay(kTrailWait), act::scaleTo(kDrain, target, _trailBar->scaleY()), act::hide()}));
+    _trailBar->runAction(
+        act::sequence({act::delay(kTrailWait), act::scaleTo(kDrain, target, _trailBar->scaleY()), act::hide()}));
 }
 
 void BattleRoleAvatarHPNode::initShieldHp(double shield) {
@@ -116,14 +116,14 @@ void BattleRoleAvatarHPNode::updateShieldHp(double shield) {
     _isShieldTransition = true;
     _shieldBar->stopAllActions();
     _shieldFrame->setVisible(true);
-    _shieldBar->runAction(act::sequence({act::scaleTo(kDrain, static_cast<float>(left), _shieldBar->scaleY()),
-                                         act::call([this, left] {
-                                             _isShieldTransition = false;
-                                             if (left <= 0) {
-                                                 _shieldFrame->setVisible(false);
-                                                 runTrail();
-                                             }
-                                         })}));
+    _shieldBar->runAction(
+        act::sequence({act::scaleTo(kDrain, static_cast<float>(left), _shieldBar->scaleY()), act::call([this, left] {
+                           _isShieldTransition = false;
+                           if (left <= 0) {
+                               _shieldFrame->setVisible(false);
+                               runTrail();
+                           }
+                       })}));
 }
 
 void BattleRoleAvatarHPNode::setIsShowShield(bool flag) {

@@ -1,6 +1,7 @@
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "model/hero/HeroInfo.h"
 #include "screens/battle/scene/BattleRoleAvatarHPNode.h"
 #include "widgets/HeroIcon.h"

@@ -16,6 +16,7 @@
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
+#include "screens/battle/scene/BattleMapView.h"
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 
@@ -109,14 +110,14 @@ void BattleSceneView::playEnterAction(int fighterId, int joinType, double delayM
         case Join::JUMP: {
             fighter->setVisible(true);
             fighter->getBodyContainer()->setVisible(false);
-            fighter->runAction(act::sequence(
-                {act::delay(delay), act::call([fighter] {
-                     framework::EffectManager::getInstance().playEffect(fighter->getEffectContainer(), kJumpEffect);
-                 }),
-                 act::delay(0.2), act::call([this, fighter, onDone] {
-                     fighter->getBodyContainer()->setVisible(true);
-                     playOnce(*fighter, "enter", onDone);
-                 })}));
+            fighter->runAction(act::sequence({act::delay(delay), act::call([fighter] {
+                                                  framework::EffectManager::getInstance().playEffect(
+                                                      fighter->getEffectContainer(), kJumpEffect);
+                                              }),
+                                              act::delay(0.2), act::call([this, fighter, onDone] {
+                                                  fighter->getBodyContainer()->setVisible(true);
+                                                  playOnce(*fighter, "enter", onDone);
+                                              })}));
             return;
         }
         case Join::FLASH: {
@@ -137,11 +138,11 @@ void BattleSceneView::playEnterAction(int fighterId, int joinType, double delayM
                  act::delay(0.3), act::call([this, fighterId, fighter, one] {
                      fighter->setVisible(true);
                      const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
-                     const auto* model = entity != nullptr ? framework::EffectManager::getInstance().getActionData(
-                                                                 entity->getBaseInfo().modelId != 0
-                                                                     ? entity->getBaseInfo().modelId
-                                                                     : entity->getModelId())
-                                                           : nullptr;
+                     const auto* model = entity != nullptr
+                                             ? framework::EffectManager::getInstance().getActionData(
+                                                   entity->getBaseInfo().modelId != 0 ? entity->getBaseInfo().modelId
+                                                                                      : entity->getModelId())
+                                             : nullptr;
                      engine::Armature* body = fighter->shownBody();
                      if (model == nullptr || !model->enterFromFrame || body == nullptr) {
                          one();
@@ -161,10 +162,10 @@ void BattleSceneView::playEnterAction(int fighterId, int joinType, double delayM
             const float from = campOf(fighterId) == BT::ATTACKER ? home.x - kRunFrom : home.x + kRunFrom;
             fighter->setPosition(from, home.y);
             if (auto* animation = fighter->getAnimation()) animation->play("run");
-            fighter->runAction(act::sequence({act::delay(delay), act::moveTo(kRunEnterSeconds, home),
-                                              act::call([onDone] {
-                                                  if (onDone) onDone();
-                                              })}));
+            fighter->runAction(
+                act::sequence({act::delay(delay), act::moveTo(kRunEnterSeconds, home), act::call([onDone] {
+                                   if (onDone) onDone();
+                               })}));
             return;
         }
         default:  // STAND
@@ -200,8 +201,7 @@ void BattleSceneView::playWinAction(int fighterId) {
     }
 }
 
-void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done onComplete,
-                                       battle::Done onFrameEvent) {
+void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent) {
     auto fighter = node(fighterId);
     if (!fighter) return;
     engine::ArmatureAnimation* animation = fighter->getAnimation();
@@ -213,11 +213,11 @@ void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done on
         return;
     }
     if (onFrameEvent) {
-        animation->setFrameHandler({*this, base::formatText("hit%d", fighterId),
-                                    [animation, onFrameEvent](const engine::FrameEventInfo&) {
-                                        animation->setFrameHandler({});
-                                        onFrameEvent();
-                                    }});
+        animation->setFrameHandler(
+            {*this, base::formatText("hit%d", fighterId), [animation, onFrameEvent](const engine::FrameEventInfo&) {
+                 animation->setFrameHandler({});
+                 onFrameEvent();
+             }});
     } else {
         animation->setFrameHandler({});
     }
@@ -241,7 +241,7 @@ void BattleSceneView::playHurtShakeAction(int fighterId, int kind) {
     const engine::Vec2 p = main->position();
     float offset = kind == 0 ? 4 : 2;
     const int steps = kind == 0 ? 7 : 3;
-    std::vector<engine::action::ActionPtr> moves;
+    std::vector<engine::ActionPtr> moves;
     for (int k = 0; k < steps; ++k) {
         moves.push_back(act::delay(kShakeStep));
         moves.push_back(act::call([m = main.get(), p, offset] { m->setPosition(p.x + offset, p.y); }));
@@ -255,10 +255,10 @@ void BattleSceneView::playMissAction(int fighterId, battle::Done onDone) {
     auto fighter = node(fighterId);
     if (!fighter) return;
     const float away = campOf(fighterId) == BT::ATTACKER ? -kDodge : kDodge;
-    fighter->getMainContainer()->runAction(act::sequence({act::moveTo(kDodgeOut, {away, 0}),
-                                                          act::moveTo(kDodgeBack, {0, 0}), act::call([onDone] {
-                                                              if (onDone) onDone();
-                                                          })}));
+    fighter->getMainContainer()->runAction(
+        act::sequence({act::moveTo(kDodgeOut, {away, 0}), act::moveTo(kDodgeBack, {0, 0}), act::call([onDone] {
+                           if (onDone) onDone();
+                       })}));
 }
 
 void BattleSceneView::moveFighterToTarget(int fighterId, int targetId, double seconds, double distance,
@@ -343,8 +343,7 @@ void BattleSceneView::removeEntity(int fighterId) {
 
 // --- effects ---------------------------------------------------------------------------------------------------
 
-void BattleSceneView::playEffectWithEntity(int fighterId, const std::vector<int>& effectIds,
-                                           battle::Done onAllDone) {
+void BattleSceneView::playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, battle::Done onAllDone) {
     _effects.playEffectWithEntity(fighterId, effectIds, -1, std::move(onAllDone));
 }
 
@@ -438,8 +437,9 @@ void BattleSceneView::playAudio(int soundId, double delayMs) {
         framework::AudioEngine::getInstance().playEffect(soundId);
         return;
     }
-    _layer.runAction(act::sequence(
-        {act::delay(delayMs / 1000), act::call([soundId] { framework::AudioEngine::getInstance().playEffect(soundId); })}));
+    _layer.runAction(act::sequence({act::delay(delayMs / 1000), act::call([soundId] {
+                                        framework::AudioEngine::getInstance().playEffect(soundId);
+                                    })}));
 }
 
 // --- texts -----------------------------------------------------------------------------------------------------
@@ -483,7 +483,8 @@ void BattleSceneView::showHpBar(int fighterId) {
     if (!fighter) return;
     fighter->setHpVisible(true);
     fighter->getHpContainer()->stopActionsByTag(kHpBarTag);
-    auto hide = act::sequence({act::delay(kHpBarMs / 1000.0), act::call([f = fighter.get()] { f->setHpVisible(false); })});
+    auto hide =
+        act::sequence({act::delay(kHpBarMs / 1000.0), act::call([f = fighter.get()] { f->setHpVisible(false); })});
     hide->setTag(kHpBarTag);
     fighter->getHpContainer()->runAction(hide);
 }
@@ -505,14 +506,15 @@ void BattleSceneView::addBuffEffects(int fighterId, const model::BuffEffectVO& b
         for (const int id : *buff.effectIds) {
             const auto* data = effects.getEffectData(id);
             if (data == nullptr) continue;
-            const auto& container = data->getHierarchy() == 2 ? fighter->getBottomBuffEffectContainer()
-                                                              : fighter->getBuffEffectContainer();
+            const auto& container =
+                data->getHierarchy() == 2 ? fighter->getBottomBuffEffectContainer() : fighter->getBuffEffectContainer();
             auto effect = effects.playEffect(container, id, {.loop = 0});
             _effects.setEffectDirection(effect.get(), fighterId);
         }
     }
     if (buff.avatarEffectId != 0) {
-        if (auto avatar = _layer.avatarOf(fighterId)) effects.playEffect(avatar->getBuffNode(), buff.avatarEffectId, {.loop = 0});
+        if (auto avatar = _layer.avatarOf(fighterId))
+            effects.playEffect(avatar->getBuffNode(), buff.avatarEffectId, {.loop = 0});
     }
     if (buff.addEffectId != 0) _layer.displayAddBuffEffect(*fighter, buff);
 }

@@ -90,7 +90,7 @@ void BattleTreasureView::addTreasure(double quantity) {
 }
 
 void BattleTreasureView::onFlownIn() {
-    const auto steps = framework::getDiffNumList(_lastTreasure, _treasure, kSteps);
+    const auto steps = framework::MathUtil::getDiffNumList(_lastTreasure, _treasure, kSteps);
     _lastTreasure = _treasure;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         if (k == 0 || steps[k] != steps[k - 1]) _updateNumList.push_back(steps[k]);

@@ -19,7 +19,7 @@ class Label;
 
 namespace screens {
 
-class BattleTreasureView : public engine::ui::Widget, public base::Owner {
+class BattleTreasureView : public engine::ui::Widget {
 public:
     static constexpr int kTickMs = 40;
     static constexpr int kSteps = 4;

@@ -9,6 +9,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -22,18 +23,18 @@
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/MonsterManager.h"
-#include "screens/battle/scene/BattleFighterNode.h"
-#include "screens/battle/scene/BattleFloatText.h"
-#include "screens/battle/scene/BuffAddEffect.h"
-#include "screens/battle/scene/BattleMapView.h"
-#include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"
+#include "screens/battle/scene/BattleFighterNode.h"
+#include "screens/battle/scene/BattleFloatText.h"
 #include "screens/battle/scene/BattleHitsView.h"
+#include "screens/battle/scene/BattleMapView.h"
 #include "screens/battle/scene/BattlePauseView.h"
 #include "screens/battle/scene/BattlePhaseView.h"
+#include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/BattleRoundView.h"
 #include "screens/battle/scene/BattleTreasureView.h"
+#include "screens/battle/scene/BuffAddEffect.h"
 
 namespace screens {
 
@@ -143,10 +144,10 @@ void TouchBattleLayer::buildNormal() {
         auto pause = engine::ui::Button::create("bui_stop_button_up.png", "bui_stop_button_down.png");
         pause->setName("battle_pause_btn");
         pause->setPosition(50, size.height - kTopRow);
-        pause->addTouchEventListener(
-            {*this, "pause", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
-                 if (type == engine::ui::TouchEventType::Began && _requests.reqPause) _requests.reqPause(true);
-             }});
+        pause->addTouchEventListener({*this, "pause", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                                          if (type == engine::ui::TouchEventType::Began && _requests.reqPause)
+                                              _requests.reqPause(true);
+                                      }});
         _buttonGroup->addChild(pause);
         _pauseButton = pause;
     }
@@ -260,7 +261,7 @@ void TouchBattleLayer::moveMapTo(double g, std::function<void()> onDone, double 
     const double limit = _numMap <= wave ? (_numMap - 1) * width : wave * width;
     g = std::clamp(g, 0.0, std::max(limit, 0.0));
     const engine::Vec2 to{static_cast<float>(geometry.home.x - g * geometry.ratio), geometry.home.y};
-    std::vector<engine::action::ActionPtr> steps{act::moveTo(seconds, to)};
+    std::vector<engine::ActionPtr> steps{act::moveTo(seconds, to)};
     if (onDone) steps.push_back(act::call(std::move(onDone)));
     _mapView->runAction(act::sequence(std::move(steps)));
 }
@@ -322,8 +323,9 @@ void TouchBattleLayer::placeFighter(int position, battle::EntityBase& entity, en
         shadow = BattleFighterNode::kBigShadow;
     auto body = framework::AnimateManager::getInstance().getArmatureFromEffectId(modelId);
     if (body) {
-        const auto scale = static_cast<float>(entity.getArmatureScale());
-        body->setScale(scale);
+        // Bosses are drawn larger.
+        if (const auto* monster = dynamic_cast<const battle::Monster*>(&entity))
+            body->setScale(static_cast<float>(monster->getArmatureScale()));
     }
     node->setBodyModel(body, shadow);
     const std::size_t slot = std::clamp<std::size_t>(static_cast<std::size_t>(position), 1, 6);
@@ -481,10 +483,10 @@ void TouchBattleLayer::shakeScreen(int shakeNum) {
     if (shakeNum <= 0) return;
     _sceneLayer->setPosition(0, 0);
     _sceneLayer->stopAllActions();
-    std::vector<engine::action::ActionPtr> moves;
+    std::vector<engine::ActionPtr> moves;
     for (int k = 0; k < shakeNum; ++k) {
         std::vector<int> directions{1, -1};  // up, down
-        framework::shuffleList(directions, random());
+        framework::MathUtil::shuffleList(directions, random());
         for (int pass = 0; pass < 3; ++pass) {
             for (const int dir : directions)
                 moves.push_back(act::moveTo(kShakeStep, {0, static_cast<float>(dir * kShakeAmplitude)}));

@@ -60,7 +60,7 @@ struct HurtNumData {
     int rep = 1;
 };
 
-class TouchBattleLayer : public engine::Node, public base::Owner {
+class TouchBattleLayer : public engine::Node {
 public:
     using MoveDone = std::function<void(int param)>;
     static constexpr double kDefaultMapSeconds = 2;
@@ -170,10 +170,10 @@ public:
 
     // The map's geometry for a screen of that many pixels and design-to-screen scale; worked out once a run.
     struct MapGeometry {
-        float scale = 1;           // S: the picture covers the screen
-        engine::Vec2 viewScale;    // the map view's scale
-        engine::Vec2 home;         // (ox, oy)
-        float ratio = 1;           // R: map travel per design unit of scene travel
+        float scale = 1;         // S: the picture covers the screen
+        engine::Vec2 viewScale;  // the map view's scale
+        engine::Vec2 home;       // (ox, oy)
+        float ratio = 1;         // R: map travel per design unit of scene travel
     };
     [[nodiscard]] static MapGeometry mapGeometry(engine::Size pixels, engine::Vec2 viewScale);
 
