@@ -117,6 +117,8 @@ void Battle::nextWave() {
     _schedule->setWaveData(wave);
     if (!isReplay()) BattleReportManager::getInstance().setCurrentWave(next);
     _schedule->createEnemyTeam(isReplay() && _setup.replayWave ? _setup.replayWave(next) : wave.enemies);
+    // A scrolling scene shows the wave's background once its glide is over.
+    if (!_setup.scrollScene) _view->setMapIndex(next);
     _schedule->beginNextFight();
 }
 
@@ -142,6 +144,7 @@ void Battle::settle(int result) {
     outcome.battleMs = _clock.now();
     outcome.waves = waveIndex();
     if (_setup.outcome != nullptr) *_setup.outcome = outcome;
+    _view->battleSettled(result);
     if (_setup.onSettled) _setup.onSettled(outcome);
 }
 

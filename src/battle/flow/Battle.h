@@ -110,6 +110,8 @@ public:
 
     // Another screen for the battle, before it begins (one that answers from this battle's clock, say).
     void setView(FlowView& view) { _view = &view; }
+    // What the rules show of the fighters (bars, buffs, leaving the scene), before the battle begins.
+    void setDisplay(FighterDisplay& display) { _context.display = &display; }
     void begin();
     // Tears the battle down: every timer, listener and fighter of it is gone.
     void terminate();

@@ -55,6 +55,7 @@ void BattleSchedule::makeFighter(const FighterSpec& spec, int camp) {
     fighter->setPhaseIndex(_battle.waveIndex());
     EntityBase& made = *fighter;
     entities().registerEntity(id, std::move(fighter));
+    _battle.view().addFighter(id);
     _battle.roundData().addHalo(id, PassiveSkillManager::getInstance().generate20021(made));
     (camp == BT::ATTACKER ? _allyFighterList : _enemyFighterList).push_back(id);
     if (_battle.isReplay()) return;
@@ -97,6 +98,7 @@ void BattleSchedule::storyComplete() {
     if (_settling) return;
     const bool story = _waitingStory;
     _waitingStory = false;
+    _battle.view().battleStarted();
     const int roleJoin = story ? Join::STAND : (_waveData ? _waveData->roleJoinType : Join::STAND);
     const int monsterJoin = _waveData ? _waveData->monsterJoinType : Join::STAND;
     _numEnterFighter = static_cast<int>(_allyFighterList.size() + _enemyFighterList.size());
@@ -136,6 +138,7 @@ void BattleSchedule::entranceCheck() {
     _battleResultType = getBattleResult();
     if (_battleResultType == Result::CONTINUE) {
         model::BattleManager::getInstance().setRoundIndex(1);
+        _battle.view().newPhaseAndPlay();
         _battle.driver().roundSchedule();
         return;
     }
@@ -158,6 +161,7 @@ void BattleSchedule::beginNextFight() {
             }
         }
         _battle.clock().after(2000, [this, running] {
+            _battle.view().setMapIndex(_battle.waveIndex());
             _numEnterFighter -= running;
             for (const int id : _allyFighterList) {
                 EntityBase* fighter = entities().getEntityWithID(id);

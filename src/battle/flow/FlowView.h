@@ -43,6 +43,15 @@ public:
     // The scrolling scene moves to the next wave's background.
     virtual void moveMapToNext() {}
 
+    // The scene's own steps of a battle: a fighter was made and registered (its camp and battle position are
+    // set), the story before the battle is over, every fighter of a wave that goes on has entered, a later wave
+    // starts, and the battle is settled.
+    virtual void addFighter(int /*fighterId*/) {}
+    virtual void battleStarted() {}
+    virtual void newPhaseAndPlay() {}
+    virtual void setMapIndex(int /*wave*/) {}
+    virtual void battleSettled(int /*result*/) {}
+
     // The stance. second: the fighter holds ADD_CRIT_PERCENT_ASSASSIN and no DEFORM, so that a hero of the model
     // file "daozei" takes its second stance.
     virtual void playStandAction(int /*fighterId*/, bool /*second*/) {}

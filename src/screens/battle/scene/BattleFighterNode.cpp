@@ -1,0 +1,159 @@
+#include "screens/battle/scene/BattleFighterNode.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/effect/AnimateManager.h"
+#include "framework/effect/EffectManager.h"
+#include "model/battle/BattleEnums.h"
+#include "screens/battle/scene/BattleRoleAvatarHPNode.h"
+
+namespace screens {
+
+namespace {
+
+constexpr char kHpSlot[] = "bui_role_hp_slot.png";
+constexpr float kHpScaleX = 1.1F;
+constexpr float kHpScaleY = 0.8F;
+constexpr double kTextHeight = 0.8;
+
+std::shared_ptr<engine::Node> container(engine::Node& parent) {
+    auto node = engine::Node::create();
+    parent.addChild(node);
+    return node;
+}
+
+}  // namespace
+
+std::shared_ptr<BattleFighterNode> BattleFighterNode::create() {
+    auto node = std::make_shared<BattleFighterNode>();
+    node->init();
+    return node;
+}
+
+void BattleFighterNode::init() {
+    _mainContainer = container(*this);
+    _shadowContainer = container(*_mainContainer);
+    _bottomBuffEffectContainer = container(*_mainContainer);
+    _bottomEffectContainer = container(*_mainContainer);
+    _bodyContainer = container(*_mainContainer);
+    _buffEffectContainer = container(*_mainContainer);
+    _effectContainer = container(*_mainContainer);
+    _infoContainer = container(*this);
+    _hpContainer = container(*_infoContainer);
+    _hpSlot = engine::Sprite::createWithFrame(kHpSlot);
+    _hpSlot->setVisible(false);
+    _hpContainer->addChild(_hpSlot);
+    _hpProgressNode = BattleRoleAvatarHPNode::create();
+    _hpProgressNode->setScale(kHpScaleX, kHpScaleY);
+    _hpProgressNode->setVisibleNormal(false);
+    _hpProgressNode->setIsShowShield(true);
+    // The bar starts at the slot's left inner edge, so that the slot frames it.
+    const float barWidth = _hpProgressNode->hpBar()->contentSize().width * kHpScaleX;
+    _hpProgressNode->setPosition(-barWidth / 2, 0);
+    _hpContainer->addChild(_hpProgressNode);
+}
+
+void BattleFighterNode::setDefaultBodyHeight(double height) {
+    _defaultBodyHeight = height;
+}
+
+void BattleFighterNode::setBodyModel(const std::shared_ptr<engine::Armature>& armature, const std::string& shadow) {
+    if (armature == _bodyArmature) return;
+    if (_bodyArmature) _bodyArmature->removeFromParent();
+    if (!_shadowSprite) {
+        _shadowSprite = engine::Sprite::createWithFrame(shadow);
+        _shadowContainer->addChild(_shadowSprite);
+    }
+    _bodyArmature = armature;
+    if (!armature) return;
+    _bodyContainer->addChild(armature);
+    const engine::Rect parts = armature->partsBounds();
+    _bodySize = {parts.size.width, parts.maxY()};
+    if (_defaultBodyHeight == 0) _defaultBodyHeight = _bodySize.height;
+    _hpContainer->setPosition(0, static_cast<float>(_defaultBodyHeight) * armature->scaleY());
+    if (_isDeformation) armature->setVisible(false);
+}
+
+void BattleFighterNode::deformation() {
+    if (_isDeformation) return;
+    _isDeformation = true;
+    if (!_animalArmature) {
+        _animalArmature = framework::AnimateManager::getInstance().getArmatureFromEffectId(kDeformEffectId);
+        if (_animalArmature) _bodyContainer->addChild(_animalArmature);
+    }
+    if (_animalArmature) _animalArmature->setVisible(true);
+    if (_bodyArmature) _bodyArmature->setVisible(false);
+}
+
+void BattleFighterNode::undeformation() {
+    if (!_isDeformation) return;
+    _isDeformation = false;
+    if (_bodyArmature) _bodyArmature->setVisible(true);
+    if (_animalArmature) _animalArmature->setVisible(false);
+}
+
+engine::Armature* BattleFighterNode::shownBody() const {
+    if (_isDeformation && _animalArmature) return _animalArmature.get();
+    return _bodyArmature.get();
+}
+
+engine::ArmatureAnimation* BattleFighterNode::getAnimation() const {
+    engine::Armature* body = shownBody();
+    return body != nullptr ? &body->getAnimation() : nullptr;
+}
+
+void BattleFighterNode::initHp(double hp, double hpMax) {
+    _hpProgressNode->initHp(hp, hpMax);
+}
+
+void BattleFighterNode::updateHp(double hp) {
+    _hpProgressNode->updateHp(hp);
+}
+
+void BattleFighterNode::initShieldHp(double shield) {
+    _hpProgressNode->initShieldHp(shield);
+}
+
+void BattleFighterNode::updateShieldHp(double shield) {
+    _hpProgressNode->updateShieldHp(shield);
+}
+
+void BattleFighterNode::setHpVisible(bool flag) {
+    _hpSlot->setVisible(flag);
+    _hpProgressNode->setVisibleNormal(flag);
+}
+
+void BattleFighterNode::addDynamicText(const std::shared_ptr<engine::Node>& text) {
+    text->setPosition(0, static_cast<float>(kTextHeight * _defaultBodyHeight));
+    _infoContainer->addChild(text);
+}
+
+void BattleFighterNode::setDirection(int direction) {
+    if (direction == _direction) return;
+    _direction = direction;
+    _mainContainer->setScaleX(direction == model::BattleType::directionType::LEFT ? 1 : -1);
+}
+
+float BattleFighterNode::getBodyScaleX() const {
+    return _mainContainer->scaleX();
+}
+
+void BattleFighterNode::clearAllEffect() {
+    auto& effects = framework::EffectManager::getInstance();
+    effects.clearEffect(*_bottomEffectContainer);
+    effects.clearEffect(*_effectContainer);
+    effects.clearEffect(*_bottomBuffEffectContainer);
+    effects.clearEffect(*_buffEffectContainer);
+}
+
+void BattleFighterNode::uninit() {
+    _entityId = 0;
+    clearAllEffect();
+    if (_animalArmature) {
+        if (const auto* effect = framework::EffectManager::getInstance().getEffectData(kDeformEffectId))
+            framework::AnimateManager::getInstance().releaseArmature(effect->_fileFullPathName);
+    }
+}
+
+}  // namespace screens

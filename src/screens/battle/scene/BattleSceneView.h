@@ -1,0 +1,118 @@
+#pragma once
+// The battle's screen: the battle scene's answer to what the battle's flow asks by fighter id (entrances, runs,
+// blinks, attack movements with their hit frame, effects, projectiles, deaths, revivals, flights, dodges and the
+// ultimate's cut-in, each reporting its end), and to what the rules show of a fighter (bars, buffs, leaving the
+// scene). It plays armature movements on the fighters' nodes of a TouchBattleLayer and waits for their events;
+// each wait fires once, and a later movement on the same fighter never reaches an earlier callback.
+//
+//   auto layer = TouchBattleLayer::create(options);
+//   BattleSceneView view(*layer, battle.viewRandom());
+//   battle.setView(view);
+//   battle.setDisplay(view);
+//   battle.begin();
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Owner.h"
+#include "base/Random.h"
+#include "battle/flow/FlowView.h"
+#include "battle/rules/FighterDisplay.h"
+#include "screens/battle/scene/BattleEffects.h"
+
+namespace battle {
+class RoundData;
+}
+
+namespace screens {
+
+class TouchBattleLayer;
+class BattleFighterNode;
+
+class BattleSceneView : public battle::FlowView, public battle::FighterDisplay, public base::Owner {
+public:
+    static constexpr int kJumpEffect = 25001;
+    static constexpr int kFlashEffect = 25000;
+    static constexpr double kRunEnterSeconds = 1.0;
+    static constexpr int kHpBarMs = 4000;
+
+    BattleSceneView(TouchBattleLayer& layer, base::Random& random);
+    ~BattleSceneView() override;
+    // The round state that the camp halos read; the battle's own.
+    void setRoundData(battle::RoundData* round) { _round = round; }
+    // The player's sex, for the cut-in: female 0.
+    void setFemale(bool female) { _female = female; }
+    [[nodiscard]] BattleEffects& effects() { return _effects; }
+    [[nodiscard]] TouchBattleLayer& layer() { return _layer; }
+
+    // --- FlowView ----------------------------------------------------------------------------------------------
+    void playEnterAction(int fighterId, int joinType, double delayMs, battle::Done onDone) override;
+    void playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent) override;
+    void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, battle::Done onAllDone) override;
+    void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
+                         battle::Done onAllDone) override;
+    void moveFighterToTarget(int fighterId, int targetId, double seconds, double distance,
+                             battle::Done onDone) override;
+    void moveFighterToOriginalPos(int fighterId, double seconds, battle::Done onDone) override;
+    void blinkEntityTo(int fighterId, int targetId, double distance, battle::Done onDone) override;
+    void blinkEntityBack(int fighterId, battle::Done onDone) override;
+    void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) override;
+    void playDeadMovement(int fighterId, bool willRevive, battle::Done onEnd) override;
+    void playReviveAction(int fighterId, battle::Done onDone) override;
+    void playFleeAction(int fighterId, battle::Done onDone) override;
+    void playMissAction(int fighterId, battle::Done onDone) override;
+    void playUpanisadEffect(battle::Done onDone) override;
+    void moveMapToNext() override;
+    void addFighter(int fighterId) override;
+    void battleStarted() override;
+    void newPhaseAndPlay() override;
+    void setMapIndex(int wave) override;
+    void battleSettled(int result) override;
+    void playStandAction(int fighterId, bool second) override;
+    void playRunAction(int fighterId) override;
+    void playWinAction(int fighterId) override;
+    void removeEntity(int fighterId) override;
+    void displayHurtNum(int fighterId, double amount, bool crit, bool total) override;
+    void playHurtAction(int fighterId, bool push) override;
+    void playHurtShakeAction(int fighterId, int kind) override;
+    void playTargetTriggerText(int fighterId, int kind) override;
+    void showHitsTimes(int hit, int hits) override;
+    void shakeScreen(int shakeNum) override;
+    void playAudio(int soundId, double delayMs) override;
+    void playCampSkillHonor(int camp) override;
+    void stopCampSkillHonor() override;
+    void showUpanisadShadow(bool shown) override;
+    void setFighterDownDepth(int fighterId) override;
+    void resetFighterDepth(int fighterId) override;
+    void updateRound(int round) override;
+    void playPasSkillEffect(int fighterId, int scriptId) override;
+
+    // --- FighterDisplay ----------------------------------------------------------------------------------------
+    void initHp(int fighterId, double hp, double totalHp) override;
+    void updateHp(int fighterId, double hp, double shieldLeft) override;
+    void initShieldHp(int fighterId, double shield) override;
+    void showHpBar(int fighterId) override;
+    void hideHpBar(int fighterId) override;
+    void clearDisplayNode(int fighterId) override;
+    void addBuffEffects(int fighterId, const model::BuffEffectVO& buff) override;
+    void removeBuffEffects(int fighterId, const model::BuffEffectVO& buff) override;
+
+private:
+    // Plays a movement on the fighter's shown body and calls onEnd once at its end (never for a fighter without
+    // a node). Start and loop-complete are not ends.
+    void playOnce(BattleFighterNode& node, const std::string& movement, battle::Done onEnd);
+    [[nodiscard]] std::shared_ptr<BattleFighterNode> node(int fighterId) const;
+    [[nodiscard]] int campOf(int fighterId) const;
+    [[nodiscard]] std::vector<int> campFighters(int camp) const;
+
+    TouchBattleLayer& _layer;
+    base::Random& _random;
+    BattleEffects _effects;
+    battle::RoundData* _round = nullptr;
+    bool _female = false;
+    int _waveTotal = 1;
+};
+
+}  // namespace screens
