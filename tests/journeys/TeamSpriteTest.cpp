@@ -170,8 +170,8 @@ TEST(Journey, TeamSprite) {
         EXPECT_TRUE(player.waitFor("Raz's Level can't be over Team Level", 2));
         EXPECT_EQ(raz().lev, 3);
         EXPECT_EQ(held(kHoneycake), 6);
-        EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(in(CmdName::Pet_View_Levup.name, "btn_add"))
-                        ->isEnabled());
+        EXPECT_TRUE(
+            std::dynamic_pointer_cast<engine::ui::Button>(in(CmdName::Pet_View_Levup.name, "btn_add"))->isEnabled());
         player.screenshot("Pet_View_Levup_refused");
         player.advance(2);
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_close")));
