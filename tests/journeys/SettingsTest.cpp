@@ -23,6 +23,7 @@
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void enterMainScene(test::Player& player) {
 void openSettingsFromHud(test::Player& player) {
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
     player.advance(1);
-    ASSERT_TRUE(player.tap(screens::MainUI::getInstance()->head_icon));
+    ASSERT_TRUE(player.tap(screens::MainUI::getInstance()->head_icon->iconBg));
     ASSERT_TRUE(player.waitFor("button_system_set", 2));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("button_system_set"));

@@ -22,6 +22,7 @@
 #include "screens/team/ChangeHeadView.h"
 #include "screens/team/TeamBattleHeroIcon.h"
 #include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamMultiListView.h"
 #include "screens/team/TeamStandbyHeroIcon.h"
 #include "screens/team/TeamView.h"
 #include "screens/town/MainUI.h"
@@ -213,7 +214,7 @@ TEST(Journey, Team) {
         player.screenshot("Team_View_info");
 
         // The avatar picker from the role's head: one head per owned hero, the Wanderer's marked.
-        ASSERT_TRUE(player.tap(player.find("team_head")));
+        ASSERT_TRUE(player.tap(player.find<widgets::HeadIcon>("team_head")->iconBg));
         ASSERT_TRUE(player.waitFor([] { return picker() && picker()->parent(); }, "the avatar picker", 2));
         player.advance(0.5);
         auto heads = picker();
@@ -223,7 +224,7 @@ TEST(Journey, Team) {
         player.screenshot("ChangeHeadView");
         // A refused change: its text, and the mark back on the head the role keeps.
         player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
-        ASSERT_TRUE(player.tap(heads->cellOf(kLyra)->headIcon()));
+        ASSERT_TRUE(player.tap(heads->cellOf(kLyra)->headIcon()->iconBg));
         player.advance(0.3);
         EXPECT_FALSE(player.shows("Avatar changed"));
         EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
@@ -231,7 +232,7 @@ TEST(Journey, Team) {
         player.screenshot("ChangeHeadView_refused");
         player.advance(3);
         // Accepted: the role's head is Orin's, here and in the summary.
-        ASSERT_TRUE(player.tap(heads->cellOf(kOrin)->headIcon()));
+        ASSERT_TRUE(player.tap(heads->cellOf(kOrin)->headIcon()->iconBg));
         EXPECT_TRUE(player.waitFor("Avatar changed", 1));
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kOrin);
         EXPECT_EQ(heads->markedCell()->faceId(), kOrin);

@@ -22,7 +22,8 @@ void ChangeHeadView::init() {
     framework::ComResMgr::getInstance().loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");
     _layout = engine::ui::loadLayout("ui/team/change_head/change_head.ExportJson");
     createUiLayer().addWidget(_layout);
-    _layout->get<engine::ui::Button>("close_btn")->onTap(this, &ChangeHeadView::addCloseAnim);
+    _layout->get<engine::ui::Button>("close_btn")
+        ->onTap(static_cast<framework::WindowBase*>(this), &framework::WindowBase::addCloseAnim);
     list_view = _layout->get<engine::ui::ListView>("head_icon_list_view");
     _allHeroMultiListView = TeamMultiListView::create();
     _allHeroMultiListView->initRawListView(list_view);

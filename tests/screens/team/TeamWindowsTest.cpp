@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/team/TeamKeys.h"
