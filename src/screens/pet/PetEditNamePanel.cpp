@@ -25,8 +25,9 @@ void PetEditNamePanel::init() {
     _layout = engine::ui::loadLayout(kLayout);
     createUiLayer().addWidget(_layout);
     _layout->get<engine::ui::Button>("btn_ok")->onTap(this, &PetEditNamePanel::onOk);
-    _layout->get<engine::ui::Button>("btn_cancel")->onTap(
-        {*this, "cancel", [this] { framework::WindowCtrl::getInstance().close(name()); }});
+    _layout->get<engine::ui::Button>("btn_cancel")->onTap({*this, "cancel", [this] {
+                                                               framework::WindowCtrl::getInstance().close(name());
+                                                           }});
     auto spot = _layout->get<engine::ui::Widget>("name_spot");
     _inputName = engine::ui::EditBox::create();
     _inputName->setName("inputName");
@@ -38,8 +39,8 @@ void PetEditNamePanel::init() {
     look.size = kFontSize;
     look.color = {255, 255, 255, 255};
     _inputName->setLook(look);
-    _inputName->setPosition(_layout->convertToNodeSpace(spot->convertToWorldSpace(
-        {spot->contentSize().width / 2, spot->contentSize().height / 2})));
+    _inputName->setPosition(_layout->convertToNodeSpace(
+        spot->convertToWorldSpace({spot->contentSize().width / 2, spot->contentSize().height / 2})));
     uiLayer->addChild(_inputName, kFieldZ);
 }
 

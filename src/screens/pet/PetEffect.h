@@ -24,7 +24,8 @@ namespace screens {
 
 class PetEffect : public base::Owner {
 public:
-    PetEffect(std::string file, std::string name, bool loop) : _file(std::move(file)), _name(std::move(name)), _loop(loop) {}
+    PetEffect(std::string file, std::string name, bool loop)
+        : _file(std::move(file)), _name(std::move(name)), _loop(loop) {}
 
     // Plays it into parent at z, at the parent's point `at`; a one-shot leaves when its movement completes.
     void play(engine::Node& parent, int z, float atX, float atY);

@@ -157,8 +157,8 @@ void PetLevupView::playAnimFeed() {
 // The next row is read at the press: once the last level is reached (an automatic feed may still be running its
 // bar) there is none, and the press does nothing.
 void PetLevupView::onFeed() {
-    const auto* next = model::PetDataProxy::getInstance().getLevupCostVoById(
-        model::PetDataProxy::getInstance().getCurPetVo().lev + 1);
+    const auto* next =
+        model::PetDataProxy::getInstance().getLevupCostVoById(model::PetDataProxy::getInstance().getCurPetVo().lev + 1);
     if (!next) return;
     dim(*_add, false);
     model::PetNetTask::getInstance().requestPetLevup(model::PetLevupType::Normal, next->base_id);
@@ -169,14 +169,15 @@ void PetLevupView::onFeedAll() {
                                                                1))
         return;
     framework::WindowCtrl::getInstance().open(
-        CmdName::Comm_MsgBox, framework::MsgBoxParams{.txt = model::PetCfg::LevupTips, .okFunc = {*this, "auto", [] {
-                                                          auto& proxy = model::PetDataProxy::getInstance();
-                                                          const auto* next = proxy.getLevupCostVoById(
-                                                              proxy.getCurPetVo().lev + 1);
-                                                          if (!next) return;
-                                                          model::PetNetTask::getInstance().requestPetLevup(
-                                                              model::PetLevupType::Auto, next->base_id);
-                                                      }}});
+        CmdName::Comm_MsgBox,
+        framework::MsgBoxParams{.txt = model::PetCfg::LevupTips,
+                                .okFunc = {*this, "auto", [] {
+                                               auto& proxy = model::PetDataProxy::getInstance();
+                                               const auto* next = proxy.getLevupCostVoById(proxy.getCurPetVo().lev + 1);
+                                               if (!next) return;
+                                               model::PetNetTask::getInstance().requestPetLevup(
+                                                   model::PetLevupType::Auto, next->base_id);
+                                           }}});
 }
 
 void PetLevupView::onFind() {

@@ -62,12 +62,18 @@ PetUpgradeView::PetUpgradeView()
 
 const PetEffect& PetUpgradeView::effect(Slot s) const {
     switch (s) {
-        case Slot::feed: return _feed;
-        case Slot::x2: return _x2;
-        case Slot::x4: return _x4;
-        case Slot::success: return _success;
-        case Slot::full: return _full;
-        case Slot::button: break;
+        case Slot::feed:
+            return _feed;
+        case Slot::x2:
+            return _x2;
+        case Slot::x4:
+            return _x4;
+        case Slot::success:
+            return _success;
+        case Slot::full:
+            return _full;
+        case Slot::button:
+            break;
     }
     return _button;
 }
@@ -223,14 +229,15 @@ void PetUpgradeView::onFeed() {
 
 void PetUpgradeView::onFeedAll() {
     framework::WindowCtrl::getInstance().open(
-        CmdName::Comm_MsgBox, framework::MsgBoxParams{.txt = model::PetCfg::UpgradeTips, .okFunc = {*this, "auto", [] {
-                                                          auto& proxy = model::PetDataProxy::getInstance();
-                                                          const auto* next = proxy.getUpgradeCostVoById(
-                                                              proxy.getCurPetVo().star + 1);
-                                                          if (!next) return;
-                                                          model::PetNetTask::getInstance().requestPetUpgrade(
-                                                              model::PetUpgradeType::Auto, next->base_id);
-                                                      }}});
+        CmdName::Comm_MsgBox, framework::MsgBoxParams{.txt = model::PetCfg::UpgradeTips,
+                                                      .okFunc = {*this, "auto", [] {
+                                                                     auto& proxy = model::PetDataProxy::getInstance();
+                                                                     const auto* next = proxy.getUpgradeCostVoById(
+                                                                         proxy.getCurPetVo().star + 1);
+                                                                     if (!next) return;
+                                                                     model::PetNetTask::getInstance().requestPetUpgrade(
+                                                                         model::PetUpgradeType::Auto, next->base_id);
+                                                                 }}});
 }
 
 void PetUpgradeView::onEvolve() {
@@ -245,9 +252,9 @@ void PetUpgradeView::onFind() {
     const auto* next = proxy.getUpgradeCostVoById(proxy.getCurPetVo().star + 1);
     if (!next) return;
     framework::WindowCtrl::getInstance().openByName(
-        "FindEqmView", model::FindEqmParams{.res_baseid = next->base_id,
-                                            .find_type = IH::find_type::pet_res,
-                                            .eqm_type = IH::itemType::Normal});
+        "FindEqmView",
+        model::FindEqmParams{
+            .res_baseid = next->base_id, .find_type = IH::find_type::pet_res, .eqm_type = IH::itemType::Normal});
 }
 
 void PetUpgradeView::onStar(const model::PetStepEvent& event) {

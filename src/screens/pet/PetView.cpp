@@ -81,12 +81,18 @@ void PetView::init() {
     _learn->onTap(this, &PetView::onLearn);
     _layout->get<engine::ui::Button>("btn_showcard")->addTouchEventListener({this, &PetView::onShowCard});
     _layout->get<engine::ui::Button>("btn_activate")->onTap(this, &PetView::onActivate);
-    _layout->get<engine::ui::Button>("btn_levup")->onTap(
-        {*this, "levup", [] { framework::WindowCtrl::getInstance().open(CmdName::Pet_View_Levup); }});
-    _layout->get<engine::ui::Button>("btn_upgrade")->onTap(
-        {*this, "upgrade", [] { framework::WindowCtrl::getInstance().open(CmdName::Pet_View_Upgrade); }});
-    _layout->get<engine::ui::Button>("btn_editname")->onTap(
-        {*this, "rename", [] { framework::WindowCtrl::getInstance().open(CmdName::Pet_View_EidtName); }});
+    _layout->get<engine::ui::Button>("btn_levup")->onTap({*this, "levup", [] {
+                                                              framework::WindowCtrl::getInstance().open(
+                                                                  CmdName::Pet_View_Levup);
+                                                          }});
+    _layout->get<engine::ui::Button>("btn_upgrade")->onTap({*this, "upgrade", [] {
+                                                                framework::WindowCtrl::getInstance().open(
+                                                                    CmdName::Pet_View_Upgrade);
+                                                            }});
+    _layout->get<engine::ui::Button>("btn_editname")->onTap({*this, "rename", [] {
+                                                                 framework::WindowCtrl::getInstance().open(
+                                                                     CmdName::Pet_View_EidtName);
+                                                             }});
 
     const auto digits = [](const std::shared_ptr<engine::ui::Widget>& anchor, const char* strip, engine::Size cell,
                            bool fromLeft) {
@@ -100,10 +106,10 @@ void PetView::init() {
         anchor->addChildWidget(label);
         return label;
     };
-    _levDigits = digits(_layout->get<engine::ui::Widget>("lev_num_anchor"), "ui/digit/bui_stone_3_num.png", {32, 40},
-                        false);
-    _starDigits = digits(_layout->get<engine::ui::Widget>("star_num_anchor"), "ui/digit/buy_coin_num.png", {28, 49},
-                         false);
+    _levDigits =
+        digits(_layout->get<engine::ui::Widget>("lev_num_anchor"), "ui/digit/bui_stone_3_num.png", {32, 40}, false);
+    _starDigits =
+        digits(_layout->get<engine::ui::Widget>("star_num_anchor"), "ui/digit/buy_coin_num.png", {28, 49}, false);
     _fcDigits = digits(_layout->get<engine::ui::Widget>("fc_anchor"), "ui/digit/fc_addition_num.png", {24, 34}, true);
     _bigIcon = widgets::PetSkillIcon::create();
     auto iconAnchor = _layout->get<engine::ui::Widget>("skill_icon_anchor");
@@ -240,8 +246,8 @@ void PetView::update() {
 }
 
 void PetView::updateArm() {
-    const auto* grade = model::PetDataProxy::getInstance().getUpgradeCostVoById(
-        model::PetDataProxy::getInstance().getCurPetVo().star);
+    const auto* grade =
+        model::PetDataProxy::getInstance().getUpgradeCostVoById(model::PetDataProxy::getInstance().getCurPetVo().star);
     if (!grade) return;
     if (grade->action_id == action_id) return;
     const auto* data = framework::EffectManager::getInstance().getActionData(grade->action_id);

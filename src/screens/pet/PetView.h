@@ -38,10 +38,10 @@ public:
     static constexpr const char* kActivateFile = "ui/effects_ui/zhaohuanchenggong/zhaohuanchenggong.ExportJson";
     static constexpr const char* kUpgradeFile = "ui/effects_ui/jinglingjinjie/jinglingjinjie.ExportJson";
     static constexpr const char* kStand = "stand01";
-    static constexpr float kSlideFrom = 432;     // a left view slides in from this far to the right
-    static constexpr float kOutOfSight = 1532;   // where the left view that gives way waits
+    static constexpr float kSlideFrom = 432;    // a left view slides in from this far to the right
+    static constexpr float kOutOfSight = 1532;  // where the left view that gives way waits
     static constexpr double kSlideSeconds = 0.3;
-    static constexpr float kRowFromX = 56;       // the attribute rows start here, their parts 8 apart
+    static constexpr float kRowFromX = 56;  // the attribute rows start here, their parts 8 apart
     static constexpr float kRowGap = 8;
     static constexpr int kEffectZ = 30;
 

@@ -63,12 +63,12 @@ protected:
         ASSERT_TRUE(test::signIn(*player));
         ASSERT_TRUE(player->waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
         model::PetNetTask::getInstance().requestPetActivate();
-        ASSERT_TRUE(player->waitFor([] { return PetDataProxy::getInstance().getCurPetVo().isActivate == 1; },
-                                    "Raz summoned"));
+        ASSERT_TRUE(
+            player->waitFor([] { return PetDataProxy::getInstance().getCurPetVo().isActivate == 1; }, "Raz summoned"));
         player->advance(0.5);
     }
 
-    bool open(const WindowKey<>& key) {
+    bool open(const framework::WindowKey<>& key) {
         WindowCtrl::getInstance().open(key);
         if (!player->waitFor([&] { return isOpen(key.name); }, key.name)) return false;
         player->advance(0.5);
@@ -94,7 +94,8 @@ TEST_F(PetWindows, TheSkillBoardLearnsASkillAndRefusesTheNextLevelOnTheClient) {
     WindowCtrl::getInstance().open(CmdName::Pet_View);
     ASSERT_TRUE(player->waitFor([] { return isOpen(CmdName::Pet_View.name); }, "the sprite window"));
     player->advance(0.5);
-    auto view = std::dynamic_pointer_cast<screens::PetView>(WindowCtrl::getInstance().cachedWin(CmdName::Pet_View.name));
+    auto view =
+        std::dynamic_pointer_cast<screens::PetView>(WindowCtrl::getInstance().cachedWin(CmdName::Pet_View.name));
     ASSERT_TRUE(view);
     auto& grid = screens::PetRenderMgr::getInstance();
     // Raz at level 1 may learn exactly the skills whose first level asks for level 1: those glow.
@@ -147,7 +148,8 @@ TEST_F(PetWindows, OpenedWithASkillTheBoardShowsItAndALaterOpeningShowsTheCard) 
     WindowCtrl::getInstance().open(CmdName::Pet_View, model::PetViewParams{.skill_id = model::TeamSkillID::ASSIST});
     ASSERT_TRUE(player->waitFor([] { return isOpen(CmdName::Pet_View.name); }, "the sprite window"));
     player->advance(0.5);
-    auto view = std::dynamic_pointer_cast<screens::PetView>(WindowCtrl::getInstance().cachedWin(CmdName::Pet_View.name));
+    auto view =
+        std::dynamic_pointer_cast<screens::PetView>(WindowCtrl::getInstance().cachedWin(CmdName::Pet_View.name));
     EXPECT_EQ(view->selectedSkill(), model::TeamSkillID::ASSIST);
     EXPECT_EQ(view->currentLeftView()->name(), "panel_skill");
     EXPECT_TRUE(in(CmdName::Pet_View.name, "panel_skill")->isVisible());
@@ -203,8 +205,7 @@ TEST_F(PetWindows, TheRenameWindowChecksTheNameBeforeSendingIt) {
         {"", "Name cannot be blank"},
         {"abcdefghijkl", ""},
         {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f", ""},  // six three-byte characters
-        {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f",
-         "Raz's Name too long"},
+        {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f", "Raz's Name too long"},
         {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9fidiot", "Raz's Name too long"},
         {"myidiotpet", "Name contains invalid characters"},
         {"   ", ""},  // blanks are not trimmed
