@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -92,8 +91,8 @@ TEST(Journey, TeamSprite) {
     test::Account account;
     int feathersLeft = 0;
     {
-        test::Player player(
-            {.role = "tamer", .seed = std::getenv("SEED") ? std::stoull(std::getenv("SEED")) : 1, .dataDir = folder});
+        // Under this seed the server's chance gives plain, double and quadruple gains among the feathers.
+        test::Player player({.role = "tamer", .seed = 3, .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
         ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
         ASSERT_TRUE(openSpriteWindow(player));
