@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "EngineFixture.h"
@@ -44,6 +45,23 @@ TEST_F(ActionTest, ALoneCallRunsOnTheNextFrame) {
 }  // namespace
 
 namespace {
+
+// A back-in-out move first backs away from its goal, then runs past it, and ends on it.
+TEST_F(ActionTest, BackInOutBacksAwayOvershootsAndEndsOnTheGoal) {
+    auto node = Node::create();
+    scene->addChild(node);
+    node->runAction(action::backInOut(action::moveTo(1.0, {100, 0})));
+    float least = 0;
+    float most = 0;
+    for (int n = 0; n < 40; ++n) {
+        frames(1, 0.03);
+        least = std::min(least, node->position().x);
+        most = std::max(most, node->position().x);
+    }
+    EXPECT_LT(least, -5);
+    EXPECT_GT(most, 105);
+    EXPECT_EQ(node->position(), (Vec2{100, 0}));
+}
 
 TEST_F(ActionTest, CompositesEndExactlyAndInOrder) {
     auto node = Node::create();

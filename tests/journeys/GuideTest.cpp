@@ -30,6 +30,7 @@
 #include "model/role/CharacterManager.h"
 #include "screens/bag/BackPackView.h"
 #include "screens/bag/BackpackIcon.h"
+#include "screens/bag/ItemInfoView.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
 #include "screens/town/MainScene.h"

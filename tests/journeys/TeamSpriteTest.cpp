@@ -89,8 +89,10 @@ TEST(Journey, TeamSprite) {
     const auto folder = std::filesystem::temp_directory_path() / ("talsun-sprite-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     test::Account account;
+    int feathersLeft = 0;
     {
-        test::Player player({.role = "tamer", .dataDir = folder});
+        // Under this seed the server's chance gives plain, double and quadruple gains among the feathers.
+        test::Player player({.role = "tamer", .seed = 3, .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
         ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
         ASSERT_TRUE(openSpriteWindow(player));
@@ -124,30 +126,33 @@ TEST(Journey, TeamSprite) {
         ASSERT_TRUE(player.waitFor([] { return in(CmdName::Pet_View.name, "ImageView_23")->isTouchEnabled(); },
                                    "the show's end", 10));
 
-        // Feeding, one portion a press: 60 experience a honeycake, 100 to reach level 2.
+        // Feeding, one portion a press: 60 experience a honeycake, 200 to reach level 2.
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_levup")));
         ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View_Levup.name); }, "the levelling window"));
         player.advance(0.5);
-        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "0/100");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "0/200");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_left"), "(Remaining 12)");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "Label_5969"), "Requires 1 each time");
         player.screenshot("Pet_View_Levup");
         auto levup = window<screens::PetLevupView>(CmdName::Pet_View_Levup.name);
-        ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
-        ASSERT_TRUE(player.waitFor([] { return raz().curLevSche == 60; }, "the first honeycake"));
-        player.step();
-        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "60/100");
-        EXPECT_TRUE(levup->feedEffect().isShown());
-        EXPECT_FALSE(levup->levupEffect().isShown());
-        player.advance(0.3);
+        for (int fed = 1; fed <= 3; ++fed) {
+            ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
+            ASSERT_TRUE(player.waitFor([&] { return raz().curLevSche == 60 * fed; }, "a honeycake"));
+            player.step();
+            EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), std::to_string(60 * fed) + "/200");
+            EXPECT_TRUE(levup->feedEffect().isShown());
+            EXPECT_FALSE(levup->levupEffect().isShown());
+            player.advance(0.3);
+        }
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
         ASSERT_TRUE(player.waitFor([] { return raz().lev == 2; }, "level 2"));
         player.step();
-        EXPECT_EQ(raz().curLevSche, 20);
+        EXPECT_EQ(raz().curLevSche, 40);
         EXPECT_TRUE(levup->levupEffect().isShown()) << "a portion that crosses a level plays the level-up too";
+        EXPECT_TRUE(levup->feedEffect().isShown());
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.2");
-        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "20/200");
-        EXPECT_EQ(held(kHoneycake), 10);
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "40/300");
+        EXPECT_EQ(held(kHoneycake), 8);
         EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv.2") << "the main window follows beneath";
         player.advance(1);
 
@@ -162,14 +167,14 @@ TEST(Journey, TeamSprite) {
         player.advance(1);
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.3");
         EXPECT_EQ(raz().curLevSche, 0);
-        EXPECT_EQ(held(kHoneycake), 6);
+        EXPECT_EQ(held(kHoneycake), 3);
 
         // One more portion: the server refuses at the team level and nothing changes but the button.
         player.advance(0.3);
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_add")));
         EXPECT_TRUE(player.waitFor("Raz's Level can't be over Team Level", 2));
         EXPECT_EQ(raz().lev, 3);
-        EXPECT_EQ(held(kHoneycake), 6);
+        EXPECT_EQ(held(kHoneycake), 3);
         EXPECT_TRUE(
             std::dynamic_pointer_cast<engine::ui::Button>(in(CmdName::Pet_View_Levup.name, "btn_add"))->isEnabled());
         player.screenshot("Pet_View_Levup_refused");
@@ -186,44 +191,38 @@ TEST(Journey, TeamSprite) {
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_star_after"), "Grade 2");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "0/100");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "Label_5961"), "Cost:  1");
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_left"), "(Remaining 20)");
         player.screenshot("Pet_View_Upgrade");
         using Slot = screens::PetUpgradeView::Slot;
         std::set<Slot> seen;
-        int feathers = held(kFeather);
-        for (int press = 0; press < 4 && raz().curStarSche < 100; ++press) {
+        // One feather: 20 luck, twice that on a double gain, four times on a quadruple.
+        const auto feedOne = [&](int need) {
             auto upgrade = window<screens::PetUpgradeView>(CmdName::Pet_View_Upgrade.name);
             const int before = raz().curStarSche;
+            const int feathers = held(kFeather);
             ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_add")));
             ASSERT_TRUE(player.waitFor([&] { return held(kFeather) == feathers - 1; }, "a feather used"));
             player.step();
-            --feathers;
             const int gain = raz().curStarSche - before;
-            const Slot expected = raz().curStarSche >= 100 ? Slot::success
-                                  : gain == 80             ? Slot::x4
-                                  : gain == 40             ? Slot::x2
-                                                           : Slot::feed;
-            EXPECT_TRUE(upgrade->effect(expected).isShown()) << "press " << press << " gained " << gain;
-            for (auto other : {Slot::feed, Slot::x2, Slot::x4, Slot::success})
-                if (other != expected) EXPECT_FALSE(upgrade->effect(other).isShown());
+            const Slot expected = raz().curStarSche >= need ? Slot::success
+                                  : gain == 80              ? Slot::x4
+                                  : gain == 40              ? Slot::x2
+                                                            : Slot::feed;
+            for (auto slot : {Slot::feed, Slot::x2, Slot::x4, Slot::success})
+                EXPECT_EQ(upgrade->effect(slot).isShown(), slot == expected) << "a gain of " << gain;
+            if (!seen.contains(expected)) player.screenshot("Pet_View_Upgrade_gain_" + std::to_string(gain));
             seen.insert(expected);
-            if (press == 0) player.screenshot("Pet_View_Upgrade_feed");
             player.advance(1);
-        }
-        EXPECT_TRUE(seen.contains(Slot::feed));
-        EXPECT_TRUE(seen.contains(Slot::x2) || seen.contains(Slot::x4));
-
-        // The rest with every feather: the bar runs, then the evolve button and its gold take the feeders' place.
-        if (raz().curStarSche < 100) {
-            ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_auto_upgrade")));
-            ASSERT_TRUE(player.waitFor(model::PetCfg::UpgradeTips));
-            ASSERT_TRUE(confirm(player));
-            ASSERT_TRUE(player.waitFor([] { return raz().curStarSche >= 100; }, "the luck full"));
-            player.advance(1);
-        }
+        };
+        for (int press = 0; press < 5 && raz().curStarSche < 100; ++press)
+            feedOne(100);
+        EXPECT_EQ(raz().curStarSche, 100);
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "100/100");
         EXPECT_TRUE(in(CmdName::Pet_View_Upgrade.name, "btn_upgrade")->isVisible());
         EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "btn_add")->isVisible());
+        EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "btn_auto_upgrade")->isVisible());
         EXPECT_TRUE(in(CmdName::Pet_View_Upgrade.name, "panel_cost")->isVisible());
+        EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "panel_cost_item")->isVisible());
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_coin"), "10000");
         {
             auto upgrade = window<screens::PetUpgradeView>(CmdName::Pet_View_Upgrade.name);
@@ -232,6 +231,7 @@ TEST(Journey, TeamSprite) {
         }
         player.screenshot("Pet_View_Upgrade_full");
 
+        // The star taken for its gold: the window leaves, and the main window shows grade 2 with its model.
         const int goldBefore = gold();
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_upgrade")));
         ASSERT_TRUE(player.waitFor([] { return raz().star == 2; }, "grade 2"));
@@ -244,11 +244,33 @@ TEST(Journey, TeamSprite) {
         EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_hp_add"), "+238");  // (180 + 200) x 110% - 180
         player.advance(2);
         player.screenshot("Pet_View_grade2");
+
+        // Grade 3 asks for 200 luck: a few feathers by hand, then all the rest.
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View.name, "btn_upgrade")));
         ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View_Upgrade.name); }, "the evolution again"));
         player.advance(0.5);
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_star_after"), "Grade 3");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "0/200");
+        for (int press = 0; press < 3 && raz().curStarSche < 200; ++press)
+            feedOne(200);
+        EXPECT_TRUE(seen.contains(Slot::feed));
+        EXPECT_TRUE(seen.contains(Slot::x2));
+        EXPECT_TRUE(seen.contains(Slot::x4));
+        if (raz().curStarSche < 200) {
+            const int luck = raz().curStarSche;
+            ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_auto_upgrade")));
+            ASSERT_TRUE(player.waitFor(model::PetCfg::UpgradeTips));
+            player.screenshot("Pet_View_Upgrade_all");
+            ASSERT_TRUE(confirm(player));
+            ASSERT_TRUE(player.waitFor([] { return raz().curStarSche >= 200; }, "the luck full"));
+            player.step(2);
+            EXPECT_NE(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "200/200")
+                << "the bar runs from " << luck << " first";
+            player.advance(1);
+            EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "200/200");
+        }
+        EXPECT_TRUE(in(CmdName::Pet_View_Upgrade.name, "btn_upgrade")->isVisible());
+        feathersLeft = held(kFeather);
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_close")));
         ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Pet_View_Upgrade.name); }, "the evolution closed"));
 
@@ -260,7 +282,7 @@ TEST(Journey, TeamSprite) {
         auto field = in(CmdName::Pet_View_EidtName.name, "inputName");
         ASSERT_TRUE(field);
         ASSERT_TRUE(player.tap(field));
-        ASSERT_TRUE(player.type("Raz the idiot"));
+        ASSERT_TRUE(player.type("my idiot"));
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_EidtName.name, "btn_ok")));
         EXPECT_TRUE(player.waitFor("Name contains invalid characters", 1));
         EXPECT_EQ(raz().name, "Raz");
@@ -284,7 +306,9 @@ TEST(Journey, TeamSprite) {
         EXPECT_EQ(raz().lev, 3);
         EXPECT_EQ(raz().star, 2);
         EXPECT_EQ(raz().name, "Pipkin");
-        EXPECT_EQ(held(kHoneycake), 6);
+        EXPECT_EQ(held(kHoneycake), 3);
+        EXPECT_EQ(raz().curStarSche, 200);
+        EXPECT_EQ(held(kFeather), feathersLeft);
         ASSERT_TRUE(openSpriteWindow(again));
         EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_name"), "Pipkin");
         EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv.3");

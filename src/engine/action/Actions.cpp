@@ -552,5 +552,15 @@ ActionPtr backOut(ActionPtr a) {
         return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
     });
 }
+ActionPtr backInOut(ActionPtr a) {
+    return std::make_shared<Ease>(std::move(a), [](double t) {
+        // The in-out overshoot is the back overshoot scaled by 1.525, as the usual back-in-out curve has it.
+        constexpr double s = kBackOvershoot * 1.525;
+        t *= 2;
+        if (t < 1) return t * t * ((s + 1) * t - s) / 2;
+        t -= 2;
+        return (t * t * ((s + 1) * t + s) + 2) / 2;
+    });
+}
 
 }  // namespace engine::action

@@ -67,5 +67,7 @@ ActionPtr easeInOut(ActionPtr action, double rate);
 // Backs away a little before going (in), or overshoots a little and settles (out).
 ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
+// Backs away at the start and overshoots at the end.
+ActionPtr backInOut(ActionPtr action);
 
 }  // namespace engine::action

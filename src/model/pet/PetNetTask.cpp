@@ -1,5 +1,7 @@
 #include "model/pet/PetNetTask.h"
 
+#include <optional>
+
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
@@ -18,6 +20,25 @@ namespace model {
 namespace {
 
 constexpr const char* kLevelCapText = "Raz's Level can't be over Team Level";
+
+// A feeding or evolution reply: its button event first, whatever the result, then the reply itself when the
+// server took the step, or the refusal's toast (the level cap has its own text). A refused step changes nothing.
+template <class Reply>
+std::optional<Reply> acceptedStep(const std::string& bytes, const framework::Event<>& buttonEvent) {
+    framework::Notifier::getInstance().dispatchCmd(buttonEvent);
+    Reply reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() == pb::msg_ret::err_lev_max) {
+        framework::ToastSink::getInstance().show(kLevelCapText);
+        return std::nullopt;
+    }
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return std::nullopt;
+    }
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    return reply;
+}
 
 }  // namespace
 
@@ -71,57 +92,37 @@ void PetNetTask::handlePetActivate(const std::string& bytes) {
 }
 
 void PetNetTask::handlePetLevup(const std::string& bytes) {
+    const auto reply = acceptedStep<pb::team_sprite_levup_rsp>(bytes, PetEvent::Update_Pet_Lev_Btn);
+    if (!reply) return;
     auto& bus = framework::Notifier::getInstance();
-    bus.dispatchCmd(PetEvent::Update_Pet_Lev_Btn);
-    pb::team_sprite_levup_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
-    if (reply.ret() == pb::msg_ret::err_lev_max) {
-        framework::ToastSink::getInstance().show(kLevelCapText);
-        return;
-    }
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
-    CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    ItemManager::getInstance().updateOrDelMultiItems(reply.items());
+    ItemManager::getInstance().updateOrDelMultiItems(reply->items());
     auto& pet = PetDataProxy::getInstance().getCurPetVo();
     const PetProgressParam param{pet.curLevSche, pet.lev, PetCfg::Levup, 0};
-    pet.lev = reply.lev();
-    pet.curLevSche = reply.exp();
-    bus.dispatchCmd(PetEvent::Update_Pet_Lev, PetStepEvent{reply.auto_feed(), param});
+    pet.lev = reply->lev();
+    pet.curLevSche = reply->exp();
+    bus.dispatchCmd(PetEvent::Update_Pet_Lev, PetStepEvent{reply->auto_feed(), param});
     bus.dispatchCmd(PetEvent::Update_PetScene);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::ComSender::getInstance().dealExtInfo(reply->ext());
 }
 
 void PetNetTask::handlePetUpgrade(const std::string& bytes) {
+    const auto reply = acceptedStep<pb::team_sprite_upgrade_rsp>(bytes, PetEvent::Update_Pet_Star_Btn);
+    if (!reply) return;
     auto& bus = framework::Notifier::getInstance();
-    bus.dispatchCmd(PetEvent::Update_Pet_Star_Btn);
-    pb::team_sprite_upgrade_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
-    if (reply.ret() == pb::msg_ret::err_lev_max) {
-        framework::ToastSink::getInstance().show(kLevelCapText);
-        return;
-    }
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
-    CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    if (reply.auto_upgrade() != PetUpgradeType::Confirm) {
-        ItemManager::getInstance().updateOrDelMultiItems(reply.items());
+    if (reply->auto_upgrade() != PetUpgradeType::Confirm) {
+        ItemManager::getInstance().updateOrDelMultiItems(reply->items());
     } else {
         bus.dispatchCmd(PetEvent::Upgrade_Success);
         framework::WindowCtrl::getInstance().close(CmdName::Pet_View_Upgrade);
     }
     auto& pet = PetDataProxy::getInstance().getCurPetVo();
-    const PetProgressParam param{pet.curStarSche, pet.star, PetCfg::Upgrade, reply.is_crit()};
-    log("evolution crit %d", reply.is_crit());
-    pet.star = reply.star();
-    pet.curStarSche = reply.lucky();
-    bus.dispatchCmd(PetEvent::Update_Pet_Star, PetStepEvent{reply.auto_upgrade(), param});
+    const PetProgressParam param{pet.curStarSche, pet.star, PetCfg::Upgrade, reply->is_crit()};
+    log("evolution crit %d", reply->is_crit());
+    pet.star = reply->star();
+    pet.curStarSche = reply->lucky();
+    bus.dispatchCmd(PetEvent::Update_Pet_Star, PetStepEvent{reply->auto_upgrade(), param});
     bus.dispatchCmd(PetEvent::Update_PetScene);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::ComSender::getInstance().dealExtInfo(reply->ext());
 }
 
 void PetNetTask::handlePetEditName(const std::string& bytes) {

@@ -22,10 +22,10 @@ std::shared_ptr<PetHeadIcon> PetHeadIcon::create() {
 
 void PetHeadIcon::setPetStar(std::optional<int> star) {
     if (!star || *star == 0) {
-        head_img->setVisible(false);
+        setVisible(false);
         return;
     }
-    head_img->setVisible(true);
+    setVisible(true);
     pet_star = std::min(*star, kTopStar);
     const auto head = base::formatText("pet_head_%d.png", pet_star);
     if (head == res_name) return;

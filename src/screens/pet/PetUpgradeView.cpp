@@ -228,6 +228,8 @@ void PetUpgradeView::onFeed() {
 }
 
 void PetUpgradeView::onFeedAll() {
+    auto& proxy = model::PetDataProxy::getInstance();
+    if (!proxy.getUpgradeCostVoById(proxy.getCurPetVo().star + 1)) return;
     framework::WindowCtrl::getInstance().open(
         CmdName::Comm_MsgBox, framework::MsgBoxParams{.txt = model::PetCfg::UpgradeTips,
                                                       .okFunc = {*this, "auto", [] {

@@ -1,6 +1,6 @@
 // The team sprite's windows in the real client, signed in to the stand-in server as a tamer whose Raz has just
-// been summoned: the team-skill board and its client-side refusals, the levelling window at the last level while
-// an automatic feed's bar still runs, the rename window's checks, and the small head by star.
+// been summoned: the team-skill board and its client-side refusals, Raz at each grade, the levelling and evolution
+// windows at the last level and grade, the rename window's checks, and the small head by star.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/item/BagKeys.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetKeys.h"
 #include "model/pet/PetNetTask.h"
@@ -68,7 +69,8 @@ protected:
         player->advance(0.5);
     }
 
-    bool open(const WindowKey<>& key) {
+    template <class P>
+    bool open(const framework::WindowKey<P>& key) {
         WindowCtrl::getInstance().open(key);
         if (!player->waitFor([&] { return isOpen(key.name); }, key.name)) return false;
         player->advance(0.5);
@@ -105,7 +107,7 @@ TEST_F(PetWindows, TheSkillBoardLearnsASkillAndRefusesTheNextLevelOnTheClient) {
     EXPECT_TRUE(satchel->learnAnim());
     EXPECT_FALSE(charge->learnAnim()) << "Quick Charge asks for level 2";
 
-    ASSERT_TRUE(player->tap(satchel));
+    ASSERT_TRUE(player->tap(satchel->icon_img));
     player->advance(0.5);
     EXPECT_EQ(view->selectedSkill(), 10000);
     EXPECT_EQ(view->currentLeftView()->name(), "panel_skill");
@@ -136,7 +138,7 @@ TEST_F(PetWindows, TheSkillBoardLearnsASkillAndRefusesTheNextLevelOnTheClient) {
 
     // Another skill, then the card button: the card is back and nothing is selected.
     player->advance(2);
-    ASSERT_TRUE(player->tap(charge));
+    ASSERT_TRUE(player->tap(charge->icon_img));
     EXPECT_EQ(view->selectedSkill(), 10001);
     player->advance(0.5);
     ASSERT_TRUE(player->tap(button(CmdName::Pet_View.name, "btn_showcard")));
@@ -196,6 +198,53 @@ TEST_F(PetWindows, AtTheLastLevelTheFeedButtonsDoNothingWhileTheBarStillRuns) {
     player->screenshot("Pet_View_Levup_last");
 }
 
+// The same in the evolution window: Raz reaches the last grade while the window still shows the feeding stage of
+// the one before; no press sends, nor opens a box or the obtain guide. The next refresh shows the last grade.
+TEST_F(PetWindows, AtTheLastGradeTheEvolutionButtonsDoNothing) {
+    setSprite(1, 0, 4, 0);
+    ASSERT_TRUE(open(CmdName::Pet_View_Upgrade));
+    EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "0/800");
+    setSprite(1, 0, 5, 0);
+    const int before = inFlight();
+    const auto openBefore = WindowCtrl::getInstance().openWins();
+    for (const char* name : {"btn_add", "btn_find", "btn_auto_upgrade"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(button(CmdName::Pet_View_Upgrade.name, name)->isEnabled());
+        ASSERT_TRUE(player->tap(button(CmdName::Pet_View_Upgrade.name, name)));
+    }
+    player->step();
+    EXPECT_EQ(inFlight(), before);
+    EXPECT_EQ(WindowCtrl::getInstance().openWins(), openBefore);
+
+    framework::Notifier::getInstance().dispatchCmd(PetEvent::Update_items);
+    player->advance(0.5);
+    EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_star_before"), "Grade 5");
+    EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "800/800");
+    for (const char* name : {"btn_add", "btn_upgrade", "btn_auto_upgrade"})
+        EXPECT_FALSE(button(CmdName::Pet_View_Upgrade.name, name)->isBright()) << name;
+    EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "btn_find")->isTouchEnabled());
+    EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "panel_right")->isVisible());
+    EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "panel_cost")->isVisible());
+    EXPECT_FALSE(in(CmdName::Pet_View_Upgrade.name, "panel_cost_item")->isVisible());
+    EXPECT_TRUE(in(CmdName::Pet_View_Upgrade.name, "lab_tips")->isVisible());
+    player->screenshot("Pet_View_Upgrade_last");
+}
+
+// Raz as the main window shows it at each grade: its model, card, digits and the part its grade adds.
+TEST_F(PetWindows, TheMainWindowShowsRazAtEachGrade) {
+    ASSERT_TRUE(open(CmdName::Pet_View));
+    player->advance(1);
+    for (int star = 1; star <= 5; ++star) {
+        SCOPED_TRACE(star);
+        setSprite(star * 5, 0, star, 0);
+        framework::Notifier::getInstance().dispatchCmd(PetEvent::Update_PetScene);
+        player->advance(1.5);
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_pet_lev"), "Lv." + std::to_string(star * 5));
+        EXPECT_EQ(labelOf(CmdName::Pet_View.name, "lab_hp_add").empty(), star == 1);
+        player->screenshot("Pet_View_star" + std::to_string(star));
+    }
+}
+
 TEST_F(PetWindows, TheRenameWindowChecksTheNameBeforeSendingIt) {
     struct Case {
         std::string typed;
@@ -206,7 +255,7 @@ TEST_F(PetWindows, TheRenameWindowChecksTheNameBeforeSendingIt) {
         {"abcdefghijkl", ""},
         {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f", ""},  // six three-byte characters
         {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f", "Raz's Name too long"},
-        {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9fidiot", "Raz's Name too long"},
+        {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9fidiot", "Raz's Name too long"},  // 8 + 5, and a listed word
         {"myidiotpet", "Name contains invalid characters"},
         {"   ", ""},  // blanks are not trimmed
         {"   ", ""},  // the current name again is sent like any other
