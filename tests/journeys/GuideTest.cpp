@@ -1,6 +1,6 @@
 // Main guide steps over the real town and HUD, by taps against the stand-in server: a step announced as the
 // guide's driver announces it draws its pointer on the widget that owns its target, the player's tap reports the
-// step's key and ends it, its record reaches the server by its record mode (two records of one moment
+// step's key and ends it once, its record reaches the server by its record mode (two records of one moment
 // both), and at the next sign-in of the same account the server's records mark their groups done.
 
 #include <gtest/gtest.h>
@@ -50,12 +50,16 @@ std::shared_ptr<screens::MainScene> town() {
 }
 
 // The guide's pointer: an armature of the guide's arrow file among the widget's children.
-bool hasPointer(const engine::Node& node) {
+std::size_t pointers(const engine::Node& node) {
     const auto& children = node.children();
-    return std::any_of(children.begin(), children.end(), [](const auto& child) {
+    return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](const auto& child) {
         const auto* armature = dynamic_cast<const engine::Armature*>(child.get());
         return armature != nullptr && armature->figureName() == "gongnengyindao";
-    });
+    }));
+}
+
+bool hasPointer(const engine::Node& node) {
+    return pointers(node) > 0;
 }
 
 // Makes the step current and announces each of its parts, as the guide's driver does when it launches a step.
@@ -85,13 +89,14 @@ public:
                                   *this, "main", [this](const auto& payload) {
                                       if (payload.size() != 2 || payload[0] != model::GuideCondType::Trigger) return;
                                       ended.push_back(payload[1]);
-                                      // As the driver does, the step that follows is current at once.
+                                      // As the driver does, the step that follows is current at once and is
+                                      // announced before the reply to the guided action can arrive.
                                       if (const auto found = next.find(payload[1]); found != next.end())
-                                          GuideDataProxy::getInstance().nowMainTutroialEventId = found->second;
+                                          announce(found->second);
                                   }});
     }
     std::vector<int> ended;
-    std::map<int, int> next;  // an ended step, the step made current on its end
+    std::map<int, int> next;  // an ended step, the step launched on its end
 };
 
 TEST(Journey, Guide) {
@@ -118,12 +123,11 @@ TEST(Journey, Guide) {
         player.step();
         EXPECT_FALSE(hasPointer(*menu));
         EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
-        // The menu's next toggle reports the key again while the step is still current: it ends it again, with
-        // nothing left to remove.
+        // The menu's next toggle reports the key again while the step is still current: a step ends once.
         player.advance(0.5);
         ASSERT_TRUE(player.tap("func_list_btn"));
         player.advance(0.5);
-        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10101}));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
         EXPECT_FALSE(hasPointer(*menu));
 
         // The dungeon gate's step: the town scrolls the gate into view, then the step waits for its tap, and is
@@ -137,7 +141,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(player.tap("duplicate"));
         player.step();
         EXPECT_FALSE(hasPointer(*gate));
-        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10101, 10511}));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10511}));
         EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10511)->hasRecord, 1);
         player.advance(3);
 
@@ -182,6 +186,26 @@ TEST(Journey, Guide) {
         EXPECT_FALSE(hasPointer(*grid));
         player.advance(1);
 
+        // The use step: its pointer stands on the detail's use button. Using the tonic opens the roster, which
+        // reports the step's key as it opens and again as the leading hero's row is built; the step ends once.
+        ASSERT_TRUE(view->infoView());
+        const auto use = view->infoView()->apply_btn;
+        announce(10305);
+        player.step();
+        EXPECT_TRUE(hasPointer(*use));
+        player.screenshot("guide_flag_use");
+        ASSERT_TRUE(player.tap(use));
+        ASSERT_TRUE(player.waitFor("hero_sc_view"));
+        player.advance(1);
+        EXPECT_EQ(triggers.ended.back(), 10305);
+        EXPECT_EQ(std::count(triggers.ended.begin(), triggers.ended.end(), 10305), 1);
+        EXPECT_FALSE(hasPointer(*use));
+        EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10305)->hasRecord, 1);
+        auto roster = framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_List_View.name);
+        ASSERT_TRUE(roster && roster->close_btn);
+        ASSERT_TRUE(player.tap(roster->close_btn));
+        player.advance(1);
+
         // A sale during the skill group may take what the guide points at: the group ends at once, and since
         // nothing is recorded it is open again at the next sign-in.
         const auto heroButton = hud->find("hero_btn");
@@ -199,7 +223,7 @@ TEST(Journey, Guide) {
         EXPECT_FALSE(hasPointer(*heroButton));
         for (const int step : {10402, 10403})
             EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
-        EXPECT_EQ(triggers.ended.back(), 10304);
+        EXPECT_EQ(triggers.ended.back(), 10305);
         player.advance(1);
     }
     {
@@ -208,7 +232,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
         std::sort(kept.begin(), kept.end());
-        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10511, 10624}));
+        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10305, 10511, 10624}));
         auto& guide = GuideDataProxy::getInstance();
         // A recorded step marks its whole group: the hero step after the menu step will not run.
         for (const int done : {10101, 10102, 10302, 10303, 10511, 10624})
@@ -249,27 +273,31 @@ TEST(Journey, GuideGearSteps) {
         framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
     ASSERT_NE(window, nullptr);
 
-    // The first gear group leads to the weapon slot, whose list ends its step once filled; the choice of a piece
-    // ends the next step, and the change of weapon the one after, without ending the group by force.
+    // The first gear group leads to the weapon slot, whose list ends its step once filled; its pointer then
+    // stands on the guided piece's row, whose choice ends the next step, and the change of weapon the one after,
+    // without ending the group by force.
     auto* weapon = window->slot(4);
     announce(10104);
     player.advance(0.5);
     EXPECT_TRUE(hasPointer(*weapon));
     player.screenshot("guide_flag_gear");
     ASSERT_TRUE(player.tap(player.find("slot_4")));
-    ASSERT_TRUE(player.waitFor("equip_row_1003"));
+    ASSERT_TRUE(player.waitFor("equip_row_1004"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104}));
     EXPECT_FALSE(hasPointer(*weapon));
     announce(10105);
     player.advance(0.3);
-    // The step leads to a piece that this bag does not hold: no row carries its pointer.
+    const auto guided = player.find("equip_row_1004");
+    EXPECT_TRUE(hasPointer(*guided));
     EXPECT_FALSE(hasPointer(*player.find("equip_row_1003")));
+    player.screenshot("guide_flag_gear_row");
     triggers.next[10105] = 10106;
-    ASSERT_TRUE(player.tap(player.find("equip_row_1003")->find("wear_btn")));
-    EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105}));
-    announce(10106);
-    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1003; }, "the axe worn"));
+    ASSERT_TRUE(player.tap(guided->find("wear_btn")));
+    ASSERT_GE(triggers.ended.size(), 2U);
+    EXPECT_EQ(triggers.ended[1], 10105);
+    EXPECT_FALSE(hasPointer(*guided));
+    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1004; }, "the longsword worn"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105, 10106}));
     EXPECT_EQ(guide.getMainTutorialVoById(10107)->hasDispatchEvent, 0);
@@ -289,12 +317,13 @@ TEST(Journey, GuideGearSteps) {
     EXPECT_TRUE(render.isWaitingForKey(10402));
     EXPECT_EQ(guide.getMainTutorialVoById(10403)->hasDispatchEvent, 0);
 
-    // During the gear group's first step a new chest piece ends the group: its pointer goes, neither of its
-    // steps runs again, and no end is reported.
+    // During the gear group's first step a new chest piece ends the group: its pointer goes (the menu step of
+    // the skill group, still waiting, keeps its own), neither of its steps runs again, and no end is reported.
+    const auto menu = screens::MainUI::getInstance()->find("func_list_btn");
+    const auto waiting = pointers(*menu);
     announce(10605);
     player.advance(0.5);
-    const auto menu = screens::MainUI::getInstance()->find("func_list_btn");
-    ASSERT_TRUE(hasPointer(*menu));
+    ASSERT_EQ(pointers(*menu), waiting + 1);
     auto* chest = window->slot(5);
     ASSERT_TRUE(player.tap(player.find("slot_5")));
     ASSERT_TRUE(player.waitFor("equip_row_1002"));
@@ -302,7 +331,7 @@ TEST(Journey, GuideGearSteps) {
     ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("wear_btn")));
     ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
     player.advance(0.3);
-    EXPECT_FALSE(hasPointer(*menu));
+    EXPECT_EQ(pointers(*menu), waiting);
     EXPECT_FALSE(render.isWaitingForKey(10605));
     for (const int step : {10605, 10606}) {
         EXPECT_EQ(guide.getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
