@@ -15,6 +15,7 @@
 #include "base/Owner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/role/CharacterManager.h"
@@ -148,7 +149,8 @@ TEST(Journey, Team) {
         player.advance(0.3);
         EXPECT_EQ(view->gridHeroIds(), std::vector<int>{kLyra});
         player.screenshot("Team_View_back_row");
-        ASSERT_TRUE(player.tap("team_view_bg"));
+        // The panel's strip between the battle line and the pick list.
+        ASSERT_TRUE(player.drag({300, 278}, {300, 278}, 0.05));
         player.advance(0.3);
         EXPECT_EQ(view->gridHeroIds().size(), 6U);
 
@@ -208,6 +210,9 @@ TEST(Journey, Team) {
         player.advance(1);
         EXPECT_TRUE(player.shows("Aldric Stormvale"));
         EXPECT_EQ(labelText(player, "label_team_level"), "Lv.60");
+        // The last level: nothing more to gain, and the bar at its least for no experience held.
+        EXPECT_EQ(labelText(player, "label_team_exp"), "0/0");
+        EXPECT_FLOAT_EQ(player.find<engine::ui::LoadingBar>("progress_team_exp")->percent(), 1);
         EXPECT_EQ(labelText(player, "guild_name_label"), "None");
         EXPECT_FALSE(player.isShown("quit_guild_btn"));
         EXPECT_EQ(labelText(player, "label_id_team_fight"),
