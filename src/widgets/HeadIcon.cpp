@@ -43,8 +43,10 @@ void HeadIcon::setDefaultFace() {
     show("face_10000_m.png");
 }
 
+// A hidden plate is drawn clear rather than taken away: it stays the head's touch area, so a head without its
+// plate (the HUD's) can still be tapped.
 void HeadIcon::isShowBg(bool show) {
-    iconBg->setVisible(show);
+    iconBg->setOpacity(show ? 255 : 0);
 }
 
 void HeadIcon::setClickEvent(TouchCallback callback) {

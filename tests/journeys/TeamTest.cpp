@@ -10,9 +10,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/Owner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
@@ -145,7 +149,8 @@ TEST(Journey, Team) {
         player.advance(0.3);
         EXPECT_EQ(view->gridHeroIds(), std::vector<int>{kLyra});
         player.screenshot("Team_View_back_row");
-        ASSERT_TRUE(player.tap("team_view_bg"));
+        // The panel's strip between the battle line and the pick list.
+        ASSERT_TRUE(player.drag({300, 278}, {300, 278}, 0.05));
         player.advance(0.3);
         EXPECT_EQ(view->gridHeroIds().size(), 6U);
 
@@ -154,6 +159,7 @@ TEST(Journey, Team) {
         ASSERT_TRUE(player.tap("batlle_cfm_btn"));
         player.advance(0.2);
         EXPECT_FALSE(player.shows("Active Heroes Modified"));
+        EXPECT_TRUE(player.shows("Invalid game data"));
         EXPECT_TRUE(TeamManager::getInstance().isTeamChanged(TeamType::Normal));
         player.advance(3);
         ASSERT_TRUE(player.tap("batlle_cfm_btn"));
@@ -204,6 +210,9 @@ TEST(Journey, Team) {
         player.advance(1);
         EXPECT_TRUE(player.shows("Aldric Stormvale"));
         EXPECT_EQ(labelText(player, "label_team_level"), "Lv.60");
+        // The last level: nothing more to gain, and the bar at its least for no experience held.
+        EXPECT_EQ(labelText(player, "label_team_exp"), "0/0");
+        EXPECT_FLOAT_EQ(player.find<engine::ui::LoadingBar>("progress_team_exp")->percent(), 1);
         EXPECT_EQ(labelText(player, "guild_name_label"), "None");
         EXPECT_FALSE(player.isShown("quit_guild_btn"));
         EXPECT_EQ(labelText(player, "label_id_team_fight"),
@@ -227,6 +236,7 @@ TEST(Journey, Team) {
         ASSERT_TRUE(player.tap(heads->cellOf(kLyra)->headIcon()->iconBg));
         player.advance(0.3);
         EXPECT_FALSE(player.shows("Avatar changed"));
+        EXPECT_TRUE(player.shows("Invalid game data"));
         EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kWanderer);
         player.screenshot("ChangeHeadView_refused");
@@ -266,6 +276,109 @@ TEST(Journey, Team) {
         EXPECT_EQ(teamWindow()->battleTile(6)->getData()->heroId, kSera);
     }
     std::filesystem::remove_all(folder);
+}
+
+// Opens the formation window for a team kind as its opener would, and waits until the pick list is filled.
+void openKind(test::Player& player, model::TeamViewParams params) {
+    framework::WindowCtrl::getInstance().open(CmdName::Team_View, std::move(params));
+    ASSERT_TRUE(player.waitFor([] { return teamWindow() && teamWindow()->isPoolReady(); }, "the pick list", 3));
+    player.advance(1);
+}
+
+void closeTeamWindow(test::Player& player) {
+    framework::WindowCtrl::getInstance().close(CmdName::Team_View);
+    player.advance(0.5);
+}
+
+int battleOf(TeamType kind, int slot) {
+    const auto* entry = TeamManager::getInstance().getTeamHeroVoByPos(slot, kind);
+    return entry ? entry->heroId : 0;
+}
+
+// The other team kinds through the same window, each with its own rules: in the Sky Altar the weakest front hero
+// gives way even when that is the main hero; the arena's defence lets the main hero go to support; the guild
+// war's defence set-up saves unchanged and its closing saves nothing; the guild attack team's first confirm asks
+// first and starts no battle. A save counts once the server accepts it.
+TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
+    test::Player player({.role = "champion"});
+    test::Account account;
+    ASSERT_TRUE(test::signIn(player, account));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    player.advance(1);
+    auto& team = TeamManager::getInstance();
+    std::vector<int> accepted;
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(
+        CmdName::TEAM_UPGRADE_HERO_SUCCESS,
+        framework::Notifier::Stays<int>{listener, "saved", [&](const int& kind) { accepted.push_back(kind); }});
+    constexpr int kFront = 1;
+
+    // Sky Altar: the weaker of the two front heroes makes room for Sera, whoever it is; confirm always saves.
+    openKind(player, {.team_type = static_cast<int>(TeamType::Glory)});
+    EXPECT_EQ(teamWindow()->teamType(), TeamType::Glory);
+    const auto front = team.getHeroIdByLimitStand(kFront, TeamType::Glory, 1);
+    ASSERT_EQ(front.size(), 2U);
+    const int weaker = front.front().hero_id;
+    const int stronger = front.back().hero_id;
+    ASSERT_TRUE(tapPick(player, kSera));
+    player.advance(0.5);
+    EXPECT_EQ(team.isHeroInBattle(weaker, TeamType::Glory), 0) << weaker;
+    EXPECT_NE(team.isHeroInBattle(stronger, TeamType::Glory), 0) << stronger;
+    EXPECT_NE(team.isHeroInBattle(kSera, TeamType::Glory), 0);
+    EXPECT_EQ(battleAt(6), kBrann) << "the main team is untouched";
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    EXPECT_TRUE(player.waitFor("Active Heroes Modified", 1));
+    EXPECT_EQ(accepted, std::vector<int>{static_cast<int>(TeamType::Glory)});
+    player.screenshot("Team_View_glory");
+    player.advance(3);
+    closeTeamWindow(player);
+
+    // Arena defence, on its support tab: the main hero may leave the battle for support.
+    openKind(player, {.tabar_idx = screens::TeamView::kSupportTab, .team_type = static_cast<int>(TeamType::Arena_def)});
+    EXPECT_EQ(teamWindow()->currentTab(), screens::TeamView::kSupportTab);
+    ASSERT_TRUE(tapPick(player, kWanderer));
+    player.advance(0.5);
+    EXPECT_FALSE(player.shows("The main hero is always active"));
+    EXPECT_EQ(team.isHeroInBattle(kWanderer, TeamType::Arena_def), 0);
+    EXPECT_EQ(team.isHeroInStandBy(kWanderer, TeamType::Arena_def), 1);
+    EXPECT_EQ(teamWindow()->standbyTile(1)->getData()->heroId, kWanderer);
+    ASSERT_TRUE(player.tap("standbt_cfm_btn"));
+    EXPECT_TRUE(player.waitFor("Supporting Heroes Modified", 1));
+    EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Arena_def));
+    player.advance(3);
+    closeTeamWindow(player);
+
+    // Guild-war defence set-up: confirm saves though nothing changed and opens the preparation-finished window
+    // (not in the game yet), and closing saves nothing.
+    accepted.clear();
+    openKind(player, {.team_type = static_cast<int>(TeamType::Guild_def), .showGuildFightTips = 1});
+    const int guardFront = battleOf(TeamType::Guild_def, 5);
+    ASSERT_NE(guardFront, 0);
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked", 1));
+    EXPECT_TRUE(player.waitFor([&] { return !accepted.empty(); }, "the forced save", 1));
+    EXPECT_EQ(accepted, std::vector<int>{static_cast<int>(TeamType::Guild_def)});
+    EXPECT_FALSE(player.shows("Active Heroes Modified"));
+    player.advance(3);
+    ASSERT_TRUE(tapBattleSlot(player, 3));
+    player.advance(0.3);
+    EXPECT_TRUE(team.isTeamChanged(TeamType::Guild_def));
+    closeTeamWindow(player);
+    player.advance(0.5);
+    EXPECT_TRUE(team.isTeamChanged(TeamType::Guild_def)) << "closing a guild-war team sends nothing";
+    EXPECT_EQ(accepted.size(), 1U);
+
+    // Guild-war attack: the first confirm asks, with OK and Cancel swapped, and starts nothing until OK.
+    openKind(player, {.team_type = static_cast<int>(TeamType::Guild_atk), .id = 90001, .subId = 1, .notips = 1});
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    ASSERT_TRUE(player.waitFor("The Attack Team can only be set once", 1));
+    player.advance(0.3);
+    player.screenshot("Team_View_guild_attack_question");
+    EXPECT_EQ(accepted.size(), 1U);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_TRUE(player.waitFor([&] { return accepted.size() == 2; }, "the attack team saved", 1));
+    EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Guild_atk));
+    closeTeamWindow(player);
 }
 
 }  // namespace

@@ -277,23 +277,34 @@ TEST(Journey, TownUnlock) {
         player.screenshot("TeamLevUpView");
         ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(levUp->uiLayer->find("cfm_btn"))));
 
-        // The new level opens the arena; its window shows next and the quest's windows wait behind it.
-        ASSERT_TRUE(player.waitFor([&] { return isTop("Comm_Activate"); }, "the new-feature window"));
-        player.advance(0.6);
-        EXPECT_TRUE(player.shows("Arena"));
-        EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Task_View", "Comm_Activate"}));
-        player.screenshot("Comm_Activate");
-        ASSERT_TRUE(player.tap("ActivateScene"));
-        for (const char* popup : {"Finish_Task_View", "New_Task_View"}) {
-            SCOPED_TRACE(popup);
-            ASSERT_TRUE(player.waitFor([&] { return isTop(popup); }, popup));
-            EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Task_View", popup}));
+        // Then the quest's windows and the arena's new-feature window, one at a time over the quest list: of the
+        // windows waiting, the one queued last opens first.
+        std::vector<std::string> shown;
+        for (int n = 0; n < 3; ++n) {
+            std::string top;
+            ASSERT_TRUE(player.waitFor(
+                [&] {
+                    for (const char* popup : {"Comm_Activate", "Finish_Task_View", "New_Task_View"})
+                        if (isTop(popup)) top = popup;
+                    return !top.empty();
+                },
+                "the next pop-up"));
+            SCOPED_TRACE(top);
+            shown.push_back(top);
+            EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Task_View", top}));
             player.advance(0.8);
-            const auto window = windows.cachedWin(popup);
-            ASSERT_TRUE(
-                player.tap(std::dynamic_pointer_cast<engine::ui::Button>(window->uiLayer->find("confirm_btn"))));
-            ASSERT_TRUE(player.waitFor([&] { return !windows.hasOpeningWinByName(popup); }, "closing"));
+            if (top == "Comm_Activate") {
+                EXPECT_TRUE(player.shows("Arena"));
+                player.screenshot("Comm_Activate");
+                ASSERT_TRUE(player.tap("ActivateScene"));
+            } else {
+                const auto window = windows.cachedWin(top);
+                ASSERT_TRUE(
+                    player.tap(std::dynamic_pointer_cast<engine::ui::Button>(window->uiLayer->find("confirm_btn"))));
+            }
+            ASSERT_TRUE(player.waitFor([&] { return !windows.hasOpeningWinByName(top); }, "closing"));
         }
+        EXPECT_EQ(shown, (std::vector<std::string>{"Finish_Task_View", "New_Task_View", "Comm_Activate"}));
         ASSERT_TRUE(isTop("Task_View"));
         ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(list->uiLayer->find("close_btn"))));
         ASSERT_TRUE(player.waitFor([&] { return !windows.hasWin(); }, "the town again"));

@@ -137,9 +137,13 @@ TEST_F(HeroIconTest, FacesFollowTheirIdAndAreNotLoadedTwice) {
     EXPECT_EQ(head->icon_img->picture(), "face_10002.png");
     head->setDefaultFace();
     EXPECT_EQ(head->res_name, "face_10000_m.png");
+    // Without its plate the head is still tapped on the plate's area.
     head->isShowBg(false);
-    EXPECT_FALSE(head->iconBg->isVisible());
+    EXPECT_EQ(head->iconBg->opacity(), 0);
     EXPECT_FALSE(head->iconBg->isTouchEnabled());
+    head->setClickEvent({});
+    EXPECT_TRUE(head->iconBg->isTouchEnabled());
+    EXPECT_TRUE(head->iconBg->isVisible());
 }
 
 }  // namespace

@@ -525,11 +525,12 @@ void TeamView::refreshInfo() {
     _infoPanel->get<engine::ui::Label>("label_account_id")
         ->setText(base::formatText("%d", static_cast<int>(role.getLoginData().getAcctId())));
     refreshGuildLine();
-    // The experience towards the next level; with no next level the bar is full.
+    // The experience towards the next level. With no next level the amount needed is the experience held, so
+    // the bar is full, or at its least when nothing is held.
     const auto* next = team().getUpgradeData(base.level + 1);
     const int need = next ? next->upgradeExp : base.exp;
     _infoPanel->get<engine::ui::Label>("label_team_exp")->setText(base::formatText("%d/%d", base.exp, need));
-    const double percent = need > 0 ? static_cast<double>(base.exp) * 100 / need : 100;
+    const double percent = need > 0 ? static_cast<double>(base.exp) * 100 / need : 0;
     _infoPanel->get<engine::ui::LoadingBar>("progress_team_exp")
         ->setPercent(static_cast<float>(std::clamp(percent, 1.0, 100.0)));
     refreshHead();

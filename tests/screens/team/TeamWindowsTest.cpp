@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "framework/ComResMgr.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/team/TeamKeys.h"
@@ -38,6 +39,10 @@ protected:
         engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
         app::createTown();
         WindowCtrl::getInstance().enter();
+        // The sheets that the formation window loads for its tiles.
+        auto& res = framework::ComResMgr::getInstance();
+        res.loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");
+        res.loadRes("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
         player->step();
     }
 
@@ -137,7 +142,9 @@ TEST_F(TeamWindows, LevelRisesQueueTheirPopupsAndAnEarlyConfirmPlaysNoEffect) {
     teamLevel(7);
     player->step();
     EXPECT_EQ(label(*view, "new_lev_label"), "4");
-    // Confirmed while still popping in: the window closes and the effect never comes.
+    // Confirmed while still popping in (it settles after 0.22 s): the window closes and the effect never comes.
+    player->advance(0.15);
+    ASSERT_FALSE(view->effect());
     ASSERT_TRUE(player->tap(std::dynamic_pointer_cast<engine::ui::Button>(view->uiLayer->find("cfm_btn"))));
     EXPECT_FALSE(view->effect());
     ASSERT_TRUE(player->waitFor([&] { return label(*view, "new_lev_label") == "7"; }, "the second rise", 2));
