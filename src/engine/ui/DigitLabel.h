@@ -20,6 +20,7 @@ public:
     void setStrip(std::string strip, Size cell, char32_t first, float advance = 0);
     void setString(std::string text);
     [[nodiscard]] const std::string& string() const { return _text; }
+    [[nodiscard]] const std::string& strip() const { return _strip; }
     [[nodiscard]] float advance() const { return _advance > 0 ? _advance : _cell.width; }
     // The cell of the strip that a character shows, or -1 when the strip has none for it.
     [[nodiscard]] int cellOf(char32_t c) const;

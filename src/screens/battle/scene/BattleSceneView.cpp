@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "battle/flow/BattleClock.h"
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
 #include "battle/rules/RoundData.h"
@@ -85,6 +86,10 @@ void BattleSceneView::playOnce(BattleFighterNode& fighter, const std::string& mo
              if (onEnd) onEnd();
          }});
     animation->play(movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+}
+
+void BattleSceneView::driveClock(battle::BattleClock& clock) {
+    _layer.schedule({*this, "clock", [&clock](double seconds) { clock.advance(seconds * 1000); }});
 }
 
 // --- the fighter's life on the field ---------------------------------------------------------------------------

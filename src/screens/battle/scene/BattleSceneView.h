@@ -23,8 +23,9 @@
 #include "screens/battle/scene/BattleEffects.h"
 
 namespace battle {
+class BattleClock;
 class RoundData;
-}
+}  // namespace battle
 
 namespace screens {
 
@@ -46,6 +47,9 @@ public:
     void setFemale(bool female) { _female = female; }
     [[nodiscard]] BattleEffects& effects() { return _effects; }
     [[nodiscard]] TouchBattleLayer& layer() { return _layer; }
+    // The battle's clock follows the scene's frames: each frame advances it by the frame's time after the time
+    // scale (the battle speed), so that the flow's own waits keep pace with the movements on screen.
+    void driveClock(battle::BattleClock& clock);
 
     // --- FlowView ----------------------------------------------------------------------------------------------
     void playEnterAction(int fighterId, int joinType, double delayMs, battle::Done onDone) override;

@@ -1,0 +1,326 @@
+// The battle scene: whole battles of the sample tables played on screen to the same end as without one, and the
+// pieces of the scene whose figures the player reads (the map's fit, the replay's portrait row, the shake, the
+// hit-point bars, the floating numbers, the treasure count and the widgets).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/FlowFixture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/DigitLabel.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/DisplayUtil.h"
+#include "screens/battle/scene/BattleAccelerateView.h"
+#include "screens/battle/scene/BattleAutoPlayButton.h"
+#include "screens/battle/scene/BattleFighterNode.h"
+#include "screens/battle/scene/BattleFloatText.h"
+#include "screens/battle/scene/BattleHitsView.h"
+#include "screens/battle/scene/BattleMapView.h"
+#include "screens/battle/scene/BattleRoleAvatarHPNode.h"
+#include "screens/battle/scene/BattleRoleAvatarNode.h"
+#include "screens/battle/scene/BattleSceneView.h"
+#include "screens/battle/scene/BattleTreasureView.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
+
+namespace {
+
+using flow_test::FlowFixture;
+using screens::TouchBattleLayer;
+namespace BT = model::BattleType;
+
+constexpr double kFrame = 1.0 / 60;
+
+class BattleScene : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        auto& d = director();
+        scene = engine::Scene::create();
+        d.runWithScene(scene);
+    }
+
+    void TearDown() override {
+        engine::Director::getInstance().setTimeScale(1);
+        FlowFixture::TearDown();
+    }
+
+    std::shared_ptr<TouchBattleLayer> makeLayer(screens::TouchBattleOptions options = {}) {
+        auto layer = TouchBattleLayer::create(options);
+        scene->addChild(layer);
+        return layer;
+    }
+
+    static void steps(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame)
+            engine::Director::getInstance().step(kFrame);
+    }
+
+    std::shared_ptr<engine::Scene> scene;
+};
+
+// The flow moves on only from what the screen reports, so a battle shown on the scene must reach the end that the
+// same battle reaches without one: every entrance, swing, projectile, death and wave reports its end on screen.
+TEST_F(BattleScene, PlaysWholeBattlesToTheHeadlessEnd) {
+    for (const std::uint64_t seed : {3U, 11U, 27U, 40U}) {
+        SCOPED_TRACE(seed);
+        const auto team = randomTeam(seed);
+        battle::BattleOutcome alone;
+        {
+            battle::Battle headless(setupOf(team, seed, alone));
+            headless.begin();
+            ASSERT_TRUE(headless.runToEnd());
+        }
+        battle::BattleOutcome shown;
+        auto layer = makeLayer({.battleType = BT::DUNGEON, .waveTotal = static_cast<int>(team.waves.size())});
+        {
+            auto setup = setupOf(team, seed, shown);
+            battle::Battle fight(setup);
+            screens::BattleSceneView view(*layer, fight.viewRandom());
+            view.setRoundData(&fight.roundData());
+            fight.setView(view);
+            fight.setDisplay(view);
+            view.driveClock(fight.clock());
+            engine::Director::getInstance().setTimeScale(4);  // the fastest the player can see, and more
+            fight.begin();
+            for (int frame = 0; frame < 60 * 60 * 10 && !fight.settled(); ++frame)
+                engine::Director::getInstance().step(kFrame);
+            ASSERT_TRUE(fight.settled()) << "the battle on screen waits for something that never reports";
+            // What was on the field comes off it with the battle.
+            fight.terminate();
+        }
+        EXPECT_EQ(shown.result, alone.result);
+        EXPECT_EQ(shown.waves, alone.waves);
+        EXPECT_EQ(shown.hpLeft, alone.hpLeft);
+        layer->uninit();
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(BattleScene, FighterNodesStandWhereTheirSideStandsAndFaceTheOtherSide) {
+    const auto team = randomTeam(5);
+    battle::BattleOutcome outcome;
+    auto layer = makeLayer({.battleType = BT::DUNGEON});
+    battle::Battle fight(setupOf(team, 5, outcome));
+    screens::BattleSceneView view(*layer, fight.viewRandom());
+    fight.setView(view);
+    fight.setDisplay(view);
+    view.driveClock(fight.clock());
+    fight.begin();
+    steps(0.1);
+    EXPECT_EQ(layer->avatars().size(), team.heroes.size());
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict()) {
+        auto node = layer->fighterNode(id);
+        ASSERT_TRUE(node) << id;
+        const bool ally = fighter->getEntityType() == BT::ATTACKER;
+        EXPECT_EQ(node->getBodyScaleX(), ally ? -1 : 1) << "allies face right, enemies left";
+        EXPECT_EQ(ally ? layer->getFighterPos(id).x < 480 : layer->getFighterPos(id).x > 480, true) << id;
+    }
+    fight.terminate();
+    layer->uninit();
+}
+
+TEST_F(BattleScene, ReplayHasNoControlsOfItsOwnAndCentresItsPortraits) {
+    auto normal = makeLayer({.battleType = BT::DUNGEON});
+    EXPECT_TRUE(normal->pauseButton());
+    EXPECT_TRUE(normal->autoButton());
+    auto treasure = makeLayer({.battleType = BT::DUNGEON, .treasureItemType = 1});
+    EXPECT_FALSE(treasure->pauseButton()) << "a treasure dungeon has no pause";
+    EXPECT_TRUE(treasure->treasureView());
+    auto arena = makeLayer({.battleType = BT::ARENA, .plot = true});
+    EXPECT_FALSE(arena->pauseButton());
+    EXPECT_FALSE(arena->autoButton());
+    EXPECT_FALSE(arena->speedButton());
+
+    auto replay = makeLayer({.observe = true, .battleType = BT::DUNGEON});
+    EXPECT_FALSE(replay->pauseButton());
+    EXPECT_FALSE(replay->autoButton());
+    EXPECT_TRUE(replay->speedButton());
+    EXPECT_TRUE(replay->exitButton());
+    replay->onAutoPlay(true);  // touches nothing
+
+    std::vector<std::shared_ptr<battle::EntityBase>> keep;
+    for (int i = 1; i <= 4; ++i) {
+        base::Random random(i);
+        auto hero = makeHero(randomHero(random, 20000 + i));
+        hero->setFighterId(i);
+        hero->setTeamIndex(i);
+        replay->setSelfTeam(i, *hero);
+        keep.push_back(hero);
+    }
+    replay->updateAvatarPos();
+    const std::vector<float> xs{314.5F, 429.5F, 544.5F, 659.5F};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(replay->avatars().at(i)->position().x, xs[static_cast<std::size_t>(i - 1)]);
+        EXPECT_FLOAT_EQ(replay->avatars().at(i)->position().y, 125);
+    }
+}
+
+TEST_F(BattleScene, MapCoversTheScreenUndistorted) {
+    struct Case {
+        engine::Size pixels;
+        float scale, ratio, homeX;
+    };
+    for (const Case& c : {Case{{960, 540}, 0.9375F, 1, 0}, Case{{800, 600}, 0.97561F, 1.2488F, -99.5F}}) {
+        const auto g = TouchBattleLayer::mapGeometry(c.pixels, {1, 1});
+        EXPECT_NEAR(g.scale, c.scale, 1e-4);
+        EXPECT_NEAR(g.ratio, c.ratio, 1e-4);
+        EXPECT_NEAR(g.home.x, c.homeX, 0.05);
+    }
+}
+
+TEST_F(BattleScene, ScrollingMapKeepsTheShownTileAndTheNext) {
+    auto map = screens::BattleMapView::create();
+    map->setCrossType(model::BattleSceneType::SCROLL);
+    map->setScenePathList({"ui/scene/meadow_road.jpg", "ui/scene/darkwood.jpg", "ui/scene/sunken_ruins.jpg"});
+    map->setSceneIndex(1);
+    ASSERT_TRUE(map->currentTile());
+    ASSERT_TRUE(map->preloadedTile());
+    EXPECT_GT(map->preloadedTile()->position().x, 0) << "the next wave's tile lies to the right";
+    map->setSceneIndex(2);
+    EXPECT_TRUE(map->preloadedTile());
+    map->setSceneIndex(3);
+    EXPECT_FALSE(map->preloadedTile()) << "nothing after the last wave";
+    map->setSceneIndex(4);
+    EXPECT_EQ(map->currentSceneIndex(), 3);
+    EXPECT_EQ(map->getNumMapTile(), 3);
+
+    auto single = screens::BattleMapView::create();
+    single->setCrossType(model::BattleSceneType::SINGLE);
+    single->setScenePathList({"ui/scene/meadow_road.jpg", "ui/scene/darkwood.jpg"});
+    single->setSceneIndex(1);
+    const auto first = single->currentTile();
+    single->setSceneIndex(2);
+    EXPECT_EQ(single->currentTile(), first);
+    EXPECT_EQ(single->getNumMapTile(), 1);
+}
+
+TEST_F(BattleScene, ShakeMovesTheSceneUpAndDownAndBackHome) {
+    auto layer = makeLayer();
+    layer->shakeScreen(2);
+    float lowest = 0;
+    float highest = 0;
+    for (double t = 0; t < 0.71; t += kFrame) {
+        engine::Director::getInstance().step(kFrame);
+        lowest = std::min(lowest, layer->getSceneLayer()->position().y);
+        highest = std::max(highest, layer->getSceneLayer()->position().y);
+        EXPECT_EQ(layer->getSceneLayer()->position().x, 0);
+    }
+    EXPECT_LT(lowest, -6);
+    EXPECT_GT(highest, 6);
+    steps(0.1);
+    EXPECT_EQ(layer->getSceneLayer()->position(), (engine::Vec2{0, 0}));
+    layer->shakeScreen(0);
+    EXPECT_EQ(layer->getSceneLayer()->runningActionCount(), 0U);
+}
+
+TEST_F(BattleScene, HitPointBarTrailsTheLossAndDrainsTheShieldFirst) {
+    auto bar = screens::BattleRoleAvatarHPNode::create();
+    scene->addChild(bar);
+    bar->initHp(100, 100);
+    bar->updateHp(25);
+    EXPECT_EQ(bar->skinName(), "bui_hp_red.png");
+    EXPECT_FLOAT_EQ(bar->hpBar()->percent(), 25);
+    steps(0.4);
+    EXPECT_TRUE(bar->trailBar()->isVisible());
+    EXPECT_FLOAT_EQ(bar->trailBar()->scaleX(), 1) << "the lost part stays for half a second";
+    steps(0.4);
+    EXPECT_NEAR(bar->trailBar()->scaleX(), 0.25, 1e-3);
+    EXPECT_FALSE(bar->trailBar()->isVisible());
+
+    bar->updateHp(30);
+    EXPECT_EQ(bar->skinName(), "bui_hp_green.png") << "exactly 30 per cent is green";
+    bar->updateHp(-5);
+    EXPECT_FLOAT_EQ(bar->hpBar()->percent(), 0);
+
+    auto head = screens::BattleRoleAvatarHPNode::create();
+    scene->addChild(head);
+    head->initHp(100, 100);
+    head->initShieldHp(200);
+    EXPECT_TRUE(head->shieldFrame()->isVisible());
+    head->updateShieldHp(0);
+    head->updateHp(0);
+    EXPECT_TRUE(head->isShieldTransition());
+    EXPECT_FALSE(head->trailBar()->isVisible()) << "the trail waits for the shield to drain";
+    steps(0.3);
+    EXPECT_FALSE(head->shieldFrame()->isVisible());
+    EXPECT_TRUE(head->trailBar()->isVisible());
+}
+
+TEST_F(BattleScene, FloatingNumbersPickTheirFontAndSign) {
+    struct Case {
+        double number;
+        bool crit, total;
+        std::string text, image;
+    };
+    for (const Case& c : {Case{-1234, true, false, ":1234", "ui/digit/bui_crit_num.png"},
+                          Case{-500, true, true, ":500", "ui/digit/bui_total_damage_num.png"},
+                          Case{250, false, true, ";250", "ui/digit/bui_gain_num.png"},
+                          Case{-12.7, false, false, ":12", "ui/digit/bui_damage_num.png"}}) {
+        auto label = screens::BattleFloatText::getNumSkin(c.number, c.crit, c.total);
+        EXPECT_EQ(label->string(), c.text);
+        EXPECT_EQ(label->strip(), c.image);
+    }
+    EXPECT_EQ(screens::BattleFloatText::treasureString(0.5), ";0.5");
+    EXPECT_EQ(screens::BattleFloatText::treasureString(3), ";3");
+    EXPECT_EQ(screens::BattleFloatText::treasureString(0), ";0.0");
+    EXPECT_FALSE(screens::BattleFloatText::triggerText(3));
+
+    auto node = screens::BattleFighterNode::create();
+    node->setDefaultBodyHeight(150);
+    scene->addChild(node);
+    auto layer = makeLayer();
+    layer->displayHurtNum({.node = node, .hurtNum = -40, .rep = 2});
+    layer->displayHurtNum({.node = node, .hurtNum = 0});
+    EXPECT_EQ(node->getInfoContainer()->children().size(), 3U) << "the head bar and two copies";
+    steps(1.0);
+    EXPECT_EQ(node->getInfoContainer()->children().size(), 1U) << "texts remove themselves";
+}
+
+TEST_F(BattleScene, TreasureCountsUpInFourSteps) {
+    EXPECT_EQ(screens::BattleTreasureView::numberText(2.1), "2.1");
+    EXPECT_EQ(screens::BattleTreasureView::numberText(175), "175");
+    auto view = screens::BattleTreasureView::create();
+    scene->addChild(view);
+    view->addTreasure(3);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        engine::Director::getInstance().step(kFrame);
+        const auto& text = view->label()->text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "0.7", "1.4", "2.1", "3"}));
+    EXPECT_FALSE(view->isUpdating());
+    view->dispose();
+}
+
+TEST_F(BattleScene, ControlsShowOnlyWhatTheManagerAnnounces) {
+    auto layer = makeLayer({.battleType = BT::DUNGEON, .showAccelerate = true});
+    int asked = 0;
+    std::vector<bool> pauses;
+    layer->setRequests({.reqPause = [&](bool p) { pauses.push_back(p); }, .reqAccelerate = [&] { ++asked; }});
+    layer->onAccelerate(5);
+    EXPECT_EQ(layer->speedButton()->shownSpeed(), 3);
+    layer->onAutoPlay(true);
+    EXPECT_EQ(layer->autoButton()->isAutoPlay(), true);
+    layer->onPause(true);
+    ASSERT_TRUE(layer->pauseView());
+    EXPECT_EQ(layer->pauseView()->parent(), layer->getPauseLayer().get());
+    layer->onPause(false);
+    EXPECT_EQ(layer->pauseView()->parent(), nullptr) << "kept for the next pause";
+
+    layer->showHitsView(1, 2);
+    ASSERT_TRUE(layer->hitsView());
+    EXPECT_TRUE(layer->hitsView()->isVisible());
+    layer->showHitsView(2, 2);
+    steps(0.9);
+    EXPECT_TRUE(layer->hitsView()->isVisible());
+    steps(0.3);
+    EXPECT_FALSE(layer->hitsView()->isVisible()) << "hidden a second after the last hit";
+}
+
+}  // namespace
