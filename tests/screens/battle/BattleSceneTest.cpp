@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "battle/flow/FlowFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/DigitLabel.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/DisplayUtil.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
@@ -21,6 +23,7 @@
 #include "screens/battle/scene/BattleFloatText.h"
 #include "screens/battle/scene/BattleHitsView.h"
 #include "screens/battle/scene/BattleMapView.h"
+#include "screens/battle/scene/BattlePauseView.h"
 #include "screens/battle/scene/BattleRoleAvatarHPNode.h"
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/BattleSceneView.h"
