@@ -44,7 +44,8 @@ namespace Z = model::BATTLE_LAYER_Z;
 
 namespace {
 
-constexpr const char* kSheets[] = {"ui/battleui/battle_ui.plist", "ui/common/common.plist", "ui/common/hero_icon.plist"};
+constexpr const char* kSheets[] = {"ui/battleui/battle_ui.plist", "ui/common/common.plist",
+                                   "ui/common/hero_icon.plist"};
 constexpr char kPanel[] = "bui_stone_panel.png";
 constexpr engine::Vec2 kBoardAt{53, 46};
 constexpr engine::Vec2 kShadowOffset{-20, -20};
