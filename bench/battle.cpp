@@ -8,27 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <cstdlib>
-#include <set>
-#include <vector>
-
-#include "base/Log.h"
-#include "base/Random.h"
+#include "SampleBattle.h"
 #include "base/Run.h"
-#include "battle/flow/Battle.h"
-#include "battle/rules/AIManager.h"
-#include "engine/Assets.h"
-#include "framework/FileUtils.h"
-#include "model/battle/BattleEnums.h"
-#include "model/battle/BattleStoneType.h"
-#include "model/battle/MonsterManager.h"
-#include "model/battle/SkillManager.h"
-#include "tables/ziv_monster_data.pb.h"
-#include "tables/ziv_skill_data_convert_2.pb.h"
 
 namespace {
-
-namespace BT = model::BattleType;
 
 double threadSeconds() {
     timespec now{};
@@ -36,84 +19,10 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-template <class T>
-const T& pick(base::Random& random, const std::vector<T>& from) {
-    return from[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(from.size()) - 1))];
-}
-
-struct Pools {
-    std::vector<int> active;
-    std::vector<int> passive;
-    std::vector<int> monsters;
-};
-
-battle::BattleSetup sixAgainstSix(const Pools& pools, std::uint64_t seed, battle::BattleOutcome& outcome) {
-    base::Random random(seed);
-    battle::BattleSetup setup;
-    setup.id = 50000;
-    setup.subId = 1;
-    setup.seed = seed;
-    setup.maxRound = 30;
-    setup.outcome = &outcome;
-    int next = 0;
-    for (int pos = 1; pos <= 6; ++pos) {
-        battle::FighterRecord record;
-        record.baseId = 20000 + pos;
-        record.level = 20;
-        record.atkType = static_cast<int>(random.between(1, 2));
-        for (int i = 0; i < 3; ++i)
-            record.activeSkills.push_back({pick(random, pools.active), 1, true});
-        for (int i = 0; i < 2; ++i)
-            record.passiveSkills.push_back({pick(random, pools.passive), 1, true});
-        auto hero = battle::BattleGuard::create(BT::ATTACKER, record);
-        model::BattleEncryptAttrData attrs;
-        attrs.setIsEncrypt(false);
-        attrs.setClientAttrs({{"hp", 2500},
-                              {"atk", 160},
-                              {"pdef", 60},
-                              {"crit", 150},
-                              {"block", 80},
-                              {"evasion", 80},
-                              {"atk_speed", static_cast<double>(random.between(10, 90))},
-                              {"stare", 1000}});
-        hero->setBaseAttrData(attrs);
-        hero->setCurrentHp(2500, false, true);
-        setup.allies.push_back({hero, ++next, pos, BT::ROLE, record.baseId});
-    }
-    battle::WaveSetup wave;
-    for (int pos = 1; pos <= 6; ++pos)
-        wave.enemies.push_back(
-            {battle::Monster::create(BT::STRIKER, pick(random, pools.monsters)), ++next, pos, BT::MONSTER, 0});
-    setup.waves.push_back(std::move(wave));
-    setup.chain = [](int, int round) {
-        namespace Color = model::BattleStoneType::colorType;
-        static constexpr int colors[] = {Color::RED, Color::BLUE, Color::PURPLE};
-        return battle::GemColorData{colors[round % 3], 3 + 3 * (round % 3), 0};
-    };
-    return setup;
-}
-
 void BM_Battle(benchmark::State& state) {
     base::Run run;
-    if (const char* assets = std::getenv("TALSUN_ASSETS"); assets == nullptr || *assets == 0)
-        engine::Assets::getInstance().setRoots(engine::Assets::programDir().parent_path() / "assets", std::nullopt);
-    base::log::setLevel("warn");
-    model::SkillManager::getInstance().parseConfig();
-    model::MonsterManager::getInstance().readData();
-    battle::AIManager::getInstance().parseAIData();
-    Pools pools;
-    const auto skills = framework::FileUtils::loadConfigTable<tbl::ziv_skill_data_convert_2>();
-    std::set<int> active;
-    for (const auto& row : skills.itt_skill_rows()) {
-        if (row.skill_id() > 1004) active.insert(row.skill_id());
-    }
-    pools.active.assign(active.begin(), active.end());
-    for (const auto& row : skills.pas_skill_rows())
-        pools.passive.push_back(row.id());
-    const auto monsters = framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>();
-    for (const auto& row : monsters.base_info_rows())
-        pools.monsters.push_back(row.base_id());
-    if (pools.active.empty() || pools.monsters.empty()) {
+    bench_battle::Pools pools;
+    if (!bench_battle::loadSample(pools)) {
         state.SkipWithError("no sample tables");
         return;
     }
@@ -125,7 +34,7 @@ void BM_Battle(benchmark::State& state) {
             battle::BattleOutcome outcome;
             const double start = threadSeconds();
             {
-                battle::Battle fight(sixAgainstSix(pools, seed++, outcome));
+                battle::Battle fight(bench_battle::sixAgainstSix(pools, seed++, outcome));
                 fight.begin();
                 fight.runToEnd();
             }

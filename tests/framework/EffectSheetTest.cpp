@@ -31,13 +31,14 @@ TEST_F(EffectFixture, DrawsASheetOfTheEffectsAndTheCannedActions) {
     effects.parseEffectData();  // the packed sample table
     scene->addChild(engine::ColorLayer::create({34, 28, 46, 255}), -1);
 
-    const std::vector<Cell> cells{{10001, "slash"},       {10002, "burst"},        {10003, "bolt"},
+    const std::vector<Cell> cells{{10001, "red halo"},    {10002, "blue halo"},    {10003, "purple halo"},
                                   {10004, "holy glow"},   {10005, "holy sparkle"}, {10006, "fire burst"},
                                   {10007, "frost burst"}, {10008, "arcane ring"},  {10009, "gold slash"},
-                                  {10010, "nature ring"}, {10011, "arcane bolt"},  {20001, "hit sparks"},
+                                  {10010, "nature ring"}, {10011, "arcane bolt"},  {10012, "slash"},
+                                  {10013, "burst"},       {10014, "bolt"},         {20001, "hit sparks"},
                                   {20002, "heal motes"},  {20003, "embers"}};
-    constexpr int kColumns = 6;
-    constexpr float kCellWidth = 160;
+    constexpr int kColumns = 7;
+    constexpr float kCellWidth = 137;
     constexpr float kCellHeight = 210;
     auto place = [&](int index, const std::string& caption) {
         const float x = kCellWidth * (static_cast<float>(index % kColumns) + 0.5F);

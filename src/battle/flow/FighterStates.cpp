@@ -10,6 +10,7 @@
 #include "battle/rules/PassiveSkillManager.h"
 #include "battle/rules/SkillTargetScript.h"
 #include "framework/Log.h"
+#include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleUtil.h"
 
@@ -268,7 +269,11 @@ void FighterAttackState::triggerHit() {
     }
     int projectile = 0;
     if (_skillData.cfg._id == Cfg::FAR_NORMAL_ATTACK) {
-        projectile = 0;  // the model's default fly effect: headless fighters have none
+        // The plain ranged attack flies its model's own missile; a model without one hits at once.
+        if (EntityBase* attacker = entities().getEntityWithID(_attackerId)) {
+            if (const auto* model = framework::EffectManager::getInstance().getActionData(attacker->getModelId()))
+                projectile = model->defaultFlyEffect;
+        }
     } else if (!_skillData.args.middleAttackEffectIds.empty()) {
         projectile = _skillData.args.middleAttackEffectIds.front();
     }

@@ -98,8 +98,9 @@ inline constexpr std::array<BattlePoint, 7> MONSTER_POSITION{
     {{0, 0}, {580, 340}, {610, 268}, {698, 340}, {728, 268}, {816, 340}, {846, 268}}};
 
 // The player's portraits below the field, by battle position, and by team index in a replay (index 0 unused).
+// Two rows of three in the portrait container, clear of the board on the right and of the allies' feet above.
 inline constexpr std::array<AvatarPoint, 7> AvatarPosition{
-    {{0, 0, 0}, {270, 70, 6}, {270, 180, 5}, {165, 70, 4}, {165, 180, 3}, {60, 70, 2}, {60, 180, 1}}};
+    {{0, 0, 0}, {186, -10, 6}, {186, 86, 5}, {91, -10, 4}, {91, 86, 3}, {-4, -10, 2}, {-4, 86, 1}}};
 inline constexpr std::array<AvatarPoint, 7> AvatarPositionOB{
     {{0, 0, 0}, {60, 180, 1}, {165, 180, 2}, {270, 180, 3}, {60, 70, 4}, {165, 70, 5}, {270, 70, 6}}};
 

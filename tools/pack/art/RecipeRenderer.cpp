@@ -1,6 +1,8 @@
 #include "pack/art/RecipeRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "pack/Stage.h"
 #include "pack/art/SvgRenderer.h"
@@ -106,14 +108,28 @@ Image RecipeRenderer::drawDigits(const RecipeLine& line) const {
     const char from = bound("from", '0');
     const char to = bound("to", '9');
     if (to < from) throw pack::PackError(line.file, line.line, "to= comes before from=");
+    // A strip may draw other glyphs than its characters, one for each cell: the damage fonts keep ":" and ";"
+    // for their minus and plus signs.
+    std::string glyphs;
+    if (const auto it = line.options.find("glyphs"); it != line.options.end()) {
+        glyphs = it->second;
+        if (glyphs.size() != static_cast<std::size_t>(to - from + 1))
+            throw pack::PackError(line.file, line.line, "glyphs= needs one character for each cell");
+    }
     std::vector<Image> cells;
-    for (char c = from; c <= to; ++c)
-        cells.push_back(draw(line, {{"char", xmlEscaped(c)}}));
-    const int cellW = cells.front().width();
+    for (char c = from; c <= to; ++c) {
+        const char shown = glyphs.empty() ? c : glyphs[static_cast<std::size_t>(c - from)];
+        cells.push_back(draw(line, {{"char", xmlEscaped(shown)}}));
+    }
+    // A cell may be a fraction of a pixel wide (a font of twelve glyphs in 280 units): each cell then starts at
+    // its own rounded place, so that the strip keeps the width that the code divides into cells.
+    double pitch = cells.front().width();
+    if (const auto it = line.options.find("w"); it != line.options.end()) pitch = std::stod(it->second) * kArtScale;
     const int cellH = cells.front().height();
-    Image strip(cellW * static_cast<int>(cells.size()), cellH);
+    const auto startOf = [&](std::size_t i) { return static_cast<int>(std::lround(static_cast<double>(i) * pitch)); };
+    Image strip(std::max(startOf(cells.size()), startOf(cells.size() - 1) + cells.back().width()), cellH);
     for (std::size_t i = 0; i < cells.size(); ++i)
-        strip.blit(cells[i], static_cast<int>(i) * cellW, 0);
+        strip.blit(cells[i], startOf(i), 0);
     return strip;
 }
 

@@ -42,6 +42,7 @@ void BattleFighterNode::init() {
     _infoContainer = container(*this);
     _hpContainer = container(*_infoContainer);
     _hpSlot = engine::Sprite::createWithFrame(kHpSlot);
+    _hpSlot->setAnchorPoint({0.5F, 0.5F});
     _hpSlot->setVisible(false);
     _hpContainer->addChild(_hpSlot);
     _hpProgressNode = BattleRoleAvatarHPNode::create();
@@ -63,6 +64,7 @@ void BattleFighterNode::setBodyModel(const std::shared_ptr<engine::Armature>& ar
     if (_bodyArmature) _bodyArmature->removeFromParent();
     if (!_shadowSprite) {
         _shadowSprite = engine::Sprite::createWithFrame(shadow);
+        _shadowSprite->setAnchorPoint({0.5F, 0.5F});
         _shadowContainer->addChild(_shadowSprite);
     }
     _bodyArmature = armature;

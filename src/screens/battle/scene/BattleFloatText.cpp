@@ -59,9 +59,11 @@ std::shared_ptr<engine::Node> BattleFloatText::getBattleFloatText(double hurtNum
 }
 
 std::shared_ptr<engine::Node> BattleFloatText::triggerText(int kind) {
-    if (kind == 1) return engine::Sprite::createWithFrame("bui_miss_label.png");
-    if (kind == 2) return engine::Sprite::createWithFrame("i18n_bui_block_label.png");
-    return nullptr;
+    const char* frame = kind == 1 ? "bui_miss_label.png" : kind == 2 ? "i18n_bui_block_label.png" : nullptr;
+    if (frame == nullptr) return nullptr;
+    auto word = engine::Sprite::createWithFrame(frame);
+    word->setAnchorPoint({0.5F, 0.5F});
+    return word;
 }
 
 std::string BattleFloatText::treasureString(double value) {

@@ -17,7 +17,9 @@ std::shared_ptr<BattleHitsView> BattleHitsView::create() {
 }
 
 void BattleHitsView::init() {
-    addChild(engine::Sprite::createWithFrame("bui_hits_bg.png"));
+    auto background = engine::Sprite::createWithFrame("bui_hits_bg.png");
+    background->setAnchorPoint({0.5F, 0.5F});
+    addChild(background);
 }
 
 void BattleHitsView::setHitTimes(int current, int total) {
@@ -27,6 +29,7 @@ void BattleHitsView::setHitTimes(int current, int total) {
         _label->setPosition(-50, 0);
         addChild(_label);
         auto word = engine::Sprite::createWithFrame("bui_hits_label.png");
+        word->setAnchorPoint({0.5F, 0.5F});
         word->setPosition(50, 0);
         addChild(word);
     }

@@ -37,11 +37,14 @@ void BattlePhaseView::init() {
     _container = engine::Node::create();
     addChild(_container);
     _background = engine::Sprite::createWithFrame("bui_phase_bg.png");
+    _background->setAnchorPoint({0.5F, 0.5F});
     _container->addChild(_background);
     _left = number("1");
     _left->setPosition(-kNumberX, 0);
     _container->addChild(_left);
-    _container->addChild(engine::Sprite::createWithFrame("bui_phase_slash.png"));
+    auto slash = engine::Sprite::createWithFrame("bui_phase_slash.png");
+    slash->setAnchorPoint({0.5F, 0.5F});
+    _container->addChild(slash);
     _right = number("3");
     _right->setPosition(kNumberX, 0);
     _container->addChild(_right);

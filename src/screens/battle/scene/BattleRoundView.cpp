@@ -35,7 +35,9 @@ std::shared_ptr<BattleRoundView> BattleRoundView::create() {
 
 void BattleRoundView::init() {
     setCascadeOpacity(true);
-    addChild(engine::Sprite::createWithFrame("i18n_bui_round_label.png"));
+    auto label = engine::Sprite::createWithFrame("i18n_bui_round_label.png");
+    label->setAnchorPoint({0.5F, 0.5F});
+    addChild(label);
     _round = number(*this, 110);
     _wave = number(*this, -53);
     _waveTotal = number(*this, -15);

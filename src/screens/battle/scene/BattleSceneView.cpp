@@ -226,13 +226,20 @@ void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done on
     } else {
         animation->setFrameHandler({});
     }
-    playOnce(*fighter, base::formatText("attack0%d", index), std::move(onComplete));
+    _swinging.insert(fighterId);
+    playOnce(*fighter, base::formatText("attack0%d", index), [this, fighterId, onComplete] {
+        _swinging.erase(fighterId);
+        if (onComplete) onComplete();
+    });
 }
 
 void BattleSceneView::playHurtAction(int fighterId, bool push) {
     auto fighter = node(fighterId);
     if (!fighter) return;
-    if (auto* animation = fighter->getAnimation()) {
+    // A fighter hit by its own skill keeps swinging: a flinch would cut the swing off before it ends, and the
+    // flow waits for that end.
+    auto* animation = fighter->getAnimation();
+    if (animation != nullptr && !_swinging.contains(fighterId)) {
         animation->stop();
         animation->play("hurt", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
     }

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,7 @@ private:
     BattleEffects _effects;
     battle::RoundData* _round = nullptr;
     bool _female = false;
+    std::set<int> _swinging;  // fighters whose attack movement has not ended yet
     int _waveTotal = 1;
 };
 

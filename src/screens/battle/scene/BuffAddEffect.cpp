@@ -34,9 +34,11 @@ void BuffAddEffect::init(const model::BuffEffectVO& buff) {
     _buffData = buff;
     _benign = buff.nature == model::BuffNatureType::BENIGN;
     _arrow = engine::Sprite::createWithFrame(_benign ? "bui_be_arrow_up.png" : "bui_be_arrow_down.png");
+    _arrow->setAnchorPoint({0.5F, 0.5F});
     addChild(_arrow);
     _property = engine::Sprite::createWithFrame(base::formatText("i18n_bui_be_%d.png", buff.addEffectId));
     _property->setPosition(0, _benign ? -28 : 20);
+    _property->setAnchorPoint({0.5F, 0.5F});
     _property->setVisible(false);
     addChild(_property);
     if (buff.attrType && *buff.attrType == model::BuffType::property::REDUCE_HARM) {

@@ -44,7 +44,8 @@ namespace Z = model::BATTLE_LAYER_Z;
 
 namespace {
 
-constexpr char kSheet[] = "ui/battleui/battle_ui.plist";
+constexpr const char* kSheets[] = {"ui/battleui/battle_ui.plist", "ui/common/common.plist",
+                                   "ui/common/hero_icon.plist"};
 constexpr char kPanel[] = "bui_stone_panel.png";
 constexpr engine::Vec2 kBoardAt{53, 46};
 constexpr engine::Vec2 kShadowOffset{-20, -20};
@@ -93,7 +94,10 @@ base::Random& TouchBattleLayer::random() {
 }
 
 void TouchBattleLayer::init() {
-    engine::Director::getInstance().spriteFrames().addSheet(kSheet);
+    // The scene's own pictures, and the kit's and the portraits' that its buttons and portraits show.
+    auto& frames = engine::Director::getInstance().spriteFrames();
+    for (const char* sheet : kSheets)
+        frames.addSheet(sheet);
     buildLayers();
     if (_options.observe) {
         buildObserve();
