@@ -149,8 +149,8 @@ TEST(Journey, Quest) {
 
     // The first main quest refused as collected already: the toast and no quest-complete window; the quests are
     // fetched again from the server, which still holds this one, and the windows close. Claimed again, it pays:
-    // the arena opens with the new level, then the quest-complete window and the next main quest follow, one at
-    // a time.
+    // the team's new level greets the player, then the quest-complete window, the next main quest and the
+    // arena's new-feature window follow, one at a time (of the windows waiting, the one queued last opens first).
     player.server().controls().refuseNext(pb::msg_ret::err_task_reward_picked);
     ASSERT_TRUE(player.tap(row(10001)->statusButton()));
     EXPECT_TRUE(player.waitFor("Reward already collected", 2));
@@ -160,12 +160,15 @@ TEST(Journey, Quest) {
     ASSERT_TRUE(openList(player));
     ASSERT_TRUE(row(10001));
     ASSERT_TRUE(player.tap(row(10001)->statusButton()));
-    ASSERT_TRUE(player.waitFor([] { return isTop("Comm_Activate"); }, "the new-feature window"));
+    ASSERT_TRUE(player.waitFor([] { return isTop("TeamLevUpView"); }, "the level-up window"));
     EXPECT_EQ(role.getTeamData().getLev(), 10);
     player.advance(0.5);
-    ASSERT_TRUE(player.tap("ActivateScene"));
+    ASSERT_TRUE(player.tap("cfm_btn"));
     ASSERT_TRUE(confirm(player, "Finish_Task_View"));
     ASSERT_TRUE(confirm(player, "New_Task_View"));
+    ASSERT_TRUE(player.waitFor([] { return isTop("Comm_Activate"); }, "the new-feature window"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("ActivateScene"));
     ASSERT_TRUE(player.waitFor([] { return isTop("Task_View"); }, "the list again"));
     EXPECT_EQ(row(10001), nullptr);
     ASSERT_TRUE(row(10002));

@@ -329,6 +329,8 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
     EXPECT_TRUE(player.waitFor("Active Heroes Modified", 1));
     EXPECT_EQ(accepted, std::vector<int>{static_cast<int>(TeamType::Glory)});
+    player.advance(0.8);  // Sera's figure loads after its tile's wait
+    EXPECT_TRUE(teamWindow()->battleTile(team.isHeroInBattle(kSera, TeamType::Glory))->heroAnim());
     player.screenshot("Team_View_glory");
     player.advance(3);
     closeTeamWindow(player);

@@ -8,6 +8,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kOwned = 10000;  // the one hero a fresh role has
+
 // A table folder of its own, whose one sensitive word is "ogre".
 class CharacterTest : public StandinTest {
 protected:
@@ -56,14 +58,16 @@ TEST_F(CharacterTest, GenderAndNameAreChosenOnceWithinTheNameRules) {
     EXPECT_EQ(named.sex(), 0) << "the chosen gender stays";
     EXPECT_EQ(change(*player, 1, 1, "Other").ret(), pb::msg_ret::err_change_namesex_have_flag);
 
-    const auto face = change(*player, 3, 0, "", 4);
+    // A head is one of a hero the role owns.
+    EXPECT_EQ(change(*player, 3, 0, "", 10003).ret(), pb::msg_ret::err_hero_not_found);
+    const auto face = change(*player, 3, 0, "", kOwned);
     EXPECT_EQ(face.ret(), pb::msg_ret::success);
-    EXPECT_EQ(face.face_id(), 4);
+    EXPECT_EQ(face.face_id(), kOwned);
     const auto base = snapshot(*player).base_info();
     EXPECT_EQ(base.s_sex(), 1);
     EXPECT_EQ(base.s_name(), 1);
     EXPECT_EQ(base.base().name(), "Abcdefghijkl");
-    EXPECT_EQ(base.base().face_id(), 4);
+    EXPECT_EQ(base.base().face_id(), kOwned);
 }
 
 TEST_F(CharacterTest, RecordsEachFeatureUnlockOnce) {

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-// The champion: heroes 10000 to 10004 and 10006, team level 60, and a sprite at level 10, star 2.
+// The champion: heroes 10000 to 10004 and 10006, team level 60, Assist at level 3, and a sprite at level 10, star 2.
 class TeamServerTest : public StandinTest {
 protected:
     std::string role() const override { return "champion"; }
@@ -59,8 +59,8 @@ TEST_F(TeamServerTest, KeepsAFormationPerKindAndRefusesOneThatCannotStand) {
         EXPECT_EQ(refused.ext().team_info().type(), pb::guild_combat_def);
         EXPECT_EQ(refused.ext().team_info().combat_info().heroes_size(), 2);
     }
-    EXPECT_EQ(save(*player, 0, {{5, 10000}}, {{1, 10001}}).ret(), pb::msg_ret::err_cfg_illegal)
-        << "no standby slot is open before Assist";
+    EXPECT_EQ(save(*player, 0, {{5, 10000}}, {{4, 10001}}).ret(), pb::msg_ret::err_cfg_illegal)
+        << "Assist 3 opens three standby slots";
     const auto guild = ask(*player, 4);
     ASSERT_EQ(guild.combat_info().heroes_size(), 2);
     EXPECT_EQ(guild.combat_info().heroes(1).hero_id(), 10002);
@@ -71,7 +71,7 @@ TEST_F(TeamServerTest, TeamSkillsNeedTheSpritesLevelAndGold) {
     auto player = newPlayer();
     pb::team_skill_upgrade_req request;
     request.set_id(11000);
-    for (int lev = 1; lev <= 5; ++lev) {
+    for (int lev = 4; lev <= 5; ++lev) {  // from the champion's Assist 3
         const auto learned = player->call<pb::team_skill_upgrade_rsp>(request);
         ASSERT_EQ(learned.ret(), pb::msg_ret::success) << lev;
         EXPECT_EQ(learned.lev(), lev);

@@ -239,27 +239,33 @@ TEST_F(QuestWindows, FeaturesUnlockedTogetherShowTheirWindowsOneAfterTheOther) {
     EXPECT_TRUE(openWins().empty());
     base.set_lev(12);
     team._initBaseData(base);  // the arena opens at 10, appraisal at 12
+    // The level's own popup first; the features wait behind it.
+    ASSERT_EQ(openWins(), std::vector<std::string>{"TeamLevUpView"});
+    player->advance(0.5);
+    ASSERT_TRUE(player->tap(std::dynamic_pointer_cast<engine::ui::Widget>(
+        WindowCtrl::getInstance().cachedWin("TeamLevUpView")->uiLayer->find("cfm_btn"))));
     ASSERT_EQ(openWins(), std::vector<std::string>{"Comm_Activate"});
     auto scene = window<screens::ActivateScene>("Comm_Activate");
-    EXPECT_EQ(scene->shownFeature(), 10004);
-    EXPECT_EQ(text(*scene, "lab_title"), "Arena");
+    // Queued behind the popup, the feature reached last shows first.
+    EXPECT_EQ(scene->shownFeature(), 10005);
+    EXPECT_EQ(text(*scene, "lab_title"), "Appraise");
     EXPECT_TRUE(scene->hasLight());
     player->advance(0.5);
     player->screenshot("Comm_Activate_two");
 
     ASSERT_TRUE(player->tap(std::dynamic_pointer_cast<engine::ui::Widget>(scene->uiLayer->find("ActivateScene"))));
-    ASSERT_TRUE(player->waitFor([&] { return scene->shownFeature() == 10005; }, "the second feature"));
-    EXPECT_EQ(text(*scene, "lab_title"), "Appraise");
+    ASSERT_TRUE(player->waitFor([&] { return scene->shownFeature() == 10004; }, "the second feature"));
+    EXPECT_EQ(text(*scene, "lab_title"), "Arena");
     EXPECT_EQ(openWins(), std::vector<std::string>{"Comm_Activate"});
     player->advance(0.5);
     ASSERT_TRUE(player->tap(std::dynamic_pointer_cast<engine::ui::Widget>(scene->uiLayer->find("ActivateScene"))));
     ASSERT_TRUE(player->waitFor([] { return openWins().empty(); }, "the window closing"));
     EXPECT_FALSE(scene->hasLight());
 
-    // Each feature opens once: a further level shows nothing.
+    // Each feature opens once: a further level shows only its own popup.
     base.set_lev(13);
     team._initBaseData(base);
-    EXPECT_TRUE(openWins().empty());
+    EXPECT_EQ(openWins(), std::vector<std::string>{"TeamLevUpView"});
 }
 
 TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
