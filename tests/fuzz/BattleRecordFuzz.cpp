@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ReplayQueries.h"
 #include "base/Log.h"
 #include "base/Run.h"
 #include "model/battle/BattlePlayReportData.h"
-#include "ReplayQueries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static base::Run run;  // the reader looks its buff rows and the running wave up through the run's singletons

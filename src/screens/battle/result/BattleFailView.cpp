@@ -104,8 +104,10 @@ void BattleFailView::open() {
     for (const auto& icon : _funcIcons)
         icon->setEnabled(false);
     const int level = model::CharacterManager::getInstance().getTeamData().getLev();
-    const auto rows = model::CombatDataStorage::getInstance().getRandomOpenFuncData(
-        kSuggestions, level, framework::GameRandom::getInstance().generator());
+    auto& storage = model::CombatDataStorage::getInstance();
+    storage.parseConfigData();
+    const auto rows =
+        storage.getRandomOpenFuncData(kSuggestions, level, framework::GameRandom::getInstance().generator());
     const auto width = _funcPanel->contentSize().width;
     const auto count = static_cast<float>(rows.size());
     for (std::size_t i = 0; i < rows.size() && i < _funcIcons.size(); ++i) {
@@ -161,35 +163,36 @@ void BattleFailView::followSuggestion(int windowId) {
             return;
         }
         const int type = item->mode ? item->mode->item_type : 0;
-        windows.open(CmdName::Eqm_Forge_View, model::EqmForgeParams{.item = item, .item_type = type, .panel_type = panel});
+        windows.open(CmdName::Eqm_Forge_View,
+                     model::EqmForgeParams{.item = item, .item_type = type, .panel_type = panel});
     };
     switch (windowId) {
-    case LinkWins::eqm_powered:
-        openForge(items.getFitEqmToPowered(), Forge::powered,
-                  "You don't have anything equipped; gear can be enhanced once it is equipped");
-        break;
-    case LinkWins::hero_skill:
-        windows.open(CmdName::Hero_View, model::HeroManager::LEADING_HERO_ID);
-        framework::Notifier::getInstance().dispatchCmd(CmdName::CtrlRoleLeftPanel,
-                                                       std::vector<int>{model::HeroHelper::leftPanelType::skillView});
-        break;
-    case LinkWins::eqm_enchant:
-        openForge(items.getFitEqmToEnchant(), Forge::enchant,
-                  "You don't have anything equipped; gear can be enchanted once it is equipped");
-        break;
-    case LinkWins::eqm_identify:
-        openForge(items.getFitEqmToIdentity(), Forge::identify,
-                  "You don't have anything equipped that can be appraised (purple gear or above)");
-        break;
-    case LinkWins::eqm_gem:
-        openForge(items.getFitEqmToGem(kSuggestedGem), Forge::gem,
-                  "You don't have anything equipped; gear can be inserted with gems once it is equipped");
-        break;
-    case LinkWins::hero_upgrade:
-        windows.open(CmdName::Hero_List_View, {});
-        break;
-    default:
-        break;
+        case LinkWins::eqm_powered:
+            openForge(items.getFitEqmToPowered(), Forge::powered,
+                      "You don't have anything equipped; gear can be enhanced once it is equipped");
+            break;
+        case LinkWins::hero_skill:
+            windows.open(CmdName::Hero_View, model::HeroManager::LEADING_HERO_ID);
+            framework::Notifier::getInstance().dispatchCmd(
+                CmdName::CtrlRoleLeftPanel, std::vector<int>{model::HeroHelper::leftPanelType::skillView});
+            break;
+        case LinkWins::eqm_enchant:
+            openForge(items.getFitEqmToEnchant(), Forge::enchant,
+                      "You don't have anything equipped; gear can be enchanted once it is equipped");
+            break;
+        case LinkWins::eqm_identify:
+            openForge(items.getFitEqmToIdentity(), Forge::identify,
+                      "You don't have anything equipped that can be appraised (purple gear or above)");
+            break;
+        case LinkWins::eqm_gem:
+            openForge(items.getFitEqmToGem(kSuggestedGem), Forge::gem,
+                      "You don't have anything equipped; gear can be inserted with gems once it is equipped");
+            break;
+        case LinkWins::hero_upgrade:
+            windows.open(CmdName::Hero_List_View, {});
+            break;
+        default:
+            break;
     }
 }
 

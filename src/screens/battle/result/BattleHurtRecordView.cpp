@@ -52,8 +52,8 @@ void BattleHurtRecordItem::build() {
     _heroIcon = widgets::HeroIcon::create();
     _monsterIcon = widgets::MonsterIcon::create();
     _guardIcon = widgets::MonsterIcon::create();
-    for (const auto& icon : std::initializer_list<std::shared_ptr<engine::ui::Widget>>{_heroIcon, _monsterIcon,
-                                                                                      _guardIcon}) {
+    for (const auto& icon :
+         std::initializer_list<std::shared_ptr<engine::ui::Widget>>{_heroIcon, _monsterIcon, _guardIcon}) {
         icon->setScale(kIconScale);
         icon->setPosition({side * kIconX, 0});
         icon->setVisible(false);

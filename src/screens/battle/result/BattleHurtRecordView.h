@@ -74,9 +74,7 @@ public:
     // Moves the two columns d further apart.
     void setWideSpace(float d);
 
-    [[nodiscard]] const std::array<std::shared_ptr<BattleHurtRecordItem>, kRows>& allyRows() const {
-        return _allyRows;
-    }
+    [[nodiscard]] const std::array<std::shared_ptr<BattleHurtRecordItem>, kRows>& allyRows() const { return _allyRows; }
     [[nodiscard]] const std::array<std::shared_ptr<BattleHurtRecordItem>, kRows>& enemyRows() const {
         return _enemyRows;
     }

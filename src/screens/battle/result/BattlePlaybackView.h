@@ -27,7 +27,7 @@ struct PlaybackSummary {
     battle::HurtSummary summary;
     std::optional<model::RecordedRole> myHeroInfo;
     std::optional<model::RecordedRole> enemyHeroInfo;  // replays of battles against another player's heroes
-    int result = 0;                                   // a BattleResultType
+    int result = 0;                                    // a BattleResultType
 };
 
 // One side's row: a light strip, the player's head at half size, level, name and the result logo.

@@ -158,7 +158,8 @@ void BattleSettlementCardView::build() {
     _confirm->onTap(this, &BattleSettlementCardView::onConfirm);
     _data->onTap(this, &BattleSettlementCardView::onData);
     for (int i = 0; i < kCards; ++i) {
-        _freeCards[i] = SettlementCardView::create(AwardType::FREE, i + 1, {this, &BattleSettlementCardView::onCardTap});
+        _freeCards[i] =
+            SettlementCardView::create(AwardType::FREE, i + 1, {this, &BattleSettlementCardView::onCardTap});
         _payCards[i] = SettlementCardView::create(AwardType::PAY, i + 1, {this, &BattleSettlementCardView::onCardTap});
         _freePanel->addChild(_freeCards[i]);
         _payPanel->addChild(_payCards[i]);
@@ -168,8 +169,8 @@ void BattleSettlementCardView::build() {
     _price = engine::ui::Label::create("0", priceLook(kGoldPrice));
     _toDraw = engine::ui::Label::create(" to draw", priceLook(kPriceText));
     _price->setName("label_price");
-    for (const auto& part : std::initializer_list<std::shared_ptr<engine::ui::Widget>>{_spend, _currency, _price,
-                                                                                      _toDraw}) {
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<engine::ui::Widget>>{_spend, _currency, _price, _toDraw}) {
         part->setAnchorPoint({0, 1});
         _payPanel->addChild(part);
     }
@@ -183,13 +184,14 @@ void BattleSettlementCardView::setPriceLine() {
     // Left to right from x 0 with no gaps, hanging from 12 below the panel's top.
     const float top = _payPanel->contentSize().height - kPriceLineBelowTop;
     float x = 0;
-    for (const auto& part : std::initializer_list<std::shared_ptr<engine::ui::Widget>>{_spend, _currency, _price,
-                                                                                      _toDraw}) {
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<engine::ui::Widget>>{_spend, _currency, _price, _toDraw}) {
         part->setPosition({x, top});
         x += part->contentSize().width;
     }
     // The currency picture stands in the middle of the text's line.
-    _currency->setPosition({_currency->position().x, top - (_spend->contentSize().height - _currency->contentSize().height) / 2});
+    _currency->setPosition(
+        {_currency->position().x, top - (_spend->contentSize().height - _currency->contentSize().height) / 2});
 }
 
 void BattleSettlementCardView::open() {
@@ -222,8 +224,7 @@ void BattleSettlementCardView::deal() {
     for (auto* row : {&_freeCards, &_payCards}) {
         for (const auto& card : *row) {
             const engine::Vec2 slot{kSlotX + kSlotStep * static_cast<float>(card->slot() - 1), kSlotY};
-            std::weak_ptr<BattleSettlementCardView> self =
-                std::static_pointer_cast<BattleSettlementCardView>(shared());
+            std::weak_ptr<BattleSettlementCardView> self = std::static_pointer_cast<BattleSettlementCardView>(shared());
             card->runAction(sequence({easeIn(moveTo(kDealSeconds, slot), 0.5), call([self] {
                                           if (auto view = self.lock()) view->cardArrived();
                                       })}));
@@ -302,9 +303,9 @@ void BattleSettlementCardView::revealPrize(SettlementCardView& card) {
     const bool free = card.awardType() == AwardType::FREE;
     const Row row = rowOf(card.awardType());
     if (row.entries->empty() || *row.position >= row.entries->size()) return;
-    const auto prize = std::find_if(row.entries->begin() + static_cast<std::ptrdiff_t>(*row.position),
-                                    row.entries->end(),
-                                    [](const model::BattleAwardCardData& e) { return e.isAward == CardAward::AWARD; });
+    const auto prize =
+        std::find_if(row.entries->begin() + static_cast<std::ptrdiff_t>(*row.position), row.entries->end(),
+                     [](const model::BattleAwardCardData& e) { return e.isAward == CardAward::AWARD; });
     if (prize != row.entries->end()) {
         card.flip(prize->itemData, true);
         card.setCardEnabled(false);

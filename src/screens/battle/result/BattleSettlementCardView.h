@@ -92,9 +92,7 @@ public:
     [[nodiscard]] const std::array<std::shared_ptr<SettlementCardView>, kCards>& freeCards() const {
         return _freeCards;
     }
-    [[nodiscard]] const std::array<std::shared_ptr<SettlementCardView>, kCards>& payCards() const {
-        return _payCards;
-    }
+    [[nodiscard]] const std::array<std::shared_ptr<SettlementCardView>, kCards>& payCards() const { return _payCards; }
     [[nodiscard]] const std::vector<SettlementCardView*>& pending() const { return _pending; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Layout>& payPanel() const { return _payPanel; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Button>& confirmButton() const { return _confirm; }
