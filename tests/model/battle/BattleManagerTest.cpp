@@ -16,11 +16,13 @@
 #include "framework/Notifier.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleRunner.h"
+#include "model/dungeon/DungeonManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
 #include "tables/ziv_battle_data.pb.h"
+#include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 #include "tables/ziv_skill_argument.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
@@ -220,6 +222,44 @@ TEST_F(BattleManagerTest, AGemRefillReplacesTheQueueOnlyOnSuccess) {
     battles().onGetGemRsp(refill.SerializeAsString());
     EXPECT_EQ(battles().getWaitGemList().size(), 5u);
     EXPECT_EQ(heard.back(), "CmdName.BATTLE_RSP_GET_GEM");
+}
+
+TEST_F(BattleManagerTest, ATreasureStageTakesItsKindFromAKnownItemAndIsOrdinaryWithoutOne) {
+    tbl::ziv_dungeon_data stages;
+    auto* stage = stages.add_base_data_rows();
+    stage->set_id(1001);
+    stage->set_diff(1);
+    stage->set_dun_type(1);  // Treasure
+    writeTable("ziv_dungeon_data.dat", stages);
+    model::DungeonManager::getInstance().parseDungeonData();
+    const auto startWith = [this](int baseId, int quantity) {
+        battles().reqBattleStart(1001, 1);
+        pb::combat_start_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        addGems(reply.mutable_init_gems(), 12);
+        reply.mutable_info()->set_type(pb::combat_info::normal_dungeon);
+        *reply.mutable_info()->add_items() = item(0, baseId, quantity);
+        battles().onBattleStartRsp(reply.SerializeAsString());
+    };
+    // Diamonds are counted in hundredths: 250 are 2.5.
+    startWith(50003, 250);
+    ASSERT_TRUE(battles().isBattle());
+    EXPECT_EQ(battles().getTreasureDungeonType(), 15);
+    ASSERT_EQ(battles().getTreasureItemList().size(), 1u);
+    EXPECT_DOUBLE_EQ(battles().getTreasureItemList()[0].quantity, 2.5);
+    battles().reqBattleEnd();
+    // An item that the tables lack makes no treasure: the stage is fought as an ordinary one, and its result says so.
+    startWith(99999, 3);
+    ASSERT_TRUE(battles().isBattle());
+    EXPECT_FALSE(battles().getTreasureDungeonType());
+    EXPECT_TRUE(battles().getTreasureItemList().empty());
+    EXPECT_EQ(battles().getTreasureItem(), nullptr);
+    battles().reqBattleResult(model::BattleResultType::VICTORY);
+    pb::combat_result_rsp result;
+    result.set_ret(pb::msg_ret::success);
+    battles().onBattleResultRsp(result.SerializeAsString());
+    ASSERT_TRUE(battles().getBattleResultData());
+    EXPECT_FALSE(battles().getBattleResultData()->isTreasureDungeon);
 }
 
 TEST_F(BattleManagerTest, AWantOfEnergyOffersEnergyAndOtherRefusalsToastTheirText) {

@@ -77,7 +77,8 @@ protected:
         framework::WindowCtrl::getInstance().enter();
         player->step();
         layer = engine::Node::create();
-        framework::GameLayerMgr::getInstance().getMainScene()->addChild(layer, 50);
+        // Below the window controller's layers, as the battle scene's windows are below its message boxes.
+        framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(layer);
         windows().setWindowLayer(layer);
         auto& notifier = framework::Notifier::getInstance();
         notifier.regist(CmdName::BATTLE_RSP_END, {*this, "end", [this] { ++ends; }});
@@ -112,6 +113,8 @@ protected:
     }
     // The card view once the details have handed over and the cards are dealt.
     std::shared_ptr<screens::BattleSettlementCardView> dealtCards(const model::BattleResultData& result) {
+        // The player has signed in to no zone here, so a purchase gets no answer: the replies are played by hand.
+        player->setInFlight([] { return 0; });
         windows().openWindow(WT::SETTLEMENT_VIEW, result);
         auto shell = shown<screens::BattleSettlementView>(WT::SETTLEMENT_VIEW);
         EXPECT_TRUE(player->waitFor([&] { return shell->cardView() && shell->cardView()->isOpen(); }, "card view"));
@@ -175,8 +178,8 @@ TEST_F(BattleResultWindows, AHerosBarIsFullOnceTheGainReachesTheNextLevel) {
 TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWhatTheOthersHeld) {
     auto result = victory(kCardSettlement, 3);
     result.freeAwardList = {card(Card::SHOW, 40002), card(Card::AWARD, 40001), card(Card::SHOW, 40003),
-                            card(Card::SHOW, 40004)};
-    result.payAwardList = {card(Card::SHOW, 40001), card(Card::AWARD, 40004), card(Card::SHOW, 40002),
+                            card(Card::SHOW, 41001)};
+    result.payAwardList = {card(Card::SHOW, 40001), card(Card::AWARD, 41001), card(Card::SHOW, 40002),
                            card(Card::SHOW, 40003)};
     result.payCardCostType = 1;
     result.payCardCostValue = 5000;
@@ -186,8 +189,10 @@ TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWha
     EXPECT_FLOAT_EQ(shell->stars()[2]->position().x, 225);
     EXPECT_FALSE(cards->payPanel()->isVisible());
     EXPECT_FALSE(cards->confirmButton()->isEnabled());
-    // A paid card tapped before the free row shows does nothing, though it is enabled.
-    ASSERT_TRUE(player->tap(cards->payCards()[0]));
+    // A paid card tapped before the free row shows does nothing, though it is enabled (its row is hidden, so
+    // the tap is handed over as the card would).
+    ASSERT_TRUE(cards->payCards()[0]->isCardEnabled());
+    cards->onCardTap(*cards->payCards()[0]);
     EXPECT_TRUE(cards->pending().empty());
     const auto& chosen = cards->freeCards()[2];
     ASSERT_TRUE(player->tap(chosen));
@@ -201,7 +206,7 @@ TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWha
     // The shown items go to the other cards in slot order.
     EXPECT_EQ(cards->freeCards()[0]->item()->mode->base_id, 40002);
     EXPECT_EQ(cards->freeCards()[1]->item()->mode->base_id, 40003);
-    EXPECT_EQ(cards->freeCards()[3]->item()->mode->base_id, 40004);
+    EXPECT_EQ(cards->freeCards()[3]->item()->mode->base_id, 41001);
     ASSERT_TRUE(player->waitFor([&] { return chosen->isItemShown(); }, "the prize's face"));
     EXPECT_EQ(chosen->item()->mode->base_id, 40001);
     EXPECT_EQ(cards->priceLabel()->text(), "5000");
@@ -224,7 +229,7 @@ TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWha
     framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_PAY_LOTTERY_RSP,
                                                    static_cast<int>(pb::msg_ret::success));
     EXPECT_TRUE(cards->payCards()[1]->isPrize());
-    EXPECT_EQ(cards->payCards()[1]->item()->mode->base_id, 40004);
+    EXPECT_EQ(cards->payCards()[1]->item()->mode->base_id, 41001);
     // After the paid prize no further card is bought.
     ASSERT_TRUE(player->tap(cards->payCards()[3]));
     EXPECT_TRUE(cards->pending().empty());
@@ -237,7 +242,7 @@ TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWha
 TEST_F(BattleResultWindows, DiamondCardsAskFirstAndTooFewDiamondsBuyNothing) {
     auto result = victory(kCardSettlement, 2);
     result.freeAwardList = {card(Card::AWARD, 40001), card(Card::SHOW, 40002), card(Card::SHOW, 40003),
-                            card(Card::SHOW, 40004)};
+                            card(Card::SHOW, 41001)};
     result.payAwardList = result.freeAwardList;
     result.payCardCostType = 2;
     result.payCardCostValue = 20;
@@ -251,24 +256,30 @@ TEST_F(BattleResultWindows, DiamondCardsAskFirstAndTooFewDiamondsBuyNothing) {
         prizes += free->isPrize() ? 1 : 0;
     EXPECT_EQ(prizes, 1);
     ASSERT_TRUE(player->waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal"));
-    model::CharacterManager::getInstance().getAssetData()._diamond = 5;
-    ASSERT_TRUE(player->tap(cards->payCards()[0]));
-    ASSERT_TRUE(player->waitFor("Insufficient diamonds"));
-    EXPECT_TRUE(cards->pending().empty());
-    framework::WindowCtrl::getInstance().close(CmdName::Comm_MsgBox.name);
-    player->advance(0.3);
     model::CharacterManager::getInstance().getAssetData()._diamond = 500;
     ASSERT_TRUE(player->tap(cards->payCards()[0]));
     ASSERT_TRUE(player->waitFor("Are you sure you want to spend 20 diamonds to draw?"));
     EXPECT_TRUE(cards->pending().empty());
-    ASSERT_TRUE(player->tap("btn_ok"));
-    EXPECT_EQ(cards->pending().size(), 1u);
+    player->advance(0.3);  // the box's opening pop
+    const auto box = framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_MsgBox.name);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(player->tap(std::dynamic_pointer_cast<engine::ui::Button>(box->uiLayer->find("btn_ok"))));
+    EXPECT_TRUE(player->waitFor([&] { return cards->pending().size() == 1; }, "the purchase"));
+    framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_PAY_LOTTERY_RSP,
+                                                   static_cast<int>(pb::msg_ret::failed));
+    EXPECT_TRUE(cards->pending().empty());
+    // Too few diamonds: the box says so and nothing is bought.
+    player->advance(0.5);
+    model::CharacterManager::getInstance().getAssetData()._diamond = 5;
+    ASSERT_TRUE(player->tap(cards->payCards()[0]));
+    ASSERT_TRUE(player->waitFor("Insufficient diamonds"));
+    EXPECT_TRUE(cards->pending().empty());
 }
 
 TEST_F(BattleResultWindows, AFreeRowWithoutAPrizeStillShowsItsCardsAndLetsThePlayerGoOn) {
     auto result = victory(kCardSettlement, 1);
     result.freeAwardList = {card(Card::SHOW, 40001), card(Card::SHOW, 40002), card(Card::SHOW, 40003),
-                            card(Card::SHOW, 40004)};
+                            card(Card::SHOW, 41001)};
     auto cards = dealtCards(result);
     ASSERT_TRUE(player->tap(cards->freeCards()[1]));
     ASSERT_TRUE(player->waitFor([&] { return cards->confirmButton()->isEnabled(); }, "the buttons"));
@@ -373,8 +384,8 @@ TEST_F(BattleResultWindows, TheEndOfAReplayMarksTheWinnerAndHidesTheOtherSideAga
     replay.summary.pvType = model::BattleType::PVP;
     replay.summary.allyTeam = {hurt(10001, 5200, 1), hurt(10002, 2600, 3)};
     replay.summary.enemyTeam = {hurt(10003, 4100, 2)};
-    replay.myHeroInfo = model::RecordedRole{.name = "Aldric", .level = 24, .faceId = 1};
-    replay.enemyHeroInfo = model::RecordedRole{.name = "Morwenna of the Vale", .level = 27, .faceId = 2};
+    replay.myHeroInfo = model::RecordedRole{.name = "Aldric", .level = 24, .faceId = 10001};
+    replay.enemyHeroInfo = model::RecordedRole{.name = "Morwenna of the Vale", .level = 27, .faceId = 10003};
     replay.result = model::BattleResultType::FAIL;
     windows().openWindow(WT::PLAYBACK_VIEW, replay);
     auto playback = shown<screens::BattlePlaybackView>(WT::PLAYBACK_VIEW);

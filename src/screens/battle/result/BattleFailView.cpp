@@ -104,8 +104,10 @@ void BattleFailView::open() {
     for (const auto& icon : _funcIcons)
         icon->setEnabled(false);
     const int level = model::CharacterManager::getInstance().getTeamData().getLev();
-    const auto rows = model::CombatDataStorage::getInstance().getRandomOpenFuncData(
-        kSuggestions, level, framework::GameRandom::getInstance().generator());
+    auto& storage = model::CombatDataStorage::getInstance();
+    storage.parseConfigData();
+    const auto rows =
+        storage.getRandomOpenFuncData(kSuggestions, level, framework::GameRandom::getInstance().generator());
     const auto width = _funcPanel->contentSize().width;
     const auto count = static_cast<float>(rows.size());
     for (std::size_t i = 0; i < rows.size() && i < _funcIcons.size(); ++i) {

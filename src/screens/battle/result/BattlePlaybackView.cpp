@@ -1,6 +1,8 @@
 #include "screens/battle/result/BattlePlaybackView.h"
 
 #include "base/Format.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -19,7 +21,7 @@ constexpr engine::Vec2 kRowCentre{200, 48};
 constexpr engine::Vec2 kHeadAt{50, 48};
 constexpr engine::Vec2 kLevelAt{92, 64};
 constexpr engine::Vec2 kNameAt{92, 32};
-constexpr engine::Vec2 kLogoAt{330, 48};
+constexpr engine::Vec2 kLogoAt{352, 48};
 
 engine::ui::TextLook look(engine::Color4 colour, float size) {
     engine::ui::TextLook text;
@@ -51,7 +53,7 @@ void BattlePlaybackResultItem::build() {
     _level->setAnchorPoint({0, 0.5F});
     _level->setPosition(kLevelAt);
     addChild(_level);
-    _name = engine::ui::Label::create("", look({255, 255, 255}, 22));
+    _name = engine::ui::Label::create("", look({255, 255, 255}, 20));
     _name->setAnchorPoint({0, 0.5F});
     _name->setPosition(kNameAt);
     addChild(_name);
@@ -82,6 +84,8 @@ std::shared_ptr<BattlePlaybackView> BattlePlaybackView::create() {
 }
 
 void BattlePlaybackView::build() {
+    // The players' heads.
+    engine::Director::getInstance().spriteFrames().addSheet("ui/common/hero_icon.plist");
     _initWidget(kLayout);
     addShadow(kShadowOpacity);
     _left = BattlePlaybackResultItem::create();

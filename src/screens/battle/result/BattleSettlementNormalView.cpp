@@ -32,6 +32,9 @@ constexpr double kIconPopSeconds = 0.05;
 constexpr engine::Vec2 kIconAt{0, 90};
 constexpr engine::Vec2 kBarAt{-51, 30};
 constexpr engine::Vec2 kExpAt{0, 8};
+constexpr float kTroughPad = 4;
+constexpr float kTroughWidth = 106;
+constexpr float kTroughHeight = 20;
 constexpr float kHeroX = 78, kHeroStep = 120, kHeroY = 15;
 constexpr float kItemX = 78, kItemStep = 100, kItemY = 65;
 constexpr engine::Size kItemTouch{100, 100};
@@ -50,11 +53,12 @@ void SettlementHeroIcon::build() {
     _icon->setPosition(kIconAt);
     _icon->setScale(kIconScale);
     addChild(_icon);
-    _barFrame = engine::ui::ImageView::create("progress_bar_1.png");
+    // The trough that the bar grows in.
+    _barFrame = engine::ui::ImageView::create();
+    _barFrame->loadTexture("bar_frame.png", engine::Insets{8, 6, 8, 6});
+    _barFrame->setContentSize({kTroughWidth, kTroughHeight});
     _barFrame->setAnchorPoint({0, 0.5F});
-    _barFrame->setPosition(kBarAt);
-    _barFrame->setScale(kBarScale, 1);
-    _barFrame->setColor({40, 32, 56});
+    _barFrame->setPosition({kBarAt.x - kTroughPad, kBarAt.y});
     addChild(_barFrame);
     _bar = engine::ui::ImageView::create("progress_bar_1.png");
     _bar->setAnchorPoint({0, 0.5F});

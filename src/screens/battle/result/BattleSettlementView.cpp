@@ -20,7 +20,16 @@ namespace {
 constexpr int kTitleZ = 10;
 constexpr engine::Vec2 kSkillDigitsAt{73, -25};
 constexpr engine::Size kSkillDigitCell{40, 50};
-constexpr engine::Vec2 kSkillCaptionAt{-10, 14};
+constexpr engine::Vec2 kSkillCaptionAt{25, 14};
+constexpr engine::Vec2 kSkillBgAt{25, -6};
+
+// Shows a widget from inside an action: a widget's own flag, which its look and touches go by.
+engine::ActionPtr reveal(const std::shared_ptr<engine::ui::ImageView>& widget) {
+    std::weak_ptr<engine::ui::ImageView> shown = widget;
+    return engine::action::call([shown] {
+        if (auto w = shown.lock()) w->setVisible(true);
+    });
+}
 
 }  // namespace
 
@@ -53,7 +62,9 @@ void BattleSettlementView::build() {
     _titleGroup->addChild(_grade);
     _skillPanel = engine::Node::create();
     _skillPanel->setPosition(kSkillPointAt);
-    _skillPanel->addChild(engine::ui::ImageView::create("btsui_skill_point_bg.png"));
+    auto skillBg = engine::ui::ImageView::create("btsui_skill_point_bg.png");
+    skillBg->setPosition(kSkillBgAt);
+    _skillPanel->addChild(skillBg);
     auto caption = engine::ui::ImageView::create("i18n_btsui_skill_point.png");
     caption->setPosition(kSkillCaptionAt);
     _skillPanel->addChild(caption);
@@ -80,7 +91,7 @@ void BattleSettlementView::open() {
     _title->stopAllActions();
     _title->setVisible(false);
     _title->setScale(4);
-    _title->runAction(sequence({delay(0.1), show(), backOut(scaleTo(0.4, 1))}));
+    _title->runAction(sequence({delay(0.1), reveal(_title), backOut(scaleTo(0.4, 1))}));
 
     for (auto& star : _stars) {
         star->stopAllActions();
@@ -92,14 +103,14 @@ void BattleSettlementView::open() {
         if (_result.numStars > 0) {
             _grade->loadTexture(base::formatText("i18n_bui_treasure_level_%d.png", _result.numStars));
             _grade->setScale(3);
-            _grade->runAction(sequence({delay(0.7), show(), backOut(scaleTo(0.4, 1))}));
+            _grade->runAction(sequence({delay(0.7), reveal(_grade), backOut(scaleTo(0.4, 1))}));
         }
     } else {
         for (int i = 1; i <= stars; ++i) {
             auto& star = _stars[i - 1];
             star->setPosition({static_cast<float>(i) * kStarRow / static_cast<float>(stars + 1), 0});
             star->setScale(4);
-            star->runAction(sequence({delay(0.5 + 0.2 * i), show(), scaleTo(0.2, 0.6F), scaleTo(0.1, 1)}));
+            star->runAction(sequence({delay(0.5 + 0.2 * i), reveal(star), scaleTo(0.2, 0.6F), scaleTo(0.1, 1)}));
         }
     }
 
@@ -116,7 +127,7 @@ void BattleSettlementView::open() {
         _skillNum->setString("0");
         _skillPanel->setScale(4);
         std::weak_ptr<BattleSettlementView> self = std::static_pointer_cast<BattleSettlementView>(shared());
-        _skillPanel->runAction(sequence({delay(0.6), show(), backOut(scaleTo(0.25, 1)), call([self] {
+        _skillPanel->runAction(sequence({delay(0.6), engine::action::show(), backOut(scaleTo(0.25, 1)), call([self] {
                                              if (auto view = self.lock())
                                                  framework::TimerManager::getInstance().addTimer(
                                                      kSkillPointStepMs,

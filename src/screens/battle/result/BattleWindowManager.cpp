@@ -14,6 +14,8 @@ namespace WT = model::BattleWindowType;
 void BattleWindow::addShadow(std::uint8_t opacity) {
     addDefaultShadow();
     shadow->setOpacity(opacity);
+    // Under the layout, which was built first.
+    shadow->setLocalZOrder(-1);
     adjustScal();
 }
 
