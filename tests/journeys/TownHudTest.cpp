@@ -35,9 +35,11 @@ TEST(Journey, TownHud) {
     player.advance(0.5);
     player.screenshot("mainui_menu");
     ASSERT_TRUE(player.tap("sprite_btn"));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    EXPECT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("Pet_View"); },
+                               "the sprite window", 2));
     EXPECT_FALSE(hud->isMenuOpen());
-    player.advance(3);
+    framework::WindowCtrl::getInstance().close("Pet_View");
+    player.advance(1);
 
     // Holding the energy bar shows the energy pop-up; letting go hides it.
     ASSERT_TRUE(player.hold("phy_bg", 300));
