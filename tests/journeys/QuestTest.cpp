@@ -1,6 +1,7 @@
 // The quests as a player meets them: the list from the HUD's menu with the lunch-time energy on top, a claim from
-// the list and its quest-complete window, a claim that the server refuses as collected already, the level that
-// a quest brings and the windows that follow it one at a time, and the lunch-time energy refused, then paid.
+// the list and its quest-complete window (the gem it gives joins the gems held), a claim that the server refuses
+// as collected already, the level that a quest brings and the windows that follow it one at a time, the
+// lunch-time energy refused, then paid, and a "Go" toward a window that the game does not have yet.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "app/console/GmView.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
+#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
+#include "model/item/ItemManager.h"
 #include "model/quest/TaskInfo.h"
 #include "model/quest/TaskManager.h"
 #include "model/role/CharacterManager.h"
@@ -32,6 +38,8 @@ using framework::WindowCtrl;
 
 // 2026-01-01 12:30 UTC: lunch is served.
 constexpr std::int64_t kLunchMs = (1767225600LL + 12 * 3600 + 30 * 60) * 1000;
+// The gem that the branch quest "Glittering Setting" gives.
+constexpr int kGarnet = 41400;
 
 std::shared_ptr<screens::TaskView> taskView() {
     return std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));
@@ -67,6 +75,23 @@ bool openList(test::Player& player) {
     return true;
 }
 
+// A line typed into the developer console and sent to the server.
+bool develop(test::Player& player, const std::string& line) {
+    std::shared_ptr<app::console::GmView> gm;
+    for (const auto& child : framework::GameLayerMgr::getInstance().getMainScene()->children())
+        if (auto view = std::dynamic_pointer_cast<app::console::GmView>(child)) gm = view;
+    if (!gm) return false;
+    if (!gm->input()->isVisible() && !player.tap("Button_241")) return false;
+    player.advance(0.2);
+    gm->input()->setText("");
+    if (!player.tap(gm->input()) || !player.type(line) || !player.tap("Button_29")) return false;
+    player.step(2);
+    // Folded away again, so that it covers nothing of the game.
+    if (!player.tap("Button_241")) return false;
+    player.advance(0.5);
+    return true;
+}
+
 bool confirm(test::Player& player, std::string_view key) {
     const auto win = WindowCtrl::getInstance().cachedWin(key);
     if (!player.waitFor([&] { return isTop(key); }, key)) return false;
@@ -78,11 +103,15 @@ bool confirm(test::Player& player, std::string_view key) {
 TEST(Journey, Quest) {
     setenv("TZ", "UTC", 1);
     tzset();
-    test::Player player({.role = "squire"});
+    test::Player player({.develop = true, .role = "squire"});
     player.clock().setWall(kLunchMs);
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
     player.advance(1);
+    // Three garnets from the developer console, before the quest that gives one more.
+    auto& bag = model::ItemManager::getInstance();
+    ASSERT_TRUE(develop(player, "item 41400 3"));
+    ASSERT_TRUE(player.waitFor([&] { return bag.getQuantityByBaseId(kGarnet) == 3; }, "three garnets"));
 
     // The menu's quest button opens the list: lunch first, then the month card, the finished quests and the rest.
     ASSERT_TRUE(openList(player));
@@ -103,6 +132,7 @@ TEST(Journey, Quest) {
     player.screenshot("Finish_Task_View");
     ASSERT_TRUE(confirm(player, "Finish_Task_View"));
     EXPECT_EQ(role.getAssetData().getGold(), goldBefore + 4000);
+    EXPECT_EQ(bag.getQuantityByBaseId(kGarnet), 4);
     EXPECT_EQ(row(20002), nullptr);
 
     // The first main quest refused as collected already: the toast and no quest-complete window; the quests are
@@ -149,6 +179,13 @@ TEST(Journey, Quest) {
     EXPECT_EQ(shownIds().back(), 90002);
     EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(row(90002)->find("task_num_label"))->text(), "Locked!");
     player.screenshot("Task_View_after_lunch");
+
+    // "Go" toward the tower, which the game does not have yet: it says so and the list stays.
+    ASSERT_TRUE(row(20001));
+    EXPECT_EQ(row(20001)->statusButton()->titleText(), "Go");
+    ASSERT_TRUE(player.tap(row(20001)->statusButton()));
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned.", 2));
+    EXPECT_TRUE(isTop("Task_View"));
 }
 
 }  // namespace

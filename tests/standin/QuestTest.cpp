@@ -88,5 +88,28 @@ TEST_F(QuestTest, TheTimedFreeEnergyIsGivenOncePerMealWindow) {
     EXPECT_EQ(player->call<pb::limit_physical_reward_rsp>(pb::limit_physical_reward_req{}).ret(), pb::msg_ret::success);
 }
 
+// The squire holds the finished branch quest that rewards a gem and gold.
+class SquireQuestTest : public QuestTest {
+protected:
+    std::string role() const override { return "squire"; }
+};
+
+TEST_F(SquireQuestTest, AClaimedItemNamesTheAmountAddedToAStackAlreadyHeld) {
+    auto player = newPlayer();
+    ASSERT_EQ(developer(*player, "item 41400 3").ret(), pb::msg_ret::success);
+    const auto paid = claim(*player, 20002);
+    ASSERT_EQ(paid.ret(), pb::msg_ret::success);
+    ASSERT_EQ(paid.items_size(), 1);
+    EXPECT_EQ(paid.items(0).base_id(), 41400);
+    EXPECT_EQ(paid.items(0).quantity(), 1);
+    int held = 0;
+    for (const auto& item : snapshot(*player).bag_info().items())
+        if (item.base_id() == 41400) {
+            EXPECT_EQ(item.id(), paid.items(0).id());
+            held += item.quantity();
+        }
+    EXPECT_EQ(held, 4);
+}
+
 }  // namespace
 }  // namespace test

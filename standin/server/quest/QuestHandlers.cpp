@@ -8,6 +8,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/bag/Bag.h"
 #include "standin/server/quest/Quests.h"
 #include "tables/ziv_task_data.pb.h"
 #include "tables/ziv_team_data.pb.h"
@@ -86,7 +87,7 @@ void addTeamExp(Request& request, Role& role, int amount) {
     role.snapshot.mutable_team_info()->mutable_base()->set_exp(exp);
 }
 
-// Grants a quest's rewards other than items (the bag's rewards are kept by the bag's own handlers).
+// Grants a quest's rewards; the items, when there is a reply to name them in, go into the bag.
 void grantRewards(Request& request, Role& role, std::int32_t id, pb::task_pick_reward_rsp* response) {
     auto& assets = role.assets();
     for (const auto& row : taskTable(request).task_awards_rows()) {
@@ -105,8 +106,10 @@ void grantRewards(Request& request, Role& role, std::int32_t id, pb::task_pick_r
                 addTeamExp(request, role, row.quantity());
                 break;
             default:
+                // The reply names the amount added to each stack, as the bag's own grants do, not the total held.
                 if (row.item_base_id() > 0 && response)
-                    *response->add_items() = role.addItem(row.item_base_id(), row.quantity());
+                    for (auto& given : giveItems(request, role, row.item_base_id(), row.quantity()))
+                        *response->add_items() = std::move(given);
                 break;
         }
     }
