@@ -12,6 +12,7 @@
 #include "model/quest/TaskManager.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/task.pb.h"
+#include "support/QuestLists.h"
 #include "tables/ziv_task_data.pb.h"
 
 namespace test {
@@ -19,24 +20,6 @@ namespace {
 
 using model::TaskManager;
 namespace TH = model::TaskHelper;
-
-pb::task_info entry(int id, int done, std::optional<std::pair<int, int>> progress = std::nullopt) {
-    pb::task_info info;
-    info.set_id(id);
-    info.set_is_done(done);
-    if (progress) {
-        info.add_progs()->set_val(progress->first);
-        info.mutable_progs(0)->set_need_val(progress->second);
-    }
-    return info;
-}
-
-model::TaskList list(std::initializer_list<pb::task_info> entries) {
-    model::TaskList out;
-    for (const auto& e : entries)
-        *out.Add() = e;
-    return out;
-}
 
 class TaskManagerTest : public RoleTest {
 protected:
@@ -107,8 +90,9 @@ TEST_F(TaskManagerTest, TheTableKeepsDefinitionsAwardsAndLinkParametersAsData) {
 }
 
 TEST_F(TaskManagerTest, TheListSortsMonthCardThenClaimableThenKindThenId) {
-    quests.initTaskInfo(list({entry(10001, 0), entry(30002, 1), entry(30011, 0)}),
-                        list({entry(20002, 1), entry(30001, 1), entry(20001, 1)}), list({entry(10002, 0)}));
+    quests.initTaskInfo(taskList({taskEntry(10001, 0), taskEntry(30002, 1), taskEntry(30011, 0)}),
+                        taskList({taskEntry(20002, 1), taskEntry(30001, 1), taskEntry(20001, 1)}),
+                        taskList({taskEntry(10002, 0)}));
     EXPECT_EQ(quests.getTaskIdList(), (std::vector<int>{30011, 20001, 20002, 30001, 30002, 10001}));
     EXPECT_TRUE(quests.hadMainTask());
     ASSERT_TRUE(quests.getFutureTaskInfo());
@@ -119,28 +103,29 @@ TEST_F(TaskManagerTest, TheListSortsMonthCardThenClaimableThenKindThenId) {
     EXPECT_TRUE(quests.isNeedTipsPoint());
 
     // A later list without future quests keeps the future quest; one without a main quest clears the flag.
-    quests.initTaskInfo(list({}), list({}), list({}));
+    quests.initTaskInfo(taskList({}), taskList({}), taskList({}));
     EXPECT_FALSE(quests.hadMainTask());
     EXPECT_EQ(quests.getFutureTaskInfo()->id, 10002);
     EXPECT_FALSE(quests.isNeedTipsPoint());
 }
 
 TEST_F(TaskManagerTest, UpdatesSkipAnUnlistedQuestAlone) {
-    quests.initTaskInfo(list({entry(10001, 0, {{0, 2}}), entry(30001, 0, {{1, 3}}), entry(20001, 0)}), list({}),
-                        list({}));
-    quests.updateTaskStatus(list({entry(10001, 0, {{1, 2}}), entry(77777, 1), entry(30001, 1, {{3, 3}})}), list({}));
+    quests.initTaskInfo(taskList({taskEntry(10001, 0, {{0, 2}}), taskEntry(30001, 0, {{1, 3}}), taskEntry(20001, 0)}),
+                        taskList({}), taskList({}));
+    quests.updateTaskStatus(
+        taskList({taskEntry(10001, 0, {{1, 2}}), taskEntry(77777, 1), taskEntry(30001, 1, {{3, 3}})}), taskList({}));
     EXPECT_EQ(quests.getTaskInfoById(10001)->progress, 1);
     // The entry after the unlisted quest still applies: the daily quest completes and only the red dot moves.
     EXPECT_EQ(quests.getTaskInfoById(30001)->status, TH::completed);
     EXPECT_EQ(tipsRaised, 1);
 
     // A completed main quest goes to the top.
-    quests.updateTaskStatus(list({entry(10001, 1, {{2, 2}})}), list({entry(20002, 0)}));
+    quests.updateTaskStatus(taskList({taskEntry(10001, 1, {{2, 2}})}), taskList({taskEntry(20002, 0)}));
     EXPECT_EQ(quests.getTaskIdList().front(), 10001);
 }
 
 TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
-    quests.initTaskInfo(list({}), list({entry(30001, 1), entry(10001, 1)}), list({}));
+    quests.initTaskInfo(taskList({}), taskList({taskEntry(30001, 1), taskEntry(10001, 1)}), taskList({}));
     quests.sendGetTaskAwardReq(30001, TH::send_reward_from::task_item);
     ASSERT_EQ(sentOf<pb::task_pick_reward_req>().size(), 1u);
     EXPECT_EQ(sentOf<pb::task_pick_reward_req>()[0].id(), 30001u);

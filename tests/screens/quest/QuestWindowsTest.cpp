@@ -36,32 +36,17 @@
 #include "screens/quest/TaskView.h"
 #include "screens/role/ActivateScene.h"
 #include "support/Player.h"
+#include "support/QuestLists.h"
 
 namespace {
 
 namespace TH = model::TaskHelper;
 using framework::WindowCtrl;
+using test::taskEntry;
+using test::taskList;
 
 // 2026-01-01 00:00 UTC, the test player's first day.
 constexpr std::int64_t kDay = 1767225600;
-
-pb::task_info entry(int id, int done, std::optional<std::pair<int, int>> progress = std::nullopt) {
-    pb::task_info info;
-    info.set_id(id);
-    info.set_is_done(done);
-    if (progress) {
-        info.add_progs()->set_val(progress->first);
-        info.mutable_progs(0)->set_need_val(progress->second);
-    }
-    return info;
-}
-
-model::TaskList list(std::initializer_list<pb::task_info> entries) {
-    model::TaskList out;
-    for (const auto& e : entries)
-        *out.Add() = e;
-    return out;
-}
 
 template <class W>
 std::shared_ptr<W> window(std::string_view key) {
@@ -113,8 +98,8 @@ protected:
 
 TEST_F(QuestWindows, TheListPutsTheTimedQuestFirstWhileItCanBeClaimedAndLastWhileItWaits) {
     auto& quests = model::TaskManager::getInstance();
-    quests.initTaskInfo(list({entry(30011, 0), entry(20001, 0, {{0, 1}})}), list({entry(20002, 1)}),
-                        list({entry(10003, 0)}));
+    quests.initTaskInfo(taskList({taskEntry(30011, 0), taskEntry(20001, 0, {{0, 1}})}), taskList({taskEntry(20002, 1)}),
+                        taskList({taskEntry(10003, 0)}));
     WindowCtrl::getInstance().open(CmdName::Task_View);
     player->advance(0.5);
     auto view = window<screens::TaskView>("Task_View");
@@ -155,7 +140,7 @@ TEST_F(QuestWindows, TheListPutsTheTimedQuestFirstWhileItCanBeClaimedAndLastWhil
     // A running month card counts its days.
     model::CharacterManager::getInstance().getBaseData()._pay_end_day =
         framework::ServerTimerManager::getInstance().getCurTime() + 3 * 86400;
-    quests.initTaskInfo(list({entry(10002, 0)}), list({entry(30011, 1)}), list({}));
+    quests.initTaskInfo(taskList({taskEntry(10002, 0)}), taskList({taskEntry(30011, 1)}), taskList({}));
     EXPECT_EQ(shownIds(*view), (std::vector<int>{30011, 10002, 90002}));
     EXPECT_EQ(text(*view->shownRows()[0], "task_num_label"), "3 Days left");
 }
@@ -163,15 +148,15 @@ TEST_F(QuestWindows, TheListPutsTheTimedQuestFirstWhileItCanBeClaimedAndLastWhil
 TEST_F(QuestWindows, ServerChangesOpenTheCompleteAndNewQuestWindowsOneAtATime) {
     auto& quests = model::TaskManager::getInstance();
     // Before the first list of the run an added quest opens nothing.
-    quests.updateTaskStatus(list({}), list({entry(20002, 0)}));
+    quests.updateTaskStatus(taskList({}), taskList({taskEntry(20002, 0)}));
     EXPECT_TRUE(openWins().empty());
-    quests.initTaskInfo(list({entry(10002, 0), entry(30001, 0, {{1, 3}})}), list({}), list({}));
+    quests.initTaskInfo(taskList({taskEntry(10002, 0), taskEntry(30001, 0, {{1, 3}})}), taskList({}), taskList({}));
     // A finished daily quest only moves the red dot.
-    quests.updateTaskStatus(list({entry(30001, 1, {{3, 3}})}), list({}));
+    quests.updateTaskStatus(taskList({taskEntry(30001, 1, {{3, 3}})}), taskList({}));
     EXPECT_TRUE(openWins().empty());
 
     // A finished main quest opens the quest-complete window; the added branch quest waits behind it.
-    quests.updateTaskStatus(list({entry(10002, 1, {{1, 1}})}), list({entry(20001, 0)}));
+    quests.updateTaskStatus(taskList({taskEntry(10002, 1, {{1, 1}})}), taskList({taskEntry(20001, 0)}));
     ASSERT_EQ(openWins(), std::vector<std::string>{"Finish_Task_View"});
     auto finish = window<screens::FinishTaskView>("Finish_Task_View");
     EXPECT_EQ(finish->shownParams().task_id, 10002);
@@ -212,7 +197,7 @@ TEST_F(QuestWindows, ServerChangesOpenTheCompleteAndNewQuestWindowsOneAtATime) {
 
 TEST_F(QuestWindows, ClaimsOpenTheCompleteWindowOnlyWhenTheServerPaid) {
     auto& quests = model::TaskManager::getInstance();
-    quests.initTaskInfo(list({}), list({entry(30001, 1)}), list({}));
+    quests.initTaskInfo(taskList({}), taskList({taskEntry(30001, 1)}), taskList({}));
     quests.sendGetTaskAwardReq(30001, TH::send_reward_from::task_item);
     pb::task_pick_reward_rsp paid;
     paid.set_ret(pb::msg_ret::success);
@@ -279,7 +264,8 @@ TEST_F(QuestWindows, FeaturesUnlockedTogetherShowTheirWindowsOneAfterTheOther) {
 
 TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
     auto& quests = model::TaskManager::getInstance();
-    quests.initTaskInfo(list({entry(10001, 0), entry(10002, 0), entry(20002, 0), entry(30011, 0)}), list({}), list({}));
+    quests.initTaskInfo(taskList({taskEntry(10001, 0), taskEntry(10002, 0), taskEntry(20002, 0), taskEntry(30011, 0)}),
+                        taskList({}), taskList({}));
     WindowCtrl::getInstance().open(CmdName::Task_View);
     player->advance(0.5);
     auto view = window<screens::TaskView>("Task_View");
