@@ -25,10 +25,6 @@ std::shared_ptr<framework::WindowBase> FinishTaskView::create() {
     return std::make_shared<FinishTaskView>();
 }
 
-void FinishTaskView::init() {
-    initPopup();
-}
-
 void FinishTaskView::open() {
     _shown = paramsOr<model::FinishTaskParams>();
     // From the definition, so that a quest no longer listed (claimed already) still shows.

@@ -15,7 +15,6 @@ public:
     FinishTaskView();
     static std::shared_ptr<framework::WindowBase> create();
 
-    void init() override;
     void open() override;
     void close() override;
 

@@ -22,10 +22,6 @@ std::shared_ptr<framework::WindowBase> NewTaskView::create() {
     return std::make_shared<NewTaskView>();
 }
 
-void NewTaskView::init() {
-    initPopup();
-}
-
 void NewTaskView::open() {
     _taskId = paramsOr<int>();
     // From the definition: the window may wait in the queue while its quest is claimed and leaves the list.
@@ -33,8 +29,7 @@ void NewTaskView::open() {
         fillAwards(*mode);
         _layout->get<engine::ui::Label>("task_desc_label")->setText(mode->desc);
     }
-    confirm_btn->setVisible(false);
-    confirm_btn->setTouchEnabled(false);
+    showConfirm(false);
     addOpenAnim({*this, "opened", [this] { startEffects(kBannerMs, kLightMs); }});
 }
 

@@ -13,7 +13,6 @@ public:
     NewTaskView();
     static std::shared_ptr<framework::WindowBase> create();
 
-    void init() override;
     void open() override;
     void close() override;
 

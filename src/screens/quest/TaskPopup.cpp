@@ -23,7 +23,7 @@ constexpr int kLightZ = 10;
 TaskPopup::TaskPopup(std::string layout, std::string bannerFile, std::string bannerName)
     : _layoutPath(std::move(layout)), _bannerFile(std::move(bannerFile)), _bannerName(std::move(bannerName)) {}
 
-void TaskPopup::initPopup() {
+void TaskPopup::init() {
     framework::ComResMgr::getInstance().loadResByName("ui/common/other.plist", "ui/common/other.pvr.ccz");
     _layout = engine::ui::loadLayout(_layoutPath);
     createUiLayer().addWidget(_layout);

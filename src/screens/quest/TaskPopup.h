@@ -26,6 +26,9 @@ public:
     static constexpr double kButtonDelay = 0.4;
     static constexpr float kLightScale = 1.5F;
 
+    // Loads the reward sheet and the layout and wires the confirm button to onConfirm.
+    void init() final;
+
     [[nodiscard]] bool isConfirmShown() const;
     // The effects on the window now (the banner, the light).
     [[nodiscard]] bool hasBanner() const { return _banner != nullptr; }
@@ -36,21 +39,20 @@ protected:
     // bannerFile and bannerName: the armature played once; the looping light is the same for both windows.
     TaskPopup(std::string layout, std::string bannerFile, std::string bannerName);
 
-    // Loads the reward sheet and the layout and wires the confirm button to onConfirm.
-    void initPopup();
     // The rewards of the quest, centred on the screen's width.
     void fillAwards(const model::TaskMode& mode);
     // Hides the confirm button; after bannerMs the banner, after lightMs the light, after 0.4 s the button.
     void startEffects(int bannerMs, int lightMs);
     // Removes both effects and releases the banner's file.
     void removeEffects();
+    // The confirm button shown and taking touches, or neither.
+    void showConfirm(bool shown);
     virtual void onConfirm() = 0;
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Button> confirm_btn;
 
 private:
-    void showConfirm(bool shown);
     void playBanner();
     void playLight();
 
