@@ -144,6 +144,8 @@ void WindowCtrl::openByName(std::string_view key, std::any params, bool exclusiv
 
 void WindowCtrl::close(std::string_view key) {
     const std::string name(key);
+    const auto closing = cachedWin(name);
+    const bool closedFull = closing && hasOpeningWinByName(name) && isFull(closing->win_type);
     // 1. The slot that holds key is free.
     for (auto* slot : {&first_full_one_win, &first_full_two_win, &first_unfull_win}) {
         if (*slot == name) {
@@ -172,11 +174,14 @@ void WindowCtrl::close(std::string_view key) {
         if (auto top = cachedWin(open_win_list.back())) {
             if (isFull(top->win_type)) {
                 setTownShown(false);
+                showMain(top->containerType.value_or(ContainerType::left));
             } else {
                 cclog("The bottom window doesn't need to be hidden in the top space");
                 setTownShown(true);
+                // An unfull window never moved the strips: they stand as the full window below it left them,
+                // under the unfull windows. Only the close of a full window changes them.
+                if (closedFull) showStripsUnderUnfull();
             }
-            showMain(top->containerType.value_or(ContainerType::left));
             top->setVisible(true);
         }
     } else {
@@ -282,6 +287,26 @@ void WindowCtrl::showMain(ContainerType containerType, bool all) {
         if (*strip) layer->addChild(*strip);
     }
     if (auto ui = main_ui.lock()) ui->enter();
+}
+
+void WindowCtrl::showStripsUnderUnfull() {
+    const auto fullAt = std::find_if(open_win_list.rbegin(), open_win_list.rend(), [this](const std::string& key) {
+        const auto window = cachedWin(key);
+        return window && isFull(window->win_type);
+    });
+    if (fullAt == open_win_list.rend()) {
+        showMain(ContainerType::left, true);
+    } else {
+        showMain(cachedWin(*fullAt)->containerType.value_or(ContainerType::left));
+    }
+    // The unfull windows above that full one go back over the strips, in their order, keeping what they run.
+    const auto& layer = GameLayerMgr::getInstance().getWinLayer();
+    for (auto it = fullAt.base(); it != open_win_list.end(); ++it) {
+        const auto window = cachedWin(*it);
+        if (!window || window->parent() != layer.get()) continue;
+        window->removeFromParent(false);
+        layer->addChild(window);
+    }
 }
 
 void WindowCtrl::setWinTouch() {

@@ -120,6 +120,9 @@ private:
     // The slot of a window type, or none for the types without one.
     std::optional<std::string>* slotOf(WindowHelper::WinType type);
     void setTownShown(bool shown);
+    // After a full window closed under an unfull top: the strips of the full window now highest (all three when
+    // none is left), attached under the unfull windows above it, as they stood before the closed one opened.
+    void showStripsUnderUnfull();
 
     Steps _steps;
     std::map<std::string, std::shared_ptr<WindowBase>, std::less<>> win_dic;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,13 @@ protected:
         return s;
     }
 
+    // The drawing position of a node on the window layer (later stands over earlier).
+    static std::ptrdiff_t layerIndex(const engine::Node& node) {
+        const auto& children = layers().getWinLayer()->children();
+        const auto at = std::ranges::find_if(children, [&](const auto& child) { return child.get() == &node; });
+        return at == children.end() ? -1 : at - children.begin();
+    }
+
     std::shared_ptr<Town> town = std::make_shared<Town>();
     std::shared_ptr<Hud> hud = std::make_shared<Hud>();
     std::shared_ptr<engine::Node> left = engine::ui::TouchGroup::create();
@@ -293,10 +302,12 @@ TEST_F(WindowCtrlTest, FullWindowsHideTheTownAndLeaveTheStripsOfTheirContainer) 
     EXPECT_EQ(strips(), "");
     EXPECT_TRUE(win("Shop")->isVisible());
     ctrl().close(Keys::Shop);
-    // The new top is unfull and of container right: the town shows and no strip, although a full window is lower.
+    // The new top is unfull: the town shows, and the strips are those of the full window now highest, under the
+    // unfull window as they stood before the shop opened.
     EXPECT_TRUE(town->node->isVisible());
     EXPECT_TRUE(town->touch);
-    EXPECT_EQ(strips(), "");
+    EXPECT_EQ(strips(), "MR");
+    EXPECT_LT(layerIndex(*middle), layerIndex(*win("Tasks")));
     // A third_full window hides the town but not the window below.
     ctrl().open(Keys::Prepare);
     EXPECT_FALSE(town->node->isVisible());
@@ -308,6 +319,26 @@ TEST_F(WindowCtrlTest, FullWindowsHideTheTownAndLeaveTheStripsOfTheirContainer) 
     EXPECT_TRUE(town->node->isVisible());
     EXPECT_EQ(strips(), "LMR");
     EXPECT_EQ(ctrl().getCurFirshWinName(), std::nullopt);
+}
+
+TEST_F(WindowCtrlTest, APopUpClosingOverAnUnfullWindowLeavesTheStripsUnderIt) {
+    ctrl().open(Keys::Tasks);
+    ctrl().open(Keys::NoticeA);  // unfull, waits
+    const int enters = hud->enters;
+    ctrl().close(Keys::NoticeA);
+    EXPECT_EQ(strips(), "LMR");
+    EXPECT_LT(layerIndex(*right), layerIndex(*win("Tasks")));
+    EXPECT_EQ(hud->enters, enters) << "nothing was stopped, so nothing restarts";
+
+    // A full window over the list closes: all three strips are back under the list, which keeps its place.
+    ctrl().open(Keys::Dungeon);
+    EXPECT_EQ(strips(), "MR");
+    ctrl().close(Keys::Dungeon);
+    EXPECT_EQ(strips(), "LMR");
+    EXPECT_LT(layerIndex(*left), layerIndex(*win("Tasks")));
+    EXPECT_LT(layerIndex(*right), layerIndex(*win("Tasks")));
+    EXPECT_TRUE(win("Tasks")->isVisible());
+    EXPECT_TRUE(win("Tasks")->uiLayer->isTouchEnabled());
 }
 
 TEST_F(WindowCtrlTest, TheTopWindowTakesTouchAndTheOneBelowGivesItUp) {
