@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -134,6 +135,17 @@ TEST(Journey, Quest) {
     EXPECT_EQ(role.getAssetData().getGold(), goldBefore + 4000);
     EXPECT_EQ(bag.getQuantityByBaseId(kGarnet), 4);
     EXPECT_EQ(row(20002), nullptr);
+    // The HUD still stands around the list, under it, as before the pop-up.
+    const auto hud = screens::MainUI::getInstance();
+    const auto& layer = taskView()->parent()->children();
+    const auto at = [&](const engine::Node* node) {
+        return std::ranges::find_if(layer, [&](const auto& child) { return child.get() == node; }) - layer.begin();
+    };
+    for (const auto& strip : {hud->left, hud->middle, hud->right}) {
+        EXPECT_EQ(strip->parent(), taskView()->parent()) << "a HUD strip went with the pop-up";
+        EXPECT_LT(at(strip.get()), at(taskView().get()));
+    }
+    player.screenshot("Task_View_after_claim");
 
     // The first main quest refused as collected already: the toast and no quest-complete window; the quests are
     // fetched again from the server, which still holds this one, and the windows close. Claimed again, it pays:
