@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 
 #include "ServerFixture.h"
@@ -86,6 +87,23 @@ TEST_F(QuestTest, TheTimedFreeEnergyIsGivenOncePerMealWindow) {
     EXPECT_NE(player->call<pb::limit_physical_reward_rsp>(pb::limit_physical_reward_req{}).ret(), pb::msg_ret::success);
     ASSERT_EQ(developer(*player, "clock +3h").ret(), pb::msg_ret::success);  // 18:30: dinner
     EXPECT_EQ(player->call<pb::limit_physical_reward_rsp>(pb::limit_physical_reward_req{}).ret(), pb::msg_ret::success);
+}
+
+TEST_F(QuestTest, TheChangesRequestNamesEveryQuestHeldAsItStands) {
+    auto player = newPlayer();
+    ASSERT_EQ(claim(*player, 10001).ret(), pb::msg_ret::success);
+    const auto changes = player->call<pb::task_progress_update_rsp>(pb::task_progress_update_req{});
+    ASSERT_EQ(changes.ret(), pb::msg_ret::success);
+    const auto held = snapshot(*player).task_info();
+    ASSERT_EQ(changes.update_tasks_size(), held.tasks_size() + held.done_tasks_size());
+    for (int i = 0; i < held.tasks_size(); ++i) {
+        EXPECT_EQ(changes.update_tasks(i).id(), held.tasks(i).id());
+        EXPECT_EQ(changes.update_tasks(i).is_done(), held.tasks(i).is_done());
+    }
+    // The claimed quest is gone and the next main quest is there.
+    EXPECT_EQ(std::ranges::count_if(changes.update_tasks(), [](const auto& t) { return t.id() == 10001; }), 0);
+    EXPECT_EQ(std::ranges::count_if(changes.update_tasks(), [](const auto& t) { return t.id() == 10002; }), 1);
+    EXPECT_EQ(changes.add_tasks_size(), 0);
 }
 
 // The squire holds the finished branch quest that rewards a gem and gold.

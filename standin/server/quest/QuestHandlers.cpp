@@ -160,10 +160,13 @@ pb::task_pick_reward_rsp claim(Request& request, const pb::task_pick_reward_req&
     return response;
 }
 
+// Every quest held, as it stands now: the client applies them as changes, so a list it missed catches up.
 pb::task_progress_update_rsp questChanges(Request& request, const pb::task_progress_update_req&) {
-    (void)request.role();
+    const auto& book = request.role().snapshot.task_info();
     pb::task_progress_update_rsp response;
     response.set_ret(pb::msg_ret::success);
+    response.mutable_update_tasks()->CopyFrom(book.tasks());
+    response.mutable_update_tasks()->MergeFrom(book.done_tasks());
     return response;
 }
 
