@@ -48,6 +48,14 @@ struct FashionViewParams {
     int heroId = 0;
     int slot = 0;
 };
+// The where-to-obtain window: what it looks for (ItemHelper::find_type), for which stand and slot, or for which
+// material.
+struct FindEqmParams {
+    int hero_pos = 0;
+    int eqm_type = 0;
+    int find_type = 0;
+    int res_baseid = 0;
+};
 
 }  // namespace model
 
@@ -73,7 +81,7 @@ inline constexpr framework::WindowKey<model::HeroListParams> Hero_List_View{"Her
 inline constexpr framework::WindowKey<int> Hero_View{"Hero_View"};
 inline constexpr framework::WindowKey<> GetSkillPointView{"GetSkillPointView"};
 // Where gear, materials and outfits are earned.
-inline constexpr framework::WindowKey<> FindEqmView{"FindEqmView"};
+inline constexpr framework::WindowKey<model::FindEqmParams> FindEqmView{"FindEqmView"};
 inline constexpr framework::WindowKey<model::FashionViewParams> FashionView{"FashionView"};
 inline constexpr framework::WindowKey<model::ChangeItemStoragePayload> EqmOnConfirmView{"EqmOnConfirmView"};
 // The further attributes of a hero.

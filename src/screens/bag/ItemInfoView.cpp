@@ -13,10 +13,15 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
 #include "framework/HelperTime.h"
+#include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
+#include "model/forge/ForgeKeys.h"
+#include "model/hero/HeroInfo.h"
+#include "model/hero/HeroKeys.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/BagKeys.h"
 #include "model/item/HeroHelper.h"
 #include "model/item/ItemHelper.h"
@@ -350,23 +355,24 @@ void ItemInfoView::onApply() {
     auto& items = model::ItemManager::getInstance();
     const model::ItemModel& m = *_item->mode;
     if (win_type == 1) {
-        windows.openByName("CtrlRoleLeftPanel",
-                           std::vector<int>{model::HeroHelper::leftPanelType::equipListView, m.item_type});
+        // The hero window shows the candidates for this slot.
+        framework::Notifier::getInstance().dispatchCmd(
+            CmdName::CtrlRoleLeftPanel, std::vector<int>{model::HeroHelper::leftPanelType::equipListView, m.item_type});
         return;
     }
     auto forge = [&](const std::shared_ptr<model::Item>& piece, int page) {
-        windows.openByName("Eqm_Forge_View", std::make_tuple(piece, piece->mode ? piece->mode->item_type : 0, page));
+        windows.open(CmdName::Eqm_Forge_View,
+                     {.item = piece, .item_type = piece->mode ? piece->mode->item_type : 0, .panel_type = page});
     };
     const auto& activate = [](int feature) {
         return model::ActivateDataProxy::getInstance().isCanOpen(feature, {}, false);
     };
     switch (m.func_type) {
         case IH::func_type::exp_medicine:
-            windows.openByName("Hero_List_View", model::HeroListParams{.func_type = 1, .use_item_id = _item->id},
-                               false);
+            windows.open(CmdName::Hero_List_View, {.func_type = 1, .use_item_id = _item->id}, false);
             break;
         case IH::func_type::get_skill_point:
-            windows.openByName("GetSkillPointView");
+            windows.open(CmdName::GetSkillPointView);
             break;
         case IH::func_type::enchant_energy:
             if (auto piece = items.getFitEqmToEnchant())
@@ -383,11 +389,11 @@ void ItemInfoView::onApply() {
         case IH::func_type::hero_upgrade: {
             const int hero = items.heroSteps().findHeroByGemId(m.base_id);
             if (hero > 0 && items.heroSteps().heroLevel(hero) > 0) {
-                windows.openByName("Hero_View", hero);
-                windows.openByName("CtrlRoleLeftPanel",
-                                   std::vector<int>{model::HeroHelper::leftPanelType::heroUpgradeView});
+                windows.open(CmdName::Hero_View, hero);
+                framework::Notifier::getInstance().dispatchCmd(
+                    CmdName::CtrlRoleLeftPanel, std::vector<int>{model::HeroHelper::leftPanelType::heroUpgradeView});
             } else {
-                windows.openByName("Hero_List_View");
+                windows.open(CmdName::Hero_List_View);
             }
             break;
         }
@@ -398,8 +404,8 @@ void ItemInfoView::onApply() {
             }
             const int hero = items.heroSteps().findFitHeroToEqmOn(*_item);
             if (hero > 0) {
-                windows.openByName("Hero_View", hero);
-                windows.openByName("EqmOnConfirmView", std::make_tuple(hero, _item, m.item_type));
+                windows.open(CmdName::Hero_View, hero);
+                windows.open(CmdName::EqmOnConfirmView, {.hero_id = hero, .location = m.item_type, .item = _item});
             } else {
                 toast(base::formatText("Team %s has no active hero, can't equip",
                                        std::string(IH::getLimitStandName(m.limit_stand))));
@@ -461,20 +467,21 @@ void ItemInfoView::onSell() {
     if (!_item) return;
     if (win_type == 0)
         framework::WindowCtrl::getInstance().open(CmdName::BACKPACK_SELL_VIEW, _item);
-    else
-        framework::WindowCtrl::getInstance().openByName(
-            "Eqm_Forge_View", std::make_tuple(_item, _item->mode ? _item->mode->item_type : 0,
-                                              static_cast<int>(model::HeroHelper::forgePanelType::powered)));
+    else  // the forge on its first tab
+        framework::WindowCtrl::getInstance().open(
+            CmdName::Eqm_Forge_View,
+            {.item = _item, .item_type = _item->mode ? _item->mode->item_type : 0, .panel_type = 0});
 }
 
 void ItemInfoView::onGetBetter() {
     if (!_item || !_item->mode) return;
-    auto& steps = model::ItemManager::getInstance().heroSteps();
-    const int hero = steps.findFitHeroToEqmOn(*_item);
-    if (hero <= 0) return;
-    framework::WindowCtrl::getInstance().openByName(
-        "FindEqmView",
-        model::ItemManager::BetterEqmGuide{.hero_pos = _item->mode->limit_stand, .eqm_type = _item->mode->item_type});
+    const int hero = model::ItemManager::getInstance().heroSteps().findFitHeroToEqmOn(*_item);
+    const model::HeroInfo* picked = hero > 0 ? model::HeroManager::getInstance().getHeroInfoByBaseId(hero) : nullptr;
+    if (!picked) return;
+    // Better gear for the stand of the hero who would wear it, which an unlimited piece does not name.
+    framework::WindowCtrl::getInstance().open(
+        CmdName::FindEqmView,
+        {.hero_pos = picked->pos, .eqm_type = _item->mode->item_type, .find_type = IH::find_type::better_eqm});
 }
 
 void ItemInfoView::onUpgrade() {

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "framework/ComResMgr.h"
 #include "framework/WindowCtrl.h"
+#include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemHelper.h"
@@ -21,14 +22,6 @@ namespace screens {
 namespace {
 
 namespace IH = model::ItemHelper;
-
-// The parameters of the where-to-obtain window.
-struct FindEqmParams {
-    int find_type = 0;
-    int hero_pos = 0;
-    int eqm_type = 0;
-    int res_baseid = 0;
-};
 
 void nameInQuality(engine::ui::Label& label, int baseId) {
     const model::ItemModel* m = model::ItemManager::getInstance().getItemModelByBaseId(baseId);
@@ -131,17 +124,16 @@ void ItemUpgradeView::onTargetTouch(engine::ui::Widget& /*widget*/, engine::ui::
 void ItemUpgradeView::onGear() {
     const auto guide = model::ItemManager::getInstance().heroSteps().getBetterEqmGuideInfoById(base_id);
     if (!guide) return;
-    framework::WindowCtrl::getInstance().openByName("FindEqmView", FindEqmParams{.find_type = IH::find_type::better_eqm,
-                                                                                 .hero_pos = guide->hero_pos,
-                                                                                 .eqm_type = guide->eqm_type});
+    framework::WindowCtrl::getInstance().open(
+        CmdName::FindEqmView,
+        {.hero_pos = guide->hero_pos, .eqm_type = guide->eqm_type, .find_type = IH::find_type::better_eqm});
 }
 
 void ItemUpgradeView::onMaterial() {
     if (!upgrade_info) return;
-    framework::WindowCtrl::getInstance().openByName("FindEqmView",
-                                                    FindEqmParams{.find_type = IH::find_type::upgrade_res,
-                                                                  .eqm_type = IH::itemType::equip_fragment,
-                                                                  .res_baseid = upgrade_info->cost_base_id});
+    framework::WindowCtrl::getInstance().open(CmdName::FindEqmView, {.eqm_type = IH::itemType::equip_fragment,
+                                                                     .find_type = IH::find_type::upgrade_res,
+                                                                     .res_baseid = upgrade_info->cost_base_id});
 }
 
 void ItemUpgradeView::onOk() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 
 #include "base/Owner.h"
 #include "engine/UiFixture.h"
@@ -10,10 +11,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/ComSender.h"
+#include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
+#include "model/forge/ForgeKeys.h"
+#include "model/hero/HeroKeys.h"
 #include "model/item/BagKeys.h"
+#include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
@@ -29,6 +34,15 @@ namespace {
 using screens::AttrLabel;
 using screens::ItemInfoView;
 
+// A window that keeps the parameters of each opening.
+class OpenedWindow : public framework::WindowBase {
+public:
+    static inline std::vector<std::any> openings;
+    static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<OpenedWindow>(); }
+    void init() override { createUiLayer(); }
+    void open() override { openings.push_back(params); }
+};
+
 class ItemInfoViewTest : public UiFixture, public base::Owner {
 protected:
     void SetUp() override {
@@ -43,6 +57,7 @@ protected:
             CmdName::BatchUseItemView, framework::ContainerType::right,
             framework::WindowHelper::WinType::second_unfull);
         model::CharacterManager::getInstance().getTeamData()._lev = 30;
+        OpenedWindow::openings.clear();
         panel = ItemInfoView::create(0);
         group->addWidget(panel);
     }
@@ -178,6 +193,57 @@ TEST_F(ItemInfoViewTest, TheUseButtonActsByTheItemsFunction) {
     // A bag stack of gear never offers better gear or an advance.
     EXPECT_FALSE(panel->btn_upgrade->isEnabled());
     EXPECT_FALSE(panel->btn_getbetter->isEnabled());
+}
+
+TEST_F(ItemInfoViewTest, TheWornGearPanelChangesForgesAndLeadsToBetterGearForItsHero) {
+    auto& registry = framework::WindowRegistry::getInstance();
+    registry.add<OpenedWindow>(CmdName::Eqm_Forge_View, framework::ContainerType::left,
+                               framework::WindowHelper::WinType::second_full);
+    registry.add<OpenedWindow>(CmdName::FindEqmView, framework::ContainerType::right,
+                               framework::WindowHelper::WinType::second_unfull);
+    std::vector<std::vector<int>> sidePanels;
+    framework::Notifier::getInstance().regist(
+        CmdName::CtrlRoleLeftPanel, framework::Notifier::Stays<std::vector<int>>{
+                                        *this, "side panel", [&](const auto& panel) { sidePanels.push_back(panel); }});
+    // A front-stand sword worn by a hero of the middle stand; the guide leads to a better sword.
+    auto& items = model::ItemManager::getInstance();
+    items.setHeroSteps({.findFitHeroToEqmOn = {*this, "fit", [](const model::Item&) { return 10003; }},
+                        .getBetterEqmGuideInfos = {*this, "guide", [](int, int) {
+                                                       return std::vector<model::ItemManager::BetterEqmGuide>{
+                                                           {.hero_pos = 1, .eqm_type = 4, .target_base_id = 11043}};
+                                                   }}});
+    pb::item_info sword;
+    sword.set_id(9);
+    sword.set_base_id(11041);
+    sword.set_quantity(1);
+    const auto piece = items.addEqmItem(10003, sword);
+    panel->removeFromParent();
+    auto worn = ItemInfoView::create(1);
+    group->addWidget(worn);
+    worn->setItemData(piece);
+    EXPECT_EQ(worn->apply_btn->titleText(), "Change");
+    EXPECT_TRUE(worn->btn_getbetter->isEnabled());
+    EXPECT_FALSE(worn->btn_upgrade->isEnabled());
+
+    // "Change" asks the hero window for the candidates of the sword's slot.
+    press(worn->apply_btn);
+    EXPECT_EQ(sidePanels, (std::vector<std::vector<int>>{{model::HeroHelper::leftPanelType::equipListView, 4}}));
+    // "Forge" opens the forge for the piece.
+    press(worn->sell_btn);
+    ASSERT_EQ(OpenedWindow::openings.size(), 1u);
+    const auto* forge = std::any_cast<model::EqmForgeParams>(&OpenedWindow::openings[0]);
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->item, piece);
+    EXPECT_EQ(forge->item_type, 4);
+    // Better gear is looked for at the stand of the hero who would wear it.
+    press(worn->btn_getbetter);
+    ASSERT_EQ(OpenedWindow::openings.size(), 2u);
+    const auto* find = std::any_cast<model::FindEqmParams>(&OpenedWindow::openings[1]);
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->hero_pos, model::ItemHelper::limitStand::Middle);
+    EXPECT_EQ(find->eqm_type, 4);
+    EXPECT_EQ(find->find_type, model::ItemHelper::find_type::better_eqm);
+    EXPECT_TRUE(toasts.empty()) << toasts.front();
 }
 
 }  // namespace
