@@ -121,7 +121,9 @@ TEST_F(SquireQuestTest, AClaimedItemNamesTheAmountAddedToAStackAlreadyHeld) {
     EXPECT_EQ(paid.items(0).base_id(), 41400);
     EXPECT_EQ(paid.items(0).quantity(), 1);
     int held = 0;
-    for (const auto& item : snapshot(*player).bag_info().items())
+    // Kept whole: a loop over a part of the reply that the call returns would outlive the reply.
+    const auto after = snapshot(*player);
+    for (const auto& item : after.bag_info().items())
         if (item.base_id() == 41400) {
             EXPECT_EQ(item.id(), paid.items(0).id());
             held += item.quantity();
