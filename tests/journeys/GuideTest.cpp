@@ -24,15 +24,20 @@
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/hero/HeroKeys.h"
 #include "model/item/Item.h"
 #include "model/role/CharacterManager.h"
 #include "screens/bag/BackPackView.h"
 #include "screens/bag/BackpackIcon.h"
+#include "screens/hero/HeroListView.h"
+#include "screens/hero/HeroView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
 #include "screens/town/SceneItem.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/EquipIcon.h"
+#include "widgets/guide/GuideRenderMgr.h"
 
 namespace {
 
@@ -168,6 +173,26 @@ TEST(Journey, Guide) {
         EXPECT_EQ(triggers.ended.back(), 10304);
         EXPECT_FALSE(hasPointer(*grid));
         player.advance(1);
+
+        // A sale during the skill group may take what the guide points at: the group ends at once, and since
+        // nothing is recorded it is open again at the next sign-in.
+        const auto heroButton = hud->find("hero_btn");
+        announce(10403);
+        player.step();
+        EXPECT_TRUE(hasPointer(*heroButton));
+        ASSERT_TRUE(view->infoView());
+        ASSERT_TRUE(player.tap(view->infoView()->sell_btn));
+        ASSERT_TRUE(player.waitFor("quantity_label"));
+        player.advance(0.5);
+        auto sale = framework::WindowCtrl::getInstance().cachedWin("BACKPACK_SELL_VIEW");
+        ASSERT_TRUE(sale && sale->uiLayer);
+        ASSERT_TRUE(player.tap(sale->uiLayer->find("sell_btn")));
+        ASSERT_TRUE(player.waitFor("from the sale", 3));
+        EXPECT_FALSE(hasPointer(*heroButton));
+        for (const int step : {10402, 10403})
+            EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
+        EXPECT_EQ(triggers.ended.back(), 10304);
+        player.advance(1);
     }
     {
         test::Player again({.role = "trader", .dataDir = folder});
@@ -185,6 +210,70 @@ TEST(Journey, Guide) {
         EXPECT_TRUE(guide.getMainTutorialVoById(10102)->animTbl.empty());
     }
     std::filesystem::remove_all(folder);
+}
+
+// A change of gear while the guide leads to a chosen piece leaves it nothing to point at: in the hero window, the
+// whole group of the step under way ends; outside those steps a change ends nothing.
+TEST(Journey, GuideGearChangeEndsTheGearGuide) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    auto& guide = GuideDataProxy::getInstance();
+    auto& render = widgets::GuideRenderMgr::getInstance();
+    Triggers triggers;
+
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor("hero_sc_view"));
+    player.advance(1);
+    auto roster = std::dynamic_pointer_cast<screens::HeroListView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_List_View.name));
+    ASSERT_NE(roster, nullptr);
+    auto* brann = roster->tileOf(10001);
+    ASSERT_NE(brann, nullptr);
+    ASSERT_TRUE(player.tap(brann->find("bg_btn")));
+    ASSERT_TRUE(player.waitFor("hero_panel_2"));
+    player.advance(0.5);
+    auto window = std::dynamic_pointer_cast<screens::HeroView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
+    ASSERT_NE(window, nullptr);
+
+    // Outside the gear steps (the skill group's menu step) a new weapon ends nothing.
+    announce(10402);
+    player.advance(0.5);
+    ASSERT_TRUE(render.isWaitingForKey(10402));
+    auto* weapon = window->slot(4);
+    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("equip_row_1001"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("wear_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1001; }, "the blade worn"));
+    player.advance(0.3);
+    EXPECT_TRUE(render.isWaitingForKey(10402));
+    EXPECT_EQ(guide.getMainTutorialVoById(10403)->hasDispatchEvent, 0);
+
+    // During the gear group's first step a new chest piece ends the group: its pointer goes, neither of its
+    // steps runs again, and no end is reported.
+    announce(10605);
+    player.advance(0.5);
+    const auto menu = screens::MainUI::getInstance()->find("func_list_btn");
+    ASSERT_TRUE(hasPointer(*menu));
+    auto* chest = window->slot(5);
+    ASSERT_TRUE(player.tap(player.find("slot_5")));
+    ASSERT_TRUE(player.waitFor("equip_row_1002"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("wear_btn")));
+    ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
+    player.advance(0.3);
+    EXPECT_FALSE(hasPointer(*menu));
+    EXPECT_FALSE(render.isWaitingForKey(10605));
+    for (const int step : {10605, 10606}) {
+        EXPECT_EQ(guide.getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
+        EXPECT_TRUE(guide.getMainTutorialVoById(step)->animTbl.empty()) << step;
+    }
+    EXPECT_TRUE(triggers.ended.empty());
 }
 
 }  // namespace

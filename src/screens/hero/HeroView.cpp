@@ -1,5 +1,7 @@
 #include "screens/hero/HeroView.h"
 
+#include <iterator>
+
 #include "base/Format.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
@@ -27,6 +29,7 @@
 #include "model/team/TeamManager.h"
 #include "screens/hero/HeroPanels.h"
 #include "widgets/EquipIcon.h"
+#include "widgets/guide/GuideRenderMgr.h"
 
 namespace screens {
 
@@ -47,6 +50,18 @@ constexpr int kRightColumn[] = {type::Ring, type::Jewelry, type::Amulet, type::N
 constexpr float kColumnX[] = {58, 422};
 constexpr float kTopY = 372;
 constexpr float kRowStep = 100;
+
+// Guided steps that lead to a chosen piece of gear: a change of gear during them leaves the guide nothing to
+// point at, so their group ends.
+constexpr int kGearGuideFirst[] = {10100, 10601};
+constexpr int kGearGuideLast[] = {10105, 10610};
+
+bool duringGearGuide() {
+    const int now = model::GuideDataProxy::getInstance().nowMainTutroialEventId;
+    for (std::size_t i = 0; i < std::size(kGearGuideFirst); ++i)
+        if (now >= kGearGuideFirst[i] && now <= kGearGuideLast[i]) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -451,6 +466,7 @@ void HeroView::onEqmInfo(const model::EqmSlotRef& payload) {
     }
     updateHeroFc();
     model::guide::finishStep("click_eqmwear", {10106});
+    if (duringGearGuide()) widgets::GuideRenderMgr::getInstance().forceFinishEvent();
 }
 
 void HeroView::onCtrl(const std::vector<int>& message) {
