@@ -1,6 +1,6 @@
 // Main guide steps over the real town and HUD, by taps against the stand-in server: a step announced as the
 // guide's driver announces it draws its pointer on the widget that owns its target, the player's tap reports the
-// step's key and ends it once, its record reaches the server by its record mode (two records of one moment
+// step's key and ends it, its record reaches the server by its record mode (two records of one moment
 // both), and at the next sign-in of the same account the server's records mark their groups done.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,11 +82,15 @@ public:
         framework::Notifier::getInstance().regist(
             GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
                                   *this, "main", [this](const auto& payload) {
-                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
-                                          ended.push_back(payload[1]);
+                                      if (payload.size() != 2 || payload[0] != model::GuideCondType::Trigger) return;
+                                      ended.push_back(payload[1]);
+                                      // As the driver does, the step that follows is current at once.
+                                      if (const auto found = next.find(payload[1]); found != next.end())
+                                          GuideDataProxy::getInstance().nowMainTutroialEventId = found->second;
                                   }});
     }
     std::vector<int> ended;
+    std::map<int, int> next;  // an ended step, the step made current on its end
 };
 
 TEST(Journey, Guide) {
@@ -112,11 +117,13 @@ TEST(Journey, Guide) {
         player.step();
         EXPECT_FALSE(hasPointer(*menu));
         EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
-        // The menu's next toggle reports the key again while the step is still current: it ends nothing again.
+        // The menu's next toggle reports the key again while the step is still current: it ends it again, with
+        // nothing left to remove.
         player.advance(0.5);
         ASSERT_TRUE(player.tap("func_list_btn"));
         player.advance(0.5);
-        EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10101}));
+        EXPECT_FALSE(hasPointer(*menu));
 
         // The dungeon gate's step: the town scrolls the gate into view, then the step waits for its tap, and is
         // recorded at its end.
@@ -129,7 +136,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(player.tap("duplicate"));
         player.step();
         EXPECT_FALSE(hasPointer(*gate));
-        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10511}));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10101, 10511}));
         EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10511)->hasRecord, 1);
         player.advance(3);
 
@@ -212,9 +219,10 @@ TEST(Journey, Guide) {
     std::filesystem::remove_all(folder);
 }
 
-// A change of gear while the guide leads to a chosen piece leaves it nothing to point at: in the hero window, the
-// whole group of the step under way ends; outside those steps a change ends nothing.
-TEST(Journey, GuideGearChangeEndsTheGearGuide) {
+// The gear steps in the hero window: the weapon slot, its filled list, the chosen piece and the change each end
+// their step in turn. A change of gear while the guide still leads to a chosen piece leaves it nothing to point
+// at: the whole group of the step under way ends; outside those steps a change ends nothing.
+TEST(Journey, GuideGearSteps) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
@@ -240,11 +248,36 @@ TEST(Journey, GuideGearChangeEndsTheGearGuide) {
         framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
     ASSERT_NE(window, nullptr);
 
+    // The first gear group leads to the weapon slot, whose list ends its step once filled; the choice of a piece
+    // ends the next step, and the change of weapon the one after, without ending the group by force.
+    auto* weapon = window->slot(4);
+    announce(10104);
+    player.advance(0.5);
+    EXPECT_TRUE(hasPointer(*weapon));
+    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("equip_row_1003"));
+    player.advance(0.3);
+    EXPECT_EQ(triggers.ended, (std::vector<int>{10104}));
+    EXPECT_FALSE(hasPointer(*weapon));
+    announce(10105);
+    player.advance(0.3);
+    // The step leads to a piece that this bag does not hold: no row carries its pointer.
+    EXPECT_FALSE(hasPointer(*player.find("equip_row_1003")));
+    triggers.next[10105] = 10106;
+    ASSERT_TRUE(player.tap(player.find("equip_row_1003")->find("wear_btn")));
+    EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105}));
+    announce(10106);
+    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1003; }, "the axe worn"));
+    player.advance(0.3);
+    EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105, 10106}));
+    EXPECT_EQ(guide.getMainTutorialVoById(10107)->hasDispatchEvent, 0);
+    EXPECT_FALSE(guide.getMainTutorialVoById(10107)->animTbl.empty());
+    triggers.ended.clear();
+
     // Outside the gear steps (the skill group's menu step) a new weapon ends nothing.
     announce(10402);
     player.advance(0.5);
     ASSERT_TRUE(render.isWaitingForKey(10402));
-    auto* weapon = window->slot(4);
     ASSERT_TRUE(player.tap(player.find("slot_4")));
     ASSERT_TRUE(player.waitFor("equip_row_1001"));
     player.advance(0.3);

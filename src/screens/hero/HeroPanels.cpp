@@ -42,6 +42,15 @@ constexpr int kActiveStones = 3;
 constexpr engine::Color4 kYellow{251, 241, 160, 255};
 constexpr engine::Color4 kRed{215, 6, 1, 255};
 
+// Guided steps of the gear list: the list filled for the first and the second gear group, and the choice of
+// the piece that each leads to.
+constexpr int kGuideGearListStep = 10104;
+constexpr int kGuideFirstGearStep = 10105;
+constexpr int kGuideFirstGear = 11000;
+constexpr int kGuideSecondGearListStep = 10609;
+constexpr int kGuideSecondGearStep = 10610;
+constexpr int kGuideSecondGear = 13010;
+
 std::shared_ptr<engine::ui::Widget> panelOf(framework::WidgetBase& owner, const char* layout) {
     auto loaded = engine::ui::loadLayout(layout);
     owner.setContentSize(loaded->contentSize());
@@ -429,7 +438,19 @@ std::shared_ptr<EquipListView> EquipListView::create() {
     view->_layout = panelOf(*view, "ui/hero/equip_list/equip_list.ExportJson");
     view->_row = view->_layout->get<engine::ui::Widget>("row_template");
     view->_list = view->_layout->get<engine::ui::ListView>("equip_list_view");
+    view->_guide.answer("eqm_item", [raw = view.get()] { return raw->guidedRow(); });
     return view;
+}
+
+std::optional<widgets::GuideSpot> EquipListView::guidedRow() const {
+    // Each guided step leads to one piece of gear.
+    int wanted = 0;
+    if (model::guide::isStep({kGuideFirstGearStep})) wanted = kGuideFirstGear;
+    if (model::guide::isStep({kGuideSecondGearStep})) wanted = kGuideSecondGear;
+    if (wanted == 0) return std::nullopt;
+    for (const auto& [baseId, row] : _rowsByBase)
+        if (auto widget = row.lock(); widget && baseId == wanted) return widgets::GuideSpot{widget, std::nullopt};
+    return std::nullopt;
 }
 
 void EquipListView::setData(int heroBaseId, int slotType, int stand) {
@@ -441,6 +462,7 @@ void EquipListView::setData(int heroBaseId, int slotType, int stand) {
 
 void EquipListView::refreshData() {
     _list->removeAllItems();
+    _rowsByBase.clear();
     std::vector<std::shared_ptr<model::Item>> fits;
     const int team = model::CharacterManager::getInstance().getTeamData().getLev();
     for (const auto& [id, item] : model::ItemManager::getInstance().getAllBagItems())
@@ -467,12 +489,16 @@ void EquipListView::refreshData() {
         const int slot = _slot;
         row->get<engine::ui::Button>("wear_btn")
             ->onTap({*this, "wear_" + std::to_string(item->id), [heroId, slot, item] {
+                         model::guide::finishStep("click_eqm", {kGuideFirstGearStep, kGuideSecondGearStep});
                          framework::Notifier::getInstance().dispatchCmd(
                              CmdName::ChangeItemStorage, model::ChangeItemStoragePayload{heroId, slot, item});
                      }});
+        _rowsByBase.emplace_back(item->mode->base_id, row);
         _list->pushBackItem(row);
     }
     _layout->get<engine::ui::Widget>("lab_empty")->setVisible(fits.empty());
+    model::guide::finishStep("click_eqmgrid", {kGuideGearListStep});
+    model::guide::finishStep("click_eqmex", {kGuideSecondGearListStep});
 }
 
 // --- the outfits -----------------------------------------------------------------------------------------------

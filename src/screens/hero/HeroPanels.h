@@ -4,6 +4,8 @@
 // close around each showing and gives it its hero.
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ListView.h"
@@ -126,12 +128,17 @@ public:
     void refreshData();
 
 private:
+    // The row of the piece that the current guide step leads to, when the list holds it.
+    [[nodiscard]] std::optional<widgets::GuideSpot> guidedRow() const;
+
     int _heroId = 0;
     int _slot = 0;
     int _stand = 0;
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Widget> _row;
     std::shared_ptr<engine::ui::ListView> _list;
+    std::vector<std::pair<int, std::weak_ptr<engine::ui::Widget>>> _rowsByBase;  // base id, row
+    widgets::GuideHooks _guide;
 };
 
 // The outfits of a slot: the hero's owned outfits (a tap wears one, or takes off the one worn) and the ones not
