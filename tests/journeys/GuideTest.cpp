@@ -254,6 +254,7 @@ TEST(Journey, GuideGearSteps) {
     announce(10104);
     player.advance(0.5);
     EXPECT_TRUE(hasPointer(*weapon));
+    player.screenshot("guide_flag_gear");
     ASSERT_TRUE(player.tap(player.find("slot_4")));
     ASSERT_TRUE(player.waitFor("equip_row_1003"));
     player.advance(0.3);
