@@ -1,6 +1,6 @@
 // Main guide steps over the real town and HUD, by taps against the stand-in server: a step announced as the
 // guide's driver announces it draws its pointer on the widget that owns its target, the player's tap reports the
-// step's key and ends it, its record reaches the server by its record mode (two records of one moment
+// step's key and ends it once, its record reaches the server by its record mode (two records of one moment
 // both), and at the next sign-in of the same account the server's records mark their groups done.
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "model/role/CharacterManager.h"
 #include "screens/bag/BackPackView.h"
 #include "screens/bag/BackpackIcon.h"
+#include "screens/bag/ItemInfoView.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
 #include "screens/town/MainScene.h"
@@ -117,12 +118,11 @@ TEST(Journey, Guide) {
         player.step();
         EXPECT_FALSE(hasPointer(*menu));
         EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
-        // The menu's next toggle reports the key again while the step is still current: it ends it again, with
-        // nothing left to remove.
+        // The menu's next toggle reports the key again while the step is still current: a step ends once.
         player.advance(0.5);
         ASSERT_TRUE(player.tap("func_list_btn"));
         player.advance(0.5);
-        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10101}));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
         EXPECT_FALSE(hasPointer(*menu));
 
         // The dungeon gate's step: the town scrolls the gate into view, then the step waits for its tap, and is
@@ -136,7 +136,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(player.tap("duplicate"));
         player.step();
         EXPECT_FALSE(hasPointer(*gate));
-        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10101, 10511}));
+        EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10511}));
         EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10511)->hasRecord, 1);
         player.advance(3);
 
@@ -181,6 +181,26 @@ TEST(Journey, Guide) {
         EXPECT_FALSE(hasPointer(*grid));
         player.advance(1);
 
+        // The use step: its pointer stands on the detail's use button. Using the tonic opens the roster, which
+        // reports the step's key as it opens and again as the leading hero's row is built; the step ends once.
+        ASSERT_TRUE(view->infoView());
+        const auto use = view->infoView()->apply_btn;
+        announce(10305);
+        player.step();
+        EXPECT_TRUE(hasPointer(*use));
+        player.screenshot("guide_flag_use");
+        ASSERT_TRUE(player.tap(use));
+        ASSERT_TRUE(player.waitFor("hero_sc_view"));
+        player.advance(1);
+        EXPECT_EQ(triggers.ended.back(), 10305);
+        EXPECT_EQ(std::count(triggers.ended.begin(), triggers.ended.end(), 10305), 1);
+        EXPECT_FALSE(hasPointer(*use));
+        EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10305)->hasRecord, 1);
+        auto roster = framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_List_View.name);
+        ASSERT_TRUE(roster && roster->close_btn);
+        ASSERT_TRUE(player.tap(roster->close_btn));
+        player.advance(1);
+
         // A sale during the skill group may take what the guide points at: the group ends at once, and since
         // nothing is recorded it is open again at the next sign-in.
         const auto heroButton = hud->find("hero_btn");
@@ -198,7 +218,7 @@ TEST(Journey, Guide) {
         EXPECT_FALSE(hasPointer(*heroButton));
         for (const int step : {10402, 10403})
             EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
-        EXPECT_EQ(triggers.ended.back(), 10304);
+        EXPECT_EQ(triggers.ended.back(), 10305);
         player.advance(1);
     }
     {
@@ -207,7 +227,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
         std::sort(kept.begin(), kept.end());
-        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10511, 10624}));
+        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10305, 10511, 10624}));
         auto& guide = GuideDataProxy::getInstance();
         // A recorded step marks its whole group: the hero step after the menu step will not run.
         for (const int done : {10101, 10102, 10302, 10303, 10511, 10624})

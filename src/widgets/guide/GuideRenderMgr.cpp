@@ -572,10 +572,10 @@ void GuideRenderMgr::listenForKey(int stepId, bool isFlag) {
                                     *this, keyListener(stepId), [this, stepId, isFlag](const std::string& key) {
                                         const auto* step = mainStep(stepId);
                                         if (!step || step->endCond.key != key) return false;
-                                        // The listener outlives the end: the same key reported again ends the
-                                        // step again, until a flag step next arms a reported key.
+                                        // A step ends once: its listener goes with the end.
+                                        _armedKeys.erase(stepId);
                                         isFlag ? endFlag(stepId) : endWindow(stepId);
-                                        return false;
+                                        return true;
                                     }});
 }
 

@@ -2,7 +2,7 @@
 // The guide's one renderer. It owns the touch mask with its single open rectangle, shared by every mask on
 // screen; it draws a main step either over the whole screen in the main guide window or as flags into the
 // widgets of the windows that own the step's targets; it counts each step's completions until the step's end is
-// armed, ends it when its end comes, records it on the server by its record mode, and removes what it
+// armed, ends it when its end comes (once), records it on the server by its record mode, and removes what it
 // drew. It also types the texts of the guide's boxes, steps armatures frame by frame, and ends the current step
 // by force when a window cannot show its guided item.
 //

@@ -1,6 +1,6 @@
 // The guide's renderer on a shown scene, by touches through the real dispatcher: the mask's open rectangle and its
 // place between the windows and the town or board, typed texts at UTF-8 boundaries, frame-stepped armatures, and
-// main steps drawn as flags and in the main guide window, armed, ended on their key and recorded.
+// main steps drawn as flags and in the main guide window, armed, ended once and recorded.
 
 #include <gtest/gtest.h>
 
@@ -321,7 +321,7 @@ TEST_F(GuideRenderTest, RichTextRevealsOneCharacterATick) {
 
 // --- flags ---------------------------------------------------------------------------------------------------
 
-TEST_F(GuideRenderTest, AFlagStepArmsOnItsCountAndEndsOnItsOwnKeyEachTimeItIsReported) {
+TEST_F(GuideRenderTest, AFlagStepArmsOnItsCountAndEndsOnceOnItsOwnKey) {
     Table t;
     mainStep(t, 10101, "mainui_drop", "click_btnmenu", model::GuideEndType::HeadRecord);
     mainStep(t, 10102, "mainui_btnhero", "open_heropanel", model::GuideEndType::Record);
@@ -348,12 +348,10 @@ TEST_F(GuideRenderTest, AFlagStepArmsOnItsCountAndEndsOnItsOwnKeyEachTimeItIsRep
     step(0);
     EXPECT_EQ(armatures(*button), 0);
     EXPECT_EQ(triggers, (std::vector<int>{10101}));
-    // The same key again, while the step is still current, ends it again: its listener stays until a flag step
-    // next arms a reported key.
+    // The same key again, while the step is still current, ends nothing again.
     report("click_btnmenu", 10101);
-    EXPECT_EQ(triggers, (std::vector<int>{10101, 10101}));
-    EXPECT_EQ(records, (std::vector<int>{10101}));  // recorded as it started, not at its ends
-    EXPECT_TRUE(guide.isWaitingForKey(10101));
+    EXPECT_EQ(triggers, (std::vector<int>{10101}));
+    EXPECT_FALSE(guide.isWaitingForKey(10101));
 
     // A step recorded at its end.
     auto hero = engine::ui::Layout::create();
@@ -362,14 +360,11 @@ TEST_F(GuideRenderTest, AFlagStepArmsOnItsCountAndEndsOnItsOwnKeyEachTimeItIsRep
     guide.renderMainFlag(hero, 10102, "mainui_btnhero");
     frames(10);
     EXPECT_EQ(records.size(), 1U);
-    EXPECT_FALSE(guide.isWaitingForKey(10101));  // the new step's wait dropped the earlier one
-    report("click_btnmenu", 10101);
-    EXPECT_EQ(triggers, (std::vector<int>{10101, 10101}));
     report("open_heropanel", 10102);
     frames(10);
     EXPECT_EQ(records, (std::vector<int>{10101, 10102}));
     EXPECT_EQ(vo(10102).hasRecord, 1);
-    EXPECT_EQ(triggers, (std::vector<int>{10101, 10101, 10102}));
+    EXPECT_EQ(triggers, (std::vector<int>{10101, 10102}));
 }
 
 TEST_F(GuideRenderTest, TheGuidesOwnEndsNeedNoWindow) {
@@ -457,7 +452,7 @@ TEST_F(GuideRenderTest, WindowsAnswerTheirTargetsForAsLongAsTheyLive) {
 
 // --- the main guide window's form -----------------------------------------------------------------------------
 
-TEST_F(GuideRenderTest, AWindowStepOpensItsAreaForcesOnATapAndEndsOnItsKey) {
+TEST_F(GuideRenderTest, AWindowStepOpensItsAreaForcesOnATapAndEndsOnceOnItsKey) {
     Table t;
     auto& row = mainStep(t, 10001, "mainguide", "click_startbattle", model::GuideEndType::Record);
     row.set_islock(1);
@@ -503,11 +498,10 @@ TEST_F(GuideRenderTest, AWindowStepOpensItsAreaForcesOnATapAndEndsOnItsKey) {
     EXPECT_EQ(triggers, (std::vector<int>{10001}));
     EXPECT_EQ(records, (std::vector<int>{10001}));
     EXPECT_EQ(armatures(*panel), 0);
-    // The same key again ends the step again: it is recorded again and its end reported again.
     report("click_startbattle", 10001);
     frames(10);
-    EXPECT_EQ(triggers, (std::vector<int>{10001, 10001}));
-    EXPECT_EQ(records, (std::vector<int>{10001, 10001}));
+    EXPECT_EQ(triggers, (std::vector<int>{10001}));
+    EXPECT_EQ(records, (std::vector<int>{10001}));
 }
 
 }  // namespace
