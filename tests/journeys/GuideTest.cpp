@@ -50,12 +50,16 @@ std::shared_ptr<screens::MainScene> town() {
 }
 
 // The guide's pointer: an armature of the guide's arrow file among the widget's children.
-bool hasPointer(const engine::Node& node) {
+std::size_t pointers(const engine::Node& node) {
     const auto& children = node.children();
-    return std::any_of(children.begin(), children.end(), [](const auto& child) {
+    return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](const auto& child) {
         const auto* armature = dynamic_cast<const engine::Armature*>(child.get());
         return armature != nullptr && armature->figureName() == "gongnengyindao";
-    });
+    }));
+}
+
+bool hasPointer(const engine::Node& node) {
+    return pointers(node) > 0;
 }
 
 // Makes the step current and announces each of its parts, as the guide's driver does when it launches a step.
@@ -85,13 +89,14 @@ public:
                                   *this, "main", [this](const auto& payload) {
                                       if (payload.size() != 2 || payload[0] != model::GuideCondType::Trigger) return;
                                       ended.push_back(payload[1]);
-                                      // As the driver does, the step that follows is current at once.
+                                      // As the driver does, the step that follows is current at once and is
+                                      // announced before the reply to the guided action can arrive.
                                       if (const auto found = next.find(payload[1]); found != next.end())
-                                          GuideDataProxy::getInstance().nowMainTutroialEventId = found->second;
+                                          announce(found->second);
                                   }});
     }
     std::vector<int> ended;
-    std::map<int, int> next;  // an ended step, the step made current on its end
+    std::map<int, int> next;  // an ended step, the step launched on its end
 };
 
 TEST(Journey, Guide) {
@@ -268,27 +273,31 @@ TEST(Journey, GuideGearSteps) {
         framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
     ASSERT_NE(window, nullptr);
 
-    // The first gear group leads to the weapon slot, whose list ends its step once filled; the choice of a piece
-    // ends the next step, and the change of weapon the one after, without ending the group by force.
+    // The first gear group leads to the weapon slot, whose list ends its step once filled; its pointer then
+    // stands on the guided piece's row, whose choice ends the next step, and the change of weapon the one after,
+    // without ending the group by force.
     auto* weapon = window->slot(4);
     announce(10104);
     player.advance(0.5);
     EXPECT_TRUE(hasPointer(*weapon));
     player.screenshot("guide_flag_gear");
     ASSERT_TRUE(player.tap(player.find("slot_4")));
-    ASSERT_TRUE(player.waitFor("equip_row_1003"));
+    ASSERT_TRUE(player.waitFor("equip_row_1004"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104}));
     EXPECT_FALSE(hasPointer(*weapon));
     announce(10105);
     player.advance(0.3);
-    // The step leads to a piece that this bag does not hold: no row carries its pointer.
+    const auto guided = player.find("equip_row_1004");
+    EXPECT_TRUE(hasPointer(*guided));
     EXPECT_FALSE(hasPointer(*player.find("equip_row_1003")));
+    player.screenshot("guide_flag_gear_row");
     triggers.next[10105] = 10106;
-    ASSERT_TRUE(player.tap(player.find("equip_row_1003")->find("wear_btn")));
-    EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105}));
-    announce(10106);
-    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1003; }, "the axe worn"));
+    ASSERT_TRUE(player.tap(guided->find("wear_btn")));
+    ASSERT_GE(triggers.ended.size(), 2U);
+    EXPECT_EQ(triggers.ended[1], 10105);
+    EXPECT_FALSE(hasPointer(*guided));
+    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1004; }, "the longsword worn"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105, 10106}));
     EXPECT_EQ(guide.getMainTutorialVoById(10107)->hasDispatchEvent, 0);
@@ -308,12 +317,13 @@ TEST(Journey, GuideGearSteps) {
     EXPECT_TRUE(render.isWaitingForKey(10402));
     EXPECT_EQ(guide.getMainTutorialVoById(10403)->hasDispatchEvent, 0);
 
-    // During the gear group's first step a new chest piece ends the group: its pointer goes, neither of its
-    // steps runs again, and no end is reported.
+    // During the gear group's first step a new chest piece ends the group: its pointer goes (the menu step of
+    // the skill group, still waiting, keeps its own), neither of its steps runs again, and no end is reported.
+    const auto menu = screens::MainUI::getInstance()->find("func_list_btn");
+    const auto waiting = pointers(*menu);
     announce(10605);
     player.advance(0.5);
-    const auto menu = screens::MainUI::getInstance()->find("func_list_btn");
-    ASSERT_TRUE(hasPointer(*menu));
+    ASSERT_EQ(pointers(*menu), waiting + 1);
     auto* chest = window->slot(5);
     ASSERT_TRUE(player.tap(player.find("slot_5")));
     ASSERT_TRUE(player.waitFor("equip_row_1002"));
@@ -321,7 +331,7 @@ TEST(Journey, GuideGearSteps) {
     ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("wear_btn")));
     ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
     player.advance(0.3);
-    EXPECT_FALSE(hasPointer(*menu));
+    EXPECT_EQ(pointers(*menu), waiting);
     EXPECT_FALSE(render.isWaitingForKey(10605));
     for (const int step : {10605, 10606}) {
         EXPECT_EQ(guide.getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
