@@ -341,6 +341,35 @@ bool Player::drag(Vec2 from, Vec2 to, double seconds) {
     return true;
 }
 
+std::optional<int> Player::dragThrough(const std::vector<Vec2>& points, double seconds, bool lift) {
+    if (points.empty()) return std::nullopt;
+    const int id = _nextTouch++;
+    if (director().touches().began(id, points.front()).empty()) {
+        director().touches().cancelled(id);
+        fail("drag from (" + std::to_string(points.front().x) + ", " + std::to_string(points.front().y) +
+             "): nothing there takes touches");
+        return std::nullopt;
+    }
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const Vec2 from = points[leg - 1];
+        const Vec2 to = points[leg];
+        for (int i = 1; i <= moves; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(moves);
+            step();
+            director().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        }
+    }
+    step();
+    if (lift) this->lift(id, points.back());
+    return id;
+}
+
+void Player::lift(int touchId, Vec2 at) {
+    director().touches().ended(touchId, at);
+    step();
+}
+
 bool Player::drag(std::string_view name, Vec2 by, double seconds) {
     auto widget = find(name);
     if (!widget) {

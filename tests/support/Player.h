@@ -92,6 +92,10 @@ public:
     bool drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.25);
     // A drag from the middle of the named widget by an offset.
     bool drag(std::string_view name, engine::Vec2 by, double seconds = 0.25);
+    // A finger through the world points in turn, `seconds` from each to the next, one move a frame, lifted at the
+    // last one; with lift false it stays down there and its touch id is returned for lift().
+    std::optional<int> dragThrough(const std::vector<engine::Vec2>& points, double seconds = 0.1, bool lift = true);
+    void lift(int touchId, engine::Vec2 at);
     // Types into the text field that has the input method (tap it first).
     bool type(std::string_view text);
     // Return on the keyboard: the field ends its input.

@@ -123,11 +123,22 @@ void Battle::nextWave() {
 }
 
 void Battle::startChain() {
+    if (_setup.beginPlay && !isReplay()) {
+        _awaitingChain = true;
+        _setup.beginPlay();
+        return;
+    }
     _clock.after(_setup.chainMs, [this] {
         GemColorData report{model::BattleStoneType::colorType::RED, 3, 0};
         if (_setup.chain) report = _setup.chain(waveIndex(), roundIndex());
         static_cast<RoundManager&>(*_driver).roundInvoke(report);
     });
+}
+
+void Battle::invokeChain(const GemColorData& chain) {
+    if (!_awaitingChain || _terminated || _settled) return;
+    _awaitingChain = false;
+    static_cast<RoundManager&>(*_driver).roundInvoke(chain);
 }
 
 void Battle::settle(int result) {

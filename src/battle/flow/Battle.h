@@ -90,8 +90,10 @@ struct BattleSetup {
     std::function<std::vector<FighterSpec>(int wave)> replayWave;
     GuideHooks guide;
     BattleOutcome* outcome = nullptr;
-    // The player's chain of each round; the stone board in a fought battle.
+    // The player's chain of each round, when no board is played: answered after chainMs.
     std::function<GemColorData(int wave, int round)> chain;
+    // The player's turn on the stone board: the board hands its chain back through Battle::invokeChain.
+    std::function<void()> beginPlay;
     // The player's card, and in a battle against another player the opponent's, for the record.
     std::optional<ReportRole> allyRole;
     std::optional<ReportRole> enemyRole;
@@ -162,6 +164,9 @@ public:
     // The schedule's steps that reach outside it: the next wave's enemies, the player's chain, the settlement.
     void nextWave();
     void startChain();
+    // The stone board's chain of the turn under way; ignored while the round waits for none.
+    void invokeChain(const GemColorData& chain);
+    [[nodiscard]] bool awaitingChain() const { return _awaitingChain; }
     void settle(int result);
 
 private:
@@ -185,6 +190,7 @@ private:
     std::set<int> _deathStarted;
     bool _settled = false;
     bool _terminated = false;
+    bool _awaitingChain = false;
 };
 
 }  // namespace battle

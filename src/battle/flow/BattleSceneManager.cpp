@@ -82,6 +82,7 @@ BattleSetup BattleSceneManager::makeSetup(const BattleStartData& start, BattleOu
     setup.allyRole = start.role;
     setup.guide = start.guide;
     setup.chain = start.chain;
+    setup.beginPlay = start.beginPlay;
     setup.allies = allySide(start);
     for (std::size_t w = 0; w < start.definition.waveList.size(); ++w) {
         const auto& data = start.definition.waveList[w];

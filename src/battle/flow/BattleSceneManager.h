@@ -34,6 +34,7 @@ struct BattleStartData {
     std::optional<ReportRole> role;
     GuideHooks guide;
     std::function<GemColorData(int wave, int round)> chain;
+    std::function<void()> beginPlay;  // the stone board's turn
 };
 
 class BattleSceneManager {

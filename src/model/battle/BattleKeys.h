@@ -38,11 +38,13 @@ inline constexpr framework::Event<> BATTLE_OPEN_STATISTIC_VIEW{"CmdName.BATTLE_O
 inline constexpr framework::Event<> DUNGEON_UPDATE_RAIDS{"CmdName.DUNGEON_UPDATE_RAIDS"};
 inline constexpr framework::Event<model::FighterBroadcast> BATTLE_FIGHTER_BROADCAST_END{
     "CmdName.BATTLE_FIGHTER_BROADCAST_END"};
+// A tutorial step allows (true) or forbids (false) dragging a chain on the stone board.
+inline constexpr framework::Event<bool> BATTLE_CONTROL_STONE{"CmdName.BATTLE_CONTROL_STONE"};
 
 static_assert(framework::keysDistinct({BATTLE_RSP_START.name, BATTLE_RSP_RESULT.name, BATTLE_RSP_END.name,
                                        BATTLE_UPDATE_ROUND.name, BATTLE_UPDATE_WAVE.name, BATTLE_UPDATE_AUTO_PLAY.name,
                                        BATTLE_UPDATE_PAUSE_STATUS.name, BATTLE_UPDATE_ACCELERATE.name,
                                        BATTLE_RSP_GET_GEM.name, BATTLE_PAY_LOTTERY_RSP.name,
                                        BATTLE_OPEN_STATISTIC_VIEW.name, DUNGEON_UPDATE_RAIDS.name,
-                                       BATTLE_FIGHTER_BROADCAST_END.name}));
+                                       BATTLE_FIGHTER_BROADCAST_END.name, BATTLE_CONTROL_STONE.name}));
 }  // namespace CmdName

@@ -8,8 +8,8 @@ namespace model {
 
 struct CombatGemMsg {
     int id = 0;
-    int gemType = 0;    // BattleStoneType::colorType
-    int skillType = 0;  // the base colour: RED_ADD counts as RED, BLUE_ADD as BLUE
+    int gemType = 0;       // BattleStoneType::colorType
+    int forSkillType = 0;  // the base colour: RED_ADD counts as RED, BLUE_ADD as BLUE
 
     static CombatGemMsg create(int id, int gemType) { return {id, gemType, BattleStoneType::forSkillType(gemType)}; }
     friend bool operator==(const CombatGemMsg&, const CombatGemMsg&) = default;

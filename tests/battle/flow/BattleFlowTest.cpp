@@ -101,6 +101,36 @@ TEST_F(BattleFlow, ASampleTeamFightsToItsEndByScriptedChains) {
     EXPECT_EQ(reader.getResult(), Result::VICTORY);
 }
 
+TEST_F(BattleFlow, TheBoardsTurnHoldsTheRoundUntilItsChainComes) {
+    Team team;
+    base::Random random(5);
+    for (const int pos : {1, 2, 3})
+        team.heroes[pos] = randomHero(random, 20000 + pos);
+    team.waves = {{{1, monsterIds[0]}}};
+    battle::BattleOutcome outcome;
+    auto setup = setupOf(team, 11, outcome);
+    int turns = 0;
+    setup.beginPlay = [&] { ++turns; };
+    battle::Battle fought(std::move(setup));
+    fought.invokeChain({model::BattleStoneType::colorType::RED, 3, 0});  // no turn yet: nothing
+    fought.begin();
+    while (fought.clock().runNext()) {
+    }
+    ASSERT_EQ(turns, 1);
+    EXPECT_TRUE(fought.awaitingChain());
+    EXPECT_FALSE(fought.settled());
+    while (!fought.settled() && turns < 100) {
+        const int before = turns;
+        fought.invokeChain({model::BattleStoneType::colorType::RED, 6, 0});
+        EXPECT_FALSE(fought.awaitingChain());
+        fought.invokeChain({model::BattleStoneType::colorType::BLUE, 9, 0});  // the same turn's second: ignored
+        while (!fought.settled() && turns == before && fought.clock().runNext()) {
+        }
+        ASSERT_TRUE(fought.settled() || turns == before + 1) << "the round stopped: " << fought.driver().waitingFor();
+    }
+    EXPECT_TRUE(fought.settled());
+}
+
 TEST_F(BattleFlow, AThousandSeededBattlesEndRepeatAndReplay) {
     int same = 0;
     int beyond = 0;

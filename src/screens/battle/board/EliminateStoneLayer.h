@@ -1,0 +1,115 @@
+#pragma once
+// The stone board on screen: the panel, the stones under the finger, the chain lines, the bonus marks and the chain
+// preview above the board. It owns the board's model (battle::board::EliminateStone), feeds it the finger in the
+// stone layer's space and shows what the model asks. The battle scene places it in the lower right and hands the
+// accepted chains on.
+//
+//   auto board = screens::EliminateStoneLayer::create(gems, random);
+//   board->board().registPlayCallFunc(...);
+//   scene->addChild(board);
+//   board->board().enterBattle();
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "battle/board/BoardView.h"
+#include "battle/board/EliminateStone.h"
+#include "battle/board/GemSource.h"
+#include "engine/armature/Armature.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/DigitLabel.h"
+
+namespace screens {
+
+class Stone;
+
+class EliminateStoneLayer : public engine::Node, public ::battle::board::BoardView {
+public:
+    using BoardPoint = ::battle::board::BoardPoint;
+
+    // The panel's size; the stone layer sits inside it.
+    static constexpr engine::Size kPanelSize{640, 290};
+
+    static std::shared_ptr<EliminateStoneLayer> create(::battle::board::GemSource& gems, base::Random& random);
+    EliminateStoneLayer(::battle::board::GemSource& gems, base::Random& random);
+    ~EliminateStoneLayer() override;
+
+    [[nodiscard]] ::battle::board::EliminateStone& board() { return *_board; }
+    // The stone node on a cell, or null.
+    [[nodiscard]] std::shared_ptr<Stone> stoneNode(int row, double col) const;
+    // The world point of a cell's centre: where a finger presses that stone.
+    [[nodiscard]] engine::Vec2 cellWorldPoint(int row, double col) const;
+    [[nodiscard]] engine::Node& stoneLayer() { return *_stoneLayer; }
+    [[nodiscard]] engine::Node& preview() { return *_stoneGainContainer; }
+    [[nodiscard]] std::size_t drawnLines() const { return _currentLineList.size(); }
+    // The movement that each drawn line plays, in chain order.
+    [[nodiscard]] std::vector<std::string> lineTiers() const;
+    [[nodiscard]] std::size_t pooledLines() const { return _lineList.size(); }
+    [[nodiscard]] std::size_t bonusLogos() const { return _stoneEffectDict.size(); }
+    // The preview's pair now shown ("red_6"), empty when none.
+    [[nodiscard]] std::string shownPair() const;
+    [[nodiscard]] std::string redBonusShown() const;
+    [[nodiscard]] std::string purpleBonusShown() const;
+
+    // --- BoardView ----------------------------------------------------------------------------------------------
+    void addStone(const ::battle::board::BoardStone& stone, BoardPoint at) override;
+    void showStatus(const ::battle::board::BoardStone& stone) override;
+    void moveStone(const ::battle::board::BoardStone& stone, BoardPoint to, double seconds, Done onArrive) override;
+    void disappearStone(const ::battle::board::BoardStone& stone, Done onDone) override;
+    void crushStone(const ::battle::board::BoardStone& stone, Done onDone) override;
+    void removeStone(const ::battle::board::BoardStone& stone) override;
+    void addLine(BoardPoint from, BoardPoint to) override;
+    void recycleLastLine() override;
+    void recycleLines() override;
+    void showLineTier(std::string_view movement) override;
+    void addBonusLogo(const ::battle::board::BoardStone& stone, BoardPoint at) override;
+    void removeBonusLogo(const std::string& key) override;
+    void removeBonusLogos() override;
+    void refreshPreview(int color, int length, int bonusSum) override;
+    void hidePreview() override;
+    [[nodiscard]] double screenRightX() const override;
+
+private:
+    struct Pair {
+        std::shared_ptr<engine::Node> node;
+        std::shared_ptr<engine::ui::DigitLabel> digits;
+        std::shared_ptr<engine::Node> caption;
+    };
+    struct BonusLine {
+        std::shared_ptr<engine::Node> node;
+        std::shared_ptr<engine::ui::DigitLabel> digits;
+    };
+
+    void buildPreview();
+    BonusLine makeBonusLine(const std::string& caption, const std::string& percent, const std::string& strip);
+    [[nodiscard]] Stone* nodeOf(const ::battle::board::BoardStone& stone) const;
+    void _recycleLine(const std::shared_ptr<engine::Armature>& line);
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+    void onTouchCancelled(const engine::Touch& touch);
+    [[nodiscard]] BoardPoint local(const engine::Touch& touch) const;
+
+    std::shared_ptr<engine::Node> _stoneLayer;
+    std::shared_ptr<engine::Node> _lineLayer;
+    std::shared_ptr<engine::Node> _logoLayer;
+    std::map<int, std::shared_ptr<Stone>> _stones;  // by the model's stone id
+    std::vector<std::shared_ptr<engine::Armature>> _lineList;
+    std::vector<std::shared_ptr<engine::Armature>> _currentLineList;
+    std::map<std::string, std::shared_ptr<engine::Node>> _stoneEffectDict;
+    std::map<std::string, Pair> _stoneNumLabelDict;  // "red_3" -> count digits and tier caption
+    std::string _lastNumStoneLabel;
+    std::shared_ptr<engine::Node> _stoneGainContainer;
+    std::shared_ptr<engine::Node> _stoneEffectContainer;
+    std::shared_ptr<engine::Node> _stoneAdditionContainer;
+    BonusLine _stoneRedAddContainer;
+    BonusLine _stonePurpleAddContainer;
+    engine::TouchListenerPtr _touch;
+    std::unique_ptr<::battle::board::EliminateStone> _board;
+};
+
+}  // namespace screens

@@ -1,0 +1,192 @@
+#pragma once
+// A stone board with gems that a test lays out and a view that writes down what it is asked and holds every
+// movement until the test lets it end (flush), so that a test sees each step of a turn.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/board/EliminateStone.h"
+#include "framework/FrameworkFixture.h"
+
+namespace board_test {
+
+using battle::board::BoardPoint;
+using battle::board::BoardStone;
+using battle::board::EliminateStone;
+using model::CombatGemMsg;
+namespace Color = model::BattleStoneType::colorType;
+namespace Status = model::BattleStoneType::stoneStatus;
+
+struct FakeGems : battle::board::GemSource {
+    std::vector<CombatGemMsg> initial;
+    std::deque<std::vector<CombatGemMsg>> refills;
+    std::deque<std::vector<CombatGemMsg>> draws;
+    std::optional<std::vector<CombatGemMsg>> endlessDraw;  // served when draws run out
+    bool plot = false;
+    int drawsAsked = 0;
+
+    std::vector<CombatGemMsg> getInitGemList() const override { return initial; }
+    int getInitGemLen() const override { return static_cast<int>(initial.size()); }
+    std::optional<std::vector<CombatGemMsg>> getWaitNextSeqGem() override {
+        if (refills.empty()) return std::nullopt;
+        auto next = refills.front();
+        refills.pop_front();
+        return next;
+    }
+    std::optional<std::vector<CombatGemMsg>> getResetGemSeq(int) override {
+        ++drawsAsked;
+        if (draws.empty()) return endlessDraw;
+        auto next = draws.front();
+        draws.pop_front();
+        return next;
+    }
+    bool isPlotControlStone() const override { return plot; }
+};
+
+struct FakeView : battle::board::BoardView {
+    std::deque<Done> pending;
+    std::map<int, BoardPoint> placed;   // stone id -> where it was put or last sent
+    std::map<int, BoardPoint> addedAt;  // stone id -> where it was put
+    std::vector<int> removed;
+    std::vector<int> crushed;
+    int lines = 0;
+    std::string tier;
+    std::vector<std::string> logos;
+    struct Preview {
+        int color;
+        int length;
+        int bonus;
+    };
+    std::optional<Preview> preview;
+    int statusShown = 0;
+
+    void addStone(const BoardStone& s, BoardPoint at) override {
+        placed[s.id()] = at;
+        addedAt[s.id()] = at;
+    }
+    void showStatus(const BoardStone&) override { ++statusShown; }
+    void moveStone(const BoardStone& s, BoardPoint to, double, Done done) override {
+        placed[s.id()] = to;
+        pending.push_back(std::move(done));
+    }
+    void disappearStone(const BoardStone&, Done done) override { pending.push_back(std::move(done)); }
+    void crushStone(const BoardStone& s, Done done) override {
+        crushed.push_back(s.id());
+        pending.push_back(std::move(done));
+    }
+    void removeStone(const BoardStone& s) override { removed.push_back(s.id()); }
+    void addLine(BoardPoint, BoardPoint) override { ++lines; }
+    void recycleLastLine() override { --lines; }
+    void recycleLines() override { lines = 0; }
+    void showLineTier(std::string_view movement) override { tier = movement; }
+    void addBonusLogo(const BoardStone& s, BoardPoint) override { logos.push_back(s.key()); }
+    void removeBonusLogo(const std::string& key) override { std::erase(logos, key); }
+    void removeBonusLogos() override { logos.clear(); }
+    void refreshPreview(int color, int length, int bonus) override { preview = Preview{color, length, bonus}; }
+    void hidePreview() override { preview.reset(); }
+    double screenRightX() const override { return 700; }
+
+    // Lets every held movement end, and those that their ends start, until none is left.
+    void flush() {
+        for (int guard = 0; !pending.empty() && guard < 100000; ++guard) {
+            auto done = std::move(pending.front());
+            pending.pop_front();
+            done();
+        }
+    }
+};
+
+// The cells in the order of the first fill: (2,1), (1,1.5), (3,1.5), (2,2), (1,2.5), ...
+inline std::vector<std::pair<int, double>> fillOrder() {
+    std::vector<std::pair<int, double>> order;
+    for (int c = 1; c <= 7; ++c) {
+        order.emplace_back(2, c);
+        if (c <= 6) {
+            order.emplace_back(1, c + 0.5);
+            order.emplace_back(3, c + 0.5);
+        }
+    }
+    return order;
+}
+
+inline int colorOf(char c) {
+    switch (c) {
+        case 'R':
+            return Color::RED;
+        case 'B':
+            return Color::BLUE;
+        case 'P':
+            return Color::PURPLE;
+        case 'r':
+            return Color::RED_ADD;
+        case 'b':
+            return Color::BLUE_ADD;
+        default:
+            return Color::UNIVERSAL;
+    }
+}
+
+// A full board drawn as it looks: the top row (6 stones), the middle row (7), the bottom row (6). Gem ids count
+// from 1 in the order of the fill.
+inline std::vector<CombatGemMsg> layout(const std::string& top, const std::string& middle, const std::string& bottom) {
+    std::vector<CombatGemMsg> gems;
+    int id = 0;
+    for (const auto& [row, col] : fillOrder()) {
+        const std::string& line = row == 3 ? top : row == 2 ? middle : bottom;
+        const auto index = static_cast<std::size_t>(row == 2 ? col - 1 : col - 1.5);
+        gems.push_back(CombatGemMsg::create(++id, colorOf(line.at(index))));
+    }
+    return gems;
+}
+
+inline std::vector<CombatGemMsg> gemsOf(const std::string& colours, int firstId = 100) {
+    std::vector<CombatGemMsg> gems;
+    for (char c : colours)
+        gems.push_back(CombatGemMsg::create(firstId++, colorOf(c)));
+    return gems;
+}
+
+class BoardFixture : public FrameworkFixture {
+protected:
+    void start(std::vector<CombatGemMsg> initial) {
+        gems.initial = std::move(initial);
+        board.registPlayCallFunc([this](int color, int length, int bonus) {
+            handed.push_back({color, length, bonus});
+        });
+        board.enterBattle();
+        view.flush();
+    }
+    static BoardPoint at(int row, double col) { return EliminateStone::cellPosition(row, col); }
+    // A drag through the cells, released at the last.
+    void drag(const std::vector<std::pair<int, double>>& cells, bool release = true) {
+        board.touchBegan(at(cells.front().first, cells.front().second));
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            board.touchMoved(at(cells[i].first, cells[i].second));
+        if (release) board.touchEnded();
+    }
+    int statusAt(int row, double col) const { return board.stoneAt(row, col)->getStatus(); }
+    int colorAt(int row, double col) const { return board.stoneAt(row, col)->getStoneType(); }
+    int idAt(int row, double col) const {
+        const BoardStone* s = board.stoneAt(row, col);
+        return s == nullptr ? 0 : s->id();
+    }
+
+    struct Handed {
+        int color;
+        int length;
+        int bonus;
+        friend bool operator==(const Handed&, const Handed&) = default;
+    };
+    FakeGems gems;
+    FakeView view;
+    base::Random random{7};
+    EliminateStone board{gems, view, random};
+    std::vector<Handed> handed;
+};
+
+}  // namespace board_test

@@ -1,0 +1,202 @@
+// The stone board on screen: stones that light up and join under the finger, the chain lines and their tiers,
+// the bonus marks and the chain preview, and the real movements that end a chain and bring the refill in.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/UiFixture.h"
+#include "model/battle/BattleStoneType.h"
+#include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/board/Stone.h"
+#include "support/Screens.h"
+
+namespace {
+
+using model::CombatGemMsg;
+using screens::EliminateStoneLayer;
+namespace Color = model::BattleStoneType::colorType;
+namespace Status = model::BattleStoneType::stoneStatus;
+
+struct Gems : battle::board::GemSource {
+    std::vector<CombatGemMsg> initial;
+    std::deque<std::vector<CombatGemMsg>> refills;
+    std::vector<CombatGemMsg> getInitGemList() const override { return initial; }
+    int getInitGemLen() const override { return static_cast<int>(initial.size()); }
+    std::optional<std::vector<CombatGemMsg>> getWaitNextSeqGem() override {
+        if (refills.empty()) return std::nullopt;
+        auto next = refills.front();
+        refills.pop_front();
+        return next;
+    }
+    std::optional<std::vector<CombatGemMsg>> getResetGemSeq(int) override { return std::nullopt; }
+    bool isPlotControlStone() const override { return false; }
+};
+
+int colorOf(char c) {
+    switch (c) {
+        case 'R':
+            return Color::RED;
+        case 'B':
+            return Color::BLUE;
+        case 'P':
+            return Color::PURPLE;
+        case 'r':
+            return Color::RED_ADD;
+        case 'b':
+            return Color::BLUE_ADD;
+        default:
+            return Color::UNIVERSAL;
+    }
+}
+
+// A full board as it looks, top row first, in the order of the first fill.
+std::vector<CombatGemMsg> layout(const std::string& top, const std::string& middle, const std::string& bottom) {
+    std::vector<CombatGemMsg> gems;
+    int id = 0;
+    for (int c = 1; c <= 7; ++c) {
+        gems.push_back(CombatGemMsg::create(++id, colorOf(middle.at(static_cast<std::size_t>(c - 1)))));
+        if (c <= 6) {
+            gems.push_back(CombatGemMsg::create(++id, colorOf(bottom.at(static_cast<std::size_t>(c - 1)))));
+            gems.push_back(CombatGemMsg::create(++id, colorOf(top.at(static_cast<std::size_t>(c - 1)))));
+        }
+    }
+    return gems;
+}
+
+class BoardView : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        gems.initial = layout("PBPBPB", "RRrRRRR", "BPBbBP");
+        layer = EliminateStoneLayer::create(gems, random);
+        layer->setPosition(310, 6);
+        scene->addChild(layer);
+        layer->board().registPlayCallFunc([this](int color, int length, int bonus) {
+            handed.push_back({color, length, bonus});
+        });
+        layer->board().enterBattle();
+        layer->board().beginPlay();
+        step();
+    }
+    engine::Vec2 at(int row, double col) const { return layer->cellWorldPoint(row, col); }
+    void press(int row, double col) {
+        touches().began(1, at(row, col));
+        step();
+    }
+    void through(int row, double col) {
+        touches().moved(1, at(row, col));
+        step();
+    }
+    void lift() {
+        touches().ended(1, {0, 0});
+        step();
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60)
+            step();
+    }
+
+    Gems gems;
+    base::Random random{9};
+    std::shared_ptr<EliminateStoneLayer> layer;
+    std::vector<std::vector<int>> handed;
+};
+
+TEST_F(BoardView, StonesLightUpJoinAndShowTheirTierUnderTheFinger) {
+    press(2, 1);
+    for (const double col : {2.0, 3.0, 4.0, 5.0})
+        through(2, col);
+    // Five red stones: the tier-3 pair with 5, the red bonus line (5 - 3) * 5 + 10, lines of the first tier.
+    EXPECT_EQ(layer->shownPair(), "red_3");
+    EXPECT_EQ(layer->redBonusShown(), "20");
+    EXPECT_EQ(layer->lineTiers(), std::vector<std::string>(4, "01"));
+    EXPECT_EQ(layer->bonusLogos(), 1U);
+    auto chained = layer->stoneNode(2, 3);
+    EXPECT_EQ(chained->getStatus(), Status::SELECTED);
+    EXPECT_EQ(chained->body().color(), (engine::Color3{64, 64, 128}));
+    EXPECT_EQ(layer->stoneNode(3, 1.5)->getStatus(), Status::STOP);
+    EXPECT_EQ(layer->stoneNode(3, 1.5)->body().opacity(), 64);
+    EXPECT_EQ(layer->stoneNode(2, 6)->getStatus(), Status::WAIT_SELECTED);
+
+    through(2, 6);  // the sixth: the tier-6 pair replaces the tier-3 one, and every line goes to "02"
+    EXPECT_EQ(layer->shownPair(), "red_6");
+    EXPECT_EQ(layer->lineTiers(), std::vector<std::string>(5, "02"));
+    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle_board"));
+
+    through(2, 5);  // back: the sixth comes off
+    EXPECT_EQ(layer->shownPair(), "red_3");
+    through(2, 4);
+    through(2, 3);  // the bonus stone comes off, and its mark with it
+    EXPECT_EQ(layer->bonusLogos(), 0U);
+    EXPECT_EQ(layer->shownPair(), "");  // two stones: no preview
+    through(2, 3);
+    through(2, 4);
+    lift();
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed[0], (std::vector<int>{Color::RED, 4, 15}));
+    EXPECT_EQ(layer->shownPair(), "");
+    EXPECT_EQ(layer->drawnLines(), 0U);
+    EXPECT_EQ(layer->bonusLogos(), 0U);
+}
+
+TEST_F(BoardView, AChainVanishesTheGapsCloseAndTheRefillFliesIn) {
+    press(2, 1);
+    through(2, 2);
+    through(2, 3);
+    lift();
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(layer->pooledLines(), 2U);
+    EXPECT_EQ(layer->stoneNode(2, 1)->getStatus(), Status::DISAPPEAR);
+    run(1.5);
+    auto& board = layer->board();
+    EXPECT_EQ(board.rowCount(2), 6);
+    EXPECT_EQ(board.rowCount(1) + board.rowCount(2) + board.rowCount(3), 16);
+    EXPECT_EQ(layer->stoneLayer().childCount(), 16U);
+    for (const auto* stone : board.stones()) {
+        const auto node = layer->stoneNode(stone->data()->row(), stone->data()->col());
+        const auto want = battle::board::EliminateStone::cellPosition(stone->data()->row(), stone->data()->col());
+        EXPECT_NEAR(node->position().x, want.x, 0.01) << stone->key();
+        EXPECT_NEAR(node->position().y, want.y, 0.01) << stone->key();
+        EXPECT_EQ(node->getStatus(), Status::DISABLE);
+    }
+
+    gems.refills.push_back(layout("RRRRRR", "RRRRRRR", "RRRRRR"));
+    board.beginPlay();
+    run(0.5);
+    EXPECT_TRUE(board.isFillComplete());
+    EXPECT_EQ(layer->stoneLayer().childCount(), 19U);
+    EXPECT_EQ(layer->stoneNode(2, 7)->getStatus(), Status::NORMAL);
+
+    // The next chain reuses the pooled lines.
+    const auto made = layer->pooledLines() + layer->drawnLines();
+    press(2, 1);
+    through(2, 2);
+    through(2, 3);
+    EXPECT_EQ(layer->pooledLines() + layer->drawnLines(), made);
+    lift();
+}
+
+TEST_F(BoardView, ABlueChainShowsNoBonusLine) {
+    layer->removeFromParent();
+    gems.initial = layout("PRPRPR", "BbBbBBR", "RPRPRP");
+    layer = EliminateStoneLayer::create(gems, random);
+    layer->setPosition(310, 6);
+    scene->addChild(layer);
+    layer->board().enterBattle();
+    layer->board().beginPlay();
+    step();
+    press(2, 1);
+    for (const double col : {2.0, 3.0, 4.0, 5.0, 6.0})
+        through(2, col);
+    EXPECT_EQ(layer->shownPair(), "blue_6");
+    EXPECT_EQ(layer->redBonusShown(), "");
+    EXPECT_EQ(layer->purpleBonusShown(), "");
+    EXPECT_EQ(layer->bonusLogos(), 2U);
+    lift();
+}
+
+}  // namespace
