@@ -36,14 +36,14 @@ public:
     virtual void removeStone(const BoardStone& stone) = 0;
 
     // A chain line from one stone's centre to the next one's.
-    virtual void addLine(BoardPoint from, BoardPoint to) = 0;
+    virtual void _createLine(BoardPoint from, BoardPoint to) = 0;
     virtual void recycleLastLine() = 0;
     virtual void recycleLines() = 0;
     // Every drawn line plays the tier's movement ("01", "02", "03").
-    virtual void showLineTier(std::string_view movement) = 0;
+    virtual void _updateLineAction(std::string_view movement) = 0;
 
     // The bonus logo over a bonus stone of the chain.
-    virtual void addBonusLogo(const BoardStone& stone, BoardPoint at) = 0;
+    virtual void _createStoneEffectLogo(const BoardStone& stone, BoardPoint at) = 0;
     virtual void removeBonusLogo(const std::string& key) = 0;
     virtual void removeBonusLogos() = 0;
 

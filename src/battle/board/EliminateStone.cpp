@@ -44,11 +44,8 @@ EliminateStone::EliminateStone(GemSource& gems, BoardView& view, base::Random& r
     initStoneData();
 }
 
-EliminateStone::~EliminateStone() {
-    auto& bus = framework::Notifier::getInstance();
-    bus.remove(CmdName::BATTLE_CONTROL_STONE, framework::Notifier::Stays<bool>(*this, "control", [](const bool&) {}));
-    bus.remove(CmdName::BATTLE_RSP_GET_GEM, framework::Notifier::MayLeave<void>(*this, "gems", [] { return true; }));
-}
+// The board's listeners are bound to it as their owner: they go with it.
+EliminateStone::~EliminateStone() = default;
 
 std::string EliminateStone::cellKey(int row, double col) {
     return fmt::format("{}_{}", row, col);
@@ -493,15 +490,15 @@ bool EliminateStone::_validAdjacencyStone(const BoardStone& stone) const {
 
 void EliminateStone::_addSelectStone(BoardStone& stone) {
     if (touchStone != nullptr) {
-        _view.addLine(cellPosition(touchStone->data()->row(), touchStone->data()->col()),
-                      cellPosition(stone.data()->row(), stone.data()->col()));
+        _view._createLine(cellPosition(touchStone->data()->row(), touchStone->data()->col()),
+                          cellPosition(stone.data()->row(), stone.data()->col()));
     }
     visitedList.push_back(&stone);
     touchStone = &stone;
     _updateSelectStoneType();
     setStatus(stone, stoneStatus::SELECTED);
     if (stone.getStoneType() == colorType::RED_ADD || stone.getStoneType() == colorType::BLUE_ADD) {
-        _view.addBonusLogo(stone, cellPosition(stone.data()->row(), stone.data()->col()));
+        _view._createStoneEffectLogo(stone, cellPosition(stone.data()->row(), stone.data()->col()));
     }
     showLineTier();
 }
@@ -520,7 +517,7 @@ void EliminateStone::_removeSelectStone() {
 }
 
 void EliminateStone::showLineTier() {
-    _view.showLineTier(lineMovement(static_cast<int>(visitedList.size())));
+    _view._updateLineAction(lineMovement(static_cast<int>(visitedList.size())));
 }
 
 void EliminateStone::_updateSelectStoneType() {

@@ -13,6 +13,7 @@
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleStoneType.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 
 namespace battle {
@@ -233,6 +234,12 @@ bool Battle::updateEntityHp(int fighterId, double delta, bool checkDeath, std::f
     return false;
 }
 
+int Battle::deathSound(const EntityBase& fighter) const {
+    if (fighter.getFighterType() == BT::ROLE && fighter.getBaseInfo().baseId == model::HeroManager::LEADING_HERO_ID)
+        return _setup.playerMale ? kLeaderCryMale : kLeaderCryFemale;
+    return fighter.getBaseInfo().deadAudioId;
+}
+
 void Battle::playDeadAction(int fighterId, std::function<void(int)> onDone) {
     const auto later = [this, fighterId](std::function<void(int)> fn) {
         if (fn) _clock.after(500, [fn = std::move(fn), fighterId] { fn(fighterId); });
@@ -244,6 +251,7 @@ void Battle::playDeadAction(int fighterId, std::function<void(int)> onDone) {
         return;
     }
     _deathStarted.insert(fighterId);
+    _view->playAudio(deathSound(*fighter), 0);
     std::optional<double> reviveHp;
     if (_setup.replay != nullptr) {
         model::PassiveQuery query;

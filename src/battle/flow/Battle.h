@@ -97,6 +97,8 @@ struct BattleSetup {
     // The player's card, and in a battle against another player the opponent's, for the record.
     std::optional<ReportRole> allyRole;
     std::optional<ReportRole> enemyRole;
+    // The player's sex picks the cry of the leading hero's death.
+    bool playerMale = true;
     // Battle time that the player takes to drag a chain.
     double chainMs = 800;
     // Called once the battle is settled (the result request of the battle manager).
@@ -139,7 +141,11 @@ public:
     // the shield first unless useShield is false. With checkDeath a death starts its steps at once; true then.
     bool updateEntityHp(int fighterId, double delta, bool checkDeath = true, std::function<void(int)> onDeadDone = {},
                         bool useShield = true);
-    // The steps of a death: the revive decision, buffs and halo gone, the dying list, onDone 500 ms later.
+    // The cries of the player's leading hero as it falls.
+    static constexpr int kLeaderCryMale = 10012;
+    static constexpr int kLeaderCryFemale = 10013;
+    // The steps of a death: its sound, the revive decision, buffs and halo gone, the dying list, onDone 500 ms
+    // later.
     void playDeadAction(int fighterId, std::function<void(int)> onDone);
     // A dead fighter's revive animation, then onDone; a living fighter only calls back (on the clock).
     void playReviveAction(int fighterId, Done onDone);
@@ -170,6 +176,9 @@ public:
     void settle(int result);
 
 private:
+    // The sound of the fighter's death: the leading hero's cry by the player's sex, else its record's; 0 for none.
+    [[nodiscard]] int deathSound(const EntityBase& fighter) const;
+
     BattleSetup _setup;
     BattleClock _clock;
     std::unique_ptr<HeadlessView> _headless;

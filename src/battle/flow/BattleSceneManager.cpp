@@ -5,6 +5,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
+#include "model/role/CharacterManager.h"
 
 namespace battle {
 
@@ -83,6 +84,7 @@ BattleSetup BattleSceneManager::makeSetup(const BattleStartData& start, BattleOu
     setup.guide = start.guide;
     setup.chain = start.chain;
     setup.beginPlay = start.beginPlay;
+    setup.playerMale = model::CharacterManager::getInstance().getBaseData().getSex() != model::CharacterCfg::Female;
     setup.allies = allySide(start);
     for (std::size_t w = 0; w < start.definition.waveList.size(); ++w) {
         const auto& data = start.definition.waveList[w];

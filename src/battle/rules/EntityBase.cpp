@@ -92,6 +92,7 @@ FighterRecord FighterRecord::fromMonster(const model::MonsterInfo& monster) {
     record.atkType = monster.atk_type;
     record.modelId = monster.getModelId();
     record.monsterType = monster.monsterType;
+    record.deadAudioId = monster.dead_audio_id;
     takeSkills(record, monster.default_skills, monster.getPasSkillDataList());
     return record;
 }

@@ -43,6 +43,7 @@ struct FighterRecord {
     int atkType = 0;  // near or far: the plain attack of a fighter that cannot use its skill
     int modelId = 0;
     int monsterType = 0;                          // a monster's or guard's monsterType of the helpers; 0 for heroes
+    int deadAudioId = 0;                          // the sound of a monster's death; 0 for none
     std::vector<FighterSkillSlot> activeSkills;   // by stone colour: RED at index 0, BLUE, PURPLE
     std::vector<FighterSkillSlot> passiveSkills;  // in slot order
 

@@ -80,11 +80,11 @@ struct FakeView : battle::board::BoardView {
         pending.push_back(std::move(done));
     }
     void removeStone(const BoardStone& s) override { removed.push_back(s.id()); }
-    void addLine(BoardPoint, BoardPoint) override { ++lines; }
+    void _createLine(BoardPoint, BoardPoint) override { ++lines; }
     void recycleLastLine() override { --lines; }
     void recycleLines() override { lines = 0; }
-    void showLineTier(std::string_view movement) override { tier = movement; }
-    void addBonusLogo(const BoardStone& s, BoardPoint) override { logos.push_back(s.key()); }
+    void _updateLineAction(std::string_view movement) override { tier = movement; }
+    void _createStoneEffectLogo(const BoardStone& s, BoardPoint) override { logos.push_back(s.key()); }
     void removeBonusLogo(const std::string& key) override { std::erase(logos, key); }
     void removeBonusLogos() override { logos.clear(); }
     void refreshPreview(int color, int length, int bonus) override { preview = Preview{color, length, bonus}; }

@@ -224,13 +224,14 @@ TEST_F(BoardTest, VanishedStonesCloseUpAndTheRowsBalanceThenTheRefillFlies) {
 
     // Rows 1 and 3 equal, row 2 longer: the refill walks rows 3, 1, 2 from their first free cells; two of the five
     // gems find no cell.
-    gems.refills.push_back(gemsOf("RRRBB", 200));
+    gems.refills.push_back(gemsOf("RBPRB", 200));
     board.beginPlay();
-    EXPECT_EQ(idAt(3, 6.5), 200);
-    EXPECT_EQ(idAt(1, 6.5), 201);
-    EXPECT_EQ(idAt(2, 7), 202);
-    EXPECT_EQ(view.addedAt[200], (BoardPoint{700 + 94, 164}));  // one stone beyond the screen's right edge
-    EXPECT_EQ(view.addedAt[202], (BoardPoint{700 + 94, 82}));
+    EXPECT_EQ(colorAt(3, 6.5), Color::RED);
+    EXPECT_EQ(colorAt(1, 6.5), Color::BLUE);
+    EXPECT_EQ(colorAt(2, 7), Color::PURPLE);
+    // Each flies in from one stone beyond the screen's right edge, at its row's height.
+    EXPECT_EQ(view.addedAt[idAt(3, 6.5)], (BoardPoint{700 + 94, 164}));
+    EXPECT_EQ(view.addedAt[idAt(2, 7)], (BoardPoint{700 + 94, 82}));
     EXPECT_EQ(board.stones().size(), 19U);
     EXPECT_FALSE(board.isFillComplete());  // still flying in
     view.flush();
@@ -284,7 +285,7 @@ TEST_F(BoardTest, DrawsWithNoQualifyingColourEndInABoardThatHoldsAChain) {
     EXPECT_EQ(colorAt(1, 1.5), Color::RED);
     EXPECT_EQ(colorAt(3, 1.5), Color::RED);
     board.beginPlay();
-    drag({{2, 1}, {1, 1.5}, {3, 1.5}});
+    drag({{1, 1.5}, {2, 1}, {3, 1.5}});  // rows 1 and 3 meet only through row 2
     EXPECT_EQ(handed.size(), 1U);
 }
 

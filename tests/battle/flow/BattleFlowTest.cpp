@@ -114,18 +114,25 @@ TEST_F(BattleFlow, TheBoardsTurnHoldsTheRoundUntilItsChainComes) {
     battle::Battle fought(std::move(setup));
     fought.invokeChain({model::BattleStoneType::colorType::RED, 3, 0});  // no turn yet: nothing
     fought.begin();
-    while (fought.clock().runNext()) {
-    }
+    // The round driver ticks every frame, so the clock always has a timer: the waits are bounded in battle time.
+    const auto runUntil = [&](auto done) {
+        const double limit = fought.clock().now() + 120000;
+        while (!done() && fought.clock().now() < limit && fought.clock().runNext()) {
+        }
+    };
+    runUntil([&] { return turns > 0; });
     ASSERT_EQ(turns, 1);
     EXPECT_TRUE(fought.awaitingChain());
     EXPECT_FALSE(fought.settled());
+    // Held: a minute of battle time passes and no second turn comes without a chain.
+    runUntil([&] { return turns > 1 || fought.clock().now() > 60000; });
+    EXPECT_EQ(turns, 1);
     while (!fought.settled() && turns < 100) {
         const int before = turns;
         fought.invokeChain({model::BattleStoneType::colorType::RED, 6, 0});
         EXPECT_FALSE(fought.awaitingChain());
         fought.invokeChain({model::BattleStoneType::colorType::BLUE, 9, 0});  // the same turn's second: ignored
-        while (!fought.settled() && turns == before && fought.clock().runNext()) {
-        }
+        runUntil([&] { return fought.settled() || turns != before; });
         ASSERT_TRUE(fought.settled() || turns == before + 1) << "the round stopped: " << fought.driver().waitingFor();
     }
     EXPECT_TRUE(fought.settled());

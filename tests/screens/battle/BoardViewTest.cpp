@@ -73,7 +73,7 @@ protected:
         UiFixture::SetUp();
         gems.initial = layout("PBPBPB", "RRrRRRR", "BPBbBP");
         layer = EliminateStoneLayer::create(gems, random);
-        layer->setPosition(310, 6);
+        layer->setPosition(402, 46);  // where the scene puts it on its panel
         scene->addChild(layer);
         layer->board().registPlayCallFunc([this](int color, int length, int bonus) {
             handed.push_back({color, length, bonus});
@@ -130,7 +130,9 @@ TEST_F(BoardView, StonesLightUpJoinAndShowTheirTierUnderTheFinger) {
     through(2, 5);  // back: the sixth comes off
     EXPECT_EQ(layer->shownPair(), "red_3");
     through(2, 4);
-    through(2, 3);  // the bonus stone comes off, and its mark with it
+    through(2, 3);
+    EXPECT_EQ(layer->bonusLogos(), 1U);
+    through(2, 2);  // the bonus stone comes off, and its mark with it
     EXPECT_EQ(layer->bonusLogos(), 0U);
     EXPECT_EQ(layer->shownPair(), "");  // two stones: no preview
     through(2, 3);
@@ -184,7 +186,7 @@ TEST_F(BoardView, ABlueChainShowsNoBonusLine) {
     layer->removeFromParent();
     gems.initial = layout("PRPRPR", "BbBbBBR", "RPRPRP");
     layer = EliminateStoneLayer::create(gems, random);
-    layer->setPosition(310, 6);
+    layer->setPosition(402, 46);  // where the scene puts it on its panel
     scene->addChild(layer);
     layer->board().enterBattle();
     layer->board().beginPlay();

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -21,14 +20,9 @@ using ::battle::board::BoardStone;
 using ::battle::board::EliminateStone;
 
 constexpr const char* kBoardSheet = "ui/battle/board.plist";
-constexpr const char* kKitSheet = "ui/common/common.plist";
-constexpr const char* kPanelFrame = "panel.png";
-constexpr engine::Insets kPanelInsets{24, 24, 24, 24};
 constexpr const char* kLineArmature = "UInenglianglianxian";
-// The stone layer's origin (the centre of cell 2_1) inside the panel.
-constexpr engine::Vec2 kStoneOrigin{68, 60};
-// The preview stands over the panel's top left corner.
-constexpr engine::Vec2 kPreviewAt{-40, 290};
+// The preview stands over the board's top left corner, above the panel that the scene lays under the board.
+constexpr engine::Vec2 kPreviewAt{-40, 230};
 // How far the count line rises while a bonus line shows under it, and the caption's gap after the digits.
 constexpr float kCountLineRise = 40;
 constexpr float kCaptionGap = 5;
@@ -72,21 +66,13 @@ std::shared_ptr<EliminateStoneLayer> EliminateStoneLayer::create(::battle::board
 EliminateStoneLayer::EliminateStoneLayer(::battle::board::GemSource& gems, base::Random& random) {
     auto& frames = engine::Director::getInstance().spriteFrames();
     frames.addSheet(kBoardSheet);
-    frames.addSheet(kKitSheet);
-    setContentSize(kPanelSize);
-
-    auto panel = engine::NineSlice::createWithFrame(kPanelFrame, kPanelInsets);
-    panel->setContentSize(kPanelSize);
-    addChild(panel, 0);
+    setContentSize(kBoardSize);
 
     _stoneLayer = engine::Node::create();
-    _stoneLayer->setPosition(kStoneOrigin);
     addChild(_stoneLayer, 1);
     _lineLayer = engine::Node::create();
-    _lineLayer->setPosition(kStoneOrigin);
     addChild(_lineLayer, 2);
     _logoLayer = engine::Node::create();
-    _logoLayer->setPosition(kStoneOrigin);
     addChild(_logoLayer, 3);
     buildPreview();
 
@@ -168,7 +154,7 @@ double EliminateStoneLayer::screenRightX() const {
 
 // --- chain lines ------------------------------------------------------------------------------------------------
 
-void EliminateStoneLayer::addLine(BoardPoint from, BoardPoint to) {
+void EliminateStoneLayer::_createLine(BoardPoint from, BoardPoint to) {
     std::shared_ptr<engine::Armature> line;
     if (!_lineList.empty()) {
         line = _lineList.back();
@@ -212,14 +198,14 @@ std::vector<std::string> EliminateStoneLayer::lineTiers() const {
     return tiers;
 }
 
-void EliminateStoneLayer::showLineTier(std::string_view movement) {
+void EliminateStoneLayer::_updateLineAction(std::string_view movement) {
     for (const auto& line : _currentLineList)
         line->getAnimation().play(movement);
 }
 
 // --- bonus logos ------------------------------------------------------------------------------------------------
 
-void EliminateStoneLayer::addBonusLogo(const BoardStone& stone, BoardPoint at) {
+void EliminateStoneLayer::_createStoneEffectLogo(const BoardStone& stone, BoardPoint at) {
     removeBonusLogo(stone.key());
     auto logo = engine::Node::create();
     logo->setPosition(vec(at));
@@ -256,26 +242,25 @@ void EliminateStoneLayer::removeBonusLogos() {
 
 // --- the chain preview ------------------------------------------------------------------------------------------
 
-EliminateStoneLayer::BonusLine EliminateStoneLayer::makeBonusLine(const std::string& caption,
-                                                                  const std::string& percent,
-                                                                  const std::string& strip) {
-    BonusLine line;
-    line.node = engine::Node::create();
+std::shared_ptr<engine::Node> EliminateStoneLayer::makeBonusLine(const std::string& caption, const std::string& percent,
+                                                                 const std::string& strip,
+                                                                 std::shared_ptr<engine::ui::DigitLabel>& digits) {
+    auto line = engine::Node::create();
     auto label = spriteOf(caption);
-    line.digits = digitsOf(strip, {20, 25});
-    line.digits->setPosition(label->contentSize().width + kCaptionGap, 0);
+    digits = digitsOf(strip, {20, 25});
+    digits->setPosition(label->contentSize().width + kCaptionGap, 0);
     auto sign = spriteOf(percent);
     sign->setName("percent");
-    line.node->addChild(label);
-    line.node->addChild(line.digits);
-    line.node->addChild(sign);
-    line.node->setVisible(false);
+    line->addChild(label);
+    line->addChild(digits);
+    line->addChild(sign);
+    line->setVisible(false);
     return line;
 }
 
 void EliminateStoneLayer::buildPreview() {
     _stoneGainContainer = engine::Node::create();
-    _stoneGainContainer->setPosition(kPreviewAt + engine::Vec2{kStoneOrigin.x, 0});
+    _stoneGainContainer->setPosition(kPreviewAt);
     _stoneGainContainer->setVisible(false);
     addChild(_stoneGainContainer, 4);
 
@@ -283,26 +268,26 @@ void EliminateStoneLayer::buildPreview() {
     _stoneGainContainer->addChild(_stoneEffectContainer);
     for (const char* word : kWords) {
         for (const auto& [tier, cell] : kTierDigits) {
-            Pair pair;
-            pair.node = engine::Node::create();
-            pair.digits = digitsOf(fmt::format("ui/digit/bui_{}_{}_num.png", word, tier), cell);
-            pair.caption = spriteOf(fmt::format("i18n_bui_{}_{}_label.png", word, tier));
-            pair.node->addChild(pair.digits);
-            pair.node->addChild(pair.caption);
-            pair.node->setVisible(false);
-            _stoneEffectContainer->addChild(pair.node);
-            _stoneNumLabelDict[fmt::format("{}_{}", word, tier)] = pair;
+            const std::string name = fmt::format("{}_{}", word, tier);
+            auto digits = digitsOf(fmt::format("ui/digit/bui_{}_{}_num.png", word, tier), cell);
+            auto caption = spriteOf(fmt::format("i18n_bui_{}_{}_label.png", word, tier));
+            digits->setVisible(false);
+            caption->setVisible(false);
+            _stoneEffectContainer->addChild(digits);
+            _stoneEffectContainer->addChild(caption);
+            _stoneNumLabelDict[name] = digits;
+            _stoneEffectLabelDict[name] = caption;
         }
     }
 
     _stoneAdditionContainer = engine::Node::create();
     _stoneGainContainer->addChild(_stoneAdditionContainer);
-    _stoneRedAddContainer =
-        makeBonusLine("i18n_bui_red_add_label.png", "bui_red_percent_label.png", "ui/digit/bui_red_3_num.png");
-    _stonePurpleAddContainer =
-        makeBonusLine("i18n_bui_purple_add_label.png", "bui_purple_percent_label.png", "ui/digit/bui_purple_3_num.png");
-    _stoneAdditionContainer->addChild(_stoneRedAddContainer.node);
-    _stoneAdditionContainer->addChild(_stonePurpleAddContainer.node);
+    _stoneRedAddContainer = makeBonusLine("i18n_bui_red_add_label.png", "bui_red_percent_label.png",
+                                          "ui/digit/bui_red_3_num.png", _stoneRedAddLabel);
+    _stonePurpleAddContainer = makeBonusLine("i18n_bui_purple_add_label.png", "bui_purple_percent_label.png",
+                                             "ui/digit/bui_purple_3_num.png", _stonePurpleAddLabel);
+    _stoneAdditionContainer->addChild(_stoneRedAddContainer);
+    _stoneAdditionContainer->addChild(_stonePurpleAddContainer);
 }
 
 void EliminateStoneLayer::refreshPreview(int color, int length, int bonusSum) {
@@ -312,31 +297,32 @@ void EliminateStoneLayer::refreshPreview(int color, int length, int bonusSum) {
     }
     _stoneGainContainer->setVisible(true);
     const std::string name = fmt::format("{}_{}", wordOf(color), tierOf(length));
-    if (name != _lastNumStoneLabel) {
-        if (const auto last = _stoneNumLabelDict.find(_lastNumStoneLabel); last != _stoneNumLabelDict.end()) {
-            last->second.node->setVisible(false);
-        }
-        _lastNumStoneLabel = name;
+    if (name != _shownPair) {
+        if (_lastNumStoneLabel) _lastNumStoneLabel->setVisible(false);
+        if (_lastEffectStoneLabel) _lastEffectStoneLabel->setVisible(false);
+        _shownPair = name;
+        _lastNumStoneLabel = _stoneNumLabelDict.at(name);
+        _lastEffectStoneLabel = _stoneEffectLabelDict.at(name);
     }
-    Pair& pair = _stoneNumLabelDict.at(name);
-    pair.node->setVisible(true);
-    pair.digits->setString(std::to_string(length));
-    pair.caption->setPositionX(pair.digits->contentSize().width + kCaptionGap);
+    _lastNumStoneLabel->setVisible(true);
+    _lastNumStoneLabel->setString(std::to_string(length));
+    _lastEffectStoneLabel->setVisible(true);
+    _lastEffectStoneLabel->setPositionX(_lastNumStoneLabel->contentSize().width + kCaptionGap);
 
     // The preview counts every stone beyond three; the board hands on less from six stones on.
     const int bonus = (length - level::LEVEL1) * EliminateStone::kPercentPerStone + bonusSum;
-    auto show = [&](BonusLine& line, bool shown) {
-        line.node->setVisible(shown);
+    auto show = [&](engine::Node& line, engine::ui::DigitLabel& digits, bool shown) {
+        line.setVisible(shown);
         if (!shown) return;
-        line.digits->setString(std::to_string(bonus));
-        if (auto sign = line.node->childByName("percent")) {
-            sign->setPositionX(line.digits->position().x + line.digits->contentSize().width + kLogoGap);
+        digits.setString(std::to_string(bonus));
+        if (auto sign = line.childByName("percent")) {
+            sign->setPositionX(digits.position().x + digits.contentSize().width + kLogoGap);
         }
     };
     const bool red = bonus > 0 && color == colorType::RED;
     const bool purple = bonus > 0 && color == colorType::PURPLE;
-    show(_stoneRedAddContainer, red);
-    show(_stonePurpleAddContainer, purple);
+    show(*_stoneRedAddContainer, *_stoneRedAddLabel, red);
+    show(*_stonePurpleAddContainer, *_stonePurpleAddLabel, purple);
     _stoneEffectContainer->setPositionY(red || purple ? kCountLineRise : 0);
 }
 
@@ -345,21 +331,18 @@ void EliminateStoneLayer::hidePreview() {
 }
 
 std::string EliminateStoneLayer::shownPair() const {
-    if (!_stoneGainContainer->isVisible()) return {};
-    const auto at = _stoneNumLabelDict.find(_lastNumStoneLabel);
-    return at != _stoneNumLabelDict.end() && at->second.node->isVisible() ? _lastNumStoneLabel : std::string{};
+    if (!_stoneGainContainer->isVisible() || !_lastNumStoneLabel || !_lastNumStoneLabel->isVisible()) return {};
+    return _shownPair;
 }
 
 std::string EliminateStoneLayer::redBonusShown() const {
-    return _stoneGainContainer->isVisible() && _stoneRedAddContainer.node->isVisible()
-               ? _stoneRedAddContainer.digits->string()
-               : std::string{};
+    return _stoneGainContainer->isVisible() && _stoneRedAddContainer->isVisible() ? _stoneRedAddLabel->string()
+                                                                                  : std::string{};
 }
 
 std::string EliminateStoneLayer::purpleBonusShown() const {
-    return _stoneGainContainer->isVisible() && _stonePurpleAddContainer.node->isVisible()
-               ? _stonePurpleAddContainer.digits->string()
-               : std::string{};
+    return _stoneGainContainer->isVisible() && _stonePurpleAddContainer->isVisible() ? _stonePurpleAddLabel->string()
+                                                                                     : std::string{};
 }
 
 // --- the finger -------------------------------------------------------------------------------------------------

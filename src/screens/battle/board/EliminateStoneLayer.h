@@ -1,5 +1,5 @@
 #pragma once
-// The stone board on screen: the panel, the stones under the finger, the chain lines, the bonus marks and the chain
+// The stone board on screen: the stones under the finger, the chain lines, the bonus marks and the chain
 // preview above the board. It owns the board's model (battle::board::EliminateStone), feeds it the finger in the
 // stone layer's space and shows what the model asks. The battle scene places it in the lower right and hands the
 // accepted chains on.
@@ -31,8 +31,10 @@ class EliminateStoneLayer : public engine::Node, public ::battle::board::BoardVi
 public:
     using BoardPoint = ::battle::board::BoardPoint;
 
-    // The panel's size; the stone layer sits inside it.
-    static constexpr engine::Size kPanelSize{640, 290};
+    // The span of the stones' centres: the centre of cell 1_1.5 is at (42, 0), that of 3_6.5 at (462, 164). The
+    // stone layer, the line layer and the logo layer lie on the node's origin, with the centre of cell 2_1 at
+    // (0, 82); the scene puts the node on its panel.
+    static constexpr engine::Size kBoardSize{504, 164};
 
     static std::shared_ptr<EliminateStoneLayer> create(::battle::board::GemSource& gems, base::Random& random);
     EliminateStoneLayer(::battle::board::GemSource& gems, base::Random& random);
@@ -62,11 +64,11 @@ public:
     void disappearStone(const ::battle::board::BoardStone& stone, Done onDone) override;
     void crushStone(const ::battle::board::BoardStone& stone, Done onDone) override;
     void removeStone(const ::battle::board::BoardStone& stone) override;
-    void addLine(BoardPoint from, BoardPoint to) override;
+    void _createLine(BoardPoint from, BoardPoint to) override;
     void recycleLastLine() override;
     void recycleLines() override;
-    void showLineTier(std::string_view movement) override;
-    void addBonusLogo(const ::battle::board::BoardStone& stone, BoardPoint at) override;
+    void _updateLineAction(std::string_view movement) override;
+    void _createStoneEffectLogo(const ::battle::board::BoardStone& stone, BoardPoint at) override;
     void removeBonusLogo(const std::string& key) override;
     void removeBonusLogos() override;
     void refreshPreview(int color, int length, int bonusSum) override;
@@ -74,18 +76,11 @@ public:
     [[nodiscard]] double screenRightX() const override;
 
 private:
-    struct Pair {
-        std::shared_ptr<engine::Node> node;
-        std::shared_ptr<engine::ui::DigitLabel> digits;
-        std::shared_ptr<engine::Node> caption;
-    };
-    struct BonusLine {
-        std::shared_ptr<engine::Node> node;
-        std::shared_ptr<engine::ui::DigitLabel> digits;
-    };
-
     void buildPreview();
-    BonusLine makeBonusLine(const std::string& caption, const std::string& percent, const std::string& strip);
+    // A bonus line of the preview: caption, digits and percent sign; its digits land in `digits`.
+    std::shared_ptr<engine::Node> makeBonusLine(const std::string& caption, const std::string& percent,
+                                                const std::string& strip,
+                                                std::shared_ptr<engine::ui::DigitLabel>& digits);
     [[nodiscard]] Stone* nodeOf(const ::battle::board::BoardStone& stone) const;
     void _recycleLine(const std::shared_ptr<engine::Armature>& line);
     bool onTouchBegan(const engine::Touch& touch);
@@ -101,13 +96,19 @@ private:
     std::vector<std::shared_ptr<engine::Armature>> _lineList;
     std::vector<std::shared_ptr<engine::Armature>> _currentLineList;
     std::map<std::string, std::shared_ptr<engine::Node>> _stoneEffectDict;
-    std::map<std::string, Pair> _stoneNumLabelDict;  // "red_3" -> count digits and tier caption
-    std::string _lastNumStoneLabel;
+    // "red_3" -> the count digits and the tier caption of that colour word and tier.
+    std::map<std::string, std::shared_ptr<engine::ui::DigitLabel>> _stoneNumLabelDict;
+    std::map<std::string, std::shared_ptr<engine::Node>> _stoneEffectLabelDict;
+    std::string _shownPair;  // the name of the pair now shown, empty when none
+    std::shared_ptr<engine::ui::DigitLabel> _lastNumStoneLabel;
+    std::shared_ptr<engine::Node> _lastEffectStoneLabel;
     std::shared_ptr<engine::Node> _stoneGainContainer;
     std::shared_ptr<engine::Node> _stoneEffectContainer;
     std::shared_ptr<engine::Node> _stoneAdditionContainer;
-    BonusLine _stoneRedAddContainer;
-    BonusLine _stonePurpleAddContainer;
+    std::shared_ptr<engine::Node> _stoneRedAddContainer;
+    std::shared_ptr<engine::Node> _stonePurpleAddContainer;
+    std::shared_ptr<engine::ui::DigitLabel> _stoneRedAddLabel;
+    std::shared_ptr<engine::ui::DigitLabel> _stonePurpleAddLabel;
     engine::TouchListenerPtr _touch;
     std::unique_ptr<::battle::board::EliminateStone> _board;
 };
