@@ -132,11 +132,12 @@ void EliminateStoneLayer::moveStone(const BoardStone& stone, BoardPoint to, doub
 }
 
 void EliminateStoneLayer::disappearStone(const BoardStone& stone, Done onDone) {
-    if (Stone* node = nodeOf(stone)) node->disappear(std::move(onDone));
+    if (Stone* node = nodeOf(stone))
+        node->disappear([onDone = std::move(onDone)](Stone&, int) { onDone(); }, stone.id());
 }
 
 void EliminateStoneLayer::crushStone(const BoardStone& stone, Done onDone) {
-    if (Stone* node = nodeOf(stone)) node->playCrush(std::move(onDone));
+    if (Stone* node = nodeOf(stone)) node->playCrush([onDone = std::move(onDone)](const std::string&) { onDone(); });
 }
 
 void EliminateStoneLayer::removeStone(const BoardStone& stone) {

@@ -105,15 +105,20 @@ void Stone::playOnce(std::string_view movement, Done onDone) {
     animation.play(movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
 }
 
-void Stone::disappear(Done onDone) {
+void Stone::disappear(DisappearDone callback, int param) {
     setStatus(stoneStatus::DISAPPEAR);
     _litterEnergyArmature->setVisible(false);
-    playOnce(actionType::XIAO_CHU, std::move(onDone));
+    disappearCallbackParam = param;
+    playOnce(actionType::XIAO_CHU, [this, callback = std::move(callback)] {
+        if (callback) callback(*this, disappearCallbackParam);
+    });
 }
 
-void Stone::playCrush(Done onDone) {
+void Stone::playCrush(CrushDone callback) {
     _litterEnergyArmature->setVisible(false);
-    playOnce(actionType::PO_SUI, std::move(onDone));
+    playOnce(actionType::PO_SUI, [this, callback = std::move(callback)] {
+        if (callback) callback(_key);
+    });
 }
 
 void Stone::moveTo(engine::Vec2 to, double seconds, Done onArrive) {

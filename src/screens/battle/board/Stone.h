@@ -15,6 +15,10 @@ namespace screens {
 class Stone : public engine::Node {
 public:
     using Done = std::function<void()>;
+    // The end of the vanishing, with the stone and the caller's parameter.
+    using DisappearDone = std::function<void(Stone& stone, int param)>;
+    // The end of the crush, with the stone's key.
+    using CrushDone = std::function<void(const std::string& key)>;
 
     static std::shared_ptr<Stone> create(int gemType);
     explicit Stone(int gemType);
@@ -28,10 +32,10 @@ public:
 
     // A status equal to the current one is ignored, and a vanishing stone keeps its look.
     void setStatus(int status);
-    // The vanishing movement once; onDone at its end.
-    void disappear(Done onDone);
-    // The crush movement once; onDone at its end.
-    void playCrush(Done onDone);
+    // The vanishing movement once; callback (this stone, param) at its end.
+    void disappear(DisappearDone callback, int param);
+    // The crush movement once; callback (this stone's key) at its end.
+    void playCrush(CrushDone callback);
     // Travels to the point, overshooting a little and settling back; onArrive then.
     void moveTo(engine::Vec2 to, double seconds, Done onArrive);
     // Drops the callbacks and stops every running action.
@@ -51,7 +55,8 @@ private:
     std::shared_ptr<engine::Armature> _largeEnergyArmature;
     std::shared_ptr<engine::Armature> _litterEnergyArmature;
     Done moveToCallback;
-    Done disappearCallback;
+    Done disappearCallback;  // the end of the movement under way, vanishing or crush
+    int disappearCallbackParam = 0;
 };
 
 }  // namespace screens
