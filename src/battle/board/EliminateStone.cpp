@@ -344,20 +344,24 @@ void EliminateStone::_playCrushStone() {
 }
 
 void EliminateStone::_resetStoneList() {
-    const int n = _gems.getInitGemLen();
+    // A battle whose first board was empty is still dealt a full one.
+    const int n = _gems.getInitGemLen() > 0 ? _gems.getInitGemLen() : kCells;
     auto draw = _gems.getResetGemSeq(n);
     if (!draw) {
         waitForGems(guard([this] { _resetStoneList(); }));
         return;
     }
     if (++_failedDraws > kMaxFailedDraws) {
-        // Draw after draw left no chain: deal the battle's first board with its first three gems red, which lie
-        // as a chain, so that the turn can go on.
+        // Draw after draw left no chain: deal this draw, or when it is too short the battle's first board, with its
+        // first three gems made red, which lie as a chain, so that the turn can go on.
         _failedDraws = 0;
-        auto gems = _gems.getInitGemList();
-        for (std::size_t i = 0; i < gems.size() && i < kShortestChain; ++i) {
-            gems[i] = model::CombatGemMsg::create(gems[i].id, colorType::RED);
+        auto gems = draw->size() >= static_cast<std::size_t>(kShortestChain) ? *draw : _gems.getInitGemList();
+        if (gems.size() < static_cast<std::size_t>(kShortestChain)) {
+            framework::cclog("------------------No gems for a board: %d", static_cast<int>(gems.size()));
+            return;
         }
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kShortestChain); ++i)
+            gems[i] = model::CombatGemMsg::create(gems[i].id, colorType::RED);
         removeAllStones();
         _initFillStone(gems);
         return;

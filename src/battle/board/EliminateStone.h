@@ -32,6 +32,7 @@ public:
     static constexpr int kRows = 3;
     static constexpr int kLongRow = 7;
     static constexpr int kShortRow = 6;
+    static constexpr int kCells = kLongRow + 2 * kShortRow;
     static constexpr double kHalfColumn = 0.5;
     static constexpr double kColumnWidth = 84;
     static constexpr double kRowHeight = 82;
