@@ -50,7 +50,7 @@ void BattleFighterNode::init() {
     _hpProgressNode->setVisibleNormal(false);
     _hpProgressNode->setIsShowShield(true);
     // The bar starts at the slot's left inner edge, so that the slot frames it.
-    const float barWidth = _hpProgressNode->hpBar()->contentSize().width * kHpScaleX;
+    const float barWidth = BattleRoleAvatarHPNode::barWidth() * kHpScaleX;
     _hpProgressNode->setPosition(-barWidth / 2, 0);
     _hpContainer->addChild(_hpProgressNode);
 }

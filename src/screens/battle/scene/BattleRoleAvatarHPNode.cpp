@@ -4,6 +4,8 @@
 
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
 
 namespace screens {
@@ -25,6 +27,11 @@ std::shared_ptr<BattleRoleAvatarHPNode> BattleRoleAvatarHPNode::create() {
     auto node = std::make_shared<BattleRoleAvatarHPNode>();
     node->init();
     return node;
+}
+
+float BattleRoleAvatarHPNode::barWidth() {
+    const auto frame = engine::Director::getInstance().spriteFrames().find(kGreen);
+    return frame ? frame->originalSize.width : 0;
 }
 
 void BattleRoleAvatarHPNode::init() {

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] double hpPercent() const { return _hpPercent; }
     [[nodiscard]] const std::string& skinName() const { return _skinName; }
     [[nodiscard]] const std::shared_ptr<engine::ui::LoadingBar>& hpBar() const { return _hpBar; }
+    // The full bar's width, known before its first skin is loaded: the frames that hold it are laid out by it.
+    [[nodiscard]] static float barWidth();
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& trailBar() const { return _trailBar; }
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& shieldFrame() const { return _shieldFrame; }
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& shieldBar() const { return _shieldBar; }

@@ -43,7 +43,7 @@ void BattleRoleAvatarNode::init() {
     _hpNode = BattleRoleAvatarHPNode::create();
     _hpNode->setIsShowShield(false);
     // The bar fills the frame from its left inner edge.
-    const float inset = (hpSize.width - _hpNode->hpBar()->contentSize().width) / 2;
+    const float inset = (hpSize.width - BattleRoleAvatarHPNode::barWidth()) / 2;
     _hpNode->setPosition(inset + kHpAt.x, hpSize.height / 2 + kHpAt.y);
     hpFrame->addChild(_hpNode);
 
