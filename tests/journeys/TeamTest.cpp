@@ -18,6 +18,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/hero/HeroManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
@@ -295,42 +296,55 @@ int battleOf(TeamType kind, int slot) {
     return entry ? entry->heroId : 0;
 }
 
-// The other team kinds through the same window, each with its own rules: in the Sky Altar the weakest front hero
-// gives way even when that is the main hero; the arena's defence lets the main hero go to support; the guild
-// war's defence set-up saves unchanged and its closing saves nothing; the guild attack team's first confirm asks
-// first and starts no battle. A save counts once the server accepts it.
+// The team kinds through the same window, each with its own rules: in the main team the main hero never gives
+// way, in the Sky Altar the weakest front hero does even when that is the main hero; the arena's defence lets the
+// main hero go to support; the guild war's defence set-up saves unchanged and its closing saves nothing; the guild
+// attack team's first confirm asks first and starts no battle. A save counts once the server accepts it.
 TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
-    test::Player player({.role = "champion"});
+    // The warden: the champion's heroes, but the Wanderer newly come to the team, the weakest of the front row.
+    test::Player player({.role = "warden"});
     test::Account account;
     ASSERT_TRUE(test::signIn(player, account));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
     player.advance(1);
     auto& team = TeamManager::getInstance();
+    auto& heroes = model::HeroManager::getInstance();
+    ASSERT_LT(heroes.getFightCapacity(kWanderer), heroes.getFightCapacity(kSera));
+    ASSERT_LT(heroes.getFightCapacity(kSera), heroes.getFightCapacity(kBrann));
     std::vector<int> accepted;
     base::Owner listener;
     framework::Notifier::getInstance().regist(
         CmdName::TEAM_UPGRADE_HERO_SUCCESS,
         framework::Notifier::Stays<int>{listener, "saved", [&](const int& kind) { accepted.push_back(kind); }});
-    constexpr int kFront = 1;
 
-    // Sky Altar: the weaker of the two front heroes makes room for Sera, whoever it is; confirm always saves.
-    openKind(player, {.team_type = static_cast<int>(TeamType::Glory)});
-    EXPECT_EQ(teamWindow()->teamType(), TeamType::Glory);
-    const auto front = team.getHeroIdByLimitStand(kFront, TeamType::Glory, 1);
-    ASSERT_EQ(front.size(), 2U);
-    const int weaker = front.front().hero_id;
-    const int stronger = front.back().hero_id;
+    // The main team: Sera into the full front row frees Brann, though the Wanderer is weaker; closing saves.
+    openKind(player, {});
     ASSERT_TRUE(tapPick(player, kSera));
     player.advance(0.5);
-    EXPECT_EQ(team.isHeroInBattle(weaker, TeamType::Glory), 0) << weaker;
-    EXPECT_NE(team.isHeroInBattle(stronger, TeamType::Glory), 0) << stronger;
-    EXPECT_NE(team.isHeroInBattle(kSera, TeamType::Glory), 0);
-    EXPECT_EQ(battleAt(6), kBrann) << "the main team is untouched";
+    EXPECT_EQ(battleAt(5), kWanderer);
+    EXPECT_EQ(battleAt(6), kSera);
+    closeTeamWindow(player);
+    ASSERT_TRUE(player.waitFor([&] { return !accepted.empty(); }, "the main team saved", 1));
+    EXPECT_EQ(accepted, std::vector<int>{static_cast<int>(TeamType::Normal)});
+    player.advance(3);
+
+    // Sky Altar, whose team starts as the main one: the weaker front hero makes room for Brann, even the main
+    // hero.
+    openKind(player, {.team_type = static_cast<int>(TeamType::Glory)});
+    EXPECT_EQ(teamWindow()->teamType(), TeamType::Glory);
+    ASSERT_EQ(battleOf(TeamType::Glory, 5), kWanderer);
+    ASSERT_EQ(battleOf(TeamType::Glory, 6), kSera);
+    ASSERT_TRUE(tapPick(player, kBrann));
+    player.advance(0.5);
+    EXPECT_EQ(team.isHeroInBattle(kWanderer, TeamType::Glory), 0);
+    EXPECT_EQ(team.isHeroInBattle(kBrann, TeamType::Glory), 5);
+    EXPECT_EQ(team.isHeroInBattle(kSera, TeamType::Glory), 6);
+    EXPECT_EQ(battleAt(5), kWanderer) << "the main team is untouched";
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
     EXPECT_TRUE(player.waitFor("Active Heroes Modified", 1));
-    EXPECT_EQ(accepted, std::vector<int>{static_cast<int>(TeamType::Glory)});
-    player.advance(0.8);  // Sera's figure loads after its tile's wait
-    EXPECT_TRUE(teamWindow()->battleTile(team.isHeroInBattle(kSera, TeamType::Glory))->heroAnim());
+    EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Glory));
+    player.advance(0.8);  // Brann's figure loads after its tile's wait
+    EXPECT_TRUE(teamWindow()->battleTile(5)->heroAnim());
     player.screenshot("Team_View_glory");
     player.advance(3);
     closeTeamWindow(player);
