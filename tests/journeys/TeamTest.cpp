@@ -297,9 +297,10 @@ int battleOf(TeamType kind, int slot) {
 }
 
 // The team kinds through the same window, each with its own rules: in the main team the main hero never gives
-// way, in the Sky Altar the weakest front hero does even when that is the main hero; the arena's defence lets the
-// main hero go to support; the guild war's defence set-up saves unchanged and its closing saves nothing; the guild
-// attack team's first confirm asks first and starts no battle. A save counts once the server accepts it.
+// way, in the Sky Altar the weakest front hero does even when that is the main hero; a battle's confirm saves and
+// asks for the battle; the arena's defence lets the main hero go to support; the guild war's defence set-up saves
+// unchanged and its closing saves nothing; the guild attack team's first confirm asks first and starts no battle.
+// A save counts once the server accepts it.
 TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     // The warden: the champion's heroes, but the Wanderer newly come to the team, the weakest of the front row.
     test::Player player({.role = "warden"});
@@ -346,6 +347,20 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     player.advance(0.8);  // Brann's figure loads after its tile's wait
     EXPECT_TRUE(teamWindow()->battleTile(5)->heroAnim());
     player.screenshot("Team_View_glory");
+    player.advance(3);
+    closeTeamWindow(player);
+
+    // A campaign stage's team button: confirm saves the change and asks for the battle, without the save's toast;
+    // the window stays open for the battle's start, which this build cannot show yet.
+    openKind(player, {.id = 1001, .subId = 1, .btnOkTitle = "Challenge"});
+    ASSERT_TRUE(tapPick(player, kBrann));
+    player.advance(0.5);
+    EXPECT_EQ(battleAt(6), kBrann);
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked", 1));
+    EXPECT_TRUE(player.waitFor([&] { return accepted.back() == static_cast<int>(TeamType::Normal); }, "the save", 1));
+    EXPECT_FALSE(player.shows("Active Heroes Modified"));
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Team_View.name));
     player.advance(3);
     closeTeamWindow(player);
 
