@@ -1,0 +1,747 @@
+#include "screens/team/older/TeamView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/Format.h"
+#include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/ComResMgr.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/Notifier.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/guide/GuideStepReport.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/guild/OrganizTips.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/ItemHelper.h"
+#include "model/notice/NoticeDataProxy.h"
+#include "model/notice/NoticeKeys.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "model/settings/SettingsKeys.h"
+#include "model/team/TeamManager.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamMultiListView.h"
+#include "screens/team/older/SlotTile.h"
+#include "screens/team/older/TeamSkillIcon.h"
+#include "screens/team/older/TeamSkillIconAll.h"
+#include "widgets/HeadIcon.h"
+#include "widgets/select/RadioGroup.h"
+
+namespace screens::older {
+
+namespace {
+
+namespace limit = model::ItemHelper::limitStand;
+
+constexpr int kMainHero = model::HeroManager::LEADING_HERO_ID;
+constexpr char kPowerDigits[] = "ui/digit/digit_4.png";
+constexpr engine::Size kPowerGlyph{24, 32};
+constexpr float kPowerScale = 0.8F;
+constexpr float kPickGap = 5;
+constexpr float kIntroHeadScale = 0.8F;
+constexpr float kScrollStep = 15;  // per cent of the support list's range a press
+constexpr float kScrollSeconds = 0.1F;
+constexpr engine::Vec2 kLeaveBy{-100, 100};
+
+const char* const kTabButtons[] = {"btn_introduce", "btn_battling", "btn_standby", "btn_skill"};
+const char* const kTabPanels[] = {"panel_introduce", "panel_battle", "panel_battle", "panel_skill"};
+// The filter buttons in the layout's order, with the row each one shows.
+constexpr std::pair<const char*, int> kFilters[] = {{"filter_all", limit::Unlimit},
+                                                    {"filter_front", limit::Front},
+                                                    {"filter_central", limit::Middle},
+                                                    {"filter_back", limit::Back}};
+
+bool isDefinedKind(int kind) {
+    return std::any_of(model::kAllTeamTypes.begin(), model::kAllTeamTypes.end(),
+                       [kind](model::TeamType type) { return static_cast<int>(type) == kind; });
+}
+
+int rowOf(const model::TeamHeroVO& record) {
+    return record.rawData ? record.rawData->pos : 0;
+}
+
+void toast(const std::string& text) {
+    framework::ToastSink::getInstance().show(text);
+}
+
+std::string plus(double value) {
+    return base::formatText("+%d", static_cast<int>(value));
+}
+
+}  // namespace
+
+TeamView::TeamView() = default;
+TeamView::~TeamView() = default;
+
+model::TeamManager& TeamView::team() const {
+    return model::TeamManager::getInstance();
+}
+
+// --- building ---------------------------------------------------------------------------------------------------
+
+void TeamView::init() {
+    team().parseTeamData();
+    auto& res = framework::ComResMgr::getInstance();
+    res.loadRes("ui/common/other.plist", "ui/common/other.pvr.ccz");
+    res.loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");
+    res.loadRes("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
+    _initLayer();
+    _layout = engine::ui::loadLayout(kLayout);
+    _widgetGroup->addWidget(_layout);
+    _tabs = widgets::RadioGroup::create();
+    for (const char* name : kTabButtons)
+        _tabs->addRadio(_layout->get<engine::ui::Button>(name));
+    _tabs->addChangeEventListener({this, &TeamView::onTabChosen});
+    for (const char* name : kTabPanels)
+        showPanel(name, false);
+    _guide.answer("team_btnskill", _layout->get<engine::ui::Button>("btn_skill"));
+    _guide.answer("team_btnlearn", _layout->get<engine::ui::Button>("button_sk_skill_upgrade"));
+}
+
+void TeamView::wireInfo() {
+    if (_infoWired) return;
+    _infoWired = true;
+    _layout->get<engine::ui::Button>("button_system_set")->onTap({*this, "settings", [] {
+                                                                      framework::WindowCtrl::getInstance().open(
+                                                                          CmdName::SystemSettingView);
+                                                                  }});
+    _roleHead = widgets::HeadIcon::create();
+    _roleHead->setName("older_team_head");
+    auto place = _layout->get<engine::ui::Widget>("head_anchor");
+    _roleHead->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
+    place->addChildWidget(_roleHead);
+    _roleHead->setClickEvent({this, &TeamView::onHeadTouch});
+    _layout->get<engine::ui::Label>("change_head_label")->addTouchEventListener(this, &TeamView::onHeadTouch);
+    // The leave button acts when the touch begins.
+    _layout->get<engine::ui::Button>("quit_guild_btn")->addTouchEventListener(this, &TeamView::onQuitGuild);
+    _layout->get<engine::ui::Button>("button_show_notice")->addTouchEventListener(this, &TeamView::onNoticeTouch);
+    auto heads = _layout->get<engine::ui::ListView>("listview_id_battle_hero");
+    for (int slot = 1; slot <= model::TeamManager::MAX_BATTLE_HERO; ++slot) {
+        auto cell = engine::ui::Widget::create();
+        cell->setContentSize(SlotTile::kSize);
+        auto head = widgets::HeadIcon::create();
+        head->setScale(kIntroHeadScale);
+        head->setPosition(SlotTile::kSize.width / 2, SlotTile::kSize.height / 2);
+        cell->addChildWidget(head);
+        heads->pushBackItem(cell);
+        _introHeads.push_back(head);
+    }
+    _layout->get<engine::ui::Button>("btn_intro_adjust")->onTap({*this, "adjust", [this] {
+                                                                     _tabs->setFocusedWithIndex(kActiveTab);
+                                                                 }});
+}
+
+void TeamView::wireFormation() {
+    if (_formationWired) return;
+    _formationWired = true;
+    auto slots = _layout->get<engine::ui::ListView>("listview_bt_battle_hero");
+    for (int slot = 1; slot <= model::TeamManager::MAX_BATTLE_HERO; ++slot) {
+        auto tile = SlotTile::createBattle(slot);
+        tile->addTouchEventListener(this, &TeamView::onSlotTile);
+        slots->pushBackItem(tile);
+        _battleTiles[slot] = tile;
+    }
+    _pickList = _layout->get<engine::ui::ListView>("listview_bt_hero_all");
+    _grid = TeamMultiListView::create();
+    _grid->initRawListView(_pickList);
+    _grid->setItemSize(TeamHeroIconPreview::SIZE);
+    _grid->setRCChildNum(kPicksPerRow);
+    _grid->setMargin(kPickGap);
+    _filters = widgets::RadioGroup::create();
+    for (const auto& [name, row] : kFilters)
+        _filters->addRadio(_layout->get<engine::ui::Button>(name));
+    _filters->setFocusedWithIndex(1);
+    _filters->addChangeEventListener({this, &TeamView::onFilterChosen});
+
+    _power = engine::ui::DigitLabel::create("0", kPowerDigits, kPowerGlyph, U'0');
+    _power->setScale(kPowerScale);
+    auto place = _layout->get<engine::ui::Widget>("bt_power_anchor");
+    _power->setAnchorPoint({0, 0.5F});
+    _power->setPosition(0, place->contentSize().height / 2);
+    place->addChildWidget(_power);
+    _confirm = _layout->get<engine::ui::Button>("button_hero_confirm");
+    _confirm->addTouchEventListener(this, &TeamView::onConfirm);
+    _layout->get<engine::ui::Button>("button_bt_scroll_left")->addTouchEventListener(this, &TeamView::onScroll);
+    _layout->get<engine::ui::Button>("button_bt_scroll_right")->addTouchEventListener(this, &TeamView::onScroll);
+    refreshPickTiles();
+}
+
+// One support place per tier of the Assist skill, made the first time the Support tab shows.
+void TeamView::wireSupportTiles() {
+    if (!_supportTiles.empty()) return;
+    auto list = _layout->get<engine::ui::ListView>("listview_bt_stanby_hero");
+    const auto& tiers = team().getAllAssistHeroList();
+    for (std::size_t k = 0; k < tiers.size(); ++k) {
+        auto tile = SlotTile::createSupport(static_cast<int>(k) + 1, tiers[k]->level);
+        tile->addTouchEventListener(this, &TeamView::onSlotTile);
+        list->pushBackItem(tile);
+        _supportTiles.push_back(tile);
+        ++_supportTilesMade;
+    }
+}
+
+// --- opening, tabs and closing ------------------------------------------------------------------------------------
+
+void TeamView::open() {
+    registerEvents();
+    _params = paramsOr<model::TeamViewParams>();
+    _teamType =
+        isDefinedKind(_params.team_type) ? static_cast<model::TeamType>(_params.team_type) : model::TeamType::Normal;
+    const int tab = _params.tabar_idx >= kInfoTab && _params.tabar_idx <= kSkillTab ? _params.tabar_idx : kActiveTab;
+    team()._calcBattleHeroFight(_teamType);
+    if (_tabs->getSelectedIndex() == tab)
+        showTab(tab);
+    else
+        _tabs->setFocusedWithIndex(tab);
+    team().reqTeamAllInfo(_teamType);
+    model::guide::finishStep("open_teamview", {10704});
+    _guide.showLazy();
+}
+
+void TeamView::showStepAnim() {
+    _guide.showLazy();
+}
+
+void TeamView::onTabChosen() {
+    if (const int tab = _tabs->getSelectedIndex(); tab >= kInfoTab && tab <= kSkillTab) showTab(tab);
+}
+
+// A hidden panel is also disabled, so that none of its widgets takes a touch meant for the shown one.
+void TeamView::showPanel(const char* name, bool shown) {
+    auto panel = _layout->get<engine::ui::Widget>(name);
+    panel->setVisible(shown);
+    panel->setEnabled(shown);
+}
+
+void TeamView::showTab(int tab) {
+    if (_tab >= kInfoTab) showPanel(kTabPanels[_tab - 1], false);
+    stopPreviewAnim();
+    _tab = tab;
+    showPanel(kTabPanels[tab - 1], true);
+    switch (tab) {
+        case kInfoTab:
+            wireInfo();
+            refreshInfo();
+            refreshIntroHeads();
+            return;
+        case kActiveTab:
+        case kSupportTab: {
+            wireFormation();
+            const bool support = tab == kSupportTab;
+            if (support) wireSupportTiles();
+            showPanel("panel_bt_bottom_battle", !support);
+            showPanel("panel_bt_bottom_standby", support);
+            const bool challenge = _teamType == model::TeamType::Arena_atk || _teamType == model::TeamType::Glory;
+            _confirm->setTitleText(!_params.btnOkTitle.empty() ? _params.btnOkTitle : challenge ? "Challenge" : "OK");
+            refreshBattleSlots();
+            if (support) {
+                refreshSupportSlots();
+                refreshSupportBonus();
+            }
+            refreshPower();
+            return;
+        }
+        default:
+            wireSkills();
+            model::guide::finishStep("click_teamskill", {10705});
+            return;
+    }
+}
+
+void TeamView::close() {
+    removeEvents();
+    for (auto& [slot, flight] : _flights)
+        if (flight.head) flight.head->removeFromParent();
+    _flights.clear();
+    stopPreviewAnim();
+    team().reqChangeBattleHero(_teamType);
+}
+
+void TeamView::registerEvents() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
+    bus.regist(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
+    bus.regist(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
+    bus.regist(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
+    bus.regist(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
+    bus.regist(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
+    bus.regist(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
+    bus.regist(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
+    bus.regist(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
+    bus.regist(CmdName::TEAM_INIT_SKILL, {this, &TeamView::onInitSkill});
+    bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
+}
+
+void TeamView::removeEvents() {
+    auto& bus = framework::Notifier::getInstance();
+    bus.remove(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
+    bus.remove(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
+    bus.remove(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
+    bus.remove(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
+    bus.remove(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
+    bus.remove(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
+    bus.remove(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
+    bus.remove(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
+    bus.remove(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
+    bus.remove(CmdName::TEAM_INIT_SKILL, {this, &TeamView::onInitSkill});
+    bus.remove(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
+}
+
+// --- events -------------------------------------------------------------------------------------------------------
+
+void TeamView::onInitHero(const int& teamType) {
+    if (teamType != static_cast<int>(_teamType)) return;
+    if (_formationWired) {
+        refreshPickTiles();
+        refreshBattleSlots();
+        refreshSupportSlots();
+        refreshSupportBonus();
+        refreshPower();
+    }
+    if (_infoWired) refreshIntroHeads();
+}
+
+void TeamView::onInitBase() {
+    if (_infoWired) refreshInfo();
+}
+
+void TeamView::onAddHero(const std::vector<int>& heroIds) {
+    if (!_formationWired) return;
+    for (int id : heroIds) {
+        auto* record = team().getHeroData(id, _teamType);
+        if (!record || pickTile(id)) continue;
+        auto tile = TeamHeroIconPreview::create();
+        tile->setTeamHeroData(record);
+        tile->setTeamType(static_cast<int>(_teamType));
+        tile->isShowHpSlider(false);
+        tile->addTouchEventListener(this, &TeamView::onPickTile);
+        _picks.push_back(tile);
+        // It joins the grid only when the filter shows its row.
+        if (_rowFilter == limit::Unlimit || _rowFilter == rowOf(*record)) _grid->addItem(tile);
+    }
+}
+
+void TeamView::onAddBattle(const model::TeamSlotPayload& payload) {
+    if (!payload.entry) return;
+    if (auto pick = pickTile(payload.entry->heroId)) {
+        pick->updateBattleStatus();
+        if (isGlory()) pick->updateEnabledStatus();
+    }
+    if (_tab == kActiveTab && _battleTiles.contains(payload.slot))
+        fly(payload.slot, payload.entry);
+    else if (auto tile = battleTile(payload.slot))
+        tile->setData(payload.entry);
+    refreshIntroHeads();
+    refreshPower();
+}
+
+void TeamView::onRemoveBattle(const int& slot) {
+    auto tile = battleTile(slot);
+    if (!tile) return;
+    land(slot);
+    if (auto* shown = tile->getData()) {
+        if (auto pick = pickTile(shown->heroId)) {
+            pick->updateBattleStatus();
+            if (isGlory()) pick->updateEnabledStatus();
+        }
+        if (_tab == kActiveTab) leave(slot, shown->heroId);
+    }
+    tile->setData(nullptr);
+    refreshIntroHeads();
+    refreshPower();
+}
+
+void TeamView::onAddStandby(const model::TeamSlotPayload& payload) {
+    if (!payload.entry) return;
+    if (auto tile = supportTile(payload.slot)) tile->setData(payload.entry);
+    if (auto pick = pickTile(payload.entry->heroId)) {
+        pick->updateBattleStatus();
+        if (isGlory()) pick->updateEnabledStatus();
+    }
+    refreshSupportBonus();
+    refreshPower();
+}
+
+void TeamView::onRemoveStandby(const model::TeamStandbyLeftPayload& payload) {
+    if (auto tile = supportTile(payload.slot)) tile->setData(nullptr);
+    if (auto pick = pickTile(payload.heroId)) {
+        pick->updateBattleStatus();
+        if (isGlory()) pick->updateEnabledStatus();
+    }
+    refreshSupportBonus();
+    refreshPower();
+}
+
+void TeamView::onHeadChanged(const int& /*faceId*/) {
+    if (!_roleHead) return;
+    const auto& role = model::CharacterManager::getInstance().getBaseData();
+    _roleHead->setFaceId(role.getFaceId(), role.getSex());
+}
+
+void TeamView::onGuildExit() {
+    if (_infoWired) refreshGuildLine();
+}
+
+// --- showing ------------------------------------------------------------------------------------------------------
+
+std::shared_ptr<SlotTile> TeamView::battleTile(int slot) const {
+    const auto found = _battleTiles.find(slot);
+    return found == _battleTiles.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<SlotTile> TeamView::supportTile(int place) const {
+    if (place < 1 || place > static_cast<int>(_supportTiles.size())) return nullptr;
+    return _supportTiles[static_cast<std::size_t>(place - 1)];
+}
+
+std::shared_ptr<TeamHeroIconPreview> TeamView::pickTile(int heroId) const {
+    for (const auto& tile : _picks)
+        if (tile->getData() && tile->getData()->heroId == heroId) return tile;
+    return nullptr;
+}
+
+std::vector<int> TeamView::gridHeroIds() const {
+    std::vector<int> out;
+    if (!_grid) return out;
+    for (const auto& item : _grid->getAllItem())
+        if (auto* tile = dynamic_cast<TeamHeroIconPreview*>(item.get()); tile && tile->getData())
+            out.push_back(tile->getData()->heroId);
+    return out;
+}
+
+void TeamView::refreshInfo() {
+    auto& role = model::CharacterManager::getInstance();
+    _layout->get<engine::ui::Label>("label_account_name")->setText(role.getBaseData().getName());
+    const auto& base = team().getBaseData();
+    _layout->get<engine::ui::Label>("label_team_level")->setText(base::formatText("Lv.%d", base.level));
+    _layout->get<engine::ui::Label>("label_id_team_fight")
+        ->setText(base::formatText("%d", team().getBattleData(_teamType).getFightCapacity()));
+    _layout->get<engine::ui::Label>("label_account_id")
+        ->setText(base::formatText("%d", static_cast<int>(role.getLoginData().getAcctId())));
+    const auto* next = team().getUpgradeData(base.level + 1);
+    const int need = next ? next->upgradeExp : base.exp;
+    _layout->get<engine::ui::Label>("label_team_exp")->setText(base::formatText("%d/%d", base.exp, need));
+    const double percent = need > 0 ? static_cast<double>(base.exp) * 100 / need : 100;
+    _layout->get<engine::ui::LoadingBar>("progress_team_exp")
+        ->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
+    refreshGuildLine();
+    onHeadChanged(0);
+}
+
+void TeamView::refreshGuildLine() {
+    const auto& guild = model::CharacterManager::getInstance().getGuildData();
+    const bool member = guild.getId() != 0;
+    _layout->get<engine::ui::Label>("guild_name_label")->setText(member ? guild.getName() : "None");
+    auto quit = _layout->get<engine::ui::Button>("quit_guild_btn");
+    quit->setVisible(member);
+    quit->setTouchEnabled(member);
+}
+
+void TeamView::refreshIntroHeads() {
+    if (_introHeads.empty()) return;
+    const auto& slots = team().getBattleData(_teamType).getHeroList();
+    for (int slot = 1; slot <= model::TeamManager::MAX_BATTLE_HERO; ++slot) {
+        auto& head = _introHeads[static_cast<std::size_t>(slot - 1)];
+        const auto found = slots.find(slot);
+        if (found != slots.end() && found->second)
+            head->setFaceId(found->second->heroId);
+        else
+            head->setDefaultFace();
+    }
+}
+
+void TeamView::refreshBattleSlots() {
+    if (!_formationWired) return;
+    const auto& slots = team().getBattleData(_teamType).getHeroList();
+    for (auto& [slot, tile] : _battleTiles) {
+        land(slot);
+        const auto found = slots.find(slot);
+        tile->setData(found == slots.end() ? nullptr : found->second);
+    }
+}
+
+void TeamView::refreshSupportSlots() {
+    auto& bench = team().getStandbyData(_teamType);
+    const auto& heroes = bench.getHeroList();
+    for (auto& tile : _supportTiles) {
+        tile->setLock(tile->slot() > bench.getOpenLimit());
+        const auto found = heroes.find(tile->slot());
+        tile->setData(found == heroes.end() ? nullptr : found->second);
+    }
+}
+
+void TeamView::refreshSupportBonus() {
+    if (!_formationWired) return;
+    const auto bonus = team().getStandbyData(_teamType).getAttrAddition();
+    _layout->get<engine::ui::Label>("label_bt_standby_hp")->setText(plus(bonus[0]));
+    _layout->get<engine::ui::Label>("label_bt_standby_attack")->setText(plus(bonus[1]));
+    _layout->get<engine::ui::Label>("label_bt_standby_defense")->setText(plus(bonus[2]));
+}
+
+void TeamView::refreshPower() {
+    if (_power) _power->setString(std::to_string(team().getBattleData(_teamType).getFightCapacity()));
+}
+
+// Every owned hero gets a pick tile, built at once; the filter then chooses which of them the grid shows.
+void TeamView::refreshPickTiles() {
+    _pickTilesBuilt = false;
+    const auto records = team().getHeroList(limit::Unlimit, _teamType);
+    _picks.resize(std::max(_picks.size(), records.size()));
+    for (std::size_t k = 0; k < _picks.size(); ++k) {
+        if (!_picks[k]) _picks[k] = TeamHeroIconPreview::create();
+        auto& tile = _picks[k];
+        tile->setTeamHeroData(k < records.size() ? records[k] : nullptr);
+        tile->setTeamType(static_cast<int>(_teamType));
+        // Only the Sky Altar keeps fallen heroes and their hit points from one battle to the next.
+        if (isGlory()) {
+            tile->updateEnabledStatus();
+            tile->updateHpSlider();
+        } else {
+            tile->isShowHpSlider(false);
+        }
+        tile->addTouchEventListener(this, &TeamView::onPickTile);
+    }
+    _pickTilesBuilt = true;
+    setRowFilter(limit::Unlimit);
+    _filters->setFocusedWithIndex(1);
+}
+
+void TeamView::layoutGrid() {
+    _grid->removeAllChildren();
+    for (const auto* record : team().getHeroList(_rowFilter, _teamType))
+        if (auto tile = record ? pickTile(record->heroId) : nullptr) _grid->addItem(tile);
+}
+
+// The filter is ignored until every pick tile is built.
+void TeamView::setRowFilter(int row) {
+    if (!_pickTilesBuilt) return;
+    _rowFilter = row;
+    layoutGrid();
+}
+
+void TeamView::onFilterChosen() {
+    const int chosen = _filters->getSelectedIndex();
+    if (chosen >= 1 && chosen <= static_cast<int>(std::size(kFilters))) setRowFilter(kFilters[chosen - 1].second);
+}
+
+// --- flights ------------------------------------------------------------------------------------------------------
+
+// The hero's head flies from its pick tile to the place, and the place shows the hero when the head lands. A
+// flight to a place that still has one lands that one first.
+void TeamView::fly(int slot, model::TeamHeroVO* record) {
+    land(slot);
+    auto tile = battleTile(slot);
+    auto pick = pickTile(record->heroId);
+    if (!pick || !pick->parent() || !pick->isVisible()) {
+        tile->setData(record);
+        return;
+    }
+    auto head = widgets::HeadIcon::create();
+    head->setFaceId(record->heroId);
+    head->setScale(SlotTile::kHeadScale);
+    const auto from = pick->convertToWorldSpace({pick->contentSize().width / 2, pick->contentSize().height / 2});
+    const auto to = tile->convertToWorldSpace(tile->headSpot());
+    const auto start = _layout->convertToNodeSpace(from);
+    const auto end = _layout->convertToNodeSpace(to);
+    head->setPosition(start.x, start.y);
+    _layout->addChildWidget(head);
+    _flights[slot] = {head, record};
+    using namespace engine::action;
+    head->runAction(sequence({backInOut(moveTo(kFlightSeconds, end)), call([this, slot] { land(slot); })}));
+}
+
+void TeamView::land(int slot) {
+    const auto found = _flights.find(slot);
+    if (found == _flights.end()) return;
+    auto flight = found->second;
+    _flights.erase(found);
+    if (flight.head) {
+        flight.head->stopAllActions();
+        flight.head->removeFromParent();
+    }
+    if (auto tile = battleTile(slot)) tile->setData(flight.record);
+}
+
+// The head of a hero taken out leaves its place up and to the left, and vanishes.
+void TeamView::leave(int slot, int heroId) {
+    auto tile = battleTile(slot);
+    if (!tile) return;
+    auto head = widgets::HeadIcon::create();
+    head->setFaceId(heroId);
+    head->setScale(SlotTile::kHeadScale);
+    const auto at = _layout->convertToNodeSpace(tile->convertToWorldSpace(tile->headSpot()));
+    head->setPosition(at.x, at.y);
+    _layout->addChildWidget(head);
+    using namespace engine::action;
+    head->runAction(sequence({moveBy(kLeaveSeconds, kLeaveBy), removeSelf()}));
+}
+
+// --- placing ------------------------------------------------------------------------------------------------------
+
+void TeamView::onPickTile(engine::ui::Widget& sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    auto* tile = dynamic_cast<TeamHeroIconPreview*>(&sender);
+    if (!tile || !tile->getData()) return;
+    if (_tab == kActiveTab) placeInBattle(*tile->getData());
+    if (_tab == kSupportTab) placeInSupport(*tile->getData());
+}
+
+// As the formation window places a hero in battle; only the Sky Altar's formation refuses fallen heroes here (the
+// team manager's own checks still apply to the others).
+void TeamView::placeInBattle(model::TeamHeroVO& record) {
+    auto& manager = team();
+    const int hero = record.heroId;
+    if (isGlory() && !record.enabled) {
+        toast("Fallen heroes can't fight");
+        return;
+    }
+    const auto state = record.battleType;
+    if (state == model::TeamHeroBattleType::BATTLE) {
+        manager.reqLocalHandleHeroBattle(hero, false, _teamType);
+        return;
+    }
+    const bool fromSupport = state == model::TeamHeroBattleType::STANDBY;
+    if (fromSupport) manager.reqLocalHandleHeroStandby(hero, false, _teamType);
+    const auto active = manager.getHeroIdByLimitStand(rowOf(record), _teamType);
+    if (active.size() >= 2) {
+        // The weakest of the row gives way; outside the Sky Altar the main hero never does.
+        int giver = active[0].hero_id;
+        if (!isGlory() && giver == kMainHero) giver = active[1].hero_id;
+        manager.reqLocalHandleHeroBattle(giver, false, _teamType);
+        if (fromSupport) manager.reqLocalHandleHeroStandby(giver, true, _teamType);
+    }
+    manager.reqLocalHandleHeroBattle(hero, true, _teamType);
+}
+
+// As the formation window places a hero in support; the main hero stays in battle in every team but the Sky
+// Altar's.
+void TeamView::placeInSupport(model::TeamHeroVO& record) {
+    auto& manager = team();
+    const int hero = record.heroId;
+    if (hero == kMainHero && !isGlory()) {
+        toast("The main hero is always active");
+        return;
+    }
+    auto& bench = manager.getStandbyData(_teamType);
+    const bool full = bench.getStandByHeroNum() == bench.getOpenLimit();
+    switch (record.battleType) {
+        case model::TeamHeroBattleType::BATTLE: {
+            std::optional<int> replacement;
+            if (full) {
+                const auto candidates = manager.getStandHeroIdByPos(rowOf(record), _teamType);
+                if (candidates.empty()) {
+                    toast(base::formatText("No replacement for %s line hero",
+                                           std::string(model::ItemHelper::getHeroPosShortName(rowOf(record)))));
+                    return;
+                }
+                if (isGlory()) {
+                    const auto able = std::find_if(candidates.begin(), candidates.end(),
+                                                   [](const auto& candidate) { return candidate.enable; });
+                    if (able == candidates.end()) {
+                        toast("Fallen heroes can't fight");
+                        return;
+                    }
+                    replacement = able->hero_id;
+                } else {
+                    replacement = candidates.front().hero_id;
+                }
+            }
+            manager.reqLocalHandleHeroBattle(hero, false, _teamType);
+            if (record.battleType == model::TeamHeroBattleType::BATTLE) return;  // refused by the team manager
+            if (replacement) manager.reqLocalHandleHeroStandby(*replacement, false, _teamType);
+            manager.reqLocalHandleHeroStandby(hero, true, _teamType);
+            if (replacement) manager.reqLocalHandleHeroBattle(*replacement, true, _teamType);
+            return;
+        }
+        case model::TeamHeroBattleType::NONE:
+            if (full) {
+                const auto weakest = manager.getStandHeroIdByPos(limit::Unlimit, _teamType);
+                if (!weakest.empty()) manager.reqLocalHandleHeroStandby(weakest.front().hero_id, false, _teamType);
+            }
+            manager.reqLocalHandleHeroStandby(hero, true, _teamType);
+            return;
+        case model::TeamHeroBattleType::STANDBY:
+            manager.reqLocalHandleHeroStandby(hero, false, _teamType);
+            return;
+    }
+}
+
+// A place that holds a hero lets it go; an empty one does nothing.
+void TeamView::onSlotTile(engine::ui::Widget& sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    auto* tile = dynamic_cast<SlotTile*>(&sender);
+    if (!tile) return;
+    const bool battle = battleTile(tile->slot()).get() == tile;
+    if (battle) {
+        const auto found = _flights.find(tile->slot());
+        auto* record = found != _flights.end() ? found->second.record : tile->getData();
+        if (record) team().reqLocalHandleHeroBattle(record->heroId, false, _teamType);
+        return;
+    }
+    if (tile->getData()) team().reqLocalHandleHeroStandby(tile->getData()->heroId, false, _teamType);
+}
+
+// Confirm acts when the touch begins. Its toast tells of a save that the server accepted (or of nothing to save).
+void TeamView::onConfirm(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Began) return;
+    std::string done;
+    if (!_params.id) done = _tab == kSupportTab ? "Supporting Hero Modified" : "Active Hero Modified";
+    team().reqChangeBattleHero(_teamType, isGlory(), done);
+    if (!_params.id) return;
+    model::BattleStartOptions options;
+    options.roleId = _params.roleId;
+    if (_params.level != 0) options.level = _params.level;
+    if (_params.bossId != 0) options.bossId = _params.bossId;
+    if (_params.bossHp != 0) options.bossHp = _params.bossHp;
+    model::BattleManager::getInstance().reqBattleStart(*_params.id, _params.subId, _teamType, options);
+}
+
+void TeamView::onScroll(engine::ui::Widget& sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    auto list = _layout->get<engine::ui::ListView>("listview_bt_stanby_hero");
+    const float step = sender.name() == "button_bt_scroll_left" ? -kScrollStep : kScrollStep;
+    list->scrollToPercentHorizontal(std::clamp(list->percentHorizontal() + step, 0.0F, 100.0F), kScrollSeconds, false);
+}
+
+void TeamView::onHeadTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Began) framework::WindowCtrl::getInstance().open(CmdName::ChangeHeadView);
+}
+
+void TeamView::onNoticeTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Began) return;
+    if (model::NoticeDataProxy::getInstance().getNoticeVoList().empty())
+        toast("No new notices");
+    else
+        framework::WindowCtrl::getInstance().open(CmdName::Notice_Scene);
+}
+
+void TeamView::onQuitGuild(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Began) return;
+    const auto& guild = model::CharacterManager::getInstance().getGuildData();
+    auto& windows = framework::WindowCtrl::getInstance();
+    if (guild.getPost() == model::ClazzType::Master && guild.getCurrNum() > 1) {
+        windows.open(CmdName::Comm_MsgBox, {.txt = std::string(model::OrganizTips::ExitForbidMaster)});
+    } else if (guild.getPost() == model::ClazzType::Master) {
+        windows.open(
+            CmdName::Comm_MsgBox,
+            {.txt = std::string(model::OrganizTips::ExitOrganizMaster),
+             .okFunc = {*this, "disband", [] { model::GuildNetTask::getInstance().requestDestoryOrganiz(); }}});
+    } else {
+        windows.open(CmdName::Comm_MsgBox,
+                     {.txt = std::string(model::OrganizTips::ExitOrganiz),
+                      .okFunc = {*this, "leave", [] { model::GuildNetTask::getInstance().requestExitOrganiz(); }}});
+    }
+}
+
+}  // namespace screens::older
