@@ -8,6 +8,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DigitLabel.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
@@ -454,10 +455,9 @@ void TeamView::refreshIntroHeads() {
     for (int slot = 1; slot <= model::TeamManager::MAX_BATTLE_HERO; ++slot) {
         auto& head = _introHeads[static_cast<std::size_t>(slot - 1)];
         const auto found = slots.find(slot);
-        if (found != slots.end() && found->second)
-            head->setFaceId(found->second->heroId);
-        else
-            head->setDefaultFace();
+        const bool held = found != slots.end() && found->second;
+        if (held) head->setFaceId(found->second->heroId);
+        head->icon_img->setVisible(held);  // an empty place shows the bare plate
     }
 }
 
