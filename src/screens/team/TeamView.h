@@ -17,6 +17,7 @@
 #include "framework/AbstView.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamVO.h"
+#include "screens/team/TeamPlacing.h"
 
 namespace engine::ui {
 class DigitLabel;
@@ -132,6 +133,7 @@ private:
     void onTab(int position);
 
     [[nodiscard]] bool keepsFallen() const;
+    [[nodiscard]] TeamPlacing::Rules placingRules() const;
     [[nodiscard]] model::TeamManager& team() const;
 
     model::TeamType _teamType = model::TeamType::Normal;

@@ -17,6 +17,7 @@
 #include "screens/team/TeamBattleHeroIcon.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamMultiListView.h"
+#include "screens/team/TeamPlacing.h"
 #include "screens/team/TeamStandbyHeroIcon.h"
 #include "screens/team/TeamView.h"
 
@@ -24,13 +25,8 @@ namespace screens {
 
 namespace {
 
-constexpr int kMainHero = model::HeroManager::LEADING_HERO_ID;
 constexpr int kAllRows = model::ItemHelper::limitStand::Unlimit;
 constexpr std::size_t kFirstTickTiles = 3;
-
-int rowOf(const model::TeamHeroVO& record) {
-    return record.rawData ? record.rawData->pos : 0;
-}
 
 void toast(const std::string& text) {
     framework::ToastSink::getInstance().show(text);
@@ -131,81 +127,17 @@ void TeamView::onPickTile(engine::ui::Widget& sender, engine::ui::TouchEventType
 }
 
 void TeamView::placeInBattle(model::TeamHeroVO& record) {
-    auto& manager = team();
-    const int hero = record.heroId;
-    if (keepsFallen() && !record.enabled) {
-        toast("Fallen heroes can't fight");
-        return;
-    }
-    const auto state = record.battleType;
-    if (state == model::TeamHeroBattleType::BATTLE) {
-        manager.reqLocalHandleHeroBattle(hero, false, _teamType);
-        return;
-    }
-    const bool fromSupport = state == model::TeamHeroBattleType::STANDBY;
-    if (fromSupport) manager.reqLocalHandleHeroStandby(hero, false, _teamType);
-    const auto active = manager.getHeroIdByLimitStand(rowOf(record), _teamType);
-    if (active.size() >= 2) {
-        // The weakest gives way; outside the Sky Altar and the guild war's attack the main hero never does.
-        int giver = active[0].hero_id;
-        if (!keepsFallen() && giver == kMainHero) giver = active[1].hero_id;
-        manager.reqLocalHandleHeroBattle(giver, false, _teamType);
-        if (fromSupport) manager.reqLocalHandleHeroStandby(giver, true, _teamType);
-    }
-    manager.reqLocalHandleHeroBattle(hero, true, _teamType);
+    TeamPlacing::placeInBattle(record, _teamType, placingRules());
 }
 
 void TeamView::placeInSupport(model::TeamHeroVO& record) {
-    auto& manager = team();
-    const int hero = record.heroId;
-    const bool mainMayLeave =
-        keepsFallen() || _teamType == model::TeamType::Arena_atk || _teamType == model::TeamType::Arena_def;
-    if (hero == kMainHero && !mainMayLeave) {
-        toast("The main hero is always active");
-        return;
-    }
-    auto& bench = manager.getStandbyData(_teamType);
-    const bool full = bench.getStandByHeroNum() == bench.getOpenLimit();
-    switch (record.battleType) {
-        case model::TeamHeroBattleType::BATTLE: {
-            std::optional<int> replacement;
-            if (full) {
-                const auto candidates = manager.getStandHeroIdByPos(rowOf(record), _teamType);
-                if (candidates.empty()) {
-                    toast(base::formatText("No replacement for %s line hero",
-                                           std::string(model::ItemHelper::getHeroPosShortName(rowOf(record)))));
-                    return;
-                }
-                if (keepsFallen()) {
-                    const auto able = std::find_if(candidates.begin(), candidates.end(),
-                                                   [](const auto& candidate) { return candidate.enable; });
-                    if (able == candidates.end()) {
-                        toast("Fallen heroes can't fight");
-                        return;
-                    }
-                    replacement = able->hero_id;
-                } else {
-                    replacement = candidates.front().hero_id;
-                }
-            }
-            manager.reqLocalHandleHeroBattle(hero, false, _teamType);
-            if (record.battleType == model::TeamHeroBattleType::BATTLE) return;  // refused by the team manager
-            if (replacement) manager.reqLocalHandleHeroStandby(*replacement, false, _teamType);
-            manager.reqLocalHandleHeroStandby(hero, true, _teamType);
-            if (replacement) manager.reqLocalHandleHeroBattle(*replacement, true, _teamType);
-            return;
-        }
-        case model::TeamHeroBattleType::NONE:
-            if (full) {
-                const auto weakest = manager.getStandHeroIdByPos(kAllRows, _teamType);
-                if (!weakest.empty()) manager.reqLocalHandleHeroStandby(weakest.front().hero_id, false, _teamType);
-            }
-            manager.reqLocalHandleHeroStandby(hero, true, _teamType);
-            return;
-        case model::TeamHeroBattleType::STANDBY:
-            manager.reqLocalHandleHeroStandby(hero, false, _teamType);
-            return;
-    }
+    TeamPlacing::placeInSupport(record, _teamType, placingRules());
+}
+
+// The Sky Altar and the guild war's attack keep their fallen heroes; the arena lets the main hero sit out too.
+TeamPlacing::Rules TeamView::placingRules() const {
+    const bool arena = _teamType == model::TeamType::Arena_atk || _teamType == model::TeamType::Arena_def;
+    return {.keepsFallen = keepsFallen(), .mainMayLeave = keepsFallen() || arena};
 }
 
 void TeamView::onBattleSlot(TeamSlotIcon& tile, engine::ui::TouchEventType type) {

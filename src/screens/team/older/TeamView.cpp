@@ -33,6 +33,7 @@
 #include "model/team/TeamManager.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamMultiListView.h"
+#include "screens/team/TeamPlacing.h"
 #include "screens/team/older/SlotTile.h"
 #include "screens/team/older/TeamSkillIcon.h"
 #include "screens/team/older/TeamSkillIconAll.h"
@@ -45,7 +46,6 @@ namespace {
 
 namespace limit = model::ItemHelper::limitStand;
 
-constexpr int kMainHero = model::HeroManager::LEADING_HERO_ID;
 constexpr char kPowerDigits[] = "ui/digit/digit_4.png";
 constexpr engine::Size kPowerGlyph{24, 32};
 constexpr float kPowerScale = 0.8F;
@@ -597,84 +597,14 @@ void TeamView::onPickTile(engine::ui::Widget& sender, engine::ui::TouchEventType
     if (_tab == kSupportTab) placeInSupport(*tile->getData());
 }
 
-// As the formation window places a hero in battle; only the Sky Altar's formation refuses fallen heroes here (the
-// team manager's own checks still apply to the others).
+// The formation window's placing rules; only the Sky Altar's formation refuses fallen heroes here (the team
+// manager's own checks still apply to the others) and lets the main hero go to support.
 void TeamView::placeInBattle(model::TeamHeroVO& record) {
-    auto& manager = team();
-    const int hero = record.heroId;
-    if (isGlory() && !record.enabled) {
-        toast("Fallen heroes can't fight");
-        return;
-    }
-    const auto state = record.battleType;
-    if (state == model::TeamHeroBattleType::BATTLE) {
-        manager.reqLocalHandleHeroBattle(hero, false, _teamType);
-        return;
-    }
-    const bool fromSupport = state == model::TeamHeroBattleType::STANDBY;
-    if (fromSupport) manager.reqLocalHandleHeroStandby(hero, false, _teamType);
-    const auto active = manager.getHeroIdByLimitStand(rowOf(record), _teamType);
-    if (active.size() >= 2) {
-        // The weakest of the row gives way; outside the Sky Altar the main hero never does.
-        int giver = active[0].hero_id;
-        if (!isGlory() && giver == kMainHero) giver = active[1].hero_id;
-        manager.reqLocalHandleHeroBattle(giver, false, _teamType);
-        if (fromSupport) manager.reqLocalHandleHeroStandby(giver, true, _teamType);
-    }
-    manager.reqLocalHandleHeroBattle(hero, true, _teamType);
+    TeamPlacing::placeInBattle(record, _teamType, {.keepsFallen = isGlory(), .mainMayLeave = isGlory()});
 }
 
-// As the formation window places a hero in support; the main hero stays in battle in every team but the Sky
-// Altar's.
 void TeamView::placeInSupport(model::TeamHeroVO& record) {
-    auto& manager = team();
-    const int hero = record.heroId;
-    if (hero == kMainHero && !isGlory()) {
-        toast("The main hero is always active");
-        return;
-    }
-    auto& bench = manager.getStandbyData(_teamType);
-    const bool full = bench.getStandByHeroNum() == bench.getOpenLimit();
-    switch (record.battleType) {
-        case model::TeamHeroBattleType::BATTLE: {
-            std::optional<int> replacement;
-            if (full) {
-                const auto candidates = manager.getStandHeroIdByPos(rowOf(record), _teamType);
-                if (candidates.empty()) {
-                    toast(base::formatText("No replacement for %s line hero",
-                                           std::string(model::ItemHelper::getHeroPosShortName(rowOf(record)))));
-                    return;
-                }
-                if (isGlory()) {
-                    const auto able = std::find_if(candidates.begin(), candidates.end(),
-                                                   [](const auto& candidate) { return candidate.enable; });
-                    if (able == candidates.end()) {
-                        toast("Fallen heroes can't fight");
-                        return;
-                    }
-                    replacement = able->hero_id;
-                } else {
-                    replacement = candidates.front().hero_id;
-                }
-            }
-            manager.reqLocalHandleHeroBattle(hero, false, _teamType);
-            if (record.battleType == model::TeamHeroBattleType::BATTLE) return;  // refused by the team manager
-            if (replacement) manager.reqLocalHandleHeroStandby(*replacement, false, _teamType);
-            manager.reqLocalHandleHeroStandby(hero, true, _teamType);
-            if (replacement) manager.reqLocalHandleHeroBattle(*replacement, true, _teamType);
-            return;
-        }
-        case model::TeamHeroBattleType::NONE:
-            if (full) {
-                const auto weakest = manager.getStandHeroIdByPos(limit::Unlimit, _teamType);
-                if (!weakest.empty()) manager.reqLocalHandleHeroStandby(weakest.front().hero_id, false, _teamType);
-            }
-            manager.reqLocalHandleHeroStandby(hero, true, _teamType);
-            return;
-        case model::TeamHeroBattleType::STANDBY:
-            manager.reqLocalHandleHeroStandby(hero, false, _teamType);
-            return;
-    }
+    TeamPlacing::placeInSupport(record, _teamType, {.keepsFallen = isGlory(), .mainMayLeave = isGlory()});
 }
 
 // A place that holds a hero lets it go; an empty one does nothing.
