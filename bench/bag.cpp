@@ -11,82 +11,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <thread>
+#include <iterator>
 
-#include "app/Client.h"
-#include "app/Options.h"
-#include "base/Clock.h"
-#include "bridge/Global.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemManager.h"
-#include "model/login/LoginDataProxy.h"
-#include "model/login/LoginNetTask.h"
 #include "protocol/common.pb.h"
 #include "screens/bag/BackPackView.h"
-#include "screens/town/MainScene.h"
+#include "support/SignedInGame.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kFrames = 300;
 constexpr float kDragPerFrame = 20;
-
-std::filesystem::path selfPath() {
-    return std::filesystem::read_symlink("/proc/self/exe");
-}
-
-struct Game {
-    base::ManualClock clock;
-    std::filesystem::path dataDir;
-    std::unique_ptr<app::Client> client;
-
-    Game() {
-        char folder[] = "/tmp/talsun-bag-XXXXXX";
-        if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder");
-        dataDir = folder;
-        app::Options options;
-        options.assetDir = (selfPath().parent_path().parent_path() / "assets").string();
-        options.dataDir = dataDir.string();
-        options.role = "veteran";
-        options.seed = 7;
-        client = std::make_unique<app::Client>(options, clock);
-        client->setRequireDisplay(true);
-        if (auto error = client->boot()) throw std::runtime_error(*error);
-    }
-    ~Game() {
-        client.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    void step() {
-        ++frames;
-        clock.advance(frames * 1000 / 60 - (frames - 1) * 1000 / 60);
-        client->step(kFrame);
-    }
-    bool playUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (bridge::Global::getInstance().requestsInFlight() > 0 && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            step();
-        }
-        return done();
-    }
-    std::int64_t frames = 0;
-};
-
-std::shared_ptr<screens::MainScene> town() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-}
 
 // A bag of n stacks of the sample items, each id its own stack.
 google::protobuf::RepeatedPtrField<pb::item_info> bagOf(int n) {
@@ -104,7 +43,7 @@ google::protobuf::RepeatedPtrField<pb::item_info> bagOf(int n) {
 
 // Seconds of the client's own work for kFrames frames of a finger dragging the grid at 20 points a frame (1200
 // a second), back and forth over the part of the grid that scrolls.
-double scrollingWork(Game& game, const std::shared_ptr<screens::BackPackView>& view) {
+double scrollingWork(bench::Game& game, const std::shared_ptr<screens::BackPackView>& view) {
     auto& director = engine::Director::getInstance();
     auto& scroll = *view->scrollView();
     const float range = scroll.innerContainerSize().height - scroll.contentSize().height;
@@ -127,28 +66,10 @@ double scrollingWork(Game& game, const std::shared_ptr<screens::BackPackView>& v
 }
 
 void BM_Bag(benchmark::State& state) {
-    std::unique_ptr<Game> game;
-    try {
-        game = std::make_unique<Game>();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    auto& login = model::LoginDataProxy::getInstance();
-    auto& net = model::LoginNetTask::getInstance();
-    if (!game->playUntil([&] { return login.getRdZoneId() != 0; }, 10)) {
-        state.SkipWithError("no zone list");
-        return;
-    }
-    net.requestQuickLogin();
-    if (!game->playUntil([&] { return !login.acctName.empty(); }, 10)) {
-        state.SkipWithError("no quick account");
-        return;
-    }
-    game->step();
-    net.requestLoginZone(login.getRdZoneId());
-    if (!game->playUntil([&] { return town() && town()->isBuilt(); }, 30)) {
-        state.SkipWithError("the town did not come up");
+    std::string why;
+    auto game = bench::signedIn("veteran", why);
+    if (!game) {
+        state.SkipWithError(why.c_str());
         return;
     }
     game->playUntil([] { return false; }, 3);

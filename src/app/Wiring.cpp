@@ -33,6 +33,7 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
@@ -162,6 +163,8 @@ void wireGame(Client& client) {
         .updateHeroInfoByClient = {&heroes, &model::HeroManager::applyHeroRecord},
         .refreshAllHero = {&heroes, &model::HeroManager::refreshAllHero},
         .findFitHeroToEqmOn = {&heroes, &model::HeroManager::findFitHeroToEqmOn},
+        .getBetterEqmGuideInfos = {&heroes, &model::HeroManager::betterGuidesForBag},
+        .getBetterEqmGuideInfoById = {&heroes, &model::HeroManager::betterGuideForBag},
     });
     auto& team = model::TeamManager::getInstance();
     sender.setSteps({
@@ -171,7 +174,8 @@ void wireGame(Client& client) {
                       {&team, &model::TeamManager::applyTransformTeam},
                       {&role, &model::CharacterManager::applyTransformAssets},
                       {&items, &model::ItemManager::applyTransformBag}},
-        .ext = {{&heroes, &model::HeroManager::applyExtHeroes},
+        .ext = {{&model::DungeonManager::getInstance(), &model::DungeonManager::applyExtDungeon},
+                {&heroes, &model::HeroManager::applyExtHeroes},
                 {&team, &model::TeamManager::applyExtTeam},
                 {&quests, &model::TaskManager::applyExtTask},
                 {&role, &model::CharacterManager::applyExtNotify},
@@ -193,6 +197,7 @@ void wireGame(Client& client) {
                    {&quests, &model::TaskManager::applySnapshotTasks},
                    {&heroes, &model::HeroManager::applySnapshotHeroes},
                    {&team, &model::TeamManager::applySnapshotTeam},
+                   {&model::DungeonManager::getInstance(), &model::DungeonManager::applySnapshotDungeon},
                    {&heroes, &model::HeroManager::applySnapshotEqms},
                    {&model::SysSettingMgr::getInstance(), &model::SysSettingMgr::applySnapshotSettings}},
     });

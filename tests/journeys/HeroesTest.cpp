@@ -257,9 +257,11 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.waitFor(
         [&] { return model::CharacterManager::getInstance().getAssetData().getSkillPoint() == pointsBefore + 3; },
         "three skill points"));
-    // The bag closes the window once the stones are used.
-    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::GetSkillPointView.name));
+    // The window stays open after the use, counting from the stones left.
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::GetSkillPointView.name));
     EXPECT_EQ(items.getQuantityByBaseId(40011), 17);
+    ASSERT_TRUE(player.waitFor("1/17"));
+    ASSERT_TRUE(player.tap("cancel_btn"));
     player.advance(0.5);
 
     // Closing the window before its model has loaded loads none into the closed window.

@@ -1,6 +1,8 @@
 #include "app/windows/Windows.h"
 #include "framework/WindowRegistry.h"
 #include "model/hero/HeroKeys.h"
+#include "screens/hero/FindEqmView.h"
+#include "screens/hero/FindSoulGemView.h"
 #include "screens/hero/GetSkillPointView.h"
 #include "screens/hero/HeroAdvInfoView.h"
 #include "screens/hero/HeroFullCardAnimPanel.h"
@@ -17,6 +19,8 @@ void addHeroWindows(framework::WindowRegistry& rows) {
     rows.add<screens::HeroFullCardAnimPanel>(CmdName::HeroFullCardAnimPanel, ContainerType::right,
                                              WinType::second_full);
     rows.add<screens::HeroAdvInfoView>(CmdName::HeroAdvInfoView, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::FindEqmView>(CmdName::FindEqmView, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::FindSoulGemView>(CmdName::FindSoulGemView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::GetSkillPointView>(CmdName::GetSkillPointView, ContainerType::right, WinType::second_unfull);
 }
 

@@ -23,5 +23,8 @@ struct OtherRoleInfoParams {
 namespace CmdName {
 
 inline constexpr WindowKey<model::OtherRoleInfoParams> OtherRoleInfoView{"OtherRoleInfoView"};
+inline constexpr WindowKey<> Arena_View{"Arena_View"};
+// The Sky Altar.
+inline constexpr WindowKey<> Glory_Scene{"Glory_Scene"};
 
 }  // namespace CmdName

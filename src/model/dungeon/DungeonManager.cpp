@@ -5,6 +5,11 @@
 #include "base/LiteralTable.h"
 #include "common/tables/Cells.h"
 #include "framework/FileUtils.h"
+#include "framework/Notifier.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/common.pb.h"
+#include "protocol/role.pb.h"
 #include "tables/ziv_drop_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 
@@ -40,6 +45,10 @@ std::map<int, int> guardsOf(std::string_view cell) {
         guards[static_cast<int>(*position)] = static_cast<int>(*monster);
     }
     return guards;
+}
+
+bool reachable(const DungeonVO& stage) {
+    return stage.status == DungeonItemStatus::Open || stage.status == DungeonItemStatus::HasFight;
 }
 
 }  // namespace
@@ -172,6 +181,105 @@ const ResDungeonBaseData* DungeonManager::getResDungeonData(int id) const {
 const DungeonData* DungeonManager::getScheduleDungeonData(int stageId, int diff) const {
     const auto found = _schedules.find({stageId, diff});
     return found == _schedules.end() ? nullptr : &found->second;
+}
+
+DungeonOpenInfo DungeonManager::isCanOpenDungeon(int stageId, int diff) {
+    parseDungeonData();
+    DungeonOpenInfo info;
+    const DungeonVO* stage = getDungeonData(stageId, diff);
+    if (!stage) return info;
+    const bool open = reachable(*stage);
+    const DungeonChapterVO* chapter = getChapterData(stage->_chapterId);
+    const int teamLevel = CharacterManager::getInstance().getTeamData().getLev();
+    info.isOpen = open && (!chapter || teamLevel >= chapter->_teamLev);
+    info.maxTimes = stage->_maxTimes;
+    info.remainTimes = open ? stage->_remainTimes : stage->_maxTimes;
+    info.is_unlimit = info.maxTimes == kUnlimitedTimes;
+    return info;
+}
+
+void DungeonManager::applySnapshotDungeon(const pb::role_info_rsp& snapshot) {
+    parseDungeonData();
+    if (snapshot.has_dungeon_info()) {
+        const auto& dungeon = snapshot.dungeon_info();
+        const auto take = [&](const auto& list, int diff) {
+            for (const auto& progress : list) {
+                DungeonVO* stage = progress.dunid() != 0 ? getDungeonData(progress.dunid(), diff) : nullptr;
+                if (!stage) continue;
+                stage->_score = progress.grade();
+                stage->_hasBeenPassTime = progress.num();
+                stage->_remainTimes = stage->_maxTimes - progress.num();
+                stage->status = DungeonItemStatus::HasFight;
+            }
+        };
+        take(dungeon.progs_normal(), DungeonDiffType::NORMAL);
+        take(dungeon.progs_hard(), DungeonDiffType::HARD);
+        take(dungeon.progs_nightmare(), DungeonDiffType::NIGHTMARE);
+        unlockPass();
+        for (const auto& bought : dungeon.buy_dungeon())
+            if (DungeonVO* stage = getDungeonData(bought.id(), bought.diff()); stage && reachable(*stage))
+                stage->_hasBeenBuyNum = bought.num();
+    } else {
+        unlockPass();
+    }
+    collectSchedules();
+}
+
+void DungeonManager::applyExtDungeon(const pb::ext_info& ext) {
+    if (!ext.has_dungeon_info() || ext.dungeon_info().is_filled() <= 0) return;
+    const auto& record = ext.dungeon_info();
+    if (record.base().dungeon_id() > 0)
+        updateOneScheduleBySrv(record.base().dungeon_id(), record.base().dungeon_difficulty(), record.grade(),
+                               record.number());
+}
+
+void DungeonManager::updateOneScheduleBySrv(int stageId, int diff, int grade, int number) {
+    parseDungeonData();
+    DungeonVO* stage = getDungeonData(stageId, diff);
+    if (!stage) return;
+    stage->_score = grade;
+    stage->_hasBeenPassTime = number;
+    stage->_remainTimes = stage->_maxTimes - number;
+    unlockPass();
+    collectSchedules();
+    framework::Notifier::getInstance().dispatchCmd(
+        CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
+        DungeonScheduleChange{.diff = diff,
+                              .chapter = stage->_chapterId,
+                              .dungeon_id = stageId,
+                              .stars = grade,
+                              .remain = stage->_remainTimes,
+                              .max = stage->_maxTimes,
+                              .dun_type = stage->_type});
+}
+
+void DungeonManager::unlockPass() {
+    // How many stages at the head of a difficulty's list count as passed.
+    const auto passedHead = [this](int diff, bool resourcePasses) {
+        std::size_t count = 0;
+        for (const auto& key : getDiffDungeonList(diff)) {
+            const DungeonVO& stage = _stages.at(key);
+            if (stage._score == 0 && !(resourcePasses && stage._type == DungeonEnumType::Resource)) break;
+            ++count;
+        }
+        return count;
+    };
+    const auto open = [this](int diff, std::size_t position) {
+        _stages.at(getDiffDungeonList(diff)[position]).status = DungeonItemStatus::Open;
+    };
+    const std::size_t normal = passedHead(DungeonDiffType::NORMAL, true);
+    if (normal < getDiffDungeonList(DungeonDiffType::NORMAL).size()) open(DungeonDiffType::NORMAL, normal);
+    const std::size_t hard = passedHead(DungeonDiffType::HARD, false);
+    if (hard < normal && hard < getDiffDungeonList(DungeonDiffType::HARD).size()) open(DungeonDiffType::HARD, hard);
+    const std::size_t nightmare = passedHead(DungeonDiffType::NIGHTMARE, false);
+    if (nightmare < hard && nightmare < getDiffDungeonList(DungeonDiffType::NIGHTMARE).size())
+        open(DungeonDiffType::NIGHTMARE, nightmare);
+}
+
+void DungeonManager::collectSchedules() {
+    _schedules.clear();
+    for (const auto& [key, stage] : _stages)
+        if (reachable(stage)) _schedules.emplace(key, stage);
 }
 
 }  // namespace model

@@ -1,7 +1,9 @@
 #pragma once
 // The campaign's records: chapters, stages at their difficulties (ordinary, treasure and resource stages), chapter
 // chest rewards, attempt prices, paid-draw prices and the resource dungeons' configuration, read from
-// "ziv_dungeon_data.dat" (once per run) and "ziv_drop_data.dat". Other features ask the manager for them.
+// "ziv_dungeon_data.dat" (once per run) and "ziv_drop_data.dat", and the player's progress on the stages: the
+// role snapshot's stars and clears, the stage that an attached dungeon record changes, and the unlock pass that
+// opens the next stage of each difficulty. Other features ask the manager for them.
 //
 //   auto& campaign = model::DungeonManager::getInstance();
 //   campaign.parseDungeonData();
@@ -16,7 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/Owner.h"
 #include "base/Run.h"
+
+namespace pb {
+class ext_info;
+class role_info_rsp;
+}  // namespace pb
 
 namespace model {
 
@@ -194,7 +202,15 @@ struct DungeonPayCardPrice {
     int price = 0;     // one swept battle
 };
 
-class DungeonManager : public base::Singleton<DungeonManager> {
+// Whether a stage can be fought now, and its attempts left today.
+struct DungeonOpenInfo {
+    bool isOpen = false;
+    int remainTimes = 0;
+    int maxTimes = 0;
+    bool is_unlimit = false;
+};
+
+class DungeonManager : public base::Singleton<DungeonManager>, public base::Owner {
 public:
     // Reads "ziv_dungeon_data.dat" once per run.
     void parseDungeonData();
@@ -214,12 +230,26 @@ public:
 
     // The player's record of a stage that is open or fought, or nothing.
     [[nodiscard]] const DungeonData* getScheduleDungeonData(int stageId, int diff) const;
-    // The player's records of every stage, by stage id and difficulty.
+    // The player's records of every stage that is open or fought, by stage id and difficulty.
     [[nodiscard]] const std::map<std::pair<int, int>, DungeonData>& getDungeonDataDic() const { return _schedules; }
+    // Open when the stage is reachable and the team level reaches its chapter's; the attempts are the stage's
+    // progress, or its maximum twice while it is not reachable. Nothing but a closed answer for an unknown stage.
+    [[nodiscard]] DungeonOpenInfo isCanOpenDungeon(int stageId, int diff);
+
+    // The snapshot's stage progress: stars, clears today and attempts left; the stages it lists are fought.
+    void applySnapshotDungeon(const pb::role_info_rsp& snapshot);
+    // One stage's stars and clears today from an attached dungeon record; raises DUNGEON_UPDATE_ONE_SCHEDULE.
+    void applyExtDungeon(const pb::ext_info& ext);
+    void updateOneScheduleBySrv(int stageId, int diff, int grade, int number);
 
 private:
     friend base::Singleton<DungeonManager>;
     DungeonManager() = default;
+
+    // Opens the stage after the cleared head of each difficulty's list, at most one a difficulty.
+    void unlockPass();
+    // The reachable stages as getScheduleDungeonData and getDungeonDataDic give them.
+    void collectSchedules();
 
     bool _parsed = false;
     std::map<std::pair<int, int>, DungeonVO> _stages;  // by (id, difficulty)

@@ -1,13 +1,16 @@
 #pragma once
-// What the obtain guide (FindEqmView) is opened with: the kind of thing looked for and which one.
+// What the obtain guide (FindEqmView) is opened with: the kind (ItemHelper::find_type), the item type named in the
+// title, and the thing sought: the hero (gear for an empty slot), the stand (better gear) or the base id
+// (materials, sprite food, guard demons, outfits).
 
 namespace model {
 
 struct FindEqmParams {
-    int res_baseid = 0;  // the item whose sources are shown
-    int find_type = 0;   // ItemHelper::find_type
-    int eqm_type = 0;    // the item type, for gear
-    int hero_pos = 0;    // the stand, for gear
+    int find_type = 0;
+    int eqm_type = 0;
+    int hero_id = 0;
+    int hero_pos = 0;
+    int res_baseid = 0;
 };
 
 }  // namespace model

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/EventKey.h"
+#include "model/hero/FindEqmParams.h"
 #include "model/item/AttrHelper.h"
 #include "model/item/BagKeys.h"
 
@@ -47,14 +48,6 @@ struct HeroAdvInfoParams {
 struct FashionViewParams {
     int heroId = 0;
     int slot = 0;
-};
-// The where-to-obtain window: what it looks for (ItemHelper::find_type), for which stand and slot, or for which
-// material.
-struct FindEqmParams {
-    int hero_pos = 0;
-    int eqm_type = 0;
-    int find_type = 0;
-    int res_baseid = 0;
 };
 
 }  // namespace model

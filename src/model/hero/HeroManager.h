@@ -19,9 +19,11 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/hero/EquipListVo.h"
+#include "model/hero/FindEqmInfo.h"
 #include "model/hero/HeroAttrHolders.h"
 #include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroInfo.h"
+#include "model/item/ItemManager.h"
 #include "model/team/TeamManager.h"
 
 namespace google::protobuf {
@@ -161,6 +163,26 @@ public:
     [[nodiscard]] std::vector<FashionBonus> getFashionAddtion(int fashionBaseId, int grade, int heroId);
     [[nodiscard]] std::string getAttrDescById(int id);
 
+    // --- obtain guides -----------------------------------------------------------------------------------------
+    // Reads the guide table once per run; every getter reads it first when it has not been read.
+    void readFindEqmData();
+    // Rows for an empty slot of that stand whose team-level band holds teamLevel, in table order.
+    [[nodiscard]] std::vector<FindEqmInfo> getFitFindEqmInfos(int stand, int slot, int teamLevel);
+    [[nodiscard]] std::vector<FindEqmInfo> getSoulStoneGuideInfos(int heroBaseId, int teamLevel);
+    // The rows of the team level's bucket (0 to 40 by tens) for that stand and slot; none when none match.
+    [[nodiscard]] std::optional<std::vector<FindEqmInfo>> getBetterEqmGuideInfos(int stand, int slot);
+    // The last row that names that better piece.
+    [[nodiscard]] std::optional<FindEqmInfo> getBetterEqmGuideInfoById(int targetBaseId);
+    [[nodiscard]] std::optional<std::vector<FindEqmInfo>> getUpgradeResInfos(int baseId);
+    [[nodiscard]] std::optional<std::vector<FindEqmInfo>> getPetFeedResInfos(int baseId);
+    [[nodiscard]] std::optional<std::vector<FindEqmInfo>> getGuideGuardInfos(int guardId);
+    [[nodiscard]] std::optional<std::vector<FindEqmInfo>> getGuideFashionInfos(int fashionId);
+    // The same two better-gear answers in the bag's terms (its HeroSteps).
+    [[nodiscard]] std::vector<ItemManager::BetterEqmGuide> betterGuidesForBag(int stand, int slot);
+    [[nodiscard]] std::optional<ItemManager::BetterEqmGuide> betterGuideForBag(int targetBaseId);
+    // The better-gear bucket of a team level.
+    [[nodiscard]] static int betterEqmBucket(int teamLevel);
+
     // --- gear on team positions -------------------------------------------------------------------------------
 
     // Loads the gear of the six team positions: every position is emptied first, the pieces are built with hero
@@ -242,6 +264,16 @@ private:
     bool _eqmStatusReady = false;
     std::map<int, std::map<int, int>> _eqmStatus;
     int _upgradeHeroId = 0;  // the hero of the star-up in flight
+    // The obtain guides, by the key of each sheet.
+    bool read_find_eqm_data = false;
+    std::map<std::pair<int, int>, std::vector<FindEqmInfo>> _eqmGuides;  // (stand, slot)
+    std::map<int, std::vector<FindEqmInfo>> _soulStoneGuides;
+    std::map<int, std::vector<FindEqmInfo>> _betterEqmGuides;  // bucket
+    std::map<int, FindEqmInfo> _betterEqmByTarget;
+    std::map<int, std::vector<FindEqmInfo>> _upgradeResGuides;
+    std::map<int, std::vector<FindEqmInfo>> _petFeedGuides;
+    std::map<int, std::vector<FindEqmInfo>> _guardGuides;
+    std::map<int, std::vector<FindEqmInfo>> _fashionGuides;
 };
 
 }  // namespace model

@@ -464,7 +464,6 @@ void ItemManager::onUseRsp(const std::string& bytes) {
     auto& windows = framework::WindowCtrl::getInstance();
     windows.close(CmdName::BatchUseItemView);
     windows.close("Reward_MultGiftPanel");
-    windows.close("GetSkillPointView");
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 

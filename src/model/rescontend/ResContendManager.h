@@ -28,6 +28,13 @@ class ResContendManager : public base::Singleton<ResContendManager> {
 public:
     // The guard goods of the item table, by guard id and then stars; the item model fills it as it reads.
     [[nodiscard]] std::map<int, std::map<int, ResGuardGoods>>& getGuardGoodsDict() { return _guardGoods; }
+    // The goods that stand for a guard at a star count, or nothing.
+    [[nodiscard]] const ResGuardGoods* getGuardGoodsByGuardId(int guardId, int stars) const {
+        auto guard = _guardGoods.find(guardId);
+        if (guard == _guardGoods.end()) return nullptr;
+        auto found = guard->second.find(stars);
+        return found == guard->second.end() ? nullptr : &found->second;
+    }
     // The player's guard of that base id, or nothing.
     [[nodiscard]] GuardData* getGuardData(int id);
 

@@ -481,7 +481,7 @@ void ItemInfoView::onGetBetter() {
     // Better gear for the stand of the hero who would wear it, which an unlimited piece does not name.
     framework::WindowCtrl::getInstance().open(
         CmdName::FindEqmView,
-        {.hero_pos = picked->pos, .eqm_type = _item->mode->item_type, .find_type = IH::find_type::better_eqm});
+        {.find_type = IH::find_type::better_eqm, .eqm_type = _item->mode->item_type, .hero_pos = picked->pos});
 }
 
 void ItemInfoView::onUpgrade() {

@@ -126,13 +126,13 @@ void ItemUpgradeView::onGear() {
     if (!guide) return;
     framework::WindowCtrl::getInstance().open(
         CmdName::FindEqmView,
-        {.hero_pos = guide->hero_pos, .eqm_type = guide->eqm_type, .find_type = IH::find_type::better_eqm});
+        {.find_type = IH::find_type::better_eqm, .eqm_type = guide->eqm_type, .hero_pos = guide->hero_pos});
 }
 
 void ItemUpgradeView::onMaterial() {
     if (!upgrade_info) return;
-    framework::WindowCtrl::getInstance().open(CmdName::FindEqmView, {.eqm_type = IH::itemType::equip_fragment,
-                                                                     .find_type = IH::find_type::upgrade_res,
+    framework::WindowCtrl::getInstance().open(CmdName::FindEqmView, {.find_type = IH::find_type::upgrade_res,
+                                                                     .eqm_type = IH::itemType::equip_fragment,
                                                                      .res_baseid = upgrade_info->cost_base_id});
 }
 

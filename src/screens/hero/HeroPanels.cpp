@@ -1,6 +1,7 @@
 #include "screens/hero/HeroPanels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Format.h"
 #include "bridge/Global.h"
@@ -13,6 +14,7 @@
 #include "framework/Alert.h"
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"
+#include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -31,6 +33,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
+#include "screens/hero/SkillTipsView.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/SkillIcon.h"
 
@@ -154,6 +157,23 @@ void HeroImgView::close() {
 
 // --- the star-up panel -----------------------------------------------------------------------------------------
 
+namespace {
+
+// A grade's first growth as a whole percentage: the configured rate over 10000 divided by 100, rounded down; 100
+// for a grade without a cost row. The rate is taken back to its whole configured value first, so that 11500
+// reads 115 and not 114.
+int growthPercent(int grade) {
+    auto& heroes = model::HeroManager::getInstance();
+    if (!heroes.getUpgradeCost(grade)) return 100;
+    return static_cast<int>(std::lround(heroes.getStarRatioOne(grade) * 10000)) / 100;
+}
+
+engine::Color4 opaque(engine::Color3 c) {
+    return {c.r, c.g, c.b, 255};
+}
+
+}  // namespace
+
 std::shared_ptr<HeroUpgradeView> HeroUpgradeView::create() {
     auto view = std::make_shared<HeroUpgradeView>();
     view->_layout = panelOf(*view, "ui/hero/hero_upgrade/hero_upgrade.ExportJson");
@@ -162,73 +182,86 @@ std::shared_ptr<HeroUpgradeView> HeroUpgradeView::create() {
     view->_soul->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
     cell->addChildWidget(view->_soul);
     view->_layout->get<engine::ui::Button>("upgrade_btn")->onTap(view.get(), &HeroUpgradeView::onUpgrade);
+    view->_layout->get<engine::ui::Button>("find_stone_btn")->onTap(view.get(), &HeroUpgradeView::onFind);
+    view->_layout->get<engine::ui::Widget>("ImageView_128")->onTap(view.get(), &HeroUpgradeView::onFind);
+    view->attr_grow_label = view->_layout->get<engine::ui::Label>("attr_grow_label");
+    view->loading_bar = view->_layout->get<engine::ui::LoadingBar>("upgrade_loging_bar");
+    view->loading_bar_label = view->_layout->get<engine::ui::Label>("loading_bar_label");
+    view->panelView = view->_layout->get<engine::ui::Widget>("panel_view");
+    view->cost_label = view->panelView->get<engine::ui::Label>("cost_label");
+    view->labNextFix = view->_layout->get<engine::ui::Label>("lab_next_fix");
+    view->labNextProp = view->_layout->get<engine::ui::Label>("lab_next_prop");
+    view->labTips = view->_layout->get<engine::ui::Label>("lab_tips");
+    for (int k = 1; k <= model::HeroHelper::MaxStar; ++k)
+        view->star_icons.push_back(view->_layout->get<engine::ui::ImageView>("star_" + std::to_string(k)));
     return view;
 }
 
 void HeroUpgradeView::open() {
     auto& bus = framework::Notifier::getInstance();
-    bus.regist(CmdName::UpdateHeroInfo,
-               framework::Notifier::Stays<int>{*this, "hero", [this](const int&) { onChanged(); }});
-    bus.regist(CmdName::BACKPACK_UPDATE, framework::Notifier::Stays<std::vector<int>>{
-                                             *this, "bag", [this](const std::vector<int>&) { onChanged(); }});
+    bus.regist(CmdName::UpdateHeroInfo, {this, &HeroUpgradeView::onHeroInfo});
+    bus.regist(CmdName::RSP_UPDATE_ROLE_ASSET,
+               framework::Notifier::Stays<void>{*this, "assets", [this] { changeContent(); }});
 }
 
 void HeroUpgradeView::close() {
     auto& bus = framework::Notifier::getInstance();
-    bus.remove(CmdName::UpdateHeroInfo, framework::Notifier::Stays<int>{*this, "hero", [](const int&) {}});
-    bus.remove(CmdName::BACKPACK_UPDATE,
-               framework::Notifier::Stays<std::vector<int>>{*this, "bag", [](const std::vector<int>&) {}});
+    bus.remove(CmdName::UpdateHeroInfo, {this, &HeroUpgradeView::onHeroInfo});
+    bus.remove(CmdName::RSP_UPDATE_ROLE_ASSET, framework::Notifier::Stays<void>{*this, "assets", [] {}});
 }
 
-void HeroUpgradeView::onChanged() {
-    if (_heroId > 0) setData(_heroId);
+void HeroUpgradeView::onHeroInfo(const int& heroBaseId) {
+    if (heroBaseId == hero_id) setData(heroBaseId);
 }
 
 void HeroUpgradeView::setData(int heroBaseId) {
-    _heroId = heroBaseId;
+    hero_id = heroBaseId;
+    changeContent();
+}
+
+void HeroUpgradeView::changeContent() {
     auto& heroes = model::HeroManager::getInstance();
-    auto* hero = heroes.getHeroInfoByBaseId(heroBaseId);
+    const auto* hero = heroes.getHeroInfoByBaseId(hero_id);
     if (!hero) return;
-    const int stars = hero->cur_stars;
-    const bool maxed = stars >= model::HeroManager::MAX_HERO_STAR;
-    showStars(*_layout, "cur_star_", stars, false);
-    showStars(*_layout, "next_star_", std::min(stars + 1, 5), false);
-    namespace f = model::AttrHelper;
-    const auto now = heroes.getHeroFinalAttr(heroBaseId);
-    // The values after the star-up: the same hero a star higher.
-    hero->cur_stars = std::min(stars + 1, 5);
-    const auto after = heroes.getHeroFinalAttr(heroBaseId);
-    hero->cur_stars = stars;
-    const auto show = [&](const char* label, const char* next, int flag) {
-        _layout->get<engine::ui::Label>(label)->setText(std::to_string(static_cast<long long>(valueOf(now, flag))));
-        auto nextLabel = _layout->get<engine::ui::Label>(next);
-        nextLabel->setVisible(!maxed);
-        nextLabel->setText(std::to_string(static_cast<long long>(valueOf(after, flag))));
-    };
-    show("hp_label", "hp_next_label", f::hp);
-    show("atk_label", "atk_next_label", f::atk);
-    show("def_label", "def_next_label", f::pdef);
+    const int grade = hero->cur_stars;
+    const std::string frame(model::HeroHelper::getStarResPath(grade));
+    for (int k = 1; k <= static_cast<int>(star_icons.size()); ++k) {
+        star_icons[k - 1]->setVisible(k <= grade);
+        if (k <= grade) star_icons[k - 1]->loadTexture(frame);
+    }
+    attr_grow_label->setText(base::formatText("%d%%", growthPercent(grade)));
+    auto& items = model::ItemManager::getInstance();
     _soul->setBaseId(hero->soul_gem_id);
-    const auto* soulModel = model::ItemManager::getInstance().getItemModelByBaseId(hero->soul_gem_id);
+    const auto* soulModel = items.getItemModelByBaseId(hero->soul_gem_id);
     _layout->get<engine::ui::Label>("soul_name_label")->setText(soulModel ? soulModel->name : hero->name);
-    const auto* cost = heroes.getUpgradeCost(stars + 1);
-    const int held = model::ItemManager::getInstance().getSoulStoneNum(hero->soul_gem_id);
-    const int need = cost ? cost->soul_gem : 0;
-    _layout->get<engine::ui::LoadingBar>("soul_bar")
-        ->setPercent(need > 0 ? std::min(100.0F, static_cast<float>(held) * 100 / need) : 100);
-    _layout->get<engine::ui::Label>("soul_num_label")->setText(base::formatText("%d/%d", held, need));
-    auto costLabel = _layout->get<engine::ui::Label>("cost_label");
-    costLabel->setText(std::to_string(cost ? cost->cost_coin : 0));
-    const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
-    costLabel->setTextColor(cost && gold < cost->cost_coin ? kRed : engine::Color4{255, 255, 255, 255});
-    _layout->get<engine::ui::Widget>("upgrade_btn")->setVisible(!maxed);
-    _layout->get<engine::ui::Widget>("soul_row")->setVisible(!maxed);
-    _layout->get<engine::ui::Widget>("cost_row")->setVisible(!maxed);
-    _layout->get<engine::ui::Widget>("max_label")->setVisible(maxed);
+    const int held = items.getQuantityByBaseId(hero->soul_gem_id);
+    const auto* cost = heroes.getUpgradeCost(grade + 1);
+    if (cost) {
+        const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
+        cost_label->setText(std::to_string(cost->cost_coin));
+        cost_label->setTextColor(
+            opaque(cost->cost_coin > gold ? model::ItemHelper::colors::red : model::ItemHelper::colors::yellow));
+        loading_bar->setPercent(
+            cost->soul_gem > 0 ? std::min(100.0F, static_cast<float>(held) * 100 / static_cast<float>(cost->soul_gem))
+                               : 100);
+        loading_bar_label->setText(base::formatText("%d/%d", held, cost->soul_gem));
+        labNextProp->setText(base::formatText("%d%%", growthPercent(grade + 1)));
+    } else {
+        loading_bar->setPercent(0);
+        loading_bar_label->setText("Max grade");
+    }
+    labNextFix->setVisible(cost != nullptr);
+    labNextProp->setVisible(cost != nullptr);
+    panelView->setVisible(cost != nullptr);
+    labTips->setVisible(cost == nullptr);
 }
 
 void HeroUpgradeView::onUpgrade() {
-    model::HeroManager::getInstance().sendHeroUpgrade(_heroId);
+    model::HeroManager::getInstance().sendHeroUpgrade(hero_id);
+}
+
+void HeroUpgradeView::onFind() {
+    framework::WindowCtrl::getInstance().open(CmdName::FindSoulGemView, hero_id);
 }
 
 // --- the attribute panel -------------------------------------------------------------------------------------
@@ -292,6 +325,8 @@ void SkillItem::setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill) 
     const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
     _icon->setSkillId(_skillId);
     _icon->isOpen(_level > 0);
+    _hasData = static_cast<bool>(data);
+    _desc = data ? data->getDesc() : std::string();
     _content->get<engine::ui::Label>("name_label")->setText(data ? data->getName() : "");
     _content->get<engine::ui::Label>("real_lev_label")->setText(base::formatText("Lv.%d", _level));
     auto coin = _content->get<engine::ui::Widget>("coin_img");
@@ -381,6 +416,20 @@ std::shared_ptr<SkillView> SkillView::create() {
                                                                           framework::WindowCtrl::getInstance().open(
                                                                               CmdName::GetSkillPointView);
                                                                       }});
+    view->tips_view = SkillTipsView::create();
+    int index = 0;
+    for (auto* rows : {&view->act_skill_items, &view->pas_skill_items})
+        for (const auto& row : *rows) {
+            row->setTouchEnabled(true);
+            row->addTouchEventListener(
+                {*view, "tip_" + std::to_string(index++),
+                 [raw = view.get(), item = row.get()](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                     raw->onRowTouch(*item, type);
+                 }});
+        }
+    view->list_view->addEventListener(
+        {*view, "scroll",
+         [raw = view.get()](engine::ui::ScrollView&, engine::ui::ScrollEvent) { raw->onListScroll(); }});
     view->showPoints();
     view->_guide.answer("hero_skillitem", view->act_skill_items.front());
     return view;
@@ -396,9 +445,43 @@ void SkillView::open() {
 }
 
 void SkillView::close() {
+    hideTip();
     auto& bus = framework::Notifier::getInstance();
     bus.remove(CmdName::HeroSkillUpgradeSuccess, {this, &SkillView::onUpgraded});
     bus.remove(CmdName::RSP_UPDATE_ROLE_ASSET, framework::Notifier::Stays<void>{*this, "points", [] {}});
+}
+
+bool SkillView::isTipShown() const {
+    return tips_view->parent() != nullptr;
+}
+
+void SkillView::hideTip() {
+    if (tips_view->parent()) tips_view->removeFromParent();
+}
+
+void SkillView::onRowTouch(SkillItem& row, engine::ui::TouchEventType type) {
+    using T = engine::ui::TouchEventType;
+    if (type == T::Began) {
+        if (!row.hasSkillData()) {
+            framework::ToastSink::getInstance().show("Skill not yet learned");
+            return;
+        }
+        old_pos_y = list_view->innerContainerPosition().y;
+        hideTip();
+        tips_view->setTips(row.skillDesc());
+        auto layer = framework::GameLayerMgr::getInstance().getMsgLayer();
+        if (!layer) return;
+        // Beside the row, clear of the finger.
+        const auto at = row.convertToWorldSpace({row.contentSize().width / 2, row.contentSize().height / 2});
+        tips_view->setPosition(at.x + 400, at.y + 50);
+        layer->addChild(tips_view);
+    } else if (type == T::Ended || type == T::Cancelled) {
+        hideTip();
+    }
+}
+
+void SkillView::onListScroll() {
+    if (isTipShown() && std::abs(list_view->innerContainerPosition().y - old_pos_y) > 10) hideTip();
 }
 
 void SkillView::showPoints() {
@@ -553,8 +636,12 @@ void FashionListView::refreshData() {
         if (owned)
             button->onTap({*this, "fashion_" + std::to_string(id), [this, id] { onTapRow(id); }});
         else
-            button->onTap({*this, "find_" + std::to_string(id),
-                           [] { framework::WindowCtrl::getInstance().open(CmdName::FindEqmView); }});
+            button->onTap({*this, "find_" + std::to_string(id), [id] {
+                               framework::WindowCtrl::getInstance().open(
+                                   CmdName::FindEqmView, {.find_type = model::ItemHelper::find_type::fashion,
+                                                          .eqm_type = model::ItemHelper::itemType::Normal,
+                                                          .res_baseid = id});
+                           }});
         _rows.push_back(row);
         _list->pushBackItem(row);
     };

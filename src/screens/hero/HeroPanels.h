@@ -17,6 +17,7 @@
 namespace engine::ui {
 class ImageView;
 class Label;
+class LoadingBar;
 }  // namespace engine::ui
 namespace widgets {
 class ItemIcon;
@@ -24,6 +25,8 @@ class SkillIcon;
 }  // namespace widgets
 
 namespace screens {
+
+class SkillTipsView;
 
 // The hero card: the whole figure on a frame of the hero's stars, with its name; one card sheet is loaded at a
 // time and released when the card changes or the owner closes it.
@@ -50,22 +53,33 @@ private:
     bool _isFull = false;
 };
 
-// The star-up panel: the stars now and after, hp, atk and def now and after, the soul stones held of those
-// needed, the gold, and the button that sends the star-up.
+// The star-up panel: the hero's stars, the growth of its grade and of the next one, the soul stones held of those
+// the next star needs, its gold, and the button that sends the star-up; the soul stone leads to its obtain guide.
 class HeroUpgradeView : public framework::WidgetBase {
 public:
     static std::shared_ptr<HeroUpgradeView> create();
     void setData(int heroBaseId);
     void open() override;
     void close() override;
+    void changeContent();
 
 private:
     void onUpgrade();
-    void onChanged();
+    void onFind();
+    void onHeroInfo(const int& heroBaseId);
 
-    int _heroId = 0;
+    int hero_id = 0;
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<widgets::ItemIcon> _soul;
+    std::vector<std::shared_ptr<engine::ui::ImageView>> star_icons;
+    std::shared_ptr<engine::ui::Label> attr_grow_label;
+    std::shared_ptr<engine::ui::LoadingBar> loading_bar;
+    std::shared_ptr<engine::ui::Label> loading_bar_label;
+    std::shared_ptr<engine::ui::Widget> panelView;
+    std::shared_ptr<engine::ui::Label> cost_label;
+    std::shared_ptr<engine::ui::Label> labNextFix;
+    std::shared_ptr<engine::ui::Label> labNextProp;
+    std::shared_ptr<engine::ui::Label> labTips;
 };
 
 // The attribute panel: final hp, atk, def, the attack-speed word and the hero's story.
@@ -87,6 +101,9 @@ public:
     void setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill);
     void showSkillFlag(int slot);
     [[nodiscard]] int skillId() const { return _skillId; }
+    // The description of the skill at its level (level 1 for a skill not learned); empty without a record.
+    [[nodiscard]] const std::string& skillDesc() const { return _desc; }
+    [[nodiscard]] bool hasSkillData() const { return _hasData; }
 
 private:
     void onUpgrade();
@@ -94,6 +111,8 @@ private:
     int _heroId = 0;
     int _skillId = 0;
     int _level = 0;
+    bool _hasData = false;
+    std::string _desc;
     std::shared_ptr<engine::ui::Widget> _content;
     std::shared_ptr<widgets::SkillIcon> _icon;
     std::shared_ptr<engine::ui::ImageView> _flag;
@@ -106,16 +125,23 @@ public:
     void open() override;
     void close() override;
     [[nodiscard]] SkillItem* getSkillItemById(int skillId) const;
+    [[nodiscard]] SkillTipsView& tips() const { return *tips_view; }
+    [[nodiscard]] bool isTipShown() const;
 
 private:
     void onUpgraded(const model::HeroSkillUpgradePayload& payload);
     void showPoints();
+    void onRowTouch(SkillItem& row, engine::ui::TouchEventType type);
+    void onListScroll();
+    void hideTip();
 
     int hero_id = 0;
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::ListView> list_view;
     std::vector<std::shared_ptr<SkillItem>> act_skill_items;
     std::vector<std::shared_ptr<SkillItem>> pas_skill_items;
+    std::shared_ptr<SkillTipsView> tips_view;
+    float old_pos_y = 0;
     widgets::GuideHooks _guide;
 };
 

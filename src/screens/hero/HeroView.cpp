@@ -442,7 +442,10 @@ void HeroView::onSlot(widgets::EquipIcon& slot) {
     const bool outfit = slotType >= type::fashion_skin;
     if (!slot.item()) {
         if (!slot.isShowingMarker()) {
-            if (!outfit) framework::WindowCtrl::getInstance().open(CmdName::FindEqmView);
+            if (!outfit)
+                framework::WindowCtrl::getInstance().open(
+                    CmdName::FindEqmView,
+                    {.find_type = model::ItemHelper::find_type::none_eqm, .eqm_type = slotType, .hero_id = curHeroId_});
             return;
         }
         ctrLeftPanel(panel::equipListView, slotType);

@@ -185,9 +185,9 @@ void PetLevupView::onFind() {
     const auto* next = proxy.getLevupCostVoById(proxy.getCurPetVo().lev + 1);
     if (!next) return;
     framework::WindowCtrl::getInstance().openByName(
-        "FindEqmView", model::FindEqmParams{.res_baseid = next->base_id,
-                                            .find_type = model::ItemHelper::find_type::pet_res,
-                                            .eqm_type = model::ItemHelper::itemType::Normal});
+        "FindEqmView", model::FindEqmParams{.find_type = model::ItemHelper::find_type::pet_res,
+                                            .eqm_type = model::ItemHelper::itemType::Normal,
+                                            .res_baseid = next->base_id});
 }
 
 void PetLevupView::onLevup(const model::PetStepEvent& event) {

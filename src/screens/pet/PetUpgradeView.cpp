@@ -256,7 +256,7 @@ void PetUpgradeView::onFind() {
     framework::WindowCtrl::getInstance().openByName(
         "FindEqmView",
         model::FindEqmParams{
-            .res_baseid = next->base_id, .find_type = IH::find_type::pet_res, .eqm_type = IH::itemType::Normal});
+            .find_type = IH::find_type::pet_res, .eqm_type = IH::itemType::Normal, .res_baseid = next->base_id});
 }
 
 void PetUpgradeView::onStar(const model::PetStepEvent& event) {
