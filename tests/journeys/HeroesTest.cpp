@@ -1,5 +1,6 @@
 // The heroes as a player meets them, by taps against the stand-in server: the roster and its tabs, unlocking a
-// hero with its soul stones, the hero window with its card, a refused and a successful star-up, a skill upgrade,
+// hero with its soul stones, the hero window with its card, a refused star-up and the guide to the missing soul
+// stones, the star-up preview, a successful star-up, a skill upgrade and a skill's tip,
 // wearing gear on an empty slot and replacing a worn piece, and taking an outfit off and putting it on again
 // (once refused). Combat power follows each change.
 
@@ -8,9 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/armature/Armature.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
@@ -18,6 +22,7 @@
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/hero/FashionImgView.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
 #include "screens/town/MainUI.h"
@@ -149,6 +154,40 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.waitFor("Insufficient Souls"));
     EXPECT_EQ(heroes.getHeroInfoByBaseId(kSera)->cur_stars, 4);
 
+    // Where Sera's missing stones are earned: the soul-stone guide from the panel's find button, with her card.
+    player.advance(3);
+    ASSERT_TRUE(player.tap(player.find("hero_panel_3")->find("find_stone_btn")));
+    ASSERT_TRUE(player.waitFor("(30/120)"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Hell(2/3)"));  // Wolfden Crossing, fought once today
+    EXPECT_TRUE(player.shows("Arena Merit Shop"));
+    player.screenshot("FindSoulGemView");
+    ASSERT_TRUE(player.tap("btn_show"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.isShown("soul_gem_card"));
+    EXPECT_TRUE(player.shows("Close card"));
+    player.screenshot("FindSoulGemView_card");
+    ASSERT_TRUE(player.tap("btn_show"));
+    player.advance(0.2);
+    EXPECT_FALSE(player.isShown("soul_gem_card"));
+    ASSERT_TRUE(player.tap(player.find("find_row_1001_3")->find("chapter_bg")));
+    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked"));  // the campaign comes later
+    ASSERT_TRUE(player.tap("return_btn"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::FindSoulGemView.name); },
+        "the guide closed"));
+
+    // The star-up preview, which the client itself never opens: Sera now and at five stars.
+    framework::WindowCtrl::getInstance().open(CmdName::HeroUpgradePreview, kSera);
+    ASSERT_TRUE(player.waitFor("Star-up Preview"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows(std::to_string(power(kSera))));
+    player.screenshot("HeroUpgradePreview");
+    ASSERT_TRUE(player.tap("btn_close"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::HeroUpgradePreview.name); },
+        "the preview closed"));
+
     // A successful one: Brann's fourth star, with 100 of the 80 stones it takes.
     ASSERT_TRUE(player.tap("btn_next"));
     ASSERT_TRUE(player.tap("btn_next"));
@@ -175,6 +214,20 @@ TEST(Journey, Heroes) {
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getSkillPoint(), points - 1);
     player.advance(0.3);
     player.screenshot("Hero_View_skills");
+
+    // Pressing a skill's row shows its description beside it until the finger lifts.
+    {
+        auto name = player.find("skill_item_30012")->find("name_label");
+        const auto at = name->convertToWorldSpace({name->contentSize().width / 2, name->contentSize().height / 2});
+        auto& touches = engine::Director::getInstance().touches();
+        touches.began(41, at);
+        player.step(2);
+        EXPECT_TRUE(player.isShown("skill_tips"));
+        player.screenshot("SkillTipsView");
+        touches.ended(41, at);
+        player.step();
+        EXPECT_FALSE(player.isShown("skill_tips"));
+    }
 
     // Replacing a worn piece: the Emberfall Blade for the woodcutter's axe, which takes the slot's enhancement.
     auto* weapon = window->slot(4);
@@ -229,6 +282,37 @@ TEST(Journey, Heroes) {
     EXPECT_EQ(brann->getModelId(), 30032);
     player.advance(0.5);
     player.screenshot("Hero_View_outfit_worn");
+
+    // The outfit's grade-up window, which the client itself never opens: its grade-up button only dims itself.
+    const auto outfit = brann->getFashionCurWearItem(100);
+    ASSERT_TRUE(outfit);
+    framework::WindowCtrl::getInstance().open(CmdName::FashionUpgradePanel, {.item_data = outfit});
+    ASSERT_TRUE(player.waitFor("Grade One"));
+    player.advance(0.5);
+    player.screenshot("FashionUpgradePanel");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_FALSE(player.find("btn_ok")->isBright());
+    ASSERT_TRUE(player.tap("btn_close"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::FashionUpgradePanel.name); },
+        "the grade-up closed"));
+
+    // Its preview on the hero: the model pops up, plays Brann's show and stands; a tap plays the show again.
+    auto preview = screens::FashionImgView::create(
+        {.baseId = outfit->mode ? outfit->mode->base_id : 0, .actionId = 30032, .heroId = kBrann});
+    preview->setPosition(315, 90);
+    framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(preview);
+    player.advance(0.3);
+    ASSERT_TRUE(preview->model());
+    EXPECT_NEAR(preview->model()->scaleX(), 1.3, 0.01);
+    player.screenshot("FashionImgView");
+    const auto* show = heroes.getHeroActListById(kBrann);
+    ASSERT_TRUE(show && !show->empty());
+    ASSERT_TRUE(player.waitFor([&] { return preview->step() == show->size(); }, "the show played", 10));
+    ASSERT_TRUE(player.tap(preview->find("model_layer")));
+    EXPECT_LT(preview->step(), show->size());
+    preview->close();
+    preview->removeFromParent();
 
     // The full card: it grows to the screen; a tap once it has grown closes it.
     ASSERT_TRUE(player.tap("img_btn"));

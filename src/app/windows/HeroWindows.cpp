@@ -1,12 +1,14 @@
 #include "app/windows/Windows.h"
 #include "framework/WindowRegistry.h"
 #include "model/hero/HeroKeys.h"
+#include "screens/hero/FashionUpgradePanel.h"
 #include "screens/hero/FindEqmView.h"
 #include "screens/hero/FindSoulGemView.h"
 #include "screens/hero/GetSkillPointView.h"
 #include "screens/hero/HeroAdvInfoView.h"
 #include "screens/hero/HeroFullCardAnimPanel.h"
 #include "screens/hero/HeroListView.h"
+#include "screens/hero/HeroUpgradePreview.h"
 #include "screens/hero/HeroView.h"
 
 namespace app::windows {
@@ -21,6 +23,8 @@ void addHeroWindows(framework::WindowRegistry& rows) {
     rows.add<screens::HeroAdvInfoView>(CmdName::HeroAdvInfoView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::FindEqmView>(CmdName::FindEqmView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::FindSoulGemView>(CmdName::FindSoulGemView, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::HeroUpgradePreview>(CmdName::HeroUpgradePreview, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::FashionUpgradePanel>(CmdName::FashionUpgradePanel, ContainerType::right, WinType::second_unfull);
     rows.add<screens::GetSkillPointView>(CmdName::GetSkillPointView, ContainerType::right, WinType::second_unfull);
 }
 

@@ -45,6 +45,10 @@ struct HeroViewParams {
 struct HeroAdvInfoParams {
     int hero_id = 0;
 };
+// The outfit grade-up window's parameters: the outfit's slot item (its id the outfit, its hero_id the hero).
+struct FashionUpgradeParams {
+    std::shared_ptr<Item> item_data;
+};
 struct FashionViewParams {
     int heroId = 0;
     int slot = 0;
@@ -66,6 +70,9 @@ inline constexpr Event<model::ChangeItemStoragePayload> ChangeItemStorage{"CmdNa
 // The worn gear of the battle team has been filled.
 inline constexpr Event<> InitBattleHeroEqm{"CmdName.InitBattleHeroEqm"};
 inline constexpr Event<model::FashionSkinPayload> Upadate_Fashion_Skin{"CmdName.Upadate_Fashion_Skin"};
+// An outfit's grade or stars changed; nothing raises them while outfits cannot be graded up.
+inline constexpr Event<> Update_Fashion_Upgrade{"CmdName.Update_Fashion_Upgrade"};
+inline constexpr Event<> Update_Fashion_Star{"CmdName.Update_Fashion_Star"};
 // The hero window's side panel: the kind (HeroHelper::leftPanelType) and an argument.
 inline constexpr Event<std::vector<int>> CtrlRoleLeftPanel{"CmdName.CtrlRoleLeftPanel"};
 
@@ -81,6 +88,10 @@ inline constexpr framework::WindowKey<model::ChangeItemStoragePayload> EqmOnConf
 inline constexpr framework::WindowKey<model::HeroAdvInfoParams> HeroAdvInfoView{"HeroAdvInfoView"};
 // Where a hero's soul stones are earned: its base id.
 inline constexpr framework::WindowKey<int> FindSoulGemView{"FindSoulGemView"};
+// The star-up preview of a hero (its base id); nothing in the client opens it.
+inline constexpr framework::WindowKey<int> HeroUpgradePreview{"HeroUpgradePreview"};
+// The grade-up of an outfit; nothing in the client opens it.
+inline constexpr framework::WindowKey<model::FashionUpgradeParams> FashionUpgradePanel{"FashionUpgradePanel"};
 // The full card of a hero: its base id.
 inline constexpr framework::WindowKey<int> HeroFullCardAnimPanel{"HeroFullCardAnimPanel"};
 
