@@ -273,6 +273,17 @@ TEST(Journey, GuideGearSteps) {
         framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
     ASSERT_NE(window, nullptr);
 
+    // The wear confirmation: the comparison's own button when the slot holds a piece, else the detail panel's.
+    const auto confirmWear = [&] {
+        const auto opened = [] {
+            return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmOnConfirmView.name);
+        };
+        if (!player.waitFor(opened, "the wear confirmation")) return false;
+        player.advance(0.5);
+        if (player.isShown("cfmBtn")) return player.tap("cfmBtn");
+        return player.tap(player.find("eqm_info_middle")->find("apply_btn"));
+    };
+
     // The first gear group leads to the weapon slot, whose list ends its step once filled; its pointer then
     // stands on the guided piece's row, whose choice ends the next step, and the change of weapon the one after,
     // without ending the group by force.
@@ -293,10 +304,11 @@ TEST(Journey, GuideGearSteps) {
     EXPECT_FALSE(hasPointer(*player.find("equip_row_1003")));
     player.screenshot("guide_flag_gear_row");
     triggers.next[10105] = 10106;
-    ASSERT_TRUE(player.tap(guided->find("wear_btn")));
+    ASSERT_TRUE(player.tap(guided->find("bg_button")));
     ASSERT_GE(triggers.ended.size(), 2U);
     EXPECT_EQ(triggers.ended[1], 10105);
     EXPECT_FALSE(hasPointer(*guided));
+    ASSERT_TRUE(confirmWear());
     ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1004; }, "the longsword worn"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105, 10106}));
@@ -311,7 +323,8 @@ TEST(Journey, GuideGearSteps) {
     ASSERT_TRUE(player.tap(player.find("slot_4")));
     ASSERT_TRUE(player.waitFor("equip_row_1001"));
     player.advance(0.3);
-    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("wear_btn")));
+    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("bg_button")));
+    ASSERT_TRUE(confirmWear());
     ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1001; }, "the blade worn"));
     player.advance(0.3);
     EXPECT_TRUE(render.isWaitingForKey(10402));
@@ -328,7 +341,8 @@ TEST(Journey, GuideGearSteps) {
     ASSERT_TRUE(player.tap(player.find("slot_5")));
     ASSERT_TRUE(player.waitFor("equip_row_1002"));
     player.advance(0.3);
-    ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("wear_btn")));
+    ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("bg_button")));
+    ASSERT_TRUE(confirmWear());
     ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
     player.advance(0.3);
     EXPECT_EQ(pointers(*menu), waiting);

@@ -238,8 +238,16 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.waitFor("equip_row_1001"));
     player.advance(0.3);
     player.screenshot("Hero_View_gear_list");
-    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("wear_btn")));
+    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("bg_button")));
+    ASSERT_TRUE(player.waitFor("card_new"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("After the change"));
+    player.screenshot("EqmOnConfirmView");
+    ASSERT_TRUE(player.tap("cfmBtn"));
     ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1001; }, "the blade worn"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmOnConfirmView.name); },
+        "the confirmation closed"));
     EXPECT_EQ(weapon->item()->powered_lev, 2);
     EXPECT_TRUE(items.isItemInBag(1011));
     EXPECT_EQ(items.getItemById(1011)->powered_lev, 0);
@@ -252,7 +260,11 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap(player.find("slot_5")));
     ASSERT_TRUE(player.waitFor("equip_row_1002"));
     player.advance(0.3);
-    ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("wear_btn")));
+    ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("bg_button")));
+    ASSERT_TRUE(player.waitFor("eqm_info_middle"));
+    player.advance(0.5);
+    player.screenshot("EqmOnConfirmView_empty_slot");
+    ASSERT_TRUE(player.tap(player.find("eqm_info_middle")->find("apply_btn")));
     ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
     EXPECT_EQ(heroes.getPosEqmList(6)->eqms_count(), 2);
     EXPECT_GT(power(kBrann), beforeChest);

@@ -1,6 +1,7 @@
 #include "app/windows/Windows.h"
 #include "framework/WindowRegistry.h"
 #include "model/hero/HeroKeys.h"
+#include "screens/hero/EquipOnConfirmView.h"
 #include "screens/hero/FashionUpgradePanel.h"
 #include "screens/hero/FindEqmView.h"
 #include "screens/hero/FindSoulGemView.h"
@@ -25,6 +26,7 @@ void addHeroWindows(framework::WindowRegistry& rows) {
     rows.add<screens::FindSoulGemView>(CmdName::FindSoulGemView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::HeroUpgradePreview>(CmdName::HeroUpgradePreview, ContainerType::right, WinType::second_unfull);
     rows.add<screens::FashionUpgradePanel>(CmdName::FashionUpgradePanel, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::EquipOnConfirmView>(CmdName::EqmOnConfirmView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::GetSkillPointView>(CmdName::GetSkillPointView, ContainerType::right, WinType::second_unfull);
 }
 

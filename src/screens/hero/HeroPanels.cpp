@@ -45,15 +45,6 @@ constexpr int kActiveStones = 3;
 constexpr engine::Color4 kYellow{251, 241, 160, 255};
 constexpr engine::Color4 kRed{215, 6, 1, 255};
 
-// Guided steps of the gear list: the list filled for the first and the second gear group, and the choice of
-// the piece that each leads to.
-constexpr int kGuideGearListStep = 10104;
-constexpr int kGuideFirstGearStep = 10105;
-constexpr int kGuideFirstGear = 11000;
-constexpr int kGuideSecondGearListStep = 10609;
-constexpr int kGuideSecondGearStep = 10610;
-constexpr int kGuideSecondGear = 13010;
-
 std::shared_ptr<engine::ui::Widget> panelOf(framework::WidgetBase& owner, const char* layout) {
     auto loaded = engine::ui::loadLayout(layout);
     owner.setContentSize(loaded->contentSize());
@@ -512,76 +503,6 @@ SkillItem* SkillView::getSkillItemById(int skillId) const {
 void SkillView::onUpgraded(const model::HeroSkillUpgradePayload& payload) {
     if (payload.hero_id != hero_id) return;
     setData(hero_id);
-}
-
-// --- the gear candidates -------------------------------------------------------------------------------------
-
-std::shared_ptr<EquipListView> EquipListView::create() {
-    auto view = std::make_shared<EquipListView>();
-    view->_layout = panelOf(*view, "ui/hero/equip_list/equip_list.ExportJson");
-    view->_row = view->_layout->get<engine::ui::Widget>("row_template");
-    view->_list = view->_layout->get<engine::ui::ListView>("equip_list_view");
-    view->_guide.answer("eqm_item", [raw = view.get()] { return raw->guidedRow(); });
-    return view;
-}
-
-std::optional<widgets::GuideSpot> EquipListView::guidedRow() const {
-    // Each guided step leads to one piece of gear.
-    int wanted = 0;
-    if (model::guide::isStep({kGuideFirstGearStep})) wanted = kGuideFirstGear;
-    if (model::guide::isStep({kGuideSecondGearStep})) wanted = kGuideSecondGear;
-    if (wanted == 0) return std::nullopt;
-    for (const auto& [baseId, row] : _rowsByBase)
-        if (auto widget = row.lock(); widget && baseId == wanted) return widgets::GuideSpot{widget, std::nullopt};
-    return std::nullopt;
-}
-
-void EquipListView::setData(int heroBaseId, int slotType, int stand) {
-    _heroId = heroBaseId;
-    _slot = slotType;
-    _stand = stand;
-    _layout->get<engine::ui::Label>("equip_title")->setText(std::string(model::ItemHelper::getTypeName(slotType)));
-}
-
-void EquipListView::refreshData() {
-    _list->removeAllItems();
-    _rowsByBase.clear();
-    std::vector<std::shared_ptr<model::Item>> fits;
-    const int team = model::CharacterManager::getInstance().getTeamData().getLev();
-    for (const auto& [id, item] : model::ItemManager::getInstance().getAllBagItems())
-        if (item->mode && item->mode->item_type == _slot &&
-            (item->mode->limit_stand == _stand || item->mode->limit_stand == 0) && item->mode->limit_lev <= team)
-            fits.push_back(item);
-    std::sort(fits.begin(), fits.end(), [](const auto& a, const auto& b) {
-        if (a->mode->quality != b->mode->quality) return a->mode->quality > b->mode->quality;
-        if (a->mode->limit_lev != b->mode->limit_lev) return a->mode->limit_lev > b->mode->limit_lev;
-        return a->id < b->id;
-    });
-    for (const auto& item : fits) {
-        auto row = _row->clone();
-        row->setVisible(true);
-        row->setName("equip_row_" + std::to_string(item->id));
-        auto icon = widgets::ItemIcon::create();
-        auto cell = row->get<engine::ui::Widget>("cell");
-        icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
-        icon->setBaseId(item->mode->base_id);
-        cell->addChildWidget(icon);
-        row->get<engine::ui::Label>("row_name")->setText(item->mode->name);
-        row->get<engine::ui::Label>("row_info")->setText(base::formatText("Lv.%d", item->mode->limit_lev));
-        const int heroId = _heroId;
-        const int slot = _slot;
-        row->get<engine::ui::Button>("wear_btn")
-            ->onTap({*this, "wear_" + std::to_string(item->id), [heroId, slot, item] {
-                         model::guide::finishStep("click_eqm", {kGuideFirstGearStep, kGuideSecondGearStep});
-                         framework::Notifier::getInstance().dispatchCmd(
-                             CmdName::ChangeItemStorage, model::ChangeItemStoragePayload{heroId, slot, item});
-                     }});
-        _rowsByBase.emplace_back(item->mode->base_id, row);
-        _list->pushBackItem(row);
-    }
-    _layout->get<engine::ui::Widget>("lab_empty")->setVisible(fits.empty());
-    model::guide::finishStep("click_eqmgrid", {kGuideGearListStep});
-    model::guide::finishStep("click_eqmex", {kGuideSecondGearListStep});
 }
 
 // --- the outfits -----------------------------------------------------------------------------------------------

@@ -145,28 +145,6 @@ private:
     widgets::GuideHooks _guide;
 };
 
-// The gear that fits a slot of the hero's position: the bag's pieces of its stand and type, best first, each
-// with a button that wears it.
-class EquipListView : public framework::WidgetBase {
-public:
-    static std::shared_ptr<EquipListView> create();
-    void setData(int heroBaseId, int slotType, int stand);
-    void refreshData();
-
-private:
-    // The row of the piece that the current guide step leads to, when the list holds it.
-    [[nodiscard]] std::optional<widgets::GuideSpot> guidedRow() const;
-
-    int _heroId = 0;
-    int _slot = 0;
-    int _stand = 0;
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::Widget> _row;
-    std::shared_ptr<engine::ui::ListView> _list;
-    std::vector<std::pair<int, std::weak_ptr<engine::ui::Widget>>> _rowsByBase;  // base id, row
-    widgets::GuideHooks _guide;
-};
-
 // The outfits of a slot: the hero's owned outfits (a tap wears one, or takes off the one worn) and the ones not
 // owned. The row of the worn outfit is marked; every rebuild marks only that row.
 class FashionListView : public framework::WidgetBase {

@@ -27,6 +27,7 @@
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/team/TeamManager.h"
+#include "screens/hero/EquipListView.h"
 #include "screens/hero/HeroPanels.h"
 #include "widgets/EquipIcon.h"
 #include "widgets/guide/GuideRenderMgr.h"
