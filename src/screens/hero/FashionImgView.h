@@ -11,7 +11,8 @@
 
 namespace engine {
 class Armature;
-}
+struct MovementEvent;
+}  // namespace engine
 
 namespace screens {
 

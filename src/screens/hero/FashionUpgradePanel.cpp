@@ -37,7 +37,7 @@ void FashionUpgradePanel::init() {
     auto cell = _layout->get<engine::ui::Widget>("icon_cell");
     _icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
     cell->addChildWidget(_icon);
-    _layout->get<engine::ui::Button>("btn_close")->onTap(this, &FashionUpgradePanel::addCloseAnim);
+    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     _layout->get<engine::ui::Button>("btn_find")->onTap(this, &FashionUpgradePanel::onFind);
     for (const char* name : {"btn_ok", "btn_auto"}) {
         auto button = _layout->get<engine::ui::Button>(name);

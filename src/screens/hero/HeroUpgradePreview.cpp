@@ -17,7 +17,7 @@ namespace screens {
 void HeroUpgradePreview::init() {
     _layout = engine::ui::loadLayout("hero/hero_upgrade_preview/hero_upgrade_preview.ExportJson");
     createUiLayer().addWidget(_layout);
-    _layout->get<engine::ui::Button>("btn_close")->onTap(this, &HeroUpgradePreview::addCloseAnim);
+    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
 }
 
 void HeroUpgradePreview::open() {
