@@ -1,7 +1,13 @@
 #include "widgets/EquipIcon.h"
 
+#include "engine/action/Actions.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "framework/Notifier.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/hero/HeroKeys.h"
+#include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
 
@@ -9,77 +15,139 @@ namespace widgets {
 
 namespace {
 
-constexpr engine::Color4 kTypeColour{203, 184, 140, 255};
+namespace type = model::ItemHelper::itemType;
+
+constexpr engine::Color4 kLabelColour{251, 241, 160, 255};
+constexpr int kLabelSize = 22;
+constexpr engine::Vec2 kCorner{ItemIcon::icon_width - 14, 14};  // the lower right corner, in the slot
+
+bool isGear(int slot) {
+    return slot >= type::Weapon && slot <= type::Ring;
+}
 
 }  // namespace
 
-std::shared_ptr<EquipIcon> EquipIcon::create(int slotType) {
+std::shared_ptr<EquipIcon> EquipIcon::create() {
     auto slot = std::make_shared<EquipIcon>();
-    slot->_slotType = slotType;
     slot->setContentSize({ItemIcon::icon_width, ItemIcon::icon_height});
     slot->setAnchorPoint({0.5F, 0.5F});
-    slot->setTouchEnabled(true);
-    slot->setName("slot_" + std::to_string(slotType));
     slot->_icon = ItemIcon::create();
     slot->_icon->setPosition(ItemIcon::half_width, ItemIcon::half_height);
     slot->addChildWidget(slot->_icon);
-    slot->_typeLabel =
-        engine::ui::Label::create("", {.size = 16, .color = kTypeColour, .hAlign = engine::ui::HAlign::Center});
-    slot->_typeLabel->setAnchorPoint({0.5F, 0.5F});
-    slot->_typeLabel->setPosition(ItemIcon::half_width, ItemIcon::half_height);
-    slot->addChildWidget(slot->_typeLabel);
-    slot->_add = engine::ui::ImageView::create("hero_eqm_add.png");
-    slot->_add->setPosition(ItemIcon::icon_width - 12, 14);
-    slot->_add->setVisible(false);
-    slot->addChildWidget(slot->_add);
-    slot->_up = engine::ui::ImageView::create("hero_eqm_up.png");
-    slot->_up->setPosition(ItemIcon::icon_width - 12, ItemIcon::icon_height - 14);
-    slot->_up->setVisible(false);
-    slot->addChildWidget(slot->_up);
-    slot->_lock = engine::ui::ImageView::create("hero_slot_lock.png");
-    slot->_lock->setPosition(ItemIcon::half_width, ItemIcon::half_height);
-    slot->_lock->setVisible(false);
-    slot->addChildWidget(slot->_lock);
-    slot->redraw();
     return slot;
+}
+
+void EquipIcon::extInit(int itemType) {
+    location = itemType;
+    setName("slot_" + std::to_string(itemType));
+    // The slot's own touch listener takes the taps on the picture.
+    setTouchEnabled(true);
+    location_label = engine::ui::Label::create(std::string(model::ItemHelper::getTypeName(itemType)),
+                                               {.size = kLabelSize,
+                                                .color = kLabelColour,
+                                                .outline = engine::Color4{27, 18, 32, 255},
+                                                .outlineWidth = 1.5F,
+                                                .hAlign = engine::ui::HAlign::Center});
+    location_label->setAnchorPoint({0.5F, 0.5F});
+    location_label->setPosition(ItemIcon::half_width, ItemIcon::half_height);
+    addChildWidget(location_label);
+
+    add_btn = engine::ui::Button::create("btn_up_2.png", "btn_down_2.png");
+    add_btn->setName("add_btn");
+    add_btn->setPosition(ItemIcon::half_width, ItemIcon::half_height);
+    add_btn->setVisible(false);
+    add_btn->setTouchEnabled(false);
+    add_btn->onTap({*this, "add_btn", [this] { onMarker(false); }});
+    addChildWidget(add_btn);
+
+    up_btn = engine::ui::Button::create("btn_up_12.png", "btn_down_12.png");
+    up_btn->setName("up_btn");
+    up_btn->setScale(kArrowScale);
+    up_btn->setPosition(kCorner);
+    up_btn->setTouchEnabled(false);  // its touch area takes the taps
+    up_btn->setVisible(false);
+    up_btn_touch_panel = engine::ui::Widget::create();
+    up_btn_touch_panel->setName("up_btn_touch_panel");
+    up_btn_touch_panel->setContentSize({kArrowTouchSide, kArrowTouchSide});
+    up_btn_touch_panel->setAnchorPoint({0.5F, 0.5F});
+    up_btn_touch_panel->setPosition(up_btn->contentSize().width / 2, up_btn->contentSize().height / 2);
+    up_btn_touch_panel->setTouchEnabled(false);
+    up_btn_touch_panel->onTap({*this, "up_btn", [this] { onMarker(true); }});
+    up_btn->addChildWidget(up_btn_touch_panel);
+    addChildWidget(up_btn);
 }
 
 void EquipIcon::setItem(std::shared_ptr<model::Item> item) {
     _item = std::move(item);
-    redraw();
+    const bool has = _item && _item->mode;
+    _icon->setBaseId(has ? _item->mode->base_id : 0);
+    // The slot shows the piece's enhance level, not its required level.
+    _icon->isShowEqmLv(false);
+    _icon->setPowerNum(has ? _item->powered_lev : 0);
+    _icon->setEnchanteffect(has ? _item->enchant_lev : 0);
+    if (location_label) location_label->setVisible(!has);
 }
 
-void EquipIcon::setIsBattle(bool battle) {
-    _battle = battle;
-    redraw();
+void EquipIcon::setAddLabelStatus(bool flag) {
+    if (!add_btn) return;
+    add_btn->setVisible(flag);
+    add_btn->setTouchEnabled(flag);
+    if (location_label) location_label->setVisible(!(_item && _item->mode) && !flag);
 }
 
-void EquipIcon::setLocked(bool locked) {
-    _locked = locked;
-    redraw();
+void EquipIcon::setUpImgStatus(bool show, std::optional<bool> touch) {
+    if (!up_btn) return;
+    up_btn->setVisible(show);
+    up_btn_touch_panel->setTouchEnabled(touch.value_or(show));
+    up_btn->stopAllActions();
+    up_btn->setPosition(kCorner);
+    if (show)
+        up_btn->runAction(engine::action::forever(engine::action::sequence(
+            {engine::action::moveBy(kBobSeconds, {0, kBob}), engine::action::moveBy(kBobSeconds, {0, -kBob})})));
 }
 
-void EquipIcon::showAddBtn(bool show) {
-    _addShown = show;
-    _add->setVisible(show);
+void EquipIcon::changeLocLabel(bool flag) {
+    if (!location_label) return;
+    location_label->setText(flag ? std::string(model::ItemHelper::getTypeName(location)) : std::string("Inactive"));
 }
 
-void EquipIcon::showUpArrow(bool show) {
-    _upShown = show;
-    _up->setVisible(show);
+void EquipIcon::setIsBattle(bool flag) {
+    is_battle = flag;
+    changeLocLabel(flag);
 }
 
-void EquipIcon::setClick(TouchCallback callback) {
+void EquipIcon::setLock(bool flag) {
+    isLock = flag;
+    if (flag && !imgLock) {
+        imgLock = engine::ui::ImageView::create("guild_lock.png");
+        imgLock->setName("img_lock");
+        imgLock->setPosition(kCorner);
+        addChildWidget(imgLock);
+    } else if (!flag && imgLock) {
+        imgLock->removeFromParent();
+        imgLock.reset();
+    }
+}
+
+bool EquipIcon::isNeedShowFindEqm() const {
+    const bool arrow = up_btn && up_btn->isVisible();
+    const bool add = add_btn && add_btn->isVisible();
+    return !arrow && !add;
+}
+
+void EquipIcon::setTouchEvent(TouchCallback callback) {
     addTouchEventListener(std::move(callback));
 }
 
-void EquipIcon::redraw() {
-    const bool has = _item && _item->mode;
-    _icon->setBaseId(has ? _item->mode->base_id : 0);
-    _icon->setPowerNum(has ? _item->powered_lev : 0);
-    _lock->setVisible(_locked);
-    _typeLabel->setVisible(!has && !_locked);
-    _typeLabel->setText(_battle ? std::string(model::ItemHelper::getTypeName(_slotType)) : "Inactive");
+void EquipIcon::onMarker(bool arrow) {
+    if (is_battle == false || isLock) return;
+    if (arrow && model::GuideDataProxy::getInstance().nowMainTutroialEventId == kArrowQuietStep) return;
+    namespace panel = model::HeroHelper::leftPanelType;
+    int kind = 0;
+    if (isGear(location)) kind = panel::equipListView;
+    if (location == type::fashion_skin) kind = panel::fashion;
+    if (kind == 0) return;
+    framework::Notifier::getInstance().dispatchCmd(CmdName::CtrlRoleLeftPanel, std::vector<int>{kind, location});
 }
 
 }  // namespace widgets

@@ -1,14 +1,24 @@
 #pragma once
-// A gear or outfit slot of the hero window: the worn piece's icon with its enhance level, or the slot's type name
-// ("Inactive" off the battle line), with an add button when a wearable piece waits in the bag and an up arrow
-// when a better one does. A locked slot shows a padlock.
+// The icon of one gear slot (EquipIcon): the worn piece with its enhance level and enchant glow, or the slot's type
+// while it is empty ("Inactive" for a hero off the battle line). Decorated by extInit for the hero window: a "+"
+// when a wearable piece for the empty slot lies in the bag, a bobbing up-arrow when a better piece does or the worn
+// one can be advanced, and a padlock on a slot not yet in use; the "+" and the arrow open the hero window's
+// candidate list or outfit panel. Without extInit it is a plain item icon, as the forge shows a worn piece.
+//
+//   auto slot = widgets::EquipIcon::create();
+//   slot->extInit(model::ItemHelper::itemType::Weapon);
+//   slot->setIsBattle(true);
+//   slot->setItem(worn);
+//   slot->setAddLabelStatus(true);
 
 #include <memory>
+#include <optional>
 
 #include "engine/ui/Widget.h"
 #include "widgets/ItemIcon.h"
 
 namespace engine::ui {
+class Button;
 class ImageView;
 class Label;
 }  // namespace engine::ui
@@ -20,35 +30,58 @@ namespace widgets {
 
 class EquipIcon : public engine::ui::Widget {
 public:
-    static std::shared_ptr<EquipIcon> create(int slotType);
+    // The guide step at which the arrow takes no taps.
+    static constexpr int kArrowQuietStep = 10608;
+    static constexpr float kBob = 15;         // points the arrow rises
+    static constexpr double kBobSeconds = 1;  // each way
+    static constexpr float kArrowScale = 0.5F;
+    static constexpr float kArrowTouchSide = 100;  // in the arrow's own, half-size, coordinates
 
-    [[nodiscard]] int slotType() const { return _slotType; }
-    // The piece in the slot, or none.
+    // A plain item icon, without decorations.
+    static std::shared_ptr<EquipIcon> create();
+    // Adds the decorations of that slot: its type label, the "+" button and the arrow with its touch area.
+    void extInit(int itemType);
+
+    // Shows a piece, with its enhance level and glow, or the empty slot.
     void setItem(std::shared_ptr<model::Item> item);
     [[nodiscard]] const std::shared_ptr<model::Item>& item() const { return _item; }
-    // On the battle line an empty slot shows its type name; off it "Inactive".
-    void setIsBattle(bool battle);
-    void setLocked(bool locked);
-    [[nodiscard]] bool isLocked() const { return _locked; }
-    void showAddBtn(bool show);
-    void showUpArrow(bool show);
-    [[nodiscard]] bool isShowingMarker() const { return _addShown || _upShown; }
-    void setClick(TouchCallback callback);
+    // The "+": visible and tappable exactly when the flag is set; an empty slot shows its type label otherwise.
+    void setAddLabelStatus(bool flag);
+    // The arrow: shown or hidden, tappable as the touch flag says (the show flag when left out), bobbing while
+    // shown.
+    void setUpImgStatus(bool show, std::optional<bool> touch = std::nullopt);
+    // The label text: the slot's type name, or "Inactive".
+    void changeLocLabel(bool flag);
+    void setIsBattle(bool flag);
+    void setLock(bool flag);
+    // True when neither the arrow nor the "+" shows.
+    [[nodiscard]] bool isNeedShowFindEqm() const;
+    // Taps on the picture.
+    void setTouchEvent(TouchCallback callback);
+
+    [[nodiscard]] int slotType() const { return location; }
+    [[nodiscard]] bool isLocked() const { return isLock; }
+    [[nodiscard]] ItemIcon& icon() const { return *_icon; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& locationLabel() const { return location_label; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Button>& addButton() const { return add_btn; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Button>& upButton() const { return up_btn; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& upTouchPanel() const { return up_btn_touch_panel; }
+
+    int location = 0;
+    std::optional<bool> is_battle;
+    bool isLock = false;
 
 private:
-    void redraw();
+    // The "+" or the arrow tapped: the hero window's panel for the slot.
+    void onMarker(bool arrow);
 
-    int _slotType = 0;
-    bool _battle = true;
-    bool _locked = false;
-    bool _addShown = false;
-    bool _upShown = false;
     std::shared_ptr<model::Item> _item;
     std::shared_ptr<ItemIcon> _icon;
-    std::shared_ptr<engine::ui::Label> _typeLabel;
-    std::shared_ptr<engine::ui::ImageView> _add;
-    std::shared_ptr<engine::ui::ImageView> _up;
-    std::shared_ptr<engine::ui::ImageView> _lock;
+    std::shared_ptr<engine::ui::Label> location_label;
+    std::shared_ptr<engine::ui::Button> add_btn;
+    std::shared_ptr<engine::ui::Button> up_btn;
+    std::shared_ptr<engine::ui::Widget> up_btn_touch_panel;
+    std::shared_ptr<engine::ui::ImageView> imgLock;
 };
 
 }  // namespace widgets

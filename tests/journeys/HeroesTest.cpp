@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
 #include "screens/hero/FashionImgView.h"
+#include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
 #include "screens/town/MainUI.h"
@@ -159,7 +161,7 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap(player.find("hero_panel_3")->find("find_stone_btn")));
     ASSERT_TRUE(player.waitFor("(30/120)"));
     player.advance(0.5);
-    EXPECT_TRUE(player.shows("Hell(2/3)"));  // Wolfden Crossing, fought once today
+    EXPECT_TRUE(player.shows("Hell(4/5)"));  // Broken Gate, fought once today
     EXPECT_TRUE(player.shows("Arena Merit Shop"));
     player.screenshot("FindSoulGemView");
     ASSERT_TRUE(player.tap("btn_show"));
@@ -210,6 +212,18 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap(player.find("skill_item_30012")->find("upgrade_btn")));
     ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kBrann)->default_skills[1].skill_lev == 2; },
                                "Shield Bash at level 2"));
+    // The upgraded row plays the upgrade effect once, and lets it go.
+    const auto shieldBash = player.find("skill_item_30012");
+    const auto playsEffect = [&] {
+        return std::any_of(shieldBash->children().begin(), shieldBash->children().end(), [](const auto& child) {
+            return std::dynamic_pointer_cast<engine::Armature>(child) != nullptr;
+        });
+    };
+    EXPECT_TRUE(playsEffect());
+    player.advance(0.2);
+    player.screenshot("Hero_View_skill_upgraded");
+    player.advance(1.5);
+    EXPECT_FALSE(playsEffect());
     EXPECT_EQ(power(kBrann), beforeSkill + 5);
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getSkillPoint(), points - 1);
     player.advance(0.3);
@@ -271,28 +285,62 @@ TEST(Journey, Heroes) {
     player.advance(0.3);
     player.screenshot("Hero_View_gear");
 
-    // Outfits: Brann wears the Gilded Bulwark; taking it off gives back his own figure, a refused wear changes
-    // nothing, and wearing it again puts it back.
+    // Outfits: Brann wears the Gilded Bulwark and owns the Stormwatch Cloak too.
     auto* brann = heroes.getHeroInfoByBaseId(kBrann);
     EXPECT_EQ(brann->getModelId(), 30032);
     ASSERT_TRUE(player.tap("btn_fashion"));
     ASSERT_TRUE(player.waitFor("fashion_900011"));
     player.advance(0.3);
     player.screenshot("Hero_View_outfits");
-    ASSERT_TRUE(player.tap(player.find("fashion_900011")->find("wear_btn")));
+    const auto outfitRow = [&](int id) {
+        return player.find<screens::FashionListItem>("fashion_" + std::to_string(id));
+    };
+    EXPECT_TRUE(outfitRow(900011)->isSelect());
+    EXPECT_FALSE(outfitRow(900013)->isSelect());  // the Stormwatch Cloak, owned and not worn
+    EXPECT_TRUE(player.isShown("lab_addition"));
+    // A refused change to the cloak leaves the Bulwark worn, and its mark comes back with the refusal.
+    player.server().controls().refuseNext(pb::msg_ret::err_illegal_target);
+    ASSERT_TRUE(player.tap(outfitRow(900013)->find("btn_bg")));
+    player.advance(0.5);
+    EXPECT_EQ(brann->getModelId(), 30032);
+    EXPECT_TRUE(outfitRow(900011)->isSelect());
+    EXPECT_FALSE(outfitRow(900013)->isSelect());
+    player.screenshot("Hero_View_outfit_refused");
+    player.advance(3);
+    // Sera owns no outfit: her list reuses the Bulwark's marked row for the Dawnfire Raiment, unmarked and in
+    // the look of an outfit still to be earned, whose tap shows where it is earned.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(player.tap("btn_prev"));
+    ASSERT_EQ(window->curHeroId(), kSera);
+    ASSERT_TRUE(player.waitFor("fashion_900041"));
+    player.advance(0.3);
+    EXPECT_FALSE(outfitRow(900041)->owned());
+    EXPECT_FALSE(outfitRow(900041)->isSelect());
+    EXPECT_TRUE(player.isShown("Label_2541_Copy0"));
+    EXPECT_FALSE(player.isShown("lab_addition"));
+    player.screenshot("Hero_View_outfit_not_owned");
+    ASSERT_TRUE(player.tap(outfitRow(900041)->find("btn_bg")));
+    ASSERT_TRUE(player.waitFor("The Drowned Temple"));  // a stage that drops it, and the arena's shop
+    EXPECT_TRUE(player.shows("Arena "));
+    player.advance(0.5);
+    player.screenshot("FindEqmView_fashion");
+    ASSERT_TRUE(player.tap("return_btn"));
+    player.advance(0.5);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(player.tap("btn_next"));
+    ASSERT_EQ(window->curHeroId(), kBrann);
+    // Taking the Bulwark off gives back Brann's own figure; wearing it again puts it back.
+    ASSERT_TRUE(player.waitFor("fashion_900011"));
+    ASSERT_TRUE(player.tap(outfitRow(900011)->find("btn_bg")));
     ASSERT_TRUE(player.waitFor([&] { return brann->getFashionCurWearCout() == 0; }, "the outfit off"));
     EXPECT_EQ(brann->getModelId(), brann->animat_res_id);
     player.advance(0.5);
-    player.server().controls().refuseNext(pb::msg_ret::err_illegal_target);
-    ASSERT_TRUE(player.tap(player.find("fashion_900011")->find("wear_btn")));
-    player.advance(0.5);
-    EXPECT_EQ(brann->getFashionCurWearCout(), 0);
-    EXPECT_EQ(player.find("fashion_900011")->find<engine::ui::Button>("wear_btn")->titleText(), "Wear");
-    player.advance(3);
-    ASSERT_TRUE(player.tap(player.find("fashion_900011")->find("wear_btn")));
+    EXPECT_FALSE(outfitRow(900011)->isSelect());
+    ASSERT_TRUE(player.tap(outfitRow(900011)->find("btn_bg")));
     ASSERT_TRUE(player.waitFor([&] { return brann->getFashionCurWearCout() == 1; }, "the outfit on again"));
     EXPECT_EQ(brann->getModelId(), 30032);
     player.advance(0.5);
+    EXPECT_TRUE(outfitRow(900011)->isSelect());
     player.screenshot("Hero_View_outfit_worn");
 
     // The outfit's grade-up window, which the client itself never opens: its grade-up button only dims itself.

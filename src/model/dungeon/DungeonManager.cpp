@@ -242,15 +242,14 @@ void DungeonManager::updateOneScheduleBySrv(int stageId, int diff, int grade, in
     stage->_remainTimes = stage->_maxTimes - number;
     unlockPass();
     collectSchedules();
-    framework::Notifier::getInstance().dispatchCmd(
-        CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
-        DungeonScheduleChange{.diff = diff,
-                              .chapter = stage->_chapterId,
-                              .dungeon_id = stageId,
-                              .stars = grade,
-                              .remain = stage->_remainTimes,
-                              .max = stage->_maxTimes,
-                              .dun_type = stage->_type});
+    framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
+                                                   DungeonScheduleChange{.diff = diff,
+                                                                         .chapter = stage->_chapterId,
+                                                                         .dungeon_id = stageId,
+                                                                         .stars = grade,
+                                                                         .remain = stage->_remainTimes,
+                                                                         .max = stage->_maxTimes,
+                                                                         .dun_type = stage->_type});
 }
 
 void DungeonManager::unlockPass() {

@@ -31,6 +31,11 @@ struct ChangeItemStoragePayload {
     int location = 0;
     std::shared_ptr<Item> item;
 };
+// An owned outfit tapped in the outfit list: its id and grade.
+struct FashionSelect {
+    int fashionId = 0;
+    int stars = 0;
+};
 // The outfits put on and taken off (0: none).
 struct FashionSkinPayload {
     int on = 0;
@@ -70,6 +75,7 @@ inline constexpr Event<model::ChangeItemStoragePayload> ChangeItemStorage{"CmdNa
 // The worn gear of the battle team has been filled.
 inline constexpr Event<> InitBattleHeroEqm{"CmdName.InitBattleHeroEqm"};
 inline constexpr Event<model::FashionSkinPayload> Upadate_Fashion_Skin{"CmdName.Upadate_Fashion_Skin"};
+inline constexpr Event<model::FashionSelect> Fashion_Skin_Select_Item{"CmdName.Fashion_Skin_Select_Item"};
 // An outfit's grade or stars changed; nothing raises them while outfits cannot be graded up.
 inline constexpr Event<> Update_Fashion_Upgrade{"CmdName.Update_Fashion_Upgrade"};
 inline constexpr Event<> Update_Fashion_Star{"CmdName.Update_Fashion_Star"};

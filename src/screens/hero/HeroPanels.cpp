@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "bridge/Global.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -15,9 +15,12 @@
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/HelperLayout.h"
+#include "framework/Log.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
 #include "model/battle/SkillManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
@@ -44,6 +47,12 @@ namespace {
 constexpr int kActiveStones = 3;
 constexpr engine::Color4 kYellow{251, 241, 160, 255};
 constexpr engine::Color4 kRed{215, 6, 1, 255};
+constexpr engine::Color3 kRefusalRed{255, 0, 0};
+constexpr float kUpgradeAreaSide = 80;
+constexpr float kFlaggedNameSize = 25;
+constexpr const char* kSucAnimFile = "ui/hero/hero_skill/skill_upgrade/jinengshengji.ExportJson";
+constexpr float kTitleX = 38;
+constexpr float kTitleGap = 6;
 
 std::shared_ptr<engine::ui::Widget> panelOf(framework::WidgetBase& owner, const char* layout) {
     auto loaded = engine::ui::loadLayout(layout);
@@ -300,41 +309,49 @@ std::shared_ptr<SkillItem> SkillItem::create(const engine::ui::Widget& rowTempla
     row->_icon->setScale(0.85F);
     row->_icon->setPosition(48, 48);
     row->_content->addChildWidget(row->_icon);
-    row->_content->get<engine::ui::Button>("upgrade_btn")->onTap(row.get(), &SkillItem::onUpgrade);
+    auto button = row->_content->get<engine::ui::Button>("upgrade_btn");
+    button->onTap(row.get(), &SkillItem::onUpgrade);
+    // A larger, invisible area around the button that acts as the button.
+    auto area = engine::ui::Widget::create();
+    area->setName("upgrade_area");
+    area->setContentSize({kUpgradeAreaSide, kUpgradeAreaSide});
+    area->setAnchorPoint({0.5F, 0.5F});
+    area->setPosition(button->position());
+    area->setTouchEnabled(true);
+    area->onTap(row.get(), &SkillItem::onUpgrade);
+    row->_content->addChildWidget(area, -1);
     return row;
 }
 
 void SkillItem::setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill) {
-    _heroId = heroBaseId;
+    hero_id = heroBaseId;
     _skillId = skill.getSkillId();
     _level = skill.getSkillLevel();
     setName("skill_item_" + std::to_string(_skillId));
     auto& skills = model::SkillManager::getInstance();
     skills.parseConfig();
-    const auto data = skills.getSkillData(_skillId, std::max(_level, 1), kActiveStones);
-    const auto next = skills.getSkillData(_skillId, _level + 1, kActiveStones);
-    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    skill_data = skills.getSkillData(_skillId, std::max(_level, 1), kActiveStones);
+    next_skill_vo = skills.getSkillData(_skillId, _level + 1, kActiveStones);
+    hero_info = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
     _icon->setSkillId(_skillId);
     _icon->isOpen(_level > 0);
-    _hasData = static_cast<bool>(data);
-    _desc = data ? data->getDesc() : std::string();
-    _content->get<engine::ui::Label>("name_label")->setText(data ? data->getName() : "");
+    _content->get<engine::ui::Label>("name_label")->setText(skill_data ? skill_data->getName() : "");
     _content->get<engine::ui::Label>("real_lev_label")->setText(base::formatText("Lv.%d", _level));
     auto coin = _content->get<engine::ui::Widget>("coin_img");
     auto cost = _content->get<engine::ui::Label>("con_label");
     auto needLev = _content->get<engine::ui::Label>("need_lev_label");
     auto button = _content->get<engine::ui::Button>("upgrade_btn");
-    const int heroLev = hero ? hero->cur_lev : 0;
-    if (next) {
-        if (next->getHeroLev() > heroLev) {
-            needLev->setText(base::formatText("Hero Lv.%d", next->getHeroLev()));
+    const int heroLev = hero_info ? hero_info->cur_lev : 0;
+    if (next_skill_vo) {
+        if (next_skill_vo->getHeroLev() > heroLev) {
+            needLev->setText(base::formatText("Hero Lv.%d", next_skill_vo->getHeroLev()));
             needLev->setVisible(true);
             coin->setVisible(false);
             cost->setVisible(false);
         } else {
             const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
-            cost->setText(std::to_string(static_cast<long long>(next->getUpgradeCostGold())));
-            cost->setTextColor(next->getUpgradeCostGold() > static_cast<double>(gold) ? kRed : kYellow);
+            cost->setText(std::to_string(static_cast<long long>(next_skill_vo->getUpgradeCostGold())));
+            cost->setTextColor(next_skill_vo->getUpgradeCostGold() > static_cast<double>(gold) ? kRed : kYellow);
             cost->setVisible(true);
             coin->setVisible(true);
             needLev->setVisible(false);
@@ -344,23 +361,22 @@ void SkillItem::setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill) 
         coin->setVisible(false);
         needLev->setVisible(false);
     }
-    button->setBright(next && next->getHeroLev() <= heroLev);
+    button->setBright(next_skill_vo && next_skill_vo->getHeroLev() <= heroLev);
 }
 
 void SkillItem::showSkillFlag(int slot) {
-    if (!_flag) {
-        _flag = engine::ui::ImageView::create(base::formatText("hero_skill%d.png", slot));
-        _flag->setPosition(20, 78);
-        _content->addChildWidget(_flag);
-    }
+    if (imgFlag) return;
+    imgFlag = engine::ui::ImageView::create(base::formatText("hero_skill%d.png", slot));
+    imgFlag->setPosition(20, 78);
+    _content->addChildWidget(imgFlag);
+    _content->get<engine::ui::Label>("name_label")->setFontSize(kFlaggedNameSize);
 }
 
 void SkillItem::onUpgrade() {
-    auto& skills = model::SkillManager::getInstance();
-    const auto next = skills.getSkillData(_skillId, _level + 1, kActiveStones);
+    const auto& next = next_skill_vo;
     auto& toast = framework::ToastSink::getInstance();
     auto& assets = model::CharacterManager::getInstance().getAssetData();
-    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(_heroId);
+    const auto* hero = hero_info;
     if (!next) {
         toast.show("Skill Level Maxed Out");
         return;
@@ -374,11 +390,11 @@ void SkillItem::onUpgrade() {
         return;
     }
     if (!hero || next->getHeroLev() > hero->cur_lev) {
-        toast.show(base::formatText("Requires Hero Lv.%d", next->getHeroLev()));
+        framework::Alert::show(base::formatText("Requires Hero Lv.%d", next->getHeroLev()), kRefusalRed);
         return;
     }
     pb::hero_skill_upgrade_req request;
-    request.set_hero_id(_heroId);
+    request.set_hero_id(hero_id);
     request.set_skill_id(_skillId);
     framework::ComSender::getInstance().send(pb::commandOf<pb::hero_skill_upgrade_req>(), request);
 }
@@ -421,6 +437,7 @@ std::shared_ptr<SkillView> SkillView::create() {
     view->list_view->addEventListener(
         {*view, "scroll",
          [raw = view.get()](engine::ui::ScrollView&, engine::ui::ScrollEvent) { raw->onListScroll(); }});
+    view->labSkillTitle = view->_layout->get<engine::ui::Label>("Label_222_Copy0");
     view->showPoints();
     view->_guide.answer("hero_skillitem", view->act_skill_items.front());
     return view;
@@ -432,11 +449,14 @@ void SkillView::open() {
     bus.regist(CmdName::RSP_UPDATE_ROLE_ASSET,
                framework::Notifier::Stays<void>{*this, "points", [this] { showPoints(); }});
     showPoints();
+    framework::Helper::adjustPosX({labSkillTitle, _layout->get<engine::ui::Label>("skill_point_label")}, kTitleX,
+                                  kTitleGap);
     model::guide::finishStep("click_heroskill", {10405});
 }
 
 void SkillView::close() {
     hideTip();
+    disposeSucAnim();
     auto& bus = framework::Notifier::getInstance();
     bus.remove(CmdName::HeroSkillUpgradeSuccess, {this, &SkillView::onUpgraded});
     bus.remove(CmdName::RSP_UPDATE_ROLE_ASSET, framework::Notifier::Stays<void>{*this, "points", [] {}});
@@ -503,102 +523,35 @@ SkillItem* SkillView::getSkillItemById(int skillId) const {
 void SkillView::onUpgraded(const model::HeroSkillUpgradePayload& payload) {
     if (payload.hero_id != hero_id) return;
     setData(hero_id);
+    if (!success_animation) {
+        success_animation = framework::AnimateManager::getInstance().getArmature(kSucAnimFile, "jinengshengji");
+    } else if (success_animation->parent()) {
+        // The effect of an earlier upgrade still plays: the rows show the new levels, and no second effect.
+        framework::cclog("Level Up");
+        return;
+    }
+    auto* row = getSkillItemById(payload.skill_id);
+    if (!row) return;
+    success_animation->setPosition(row->icon().position());
+    row->addChild(success_animation, 1);
+    success_animation->getAnimation().setMovementHandler({this, &SkillView::onSucAnim});
+    success_animation->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
 }
 
-// --- the outfits -----------------------------------------------------------------------------------------------
-
-std::shared_ptr<FashionListView> FashionListView::create() {
-    auto view = std::make_shared<FashionListView>();
-    view->_layout = panelOf(*view, "ui/hero/fashion_list/fashion_list.ExportJson");
-    view->_row = view->_layout->get<engine::ui::Widget>("row_template");
-    view->_list = view->_layout->get<engine::ui::ListView>("fashion_list_view");
-    framework::Notifier::getInstance().regist(CmdName::Upadate_Fashion_Skin, {view.get(), &FashionListView::onWorn});
-    return view;
+void SkillView::onSucAnim(const engine::MovementEvent& event) {
+    if (event.type != engine::MovementEventType::Complete || !success_animation) return;
+    success_animation->getAnimation().stop();
+    success_animation->getAnimation().setMovementHandler({});
+    success_animation->removeFromParent();
 }
 
-void FashionListView::open() {}
-void FashionListView::close() {}
-
-int FashionListView::wornId() const {
-    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(_heroId);
-    if (!hero) return 0;
-    const auto& worn = hero->getFashionCurWearList();
-    auto found = worn.find(_slot);
-    return found == worn.end() ? 0 : found->second.fashionId;
-}
-
-void FashionListView::setData(int heroBaseId, int slot) {
-    _heroId = heroBaseId;
-    _slot = slot;
-    selectIdx_ = wornId();
-}
-
-void FashionListView::refreshData() {
-    _list->removeAllItems();
-    _rows.clear();
-    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(_heroId);
-    if (!hero) return;
-    const auto addRow = [&](const model::HeroInfo::OutfitEntry& entry, bool owned) {
-        auto row = _row->clone();
-        row->setVisible(true);
-        row->setName("fashion_" + std::to_string(entry.fashionId));
-        auto icon = widgets::ItemIcon::create();
-        auto cell = row->get<engine::ui::Widget>("cell");
-        icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
-        icon->setBaseId(entry.mode ? entry.mode->base_id : 0);
-        icon->setItemIconSelect(owned && entry.fashionId == selectIdx_);  // only the row of selectIdx is marked
-        cell->addChildWidget(icon);
-        row->get<engine::ui::Label>("row_name")->setText(entry.mode ? entry.mode->name : "");
-        row->get<engine::ui::Label>("row_info")
-            ->setText(owned ? base::formatText("Grade %d", entry.stars) : std::string("Not owned yet"));
-        auto button = row->get<engine::ui::Button>("wear_btn");
-        button->setTitleText(!owned ? "Find" : entry.fashionId == selectIdx_ ? "Take off" : "Wear");
-        const int id = entry.fashionId;
-        if (owned)
-            button->onTap({*this, "fashion_" + std::to_string(id), [this, id] { onTapRow(id); }});
-        else
-            button->onTap({*this, "find_" + std::to_string(id), [id] {
-                               framework::WindowCtrl::getInstance().open(
-                                   CmdName::FindEqmView, {.find_type = model::ItemHelper::find_type::fashion,
-                                                          .eqm_type = model::ItemHelper::itemType::Normal,
-                                                          .res_baseid = id});
-                           }});
-        _rows.push_back(row);
-        _list->pushBackItem(row);
-    };
-    const auto& owned = hero->getFashionSlotEquipsList();
-    if (auto found = owned.find(_slot); found != owned.end())
-        for (const auto& entry : found->second)
-            addRow(entry, true);
-    if (const auto* others = hero->getUnGetFashionList(_slot))
-        for (const auto& entry : *others)
-            addRow(entry, false);
-    _layout->get<engine::ui::Widget>("lab_empty")->setVisible(_rows.empty());
-}
-
-void FashionListView::onTapRow(int fashionId) {
-    // A tap on the worn outfit takes it off; on another one puts it on.
-    auto item = std::make_shared<model::Item>();
-    item->id = fashionId == selectIdx_ ? 0 : fashionId;
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
-                                                     {this, &FashionListView::onRefused});
-    framework::Notifier::getInstance().dispatchCmd(CmdName::ChangeItemStorage,
-                                                   model::ChangeItemStoragePayload{_heroId, _slot, item});
-}
-
-void FashionListView::onRefused(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
-                                                       {this, &FashionListView::onRefused});
-    pb::hero_eqm_on_rsp reply;
-    if (!reply.ParseFromString(bytes) || reply.ret() == pb::msg_ret::success) return;
-    // A refusal changed nothing: the marks and the choice return to the outfit really worn.
-    selectIdx_ = wornId();
-    refreshData();
-}
-
-void FashionListView::onWorn(const model::FashionSkinPayload& payload) {
-    selectIdx_ = payload.on > 0 ? payload.on : 0;
-    if (_heroId > 0) refreshData();
+void SkillView::disposeSucAnim() {
+    if (!success_animation) return;
+    success_animation->getAnimation().stop();
+    success_animation->getAnimation().setMovementHandler({});
+    success_animation->removeFromParent();
+    success_animation.reset();
+    framework::AnimateManager::getInstance().releaseArmature(kSucAnimFile);
 }
 
 }  // namespace screens

@@ -1,7 +1,6 @@
 #pragma once
-// The side panels of the hero window: the hero card, the star-up panel, the attribute panel, the skill panel, the
-// gear candidate list and the outfit list. Each is made once by the window and kept; the window calls open and
-// close around each showing and gives it its hero.
+// The side panels of the hero window: the hero card, the star-up panel, the attribute panel and the skill panel. Each
+// is made once by the window and kept; the window calls open and close around each showing and gives it its hero.
 
 #include <memory>
 #include <optional>
@@ -10,10 +9,15 @@
 
 #include "engine/ui/ListView.h"
 #include "framework/WidgetBase.h"
+#include "model/battle/SkillVO.h"
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroKeys.h"
 #include "widgets/guide/GuideHooks.h"
 
+namespace engine {
+class Armature;
+struct MovementEvent;
+}  // namespace engine
 namespace engine::ui {
 class ImageView;
 class Label;
@@ -99,23 +103,26 @@ class SkillItem : public engine::ui::Widget {
 public:
     static std::shared_ptr<SkillItem> create(const engine::ui::Widget& rowTemplate);
     void setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill);
+    // The mark of active slot 1, 2 or 3, added once.
     void showSkillFlag(int slot);
     [[nodiscard]] int skillId() const { return _skillId; }
     // The description of the skill at its level (level 1 for a skill not learned); empty without a record.
-    [[nodiscard]] const std::string& skillDesc() const { return _desc; }
-    [[nodiscard]] bool hasSkillData() const { return _hasData; }
+    [[nodiscard]] std::string skillDesc() const { return skill_data ? skill_data->getDesc() : std::string(); }
+    [[nodiscard]] bool hasSkillData() const { return skill_data.has_value(); }
+    [[nodiscard]] const widgets::SkillIcon& icon() const { return *_icon; }
 
 private:
     void onUpgrade();
 
-    int _heroId = 0;
+    int hero_id = 0;
+    const model::HeroInfo* hero_info = nullptr;
     int _skillId = 0;
     int _level = 0;
-    bool _hasData = false;
-    std::string _desc;
+    std::optional<model::SkillData> skill_data;     // at the current level, or level 1 while it is 0
+    std::optional<model::SkillData> next_skill_vo;  // none at the last level
     std::shared_ptr<engine::ui::Widget> _content;
     std::shared_ptr<widgets::SkillIcon> _icon;
-    std::shared_ptr<engine::ui::ImageView> _flag;
+    std::shared_ptr<engine::ui::ImageView> imgFlag;
 };
 
 class SkillView : public framework::WidgetBase {
@@ -127,9 +134,13 @@ public:
     [[nodiscard]] SkillItem* getSkillItemById(int skillId) const;
     [[nodiscard]] SkillTipsView& tips() const { return *tips_view; }
     [[nodiscard]] bool isTipShown() const;
+    [[nodiscard]] const std::shared_ptr<engine::Armature>& successAnimation() const { return success_animation; }
 
 private:
     void onUpgraded(const model::HeroSkillUpgradePayload& payload);
+    // Stops the upgrade effect, takes it off and releases its file.
+    void disposeSucAnim();
+    void onSucAnim(const engine::MovementEvent& event);
     void showPoints();
     void onRowTouch(SkillItem& row, engine::ui::TouchEventType type);
     void onListScroll();
@@ -141,35 +152,10 @@ private:
     std::vector<std::shared_ptr<SkillItem>> act_skill_items;
     std::vector<std::shared_ptr<SkillItem>> pas_skill_items;
     std::shared_ptr<SkillTipsView> tips_view;
+    std::shared_ptr<engine::ui::Label> labSkillTitle;
+    std::shared_ptr<engine::Armature> success_animation;  // made on first use and kept until the panel closes
     float old_pos_y = 0;
     widgets::GuideHooks _guide;
-};
-
-// The outfits of a slot: the hero's owned outfits (a tap wears one, or takes off the one worn) and the ones not
-// owned. The row of the worn outfit is marked; every rebuild marks only that row.
-class FashionListView : public framework::WidgetBase {
-public:
-    static std::shared_ptr<FashionListView> create();
-    void setData(int heroBaseId, int slot);
-    void refreshData();
-    void open() override;
-    void close() override;
-    [[nodiscard]] int selectIdx() const { return selectIdx_; }
-
-private:
-    void onTapRow(int fashionId);
-    void onWorn(const model::FashionSkinPayload& payload);
-    void onRefused(const std::string& bytes);
-    // The outfit that the hero really wears in the slot: 0 for none.
-    [[nodiscard]] int wornId() const;
-
-    int _heroId = 0;
-    int _slot = 100;
-    int selectIdx_ = 0;  // the outfit marked as worn
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::Widget> _row;
-    std::shared_ptr<engine::ui::ListView> _list;
-    std::vector<std::shared_ptr<engine::ui::Widget>> _rows;
 };
 
 }  // namespace screens

@@ -28,6 +28,7 @@
 #include "model/item/ItemManager.h"
 #include "model/team/TeamManager.h"
 #include "screens/hero/EquipListView.h"
+#include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroPanels.h"
 #include "widgets/EquipIcon.h"
 #include "widgets/guide/GuideRenderMgr.h"
@@ -74,25 +75,27 @@ void HeroView::init() {
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < 4; ++row) {
             const int slotType = (column == 0 ? kLeftColumn : kRightColumn)[row];
-            auto slot = widgets::EquipIcon::create(slotType);
+            auto slot = widgets::EquipIcon::create();
+            slot->extInit(slotType);
             slot->setPosition(kColumnX[column], kTopY - static_cast<float>(row) * kRowStep);
-            slot->setClick({*this, "slot_" + std::to_string(slotType),
-                            [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
-                                if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
-                            }});
+            slot->setTouchEvent({*this, "slot_" + std::to_string(slotType),
+                                 [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
+                                     if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
+                                 }});
             gear->addChildWidget(slot);
             eqmSlotTab[slotType] = slot;
         }
     auto outfits = _layout->get<engine::ui::Widget>("panel_fashion");
     for (int row = 0; row < 2; ++row) {
         const int slotType = row == 0 ? type::fashion_skin : type::miracle;
-        auto slot = widgets::EquipIcon::create(slotType);
+        auto slot = widgets::EquipIcon::create();
+        slot->extInit(slotType);
         slot->setPosition(kColumnX[0], kTopY - static_cast<float>(row) * kRowStep);
-        slot->setLocked(slotType == type::miracle);
-        slot->setClick({*this, "fashion_slot_" + std::to_string(slotType),
-                        [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
-                            if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
-                        }});
+        slot->setLock(slotType == type::miracle);
+        slot->setTouchEvent({*this, "fashion_slot_" + std::to_string(slotType),
+                             [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
+                                 if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
+                             }});
         outfits->addChildWidget(slot);
         fashionSlotTab[slotType] = slot;
     }
@@ -410,10 +413,14 @@ void HeroView::findEqm() {
         if (battle && pos > 0)
             if (auto entries = status.find(pos); entries != status.end())
                 if (auto found = entries->second.find(slotType); found != entries->second.end()) state = found->second;
-        slot->showAddBtn(state == model::ItemHelper::exc_eqm_status::add);
-        slot->showUpArrow(state == model::ItemHelper::exc_eqm_status::up);
+        slot->setAddLabelStatus(state == model::ItemHelper::exc_eqm_status::add);
+        if (state == model::ItemHelper::exc_eqm_status::up)
+            slot->setUpImgStatus(true);
+        else if (slot->item() && items.isCanEqmUpgrade(slot->item().get()))
+            slot->setUpImgStatus(true, false);  // the worn piece can be advanced: a hint that takes no taps
+        else
+            slot->setUpImgStatus(false);
     }
-    (void)items;
 }
 
 void HeroView::updateHeroFc() {
@@ -442,7 +449,7 @@ void HeroView::onSlot(widgets::EquipIcon& slot) {
     }
     const bool outfit = slotType >= type::fashion_skin;
     if (!slot.item()) {
-        if (!slot.isShowingMarker()) {
+        if (slot.isNeedShowFindEqm()) {
             if (!outfit)
                 framework::WindowCtrl::getInstance().open(
                     CmdName::FindEqmView,

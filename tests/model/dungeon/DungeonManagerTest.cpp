@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../item/CatalogueFixture.h"
+#include "base/Owner.h"
+#include "framework/Notifier.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/common.pb.h"
+#include "protocol/role.pb.h"
 #include "tables/ziv_drop_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 
@@ -111,6 +117,85 @@ TEST_F(DungeonManagerTest, DropPricesAreAppendedByEveryReading) {
     campaign().parseDropData();
     ASSERT_EQ(campaign().getPayCardPrices().size(), 2u);
     EXPECT_EQ(campaign().getPayCardPrices()[0].price, 10);
+}
+
+TEST_F(DungeonManagerTest, ProgressOpensTheNextStageOfEachDifficultyAndAnswersWhetherAStageCanBeFought) {
+    tbl::ziv_dungeon_data table;
+    for (auto [id, level] : {std::pair{1, 1}, std::pair{2, 20}}) {
+        auto* chapter = table.add_chapter_data_rows();
+        chapter->set_id(id);
+        chapter->set_teamlev(level);
+    }
+    stage(table, 101, 1, 1);
+    stage(table, 102, 1, 1, model::DungeonEnumType::Resource);
+    stage(table, 103, 1, 1);
+    stage(table, 201, 1, 2);
+    stage(table, 101, 2, 1)->set_remaining_number(3);
+    stage(table, 103, 2, 1)->set_remaining_number(3);
+    stage(table, 101, 3, 1)->set_remaining_number(2);
+    writeTable("ziv_dungeon_data.dat", table);
+    model::CharacterManager::getInstance().getTeamData()._lev = 10;
+
+    pb::role_info_rsp snapshot;
+    auto* dungeon = snapshot.mutable_dungeon_info();
+    auto* cleared = dungeon->add_progs_normal();
+    cleared->set_dunid(101);
+    cleared->set_grade(3);
+    auto* fought = dungeon->add_progs_hard();
+    fought->set_dunid(101);
+    fought->set_num(1);
+    dungeon->add_progs_nightmare();  // an empty entry
+    campaign().applySnapshotDungeon(snapshot);
+
+    // The cleared stage and the resource stage after it count as passed: the third Normal stage opens. The Hard
+    // stage that was fought is reachable with one attempt spent; no Hard stage is cleared, so Nightmare stays shut.
+    struct Case {
+        int id;
+        int diff;
+        bool open;
+        int remain;
+        int max;
+    };
+    for (const auto& c : {Case{101, 1, true, model::kUnlimitedTimes, model::kUnlimitedTimes},
+                          Case{103, 1, true, model::kUnlimitedTimes, model::kUnlimitedTimes},
+                          Case{201, 1, false, model::kUnlimitedTimes, model::kUnlimitedTimes}, Case{101, 2, true, 2, 3},
+                          Case{103, 2, false, 3, 3}, Case{101, 3, false, 2, 2}, Case{999, 1, false, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.diff));
+        const auto info = campaign().isCanOpenDungeon(c.id, c.diff);
+        EXPECT_EQ(info.isOpen, c.open);
+        EXPECT_EQ(info.remainTimes, c.remain);
+        EXPECT_EQ(info.maxTimes, c.max);
+        EXPECT_EQ(info.is_unlimit, c.max == model::kUnlimitedTimes);
+        EXPECT_EQ(campaign().getScheduleDungeonData(c.id, c.diff) != nullptr, c.open);
+    }
+
+    // A cleared stage from an attached record opens the next chapter's stage, which the team level still keeps
+    // shut, and tells the guides.
+    std::vector<model::DungeonScheduleChange> changes;
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(
+        CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
+        {listener, "change", [&](const model::DungeonScheduleChange& change) { changes.push_back(change); }});
+    pb::ext_info ext;
+    auto* record = ext.mutable_dungeon_info();
+    record->set_is_filled(1);
+    record->mutable_base()->set_dungeon_id(103);
+    record->mutable_base()->set_dungeon_difficulty(1);
+    record->set_grade(2);
+    record->set_number(1);
+    campaign().applyExtDungeon(ext);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].dungeon_id, 103);
+    EXPECT_EQ(changes[0].stars, 2);
+    EXPECT_EQ(changes[0].remain, model::kUnlimitedTimes - 1);
+    EXPECT_NE(campaign().getScheduleDungeonData(201, 1), nullptr);
+    EXPECT_FALSE(campaign().isCanOpenDungeon(201, 1).isOpen);
+    model::CharacterManager::getInstance().getTeamData()._lev = 20;
+    EXPECT_TRUE(campaign().isCanOpenDungeon(201, 1).isOpen);
+    // A record that is not filled changes nothing.
+    record->set_is_filled(0);
+    campaign().applyExtDungeon(ext);
+    EXPECT_EQ(changes.size(), 1u);
 }
 
 }  // namespace

@@ -127,11 +127,11 @@ TEST_F(ObtainGuide, TheMerchantAndTheCampaignMapAreNeverLockedAndLeadToWindowsSt
 }
 
 TEST_F(ObtainGuide, AStageRowShowsItsChapterDifficultyAndAttemptsAndLocksWithoutARecordOrLevel) {
-    // Nightmare attempts are three a day; one is spent.
+    // Nightmare attempts are ten a day; one is spent.
     auto nightmare = shown<screens::FindEqmItem>({.dungeon_id = 1001, .diff = 2});
     EXPECT_EQ(text(*nightmare, "chapter_name_label"), "Chap. 1: ");
-    EXPECT_EQ(text(*nightmare, "dungeon_name_label"), "Wolfden Crossing");
-    EXPECT_EQ(text(*nightmare, "desc_label"), "Nightmare(2/3)");
+    EXPECT_EQ(text(*nightmare, "dungeon_name_label"), "Broken Gate");
+    EXPECT_EQ(text(*nightmare, "desc_label"), "Nightmare(9/10)");
     EXPECT_TRUE(nightmare->isOpen());
     auto normal = shown<screens::FindEqmItem>({.dungeon_id = 1001, .diff = 1});
     EXPECT_EQ(text(*normal, "desc_label"), "Normal (unlimited)");
