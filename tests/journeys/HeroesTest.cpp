@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
@@ -23,6 +24,7 @@
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/hero/FashionAdditionView.h"
 #include "screens/hero/FashionImgView.h"
 #include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroListView.h"
@@ -373,6 +375,19 @@ TEST(Journey, Heroes) {
     EXPECT_LT(preview->step(), show->size());
     preview->close();
     preview->removeFromParent();
+
+    // The breakdown of the outfit slot's bonus, which the client itself never shows either: both outfits with
+    // their base bonuses, then the slot item's forging, an Orange piece not yet appraised.
+    auto breakdown = screens::FashionAdditionView::create();
+    breakdown->params = model::FashionAdditionParams{.location = 100, .hero_id = kBrann};
+    breakdown->init();
+    breakdown->open();
+    framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(breakdown);
+    player.advance(0.3);
+    EXPECT_EQ(breakdown->rowTexts(), (std::vector<std::string>{"Gilded Bulwark", "HP", "DEF", "Stormwatch Cloak", "HP",
+                                                               "ATK", "锻造加成", "强化等级", "附魔等级", "鉴定"}));
+    player.screenshot("FashionAdditionView");
+    breakdown->removeFromParent();
 
     // The full card: it grows to the screen; a tap once it has grown closes it.
     ASSERT_TRUE(player.tap("img_btn"));

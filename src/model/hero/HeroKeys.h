@@ -54,6 +54,11 @@ struct HeroAdvInfoParams {
 struct FashionUpgradeParams {
     std::shared_ptr<Item> item_data;
 };
+// The outfit bonus breakdown of a hero's slot.
+struct FashionAdditionParams {
+    int location = 0;
+    int hero_id = 0;
+};
 struct FashionViewParams {
     int heroId = 0;
     int slot = 0;

@@ -319,7 +319,7 @@ std::shared_ptr<SkillItem> SkillItem::create(const engine::ui::Widget& rowTempla
     area->setPosition(button->position());
     area->setTouchEnabled(true);
     area->onTap(row.get(), &SkillItem::onUpgrade);
-    row->_content->addChildWidget(area, -1);
+    row->_content->addChildWidget(area);
     return row;
 }
 
