@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

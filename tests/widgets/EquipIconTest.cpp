@@ -6,6 +6,7 @@
 
 #include "IconFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "framework/Notifier.h"
 #include "model/guide/GuideDataProxy.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         IconFixture::SetUp();
         framework::Notifier::getInstance().regist(
-            CmdName::CtrlRoleLeftPanel, {this, "panel", [this](const std::vector<int>& m) { asked.push_back(m); }});
+            CmdName::CtrlRoleLeftPanel, {*this, "panel", [this](const std::vector<int>& m) { asked.push_back(m); }});
     }
     void TearDown() override {
         model::GuideDataProxy::getInstance().nowMainTutroialEventId = 0;

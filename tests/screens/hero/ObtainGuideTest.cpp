@@ -173,10 +173,10 @@ TEST_F(ObtainGuide, TheWindowListsEachKindAndShowsTheLastRowsItem) {
         SCOPED_TRACE(c.title);
         auto view = openGuide(c.params);
         ASSERT_TRUE(view);
-        EXPECT_EQ(view->uiLayer->get<engine::ui::Label>("soul_gem_nam_label")->text(), c.title);
+        EXPECT_EQ(player->find<engine::ui::Label>("soul_gem_nam_label")->text(), c.title);
         EXPECT_EQ(view->rows().size(), c.rows);
         EXPECT_EQ(view->iconBaseId(), c.icon);
-        EXPECT_EQ(view->uiLayer->find("lab_empty")->isVisible(), c.rows == 0);
+        EXPECT_EQ(player->find("lab_empty")->isVisible(), c.rows == 0);
         WindowCtrl::getInstance().close(CmdName::FindEqmView);
         player->advance(0.5);
     }
