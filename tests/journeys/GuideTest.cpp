@@ -29,7 +29,6 @@
 #include "model/item/Item.h"
 #include "model/role/CharacterManager.h"
 #include "screens/bag/BackPackView.h"
-#include "screens/bag/ItemInfoView.h"
 #include "screens/bag/BackpackIcon.h"
 #include "screens/bag/ItemInfoView.h"
 #include "screens/hero/HeroListView.h"
