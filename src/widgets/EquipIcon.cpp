@@ -19,6 +19,7 @@ namespace type = model::ItemHelper::itemType;
 
 constexpr engine::Color4 kLabelColour{251, 241, 160, 255};
 constexpr int kLabelSize = 22;
+constexpr float kLabelWidth = 78;
 constexpr engine::Vec2 kCorner{ItemIcon::icon_width - 14, 14};  // the lower right corner, in the slot
 
 bool isGear(int slot) {
@@ -51,6 +52,7 @@ void EquipIcon::extInit(int itemType) {
     location_label->setAnchorPoint({0.5F, 0.5F});
     location_label->setPosition(ItemIcon::half_width, ItemIcon::half_height);
     addChildWidget(location_label);
+    changeLocLabel(true);
 
     add_btn = engine::ui::Button::create("btn_up_2.png", "btn_down_2.png");
     add_btn->setName("add_btn");
@@ -109,6 +111,9 @@ void EquipIcon::setUpImgStatus(bool show, std::optional<bool> touch) {
 void EquipIcon::changeLocLabel(bool flag) {
     if (!location_label) return;
     location_label->setText(flag ? std::string(model::ItemHelper::getTypeName(location)) : std::string("Inactive"));
+    // A long name keeps its size of type and is drawn narrower, so that it stays inside the slot's frame.
+    const float width = location_label->measuredSize().width;
+    location_label->setScale(width > kLabelWidth ? kLabelWidth / width : 1.0F);
 }
 
 void EquipIcon::setIsBattle(bool flag) {

@@ -338,7 +338,7 @@ TEST(Journey, GuideGearSteps) {
     player.advance(0.5);
     ASSERT_EQ(pointers(*menu), waiting + 1);
     auto* chest = window->slot(5);
-    ASSERT_TRUE(player.tap(player.find("slot_5")));
+    ASSERT_TRUE(player.tap(player.find("slot_5")->find("add_btn")));  // a wearable piece waits in the bag
     ASSERT_TRUE(player.waitFor("equip_row_1002"));
     player.advance(0.3);
     ASSERT_TRUE(player.tap(player.find("equip_row_1002")->find("bg_button")));

@@ -80,7 +80,9 @@ std::shared_ptr<EquipListOneItem> EquipListOneItem::create(const engine::ui::Wid
 }
 
 EquipListOneItem::~EquipListOneItem() {
-    if (recom_effect) framework::AnimateManager::getInstance().releaseArmature(kEffectFile);
+    // At the end of a run the armature cache may be gone already, and the file with it.
+    if (recom_effect && framework::AnimateManager::hasInstance())
+        framework::AnimateManager::getInstance().releaseArmature(kEffectFile);
 }
 
 void EquipListOneItem::setItem(const std::shared_ptr<model::Item>& item, int slot, int heroId) {
@@ -90,6 +92,7 @@ void EquipListOneItem::setItem(const std::shared_ptr<model::Item>& item, int slo
     if (!item || !item->mode) return;
     setName(base::formatText("equip_row_%d", item->id));
     item_icon->setBaseId(item->mode->base_id);
+    item_icon->isShowEqmLv(false);  // the row names the level itself
     auto name = _content->get<engine::ui::Label>("name_label");
     name->setText(item->mode->name);
     name->setTextColor(opaque(IH::getColorByQuality(item->mode->quality).value_or(IH::colors::white)));
@@ -155,7 +158,8 @@ std::shared_ptr<EquipListView> EquipListView::create() {
 }
 
 EquipListView::~EquipListView() {
-    framework::TimerManager::getInstance().removeTimer({this, &EquipListView::onTick});
+    if (framework::TimerManager::hasInstance())
+        framework::TimerManager::getInstance().removeTimer({this, &EquipListView::onTick});
 }
 
 void EquipListView::close() {

@@ -247,10 +247,10 @@ void EquipOnConfirmView::setItemData(int heroId, std::shared_ptr<model::Item> it
          {std::static_pointer_cast<engine::ui::Widget>(widget_left),
           std::static_pointer_cast<engine::ui::Widget>(widget_right),
           std::static_pointer_cast<engine::ui::Widget>(canelBtn), std::static_pointer_cast<engine::ui::Widget>(cfmBtn)})
-        part->setVisible(compare);
+        part->setEnabled(compare);  // neither drawn nor touched: a hidden button would still take taps
     for (const char* label : {"lab_vs", "lab_worn", "lab_new"})
         _layout->get<engine::ui::Widget>(label)->setVisible(compare);
-    widget_middle->setVisible(!compare);
+    widget_middle->setEnabled(!compare);
     if (compare) {
         widget_left->setItemData(worn);
         widget_right->setItemData(itemData, worn);
@@ -259,8 +259,8 @@ void EquipOnConfirmView::setItemData(int heroId, std::shared_ptr<model::Item> it
         // The detail panel decides its buttons by the item; here they are always the two of the confirmation.
         widget_middle->sell_btn->setVisible(true);
         widget_middle->apply_btn->setVisible(true);
-        widget_middle->btn_getbetter->setVisible(false);
-        widget_middle->btn_upgrade->setVisible(false);
+        widget_middle->btn_getbetter->setEnabled(false);
+        widget_middle->btn_upgrade->setEnabled(false);
         widget_middle->sell_btn->setTitleText("Cancel");
         widget_middle->apply_btn->setTitleText("Equip");
     }

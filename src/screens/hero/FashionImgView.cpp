@@ -46,7 +46,8 @@ std::shared_ptr<FashionImgView> FashionImgView::create(const Params& params) {
 }
 
 FashionImgView::~FashionImgView() {
-    release();
+    // At the end of a run the effect and armature caches may be gone already, and the model's file with them.
+    if (framework::EffectManager::hasInstance() && framework::AnimateManager::hasInstance()) release();
 }
 
 void FashionImgView::close() {

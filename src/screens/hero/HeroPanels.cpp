@@ -50,6 +50,7 @@ constexpr engine::Color4 kRed{215, 6, 1, 255};
 constexpr engine::Color3 kRefusalRed{255, 0, 0};
 constexpr float kUpgradeAreaSide = 80;
 constexpr float kFlaggedNameSize = 25;
+constexpr float kNameWidth = 132;
 constexpr const char* kSucAnimFile = "ui/hero/hero_skill/skill_upgrade/jinengshengji.ExportJson";
 constexpr float kTitleX = 38;
 constexpr float kTitleGap = 6;
@@ -304,6 +305,7 @@ std::shared_ptr<SkillItem> SkillItem::create(const engine::ui::Widget& rowTempla
     row->setContentSize(rowTemplate.contentSize());
     row->_content = rowTemplate.clone();
     row->_content->setVisible(true);
+    row->_content->setTouchEnabled(false);  // the row itself takes the press that shows the tip
     row->addChildWidget(row->_content);
     row->_icon = widgets::SkillIcon::create();
     row->_icon->setScale(0.85F);
@@ -320,6 +322,7 @@ std::shared_ptr<SkillItem> SkillItem::create(const engine::ui::Widget& rowTempla
     area->setTouchEnabled(true);
     area->onTap(row.get(), &SkillItem::onUpgrade);
     row->_content->addChildWidget(area);
+    area->setLocalZOrder(button->localZOrder() - 1);  // under the button, which takes its own taps
     return row;
 }
 
@@ -335,7 +338,11 @@ void SkillItem::setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill) 
     hero_info = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
     _icon->setSkillId(_skillId);
     _icon->isOpen(_level > 0);
-    _content->get<engine::ui::Label>("name_label")->setText(skill_data ? skill_data->getName() : "");
+    auto name = _content->get<engine::ui::Label>("name_label");
+    name->setText(skill_data ? skill_data->getName() : "");
+    // A long name keeps its size of type and is drawn narrower, clear of the upgrade button.
+    const float width = name->measuredSize().width;
+    name->setScale(width > kNameWidth ? kNameWidth / width : 1.0F);
     _content->get<engine::ui::Label>("real_lev_label")->setText(base::formatText("Lv.%d", _level));
     auto coin = _content->get<engine::ui::Widget>("coin_img");
     auto cost = _content->get<engine::ui::Label>("con_label");
@@ -505,8 +512,8 @@ void SkillView::setData(int heroBaseId) {
     const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
     if (!hero) return;
     for (std::size_t i = 0; i < act_skill_items.size() && i < hero->default_skills.size(); ++i) {
+        act_skill_items[i]->showSkillFlag(static_cast<int>(i) + 1);  // first: the mark enlarges the name
         act_skill_items[i]->setSkillInfo(heroBaseId, hero->default_skills[i]);
-        act_skill_items[i]->showSkillFlag(static_cast<int>(i) + 1);
     }
     for (std::size_t i = 0; i < pas_skill_items.size() && i < hero->pas_skills.size(); ++i)
         pas_skill_items[i]->setSkillInfo(heroBaseId, hero->pas_skills[i]);

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TouchGroup.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
@@ -64,7 +65,10 @@ protected:
         auto row = Row::create();
         row->setData(info);
         row->setPosition(200, 200);
-        framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(row);
+        // A row is a widget of its own: a touch group over the screen takes its taps.
+        auto group = engine::ui::TouchGroup::create();
+        group->addWidget(row);
+        framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(group);
         player->step();
         return row;
     }
@@ -80,6 +84,8 @@ protected:
 };
 
 TEST_F(ObtainGuide, AFeatureRowNamesItsSourceAsEachGuideDoesAndALockedOneRefusesWithItsText) {
+    // At team level 1 none of these features is open yet.
+    model::CharacterManager::getInstance().getTeamData()._lev = 1;
     struct Case {
         int source;
         const char* gearName;
@@ -99,14 +105,13 @@ TEST_F(ObtainGuide, AFeatureRowNamesItsSourceAsEachGuideDoesAndALockedOneRefuses
         auto soul = shown<screens::FindSoulGemItem>({.dungeon_id = c.source});
         EXPECT_EQ(text(*soul, "chapter_name_label"), c.soulChapter);
         EXPECT_EQ(text(*soul, "dungeon_name_label"), c.soulName);
-        // A fresh role has none of these features open.
+        soul->removeFromParent();  // it stands over the gear row
         EXPECT_FALSE(gear->isOpen());
         EXPECT_EQ(text(*gear, "dungeon_status_label"), "Locked");
         ASSERT_TRUE(tapRow(gear));
         EXPECT_TRUE(player->waitFor(c.refusal));
         EXPECT_FALSE(WindowCtrl::getInstance().hasOpeningWinByName("Arena_View"));
         gear->removeFromParent();
-        soul->removeFromParent();
         player->advance(3);
     }
 }
