@@ -30,6 +30,7 @@
 #include "screens/hero/FashionImgView.h"
 #include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroListView.h"
+#include "screens/hero/HeroUpgradePreview.h"
 #include "screens/hero/HeroView.h"
 #include "screens/town/MainUI.h"
 #include "standin/server/Controls.h"
@@ -184,15 +185,18 @@ TEST(Journey, Heroes) {
         "the guide closed"));
 
     // The star-up preview, which the client itself never opens: Sera now and at five stars.
-    framework::WindowCtrl::getInstance().open(CmdName::HeroUpgradePreview, kSera);
-    ASSERT_TRUE(player.waitFor("Star-up Preview"));
-    player.advance(0.5);
-    EXPECT_TRUE(player.shows(std::to_string(power(kSera))));
-    player.screenshot("HeroUpgradePreview");
-    ASSERT_TRUE(player.tap("btn_close"));
-    ASSERT_TRUE(player.waitFor(
-        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::HeroUpgradePreview.name); },
-        "the preview closed"));
+    {
+        auto preview = std::make_shared<screens::HeroUpgradePreview>();
+        preview->params = kSera;
+        preview->init();
+        preview->open();
+        framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(preview);
+        ASSERT_TRUE(player.waitFor("Star-up Preview"));
+        player.advance(0.5);
+        EXPECT_TRUE(player.shows(std::to_string(power(kSera))));
+        player.screenshot("HeroUpgradePreview");
+        preview->removeFromParent();
+    }
 
     // A successful one: Brann's fourth star, with 100 of the 80 stones it takes.
     ASSERT_TRUE(player.tap("btn_next"));

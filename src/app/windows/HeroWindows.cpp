@@ -9,7 +9,6 @@
 #include "screens/hero/HeroAdvInfoView.h"
 #include "screens/hero/HeroFullCardAnimPanel.h"
 #include "screens/hero/HeroListView.h"
-#include "screens/hero/HeroUpgradePreview.h"
 #include "screens/hero/HeroView.h"
 
 namespace app::windows {
@@ -24,7 +23,6 @@ void addHeroWindows(framework::WindowRegistry& rows) {
     rows.add<screens::HeroAdvInfoView>(CmdName::HeroAdvInfoView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::FindEqmView>(CmdName::FindEqmView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::FindSoulGemView>(CmdName::FindSoulGemView, ContainerType::right, WinType::second_unfull);
-    rows.add<screens::HeroUpgradePreview>(CmdName::HeroUpgradePreview, ContainerType::right, WinType::second_unfull);
     rows.add<screens::FashionUpgradePanel>(CmdName::FashionUpgradePanel, ContainerType::right, WinType::second_unfull);
     rows.add<screens::EquipOnConfirmView>(CmdName::EqmOnConfirmView, ContainerType::right, WinType::second_unfull);
     rows.add<screens::GetSkillPointView>(CmdName::GetSkillPointView, ContainerType::right, WinType::second_unfull);

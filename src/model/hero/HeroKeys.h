@@ -99,8 +99,6 @@ inline constexpr framework::WindowKey<model::ChangeItemStoragePayload> EqmOnConf
 inline constexpr framework::WindowKey<model::HeroAdvInfoParams> HeroAdvInfoView{"HeroAdvInfoView"};
 // Where a hero's soul stones are earned: its base id.
 inline constexpr framework::WindowKey<int> FindSoulGemView{"FindSoulGemView"};
-// The star-up preview of a hero (its base id); nothing in the client opens it.
-inline constexpr framework::WindowKey<int> HeroUpgradePreview{"HeroUpgradePreview"};
 // The grade-up of an outfit; nothing in the client opens it.
 inline constexpr framework::WindowKey<model::FashionUpgradeParams> FashionUpgradePanel{"FashionUpgradePanel"};
 // The full card of a hero: its base id.

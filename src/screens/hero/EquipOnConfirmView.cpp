@@ -115,6 +115,7 @@ void EqmOnCfmItem::changeContent() {
     // The slot's upgrades stay with the slot: the candidate is shown with those of the piece it replaces.
     const model::Item& s = cur_item ? *cur_item : *itemData;
     _icon->setBaseId(m.base_id);
+    _icon->isShowEqmLv(false);  // the card has a level row
     name_label->setText(m.name);
     name_label->setTextColor(opaque(IH::getColorByQuality(m.quality).value_or(IH::colors::white)));
     std::size_t next = 0;
