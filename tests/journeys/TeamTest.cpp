@@ -230,6 +230,7 @@ TEST(Journey, Team) {
         auto heads = picker();
         ASSERT_TRUE(heads->markedCell());
         EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
+        EXPECT_EQ(heads->cellOf(kWanderer)->headIcon()->res_name, "face_10000_m.png");  // Aldric's own head
         EXPECT_EQ(heads->grid().getAllItem().size(), 6U);
         player.screenshot("ChangeHeadView");
         // A refused change: its text, and the mark back on the head the role keeps.
@@ -410,6 +411,16 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     EXPECT_TRUE(player.waitFor([&] { return accepted.size() == 2; }, "the attack team saved", 1));
     EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Guild_atk));
     closeTeamWindow(player);
+
+    // The warden is a woman: the Wanderer's head is the female one, in the summary and in the avatar picker.
+    openKind(player, {.tabar_idx = screens::TeamView::kInfoTab});
+    auto head = player.find<widgets::HeadIcon>("team_head");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->res_name, "face_10000_f.png");
+    ASSERT_TRUE(player.tap(head->iconBg));
+    ASSERT_TRUE(player.waitFor([] { return picker() && picker()->parent(); }, "the avatar picker", 2));
+    EXPECT_EQ(picker()->cellOf(kWanderer)->headIcon()->res_name, "face_10000_f.png");
+    EXPECT_EQ(picker()->markedCell(), picker()->cellOf(kWanderer));
 }
 
 }  // namespace
