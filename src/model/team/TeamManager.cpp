@@ -261,6 +261,24 @@ void TeamManager::onNewHero(int heroId) {
     framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_ADD_HERO, std::vector<int>{heroId});
 }
 
+void TeamManager::_pushHeroData(const std::vector<TeamHeroVO>& entries) {
+    std::vector<int> ids;
+    for (const auto& given : entries) {
+        ids.push_back(given.heroId);
+        for (TeamType type : kAllTeamTypes) {
+            if (!_isHeroInitArr[type] || getHeroData(given.heroId, type)) continue;
+            // Each kind keeps an entry of its own: slots and states differ from formation to formation.
+            auto entry = TeamHeroVO::create();
+            entry->heroId = given.heroId;
+            entry->rawData =
+                given.rawData ? given.rawData : HeroManager::getInstance().getHeroInfoByBaseId(given.heroId);
+            entry->enabled = given.enabled;
+            _teamHeroDataList[type].push_back(std::move(entry));
+        }
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_ADD_HERO, ids);
+}
+
 // The Sky Altar and the guild war keep their heroes' hit points; until the player has met either, no hero has a
 // record there and every mark stays as it is.
 void TeamManager::refreshFallenMarks(TeamType teamType) {

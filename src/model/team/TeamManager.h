@@ -81,6 +81,9 @@ public:
     void applyExtTeam(const pb::ext_info& ext);
     // After a role transformation the normal formation is asked for again.
     void applyTransformTeam(const pb::role_transform_info_rsp& transform);
+    // Gives these heroes an entry in every built hero list that lacks one, and raises TEAM_ADD_HERO with their
+    // ids. Nothing calls it: a newly owned hero comes one at a time through the hero list's push.
+    void _pushHeroData(const std::vector<TeamHeroVO>& entries);
 
     // --- queries ------------------------------------------------------------------------------------------------
 

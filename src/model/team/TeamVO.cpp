@@ -4,17 +4,15 @@
 
 namespace model {
 
+const std::map<int, std::vector<int>> TeamBattleHeroData::_standPosWithIndexDict{
+    {1, {5, 6}},  // Front
+    {2, {3, 4}},  // Middle
+    {3, {1, 2}},  // Back
+};
+
 std::vector<int> TeamBattleHeroData::standSlots(int limitStand) {
-    switch (limitStand) {
-        case 1:  // Front
-            return {5, 6};
-        case 2:  // Middle
-            return {3, 4};
-        case 3:  // Back
-            return {1, 2};
-        default:
-            return {};
-    }
+    const auto found = _standPosWithIndexDict.find(limitStand);
+    return found == _standPosWithIndexDict.end() ? std::vector<int>{} : found->second;
 }
 
 std::optional<int> TeamBattleHeroData::addHero(TeamHeroVO& vo) {

@@ -114,6 +114,8 @@ public:
     std::map<int, int>& getForCombatHeroDict() { return _forCombatHeroDict; }
     // A line's two slots in the order the automatic placement tries them; none for Unlimit.
     [[nodiscard]] static std::vector<int> standSlots(int limitStand);
+    // Line (limitStand of ItemHelper) to its two slots: Front 5, 6; Middle 3, 4; Back 1, 2.
+    static const std::map<int, std::vector<int>> _standPosWithIndexDict;
 
 private:
     std::map<int, int> _forCombatHeroDict;

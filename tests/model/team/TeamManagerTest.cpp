@@ -218,6 +218,24 @@ TEST_F(TeamManagerTest, HeroesOwnedLaterGetEntriesInEveryFormation) {
         EXPECT_NE(team().getHeroData(kSera, type), nullptr) << static_cast<int>(type);
 }
 
+TEST_F(TeamManagerTest, PushedHeroesGetAnEntryOfTheirOwnInEveryFormation) {
+    own({kLead, kBrann, kLyra, kOrin, kSera});
+    std::vector<int> announced;
+    framework::Notifier::getInstance().regist(CmdName::TEAM_ADD_HERO,
+                                              {owner, "pushed", [&](const std::vector<int>& ids) { announced = ids; }});
+    // Sera already has entries; the pushed one for hero 10099 is made anew in each formation.
+    team()._pushHeroData({TeamHeroVO{.heroId = kSera}, TeamHeroVO{.heroId = 10099}});
+    EXPECT_EQ(announced, (std::vector<int>{kSera, 10099}));
+    auto* normal = team().getHeroData(10099, TeamType::Normal);
+    auto* arena = team().getHeroData(10099, TeamType::Arena_atk);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_NE(normal, arena);
+    normal->pos = 3;
+    EXPECT_EQ(arena->pos, 0);
+    EXPECT_EQ(team().getHeroList(0, TeamType::Normal).size(), 6u) << "Sera is not listed twice";
+}
+
 // --- team skills ------------------------------------------------------------------------------------------------
 
 TEST_F(TeamManagerTest, AssistTiersOpenStandbySlotsInEveryFormation) {
