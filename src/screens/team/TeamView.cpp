@@ -32,6 +32,7 @@
 #include "screens/team/TeamBattleHeroIcon.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamMultiListView.h"
+#include "screens/team/TeamRoleSummary.h"
 #include "screens/team/TeamStandbyHeroIcon.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/help/HelpKeys.h"
@@ -518,32 +519,12 @@ void TeamView::refreshInfo() {
         _waitingRoleInfo = true;
         framework::Notifier::getInstance().regist(CmdName::RSP_GET_ROLE_INFO, {this, &TeamView::onRoleInfo});
     }
-    const auto& base = team().getBaseData();
-    _infoPanel->get<engine::ui::Label>("label_team_level")->setText(base::formatText("Lv.%d", base.level));
-    _infoPanel->get<engine::ui::Label>("label_id_team_fight")
-        ->setText(base::formatText("%d", team().getBattleData(_teamType).getFightCapacity()));
-    _infoPanel->get<engine::ui::Label>("label_account_id")
-        ->setText(base::formatText("%d", static_cast<int>(role.getLoginData().getAcctId())));
-    refreshGuildLine();
-    // The experience towards the next level. With no next level the amount needed is the experience held, so
-    // the bar is full, or at its least when nothing is held.
-    const auto* next = team().getUpgradeData(base.level + 1);
-    const int need = next ? next->upgradeExp : base.exp;
-    _infoPanel->get<engine::ui::Label>("label_team_exp")->setText(base::formatText("%d/%d", base.exp, need));
-    const double percent = need > 0 ? static_cast<double>(base.exp) * 100 / need : 0;
-    _infoPanel->get<engine::ui::LoadingBar>("progress_team_exp")
-        ->setPercent(static_cast<float>(std::clamp(percent, 1.0, 100.0)));
+    TeamRoleSummary::showTeam(*_infoPanel, _teamType);
     refreshHead();
 }
 
 void TeamView::refreshGuildLine() {
-    const auto& guild = model::CharacterManager::getInstance().getGuildData();
-    auto name = _infoPanel->get<engine::ui::Label>("guild_name_label");
-    auto quit = _infoPanel->get<engine::ui::Button>("quit_guild_btn");
-    const bool member = guild.getId() != 0;
-    name->setText(member ? guild.getName() : "None");
-    quit->setVisible(member);
-    quit->setTouchEnabled(member);
+    TeamRoleSummary::showGuild(*_infoPanel);
 }
 
 void TeamView::refreshHead() {
@@ -571,20 +552,7 @@ void TeamView::onNoticeTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEv
 }
 
 void TeamView::onQuitGuild() {
-    const auto& guild = model::CharacterManager::getInstance().getGuildData();
-    auto& windows = framework::WindowCtrl::getInstance();
-    if (guild.getPost() == model::ClazzType::Master && guild.getCurrNum() > 1) {
-        windows.open(CmdName::Comm_MsgBox, {.txt = std::string(model::OrganizTips::ExitForbidMaster)});
-    } else if (guild.getPost() == model::ClazzType::Master) {
-        windows.open(
-            CmdName::Comm_MsgBox,
-            {.txt = std::string(model::OrganizTips::ExitOrganizMaster),
-             .okFunc = {*this, "disband", [] { model::GuildNetTask::getInstance().requestDestoryOrganiz(); }}});
-    } else {
-        windows.open(CmdName::Comm_MsgBox,
-                     {.txt = std::string(model::OrganizTips::ExitOrganiz),
-                      .okFunc = {*this, "leave", [] { model::GuildNetTask::getInstance().requestExitOrganiz(); }}});
-    }
+    TeamRoleSummary::askLeaveGuild(*this);
 }
 
 // Both confirm buttons act when the touch goes down, as the formation window always has.

@@ -34,6 +34,7 @@
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamMultiListView.h"
 #include "screens/team/TeamPlacing.h"
+#include "screens/team/TeamRoleSummary.h"
 #include "screens/team/older/SlotTile.h"
 #include "screens/team/older/TeamSkillIcon.h"
 #include "screens/team/older/TeamSkillIconAll.h"
@@ -424,29 +425,12 @@ std::vector<int> TeamView::gridHeroIds() const {
 void TeamView::refreshInfo() {
     auto& role = model::CharacterManager::getInstance();
     _layout->get<engine::ui::Label>("label_account_name")->setText(role.getBaseData().getName());
-    const auto& base = team().getBaseData();
-    _layout->get<engine::ui::Label>("label_team_level")->setText(base::formatText("Lv.%d", base.level));
-    _layout->get<engine::ui::Label>("label_id_team_fight")
-        ->setText(base::formatText("%d", team().getBattleData(_teamType).getFightCapacity()));
-    _layout->get<engine::ui::Label>("label_account_id")
-        ->setText(base::formatText("%d", static_cast<int>(role.getLoginData().getAcctId())));
-    const auto* next = team().getUpgradeData(base.level + 1);
-    const int need = next ? next->upgradeExp : base.exp;
-    _layout->get<engine::ui::Label>("label_team_exp")->setText(base::formatText("%d/%d", base.exp, need));
-    const double percent = need > 0 ? static_cast<double>(base.exp) * 100 / need : 100;
-    _layout->get<engine::ui::LoadingBar>("progress_team_exp")
-        ->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
-    refreshGuildLine();
+    TeamRoleSummary::showTeam(*_layout, _teamType);
     onHeadChanged(0);
 }
 
 void TeamView::refreshGuildLine() {
-    const auto& guild = model::CharacterManager::getInstance().getGuildData();
-    const bool member = guild.getId() != 0;
-    _layout->get<engine::ui::Label>("guild_name_label")->setText(member ? guild.getName() : "None");
-    auto quit = _layout->get<engine::ui::Button>("quit_guild_btn");
-    quit->setVisible(member);
-    quit->setTouchEnabled(member);
+    TeamRoleSummary::showGuild(*_layout);
 }
 
 void TeamView::refreshIntroHeads() {
@@ -657,21 +641,7 @@ void TeamView::onNoticeTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEv
 }
 
 void TeamView::onQuitGuild(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
-    if (type != engine::ui::TouchEventType::Began) return;
-    const auto& guild = model::CharacterManager::getInstance().getGuildData();
-    auto& windows = framework::WindowCtrl::getInstance();
-    if (guild.getPost() == model::ClazzType::Master && guild.getCurrNum() > 1) {
-        windows.open(CmdName::Comm_MsgBox, {.txt = std::string(model::OrganizTips::ExitForbidMaster)});
-    } else if (guild.getPost() == model::ClazzType::Master) {
-        windows.open(
-            CmdName::Comm_MsgBox,
-            {.txt = std::string(model::OrganizTips::ExitOrganizMaster),
-             .okFunc = {*this, "disband", [] { model::GuildNetTask::getInstance().requestDestoryOrganiz(); }}});
-    } else {
-        windows.open(CmdName::Comm_MsgBox,
-                     {.txt = std::string(model::OrganizTips::ExitOrganiz),
-                      .okFunc = {*this, "leave", [] { model::GuildNetTask::getInstance().requestExitOrganiz(); }}});
-    }
+    if (type == engine::ui::TouchEventType::Began) TeamRoleSummary::askLeaveGuild(*this);
 }
 
 }  // namespace screens::older
