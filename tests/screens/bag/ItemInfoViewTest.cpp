@@ -247,3 +247,30 @@ TEST_F(ItemInfoViewTest, TheWornGearPanelChangesForgesAndLeadsToBetterGearForIts
 }
 
 }  // namespace
+
+namespace {
+
+// The panel of a window that the run keeps until its end, when the event bus may already be gone: its guide
+// listener falls silent with it and asks nothing of the bus on the way out.
+TEST_F(ItemInfoViewTest, APanelLeftOnTheScreenAtTheRunsEndGoesQuietly) {
+    pb::item_info sword;
+    sword.set_id(9);
+    sword.set_base_id(11043);
+    sword.set_quantity(1);
+    sword.mutable_eqm_info()->set_enchant_lev(6);
+    auto worn = ItemInfoView::create(1);
+    worn->setItemData(model::ItemManager::getInstance().addEqmItem(10000, sword));
+    auto shown = engine::Scene::create();
+    auto layer = engine::ui::TouchGroup::create();
+    layer->addWidget(worn);
+    shown->addChild(layer);
+    engine::Director::getInstance().replaceScene(shown);
+    step();
+    worn.reset();
+    layer.reset();
+    shown.reset();
+    // Newest first: the bus goes before the director, whose scene still holds the panel.
+    EXPECT_NO_THROW(run.clear());
+}
+
+}  // namespace
