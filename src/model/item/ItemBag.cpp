@@ -134,9 +134,16 @@ void ItemManager::sortBag() {
     });
 }
 
+bool ItemManager::hasItemRow(int baseId) {
+    if (getItemModelByBaseId(baseId)) return true;
+    // An id that the item table lacks could never be shown or used.
+    framework::cclog("no item row for %d, not added", baseId);
+    return false;
+}
+
 void ItemManager::initBackPackData(const ItemInfos& items) {
     for (const auto& info : items)
-        addBagItem(info, false);
+        if (hasItemRow(info.base_id())) addBagItem(info, false);
     sortBag();
     bus().dispatchCmd(CmdName::BACKPACK_INIT);
 }
@@ -151,12 +158,7 @@ bool ItemManager::isVirtualItem(int baseId) {
 void ItemManager::addMultiItem(const ItemInfos& items) {
     std::map<int, ItemPtr> added;
     for (const auto& info : items) {
-        if (isVirtualItem(info.base_id())) continue;
-        if (!getItemModelByBaseId(info.base_id())) {
-            // An id that the item table lacks could never be shown or used.
-            framework::cclog("no item row for %d, not added", info.base_id());
-            continue;
-        }
+        if (isVirtualItem(info.base_id()) || !hasItemRow(info.base_id())) continue;
         added[info.id()] = addBagItem(info, true);
     }
     sortBag();
@@ -168,7 +170,8 @@ void ItemManager::addSingleItem(int id, int baseId, int quantity) {
     info.set_id(id);
     info.set_base_id(baseId);
     info.set_quantity(quantity);
-    std::map<int, ItemPtr> added{{id, addBagItem(info, true)}};
+    std::map<int, ItemPtr> added;
+    if (hasItemRow(baseId)) added[id] = addBagItem(info, true);
     sortBag();
     bus().dispatchCmd(CmdName::BACKPACK_ADD, added);
 }

@@ -332,6 +332,8 @@ private:
     void readOnce();
     void readEqmOnce();
     ItemPtr addBagItem(const pb::item_info& info, bool notify);
+    // Whether the item table has a row for the base id; an addition without one is logged and dropped.
+    bool hasItemRow(int baseId);
     void delItem(int id);
     void sortBag();
     int heroOfSoulStone(int baseId);

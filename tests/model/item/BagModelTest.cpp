@@ -33,7 +33,13 @@ TEST_F(BagModel, TheOrderGoesByBandThenBaseIdAndTheTabsByRange) {
 }
 
 TEST_F(BagModel, AddingRaisesAHeldStackAndAnnouncesOnlyNewGear) {
-    items().initBackPackData(infos({info(1, 40001, 2), info(2, 20001, 1)}));
+    // A base id that the item table lacks is dropped on every road in.
+    items().initBackPackData(infos({info(1, 40001, 2), info(2, 20001, 1), info(4, 99999, 1)}));
+    EXPECT_FALSE(items().isItemInBag(4));
+    items().addSingleItem(5, 99999, 1);
+    EXPECT_FALSE(items().isItemInBag(5));
+    EXPECT_EQ(items().getBagOrder().size(), 2u);
+    adds.clear();
     items().addMultiItem(infos({info(1, 40001, 3), info(2, 20001, 0), info(3, 20002, 1), info(0, 90001, 500)}));
     EXPECT_EQ(items().getItemById(1)->quantity, 5);  // a delta, not a total
     EXPECT_EQ(items().getQuantityByBaseId(40001), 5);
