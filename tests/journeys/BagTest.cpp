@@ -244,6 +244,12 @@ TEST(Journey, Bag) {
     player.screenshot("BACKPACK_VIEW_expired_pack");
     player.advance(1.5);
 
+    // A pack with a price shows it in its currency, and its long description on as many lines as it takes.
+    ASSERT_TRUE(tapItem(player, 50104));
+    player.advance(0.2);
+    EXPECT_TRUE(player.shows("50 Diamond"));
+    player.screenshot("BACKPACK_VIEW_priced_pack");
+
     // A shard advances the weapon that the leading hero wears: shards and gold go, the piece becomes the next.
     ASSERT_TRUE(tapTab(player, 5));
     player.advance(0.3);

@@ -36,6 +36,8 @@ constexpr float kLabelBelow = 700;
 constexpr float kLabelAbove = 1200;
 constexpr engine::Vec2 kNumAt{42, -45};
 constexpr engine::Vec2 kTopLabelAt{42, 20};
+constexpr float kBadgeMaxWidth = 86;  // a state word's widest, inside its cell and the grid
+constexpr int kSelectZ = 2;           // the borders' layer, drawn after them
 constexpr float kTabPadding = 15;
 constexpr float kTabScale = 0.8F;
 constexpr int kBatchCapacity = 100;
@@ -285,6 +287,9 @@ void BackPackView::showNumLabel() {
             if (state.text.empty()) continue;
             auto badge = poolLabel(gift_label_arr, gifts);
             badge->setText(std::string(state.text));
+            // A long state word is narrowed to its cell, so that the grid's edge does not cut it.
+            const float width = badge->contentSize().width;
+            badge->setScale(width > kBadgeMaxWidth ? kBadgeMaxWidth / width : 1.0F);
             badge->setTextColor(engine::Color4(state.colour));
             badge->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
         } else if (model::ItemManager::isEqm(item->mode->item_type) ||
@@ -343,7 +348,8 @@ void BackPackView::tapGridAt(engine::Vec2 world) {
     if (!item_info_view->parent()) _layout->get<engine::ui::Widget>("p_info")->addChildWidget(item_info_view);
     item_info_view->setItemData(icon->getItemData());
     _select->removeFromParent();
-    _iconLayer->addChild(_select, 5);
+    // Above the borders and below the labels, so that the frame never hides a count or a state word.
+    _iconLayer->addChild(_select, kSelectZ);
     _select->setPosition(icon->getRealPos());
     const auto& item = icon->getItemData();
     if (item && item->mode && item->mode->base_id == kGuideItemId &&

@@ -29,6 +29,7 @@
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
+#include "model/shop/MoneyType.h"
 #include "model/shop/ShopKeys.h"
 #include "screens/bag/AttrLabel.h"
 #include "widgets/ItemIcon.h"
@@ -42,7 +43,8 @@ constexpr float kDescHeight = 105;
 constexpr float kDescFont = 20;
 constexpr float kContentsFont = 22;
 constexpr float kContentsLine = 32;
-constexpr float kGiftDescHeight = 84;
+constexpr float kGiftDescMaxHeight = 400;  // room to measure a pack's description in
+constexpr float kRowPad = 4;               // below a row's text
 constexpr int kGemRows = 3;
 constexpr const char* kGlowFile = "ui/effects_ui/zhuangbeishengji/zhuangbeishengji.ExportJson";
 constexpr const char* kGlowName = "zhuangbeishengji";
@@ -66,10 +68,6 @@ std::string dateText(std::int64_t time) {
     char text[64];
     std::strftime(text, sizeof text, "%Y Year %m Month %d Day", &parts);
     return text;
-}
-
-std::string currencyName(int currency) {
-    return currency == 2 ? "Diamonds" : "Gold";
 }
 
 std::shared_ptr<engine::ui::Label> wrapLabel(float size, float width, float height) {
@@ -138,14 +136,12 @@ void ItemInfoView::build(int mode) {
     desc_box->setContentSize({kDescWidth, kDescHeight});
     desc_label = wrapLabel(kDescFont, kDescWidth, kDescHeight);
     desc_box->addChild(desc_label);
-    // A pack's description fills a row of its own, wrapped over up to three lines.
+    // A pack's description fills a row of its own, wrapped over as many lines as it takes.
     auto look = gift_desc_row->flag_name_label->look();
     look.wrap = true;
     look.vAlign = engine::ui::VAlign::Top;
     look.color = engine::Color4(IH::colors::yellow);
     gift_desc_row->flag_name_label->setLook(look);
-    gift_desc_row->flag_name_label->setTextAreaSize({kDescWidth - 10, kGiftDescHeight});
-    gift_desc_row->setContentSize({AttrLabel::kWidth, kGiftDescHeight + 4});
     contents_box = engine::ui::Layout::create();
     contents_label = wrapLabel(kContentsFont, kDescWidth, kDescHeight);
     contents_box->addChild(contents_label);
@@ -231,10 +227,16 @@ void ItemInfoView::renderGift() {
         push(vip_row);
     }
     if (m.gain_cost.value_or(0) > 0) {
-        cost_row->setData("Cost:  ", numberText(*m.gain_cost) + currencyName(m.gain_currency.value_or(1)));
+        cost_row->setData("Cost:  ", numberText(*m.gain_cost) + std::string(model::CurrencyName(
+                                                                    m.gain_currency.value_or(model::MoneyType::Coin))));
         push(cost_row);
     }
+    auto& descText = *gift_desc_row->flag_name_label;
+    descText.setTextAreaSize({kDescWidth - 10, kGiftDescMaxHeight});
     gift_desc_row->setData(m.desc);
+    const float descHeight = std::ceil(descText.measuredSize().height);
+    descText.setTextAreaSize({kDescWidth - 10, descHeight});
+    gift_desc_row->setContentSize({AttrLabel::kWidth, descHeight + kRowPad});
     push(gift_desc_row);
     const std::string contents = model::ItemManager::getInstance().giftRelationListStr(m.base_id);
     const auto lines = static_cast<float>(std::count(contents.begin(), contents.end(), '\n') + 1);

@@ -167,6 +167,10 @@ TEST_F(ItemInfoViewTest, EachKindOfItemShowsItsRows) {
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Valid:  ", pack->mode->desc, "(box)"}));
     EXPECT_EQ(row("Valid:  ")->value_label->text(), "72 Hour");
     EXPECT_FALSE(panel->lab_couttime->text().empty());
+    // A pack with a price in diamonds names the currency straight after the amount.
+    panel->setItemData(held(6, 50104, 1));
+    ASSERT_TRUE(row("Cost:  "));
+    EXPECT_EQ(row("Cost:  ")->value_label->text(), "50 Diamond");
 }
 
 TEST_F(ItemInfoViewTest, TheUseButtonActsByTheItemsFunction) {
