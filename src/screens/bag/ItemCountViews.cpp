@@ -96,6 +96,13 @@ void ItemCountView::onCancel() {
 void BatchUseItemView::init() {
     build(kLayout);
     _layout->get<engine::ui::Button>("cfm_btn")->onTap(this, &BatchUseItemView::onConfirm);
+    // What stands above the price row moves down with the panel's top when a pack leaves the row out.
+    _panel = _layout->get<engine::ui::Widget>("panel_bg");
+    _panelSize = _panel->contentSize();
+    _panelAt = _panel->position();
+    _priceRow = _layout->get<engine::ui::Widget>("panel_money");
+    for (const auto& child : _panel->children())
+        if (child->position().y > _priceRow->position().y) _upper.emplace_back(child, child->position());
 }
 
 std::string_view BatchUseItemView::key() const {
@@ -106,7 +113,13 @@ void BatchUseItemView::fill() {
     nameInQuality(*_layout->get<engine::ui::Label>("item_name_label"), *item_data);
     _layout->get<engine::ui::ImageView>("money_type_img")->loadTexture(currencyPicture(*item_data));
     const bool pack = item_data->mode->func_type == IH::func_type::gift_card;
-    _layout->get<engine::ui::Widget>("panel_money")->setVisible(!pack);
+    _priceRow->setVisible(!pack);
+    // A pack has no price: the window is shorter by its row.
+    const float cut = pack ? _priceRow->contentSize().height + kPriceRowGap * 2 : 0;
+    _panel->setContentSize({_panelSize.width, _panelSize.height - cut});
+    _panel->setPosition({_panelAt.x, _panelAt.y + cut / 2});  // still in the middle of the screen
+    for (const auto& [node, at] : _upper)
+        node->setPosition({at.x, at.y - cut});
     // A pack has no price: its row stays empty.
     _layout->get<engine::ui::Label>("lab_title")->setText(pack ? "Open Several" : "Sell Several");
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
@@ -59,6 +61,11 @@ private:
     void fill() override;
     void onConfirm();
     [[nodiscard]] std::string_view key() const override;
+
+    std::shared_ptr<engine::ui::Widget> _panel, _priceRow;
+    engine::Size _panelSize;
+    engine::Vec2 _panelAt;
+    std::vector<std::pair<std::shared_ptr<engine::Node>, engine::Vec2>> _upper;
 };
 
 class ItemSellView : public ItemCountView {
