@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BattleSceneRunner.h"
 #include "app/Boot.h"
 #include "app/Client.h"
 #include "app/WindowWiring.h"
@@ -143,6 +144,9 @@ void wireGame(Client& client) {
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);
     framework::WindowCtrl::getInstance().setSteps({.isBattle = isBattle});
     wireWindows();
+    // The battle manager's battles are shown on the battle scene from here on. What a battle's teardown reaches
+    // is made first, so that a battle still shown when the run ends is taken down before any of it.
+    wireBattle();
 
     // The sender's steps, each list in the order of its records: the holdings push (heroes, gear, team, assets,
     // bag), the attached changes by sub-record, and the 05:00 reset (glory, purchases, dungeons, sign-in, chests,

@@ -404,9 +404,10 @@ std::optional<TargetGroup> RoundManager::getHurtPlayer(const model::SkillVO& ski
             group = {candidates[static_cast<std::size_t>(pick)]};
         }
     } else {
-        const bool ally = attacker.getEntityType() == BT::ATTACKER;
-        TargetRequest request{skill.atkTargetType, ally ? round.getAttackerTeam() : round.getStrikerTeam(),
-                              ally ? round.getStrikerTeam() : round.getAttackerTeam(), &attacker, skill._targetNum};
+        // The request names the two camps as they stand, the player's first; the selector turns them round for
+        // an attacker of the other side.
+        TargetRequest request{skill.atkTargetType, round.getAttackerTeam(), round.getStrikerTeam(), &attacker,
+                              skill._targetNum};
         if (auto found = getSkillTargetGroup(request, _battle.random())) group = std::move(*found);
     }
     if (group.empty()) {

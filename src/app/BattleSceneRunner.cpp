@@ -1,0 +1,309 @@
+#include "app/BattleSceneRunner.h"
+
+#include <cmath>
+
+#include "battle/flow/BattleReportManager.h"
+#include "battle/flow/BattleSceneManager.h"
+#include "battle/flow/BattleStatisticManager.h"
+#include "battle/rules/AIManager.h"
+#include "battle/rules/BuffManager.h"
+#include "battle/rules/EntityManager.h"
+#include "battle/rules/PassiveSkillManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Notifier.h"
+#include "framework/TimerManager.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleKeys.h"
+#include "model/battle/BattleManager.h"
+#include "model/battle/BattlePlayReportData.h"
+#include "model/battle/CombatDataStorage.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/AttrHelper.h"
+#include "model/role/CharacterManager.h"
+#include "screens/battle/result/BattlePlaybackView.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/BattleSceneView.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
+
+namespace app {
+
+namespace BT = model::BattleType;
+namespace WT = model::BattleWindowType;
+
+namespace {
+
+// A recorded hero, made from the hero table: a replay takes every number from the record, and the hit points
+// it starts with.
+std::shared_ptr<battle::EntityBase> recordedHero(int camp, const model::RecordedFighter::BaseInfo& info) {
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(info.id);
+    if (hero == nullptr) return nullptr;
+    auto data = battle::BattleSceneManager::fromHeroRecord(*hero);
+    if (info.modelId != 0) data.modelId = info.modelId;
+    auto& attrs = data.getEncryptAttrData();
+    attrs.setClientAttrs({{"hp", info.totalHp}, {"hp_cur", info.hp}});
+    auto role = battle::Role::create(camp, data);
+    role->setBaseAttrData(attrs);
+    role->setIsRole(camp == BT::ATTACKER);
+    role->setCurrentHp(info.hp, false, true);
+    return role;
+}
+
+std::vector<battle::FighterSpec> recordedSide(int camp, const std::vector<model::RecordedFighter>& fighters) {
+    std::vector<battle::FighterSpec> side;
+    for (const auto& entry : fighters) {
+        if (entry.baseInfo) {
+            if (auto hero = recordedHero(camp, *entry.baseInfo))
+                side.push_back({hero, entry.id, entry.position, BT::ROLE, entry.baseInfo->id});
+        } else if (entry.baseId) {
+            side.push_back({battle::Monster::create(camp, *entry.baseId), entry.id, entry.position, BT::MONSTER, 0});
+        }
+    }
+    return side;
+}
+
+}  // namespace
+
+void wireBattle() {
+    // A run ends its singletons newest first: these outlive the runner, so a battle still shown then comes down
+    // while all it reaches is there.
+    (void)model::BattleManager::getInstance();
+    (void)battle::EntityManager::getInstance();
+    (void)battle::AIManager::getInstance();
+    (void)battle::BuffManager::getInstance();
+    (void)battle::PassiveSkillManager::getInstance();
+    (void)battle::BattleReportManager::getInstance();
+    (void)battle::BattleStatisticManager::getInstance();
+    (void)screens::BattleWindowManager::getInstance();
+    (void)framework::TimerManager::getInstance();
+    (void)framework::Notifier::getInstance();
+    (void)framework::GameLayerMgr::getInstance();
+    BattleSceneRunner::getInstance().wire();
+}
+
+BattleSceneRunner::BattleSceneRunner() = default;
+
+BattleSceneRunner::~BattleSceneRunner() {
+    if (model::BattleManager::hasInstance()) model::BattleManager::getInstance().setRunner(nullptr);
+}
+
+void BattleSceneRunner::wire() {
+    model::BattleManager::getInstance().setRunner(this);
+    auto& notifier = framework::Notifier::getInstance();
+    notifier.regist(CmdName::BATTLE_RSP_RESULT, {this, &BattleSceneRunner::onResult});
+    notifier.regist(CmdName::BATTLE_OPEN_STATISTIC_VIEW, {this, &BattleSceneRunner::showStatisticView});
+}
+
+battle::BattleSetup BattleSceneRunner::foughtSetup() const {
+    auto& battles = model::BattleManager::getInstance();
+    const auto& start = *battles.getStartData();
+    auto& role = model::CharacterManager::getInstance();
+    battle::BattleStartData data;
+    data.definition = start;
+    data.battleType = start.battleType;
+    data.test = start.test;
+    data.teamType = start.teamType;
+    data.selfRoleData = start.selfRoleData;
+    data.teamLevel = role.getTeamData().getLev();
+    data.seed = static_cast<std::uint64_t>(battles.getRandSeed());
+    data.role =
+        battle::ReportRole{role.getBaseData().getName(), role.getTeamData().getLev(), role.getBaseData().getFaceId()};
+    auto setup = battle::BattleSceneManager::makeSetup(data, const_cast<battle::BattleOutcome*>(&_outcome));
+    setup.pvType = battles.getPvType();
+    setup.allyAttackFirst = battles.isAllyAttackFirst();
+    setup.resDungeonStatus = start.resDungeonStatus;
+    setup.fightArea = start.fightArea;
+    setup.cheerPercent = start.cheerPercent;
+    return setup;
+}
+
+battle::BattleSetup BattleSceneRunner::replaySetup() const {
+    auto& battles = model::BattleManager::getInstance();
+    const auto& start = *battles.getStartData();
+    const model::BattlePlayReportData& reader = *battles.getReportData();
+    battle::BattleSetup setup;
+    setup.battleType = start.battleType;
+    setup.pvType = reader.getPvType();
+    setup.id = start.id;
+    setup.subId = start.subId;
+    setup.maxRound = start.maxRound;
+    setup.scrollScene = start.sceneType == model::BattleSceneType::SCROLL;
+    setup.resDungeonStatus = start.resDungeonStatus;
+    setup.replay = &reader;
+    setup.outcome = const_cast<battle::BattleOutcome*>(&_outcome);
+    setup.allies = recordedSide(BT::ATTACKER, reader.getAllyTeamList());
+    setup.waves.resize(start.waveList.size());
+    for (std::size_t w = 0; w < start.waveList.size(); ++w) {
+        setup.waves[w].roleJoinType = start.waveList[w].roleJoinType;
+        setup.waves[w].monsterJoinType = start.waveList[w].monsterJoinType;
+    }
+    setup.replayWave = [&reader](int wave) {
+        return recordedSide(BT::STRIKER, reader.getEnemyTeamList(wave).value_or(std::vector<model::RecordedFighter>{}));
+    };
+    return setup;
+}
+
+void BattleSceneRunner::beginBattle() {
+    auto& battles = model::BattleManager::getInstance();
+    if (!battles.getStartData()) return;
+    tearDown();
+    _outcome = {};
+    _settled.reset();
+    const bool observe = battles.getIsOB() && battles.getReportData() != nullptr;
+    auto setup = observe ? replaySetup() : foughtSetup();
+    setup.onSettled = [this](const battle::BattleOutcome& outcome) { onSettled(outcome); };
+
+    const auto& start = *battles.getStartData();
+    screens::TouchBattleOptions options;
+    options.observe = observe;
+    options.battleType = start.battleType;
+    options.plot = start.battleType == BT::PLOT;
+    options.treasureItemType = battles.getTreasureDungeonType();
+    options.showAccelerate = battles.showAccelerate();
+    options.speed = battles.getCurrentSpeed();
+    options.autoPlay = battles.getAutoPlay();
+    options.waveTotal = std::max<int>(1, static_cast<int>(start.waveList.size()));
+    _layer = screens::TouchBattleLayer::create(options);
+    std::vector<std::string> backgrounds;
+    for (const auto& wave : start.waveList)
+        if (!wave.sceneFileName.empty()) backgrounds.push_back(wave.sceneFileName);
+    if (!backgrounds.empty()) _layer->createMap(start.sceneType, backgrounds, 1);
+    _layer->setRequests(
+        {.reqPause = [](bool paused) { model::BattleManager::getInstance().reqPause(paused); },
+         .reqUpdateAutoPlay = [](bool on) { model::BattleManager::getInstance().reqUpdateAutoPlay(on); },
+         .reqAccelerate = [] { model::BattleManager::getInstance().reqAccelerate(); },
+         .reqBattleEnd = [] { model::BattleManager::getInstance().reqBattleEnd(); }});
+    _scene = engine::Scene::create();
+    _scene->addChild(_layer);
+    screens::BattleWindowManager::getInstance().setWindowLayer(_layer->getWindowLayer());
+    framework::GameLayerMgr::getInstance().injectBattleLayer(_layer->getWindowLayer(), _layer->getMsgLayer());
+
+    _battle = std::make_unique<battle::Battle>(std::move(setup));
+    _view = std::make_unique<screens::BattleSceneView>(*_layer, _battle->viewRandom());
+    _view->setRoundData(&_battle->roundData());
+    _battle->setView(*_view);
+    _battle->setDisplay(*_view);
+    _view->driveClock(_battle->clock());
+    engine::Director::getInstance().replaceScene(_scene);
+    _battle->begin();
+}
+
+void BattleSceneRunner::onSettled(const battle::BattleOutcome& outcome) {
+    _settled = outcome;
+    // The battle is still inside its own step: the manager hears of it on the next frame, since a test battle
+    // ends (and takes this battle down) as soon as it is told.
+    framework::TimerManager::getInstance().addFrame(1, {this, &BattleSceneRunner::reportOutcome});
+}
+
+void BattleSceneRunner::reportOutcome() {
+    if (!_settled) return;
+    auto& battles = model::BattleManager::getInstance();
+    if (battles.getIsOB()) {
+        framework::TimerManager::getInstance().addTimer(kResultWindowMs, {this, &BattleSceneRunner::showPlayback});
+        return;
+    }
+    double bossHpLeft = 0;
+    if (battles.getType() == BT::GUILD_BOSS) {
+        for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict())
+            if (fighter->getEntityType() == BT::STRIKER) bossHpLeft += std::max(0.0, fighter->getCurrentHp());
+    }
+    battles.reqBattleResult(_settled->result, bossHpLeft);
+}
+
+void BattleSceneRunner::onResult() {
+    if (!_battle) return;
+    framework::TimerManager::getInstance().addTimer(kResultWindowMs, {this, &BattleSceneRunner::showResultWindow});
+}
+
+void BattleSceneRunner::showResultWindow() {
+    const auto& result = model::BattleManager::getInstance().getBattleResultData();
+    if (!_battle || !result) return;
+    const bool won = result->resultType == model::BattleResultType::VICTORY;
+    screens::BattleWindowManager::getInstance().openWindow(won ? WT::SETTLEMENT_VIEW : WT::FAIL_VIEW, *result);
+}
+
+void BattleSceneRunner::showPlayback() {
+    auto& battles = model::BattleManager::getInstance();
+    if (!_battle || !_settled) return;
+    screens::PlaybackSummary shown;
+    const int type = battles.getType();
+    const auto status = battles.getStartData() ? battles.getStartData()->resDungeonStatus : std::nullopt;
+    shown.summary = battle::BattleStatisticManager::getInstance().getHurtSummaryData(battles.getPvType(), type, status);
+    if (const auto* reader = battles.getReportData()) {
+        shown.myHeroInfo = reader->getRole(BT::ATTACKER);
+        shown.enemyHeroInfo = reader->getRole(BT::STRIKER);
+    }
+    shown.result = _settled->result;
+    screens::BattleWindowManager::getInstance().openWindow(WT::PLAYBACK_VIEW, shown);
+}
+
+void BattleSceneRunner::showStatisticView() {
+    auto& battles = model::BattleManager::getInstance();
+    if (!_battle) return;
+    const auto status = battles.getStartData() ? battles.getStartData()->resDungeonStatus : std::nullopt;
+    screens::BattleWindowManager::getInstance().openWindow(
+        WT::STATISTIC_VIEW, battle::BattleStatisticManager::getInstance().getHurtSummaryData(
+                                battles.getPvType(), battles.getType(), status));
+}
+
+void BattleSceneRunner::endBattle() {
+    tearDown();
+    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
+}
+
+void BattleSceneRunner::tearDown() {
+    auto& timers = framework::TimerManager::getInstance();
+    timers.removeTimer({this, &BattleSceneRunner::reportOutcome});
+    timers.removeTimer({this, &BattleSceneRunner::showResultWindow});
+    timers.removeTimer({this, &BattleSceneRunner::showPlayback});
+    if (!_battle && !_layer) return;
+    screens::BattleWindowManager::getInstance().closeAllWindow();
+    framework::GameLayerMgr::getInstance().injectBattleLayer(nullptr, nullptr);
+    if (_battle) _battle->terminate();
+    _battle.reset();
+    _view.reset();
+    if (_layer) _layer->uninit();
+    _layer.reset();
+    _scene.reset();
+}
+
+model::BattleSummary BattleSceneRunner::summary() {
+    auto& stats = battle::BattleStatisticManager::getInstance();
+    model::BattleSummary made;
+    const auto& dead = stats.getDeadSummaryData();
+    made.deadNums = dead.allyNumDead;
+    made.killedMonsters = dead.monsterDeadDict;
+    const auto [self, target] = stats.getTeamHpData();
+    for (const auto& [baseId, hp] : self)
+        made.selfHeroes.push_back({baseId, static_cast<int>(std::ceil(hp.first)), static_cast<int>(hp.second)});
+    for (const auto& [baseId, hp] : target)
+        made.targetHeroes.push_back({baseId, static_cast<int>(std::ceil(hp.first)), static_cast<int>(hp.second)});
+    made.allyTotalHurt = stats.getAllyTotalHurt();
+    made.enemyHurtTimes = stats.getEnemyHurtTimes();
+    return made;
+}
+
+int BattleSceneRunner::enemyHurtTimes() {
+    return battle::BattleStatisticManager::getInstance().getEnemyHurtTimes();
+}
+
+void BattleSceneRunner::clearStatistics() {
+    battle::BattleStatisticManager::getInstance().clearData();
+}
+
+void BattleSceneRunner::resetRecord(const model::BattleRecordInit& init) {
+    auto& record = battle::BattleReportManager::getInstance();
+    record.reset();
+    record.setInitData({init.pvType, init.id, init.subId, init.resDungeonStatus});
+}
+
+std::string BattleSceneRunner::generateReport() {
+    return battle::BattleReportManager::getInstance().generateReport();
+}
+
+void BattleSceneRunner::setTimeScale(double scale) {
+    engine::Director::getInstance().setTimeScale(scale);
+}
+
+}  // namespace app

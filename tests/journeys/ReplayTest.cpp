@@ -1,0 +1,115 @@
+// A battle's record as a player meets it, against the stand-in server: a campaign battle fought on the battle
+// scene to its victory window, its record uploaded and downloaded again and replayed on the same scene to the
+// end-of-replay window, watched again and left; a record that the server no longer keeps and one whose bytes
+// were damaged are refused with their texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/BattleSceneRunner.h"
+#include "engine/ui/Button.h"
+#include "framework/ComSender.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/combat.pb.h"
+#include "screens/battle/result/BattlePlaybackView.h"
+#include "screens/battle/result/BattleSettlementCardView.h"
+#include "screens/battle/result/BattleSettlementNormalView.h"
+#include "screens/battle/result/BattleSettlementView.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/town/MainUI.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+namespace WT = model::BattleWindowType;
+using screens::BattleWindowManager;
+
+// Battles play at the player's pace: whole battles take a minute or two of game time.
+constexpr double kBattleSeconds = 240;
+
+bool shown(std::string_view key) {
+    return BattleWindowManager::getInstance().isShown(key);
+}
+
+}  // namespace
+
+TEST(Journey, Replay) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    auto& battles = model::BattleManager::getInstance();
+
+    // No window of the game leads to a stage yet (the campaign's map is still to come): the stage's battle is
+    // asked for as its button will ask.
+    battles.reqBattleStart(1001, 1);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
+    player.advance(3);
+    player.screenshot("replay_fought");
+    ASSERT_TRUE(player.waitFor([] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); }, "the result",
+                               kBattleSeconds));
+    ASSERT_TRUE(shown(WT::SETTLEMENT_VIEW)) << "the champion loses the first stage";
+    const std::string key = battles.getRecordKey();
+    ASSERT_FALSE(key.empty());
+    auto victory = std::dynamic_pointer_cast<screens::BattleSettlementView>(
+        BattleWindowManager::getInstance().window(WT::SETTLEMENT_VIEW));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            return victory->normalView()->confirmButton()->isEnabled() ||
+                   (victory->cardView() && victory->cardView()->isOpen());
+        },
+        "the details' end", 10));
+    if (victory->cardView() && victory->cardView()->isOpen()) {
+        const auto cards = victory->cardView();
+        ASSERT_TRUE(player.waitFor([&] { return cards->freeCards()[0]->isCardEnabled(); }, "the deal"));
+        ASSERT_TRUE(player.tap(cards->freeCards()[1]));
+        ASSERT_TRUE(player.waitFor([&] { return cards->confirmButton()->isEnabled(); }, "the free row"));
+        ASSERT_TRUE(player.tap(cards->confirmButton()));
+    } else {
+        ASSERT_TRUE(player.tap(victory->normalView()->confirmButton()));
+    }
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town again"));
+
+    // The record goes up under the key that the result named, as an arena battle's does, and comes down again.
+    battles.reqHandleRecord(1, key);
+    player.advance(0.5);
+    battles.reqHandleRecord(2, key);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && battles.getIsOB(); }, "the replay"));
+    player.advance(3);
+    player.screenshot("replay_watched");
+    ASSERT_TRUE(player.waitFor([] { return shown(WT::PLAYBACK_VIEW); }, "the end of the replay", kBattleSeconds));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Lv."));
+    player.screenshot("replay_playback");
+
+    // Again: the same record from its first round, to the same window.
+    ASSERT_TRUE(player.tap("button_again"));
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && !shown(WT::PLAYBACK_VIEW); }, "the replay again"));
+    ASSERT_TRUE(player.waitFor([] { return shown(WT::PLAYBACK_VIEW); }, "its end", kBattleSeconds));
+    ASSERT_TRUE(player.tap("button_quit"));
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town after the replay"));
+    EXPECT_TRUE(battles.getIsOB());
+
+    // A record the server no longer keeps.
+    battles.reqHandleRecord(2, key + "-gone");
+    ASSERT_TRUE(player.waitFor("This battle recording has expired"));
+    EXPECT_FALSE(battles.isBattle());
+
+    // A record whose bytes were damaged on the way: its lengths claim what its bytes are not. (The sender lets
+    // one command through a tenth of a second after the last.)
+    player.advance(0.2);
+    pb::combat_record_req damaged;
+    damaged.set_type(1);
+    damaged.set_record_key(key + "-damaged");
+    damaged.set_bin_content(std::string(64, 'x'));
+    damaged.set_size_before_zip(1 << 20);
+    damaged.set_size_after_zip(64);
+    ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::combat_record_req>(), damaged));
+    player.advance(0.5);
+    battles.reqHandleRecord(2, key + "-damaged");
+    ASSERT_TRUE(player.waitFor("View recording error"));
+    EXPECT_FALSE(battles.isBattle());
+}
