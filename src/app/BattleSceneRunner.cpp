@@ -85,6 +85,13 @@ void wireBattle() {
 BattleSceneRunner::BattleSceneRunner() = default;
 
 BattleSceneRunner::~BattleSceneRunner() {
+    // The run is ending with a battle shown (a restart in mid-battle): the battle goes without telling the scene,
+    // whose helpers may be gone already, and the scene goes with the run's nodes.
+    if (_battle) {
+        battle::EntityManager::getInstance().clearContext();
+        _battle->terminate();
+        _battle.reset();
+    }
     if (model::BattleManager::hasInstance()) model::BattleManager::getInstance().setRunner(nullptr);
 }
 

@@ -20,6 +20,7 @@
 #include "framework/GmManager.h"
 #include "framework/LogCapture.h"
 #include "framework/ServerTimerManager.h"
+#include "model/battle/BattleManager.h"
 #include "model/battle/CombatInitData.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
@@ -92,6 +93,12 @@ TEST(Journey, Console) {
     ASSERT_EQ(battle->waveList.size(), 1u);
     EXPECT_EQ(battle->waveList[0].sceneFileName, "ui/scene/meadow_road.jpg");
     EXPECT_EQ(battle->waveList[0].monsterDict, (std::map<int, int>{{1, 300001}, {2, 300002}, {3, 300001}}));
+    // The test battle runs on the battle scene, where the console is not: it is left as its pause menu leaves it.
+    auto& battles = model::BattleManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the test battle"));
+    EXPECT_TRUE(battles.getStartData() && battles.getStartData()->test);
+    battles.reqBattleEnd();
+    player.advance(0.5);
     type("战斗测试");
     type("战斗测试 退出");
     type("新手引导 12");

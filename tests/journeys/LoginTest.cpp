@@ -20,6 +20,7 @@
 #include "engine/ui/TextField.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
+#include "model/battle/BattleManager.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr const char* kNotUnlocked = "This feature is not yet unlocked, please stay tuned. ";
 constexpr const char* kName = "aldric";
 constexpr const char* kPassword = "Dragon12";
 
@@ -151,7 +151,8 @@ TEST(Journey, Login) {
         ASSERT_TRUE(player.tap("img_f"));
         player.advance(0.2);
         ASSERT_TRUE(player.tap("btn_ok"));
-        EXPECT_TRUE(player.waitFor(kNotUnlocked));
+        // The story battle of a new role begins.
+        EXPECT_TRUE(player.waitFor([] { return model::BattleManager::getInstance().isBattle(); }, "the story battle"));
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getSex(), 0);
     }
 
@@ -280,8 +281,8 @@ TEST(Journey, GenderChoiceOfAFreshRole) {
     EXPECT_TRUE(ok->isVisible() && ok->isEnabled());
     window.reset();
     ASSERT_TRUE(player.tap("btn_ok"));
-    // The server accepts: the window closes and the story battle, which is still to come, says so.
-    EXPECT_TRUE(player.waitFor(kNotUnlocked));
+    // The server accepts: the window closes and the story battle begins.
+    EXPECT_TRUE(player.waitFor([] { return model::BattleManager::getInstance().isBattle(); }, "the story battle"));
     EXPECT_FALSE(screens::GenderScene::getInstance());
     EXPECT_FALSE(player.isShown("img_m"));
     EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getSex(), 0);

@@ -18,6 +18,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
@@ -351,19 +352,21 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     player.advance(3);
     closeTeamWindow(player);
 
-    // A campaign stage's team button: confirm saves the change and asks for the battle, without the save's toast;
-    // the window stays open for the battle's start, which this build cannot show yet.
+    // A campaign stage's team button: confirm saves the change and starts the stage's battle, without the save's
+    // toast; the battle's start closes the window.
     openKind(player, {.id = 1001, .subId = 1, .btnOkTitle = "Challenge"});
     ASSERT_TRUE(tapPick(player, kBrann));
     player.advance(0.5);
     EXPECT_EQ(battleAt(6), kBrann);
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked", 1));
     EXPECT_TRUE(player.waitFor([&] { return accepted.back() == static_cast<int>(TeamType::Normal); }, "the save", 1));
     EXPECT_FALSE(player.shows("Active Heroes Modified"));
-    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Team_View.name));
-    player.advance(3);
-    closeTeamWindow(player);
+    auto& battles = model::BattleManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the stage's battle", 5));
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Team_View.name));
+    // Left at once, as the battle's pause menu leaves it.
+    battles.reqBattleEnd();
+    player.advance(1);
 
     // Arena defence, on its support tab: the main hero may leave the battle for support.
     openKind(player, {.tabar_idx = screens::TeamView::kSupportTab, .team_type = static_cast<int>(TeamType::Arena_def)});

@@ -45,7 +45,7 @@ struct SCompressStrData;
 
 namespace model {
 
-class OtherRoleInfo;
+struct OtherRoleInfo;
 class BattlePlayReportData;
 
 // The optional fourth argument of reqBattleStart.

@@ -16,7 +16,7 @@
 
 namespace model {
 
-struct HeroInfo;
+class HeroInfo;
 
 enum class TeamType {
     Normal = 0,
