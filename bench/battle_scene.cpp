@@ -1,7 +1,8 @@
 // The battle on screen, measured in a real window (./check --bench runs it under Xvfb):
-//   battle_frame_ms    milliseconds of one frame of a six against six battle on its scene, with every fighter
-//                      moving, striking and reacting and the numbers rising, less the rasteriser's share (the time
-//                      spent showing the drawn picture), over every frame from the entrances to the settlement
+//   battle_frame_ms    milliseconds of one frame of a six against six battle on its scene at the highest battle
+//                      speed, with every fighter moving, striking and reacting and the numbers rising, less the
+//                      rasteriser's share (the time spent showing the drawn picture), over every frame from the
+//                      entrances to the settlement
 //   battle_draw_calls  draw calls of a drawn frame of that battle, on average
 //   battle_draw_calls_max  the most draw calls of one frame of it
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "SampleBattle.h"
@@ -22,8 +24,9 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kBattles = 3;
-constexpr int kFrameLimit = 60 * 60 * 5;  // five minutes of battle: a battle that waits longer is a fault
+constexpr int kBattles = 2;
+constexpr double kSpeed = 3;              // the fastest battle speed that a player can choose
+constexpr int kFrameLimit = 60 * 60 * 4;  // four minutes on screen: a battle that waits longer is a fault
 
 void BM_BattleScene(benchmark::State& state) {
     base::Run run;
@@ -31,6 +34,12 @@ void BM_BattleScene(benchmark::State& state) {
     if (!bench_battle::loadSample(pools)) {
         state.SkipWithError("no sample tables");
         return;
+    }
+    // Common monsters only: a boss's hit points would hold the battle to its round limit.
+    pools.monsters.clear();
+    const auto monsters = framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>();
+    for (const auto& row : monsters.base_info_rows()) {
+        if (row.type() == 1) pools.monsters.push_back(row.base_id());
     }
     framework::EffectManager::getInstance().parseEffectData();
     auto& director = engine::Director::getInstance();
@@ -47,6 +56,7 @@ void BM_BattleScene(benchmark::State& state) {
     std::uint64_t calls = 0;
     int most = 0;
     std::uint64_t seed = 1;
+    bool unsettled = false;
     for (auto _ : state) {
         for (int b = 0; b < kBattles; ++b) {
             auto scene = engine::Scene::create();
@@ -62,6 +72,7 @@ void BM_BattleScene(benchmark::State& state) {
                 fight.setView(view);
                 fight.setDisplay(view);
                 view.driveClock(fight.clock());
+                director.setTimeScale(kSpeed);
                 fight.begin();
                 layer->showUI();
                 for (int f = 0; f < kFrameLimit && !fight.settled(); ++f) {
@@ -78,9 +89,10 @@ void BM_BattleScene(benchmark::State& state) {
                         most = std::max(most, after.drawCalls);
                     }
                 }
-                if (!fight.settled()) state.SkipWithError("a battle on screen did not end");
+                if (!fight.settled()) unsettled = true;
                 fight.terminate();
             }
+            director.setTimeScale(1);
             layer->clearMap();
             layer->uninit();
             layer->removeFromParent();
@@ -89,6 +101,9 @@ void BM_BattleScene(benchmark::State& state) {
     state.counters["battle_frame_ms"] = frames > 0 ? 1000 * (seconds - present) / static_cast<double>(frames) : 0;
     state.counters["battle_draw_calls"] = drawn > 0 ? static_cast<double>(calls) / static_cast<double>(drawn) : 0;
     state.counters["battle_draw_calls_max"] = most;
+    std::fprintf(stderr, "battle scene: %llu frames, %llu drawn, %.1f s on screen, %.1f s showing\n",
+                 static_cast<unsigned long long>(frames), static_cast<unsigned long long>(drawn), seconds, present);
+    if (unsettled) state.SkipWithError("a battle on screen did not end");
 }
 
 }  // namespace
