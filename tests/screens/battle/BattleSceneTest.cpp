@@ -24,6 +24,8 @@
 #include "framework/DisplayUtil.h"
 #include "framework/TimerManager.h"
 #include "framework/effect/EffectManager.h"
+#include "model/battle/BattleResultData.h"
+#include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"
 #include "screens/battle/scene/BattleFighterNode.h"
@@ -399,6 +401,18 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
     fight.terminate();
     layer->clearMap();
     layer->uninit();
+}
+
+// The closing windows go to the battle's own window layer, and the layer's teardown closes them.
+TEST_F(BattleScene, ClosingWindowsOpenOnTheWindowLayerAndCloseWithIt) {
+    auto layer = makeLayer({.battleType = BT::DUNGEON});
+    model::BattleResultData result;
+    layer->displayFailLayer(result);
+    auto& windows = screens::BattleWindowManager::getInstance();
+    ASSERT_TRUE(windows.isShown(model::BattleWindowType::FAIL_VIEW));
+    EXPECT_EQ(windows.window(model::BattleWindowType::FAIL_VIEW)->parent(), layer->getWindowLayer().get());
+    layer->uninit();
+    EXPECT_FALSE(windows.isShown(model::BattleWindowType::FAIL_VIEW));
 }
 
 }  // namespace

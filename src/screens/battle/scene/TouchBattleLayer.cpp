@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/BattleStatisticManager.h"
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/action/Actions.h"
@@ -22,7 +23,9 @@
 #include "framework/effect/AnimateManager.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
+#include "model/battle/BattleResultData.h"
 #include "model/battle/MonsterManager.h"
+#include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"
 #include "screens/battle/scene/BattleFighterNode.h"
@@ -125,6 +128,7 @@ void TouchBattleLayer::buildLayers() {
     _heroAnimLayer = sublayer(*this, Z::container::HERO_ANIM);
     _msgLayer = sublayer(*this, Z::container::MSG);
     framework::GameLayerMgr::getInstance().injectBattleLayer(_windowLayer, _msgLayer);
+    BattleWindowManager::getInstance().setWindowLayer(_windowLayer);
 }
 
 void TouchBattleLayer::buildNormal() {
@@ -613,9 +617,22 @@ void TouchBattleLayer::askToExit() {
     framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, std::move(box));
 }
 
+void TouchBattleLayer::displayWinLayer(const model::BattleResultData& resultData) {
+    BattleWindowManager::getInstance().openWindow(model::BattleWindowType::SETTLEMENT_VIEW, resultData);
+}
+
+void TouchBattleLayer::displayFailLayer(const model::BattleResultData& resultData) {
+    BattleWindowManager::getInstance().openWindow(model::BattleWindowType::FAIL_VIEW, resultData);
+}
+
+void TouchBattleLayer::showStatisticView(const battle::HurtSummary& summary) {
+    BattleWindowManager::getInstance().openWindow(model::BattleWindowType::STATISTIC_VIEW, summary);
+}
+
 void TouchBattleLayer::uninit() {
     _moveCallFuncs.clear();
     _moveCallParams.clear();
+    BattleWindowManager::getInstance().closeAllWindow();
     _roundView = nullptr;
     _originalPos.clear();
     if (_hitsView) _hitsView->dispose();

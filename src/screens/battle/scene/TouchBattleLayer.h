@@ -26,6 +26,13 @@ namespace battle {
 class EntityBase;
 }
 
+namespace battle {
+struct HurtSummary;
+}  // namespace battle
+namespace model {
+struct BattleResultData;
+}  // namespace model
+
 namespace screens {
 
 class BattleFighterNode;
@@ -118,6 +125,11 @@ public:
     void showNewPhase(int wave, int waveTotal);
     void showRoundView();
     void showHitsView(int current, int total);
+
+    // --- the battle's closing windows, on the window layer ---------------------------------------------------
+    void displayWinLayer(const model::BattleResultData& resultData);
+    void displayFailLayer(const model::BattleResultData& resultData);
+    void showStatisticView(const battle::HurtSummary& summary);
 
     // --- floating texts ----------------------------------------------------------------------------------------
     void displayHurtNum(const HurtNumData& data);
