@@ -154,6 +154,9 @@ TEST(Journey, Login) {
         // The story battle of a new role begins.
         EXPECT_TRUE(player.waitFor([] { return model::BattleManager::getInstance().isBattle(); }, "the story battle"));
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getSex(), 0);
+        // The player leaves the story battle before the game is closed.
+        model::BattleManager::getInstance().reqBattleEnd();
+        player.advance(0.5);
     }
 
     // A restart: the account and zone are remembered and the account login runs by itself.
@@ -286,6 +289,9 @@ TEST(Journey, GenderChoiceOfAFreshRole) {
     EXPECT_FALSE(screens::GenderScene::getInstance());
     EXPECT_FALSE(player.isShown("img_m"));
     EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getSex(), 0);
+    // The player leaves the story battle before the game is closed.
+    model::BattleManager::getInstance().reqBattleEnd();
+    player.advance(0.5);
 }
 
 }  // namespace
