@@ -1,5 +1,9 @@
 #include "app/BattleSceneRunner.h"
 
+#include "battle/board/ManagerGemSource.h"
+#include "battle/flow/BattleSchedule.h"
+#include "screens/battle/board/EliminateStoneLayer.h"
+
 #include <cmath>
 
 #include "battle/flow/BattleReportManager.h"
@@ -100,6 +104,22 @@ void BattleSceneRunner::wire() {
     auto& notifier = framework::Notifier::getInstance();
     notifier.regist(CmdName::BATTLE_RSP_RESULT, {this, &BattleSceneRunner::onResult});
     notifier.regist(CmdName::BATTLE_OPEN_STATISTIC_VIEW, {this, &BattleSceneRunner::showStatisticView});
+    // The manager's switches, shown by the scene's controls; auto play reaches the board, and the pause holds the
+    // battle at the end of the current round.
+    notifier.regist(CmdName::BATTLE_UPDATE_AUTO_PLAY, framework::Notifier::Stays<void>(*this, "auto", [this] {
+        const bool on = model::BattleManager::getInstance().getAutoPlay();
+        if (_layer) _layer->onAutoPlay(on);
+        if (_board) _board->board().setAutoPlay(on);
+    }));
+    notifier.regist(CmdName::BATTLE_UPDATE_PAUSE_STATUS, framework::Notifier::Stays<void>(*this, "pause", [this] {
+        const bool paused = model::BattleManager::getInstance().isPause();
+        if (_layer) _layer->onPause(paused);
+        if (_battle) _battle->schedule().setPause(paused);
+    }));
+    notifier.regist(CmdName::BATTLE_UPDATE_ACCELERATE,
+                    framework::Notifier::Stays<int>(*this, "speed", [this](const int& speed) {
+                        if (_layer) _layer->onAccelerate(speed);
+                    }));
 }
 
 battle::BattleSetup BattleSceneRunner::foughtSetup() const {
@@ -186,7 +206,27 @@ void BattleSceneRunner::beginBattle() {
     screens::BattleWindowManager::getInstance().setWindowLayer(_layer->getWindowLayer());
     framework::GameLayerMgr::getInstance().injectBattleLayer(_layer->getWindowLayer(), _layer->getMsgLayer());
 
+    // A fought battle waits for the player's chain on the stone board at each turn.
+    if (!observe) {
+        setup.beginPlay = [this] {
+            if (_layer) _layer->beginGemClear();
+        };
+        _gems = std::make_unique<battle::board::ManagerGemSource>();
+        _boardRandom = std::make_unique<base::Random>(static_cast<std::uint64_t>(battles.getRandSeed()) + 1);
+        _board = screens::EliminateStoneLayer::create(*_gems, *_boardRandom);
+        _layer->setBoard(_board);
+        _layer->setGemClearStarter([this] {
+            if (_board) _board->board().beginPlay();
+        });
+    }
     _battle = std::make_unique<battle::Battle>(std::move(setup));
+    if (_board) {
+        _board->board().registPlayCallFunc([this](int color, int length, int bonus) {
+            if (_battle) _battle->invokeChain({color, length, static_cast<double>(bonus)});
+        });
+        _board->board().enterBattle();
+        _board->board().setAutoPlay(battles.getAutoPlay());
+    }
     _view = std::make_unique<screens::BattleSceneView>(*_layer, _battle->viewRandom());
     _view->setRoundData(&_battle->roundData());
     _battle->setView(*_view);
@@ -271,6 +311,8 @@ void BattleSceneRunner::tearDown() {
     _battle.reset();
     _view.reset();
     if (_layer) _layer->uninit();
+    _board.reset();
+    _gems.reset();
     _layer.reset();
     _scene.reset();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/Owner.h"
+#include "base/Random.h"
 #include "base/Run.h"
 #include "battle/flow/Battle.h"
 #include "model/battle/BattleRunner.h"
@@ -20,7 +21,11 @@ class Scene;
 namespace screens {
 class TouchBattleLayer;
 class BattleSceneView;
+class EliminateStoneLayer;
 }  // namespace screens
+namespace battle::board {
+class ManagerGemSource;
+}
 
 namespace app {
 
@@ -49,6 +54,8 @@ public:
     [[nodiscard]] battle::Battle* battle() { return _battle.get(); }
     [[nodiscard]] const std::shared_ptr<screens::TouchBattleLayer>& layer() const { return _layer; }
     [[nodiscard]] const std::optional<battle::BattleOutcome>& outcome() const { return _settled; }
+    // The stone board of a fought battle, or null.
+    [[nodiscard]] screens::EliminateStoneLayer* board() { return _board.get(); }
 
 private:
     friend base::Singleton<BattleSceneRunner>;
@@ -68,6 +75,9 @@ private:
     std::shared_ptr<screens::TouchBattleLayer> _layer;
     std::unique_ptr<battle::Battle> _battle;
     std::unique_ptr<screens::BattleSceneView> _view;
+    std::unique_ptr<battle::board::ManagerGemSource> _gems;
+    std::unique_ptr<base::Random> _boardRandom;
+    std::shared_ptr<screens::EliminateStoneLayer> _board;
     battle::BattleOutcome _outcome;
     std::optional<battle::BattleOutcome> _settled;
 };

@@ -7,6 +7,9 @@
 
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/FlowFixture.h"
+#include "battle/flow/HeadlessView.h"
+#include "battle/rules/EntityManager.h"
+#include "battle/rules/SkillTargetScript.h"
 #include "battle/flow/RoundDriver.h"
 #include "model/item/AttrHelper.h"
 
@@ -99,6 +102,56 @@ TEST_F(BattleFlow, ASampleTeamFightsToItsEndByScriptedChains) {
     EXPECT_TRUE(reader.getAttackerData(1, 1, 1));
     EXPECT_TRUE(reader.getAttackerData(2, 1, 1));
     EXPECT_EQ(reader.getResult(), Result::VICTORY);
+}
+
+// A headless screen that notes whom each attacker runs, blinks or shoots at; a skill aimed at the other camp
+// must land there, for the player's heroes and the enemies alike.
+struct AimView : battle::HeadlessView {
+    using HeadlessView::HeadlessView;
+    std::vector<std::pair<int, int>> aims;  // attacker id, target id
+    void moveFighterToTarget(int fighterId, int targetId, double seconds, double distance,
+                             battle::Done onDone) override {
+        aims.emplace_back(fighterId, targetId);
+        HeadlessView::moveFighterToTarget(fighterId, targetId, seconds, distance, std::move(onDone));
+    }
+    void blinkEntityTo(int fighterId, int targetId, double distance, battle::Done onDone) override {
+        aims.emplace_back(fighterId, targetId);
+        HeadlessView::blinkEntityTo(fighterId, targetId, distance, std::move(onDone));
+    }
+    void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) override {
+        aims.emplace_back(attackerId, targetId);
+        HeadlessView::playEffectFlyTo(attackerId, targetId, effectId, curve, std::move(onLand));
+    }
+};
+
+TEST_F(BattleFlow, BothCampsAimTheirAttacksAtTheOtherCamp) {
+    Team team;
+    base::Random random(9);
+    for (const int pos : {1, 2})
+        team.heroes[pos] = randomHero(random, 20000 + pos);
+    team.waves = {{{1, monsterIds[0]}, {2, monsterIds[1]}, {3, monsterIds[2]}}};
+    battle::BattleOutcome outcome;
+    battle::Battle fought(setupOf(team, 4, outcome));
+    AimView view(fought.clock());
+    fought.setView(view);
+    int enemyAims = 0;
+    fought.begin();
+    while (!fought.settled() && fought.clock().runNext()) {
+        for (; !view.aims.empty(); view.aims.pop_back()) {
+            const auto [attacker, target] = view.aims.back();
+            const auto* from = battle::EntityManager::getInstance().getEntityWithID(attacker);
+            const auto* to = battle::EntityManager::getInstance().getEntityWithID(target);
+            ASSERT_TRUE(from && to);
+            const auto* skill = fought.roundData().getRoundAttackSkillData(attacker);
+            ASSERT_NE(skill, nullptr);
+            const auto camp = battle::getSkillTargetCamp(skill->cfg.atkTargetType);
+            if (camp != model::BattleType::SKILL_ENEMY) continue;
+            if (from->getEntityType() == model::BattleType::STRIKER) ++enemyAims;
+            EXPECT_NE(from->getEntityType(), to->getEntityType()) << attacker << " aimed at " << target;
+        }
+    }
+    EXPECT_TRUE(fought.settled());
+    EXPECT_GT(enemyAims, 0) << "the enemies never attacked";
 }
 
 TEST_F(BattleFlow, TheBoardsTurnHoldsTheRoundUntilItsChainComes) {
