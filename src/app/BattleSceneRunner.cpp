@@ -107,15 +107,15 @@ void BattleSceneRunner::wire() {
     // The manager's switches, shown by the scene's controls; auto play reaches the board, and the pause holds the
     // battle at the end of the current round.
     notifier.regist(CmdName::BATTLE_UPDATE_AUTO_PLAY, framework::Notifier::Stays<void>(*this, "auto", [this] {
-        const bool on = model::BattleManager::getInstance().getAutoPlay();
-        if (_layer) _layer->onAutoPlay(on);
-        if (_board) _board->board().setAutoPlay(on);
-    }));
+                        const bool on = model::BattleManager::getInstance().getAutoPlay();
+                        if (_layer) _layer->onAutoPlay(on);
+                        if (_board) _board->board().setAutoPlay(on);
+                    }));
     notifier.regist(CmdName::BATTLE_UPDATE_PAUSE_STATUS, framework::Notifier::Stays<void>(*this, "pause", [this] {
-        const bool paused = model::BattleManager::getInstance().isPause();
-        if (_layer) _layer->onPause(paused);
-        if (_battle) _battle->schedule().setPause(paused);
-    }));
+                        const bool paused = model::BattleManager::getInstance().isPause();
+                        if (_layer) _layer->onPause(paused);
+                        if (_battle) _battle->schedule().setPause(paused);
+                    }));
     notifier.regist(CmdName::BATTLE_UPDATE_ACCELERATE,
                     framework::Notifier::Stays<int>(*this, "speed", [this](const int& speed) {
                         if (_layer) _layer->onAccelerate(speed);

@@ -36,8 +36,7 @@ std::vector<const BoardStone*> longestChain(const battle::board::EliminateStone&
         path.push_back(at);
         if (path.size() > best.size()) best = path;
         for (const BoardStone* next : at->getAdjacencySameList())
-            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next))
-                walk(next);
+            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next)) walk(next);
         path.pop_back();
     };
     for (const BoardStone* stone : board.stones())
@@ -105,9 +104,12 @@ TEST(Journey, Battle) {
     // This stage settles with cards: a tap turns a free card, and the prize joins the bag.
     auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(player.waitFor([&] { return shell->cardView() && shell->cardView()->freeCards()[0] &&
-                                            shell->cardView()->freeCards()[0]->isCardEnabled(); },
-                               "the free cards", 10));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            return shell->cardView() && shell->cardView()->freeCards()[0] &&
+                   shell->cardView()->freeCards()[0]->isCardEnabled();
+        },
+        "the free cards", 10));
     const auto card = shell->cardView()->freeCards()[0];
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card)));
     const auto& confirm = shell->cardView()->confirmButton();

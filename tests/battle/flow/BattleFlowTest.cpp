@@ -8,9 +8,9 @@
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/HeadlessView.h"
+#include "battle/flow/RoundDriver.h"
 #include "battle/rules/EntityManager.h"
 #include "battle/rules/SkillTargetScript.h"
-#include "battle/flow/RoundDriver.h"
 #include "model/item/AttrHelper.h"
 
 namespace {
