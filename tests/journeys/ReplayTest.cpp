@@ -1,7 +1,7 @@
-// A battle's record as a player meets it, against the stand-in server: a campaign battle fought on the battle
-// scene to its victory window, its record uploaded and downloaded again and replayed on the same scene to the
-// end-of-replay window, watched again and left; a record that the server no longer keeps and one whose bytes
-// were damaged are refused with their texts.
+// A battle's record as a player meets it, against the stand-in server: a campaign battle fought by auto play on
+// the battle scene to its victory window, its record uploaded and downloaded again and replayed on the same scene
+// to the end-of-replay window, watched again and left; a record that the server no longer keeps and one whose
+// bytes were damaged are refused with their texts.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,9 @@ TEST(Journey, Replay) {
     // asked for as its button will ask.
     battles.reqBattleStart(1001, 1);
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
+    // The turns wait for chains on the board: auto play drags them.
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(battles.getAutoPlay());
     player.advance(3);
     player.screenshot("replay_fought");
     ASSERT_TRUE(player.waitFor([] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); }, "the result",
