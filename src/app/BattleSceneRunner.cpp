@@ -15,9 +15,14 @@
 #include "battle/rules/PassiveSkillManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/DisplayUtil.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
+#include "framework/effect/EffectManager.h"
+#include "framework/sound/AudioEngine.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
@@ -83,19 +88,20 @@ void wireBattle() {
     (void)framework::TimerManager::getInstance();
     (void)framework::Notifier::getInstance();
     (void)framework::GameLayerMgr::getInstance();
+    (void)framework::EffectManager::getInstance();
+    (void)framework::AnimateManager::getInstance();
+    (void)framework::AudioEngine::getInstance();
+    (void)framework::WindowCtrl::getInstance();
+    (void)framework::DisplayUtil::getInstance();
     BattleSceneRunner::getInstance().wire();
 }
 
 BattleSceneRunner::BattleSceneRunner() = default;
 
 BattleSceneRunner::~BattleSceneRunner() {
-    // The run is ending with a battle shown (a restart in mid-battle): the battle goes without telling the scene,
-    // whose helpers may be gone already, and the scene goes with the run's nodes.
-    if (_battle) {
-        battle::EntityManager::getInstance().clearContext();
-        _battle->terminate();
-        _battle.reset();
-    }
+    // The run is ending with a battle shown (a restart in mid-battle): the battle and its scene come down as when
+    // the player leaves, while everything that they reach is still there (wireBattle), only no scene is shown.
+    tearDown();
     if (model::BattleManager::hasInstance()) model::BattleManager::getInstance().setRunner(nullptr);
 }
 

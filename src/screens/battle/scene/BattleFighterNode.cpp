@@ -152,6 +152,9 @@ void BattleFighterNode::clearAllEffect() {
 void BattleFighterNode::uninit() {
     _entityId = 0;
     clearAllEffect();
+    auto& animations = framework::AnimateManager::getInstance();
+    if (_bodyArmature) animations.stopAnimationWithFrame(*_bodyArmature);
+    if (_animalArmature) animations.stopAnimationWithFrame(*_animalArmature);
     if (_animalArmature) {
         if (const auto* effect = framework::EffectManager::getInstance().getEffectData(kDeformEffectId))
             framework::AnimateManager::getInstance().releaseArmature(effect->_fileFullPathName);

@@ -115,13 +115,15 @@ void BattleSceneView::playEnterAction(int fighterId, int joinType, double delayM
         case Join::JUMP: {
             fighter->setVisible(true);
             fighter->getBodyContainer()->setVisible(false);
-            fighter->runAction(act::sequence({act::delay(delay), act::call([fighter] {
+            // The fighter runs these steps itself: they reach it by its address, and never keep it.
+            BattleFighterNode* self = fighter.get();
+            fighter->runAction(act::sequence({act::delay(delay), act::call([self] {
                                                   framework::EffectManager::getInstance().playEffect(
-                                                      fighter->getEffectContainer(), kJumpEffect);
+                                                      self->getEffectContainer(), kJumpEffect);
                                               }),
-                                              act::delay(0.2), act::call([this, fighter, onDone] {
-                                                  fighter->getBodyContainer()->setVisible(true);
-                                                  playOnce(*fighter, "enter", onDone);
+                                              act::delay(0.2), act::call([this, self, onDone] {
+                                                  self->getBodyContainer()->setVisible(true);
+                                                  playOnce(*self, "enter", onDone);
                                               })}));
             return;
         }
@@ -131,24 +133,25 @@ void BattleSceneView::playEnterAction(int fighterId, int joinType, double delayM
             auto one = [ends, onDone] {
                 if (--*ends == 0 && onDone) onDone();
             };
+            BattleFighterNode* self = fighter.get();
             fighter->runAction(act::sequence(
-                {act::delay(delay), act::call([this, fighter, one] {
-                     fighter->setVisible(true);
+                {act::delay(delay), act::call([this, fighterId, self, one] {
+                     self->setVisible(true);
                      auto flash = framework::EffectManager::getInstance().playEffect(
-                         fighter->getEffectContainer(), kFlashEffect,
-                         {.onComplete = {*this, base::formatText("flash%d", fighter->getEntityID()),
+                         self->getEffectContainer(), kFlashEffect,
+                         {.onComplete = {*this, base::formatText("flash%d", fighterId),
                                          [one](engine::Node&, int) { one(); }}});
                      if (!flash) one();
                  }),
-                 act::delay(0.3), act::call([this, fighterId, fighter, one] {
-                     fighter->setVisible(true);
+                 act::delay(0.3), act::call([this, fighterId, self, one] {
+                     self->setVisible(true);
                      const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
                      const auto* model = entity != nullptr
                                              ? framework::EffectManager::getInstance().getActionData(
                                                    entity->getBaseInfo().modelId != 0 ? entity->getBaseInfo().modelId
                                                                                       : entity->getModelId())
                                              : nullptr;
-                     engine::Armature* body = fighter->shownBody();
+                     engine::Armature* body = self->shownBody();
                      if (model == nullptr || !model->enterFromFrame || body == nullptr) {
                          one();
                          return;
@@ -294,10 +297,17 @@ void BattleSceneView::blinkEntityTo(int fighterId, int targetId, double distance
     auto fighter = node(fighterId);
     auto target = node(targetId);
     if (!fighter || !target) return;
-    playOnce(*fighter, "blink", [fighter, target, distance, onDone] {
-        engine::Vec2 to = target->position();
-        to.x += static_cast<float>(to.x > fighter->position().x ? -distance : distance);
-        fighter->setPosition(to);
+    // The wait is the fighter's own: it holds neither fighter.
+    std::weak_ptr<BattleFighterNode> weakFighter = fighter;
+    std::weak_ptr<BattleFighterNode> weakTarget = target;
+    playOnce(*fighter, "blink", [weakFighter, weakTarget, distance, onDone] {
+        auto shown = weakFighter.lock();
+        auto to = weakTarget.lock();
+        if (shown && to) {
+            engine::Vec2 at = to->position();
+            at.x += static_cast<float>(at.x > shown->position().x ? -distance : distance);
+            shown->setPosition(at);
+        }
         if (onDone) onDone();
     });
 }
@@ -325,12 +335,14 @@ void BattleSceneView::playDeadMovement(int fighterId, bool willRevive, battle::D
     auto fighter = node(fighterId);
     if (!fighter) return;
     fighter->clearAllEffect();
-    playOnce(*fighter, "dead", [fighter, willRevive, onEnd] {
-        if (willRevive) {
+    std::weak_ptr<BattleFighterNode> weak = fighter;
+    playOnce(*fighter, "dead", [weak, willRevive, onEnd] {
+        auto shown = weak.lock();
+        if (willRevive || !shown) {
             if (onEnd) onEnd();
             return;
         }
-        engine::Armature* body = fighter->shownBody();
+        engine::Armature* body = shown->shownBody();
         if (body == nullptr) {
             if (onEnd) onEnd();
             return;
