@@ -1,26 +1,52 @@
-// A battle as the player meets it: a stage started from the town puts the battle scene with its stone board in
-// front of the town. Each turn waits for the player's chain: two stones hand nothing to the round, three and more
-// of one colour are a chain that the lifted finger hands to the round, and the chains win the stage. The result
-// reply opens the victory window; its confirm leaves the battle, the town is back and the won items are in the bag.
+// Battles as the player meets them, against the stand-in server: a stage started from the town puts the battle
+// scene with its stone board in front of the town, and each turn waits for the chain that the player's finger
+// drags over the board.
+//   Battle: two stones hand nothing to the round; chains of 3, 6 and 9 stones use their skills' tiers; a purple
+//     chain's cut-in; a shield and a stun; the next waves; the victory's card settlement with a free and a paid card,
+//     the statistics, and the prizes in the bag.
+//   BattleControls: the speed, the pause window holding the battle, and auto play to a plain victory
+//     settlement.
+//   BattleDefeat: the gates of auto play and speed, a hero's revival, a lost battle, its suggestions and
+//     statistics.
+//   BattleRefusals: a start refused for want of energy, a result that the server refuses, and a link cut at the
+//     result, whose retry is settled once.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/BattleSceneRunner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
+#include "battle/rules/EntityManager.h"
+#include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
+#include "framework/ComSender.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/sp.pb.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleFailView.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
+#include "screens/battle/result/BattleSettlementNormalView.h"
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -28,165 +54,284 @@ namespace {
 
 using battle::board::BoardStone;
 namespace WT = model::BattleWindowType;
+namespace Buff = common::BuffType;
 
-// The longest run of stones of one type, each next to the one before, found from every stone of the board.
-std::vector<const BoardStone*> longestChain(const battle::board::EliminateStone& board) {
+// Chain colours.
+constexpr int kBlue = 2;
+constexpr int kPurple = 3;
+
+// A run of stones of one type, each next to the one before: the longest found, but no longer than `most`; with a
+// colour, one that starts on a stone of that colour.
+std::vector<const BoardStone*> chainOf(const battle::board::EliminateStone& board, std::size_t most = 9,
+                                       int colour = 0) {
     std::vector<const BoardStone*> best, path;
-    std::function<void(const BoardStone*)> walk = [&](const BoardStone* at) {
+    std::function<bool(const BoardStone*)> walk = [&](const BoardStone* at) {
         path.push_back(at);
         if (path.size() > best.size()) best = path;
+        if (best.size() >= most) return true;
         for (const BoardStone* next : at->getAdjacencySameList())
-            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next)) walk(next);
+            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next) &&
+                walk(next))
+                return true;
         path.pop_back();
+        return false;
     };
-    for (const BoardStone* stone : board.stones())
-        if (best.size() < 6) walk(stone);
+    for (const BoardStone* stone : board.stones()) {
+        if (colour != 0 && stone->getForSkillType() != colour) continue;
+        path.clear();
+        if (walk(stone)) break;
+    }
     return best;
 }
 
-std::vector<engine::Vec2> pointsOf(screens::EliminateStoneLayer& layer, const std::vector<const BoardStone*>& run) {
-    std::vector<engine::Vec2> points;
-    for (const BoardStone* stone : run)
-        points.push_back(layer.cellWorldPoint(stone->data()->row(), stone->data()->col()));
-    return points;
+// A stage's battle, played through the player's fingers.
+struct Fight {
+    test::Player& player;
+    app::BattleSceneRunner& stage = app::BattleSceneRunner::getInstance();
+    model::BattleManager& battles = model::BattleManager::getInstance();
+    screens::BattleWindowManager& windows = screens::BattleWindowManager::getInstance();
+
+    // A developer command to the stand-in server, as the console sends it.
+    void developer(const std::string& line) {
+        player.advance(0.2);  // the sender lets one command through a tenth of a second after the last
+        pb::sp_client_gm_req command;
+        command.set_cmd(line);
+        ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
+        player.advance(0.2);
+    }
+    bool start(int id, int subId) {
+        player.advance(0.2);
+        battles.reqBattleStart(id, subId);
+        return player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5);
+    }
+    // The player's turn: the round waits for a chain and the board takes one.
+    [[nodiscard]] bool myTurn() const {
+        return stage.battle() && stage.board() && stage.battle()->awaitingChain() &&
+               stage.board()->board().enableSelect();
+    }
+    bool waitForTurn(const char* what = "the player's turn") {
+        return player.waitFor([&] { return stage.battle() && (stage.battle()->settled() || myTurn()); }, what, 60);
+    }
+    [[nodiscard]] std::vector<engine::Vec2> pointsOf(const std::vector<const BoardStone*>& run) const {
+        std::vector<engine::Vec2> points;
+        for (const BoardStone* stone : run)
+            points.push_back(stage.board()->cellWorldPoint(stone->data()->row(), stone->data()->col()));
+        return points;
+    }
+    // The longest chain on the board, up to `most` stones, dragged and lifted; one of the colour when there is.
+    std::size_t dragChain(std::size_t most = 9, int colour = 0) {
+        auto run = chainOf(stage.board()->board(), most, colour);
+        if (run.size() < 3) run = chainOf(stage.board()->board(), most);
+        EXPECT_GE(run.size(), 3U) << "the board holds no chain";
+        if (run.size() < 3) return 0;
+        EXPECT_TRUE(player.dragThrough(pointsOf(run)));
+        return run.size();
+    }
+    // Every turn gets the longest chain until the battle is settled; `watch` looks at each frame.
+    bool fightToTheEnd(const std::function<void()>& watch = {}, int colour = 0) {
+        for (int chains = 0; chains < 80; ++chains) {
+            if (!player.waitFor(
+                    [&] {
+                        if (watch) watch();
+                        return stage.battle() && (stage.battle()->settled() || myTurn());
+                    },
+                    "the next turn", 60))
+                return false;
+            if (stage.battle()->settled()) return true;
+            if (dragChain(9, colour) == 0) return false;
+        }
+        return stage.battle()->settled();
+    }
+    [[nodiscard]] bool shown(std::string_view key) const { return windows.isShown(key); }
+    bool leave() {
+        return player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the town", 5);
+    }
+};
+
+// The tiers of the hero skills that the player's fighters have used in this round so far.
+std::set<int> tiersUsed(battle::Battle& fought) {
+    std::set<int> tiers;
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getAllyEntityDict()) {
+        const auto* skill = fought.roundData().getRoundAttackSkillData(id);
+        if (skill && skill->cfg._id >= 10000) tiers.insert(skill->cfg._eliminateBaseNum);
+    }
+    return tiers;
+}
+
+// A message box's button, once the box is open.
+engine::ui::WidgetPtr boxButton(std::string_view name) {
+    const auto box = framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_MsgBox.name);
+    return box ? box->uiLayer->find(name) : nullptr;
+}
+
+// The statistics window's close button.
+engine::ui::WidgetPtr closeOf(const std::shared_ptr<screens::BattleWindow>& window) {
+    return window ? window->uiLayer->find("button_close") : nullptr;
 }
 
 TEST(Journey, Battle) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
-    auto& stage = app::BattleSceneRunner::getInstance();
-    auto& battles = model::BattleManager::getInstance();
-    auto& windows = screens::BattleWindowManager::getInstance();
+    Fight fight{player};
+    auto& entities = battle::EntityManager::getInstance();
+    auto& items = model::ItemManager::getInstance();
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    const int freePrizes = items.getQuantityByBaseId(40002);
+    const int paidPrizes = items.getQuantityByBaseId(40003);
+    const auto diamonds = assets.getDiamond();
 
-    battles.reqBattleStart(1001, 1);
-    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
+    // Purple stones first, enough for every length of chain in the first three turns (the purple skills come
+    // with the cut-in, and shake and stun the front rows); blue ones after them, whose skills guard and stun.
+    fight.developer("stones 3x28 2x272");
+    ASSERT_TRUE(fight.start(1001, 2));
+    auto& stage = fight.stage;
     ASSERT_TRUE(stage.layer());
-    const auto turn = [&] {
-        return stage.battle() && (stage.battle()->settled() ||
-                                  (stage.battle()->awaitingChain() && stage.board()->board().enableSelect()));
-    };
-    ASSERT_TRUE(player.waitFor(turn, "the player's first turn", 20));
-
-    // Two stones are no chain: the turn still waits.
+    ASSERT_TRUE(fight.waitForTurn("the first turn"));
     auto* board = stage.board();
-    const auto two = pointsOf(*board, {longestChain(board->board())[0], longestChain(board->board())[1]});
-    ASSERT_TRUE(player.dragThrough(two));
+    ASSERT_TRUE(board);
+
+    // Two stones are no chain: the turn still waits, and the board still holds its stones.
+    const auto pair = chainOf(board->board(), 2);
+    ASSERT_EQ(pair.size(), 2U);
+    const auto before = board->board().stones();
+    ASSERT_TRUE(player.dragThrough(fight.pointsOf(pair)));
     player.advance(0.5);
     EXPECT_TRUE(stage.battle()->awaitingChain());
     EXPECT_EQ(stage.battle()->roundIndex(), 1);
+    EXPECT_EQ(board->board().stones(), before);
 
-    // Chains of three and more: the preview names the colour and tier while the finger is down, the lifted
-    // finger hands the chain to the round, and every turn takes one until the stage is won.
-    int chains = 0;
-    while (!stage.battle()->settled() && chains < 80) {
-        const auto run = longestChain(board->board());
-        ASSERT_GE(run.size(), 3U) << "the board has no chain of three";
-        const auto points = pointsOf(*board, run);
+    // What the rounds show on the way: a hero's stone skin shields it; the shaken ground, a shield bash or a
+    // goblin's sling stuns a fighter; a purple chain's cut-in; a blow's number; the next waves.
+    bool shielded = false, attackShot = false, cutInShot = false;
+    std::set<int> stunned;
+    int lastWave = 0;
+    const auto watch = [&] {
+        if (!stage.battle()) return;
+        auto& fought = *stage.battle();
+        lastWave = std::max(lastWave, fought.waveIndex());
+        for (const auto& [id, ally] : entities.getAllyEntityDict())
+            if (ally->getCurrentShieldHp() > 0) shielded = true;
+        for (const auto& [id, buffs] : fought.roundData().getBuffDict())
+            for (const auto& buff : buffs)
+                if (buff.id == Buff::STUN) stunned.insert(id);
+        // The cut-in: its armature over the scene.
+        if (!cutInShot && stage.layer())
+            for (const auto& child : stage.layer()->getUILayer()->children())
+                if (std::dynamic_pointer_cast<engine::Armature>(child) && child->isVisible()) {
+                    EXPECT_EQ(fought.roundData().getGemColor(), kPurple);
+                    cutInShot = true;
+                    player.advance(0.5);
+                    player.screenshot("battle_cut_in");
+                    break;
+                }
+        // A blow landing: its number over the fighter.
+        if (!attackShot && stage.layer())
+            for (const auto& [id, enemy] : entities.getEnemyEntityDict())
+                if (const auto node = stage.layer()->fighterNode(id);
+                    node && node->getInfoContainer()->children().size() > 1) {
+                    attackShot = true;
+                    player.screenshot("battle_strike");
+                    break;
+                }
+    };
+
+    // Chains of 3, 6 and 9: while the finger is down the preview names the tier and the lines join the stones;
+    // the lifted finger hands the chain to the round, whose heroes use that tier of their skills.
+    for (const int length : {3, 6, 9}) {
+        SCOPED_TRACE(length);
+        const auto run = chainOf(board->board(), static_cast<std::size_t>(length));
+        ASSERT_EQ(run.size(), static_cast<std::size_t>(length));
+        const auto points = fight.pointsOf(run);
         const auto finger = player.dragThrough(points, 0.1, false);
         ASSERT_TRUE(finger);
-        EXPECT_FALSE(board->shownPair().empty()) << "a chain of " << run.size() << " shows its tier";
+        EXPECT_FALSE(board->shownPair().empty());
         EXPECT_EQ(board->drawnLines(), run.size() - 1);
-        if (chains == 0) player.screenshot("battle");
+        if (length == 6) player.screenshot("battle");
+        const int round = stage.battle()->roundIndex();
         player.lift(*finger, points.back());
-        ++chains;
         EXPECT_FALSE(stage.battle()->awaitingChain()) << "the chain went to the round";
-        ASSERT_TRUE(player.waitFor(turn, "the next turn", 60)) << "after chain " << chains;
+        std::set<int> tiers;
+        ASSERT_TRUE(player.waitFor(
+            [&] {
+                watch();
+                const auto now = tiersUsed(*stage.battle());
+                tiers.insert(now.begin(), now.end());
+                return stage.battle()->settled() || fight.myTurn();
+            },
+            "the next turn", 60));
+        EXPECT_EQ(tiers, std::set<int>{length}) << "in round " << round;
+        ASSERT_FALSE(stage.battle()->settled());
     }
-    ASSERT_TRUE(stage.battle()->settled());
-    EXPECT_EQ(stage.outcome()->result, model::BattleResultType::VICTORY);
-    EXPECT_GE(stage.battle()->waveIndex(), 3);
 
-    // The result reply opens the victory window; its confirm leaves the battle with the items in the bag.
-    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 10));
-    const auto result = battles.getBattleResultData();
+    // On to the end with blue chains.
+    ASSERT_TRUE(fight.fightToTheEnd(watch, kBlue));
+    EXPECT_TRUE(shielded) << "no hero was shielded";
+    EXPECT_FALSE(stunned.empty()) << "nobody was stunned";
+    EXPECT_EQ(lastWave, 3);
+    EXPECT_TRUE(attackShot);
+    EXPECT_TRUE(cutInShot) << "no cut-in";
+    ASSERT_EQ(stage.outcome()->result, model::BattleResultType::VICTORY);
+
+    // The card settlement: a tap turns a free card, the free row shows what the others held, and the paid row
+    // asks for its diamonds first.
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::SETTLEMENT_VIEW); }, "the victory window", 10));
+    const auto result = fight.battles.getBattleResultData();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->resultType, model::BattleResultType::VICTORY);
-    // This stage settles with cards: a tap turns a free card, and the prize joins the bag.
-    auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
+    auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(fight.windows.window(WT::SETTLEMENT_VIEW));
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(player.waitFor(
-        [&] {
-            return shell->cardView() && shell->cardView()->freeCards()[0] &&
-                   shell->cardView()->freeCards()[0]->isCardEnabled();
-        },
-        "the free cards", 10));
-    const auto card = shell->cardView()->freeCards()[0];
-    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card)));
-    const auto& confirm = shell->cardView()->confirmButton();
-    ASSERT_TRUE(player.waitFor([&] { return confirm->isEnabled(); }, "the confirm button", 10));
-    EXPECT_TRUE(card->isPrize());
+    ASSERT_TRUE(player.waitFor([&] { return shell->cardView() && shell->cardView()->freeCards()[3]->isCardEnabled(); },
+                               "the deal", 10));
+    const auto cards = shell->cardView();
+    const auto free = cards->freeCards()[1];
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(free)));
+    ASSERT_TRUE(player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal", 10));
+    EXPECT_TRUE(free->isPrize());
+    ASSERT_TRUE(player.waitFor([&] { return free->isItemShown(); }, "the prize's face"));
+    EXPECT_EQ(free->item()->mode->base_id, 40002);
+    EXPECT_EQ(cards->priceLabel()->text(), "20");
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->payCards()[2])));
+    ASSERT_TRUE(player.waitFor("Are you sure you want to spend 20 diamonds to draw?"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(boxButton("btn_ok")));
+    const auto paid = cards->payCards()[2];
+    ASSERT_TRUE(player.waitFor([&] { return paid->isPrize() && paid->isItemShown(); }, "the paid prize", 10));
+    EXPECT_EQ(paid->item()->mode->base_id, 40003);
+    EXPECT_EQ(assets.getDiamond(), diamonds - 20);
+    // A second paid card is not sold once the paid prize is out.
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->payCards()[0])));
+    EXPECT_TRUE(cards->pending().empty());
     player.advance(1);
-    player.screenshot("battle_victory");
-    ASSERT_TRUE(player.tap(confirm));
-    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the town", 5));
-    EXPECT_FALSE(windows.isShown(WT::SETTLEMENT_VIEW));
-    auto& items = model::ItemManager::getInstance();
-    for (const auto& item : result->itemList) {
-        if (!item || !item->mode || items.isVirtualItem(item->mode->base_id)) continue;
-        EXPECT_NE(items.getItemById(item->id), nullptr) << "won item " << item->mode->base_id << " in the bag";
-    }
+    player.screenshot("battle_settlement_view_cards");
+
+    // The statistics: the damage of each fighter, over the settlement and closed again.
+    ASSERT_TRUE(player.tap(cards->dataButton()));
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::STATISTIC_VIEW); }, "the statistics"));
+    player.advance(0.8);
+    EXPECT_TRUE(player.shows("Damage Dealt"));
+    player.screenshot("battle_statistic_view");
+    ASSERT_TRUE(player.tap(closeOf(fight.windows.window(WT::STATISTIC_VIEW))));
+    EXPECT_FALSE(fight.shown(WT::STATISTIC_VIEW));
+
+    // Confirm leaves the battle: the town is back, and the free and the paid prize are in the bag.
+    ASSERT_TRUE(player.tap(cards->confirmButton()));
+    ASSERT_TRUE(fight.leave());
+    EXPECT_FALSE(fight.shown(WT::SETTLEMENT_VIEW));
+    EXPECT_EQ(items.getQuantityByBaseId(40002), freePrizes + 1);
+    EXPECT_EQ(items.getQuantityByBaseId(40003), paidPrizes + 1);
 }
 
-// A team too weak for the stage loses: the defeat window shows its suggestions and its damage statistics, and a
-// suggestion leaves the battle for the window that it names.
-TEST(Journey, BattleDefeat) {
-    test::Player player({.role = "squire"});
-    ASSERT_TRUE(test::signIn(player));
-    auto& stage = app::BattleSceneRunner::getInstance();
-    auto& battles = model::BattleManager::getInstance();
-    auto& windows = screens::BattleWindowManager::getInstance();
-    battles.reqBattleStart(1001, 1);
-    ASSERT_TRUE(player.waitFor([&] { return stage.battle() != nullptr; }, "the battle", 5));
-    const auto turn = [&] {
-        return stage.battle() && (stage.battle()->settled() ||
-                                  (stage.battle()->awaitingChain() && stage.board()->board().enableSelect()));
-    };
-    // Below level 12 auto play is refused, and below VIP 1 the speed stays.
-    ASSERT_TRUE(player.tap("battle_auto_btn"));
-    EXPECT_TRUE(player.waitFor("Auto mode unlocks at Lv.12", 2));
-    EXPECT_FALSE(battles.getAutoPlay());
-    ASSERT_TRUE(player.tap("battle_speed_btn"));
-    EXPECT_TRUE(player.waitFor("Become VIP 1 to enable Battle Acceleration", 2));
-    EXPECT_EQ(battles.getCurrentSpeed(), 1);
-    for (int chains = 0; chains < 80; ++chains) {
-        ASSERT_TRUE(player.waitFor(turn, "the next turn", 60));
-        if (stage.battle()->settled()) break;
-        const auto points = pointsOf(*stage.board(), longestChain(stage.board()->board()));
-        ASSERT_GE(points.size(), 3U);
-        ASSERT_TRUE(player.dragThrough(points));
-    }
-    ASSERT_TRUE(stage.battle()->settled());
-    EXPECT_EQ(stage.outcome()->result, model::BattleResultType::FAIL);
-
-    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::FAIL_VIEW); }, "the defeat window", 10));
-    auto fail = std::dynamic_pointer_cast<screens::BattleFailView>(windows.window(WT::FAIL_VIEW));
-    ASSERT_TRUE(fail);
-    player.advance(2);
-    player.screenshot("battle_defeat");
-    std::shared_ptr<screens::FunctionIcon> suggestion;
-    for (const auto& icon : fail->functionIcons())
-        if (icon && icon->isVisible() && icon->data().windowId != 0 && !suggestion) suggestion = icon;
-    ASSERT_TRUE(suggestion) << "no suggestion shown";
-
-    ASSERT_TRUE(player.tap("button_data"));
-    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::STATISTIC_VIEW); }, "the statistics", 5));
-    windows.closeWindow(WT::STATISTIC_VIEW);
-
-    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(suggestion)));
-    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the town", 5));
-}
-
-// The controls of a player who has them all: the speed steps up, the pause window holds the battle at the end of
-// the round, and auto play fights the stage to its end with no finger on the board.
+// The controls of a player who has them all: the speed steps up, the pause window holds the battle at the end
+// of the round, and auto play fights the stage to its end with no finger on the board; a
+// tower floor settles plainly.
 TEST(Journey, BattleControls) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
-    auto& stage = app::BattleSceneRunner::getInstance();
-    auto& battles = model::BattleManager::getInstance();
-    auto& windows = screens::BattleWindowManager::getInstance();
-    battles.reqBattleStart(1001, 1);
-    ASSERT_TRUE(player.waitFor([&] { return stage.battle() != nullptr; }, "the battle", 5));
-    ASSERT_TRUE(player.waitFor([&] { return stage.battle()->awaitingChain(); }, "the first turn", 20));
+    Fight fight{player};
+    auto& stage = fight.stage;
+    auto& battles = fight.battles;
+    ASSERT_TRUE(fight.start(2001, 1));
+    ASSERT_TRUE(fight.waitForTurn("the first turn"));
 
     ASSERT_TRUE(player.tap("battle_speed_btn"));
     EXPECT_EQ(battles.getCurrentSpeed(), 2);
@@ -194,29 +339,149 @@ TEST(Journey, BattleControls) {
 
     // A chain, then the pause while its round plays: the window covers the board and the battle holds at the
     // round's end.
-    const auto points = pointsOf(*stage.board(), longestChain(stage.board()->board()));
-    ASSERT_TRUE(player.dragThrough(points));
+    const int round = stage.battle()->roundIndex();
+    const int wave = stage.battle()->waveIndex();
+    ASSERT_GE(fight.dragChain(), 3U);
     EXPECT_FALSE(stage.battle()->awaitingChain());
     ASSERT_TRUE(player.tap("battle_pause_btn"));
     EXPECT_TRUE(battles.isPause());
     ASSERT_TRUE(player.waitFor("button_continue", 2));
-    player.screenshot("battle_paused");
+    player.advance(0.5);
+    player.screenshot("battle_pause_view");
     player.advance(20);
-    EXPECT_EQ(stage.battle()->waveIndex(), 1);
-    EXPECT_EQ(stage.battle()->roundIndex(), 1);
+    EXPECT_EQ(stage.battle()->waveIndex(), wave);
+    EXPECT_EQ(stage.battle()->roundIndex(), round);
     EXPECT_FALSE(stage.battle()->awaitingChain());
     ASSERT_TRUE(player.tap("button_continue"));
     EXPECT_FALSE(battles.isPause());
-    ASSERT_TRUE(player.waitFor([&] { return stage.battle()->awaitingChain() || stage.battle()->settled(); },
-                               "the next turn", 20));
+    ASSERT_TRUE(fight.waitForTurn());
 
+    // Auto play: the board picks the chains, and the floor is won with no finger on it.
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     EXPECT_TRUE(battles.getAutoPlay());
-    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory by itself", 240));
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::SETTLEMENT_VIEW); }, "the victory by itself", 240));
     EXPECT_EQ(stage.outcome()->result, model::BattleResultType::VICTORY);
-    battles.reqUpdateAutoPlay(false);
-    battles.reqBattleEnd();
+
+    // A plain settlement: the gains counted up, then the statistics and the way out.
+    auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(fight.windows.window(WT::SETTLEMENT_VIEW));
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->cardView() && shell->cardView()->isOpen());
+    const auto details = shell->normalView();
+    ASSERT_TRUE(player.waitFor([&] { return details->confirmButton()->isEnabled(); }, "the details' end", 10));
+    EXPECT_TRUE(player.shows("+" + std::to_string(battles.getBattleResultData()->gold)));
+    player.screenshot("battle_settlement_view");
+    ASSERT_TRUE(player.tap(details->dataButton()));
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::STATISTIC_VIEW); }, "the statistics"));
+    ASSERT_TRUE(player.tap(closeOf(fight.windows.window(WT::STATISTIC_VIEW))));
+    ASSERT_TRUE(player.tap(details->confirmButton()));
+    ASSERT_TRUE(fight.leave());
     EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 1);
+}
+
+// A team too weak for the stage loses: the defeat window shows its suggestions and its damage statistics, and a
+// suggestion leaves the battle for the window that it names.
+TEST(Journey, BattleDefeat) {
+    test::Player player({.role = "squire"});
+    ASSERT_TRUE(test::signIn(player));
+    Fight fight{player};
+    auto& stage = fight.stage;
+    auto& battles = fight.battles;
+    ASSERT_TRUE(fight.start(1001, 1));
+    // Below level 12 auto play is refused, and below VIP 1 the speed stays.
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    EXPECT_TRUE(player.waitFor("Auto mode unlocks at Lv.12", 2));
+    EXPECT_FALSE(battles.getAutoPlay());
+    ASSERT_TRUE(player.tap("battle_speed_btn"));
+    EXPECT_TRUE(player.waitFor("Become VIP 1 to enable Battle Acceleration", 2));
+    EXPECT_EQ(battles.getCurrentSpeed(), 1);
+    // The hero falls, rises again once with the oath's hit points, and falls for good.
+    std::set<int> fallen, risen;
+    const auto watch = [&] {
+        for (const auto& [id, hero] : battle::EntityManager::getInstance().getAllyEntityDict()) {
+            if (hero->getIsDead()) {
+                fallen.insert(id);
+            } else if (fallen.count(id) != 0 && risen.insert(id).second) {
+                EXPECT_NEAR(hero->getCurrentHp(), 360, 1e-9);
+            }
+        }
+    };
+    ASSERT_TRUE(fight.fightToTheEnd(watch));
+    EXPECT_EQ(stage.outcome()->result, model::BattleResultType::FAIL);
+    EXPECT_EQ(risen.size(), 1U) << "the hero did not rise again";
+
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::FAIL_VIEW); }, "the defeat window", 10));
+    auto fail = std::dynamic_pointer_cast<screens::BattleFailView>(fight.windows.window(WT::FAIL_VIEW));
+    ASSERT_TRUE(fail);
+    player.advance(2);
+    player.screenshot("battle_fail_view");
+    std::shared_ptr<screens::FunctionIcon> suggestion;
+    for (const auto& icon : fail->functionIcons())
+        if (icon && icon->isVisible() && icon->data().windowId != 0 && !suggestion) suggestion = icon;
+    ASSERT_TRUE(suggestion) << "no suggestion shown";
+
+    ASSERT_TRUE(player.tap("button_data"));
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::STATISTIC_VIEW); }, "the statistics", 5));
+    player.advance(0.8);
+    player.screenshot("battle_statistic_view_defeat");
+    ASSERT_TRUE(player.tap(closeOf(fight.windows.window(WT::STATISTIC_VIEW))));
+    EXPECT_FALSE(fight.shown(WT::STATISTIC_VIEW));
+
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(suggestion)));
+    ASSERT_TRUE(fight.leave());
+}
+
+// What the server refuses: a start without the energy (the offer to buy some follows, and bought energy starts
+// the stage), a result, and a result whose link was cut, which the retry gets settled once.
+TEST(Journey, BattleRefusals) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    Fight fight{player};
+    auto& battles = fight.battles;
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    auto& controls = player.server().controls();
+
+    fight.developer("energy 2");
+    ASSERT_EQ(assets.getPhysical(), 2);
+    battles.reqBattleStart(1001, 1);
+    ASSERT_TRUE(player.waitFor("continue?"));
+    EXPECT_FALSE(battles.isBattle());
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(boxButton("btn_ok")));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getPhysical() > 6; }, "the bought energy"));
+    ASSERT_TRUE(fight.start(1001, 1));
+
+    // The result refused: the box ends the battle, with no result for the features to read.
+    // (The result goes a frame after the battle is settled.)
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return fight.stage.battle()->settled(); }, "the battle's end", 240));
+    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.waitFor("Battle termination anomaly, tap OK to exit", 240));
+    EXPECT_FALSE(fight.shown(WT::SETTLEMENT_VIEW));
+    player.advance(0.3);
+    player.screenshot("battle_result_refused");
+    ASSERT_TRUE(player.tap(boxButton("btn_ok")));
+    ASSERT_TRUE(fight.leave());
+    EXPECT_FALSE(battles.getBattleResultData());
+
+    // The link is cut as the result goes: "Retry" sends it again, and the server settles the battle once.
+    // (The start's answer brings the balances as the server holds them.)
+    ASSERT_TRUE(fight.start(1001, 1));
+    const auto gold = assets.getGold();
+    const auto energy = assets.getPhysical();
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return fight.stage.battle()->settled(); }, "the battle's end", 240));
+    controls.cutNext();
+    ASSERT_TRUE(player.waitFor("Connection has been delayed, please retry", 240));
+    EXPECT_FALSE(fight.shown(WT::SETTLEMENT_VIEW));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(boxButton("btn_ok")));
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::SETTLEMENT_VIEW); }, "the victory after the retry", 10));
+    const auto result = battles.getBattleResultData();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(assets.getGold(), gold + result->gold) << "paid once";
+    EXPECT_EQ(assets.getPhysical(), energy - 6) << "charged once";
+    battles.reqBattleEnd();
+    ASSERT_TRUE(fight.leave());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Random.h"
 #include "common/BattleChecksum.h"
@@ -171,20 +172,29 @@ pb::combat_gem::gem_type randomColour(base::Random& random) {
 }
 
 // The opening board: 10 to 19 stones, the first three of one plain colour so that a chain can always be drawn.
+// Colours that a test set (the developer command "stones") go to the first stones instead.
 void fillStones(Request& request, pb::combat_start_rsp& response) {
     auto& random = request.random();
     const auto opening = static_cast<int>(random.between(10, 19));
     const auto chain = static_cast<pb::combat_gem::gem_type>(random.between(1, 3));
+    const auto& state = request.role().state;
+    std::vector<pb::combat_gem::gem_type> pattern;
+    if (const auto found = state.find("stones"); found != state.end() && found->is_array())
+        for (const auto& colour : *found)
+            if (colour.is_number_integer() && pb::combat_gem::gem_type_IsValid(colour.get<int>()))
+                pattern.push_back(static_cast<pb::combat_gem::gem_type>(colour.get<int>()));
+    std::size_t next = 0;
+    const auto colour = [&](pb::combat_gem::gem_type drawn) { return next < pattern.size() ? pattern[next++] : drawn; };
     for (int i = 1; i <= opening; ++i) {
         auto& gem = *response.add_init_gems();
         gem.set_id(static_cast<std::uint32_t>(i));
-        gem.set_type(i <= 3 ? chain : randomColour(random));
+        gem.set_type(colour(i <= 3 ? chain : randomColour(random)));
     }
     constexpr int kBackup = 300;
     for (int i = 1; i <= kBackup; ++i) {
         auto& gem = *response.add_backup_gems();
         gem.set_id(static_cast<std::uint32_t>(i));
-        gem.set_type(randomColour(random));
+        gem.set_type(colour(randomColour(random)));
     }
     for (int taken = 0; taken < kBackup;) {
         const auto size = static_cast<int>(random.between(3, 9));

@@ -1,5 +1,6 @@
 // Service requests: the client's error reports, and the developer console's commands, which set the role and the
-// server up for a test: level, items, the clock, a rolling notice, and what happens to the next request.
+// server up for a test: level, energy, items, the clock, a rolling notice, the stones of the next battles, and
+// what happens to the next request.
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -23,10 +24,12 @@ constexpr int kHighestTeamLevel = 999;
 constexpr int kMostItemsGiven = 9999;
 constexpr int kMostQuestProgress = 9999;
 constexpr std::int64_t kLongestDelayMs = 120000;
+constexpr int kMostEnergy = 9999;
+constexpr std::size_t kLongestStonePattern = 300;
 
 constexpr std::string_view kHelp =
-    "level N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | refuse [CODE] | "
-    "delay MS | drop";
+    "level N | energy N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | "
+    "stones [COLOUR[xCOUNT]...] | refuse [CODE] | delay MS | drop";
 
 std::optional<std::int64_t> number(std::string_view text) {
     std::int64_t value = 0;
@@ -96,6 +99,37 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         role.snapshot.mutable_team_info()->mutable_base()->set_lev(static_cast<std::int32_t>(*level));
         attachTeam(request, role);
         return "team level " + std::to_string(*level);
+    }
+    if (verb == "energy") {
+        const auto energy = argument(1);
+        if (!energy || *energy < 0 || *energy > kMostEnergy || words.size() != 2) return std::nullopt;
+        request.role().assets().set_physical(static_cast<std::uint32_t>(*energy));
+        pushHoldings(request);
+        return "energy " + std::to_string(*energy);
+    }
+    // The first stones of the next battles' boards, opening and refills alike, in these colours (1 red, 2 blue,
+    // 3 purple, 4 and 5 their bonus stones, 6 any colour; "2x40": forty blue ones); the stones after them are
+    // drawn as usual. None returns to drawn stones only.
+    if (verb == "stones") {
+        nlohmann::json pattern = nlohmann::json::array();
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto times = words[i].find('x');
+            const auto colour = number(std::string_view(words[i]).substr(0, times));
+            const auto count =
+                times == std::string::npos ? std::optional<std::int64_t>(1) : number(words[i].substr(times + 1));
+            if (!colour || *colour < 1 || *colour > 6 || !count || *count < 1 ||
+                pattern.size() + static_cast<std::size_t>(*count) > kLongestStonePattern)
+                return std::nullopt;
+            for (std::int64_t n = 0; n < *count; ++n)
+                pattern.push_back(*colour);
+        }
+        auto& state = request.role().state;
+        if (pattern.empty()) {
+            state.erase("stones");
+            return std::string("drawn stones");
+        }
+        state["stones"] = pattern;
+        return "stones " + pattern.dump();
     }
     if (verb == "item") {
         const auto baseId = argument(1);
