@@ -288,7 +288,7 @@ TEST(Journey, Heroes) {
     player.screenshot("EqmOnConfirmView_empty_slot");
     ASSERT_TRUE(player.tap(player.find("eqm_info_middle")->find("apply_btn")));
     ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
-    EXPECT_EQ(heroes.getPosEqmList(6)->eqms_count(), 2);
+    EXPECT_EQ(heroes.getPosEqmList(6)->getEqmsCount(), 2);
     EXPECT_GT(power(kBrann), beforeChest);
     player.advance(0.3);
     player.screenshot("Hero_View_gear");

@@ -1,8 +1,6 @@
 // Heroes' own and final attributes and their combat power. Nothing is cached: every call works from the
 // current catalogue, roster, outfits, gear, formations and bonuses.
 
-#include <cmath>
-
 #include "model/battle/SkillManager.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/hero/HeroManager.h"
@@ -42,13 +40,6 @@ void addToFirstPositive(AttrMap& attrs, const std::map<std::string, double, std:
     }
 }
 
-// Rounds up to the next whole number, ignoring the last bits of a product such as 2000 x 1.1, which doubles
-// hold as 2200.0000000000005 and would otherwise count as 2201.
-double wholeUp(double value) {
-    constexpr double kNoise = 1e-7;
-    return std::ceil(value - kNoise);
-}
-
 }  // namespace
 
 double HeroManager::getStarRatioOne(int stars) {
@@ -61,21 +52,27 @@ double HeroManager::getStarRatioTwo(int stars) {
     return row ? row->grow_ration_two : 0;
 }
 
-AttrMap HeroManager::getHeroSelfAttr(int baseId) {
+AttrMap HeroManager::scaledOwnAttr(int baseId, int level, int stars) {
     AttrMap attrs;
-    const HeroInfo* hero = getHeroInfoByBaseId(baseId);
-    auto base = _baseAttrs.find(baseId);
-    if (!hero || base == _baseAttrs.end()) return attrs;
+    auto base = base_attr_Dic.find(baseId);
+    if (base == base_attr_Dic.end()) return attrs;
     const HeroGrowAttr* grow = nullptr;
-    if (auto found = _growAttrs.find(baseId); found != _growAttrs.end()) grow = &found->second;
-    const double r1 = getStarRatioOne(hero->cur_stars);
-    const double r2 = getStarRatioTwo(hero->cur_stars);
-    const int levels = hero->cur_lev - 1;
+    if (auto found = grow_attr_Dic.find(baseId); found != grow_attr_Dic.end()) grow = &found->second;
+    const double r1 = getStarRatioOne(stars);
+    const double r2 = getStarRatioTwo(stars);
+    const int levels = level - 1;
     for (const auto& [flag, b] : base->second.getAttrs()) {
         const double g = grow ? grow->getDataByType(flag) : 0;
         const double levelled = b + g * levels;
         attrs[flag] = AttrHelper::isSpecialAttr(flag) ? levelled : levelled * r1 + g * r2;
     }
+    return attrs;
+}
+
+AttrMap HeroManager::getHeroSelfAttr(int baseId) {
+    const HeroInfo* hero = getHeroInfoByBaseId(baseId);
+    if (!hero || !base_attr_Dic.contains(baseId)) return {};
+    AttrMap attrs = scaledOwnAttr(baseId, hero->cur_lev, hero->cur_stars);
     auto& skills = SkillManager::getInstance();
     skills.parseConfig();
     for (const auto& slot : hero->pas_skills) {
@@ -84,6 +81,29 @@ AttrMap HeroManager::getHeroSelfAttr(int baseId) {
             addToFirstPositive(attrs, data->attrs);
     }
     return attrs;
+}
+
+AttrMap HeroManager::getOtherHeroFinalAttr(const HeroInfo& hero) {
+    readOnce();
+    AttrMap attrs = scaledOwnAttr(hero.base_id, hero.cur_lev, hero.cur_stars);
+    auto& items = ItemManager::getInstance();
+    for (const auto& [slot, equip] : hero.getEquipList().getEquipList())
+        if (equip.item)
+            for (const auto& [flag, value] : items.getEqmFinalAttrById(equip.item->id))
+                attrs[flag] += value;
+    return attrs;
+}
+
+AttrNameMap HeroManager::transHeroAttrs(const AttrMap& attrs) {
+    AttrNameMap named;
+    for (const auto& [flag, value] : attrs)
+        if (const auto key = AttrHelper::getAttrStrFlag(flag)) named.insert_or_assign(std::string(*key), value);
+    return named;
+}
+
+void HeroManager::setHeroAtkAttr(int baseId, AttrNameMap& target, TeamType type) {
+    for (auto& [key, value] : transHeroAttrs(getHeroFinalAttr(baseId, type)))
+        target.insert_or_assign(key, value);
 }
 
 AttrMap HeroManager::getHeroFinalAttr(int baseId, TeamType type, bool withSprite) {
@@ -99,7 +119,7 @@ AttrMap HeroManager::getHeroFinalAttr(int baseId, TeamType type, bool withSprite
     if (TeamManager::getInstance().isHeroInBattle(baseId, type) > 0) {
         auto& items = ItemManager::getInstance();
         if (const EquipListVo* gear = getBattleHeroEqmList(baseId, type))
-            for (const auto& [slot, equip] : gear->slots())
+            for (const auto& [slot, equip] : gear->getEquipList())
                 if (equip.item)
                     for (const auto& [flag, value] : items.getEqmFinalAttrById(equip.item->id))
                         attrs[flag] += value;
@@ -122,7 +142,7 @@ AttrMap HeroManager::getHeroFinalAttr(int baseId, TeamType type, bool withSprite
                 attrs[flag] += value;
     }
     for (auto& [flag, value] : attrs)
-        value = wholeUp(value);
+        value = AttrHelper::ceilAttr(value);
     if (hero->isOwned()) setHeroAttrChange(baseId, false);
     return attrs;
 }
@@ -133,7 +153,7 @@ int HeroManager::calHeroAttrFc(const AttrMap& attrs) {
         auto found = attrs.find(flag);
         if (found != attrs.end()) sum += found->second * weight;
     }
-    return static_cast<int>(wholeUp(sum / kFcDivisor));
+    return static_cast<int>(AttrHelper::ceilAttr(sum / kFcDivisor));
 }
 
 int HeroManager::calHeroSkillFc(const HeroInfo& hero) {
@@ -158,7 +178,7 @@ int HeroManager::getFightCapacity(int baseId, TeamType type, bool withSprite) {
 bool HeroManager::isHeroAttrChange(int baseId) {
     if (auto found = _attrChanged.find(baseId); found != _attrChanged.end() && found->second) return true;
     if (const EquipListVo* gear = getBattleHeroEqmList(baseId))
-        for (const auto& [slot, equip] : gear->slots())
+        for (const auto& [slot, equip] : gear->getEquipList())
             if (equip.item && ItemManager::getInstance().getEqmAttrIsChange(equip.item->id)) return true;
     return false;
 }

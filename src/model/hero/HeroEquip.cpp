@@ -30,32 +30,16 @@ bool isOutfitSlot(int slot) {
     return slot >= ItemHelper::itemType::fashion_skin;
 }
 
-int mainAttrOf(int slot) {
-    namespace t = ItemHelper::itemType;
-    switch (slot) {
-        case t::Weapon:
-        case t::Ring:
-            return AttrHelper::atk;
-        case t::Clothes:
-        case t::Trousers:
-            return AttrHelper::pdef;
-        case t::Amulet:
-            return AttrHelper::crit;
-        default:
-            return AttrHelper::hp;
-    }
-}
-
 }  // namespace
 
 void HeroManager::setHeroAllEqms(const StandEqms& eqms) {
-    _eqmLoaded = true;
+    is_int_all_eqm = true;
     // Every position is emptied first: a piece that the new data no longer names is no longer worn.
-    for (auto& [pos, list] : _posEqms)
+    for (auto& [pos, list] : battle_hero_eqm_list)
         list = EquipListVo(pos);
     auto& items = ItemManager::getInstance();
     for (const auto& stand : eqms) {
-        auto [entry, made] = _posEqms.try_emplace(stand.pos(), stand.pos());
+        auto [entry, made] = battle_hero_eqm_list.try_emplace(stand.pos(), stand.pos());
         for (const auto& eqm : stand.eqms()) {
             auto piece = items.addEqmItem(0, eqm.item());
             if (!piece) piece = items.getEquipInfoById(eqm.item().id());
@@ -70,7 +54,7 @@ void HeroManager::reloadHeroAllEqms(const StandEqms& eqms) {
     // Worn outfits keep their slot items in the store; only gear is loaded again.
     auto& items = ItemManager::getInstance();
     items.clearAllEqm();
-    for (const auto& [baseId, hero] : _heroes)
+    for (const auto& [baseId, hero] : HeroInfoDic)
         for (const auto& [slot, worn] : hero.getFashionCurWearList())
             if (auto item = hero.getFashionCurWearItem(slot)) items.setEquipItem(item);
     setHeroAllEqms(eqms);
@@ -78,24 +62,24 @@ void HeroManager::reloadHeroAllEqms(const StandEqms& eqms) {
 }
 
 void HeroManager::resetEqmHeroId() {
-    if (!_eqmLoaded) {
+    if (!is_int_all_eqm) {
         framework::cclog("Gear Data not yet received");
         return;
     }
     auto& team = TeamManager::getInstance();
     for (int pos = 1; pos <= kPositions; ++pos) {
-        auto found = _posEqms.find(pos);
-        if (found == _posEqms.end()) continue;
+        auto found = battle_hero_eqm_list.find(pos);
+        if (found == battle_hero_eqm_list.end()) continue;
         const auto* entry = team.getTeamHeroVoByPos(pos);
         const int heroId = entry ? entry->heroId : 0;
-        for (const auto& [slot, equip] : found->second.slots())
+        for (const auto& [slot, equip] : found->second.getEquipList())
             if (equip.item) equip.item->setHeroId(heroId);
     }
 }
 
 EquipListVo* HeroManager::getPosEqmList(int pos) {
-    auto found = _posEqms.find(pos);
-    return found == _posEqms.end() ? nullptr : &found->second;
+    auto found = battle_hero_eqm_list.find(pos);
+    return found == battle_hero_eqm_list.end() ? nullptr : &found->second;
 }
 
 EquipListVo* HeroManager::getBattleHeroEqmList(int heroId, TeamType type) {
@@ -106,10 +90,30 @@ EquipListVo* HeroManager::getBattleHeroEqmList(int heroId, TeamType type) {
     return list;
 }
 
+void HeroManager::sendHeroAllEqmReq() {
+    if (is_int_all_eqm) return;
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_rsp>(),
+                                                     {this, &HeroManager::onGetHeroAllEqmRsp});
+    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_all_eqm_req>(), pb::hero_all_eqm_req{});
+}
+
+void HeroManager::onGetHeroAllEqmRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_rsp>(),
+                                                       {this, &HeroManager::onGetHeroAllEqmRsp});
+    pb::hero_all_eqm_rsp reply;
+    if (!reply.ParseFromString(bytes)) return;
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::cclog("Check Active Hero's Gear Data Failed ~~%d", reply.ret());
+        return;
+    }
+    setHeroAllEqms(reply.eqms());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
 // --- the red-dot status ----------------------------------------------------------------------------------------
 
 void HeroManager::raiseEntry(int pos, int slot, int result) {
-    auto& entries = _eqmStatus[pos];
+    auto& entries = battle_eqm_status[pos];
     auto found = entries.find(slot);
     if (found == entries.end() || found->second < result) entries[slot] = result;
 }
@@ -129,9 +133,9 @@ void HeroManager::compareIntoStatus(const Item& candidate) {
 
 void HeroManager::initInitBattleEqmStatus() {
     _eqmStatusReady = true;
-    _eqmStatus.clear();
+    battle_eqm_status.clear();
     for (int pos = 1; pos <= kPositions; ++pos)
-        _eqmStatus[pos];
+        battle_eqm_status[pos];
     for (const auto& [id, item] : ItemManager::getInstance().getAllBagItems())
         compareIntoStatus(*item);
 }
@@ -155,7 +159,7 @@ void HeroManager::UpdateSingleBattleEqmStatus(const Item& worn) {
     const int slot = worn.mode->item_type;
     const auto positions = TeamManager::limStand2TeamPos(stand);
     for (int pos : positions)
-        _eqmStatus[pos].erase(slot);
+        battle_eqm_status[pos].erase(slot);
     for (const auto& [id, item] : ItemManager::getInstance().getAllBagItems())
         if (item->mode && item->mode->item_type == slot && item->mode->limit_stand == stand) compareIntoStatus(*item);
     std::vector<int> heroes;
@@ -167,8 +171,8 @@ void HeroManager::UpdateSingleBattleEqmStatus(const Item& worn) {
 void HeroManager::excBattleEqmStatus(int stand, int slot, int heroId1, int heroId2) {
     const auto positions = TeamManager::limStand2TeamPos(stand);
     if (positions.size() == 2) {
-        auto& a = _eqmStatus[positions[0]];
-        auto& b = _eqmStatus[positions[1]];
+        auto& a = battle_eqm_status[positions[0]];
+        auto& b = battle_eqm_status[positions[1]];
         std::optional<int> left;
         std::optional<int> right;
         if (auto found = a.find(slot); found != a.end()) left = found->second;
@@ -268,10 +272,9 @@ void HeroManager::onGetHeroEqmOnRsp(const std::string& bytes) {
             items.delEquipItem(old);
             items.setBagItem(old);
         }
-    EquipVo* record = list->getEquip(slot);
+    EquipVo* record = list->getSingleEquip(slot);
     EquipVo equip = record ? *record : EquipVo{};
-    equip.eqm_pos = slot;
-    equip.item = piece;
+    equip.setInfo(slot, piece);
     list->setSingleEquip(std::move(equip));
     setHeroAttrChange(heroId, true);
     bus.dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{heroId, slot});
@@ -338,7 +341,7 @@ int HeroManager::heroLevel(int heroId) {
 }
 
 void HeroManager::applyHeroRecord(const pb::hero_info& record) {
-    updateHeroInfoByClient(record.id(), record.lev(), record.exp(), record.stars(), &record.pos_models());
+    updateHeroInfoByClient(record.id(), record.lev(), record.exp(), starsOf(record), &record.pos_models());
 }
 
 int HeroManager::findFitHeroToEqmOn(const Item& item) {
@@ -359,7 +362,7 @@ int HeroManager::findFitHeroToEqmOn(const Item& item) {
     if (a && !b) return strong.hero_id;
     if (!a && b) return weak.hero_id;
     auto& items = ItemManager::getInstance();
-    const int flag = mainAttrOf(slot);
+    const int flag = ItemHelper::getAttrFlagByLocation(slot).value_or(AttrHelper::hp);
     const auto mainOf = [&](const Item& piece) {
         if (!piece.mode) return 0.0;
         const auto attrs = items.getEqmBaseAttrAddQuality(piece.mode->base_id);

@@ -1,7 +1,5 @@
 // Outfits: the configuration lookups and bonuses of the hero manager, and a hero record's outfit state.
 
-#include <cmath>
-
 #include "framework/Log.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
@@ -21,7 +19,7 @@ std::string keyOf(int id, int sex) {
 std::vector<FashionBonus> listOf(const AttrMap& values) {
     std::vector<FashionBonus> list;
     for (const auto& [flag, value] : values)
-        list.push_back({flag, std::ceil(value)});
+        list.push_back({flag, AttrHelper::ceilAttr(value)});
     return list;
 }
 

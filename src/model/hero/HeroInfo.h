@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/battle/BattleEncryptAttrData.h"
+#include "model/hero/EquipListVo.h"
 #include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroSkillInfo.h"
 #include "model/item/AttrHelper.h"
@@ -67,6 +68,10 @@ public:
     int _modelId = 0;
     int _fashionId = 0;
 
+    // A gear container of the record itself. The player's gear is worn per team position, so for catalogue
+    // records it stays empty; only copies that a caller fills read it.
+    EquipListVo equipList;
+
     // Copies of other players' and guide heroes.
     std::optional<AttrNameMap> attrs;
     int enemy_pos = 0;  // the team slot 1 to 6 it holds in its formation
@@ -92,6 +97,10 @@ public:
     [[nodiscard]] const BattleEncryptAttrData& getEncryptAttrData() const { return _encryptAttrData; }
     void setModelId(int modelId) { _modelId = modelId; }
     [[nodiscard]] int getModelId() const { return _modelId != 0 ? _modelId : animat_res_id; }
+    [[nodiscard]] EquipListVo& getEquipList() { return equipList; }
+    [[nodiscard]] const EquipListVo& getEquipList() const { return equipList; }
+    // Whether the record's own container holds a piece in that gear slot.
+    [[nodiscard]] bool hasEquip(int slot) const { return equipList.getItem(slot) != nullptr; }
 
     // Makes a fresh record a copy of the catalogue hero at another player's level and stars; its worn outfits
     // come with the outfits. False, leaving the record as it was, for a hero the catalogue lacks.

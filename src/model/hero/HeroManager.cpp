@@ -84,6 +84,12 @@ std::vector<HeroManager::ActStep> actListOf(const std::string& text) {
 
 }  // namespace
 
+std::optional<int> HeroManager::starsOf(const pb::hero_info& record) {
+    // A record that leaves the stars out keeps the hero's stars.
+    if (!record.has_stars()) return std::nullopt;
+    return record.stars();
+}
+
 HeroManager::HeroManager() {
     ItemManager::getInstance();
     readOnce();
@@ -112,7 +118,7 @@ void HeroManager::addEvent() {
                                     return;
                                 }
                                 const auto& hero = reply.hero();
-                                updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), hero.stars(),
+                                updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), starsOf(hero),
                                                        &hero.pos_models());
                                 framework::ComSender::getInstance().dealExtInfo(reply.ext());
                             }});
@@ -124,8 +130,14 @@ void HeroManager::addEvent() {
                    *this, "ChangeItemStorage", [this](const ChangeItemStoragePayload& params) {
                        if (params.item) sendHeroEqmOnReq(params.hero_id, params.location, *params.item);
                    }});
-    bus.regist(CmdName::TEAM_INIT_HERO,
-               framework::Notifier::Stays<int>{*this, "TEAM_INIT_HERO", [this](const int&) { resetEqmHeroId(); }});
+    // The wearers of the position gear follow the normal formation: when it is filled or saved they are stamped
+    // again; the other formations borrow the gear without changing who wears it.
+    const auto restampOnNormal = [this](const int& teamType) {
+        if (teamType == static_cast<int>(TeamType::Normal)) resetEqmHeroId();
+    };
+    bus.regist(CmdName::TEAM_INIT_HERO, framework::Notifier::Stays<int>{*this, "TEAM_INIT_HERO", restampOnNormal});
+    bus.regist(CmdName::TEAM_UPGRADE_HERO_SUCCESS,
+               framework::Notifier::Stays<int>{*this, "TEAM_UPGRADE_HERO_SUCCESS", restampOnNormal});
     bus.regist(CmdName::GameStar, framework::Notifier::MayLeave<void>{*this, "GameStar", [this] {
                                                                           onGameStar();
                                                                           return true;
@@ -144,28 +156,28 @@ void HeroManager::readOnce() {
         hero.charm = row.charm();
         hero.setDefaultSkill(row.act_skill1(), row.act_skill2(), row.act_skill3(), row.pas_skill1(), row.pas_skill2(),
                              row.pas_skill3());
-        _heroes.insert_or_assign(row.base_id(), std::move(hero));
-        if (row.soul_gem_id() > 0) _soulStones[row.soul_gem_id()] = row.base_id();
+        HeroInfoDic.insert_or_assign(row.base_id(), std::move(hero));
+        if (row.soul_gem_id() > 0) soul_stone_list[row.soul_gem_id()] = row.base_id();
     }
     for (const auto& row : table.base_attr_rows()) {
         HeroBaseAttr holder = HeroBaseAttr::create();
         fillAttrs(row, holder, kResistanceScale);
-        _baseAttrs.insert_or_assign(row.base_id(), std::move(holder));
+        base_attr_Dic.insert_or_assign(row.base_id(), std::move(holder));
     }
     for (const auto& row : table.attr_grow_rows()) {
         HeroGrowAttr holder = HeroGrowAttr::create();
         fillAttrs(row, holder, 1);
-        _growAttrs.insert_or_assign(row.base_id(), std::move(holder));
+        grow_attr_Dic.insert_or_assign(row.base_id(), std::move(holder));
     }
     for (const auto& row : table.lev_up_rows())
-        _levUp[row.lev()] = row.exp();
+        lev_up_dic[row.lev()] = row.exp();
     for (const auto& row : table.upgrade_cost_rows())
-        _upgradeCost[row.star()] = {row.soul_gem(), row.cost_coin(), row.grow_ration_one() / kRatio,
-                                    row.grow_ration_two() / kRatio};
+        upgrade_cost_dic[row.star()] = {row.soul_gem(), row.cost_coin(), row.grow_ration_one() / kRatio,
+                                        row.grow_ration_two() / kRatio};
     for (const auto& row : table.hero_act_list_rows())
-        _actLists[row.hero_id()] = actListOf(row.act_list());
+        hero_act_list[row.hero_id()] = actListOf(row.act_list());
     for (const auto& row : table.hero_skill_act_list_rows())
-        _skillEffects[row.skill_id()] = row.effect_id();
+        hero_skill_eff_data[row.skill_id()] = row.effect_id();
     for (const auto& row : table.fashion_base_rows()) {
         HeroFashionData data = HeroFashionData::create();
         data.heroId = row.base_id();
@@ -206,13 +218,13 @@ void HeroManager::loadSkillIconPlist() {
 
 HeroInfo* HeroManager::getHeroInfoByBaseId(int baseId) {
     readOnce();
-    auto it = _heroes.find(baseId);
-    return it == _heroes.end() ? nullptr : &it->second;
+    auto it = HeroInfoDic.find(baseId);
+    return it == HeroInfoDic.end() ? nullptr : &it->second;
 }
 
 const std::map<int, HeroInfo>& HeroManager::getHeroCatalogue() {
     readOnce();
-    return _heroes;
+    return HeroInfoDic;
 }
 
 int HeroManager::playerSex() const {
@@ -266,7 +278,7 @@ void HeroManager::addHerosBySrv(const HeroRecords& records) {
             continue;
         }
         if (hero->isOwned())
-            updateHeroInfoByClient(record.id(), record.lev(), record.exp(), record.stars(), &record.pos_models());
+            updateHeroInfoByClient(record.id(), record.lev(), record.exp(), starsOf(record), &record.pos_models());
         else
             addHero(record.id(), record.lev(), record.stars(), record.exp(), &record.skills(), &record.pos_models());
     }
@@ -304,7 +316,7 @@ std::pair<std::vector<HeroInfo*>, std::vector<HeroInfo*>> HeroManager::getHeroAr
     readOnce();
     std::vector<HeroInfo*> owned;
     std::vector<HeroInfo*> others;
-    for (auto& [baseId, hero] : _heroes) {
+    for (auto& [baseId, hero] : HeroInfoDic) {
         if (stand != 0 && hero.pos != stand) continue;
         (hero.isOwned() ? owned : others).push_back(&hero);
     }
@@ -338,23 +350,50 @@ std::pair<std::vector<HeroInfo*>, std::vector<HeroInfo*>> HeroManager::getHeroAr
     return {owned, others};
 }
 
+// --- the two roster requests that nothing sends: the roster comes with the snapshot and with pushes ----------
+
+void HeroManager::sendHeroInfoReq(int type) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_info_rsp>(),
+                                                     {this, &HeroManager::onHeroInfoRsp});
+    pb::hero_all_info_req request;
+    request.set_type(static_cast<std::uint32_t>(type));
+    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_all_info_req>(), request);
+}
+
+void HeroManager::onHeroInfoRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_info_rsp>(),
+                                                       {this, &HeroManager::onHeroInfoRsp});
+    pb::hero_all_info_rsp reply;
+    if (!reply.ParseFromString(bytes)) return;
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::cclog("hero roster refused: %d", reply.ret());
+        return;
+    }
+    initHeroList(reply.heros(), static_cast<int>(reply.type()));
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void HeroManager::sendAddHeroReq() {
+    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_add_req>(), pb::hero_add_req{});
+}
+
 const std::vector<HeroManager::ActStep>* HeroManager::getHeroActListById(int baseId) {
     readOnce();
-    auto found = _actLists.find(baseId);
-    return found == _actLists.end() ? nullptr : &found->second;
+    auto found = hero_act_list.find(baseId);
+    return found == hero_act_list.end() ? nullptr : &found->second;
 }
 
 std::optional<int> HeroManager::getHeroSkillEffect(int skillId) {
     readOnce();
-    auto found = _skillEffects.find(skillId);
-    if (found == _skillEffects.end()) return std::nullopt;
+    auto found = hero_skill_eff_data.find(skillId);
+    if (found == hero_skill_eff_data.end()) return std::nullopt;
     return found->second;
 }
 
 std::optional<int> HeroManager::findHeroByGemId(int soulStoneId) {
     readOnce();
-    auto found = _soulStones.find(soulStoneId);
-    if (found == _soulStones.end()) return std::nullopt;
+    auto found = soul_stone_list.find(soulStoneId);
+    if (found == soul_stone_list.end()) return std::nullopt;
     return found->second;
 }
 

@@ -23,6 +23,7 @@
 #include "model/hero/HeroAttrHolders.h"
 #include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroInfo.h"
+#include "model/item/HeroHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/team/TeamManager.h"
 
@@ -98,9 +99,18 @@ public:
     // The owned and the other heroes of a stand (Unlimit 0: all), each list sorted unless sort is false.
     [[nodiscard]] std::pair<std::vector<HeroInfo*>, std::vector<HeroInfo*>> getHeroArrByPos(int stand = 0,
                                                                                             bool sort = true);
+    // Ask for the whole roster (type 1 with skill levels, 2 base data only) and for heroes added. Nothing sends
+    // them: the roster comes with the role snapshot and with the server's pushes.
+    void sendHeroInfoReq(int type = HeroHelper::hero_info_req_type::all);
+    void onHeroInfoRsp(const std::string& bytes);
+    void sendAddHeroReq();
+
     [[nodiscard]] const std::vector<ActStep>* getHeroActListById(int baseId);
     [[nodiscard]] std::optional<int> getHeroSkillEffect(int skillId);
     [[nodiscard]] std::optional<int> findHeroByGemId(int soulStoneId);
+
+    // The stars that a server record gives, or none when it leaves them out.
+    [[nodiscard]] static std::optional<int> starsOf(const pb::hero_info& record);
 
     // The snapshot's heroes, and the holdings push's.
     void applySnapshotHeroes(const pb::role_info_rsp& snapshot);
@@ -114,6 +124,13 @@ public:
     // Own attributes with outfits and, on the battle line of the formation, gear, standby, sprite, guild skills
     // and album; every value rounded up.
     [[nodiscard]] AttrMap getHeroFinalAttr(int baseId, TeamType type = TeamType::Normal, bool withSprite = true);
+    // Own attributes from a copy's level and stars plus the final stats of the gear in the copy's own
+    // container: no passive skills, no rounding.
+    [[nodiscard]] AttrMap getOtherHeroFinalAttr(const HeroInfo& hero);
+    // Writes the hero's final attributes in the formation into the target under their key names.
+    void setHeroAtkAttr(int baseId, AttrNameMap& target, TeamType type = TeamType::Normal);
+    // Attributes by flag as attributes by key name; a flag without a name is left out.
+    [[nodiscard]] static AttrNameMap transHeroAttrs(const AttrMap& attrs);
     [[nodiscard]] static int calHeroAttrFc(const AttrMap& attrs);
     [[nodiscard]] static int calHeroSkillFc(const HeroInfo& hero);
     [[nodiscard]] static int calculateHeroFc(const HeroInfo& hero, const AttrMap& attrs);
@@ -189,13 +206,13 @@ public:
     // id 0 and then stamped from the normal formation; raises InitBattleHeroEqm.
     void setHeroAllEqms(const StandEqms& eqms);
     void resetEqmHeroId();
-    [[nodiscard]] bool isEqmLoaded() const { return _eqmLoaded; }
+    [[nodiscard]] bool isEqmLoaded() const { return is_int_all_eqm; }
     // The gear of the position the hero holds in the formation; nothing off the battle line.
     [[nodiscard]] EquipListVo* getBattleHeroEqmList(int heroId, TeamType type = TeamType::Normal);
     [[nodiscard]] EquipListVo* getPosEqmList(int pos);
     // The red-dot status of the positions: position to slot to normal 0, add 1 or up 2.
     void initInitBattleEqmStatus();
-    [[nodiscard]] const std::map<int, std::map<int, int>>& getEqmStatus() const { return _eqmStatus; }
+    [[nodiscard]] const std::map<int, std::map<int, int>>& getEqmStatus() const { return battle_eqm_status; }
     void UpdateSingleBattleEqmStatus(const Item& worn);
     void excBattleEqmStatus(int stand, int slot, int heroId1, int heroId2);
     // Wears a bag piece, or an outfit (slot 100 or 101; outfit id 0 takes it off); another hero's piece is
@@ -203,6 +220,10 @@ public:
     void sendHeroEqmOnReq(int heroId, int location, const Item& item);
     void onGetHeroEqmOnRsp(const std::string& bytes);
     void onEqmSwitchRsp(const std::string& bytes);
+    // Asks for the gear of the positions while none has been loaded. Nothing sends it: the gear comes with the
+    // role snapshot.
+    void sendHeroAllEqmReq();
+    void onGetHeroAllEqmRsp(const std::string& bytes);
     [[nodiscard]] int findFitHeroToEqmOn(const Item& item);
 
     // What the bag asks of the heroes (its HeroSteps).
@@ -233,6 +254,8 @@ private:
     HeroManager();
     void readOnce();
     void addEvent();
+    // Base plus growth for the level, scaled by the star ratios but for the flat flags.
+    [[nodiscard]] AttrMap scaledOwnAttr(int baseId, int level, int stars);
     void onBagAddNewEqm(const std::shared_ptr<Item>& item);
     void onGameStar();
     void raiseEntry(int pos, int slot, int result);
@@ -241,14 +264,14 @@ private:
 
     bool _read = false;
     bool _isHeroListInit = false;
-    std::map<int, HeroInfo> _heroes;  // HeroInfoDic
-    std::map<int, HeroBaseAttr> _baseAttrs;
-    std::map<int, HeroGrowAttr> _growAttrs;
-    std::map<int, int> _levUp;
-    std::map<int, UpgradeCost> _upgradeCost;
-    std::map<int, std::vector<ActStep>> _actLists;
-    std::map<int, int> _skillEffects;
-    std::map<int, int> _soulStones;  // soul stone base id to hero base id
+    std::map<int, HeroInfo> HeroInfoDic;  // every configured hero, owned or not, by base id
+    std::map<int, HeroBaseAttr> base_attr_Dic;
+    std::map<int, HeroGrowAttr> grow_attr_Dic;
+    std::map<int, int> lev_up_dic;
+    std::map<int, UpgradeCost> upgrade_cost_dic;
+    std::map<int, std::vector<ActStep>> hero_act_list;
+    std::map<int, int> hero_skill_eff_data;
+    std::map<int, int> soul_stone_list;  // soul stone base id to hero base id
     std::map<int, bool> _attrChanged;
 
     // Outfits: hero, then outfit id, then sex as text; item base id "_" sex; outfit id "_" sex.
@@ -259,11 +282,10 @@ private:
     std::map<int, std::string> _attrDescDict;
 
     // Gear on the six team positions, and its red-dot status.
-    std::map<int, EquipListVo> _posEqms;
-    bool _eqmLoaded = false;
+    std::map<int, EquipListVo> battle_hero_eqm_list;
+    bool is_int_all_eqm = false;
     bool _eqmStatusReady = false;
-    std::map<int, std::map<int, int>> _eqmStatus;
-    int _upgradeHeroId = 0;  // the hero of the star-up in flight
+    std::map<int, std::map<int, int>> battle_eqm_status;
     // The obtain guides, by the key of each sheet.
     bool read_find_eqm_data = false;
     std::map<std::pair<int, int>, std::vector<FindEqmInfo>> _eqmGuides;  // (stand, slot)

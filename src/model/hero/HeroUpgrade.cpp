@@ -41,13 +41,13 @@ AttrMap changeOf(const AttrMap& before, const AttrMap& after) {
 }  // namespace
 
 int HeroManager::getLevExp(int level) const {
-    auto found = _levUp.find(level);
-    return found == _levUp.end() ? 1 : found->second;
+    auto found = lev_up_dic.find(level);
+    return found == lev_up_dic.end() ? 1 : found->second;
 }
 
 const HeroManager::UpgradeCost* HeroManager::getUpgradeCost(int stars) const {
-    auto found = _upgradeCost.find(stars);
-    return found == _upgradeCost.end() ? nullptr : &found->second;
+    auto found = upgrade_cost_dic.find(stars);
+    return found == upgrade_cost_dic.end() ? nullptr : &found->second;
 }
 
 void HeroManager::sendHeroUpgrade(int baseId) {
@@ -72,7 +72,6 @@ void HeroManager::sendHeroUpgrade(int baseId) {
                                                      {this, &HeroManager::onGetHeroUpgradeRsp});
     pb::hero_stars_upgrade_req request;
     request.set_hero_id(baseId);
-    _upgradeHeroId = baseId;
     framework::ComSender::getInstance().send(pb::commandOf<pb::hero_stars_upgrade_req>(), request);
 }
 
@@ -166,8 +165,8 @@ bool HeroManager::isShowTipsPoint(int baseId) {
     if (isHeroCanUpgrade(baseId)) return true;
     const int pos = TeamManager::getInstance().isHeroInBattle(baseId);
     if (pos == 0) return false;
-    auto found = _eqmStatus.find(pos);
-    if (found == _eqmStatus.end()) return false;
+    auto found = battle_eqm_status.find(pos);
+    if (found == battle_eqm_status.end()) return false;
     for (const auto& [slot, status] : found->second)
         if (status == ItemHelper::exc_eqm_status::add || status == ItemHelper::exc_eqm_status::up) return true;
     return false;
@@ -175,14 +174,14 @@ bool HeroManager::isShowTipsPoint(int baseId) {
 
 bool HeroManager::isHeroListViewNeedTipsPoint() {
     readOnce();
-    for (const auto& [baseId, hero] : _heroes)
+    for (const auto& [baseId, hero] : HeroInfoDic)
         if (isShowTipsPoint(baseId)) return true;
     return false;
 }
 
 bool HeroManager::isHeroLearnSkill() {
     readOnce();
-    for (const auto& [baseId, hero] : _heroes) {
+    for (const auto& [baseId, hero] : HeroInfoDic) {
         if (!hero.isOwned()) continue;
         for (const auto& slot : hero.default_skills)
             if (slot.skill_lev > 1) return true;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/FileUtils.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/pet/PetDataProxy.h"
+#include "model/team/TeamManager.h"
+#include "model/team/TeamVO.h"
 #include "protocol/common.pb.h"
-#include "tables/ziv_pet_data.pb.h"
 
 namespace model {
 
@@ -52,11 +52,11 @@ void OtherRoleInfo::setTeamSkills(const TeamSkills& skills) {
     team_skills.clear();
     for (const auto& skill : skills)
         team_skills.push_back({skill.id(), skill.lev()});
+    auto& team = TeamManager::getInstance();
     for (const auto& skill : team_skills) {
-        if (skill.id != kAgilitySkill) continue;
-        const auto table = framework::FileUtils::loadConfigTable<tbl::ziv_pet_data>();
-        for (const auto& row : table.agility_rows())
-            if (row.id() == skill.id && row.level() == skill.lev) agility = row.agility();
+        if (skill.id != TeamSkillID::AGILITY) continue;
+        if (const auto* row = dynamic_cast<const TeamSkillAgilityVO*>(team.getConfigSkillData(skill.id, skill.lev)))
+            agility = row->agility;
         break;
     }
 }
@@ -85,8 +85,13 @@ int OtherRoleInfo::getMaxCharmHero() {
 
 double OtherRoleInfo::getPetExtFc() const {
     const auto bonus = PetDataProxy::getInstance().getAttrAddition(pet_star, pet_lv);
-    // Team skills add their configured power once the team-skill table is read; a role's skills add none yet.
-    return hero_num * (bonus.hp + 6.5 * bonus.act + 5 * bonus.def) / 5;
+    // Each hero's share of the sprite bonus, weighed as combat power weighs hp, atk and pdef.
+    double power = hero_num * (bonus.hp + 6.5 * bonus.act + 5 * bonus.def) / 5;
+    auto& team = TeamManager::getInstance();
+    for (const auto& skill : team_skills)
+        if (skill.lev > 0)
+            if (const auto* row = team.getConfigSkillData(skill.id, skill.lev)) power += row->team_fc_add;
+    return power;
 }
 
 bool OtherRoleInfo::isDealAllHero() const {

@@ -32,7 +32,6 @@ struct OtherRoleInfo {
 
     // The battle position of each team slot: the back row 1, 2 at 5, 6, the middle at 3, 4, the front at 1, 2.
     static constexpr int kBattlePosOfSlot[7] = {0, 5, 6, 3, 4, 1, 2};
-    static constexpr int kAgilitySkill = 12000;
 
     struct TeamSkill {
         int id = 0;

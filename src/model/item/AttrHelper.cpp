@@ -1,6 +1,7 @@
 #include "model/item/AttrHelper.h"
 
 #include <array>
+#include <cmath>
 
 namespace model::AttrHelper {
 namespace {
@@ -81,6 +82,11 @@ bool isSpecialAttr(int flag) {
         if (member == flag) return true;
     }
     return false;
+}
+
+double ceilAttr(double value) {
+    constexpr double kNoise = 1e-7;
+    return std::ceil(value - kNoise);
 }
 
 }  // namespace model::AttrHelper

@@ -72,5 +72,9 @@ inline constexpr std::array<int, 12> special_attr{atk_speed,        anti_silent,
 // True for the members of special_attr.
 [[nodiscard]] bool isSpecialAttr(int flag);
 
+// An attribute rounded up to the next whole number. Ratios kept as fractions leave the last bits of a product
+// such as 900 x 1.1, which a double holds as 990.0000000000001: those do not count, so that it gives 990.
+[[nodiscard]] double ceilAttr(double value);
+
 }  // namespace AttrHelper
 }  // namespace model

@@ -406,7 +406,7 @@ void HeroView::findEqm() {
     auto& heroes = model::HeroManager::getInstance();
     const bool battle = model::TeamManager::getInstance().isHeroInBattle(curHeroId_) > 0;
     const auto* gear = heroes.getBattleHeroEqmList(curHeroId_);
-    const int pos = gear ? gear->pos() : 0;
+    const int pos = gear ? gear->getTeamPos() : 0;
     const auto& status = heroes.getEqmStatus();
     for (auto& [slotType, slot] : eqmSlotTab) {
         int state = 0;

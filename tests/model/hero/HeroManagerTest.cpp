@@ -15,7 +15,10 @@
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
+#include "model/pet/PetDataProxy.h"
+#include "model/pet/PetLocalReader.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
@@ -24,6 +27,7 @@
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
+#include "tables/ziv_pet_data.pb.h"
 #include "tables/ziv_skill_argument.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 #include "tables/ziv_team_data.pb.h"
@@ -122,6 +126,10 @@ protected:
         grade->set_star(1);
         grade->set_grow_ration_one(5000);
         grade->set_grow_ration_two(1000);
+        auto* second = heroes.add_fashion_grow_rows();
+        second->set_fashion_id(kOutfitId);
+        second->set_star(2);
+        second->set_grow_ration_one(11000);
         writeTable("ziv_hero_data.dat", heroes);
 
         tbl::ziv_item_data items;
@@ -163,6 +171,14 @@ protected:
         };
         stats(1, 1, 40, 0);
         stats(40, 5, 120, 11);
+        // Brann's skin slot: 10 atk an enhance level; enchant level 1 multiplies by 1.2.
+        auto* slotEnhance = eqm.add_f_powered_attr_rows();
+        slotEnhance->set_pos(100);
+        slotEnhance->set_hero_id(kBrann);
+        slotEnhance->set_atk("10");
+        auto* enchant = eqm.add_enchant_attr_rows();
+        enchant->set_lev(1);
+        enchant->set_ratio(2000);
         writeTable("ziv_eqm_data.dat", eqm);
         writeTable("ziv_team_data.dat", tbl::ziv_team_data{});
 
@@ -266,6 +282,60 @@ TEST_F(HeroManagerTest, OwnAndFinalAttributesAndPowerMatchTheFiguresWorkedOutByH
     EXPECT_EQ(HeroManager::calHeroAttrFc({{f::anti_stun, 500}}), 0);
 }
 
+TEST_F(HeroManagerTest, FinalAttributesAddOwnedOutfitsAndOnTheLineGearAndSpriteWorkedOutByHand) {
+    tbl::ziv_pet_data pet;
+    auto* level = pet.add_levup_cost_rows();
+    level->set_lev(10);
+    level->set_hp(60);
+    level->set_atk(6);
+    level->set_defense(6);
+    auto* grade = pet.add_upgrade_cost_rows();
+    grade->set_star(2);
+    grade->set_hp(40);
+    grade->set_act(4);
+    grade->set_defense(4);
+    grade->set_growup(150);
+    writeTable("ziv_pet_data.dat", pet);
+    PetLocalReader::getInstance().loadInProxy();
+    pb::team_sprite_info sprite;
+    sprite.set_is_active(1);
+    sprite.set_lev(10);
+    sprite.set_star(2);
+    PetDataProxy::getInstance().makeRefreshPet(sprite);
+
+    // Brann owns the skin at grade 1 without wearing it; its slot is at enhance 2 and enchant 1.
+    auto brann = record(kBrann, 11, 2);
+    auto* skin = brann.add_pos_models();
+    skin->set_pos(100);
+    auto* owned = skin->add_models();
+    owned->set_id(kOutfitId);
+    owned->set_stars(1);
+    skin->mutable_eqm_info()->set_powered_lev(2);
+    skin->mutable_eqm_info()->set_enchant_lev(1);
+    signIn({brann}, {{kBrann, 5}}, {}, {stand(5, {{4, piece(500, kBlade)}})});
+
+    // The outfit: 100 x (0.5 + 0.1) + 20 + 20 x 1.2 = 104 atk.
+    const auto bonus = heroes().getFashionAddtion(kOutfit, 1, kBrann);
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(bonus[0].value, 104);
+    // Grade 2 at 1.1: 110 exactly, though 100 x 1.1 is a hair above 110 in a double; 110 + 20 + 24 = 154.
+    EXPECT_EQ(heroes().getFashionAddtion(kOutfit, 2, kBrann)[0].value, 154);
+    EXPECT_EQ(heroes().getFashionBaseAddtion(kOutfit, 2, kBrann)[0].value, 110);
+
+    // Own atk 225 (level 11 at two stars), + 104 from the outfit, + 180 from the blade, + the sprite's
+    // (6 + 4) x 1.5 = 15: 524. hp 2250 + (60 + 40) x 1.5 = 2400; pdef 142.5 + 15, up to 158; crit 22.5 + 16.5 = 39.
+    const AttrMap final = heroes().getHeroFinalAttr(kBrann);
+    EXPECT_EQ(final.at(f::atk), 524);
+    EXPECT_EQ(final.at(f::hp), 2400);
+    EXPECT_EQ(final.at(f::pdef), 158);
+    EXPECT_EQ(final.at(f::crit), 39);
+    // (2400 + 524 x 6.5 + 158 x 5 + 39 x 5) / 5 = 1358.2, up to 1359; the six skills at level 1 add 50.
+    EXPECT_EQ(heroes().getFightCapacity(kBrann), 1409);
+    // Without the sprite, and off the line of the arena formation, where only the outfit counts.
+    EXPECT_EQ(heroes().getHeroFinalAttr(kBrann, TeamType::Normal, false).at(f::atk), 509);
+    EXPECT_EQ(heroes().getHeroFinalAttr(kBrann, TeamType::Arena_atk).at(f::atk), 329);
+}
+
 TEST_F(HeroManagerTest, GearCountsOnlyOnTheBattleLineOfTheFormationAsked) {
     signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {}, {stand(5, {{4, piece(500, kBlade)}})});
     // Blade: 120 atk and 11 crit, 1.5 times for orange: 180 and 17 (16.5 up).
@@ -365,7 +435,7 @@ TEST_F(HeroManagerTest, WearingOnAnEmptySlotReplacesNothingEvenWhenTheStoreHolds
     EXPECT_EQ(worn->powered_lev, 0);  // the outfit slot's enhancement is not taken
     EXPECT_FALSE(items.isItemInBag(600));
     EXPECT_FALSE(items.isItemInBag(0));
-    EXPECT_EQ(heroes().getPosEqmList(5)->eqms_count(), 1);
+    EXPECT_EQ(heroes().getPosEqmList(5)->getEqmsCount(), 1);
 }
 
 TEST_F(HeroManagerTest, ReplacingAPieceMovesTheSlotsForgeProgressAndABadReplyChangesNothing) {
@@ -470,6 +540,114 @@ TEST_F(HeroManagerTest, TheHeroToWearAPieceIsTheWeakerOneUnlessOnlyItWearsOne) {
     signIn({record(kBrann, 1, 1), record(kSera, 30, 3)}, {{kBrann, 5}, {kSera, 6}}, {piece(600, kBlade)},
            {stand(5, {{4, piece(500, kSword)}}), stand(6, {})});
     EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), kSera);  // only the weaker wears one: the stronger
+}
+
+TEST_F(HeroManagerTest, ASavedNormalFormationStampsTheWearersAgainAndOtherFormationsDoNot) {
+    signIn({record(kBrann, 1, 1), record(kSera, 1, 1)}, {{kBrann, 5}, {kSera, 6}}, {},
+           {stand(5, {{4, piece(500, kSword)}})});
+    auto& items = ItemManager::getInstance();
+    ASSERT_EQ(items.getEquipInfoById(500)->hero_id, kBrann);
+    // Brann leaves the line in the team window; the piece stays with position 5.
+    TeamManager::getInstance().reqLocalHandleHeroBattle(kBrann, false, TeamType::Normal);
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(CmdName::TEAM_UPGRADE_HERO_SUCCESS, static_cast<int>(TeamType::Arena_atk));
+    EXPECT_EQ(items.getEquipInfoById(500)->hero_id, kBrann);  // another formation's save changes no wearer
+    bus.dispatchCmd(CmdName::TEAM_UPGRADE_HERO_SUCCESS, static_cast<int>(TeamType::Normal));
+    EXPECT_EQ(items.getEquipInfoById(500)->hero_id, 0);
+    EXPECT_FALSE(heroes().getBattleHeroEqmList(kBrann));
+}
+
+TEST_F(HeroManagerTest, ARecordThatLeavesTheStarsOutKeepsThem) {
+    signIn({record(kBrann, 5, 3)}, {});
+    pb::hero_add_rsp push;
+    auto* again = push.add_heroes();
+    again->set_id(kBrann);
+    again->set_base_id(kBrann);
+    again->set_lev(6);
+    heroes().addHerosBySrv(push.heroes());
+    const auto* brann = heroes().getHeroInfoByBaseId(kBrann);
+    EXPECT_EQ(brann->cur_lev, 6);
+    EXPECT_EQ(brann->cur_stars, 3);
+}
+
+TEST_F(HeroManagerTest, ACopysOwnGearAndTheAttributesByKeyName) {
+    signIn({record(kBrann, 11, 2)}, {{kBrann, 5}}, {}, {stand(5, {{4, piece(500, kBlade)}})});
+    // The record's own container: nothing fills it for the roster.
+    auto* brann = heroes().getHeroInfoByBaseId(kBrann);
+    EXPECT_FALSE(brann->hasEquip(4));
+    EXPECT_EQ(brann->getEquipList().getEqmsCount(), 0);
+
+    HeroInfo copy;
+    ASSERT_TRUE(copy.setOtherHeroInfo(kBrann, 11, 2));
+    copy.getEquipList().setSingleEquip(EquipVo::create(4, ItemManager::getInstance().getEquipInfoById(500)));
+    EXPECT_TRUE(copy.hasEquip(4));
+    // Level 11 at two stars without Bulwark's 30 and unrounded: pdef (50 + 50) x 1.1 + 5 x 0.5 = 112.5; the
+    // blade adds 180 atk and 16.5 crit to atk 225 and crit 22.5.
+    const AttrMap other = heroes().getOtherHeroFinalAttr(copy);
+    EXPECT_DOUBLE_EQ(other.at(f::pdef), 112.5);
+    EXPECT_DOUBLE_EQ(other.at(f::atk), 405);
+    EXPECT_DOUBLE_EQ(other.at(f::crit), 39);
+
+    AttrNameMap named{{"hp", 1}, {"kept", 2}};
+    heroes().setHeroAtkAttr(kBrann, named);
+    const AttrMap final = heroes().getHeroFinalAttr(kBrann);
+    EXPECT_EQ(named.size(), final.size() + 1);
+    for (const auto& [flag, value] : final)
+        EXPECT_EQ(named.at(std::string(*f::getAttrStrFlag(flag))), value) << flag;
+    EXPECT_EQ(named.at("crit"), 39);  // 22.5 + 16.5 from the blade
+    EXPECT_EQ(named.at("kept"), 2);
+}
+
+TEST_F(HeroManagerTest, AnotherPlayersAgilityAndSpritePowerComeFromTheTeamSkillTable) {
+    tbl::ziv_pet_data pet;
+    auto* level = pet.add_levup_cost_rows();
+    level->set_lev(10);
+    level->set_hp(60);
+    level->set_atk(6);
+    level->set_defense(6);
+    auto* grade = pet.add_upgrade_cost_rows();
+    grade->set_star(2);
+    grade->set_hp(40);
+    grade->set_act(4);
+    grade->set_defense(4);
+    grade->set_growup(100);
+    const auto skill = [&](int id, int lev, int power) {
+        auto* row = pet.add_base_data_rows();
+        row->set_id(id);
+        row->set_level(lev);
+        row->set_team_fc_add(power);
+    };
+    skill(12000, 1, 7);
+    skill(12000, 2, 9);
+    skill(10000, 1, 30);
+    skill(10001, 1, 40);
+    auto* agility = pet.add_agility_rows();
+    agility->set_id(12000);
+    agility->set_level(2);
+    agility->set_agility(55);
+    writeTable("ziv_pet_data.dat", pet);
+    PetLocalReader::getInstance().loadInProxy();
+
+    pb::other_role_info info;
+    for (int id : {kBrann, kSera, kLyra}) {
+        auto* hero = info.add_heroes();
+        hero->set_base_id(id);
+        hero->set_lev(20);
+    }
+    auto rival = OtherRoleInfo::create();
+    rival.setHeros(info.heroes());
+    pb::other_role_info skills;
+    for (const auto& [id, lev] : std::vector<std::pair<int, int>>{{12000, 2}, {10000, 1}, {10001, 0}}) {
+        auto* entry = skills.add_team_skills();
+        entry->set_id(id);
+        entry->set_lev(lev);
+    }
+    rival.setTeamSkills(skills.team_skills());
+    rival.setPetAttr(10, 2);
+    EXPECT_EQ(rival.agility, 55);
+    // Sprite bonus hp 100, act 10, def 10 for three heroes: 3 x (100 + 65 + 50) / 5 = 129; the learned team
+    // skills add 9 and 30, the unlearned one nothing.
+    EXPECT_DOUBLE_EQ(rival.getPetExtFc(), 129 + 9 + 30);
 }
 
 }  // namespace
