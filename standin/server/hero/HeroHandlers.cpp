@@ -153,6 +153,7 @@ pb::hero_stars_upgrade_rsp starsUpgrade(Request& request, const pb::hero_stars_u
             entry.set_id(skill);
             entry.set_lev(1);
         }
+        nameOutfitSlots(*hero);
     }
     hero->set_stars(stars + 1);
     *response.mutable_hero() = *hero;
@@ -318,7 +319,47 @@ pb::hero_eqm_switch_rsp eqmSwitch(Request& request, const pb::hero_eqm_switch_re
     return response;
 }
 
+// The whole roster; type 2 leaves the skill levels out.
+pb::hero_all_info_rsp allInfo(Request& request, const pb::hero_all_info_req& message) {
+    constexpr std::uint32_t kBaseOnly = 2;
+    pb::hero_all_info_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    response.set_type(message.type());
+    for (const auto& hero : request.role().snapshot.hero_info().heros()) {
+        auto& entry = *response.add_heros();
+        entry = hero;
+        if (message.type() == kBaseOnly) entry.clear_skills();
+    }
+    return response;
+}
+
+// Heroes are granted by the server's own rules (star-up, rewards, draws) and pushed as they come; an ask for
+// heroes grants nothing, so the answer names none.
+pb::hero_add_rsp addHeroes(Request&, const pb::hero_add_req&) {
+    pb::hero_add_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+// The gear of the six team positions, every position named.
+pb::hero_all_eqm_rsp allEqm(Request& request, const pb::hero_all_eqm_req&) {
+    constexpr int kPositions = 6;
+    const auto& kept = request.role().snapshot.eqm_info().eqms();
+    pb::hero_all_eqm_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    for (int pos = 1; pos <= kPositions; ++pos) {
+        auto& stand = *response.add_eqms();
+        stand.set_pos(pos);
+        for (const auto& held : kept)
+            if (held.pos() == pos) stand = held;
+    }
+    return response;
+}
+
 const Handlers handlers([](Registry& r) {
+    r.on(allInfo);
+    r.on(addHeroes);
+    r.on(allEqm);
     r.on(starsUpgrade);
     r.on(skillUpgrade);
     r.on(eqmOn);

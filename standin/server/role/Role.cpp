@@ -1,5 +1,7 @@
 #include "standin/server/role/Role.h"
 
+#include <algorithm>
+
 namespace standin {
 
 bool isGear(std::int32_t baseId) {
@@ -27,6 +29,18 @@ pb::role_assets Role::fullAssets() const {
             reflection->SetInt32(&assets, field, 0);
     }
     return assets;
+}
+
+void nameOutfitSlots(pb::hero_info& hero) {
+    constexpr std::int32_t kOutfitSlots[] = {100, 101};
+    for (std::int32_t slot : kOutfitSlots) {
+        const bool named = std::any_of(hero.pos_models().begin(), hero.pos_models().end(),
+                                       [&](const pb::hero_pos_model_info& entry) { return entry.pos() == slot; });
+        if (named) continue;
+        auto& entry = *hero.add_pos_models();
+        entry.set_pos(slot);
+        entry.set_sel_model_id(0);
+    }
 }
 
 std::int32_t Role::allotId() {

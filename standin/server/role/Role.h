@@ -27,6 +27,10 @@ inline constexpr std::int32_t kFirstGearId = 10000;
 inline constexpr std::int32_t kLastGearId = 39999;
 bool isGear(std::int32_t baseId);
 
+// Every hero record names both outfit slots (100 skin, 101 artifact), owned outfits or not: each slot is forged
+// like a gear slot, and the client keeps its forge state with the slot's record.
+void nameOutfitSlots(pb::hero_info& hero);
+
 class Role {
 public:
     RoleKey key;
