@@ -1,8 +1,8 @@
-// The formation window as a player meets it, by taps against the stand-in server: a hero swapped into a full
-// row, the main hero who cannot leave, a row filter from an empty slot, a save that the server refuses and one
-// that it accepts, support slots (open, locked and on the second page), the team summary and the avatar picker
-// (a refused and an accepted change). After a new login the formation, the support and the avatar are still
-// there.
+// The formation window and Raz as a player meets them, by taps against the stand-in server: a hero swapped into
+// a full row, the main hero who cannot leave, a row filter from an empty slot, a save that the server refuses and
+// one that it accepts, support slots (open, locked and on the second page, and one opened by the Assist skill
+// learned in Raz's window from the locked slot), the team summary and the avatar picker (a refused and an accepted
+// change); then Raz summoned, fed, evolved and renamed. After a new login all of it is still there.
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,15 @@
 #include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "journeys/TeamSpriteJourney.h"
 #include "model/battle/BattleManager.h"
 #include "model/hero/HeroManager.h"
+#include "model/pet/PetKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/pet/PetView.h"
 #include "screens/team/ChangeHeadItem.h"
 #include "screens/team/ChangeHeadView.h"
 #include "screens/team/TeamBattleHeroIcon.h"
@@ -66,6 +69,15 @@ int battleAt(int slot) {
     const auto& list = TeamManager::getInstance().getBattleData(TeamType::Normal).getHeroList();
     const auto found = list.find(slot);
     return found == list.end() ? 0 : found->second->heroId;
+}
+
+int assistLevel() {
+    const auto* learned = TeamManager::getInstance().getTeamSkillData(model::TeamSkillID::ASSIST);
+    return learned ? learned->level : 0;
+}
+
+bool isOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
 int supportAt(int slot) {
@@ -186,9 +198,9 @@ TEST(Journey, Team) {
         EXPECT_EQ(battleAt(5), kWanderer);
         player.advance(2.5);
         player.screenshot("Team_View_support");
-        // A locked slot offers to raise the Assist skill.
-        ASSERT_TRUE(tapSupportSlot(player, 5));
-        ASSERT_TRUE(player.waitFor("Assist hasn't reached Lv.5, upgrade it?"));
+        // A locked slot offers to raise the Assist skill; Cancel leaves all as it was.
+        ASSERT_TRUE(tapSupportSlot(player, 4));
+        ASSERT_TRUE(player.waitFor("Assist hasn't reached Lv.4, upgrade it?"));
         player.advance(0.3);
         player.screenshot("Team_View_support_locked");
         ASSERT_TRUE(player.tap("btn_cancel"));
@@ -206,6 +218,41 @@ TEST(Journey, Team) {
         ASSERT_TRUE(player.tap("standbt_cfm_btn"));
         EXPECT_TRUE(player.waitFor("Supporting Heroes Modified", 1));
         player.advance(3);
+
+        // OK opens Raz's window in the formation window's place, on the Assist skill; its fourth level, learned
+        // there for gold, opens the fourth support slot.
+        ASSERT_TRUE(tapSupportSlot(player, 4));
+        ASSERT_TRUE(player.waitFor("Assist hasn't reached Lv.4, upgrade it?"));
+        player.advance(0.3);
+        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View.name); }, "the sprite window", 2));
+        player.advance(0.5);  // the skill panel's slide
+        EXPECT_FALSE(isOpen(CmdName::Team_View.name));
+        auto sprite = std::dynamic_pointer_cast<screens::PetView>(
+            framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View.name));
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->selectedSkill(), model::TeamSkillID::ASSIST);
+        EXPECT_EQ(labelText(player, "lab_skill_name"), "Assist");
+        EXPECT_EQ(labelText(player, "lab_lev"), "Lv.3");
+        EXPECT_EQ(labelText(player, "lab_cost"), "6000");
+        EXPECT_EQ(player.find<engine::ui::Button>("btn_learn")->titleText(), "Advance");
+        player.screenshot("Pet_View_assist");
+        const auto goldBefore = model::CharacterManager::getInstance().getAssetData().getGold();
+        ASSERT_TRUE(player.tap("btn_learn"));
+        ASSERT_TRUE(player.waitFor([] { return assistLevel() == 4; }, "Assist at level 4", 2));
+        player.step();
+        EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), goldBefore - 6000);
+        EXPECT_EQ(labelText(player, "lab_lev"), "Lv.4");
+        EXPECT_EQ(TeamManager::getInstance().getStandbyData(TeamType::Normal).getOpenLimit(), 4);
+        player.advance(1);
+        ASSERT_TRUE(player.tap(sprite->close_btn));  // the return button
+        player.advance(0.5);
+        openFromMenu(player);
+        view = teamWindow();
+        ASSERT_TRUE(tapTab(player, screens::TeamView::kSupportTab));
+        player.advance(1);
+        EXPECT_FALSE(view->standbyTile(4)->getIsLock());
+        EXPECT_TRUE(view->standbyTile(5)->getIsLock());
 
         // The summary: name, team level, account, power and no guild.
         ASSERT_TRUE(tapTab(player, screens::TeamView::kInfoTab));
@@ -253,9 +300,6 @@ TEST(Journey, Team) {
         ASSERT_TRUE(player.tap("close_btn"));
         player.advance(0.5);
 
-        // ---- The team sprite's steps (activating, feeding, evolving and renaming Raz) fold in here, from
-        // ---- TeamSpriteTest.cpp, once the sprite window is in.
-
         // Closing the window saves nothing more: every change was confirmed.
         framework::WindowCtrl::getInstance().close(CmdName::Team_View);
         player.advance(0.5);
@@ -275,10 +319,14 @@ TEST(Journey, Team) {
         EXPECT_EQ(battleAt(4), kVex);
         EXPECT_EQ(battleAt(1), kLyra);
         EXPECT_EQ(supportAt(1), kBrann);
+        EXPECT_EQ(assistLevel(), 4);
+        EXPECT_EQ(TeamManager::getInstance().getStandbyData(TeamType::Normal).getOpenLimit(), 4);
         EXPECT_TRUE(teamWindow()->pickTile(kBrann)->standbyBadge()->isVisible());
         EXPECT_EQ(teamWindow()->battleTile(6)->getData()->heroId, kSera);
     }
     std::filesystem::remove_all(folder);
+    // Raz from its summons: another player, whose sprite has not yet come.
+    journeys::playTeamSprite();
 }
 
 // Opens the formation window for a team kind as its opener would, and waits until the pick list is filled.

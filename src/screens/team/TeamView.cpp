@@ -11,20 +11,16 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
-#include "framework/ComResMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
-#include "model/battle/BattleManager.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/guild/OrganizTips.h"
 #include "model/item/ItemHelper.h"
-#include "model/notice/NoticeDataProxy.h"
-#include "model/notice/NoticeKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SettingsKeys.h"
@@ -34,7 +30,6 @@
 #include "screens/team/TeamMultiListView.h"
 #include "screens/team/TeamRoleSummary.h"
 #include "screens/team/TeamStandbyHeroIcon.h"
-#include "widgets/HeadIcon.h"
 #include "widgets/help/HelpKeys.h"
 #include "widgets/help/IntroTipsCfg.h"
 #include "widgets/select/CustomMenu.h"
@@ -65,11 +60,6 @@ constexpr int kAllRows = model::ItemHelper::limitStand::Unlimit;
 // Back, Back, Middle, Middle, Front, Front.
 constexpr int kSlotRows[] = {3, 3, 2, 2, 1, 1};
 
-bool isDefinedKind(int kind) {
-    return std::any_of(model::kAllTeamTypes.begin(), model::kAllTeamTypes.end(),
-                       [kind](model::TeamType type) { return static_cast<int>(type) == kind; });
-}
-
 std::string plus(double value) {
     return base::formatText("+%d", static_cast<int>(value));
 }
@@ -79,10 +69,6 @@ std::string plus(double value) {
 TeamView::TeamView() = default;
 TeamView::~TeamView() = default;
 
-model::TeamManager& TeamView::team() const {
-    return model::TeamManager::getInstance();
-}
-
 bool TeamView::keepsFallen() const {
     return _teamType == model::TeamType::Glory || _teamType == model::TeamType::Guild_atk;
 }
@@ -90,12 +76,7 @@ bool TeamView::keepsFallen() const {
 // --- building ---------------------------------------------------------------------------------------------------
 
 void TeamView::init() {
-    team().parseTeamData();
-    auto& res = framework::ComResMgr::getInstance();
-    res.loadRes("ui/common/other.plist", "ui/common/other.pvr.ccz");
-    res.loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");
-    res.loadRes("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
-    _initLayer();
+    prepare();
     _base = engine::ui::loadLayout(kBaseLayout);
     _widgetGroup->addWidget(_base);
 
@@ -197,42 +178,30 @@ void TeamView::buildInfoPanel() {
                                                                          framework::WindowCtrl::getInstance().open(
                                                                              CmdName::SystemSettingView);
                                                                      }});
-    _head = widgets::HeadIcon::create();
-    _head->setName("team_head");
-    auto place = _infoPanel->get<engine::ui::Widget>("head_anchor");
-    _head->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
-    place->addChildWidget(_head);
-    _head->setClickEvent({this, &TeamView::onHeadTouch});
-    _infoPanel->get<engine::ui::Label>("change_head_label")->addTouchEventListener(this, &TeamView::onHeadTouch);
+    makeRoleHead(*_infoPanel->get<engine::ui::Widget>("head_anchor"),
+                 *_infoPanel->get<engine::ui::Label>("change_head_label"), "team_head");
     _infoPanel->get<engine::ui::Button>("quit_guild_btn")->onTap(this, &TeamView::onQuitGuild);
-    _infoPanel->get<engine::ui::Button>("button_show_notice")->addTouchEventListener(this, &TeamView::onNoticeTouch);
+    wireNoticeButton(*_infoPanel->get<engine::ui::Button>("button_show_notice"));
 }
 
 void TeamView::buildPickList() {
     if (_pickList) return;
-    _pickList = engine::ui::ListView::create();
-    _pickList->setName("team_pick_list");
-    _pickList->setContentSize(kPickListSize);
-    _pickList->setBounceEnabled(true);
-    _pickList->setClippingEnabled(true);
+    auto list = engine::ui::ListView::create();
+    list->setName("team_pick_list");
+    list->setContentSize(kPickListSize);
+    list->setBounceEnabled(true);
+    list->setClippingEnabled(true);
     auto anchor = _base->get<engine::ui::Widget>("pick_list_anchor");
-    _pickList->setPosition(anchor->position().x - anchor->contentSize().width * anchor->anchorPoint().x,
-                           anchor->position().y - anchor->contentSize().height * anchor->anchorPoint().y);
-    _grid = TeamMultiListView::create();
-    _grid->initRawListView(_pickList);
-    _grid->setItemSize(TeamHeroIconPreview::SIZE);
-    _grid->setRCChildNum(kPicksPerRow);
-    _grid->setMargin(kPickRowGap);
+    list->setPosition(anchor->position().x - anchor->contentSize().width * anchor->anchorPoint().x,
+                      anchor->position().y - anchor->contentSize().height * anchor->anchorPoint().y);
+    makePickGrid(list, kPicksPerRow, kPickRowGap);
 }
 
 // --- opening, tabs and closing ------------------------------------------------------------------------------------
 
 void TeamView::open() {
-    registerEvents();
-    _params = paramsOr<model::TeamViewParams>();
-    _teamType =
-        isDefinedKind(_params.team_type) ? static_cast<model::TeamType>(_params.team_type) : model::TeamType::Normal;
-    _tab = _params.tabar_idx >= kInfoTab && _params.tabar_idx <= kSupportTab ? _params.tabar_idx : kActiveTab;
+    listen(true);
+    _tab = takeParams(kSupportTab);
     team()._calcBattleHeroFight(_teamType);
     team().reqTeamAllInfo(_teamType);
     _rowFilter.reset();
@@ -281,7 +250,11 @@ void TeamView::showTab(int tab) {
 }
 
 void TeamView::close() {
-    removeEvents();
+    listen(false);
+    if (_waitingRoleInfo) {
+        framework::Notifier::getInstance().remove(CmdName::RSP_GET_ROLE_INFO, {this, &TeamView::onRoleInfo});
+        _waitingRoleInfo = false;
+    }
     for (auto& [slot, tile] : _battleTiles)
         tile->clearHeroAnim();
     for (auto& tile : _standbyTiles)
@@ -289,38 +262,6 @@ void TeamView::close() {
     if (_teamType != model::TeamType::Guild_def && _teamType != model::TeamType::Guild_atk)
         team().reqChangeBattleHero(_teamType);
     framework::Notifier::getInstance().dispatchCmd(CmdName::Team_View_Close);
-}
-
-void TeamView::registerEvents() {
-    auto& bus = framework::Notifier::getInstance();
-    bus.regist(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
-    bus.regist(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
-    bus.regist(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
-    bus.regist(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
-    bus.regist(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
-    bus.regist(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
-    bus.regist(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
-    bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
-    bus.regist(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
-    bus.regist(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
-}
-
-void TeamView::removeEvents() {
-    auto& bus = framework::Notifier::getInstance();
-    bus.remove(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
-    bus.remove(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
-    bus.remove(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
-    bus.remove(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
-    bus.remove(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
-    bus.remove(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
-    bus.remove(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
-    bus.remove(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
-    bus.remove(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
-    bus.remove(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
-    if (_waitingRoleInfo) {
-        bus.remove(CmdName::RSP_GET_ROLE_INFO, {this, &TeamView::onRoleInfo});
-        _waitingRoleInfo = false;
-    }
 }
 
 // --- events -------------------------------------------------------------------------------------------------------
@@ -408,10 +349,6 @@ void TeamView::onSkillLearned(const int& skillId) {
     } else if (skillId == id::MAGIC_STRIKE || skillId == id::STRONG_PHYSIQUE || skillId == id::STRONG_BONE) {
         if (_tab == kActiveTab) refreshPower();
     }
-}
-
-void TeamView::onHeadChanged(const int& /*faceId*/) {
-    refreshHead();
 }
 
 void TeamView::onGuildExit() {
@@ -527,28 +464,10 @@ void TeamView::refreshGuildLine() {
     TeamRoleSummary::showGuild(*_infoPanel);
 }
 
-void TeamView::refreshHead() {
-    if (!_head) return;
-    const auto& role = model::CharacterManager::getInstance().getBaseData();
-    _head->setFaceId(role.getFaceId(), role.getSex());
-}
-
 // --- controls -----------------------------------------------------------------------------------------------------
 
 void TeamView::onBackgroundTap() {
     if (_tab == kActiveTab) setRowFilter(kAllRows);
-}
-
-void TeamView::onHeadTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
-    if (type == engine::ui::TouchEventType::Began) framework::WindowCtrl::getInstance().open(CmdName::ChangeHeadView);
-}
-
-void TeamView::onNoticeTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
-    if (type != engine::ui::TouchEventType::Began) return;
-    if (model::NoticeDataProxy::getInstance().getNoticeVoList().empty())
-        framework::ToastSink::getInstance().show("No new notices");
-    else
-        framework::WindowCtrl::getInstance().open(CmdName::Notice_Scene);
 }
 
 void TeamView::onQuitGuild() {
@@ -593,17 +512,7 @@ void TeamView::onConfirm(engine::ui::Widget& /*sender*/, engine::ui::TouchEventT
     } else {
         team().reqChangeBattleHero(_teamType, false, toast);
     }
-    if (_params.id) {
-        // The opener's values: zero stands for a value it did not give.
-        model::BattleStartOptions options;
-        options.roleId = _params.roleId;
-        if (_params.level != 0) options.level = _params.level;
-        if (_params.bossId != 0) options.bossId = _params.bossId;
-        if (_params.bossHp != 0) options.bossHp = _params.bossHp;
-        if (_teamType == model::TeamType::Guild_atk) options.fightArea = model::GuildFightArea{_params.fightArea};
-        if (_params.cheerPerc != 0) options.cheerPerc = _params.cheerPerc;
-        model::BattleManager::getInstance().reqBattleStart(*_params.id, _params.subId, _teamType, options);
-    }
+    startBattle(true);
 }
 
 }  // namespace screens

@@ -14,36 +14,25 @@
 #include <optional>
 #include <vector>
 
-#include "framework/AbstView.h"
-#include "model/team/TeamKeys.h"
-#include "model/team/TeamVO.h"
+#include "screens/team/FormationWindow.h"
 #include "screens/team/TeamPlacing.h"
 
 namespace engine::ui {
 class DigitLabel;
-class ListView;
-}  // namespace engine::ui
-namespace model {
-class TeamManager;
 }
 namespace widgets {
 class CustomMenu;
-class HeadIcon;
-}  // namespace widgets
+}
 
 namespace screens {
 
 class TeamBattleHeroIcon;
 class TeamHeroIconPreview;
-class TeamMultiListView;
 class TeamSlotIcon;
 class TeamStandbyHeroIcon;
 
-class TeamView : public framework::AbstView {
+class TeamView : public FormationWindow {
 public:
-    static constexpr int kInfoTab = 1;
-    static constexpr int kActiveTab = 2;
-    static constexpr int kSupportTab = 3;
     static constexpr int kSlotsPerPage = 6;
     static constexpr int kPoolTickMs = 100;
     static constexpr int kPicksPerRow = 4;
@@ -61,8 +50,6 @@ public:
     void showTab(int tab);
     void showSupportPage(int page);
 
-    [[nodiscard]] model::TeamType teamType() const { return _teamType; }
-    [[nodiscard]] int currentTab() const { return _tab; }
     [[nodiscard]] int currentPage() const { return cur_page; }
     [[nodiscard]] std::optional<int> rowFilter() const { return _rowFilter; }
     [[nodiscard]] bool isPoolReady() const { return _poolReady; }
@@ -70,8 +57,6 @@ public:
     [[nodiscard]] TeamStandbyHeroIcon* standbyTile(int place) const;
     // The pick tile that holds that hero, in the grid or not.
     [[nodiscard]] TeamHeroIconPreview* pickTile(int heroId) const;
-    // The heroes of the grid in grid order.
-    [[nodiscard]] std::vector<int> gridHeroIds() const;
     [[nodiscard]] const std::shared_ptr<widgets::CustomMenu>& tabMenu() const { return _menu; }
 
 private:
@@ -87,18 +72,15 @@ private:
     void attach(const std::shared_ptr<engine::ui::Widget>& layout, int z = 1);
 
     // --- events --------------------------------------------------------------------------------------------
-    void registerEvents();
-    void removeEvents();
-    void onInitHero(const int& teamType);
-    void onInitBase();
-    void onAddHero(const std::vector<int>& heroIds);
-    void onAddBattle(const model::TeamSlotPayload& payload);
-    void onRemoveBattle(const int& slot);
-    void onAddStandby(const model::TeamSlotPayload& payload);
-    void onRemoveStandby(const model::TeamStandbyLeftPayload& payload);
-    void onSkillLearned(const int& skillId);
-    void onHeadChanged(const int& faceId);
-    void onGuildExit();
+    void onInitHero(const int& teamType) override;
+    void onInitBase() override;
+    void onAddHero(const std::vector<int>& heroIds) override;
+    void onAddBattle(const model::TeamSlotPayload& payload) override;
+    void onRemoveBattle(const int& slot) override;
+    void onAddStandby(const model::TeamSlotPayload& payload) override;
+    void onRemoveStandby(const model::TeamStandbyLeftPayload& payload) override;
+    void onSkillLearned(const int& skillId) override;
+    void onGuildExit() override;
     void onRoleInfo();
 
     // --- showing -------------------------------------------------------------------------------------------
@@ -107,7 +89,6 @@ private:
     void refreshSupportBonus();
     void refreshInfo();
     void refreshGuildLine();
-    void refreshHead();
     void setArrows(int page);
 
     // --- the pick list (TeamViewPlacing.cpp) ---------------------------------------------------------------
@@ -126,19 +107,13 @@ private:
     // --- controls ------------------------------------------------------------------------------------------
     void onConfirm(engine::ui::Widget& sender, engine::ui::TouchEventType type);
     void onQuitGuild();
-    void onNoticeTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
-    void onHeadTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
     void onArrowTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
     void onBackgroundTap();
     void onTab(int position);
 
     [[nodiscard]] bool keepsFallen() const;
     [[nodiscard]] TeamPlacing::Rules placingRules() const;
-    [[nodiscard]] model::TeamManager& team() const;
 
-    model::TeamType _teamType = model::TeamType::Normal;
-    model::TeamViewParams _params;
-    int _tab = kActiveTab;
     int cur_page = 1;
     std::optional<int> _rowFilter;
     bool _poolReady = false;
@@ -148,12 +123,9 @@ private:
     std::shared_ptr<engine::ui::Widget> _infoPanel, _battlePanel, _activeBottom, _supportPanel, _supportBottom;
     std::shared_ptr<widgets::CustomMenu> _menu;
     std::shared_ptr<engine::ui::DigitLabel> _power;
-    std::shared_ptr<widgets::HeadIcon> _head;
     std::map<int, std::shared_ptr<TeamBattleHeroIcon>> _battleTiles;
     std::vector<std::shared_ptr<TeamStandbyHeroIcon>> _standbyTiles;
 
-    std::shared_ptr<engine::ui::ListView> _pickList;
-    std::unique_ptr<TeamMultiListView> _grid;
     std::vector<std::shared_ptr<TeamHeroIconPreview>> _pool;
     std::vector<model::TeamHeroVO*> _pending;
     std::size_t _pendingNext = 0;

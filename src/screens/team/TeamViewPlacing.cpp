@@ -97,15 +97,6 @@ TeamHeroIconPreview* TeamView::pickTile(int heroId) const {
     return poolTileOf(heroId).get();
 }
 
-std::vector<int> TeamView::gridHeroIds() const {
-    std::vector<int> out;
-    if (!_grid) return out;
-    for (const auto& item : _grid->getAllItem())
-        if (auto* tile = dynamic_cast<TeamHeroIconPreview*>(item.get()); tile && tile->getData())
-            out.push_back(tile->getData()->heroId);
-    return out;
-}
-
 // --- taps ---------------------------------------------------------------------------------------------------------
 
 void TeamView::onPickTile(engine::ui::Widget& sender, engine::ui::TouchEventType type) {
@@ -166,7 +157,10 @@ void TeamView::onStandbySlot(TeamSlotIcon& tile, engine::ui::TouchEventType type
     framework::WindowCtrl::getInstance().open(
         CmdName::Comm_MsgBox,
         {.txt = base::formatText("Assist hasn't reached Lv.%d, upgrade it?", standby->getOpenLevel()),
-         .okFunc = {*this, "assist", [] { framework::WindowCtrl::getInstance().open(CmdName::Pet_View); }}});
+         .okFunc = {*this, "assist", [] {
+                        framework::WindowCtrl::getInstance().open(
+                            CmdName::Pet_View, model::PetViewParams{.skill_id = model::TeamSkillID::ASSIST});
+                    }}});
 }
 
 }  // namespace screens

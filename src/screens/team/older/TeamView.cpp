@@ -13,20 +13,15 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
-#include "framework/ComResMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
-#include "model/battle/BattleManager.h"
 #include "model/guide/GuideStepReport.h"
-#include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/guild/OrganizTips.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
-#include "model/notice/NoticeDataProxy.h"
-#include "model/notice/NoticeKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SettingsKeys.h"
@@ -64,17 +59,8 @@ constexpr std::pair<const char*, int> kFilters[] = {{"filter_all", limit::Unlimi
                                                     {"filter_central", limit::Middle},
                                                     {"filter_back", limit::Back}};
 
-bool isDefinedKind(int kind) {
-    return std::any_of(model::kAllTeamTypes.begin(), model::kAllTeamTypes.end(),
-                       [kind](model::TeamType type) { return static_cast<int>(type) == kind; });
-}
-
 int rowOf(const model::TeamHeroVO& record) {
     return record.rawData ? record.rawData->pos : 0;
-}
-
-void toast(const std::string& text) {
-    framework::ToastSink::getInstance().show(text);
 }
 
 std::string plus(double value) {
@@ -86,19 +72,10 @@ std::string plus(double value) {
 TeamView::TeamView() = default;
 TeamView::~TeamView() = default;
 
-model::TeamManager& TeamView::team() const {
-    return model::TeamManager::getInstance();
-}
-
 // --- building ---------------------------------------------------------------------------------------------------
 
 void TeamView::init() {
-    team().parseTeamData();
-    auto& res = framework::ComResMgr::getInstance();
-    res.loadRes("ui/common/other.plist", "ui/common/other.pvr.ccz");
-    res.loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");
-    res.loadRes("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
-    _initLayer();
+    prepare();
     _layout = engine::ui::loadLayout(kLayout);
     _widgetGroup->addWidget(_layout);
     _tabs = widgets::RadioGroup::create();
@@ -118,16 +95,11 @@ void TeamView::wireInfo() {
                                                                       framework::WindowCtrl::getInstance().open(
                                                                           CmdName::SystemSettingView);
                                                                   }});
-    _roleHead = widgets::HeadIcon::create();
-    _roleHead->setName("older_team_head");
-    auto place = _layout->get<engine::ui::Widget>("head_anchor");
-    _roleHead->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
-    place->addChildWidget(_roleHead);
-    _roleHead->setClickEvent({this, &TeamView::onHeadTouch});
-    _layout->get<engine::ui::Label>("change_head_label")->addTouchEventListener(this, &TeamView::onHeadTouch);
+    makeRoleHead(*_layout->get<engine::ui::Widget>("head_anchor"),
+                 *_layout->get<engine::ui::Label>("change_head_label"), "older_team_head");
     // The leave button acts when the touch begins.
     _layout->get<engine::ui::Button>("quit_guild_btn")->addTouchEventListener(this, &TeamView::onQuitGuild);
-    _layout->get<engine::ui::Button>("button_show_notice")->addTouchEventListener(this, &TeamView::onNoticeTouch);
+    wireNoticeButton(*_layout->get<engine::ui::Button>("button_show_notice"));
     auto heads = _layout->get<engine::ui::ListView>("listview_id_battle_hero");
     for (int slot = 1; slot <= model::TeamManager::MAX_BATTLE_HERO; ++slot) {
         auto cell = engine::ui::Widget::create();
@@ -154,12 +126,7 @@ void TeamView::wireFormation() {
         slots->pushBackItem(tile);
         _battleTiles[slot] = tile;
     }
-    _pickList = _layout->get<engine::ui::ListView>("listview_bt_hero_all");
-    _grid = TeamMultiListView::create();
-    _grid->initRawListView(_pickList);
-    _grid->setItemSize(TeamHeroIconPreview::SIZE);
-    _grid->setRCChildNum(kPicksPerRow);
-    _grid->setMargin(kPickGap);
+    makePickGrid(_layout->get<engine::ui::ListView>("listview_bt_hero_all"), kPicksPerRow, kPickGap);
     _filters = widgets::RadioGroup::create();
     for (const auto& [name, row] : kFilters)
         _filters->addRadio(_layout->get<engine::ui::Button>(name));
@@ -196,11 +163,9 @@ void TeamView::wireSupportTiles() {
 // --- opening, tabs and closing ------------------------------------------------------------------------------------
 
 void TeamView::open() {
-    registerEvents();
-    _params = paramsOr<model::TeamViewParams>();
-    _teamType =
-        isDefinedKind(_params.team_type) ? static_cast<model::TeamType>(_params.team_type) : model::TeamType::Normal;
-    const int tab = _params.tabar_idx >= kInfoTab && _params.tabar_idx <= kSkillTab ? _params.tabar_idx : kActiveTab;
+    listen(true);
+    framework::Notifier::getInstance().regist(CmdName::TEAM_INIT_SKILL, {this, &TeamView::onInitSkill});
+    const int tab = takeParams(kSkillTab);
     team()._calcBattleHeroFight(_teamType);
     if (_tabs->getSelectedIndex() == tab)
         showTab(tab);
@@ -262,42 +227,13 @@ void TeamView::showTab(int tab) {
 }
 
 void TeamView::close() {
-    removeEvents();
+    listen(false);
+    framework::Notifier::getInstance().remove(CmdName::TEAM_INIT_SKILL, {this, &TeamView::onInitSkill});
     for (auto& [slot, flight] : _flights)
         if (flight.head) flight.head->removeFromParent();
     _flights.clear();
     stopPreviewAnim();
     team().reqChangeBattleHero(_teamType);
-}
-
-void TeamView::registerEvents() {
-    auto& bus = framework::Notifier::getInstance();
-    bus.regist(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
-    bus.regist(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
-    bus.regist(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
-    bus.regist(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
-    bus.regist(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
-    bus.regist(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
-    bus.regist(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
-    bus.regist(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
-    bus.regist(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
-    bus.regist(CmdName::TEAM_INIT_SKILL, {this, &TeamView::onInitSkill});
-    bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
-}
-
-void TeamView::removeEvents() {
-    auto& bus = framework::Notifier::getInstance();
-    bus.remove(CmdName::TEAM_ADD_HERO_BATTLE, {this, &TeamView::onAddBattle});
-    bus.remove(CmdName::TEAM_REMOVE_HERO_BATTLE, {this, &TeamView::onRemoveBattle});
-    bus.remove(CmdName::TEAM_ADD_HERO_STANDBY, {this, &TeamView::onAddStandby});
-    bus.remove(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &TeamView::onRemoveStandby});
-    bus.remove(CmdName::TEAM_INIT_BASE, {this, &TeamView::onInitBase});
-    bus.remove(CmdName::TEAM_INIT_HERO, {this, &TeamView::onInitHero});
-    bus.remove(CmdName::TEAM_ADD_HERO, {this, &TeamView::onAddHero});
-    bus.remove(CmdName::Guild_Exit, {this, &TeamView::onGuildExit});
-    bus.remove(CmdName::UpdateHeadIconSuc, {this, &TeamView::onHeadChanged});
-    bus.remove(CmdName::TEAM_INIT_SKILL, {this, &TeamView::onInitSkill});
-    bus.remove(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &TeamView::onSkillLearned});
 }
 
 // --- events -------------------------------------------------------------------------------------------------------
@@ -385,12 +321,6 @@ void TeamView::onRemoveStandby(const model::TeamStandbyLeftPayload& payload) {
     refreshPower();
 }
 
-void TeamView::onHeadChanged(const int& /*faceId*/) {
-    if (!_roleHead) return;
-    const auto& role = model::CharacterManager::getInstance().getBaseData();
-    _roleHead->setFaceId(role.getFaceId(), role.getSex());
-}
-
 void TeamView::onGuildExit() {
     if (_infoWired) refreshGuildLine();
 }
@@ -413,20 +343,11 @@ std::shared_ptr<TeamHeroIconPreview> TeamView::pickTile(int heroId) const {
     return nullptr;
 }
 
-std::vector<int> TeamView::gridHeroIds() const {
-    std::vector<int> out;
-    if (!_grid) return out;
-    for (const auto& item : _grid->getAllItem())
-        if (auto* tile = dynamic_cast<TeamHeroIconPreview*>(item.get()); tile && tile->getData())
-            out.push_back(tile->getData()->heroId);
-    return out;
-}
-
 void TeamView::refreshInfo() {
     auto& role = model::CharacterManager::getInstance();
     _layout->get<engine::ui::Label>("label_account_name")->setText(role.getBaseData().getName());
     TeamRoleSummary::showTeam(*_layout, _teamType);
-    onHeadChanged(0);
+    refreshHead();
 }
 
 void TeamView::refreshGuildLine() {
@@ -612,13 +533,7 @@ void TeamView::onConfirm(engine::ui::Widget& /*sender*/, engine::ui::TouchEventT
     std::string done;
     if (!_params.id) done = _tab == kSupportTab ? "Supporting Hero Modified" : "Active Hero Modified";
     team().reqChangeBattleHero(_teamType, isGlory(), done);
-    if (!_params.id) return;
-    model::BattleStartOptions options;
-    options.roleId = _params.roleId;
-    if (_params.level != 0) options.level = _params.level;
-    if (_params.bossId != 0) options.bossId = _params.bossId;
-    if (_params.bossHp != 0) options.bossHp = _params.bossHp;
-    model::BattleManager::getInstance().reqBattleStart(*_params.id, _params.subId, _teamType, options);
+    startBattle(false);
 }
 
 void TeamView::onScroll(engine::ui::Widget& sender, engine::ui::TouchEventType type) {
@@ -626,18 +541,6 @@ void TeamView::onScroll(engine::ui::Widget& sender, engine::ui::TouchEventType t
     auto list = _layout->get<engine::ui::ListView>("listview_bt_stanby_hero");
     const float step = sender.name() == "button_bt_scroll_left" ? -kScrollStep : kScrollStep;
     list->scrollToPercentHorizontal(std::clamp(list->percentHorizontal() + step, 0.0F, 100.0F), kScrollSeconds, false);
-}
-
-void TeamView::onHeadTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
-    if (type == engine::ui::TouchEventType::Began) framework::WindowCtrl::getInstance().open(CmdName::ChangeHeadView);
-}
-
-void TeamView::onNoticeTouch(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {
-    if (type != engine::ui::TouchEventType::Began) return;
-    if (model::NoticeDataProxy::getInstance().getNoticeVoList().empty())
-        toast("No new notices");
-    else
-        framework::WindowCtrl::getInstance().open(CmdName::Notice_Scene);
 }
 
 void TeamView::onQuitGuild(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType type) {

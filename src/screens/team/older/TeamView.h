@@ -13,9 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/AbstView.h"
-#include "model/team/TeamKeys.h"
-#include "model/team/TeamVO.h"
+#include "screens/team/FormationWindow.h"
 #include "widgets/guide/GuideHooks.h"
 
 namespace engine {
@@ -25,11 +23,7 @@ struct MovementEvent;
 namespace engine::ui {
 class Button;
 class DigitLabel;
-class ListView;
 }  // namespace engine::ui
-namespace model {
-class TeamManager;
-}
 namespace widgets {
 class HeadIcon;
 class RadioGroup;
@@ -37,8 +31,7 @@ class RadioGroup;
 
 namespace screens {
 class TeamHeroIconPreview;
-class TeamMultiListView;
-}  // namespace screens
+}
 
 namespace screens::older {
 
@@ -46,11 +39,8 @@ class SlotTile;
 class TeamSkillIcon;
 class TeamSkillIconAll;
 
-class TeamView : public framework::AbstView {
+class TeamView : public FormationWindow {
 public:
-    static constexpr int kInfoTab = 1;
-    static constexpr int kActiveTab = 2;
-    static constexpr int kSupportTab = 3;
     static constexpr int kSkillTab = 4;
     static constexpr int kPicksPerRow = 6;
     static constexpr int kSkillsPerRow = 3;
@@ -70,8 +60,6 @@ public:
 
     void showTab(int tab);
 
-    [[nodiscard]] model::TeamType teamType() const { return _teamType; }
-    [[nodiscard]] int currentTab() const { return _tab; }
     [[nodiscard]] int rowFilter() const { return _rowFilter; }
     [[nodiscard]] int selectedSkill() const { return _selectedSkill; }
     [[nodiscard]] std::shared_ptr<SlotTile> battleTile(int slot) const;
@@ -79,8 +67,6 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<SlotTile>>& supportTiles() const { return _supportTiles; }
     [[nodiscard]] int supportTilesMade() const { return _supportTilesMade; }
     [[nodiscard]] std::shared_ptr<TeamHeroIconPreview> pickTile(int heroId) const;
-    // The heroes of the pick grid in grid order.
-    [[nodiscard]] std::vector<int> gridHeroIds() const;
     [[nodiscard]] std::shared_ptr<TeamSkillIconAll> skillCell(int skillId) const;
     [[nodiscard]] int skillCellCount() const { return static_cast<int>(_skillCells.size()); }
     // The battle place whose head is still in flight, if any.
@@ -95,19 +81,16 @@ private:
     void wireSkills();
 
     // --- events ------------------------------------------------------------------------------------------------
-    void registerEvents();
-    void removeEvents();
-    void onInitHero(const int& teamType);
-    void onInitBase();
-    void onAddHero(const std::vector<int>& heroIds);
-    void onAddBattle(const model::TeamSlotPayload& payload);
-    void onRemoveBattle(const int& slot);
-    void onAddStandby(const model::TeamSlotPayload& payload);
-    void onRemoveStandby(const model::TeamStandbyLeftPayload& payload);
+    void onInitHero(const int& teamType) override;
+    void onInitBase() override;
+    void onAddHero(const std::vector<int>& heroIds) override;
+    void onAddBattle(const model::TeamSlotPayload& payload) override;
+    void onRemoveBattle(const int& slot) override;
+    void onAddStandby(const model::TeamSlotPayload& payload) override;
+    void onRemoveStandby(const model::TeamStandbyLeftPayload& payload) override;
     void onInitSkill();
-    void onSkillLearned(const int& skillId);
-    void onHeadChanged(const int& faceId);
-    void onGuildExit();
+    void onSkillLearned(const int& skillId) override;
+    void onGuildExit() override;
 
     // --- showing -----------------------------------------------------------------------------------------------
     void onTabChosen();
@@ -137,8 +120,6 @@ private:
     void onConfirm(engine::ui::Widget& sender, engine::ui::TouchEventType type);
     void onScroll(engine::ui::Widget& sender, engine::ui::TouchEventType type);
     void onQuitGuild(engine::ui::Widget& sender, engine::ui::TouchEventType type);
-    void onNoticeTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
-    void onHeadTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
 
     // --- the skill tab (TeamViewSkills.cpp) ---------------------------------------------------------------------
     void fillSkillCells();
@@ -151,11 +132,7 @@ private:
     void onPreviewMovement(const engine::MovementEvent& event);
 
     [[nodiscard]] bool isGlory() const { return _teamType == model::TeamType::Glory; }
-    [[nodiscard]] model::TeamManager& team() const;
 
-    model::TeamType _teamType = model::TeamType::Normal;
-    model::TeamViewParams _params;
-    int _tab = 0;
     int _rowFilter = 0;
     bool _pickTilesBuilt = false;
     int _supportTilesMade = 0;
@@ -165,13 +142,10 @@ private:
     std::shared_ptr<widgets::RadioGroup> _filters;
     bool _infoWired = false, _formationWired = false, _skillsWired = false;
 
-    std::shared_ptr<widgets::HeadIcon> _roleHead;
     std::vector<std::shared_ptr<widgets::HeadIcon>> _introHeads;
 
     std::map<int, std::shared_ptr<SlotTile>> _battleTiles;
     std::vector<std::shared_ptr<SlotTile>> _supportTiles;
-    std::shared_ptr<engine::ui::ListView> _pickList;
-    std::unique_ptr<TeamMultiListView> _grid;
     std::vector<std::shared_ptr<TeamHeroIconPreview>> _picks;
     std::shared_ptr<engine::ui::DigitLabel> _power;
     std::shared_ptr<engine::ui::Button> _confirm;

@@ -1,7 +1,7 @@
-// The team sprite as a player meets it, by taps against the stand-in server: Raz summoned from the HUD's sprite
-// button, fed one portion at a time and then with everything in the bag until the team level stops it, its luck
-// filled feather by feather (plain, double and quadruple gains alike) and its star taken for gold, and a new name
-// given after a refused one. After a new login all of it is still there.
+// Raz's part of the team journey, by taps against the stand-in server: the team sprite summoned from the HUD's
+// sprite button, fed one portion at a time and then with everything in the bag until the team level stops it,
+// its luck filled feather by feather (plain, double and quadruple gains alike) and its star taken for gold, and a
+// new name given after a refused one. After a new login all of it is still there.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
+#include "journeys/TeamSpriteJourney.h"
 #include "model/item/ItemManager.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetKeys.h"
@@ -85,7 +86,9 @@ bool confirm(test::Player& player) {
     return player.tap(in(CmdName::Comm_MsgBox.name, "btn_ok"));
 }
 
-TEST(Journey, TeamSprite) {
+}  // namespace
+
+void journeys::playTeamSprite() {
     const auto folder = std::filesystem::temp_directory_path() / ("talsun-sprite-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     test::Account account;
@@ -315,5 +318,3 @@ TEST(Journey, TeamSprite) {
     }
     std::filesystem::remove_all(folder);
 }
-
-}  // namespace
