@@ -6,21 +6,14 @@
 #include <memory>
 #include <optional>
 
-#include "framework/WindowBase.h"
 #include "model/pet/PetVo.h"
 #include "screens/pet/PetEffect.h"
+#include "screens/pet/PetFeedView.h"
 #include "widgets/guide/GuideHooks.h"
-
-namespace engine::ui {
-class Button;
-}
-namespace widgets {
-class ItemIcon;
-}
 
 namespace screens {
 
-class PetLevupView : public framework::WindowBase {
+class PetLevupView : public PetFeedView {
 public:
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<PetLevupView>(); }
     static constexpr const char* kLayout = "pet/PetLevup.ExportJson";
@@ -32,8 +25,7 @@ public:
     void init() override;
     void open() override;
     void close() override;
-    void update();
-    void update_btn();
+    void update() override;
     void playAnimLevup();
     void playAnimFeed();
     // Shows the numbers of that level with both feed buttons off; nothing calls it.
@@ -42,20 +34,14 @@ public:
     [[nodiscard]] std::optional<int> seenLevel() const { return lastLev; }
     [[nodiscard]] const PetEffect& levupEffect() const { return _levupEffect; }
     [[nodiscard]] const PetEffect& feedEffect() const { return _feedEffect; }
-    [[nodiscard]] const std::shared_ptr<widgets::ItemIcon>& costIcon() const { return _icon; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& layout() const { return _layout; }
 
 private:
+    [[nodiscard]] std::optional<int> nextItem() const override;
+    void sendFeed(int kind, int baseId) override;
     void onLevup(const model::PetStepEvent& event);
-    void onFeed();
-    void onFeedAll();
-    void onFind();
     void showLevel(int lev);
     void playAt(PetEffect& effect);
 
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::Button> _add, _ok, _find;
-    std::shared_ptr<widgets::ItemIcon> _icon;
     std::optional<int> lastLev;
     const model::PetLevupCostVo* costAfterVo = nullptr;
     PetEffect _levupEffect, _feedEffect;

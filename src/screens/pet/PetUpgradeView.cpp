@@ -6,12 +6,8 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutCache.h"
 #include "engine/ui/LoadingBar.h"
-#include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/WindowCtrl.h"
-#include "model/hero/FindEqmParams.h"
 #include "model/item/ItemHelper.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetNetTask.h"
@@ -33,10 +29,6 @@ std::string effectFile(const char* name) {
     return base::formatText("ui/effects_ui/%s/%s.ExportJson", name, name);
 }
 
-void setLabel(const engine::ui::Widget& root, std::string_view name, const std::string& text) {
-    root.get<engine::ui::Label>(name)->setText(text);
-}
-
 // The grade's part of the sprite's attribute: "+" and the whole part of the bonus over the level's own value,
 // in the grade's quality colour.
 void showPart(const engine::ui::Widget& root, std::string_view name, double bonus, int levelValue, int quality) {
@@ -53,7 +45,8 @@ void setButton(engine::ui::Button& button, bool shown) {
 }  // namespace
 
 PetUpgradeView::PetUpgradeView()
-    : _feed(effectFile("shichongweiyang"), "shichongweiyang", false),
+    : PetFeedView({.layout = kLayout, .feedAllButton = "btn_auto_upgrade", .question = model::PetCfg::UpgradeTips}),
+      _feed(effectFile("shichongweiyang"), "shichongweiyang", false),
       _x2(effectFile("baojiX2"), "baojiX2", false),
       _x4(effectFile("dabaojiX4"), "dabaojiX4", false),
       _success(effectFile("jinjiechenggong"), "jinjiechenggong", false),
@@ -80,18 +73,9 @@ const PetEffect& PetUpgradeView::effect(Slot s) const {
 
 void PetUpgradeView::init() {
     is_dispose = true;
-    _layout = engine::ui::loadLayout(kLayout);
-    createUiLayer().addWidget(_layout);
-    _icon = addCostIcon(*_layout->get<engine::ui::Widget>("panel_cost_item"));
-    _add = _layout->get<engine::ui::Button>("btn_add");
-    _auto = _layout->get<engine::ui::Button>("btn_auto_upgrade");
+    build();
     _upgrade = _layout->get<engine::ui::Button>("btn_upgrade");
-    _find = _layout->get<engine::ui::Button>("btn_find");
-    _add->onTap(this, &PetUpgradeView::onFeed);
-    _auto->onTap(this, &PetUpgradeView::onFeedAll);
     _upgrade->onTap(this, &PetUpgradeView::onEvolve);
-    _find->onTap(this, &PetUpgradeView::onFind);
-    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
 }
 
 void PetUpgradeView::open() {
@@ -100,7 +84,7 @@ void PetUpgradeView::open() {
     auto& bus = framework::Notifier::getInstance();
     bus.regist(PetEvent::Update_items, {this, &PetUpgradeView::update});
     bus.regist(PetEvent::Update_Pet_Star, {this, &PetUpgradeView::onStar});
-    bus.regist(PetEvent::Update_Pet_Star_Btn, {this, &PetUpgradeView::update_btn});
+    bus.regist(PetEvent::Update_Pet_Star_Btn, buttonBack());
 }
 
 void PetUpgradeView::close() {
@@ -109,7 +93,7 @@ void PetUpgradeView::close() {
     auto& bus = framework::Notifier::getInstance();
     bus.remove(PetEvent::Update_items, {this, &PetUpgradeView::update});
     bus.remove(PetEvent::Update_Pet_Star, {this, &PetUpgradeView::onStar});
-    bus.remove(PetEvent::Update_Pet_Star_Btn, {this, &PetUpgradeView::update_btn});
+    bus.remove(PetEvent::Update_Pet_Star_Btn, buttonBack());
 }
 
 void PetUpgradeView::dispose() {
@@ -127,14 +111,13 @@ void PetUpgradeView::update() {
     const int act = level ? level->act : 0;
     const int def = level ? level->def : 0;
     const int quality = grade ? grade->color : 0;
-    setLabel(*_layout, "lab_growup_before", std::to_string(grade ? grade->growup : 0) + "%");
+    setLabel("lab_growup_before", std::to_string(grade ? grade->growup : 0) + "%");
     showPart(*_layout, "lab_act_before", now.act, act, quality);
     showPart(*_layout, "lab_def_before", now.def, def, quality);
     showPart(*_layout, "lab_hp_before", now.hp, hp, quality);
-    setLabel(*_layout, "lab_star_before", base::formatText("Grade %d", pet.star));
-    for (auto* button : {_add.get(), _auto.get()}) {
-        button->setBright(true);
-        button->setEnabled(true);
+    setLabel("lab_star_before", base::formatText("Grade %d", pet.star));
+    for (auto* button : {_add.get(), _feedAll.get()}) {
+        dim(*button, true);
         setButton(*button, true);
     }
     setButton(*_upgrade, false);
@@ -144,17 +127,17 @@ void PetUpgradeView::update() {
     auto tips = _layout->get<engine::ui::Widget>("lab_tips");
     if (costAfterVo) {
         const auto next = proxy.getAttrAddition(pet.star + 1, pet.lev);
-        setLabel(*_layout, "lab_growup_after", std::to_string(costAfterVo->growup) + "%");
+        setLabel("lab_growup_after", std::to_string(costAfterVo->growup) + "%");
         showPart(*_layout, "lab_act_after", next.act, act, costAfterVo->color);
         showPart(*_layout, "lab_def_after", next.def, def, costAfterVo->color);
         showPart(*_layout, "lab_hp_after", next.hp, hp, costAfterVo->color);
-        setLabel(*_layout, "lab_star_after", base::formatText("Grade %d", pet.star + 1));
-        setLabel(*_layout, "lab_perc_cost", base::formatText("%d/%d", pet.curStarSche, costAfterVo->lucky));
+        setLabel("lab_star_after", base::formatText("Grade %d", pet.star + 1));
+        setLabel("lab_perc_cost", base::formatText("%d/%d", pet.curStarSche, costAfterVo->lucky));
         bar->setPercent(costAfterVo->lucky > 0 ? static_cast<float>(pet.curStarSche) * 100 / costAfterVo->lucky : 100);
-        setLabel(*_layout, "lab_coin", std::to_string(costAfterVo->coin));
+        setLabel("lab_coin", std::to_string(costAfterVo->coin));
         if (pet.curStarSche >= costAfterVo->lucky) {
             setButton(*_add, false);
-            setButton(*_auto, false);
+            setButton(*_feedAll, false);
             setButton(*_upgrade, true);
             _upgrade->setEnabled(true);
             _layout->get<engine::ui::Widget>("panel_cost_item")->setVisible(false);
@@ -163,28 +146,21 @@ void PetUpgradeView::update() {
             playAnimBtnUpgrade();
         }
         showCostItem(*_icon, *_layout->get<engine::ui::Label>("lab_left"), costAfterVo->base_id);
-        setLabel(*_layout, "Label_5961", base::formatText("Cost:  %d", costAfterVo->step_num));
+        setLabel("Label_5961", base::formatText("Cost:  %d", costAfterVo->step_num));
         tips->setVisible(false);
         return;
     }
     _layout->get<engine::ui::Widget>("panel_left")->setPositionX(kLastStarLeftX);
     _layout->get<engine::ui::Widget>("panel_right")->setVisible(false);
-    for (auto* button : {_add.get(), _upgrade.get(), _auto.get()}) {
-        button->setEnabled(false);
-        button->setBright(false);
-    }
+    for (auto* button : {_add.get(), _upgrade.get(), _feedAll.get()})
+        dim(*button, false);
     _find->setTouchEnabled(false);
     const int last = grade ? grade->lucky : 0;
-    setLabel(*_layout, "lab_perc_cost", base::formatText("%d/%d", last, last));
+    setLabel("lab_perc_cost", base::formatText("%d/%d", last, last));
     bar->setPercent(100);
     tips->setVisible(true);
     _layout->get<engine::ui::Widget>("panel_cost")->setVisible(false);
     _layout->get<engine::ui::Widget>("panel_cost_item")->setVisible(false);
-}
-
-void PetUpgradeView::update_btn() {
-    _add->setEnabled(true);
-    _add->setBright(true);
 }
 
 void PetUpgradeView::removeFeedGroup() {
@@ -217,46 +193,22 @@ void PetUpgradeView::playAnimBtnUpgrade() {
     _button.play(*_layout, kEffectZ, _upgrade->position().x, _upgrade->position().y);
 }
 
-// The next row is read at the press: at the last grade there is none and the press does nothing.
-void PetUpgradeView::onFeed() {
+std::optional<int> PetUpgradeView::nextItem() const {
     auto& proxy = model::PetDataProxy::getInstance();
     const auto* next = proxy.getUpgradeCostVoById(proxy.getCurPetVo().star + 1);
-    if (!next) return;
-    _add->setEnabled(false);
-    _add->setBright(false);
-    model::PetNetTask::getInstance().requestPetUpgrade(model::PetUpgradeType::Normal, next->base_id);
+    return next ? std::optional<int>(next->base_id) : std::nullopt;
 }
 
-void PetUpgradeView::onFeedAll() {
-    auto& proxy = model::PetDataProxy::getInstance();
-    if (!proxy.getUpgradeCostVoById(proxy.getCurPetVo().star + 1)) return;
-    framework::WindowCtrl::getInstance().open(
-        CmdName::Comm_MsgBox, framework::MsgBoxParams{.txt = model::PetCfg::UpgradeTips,
-                                                      .okFunc = {*this, "auto", [] {
-                                                                     auto& proxy = model::PetDataProxy::getInstance();
-                                                                     const auto* next = proxy.getUpgradeCostVoById(
-                                                                         proxy.getCurPetVo().star + 1);
-                                                                     if (!next) return;
-                                                                     model::PetNetTask::getInstance().requestPetUpgrade(
-                                                                         model::PetUpgradeType::Auto, next->base_id);
-                                                                 }}});
+void PetUpgradeView::sendFeed(int kind, int baseId) {
+    model::PetNetTask::getInstance().requestPetUpgrade(kind, baseId);
 }
 
+// At the last grade there is no next row, and the press does nothing.
 void PetUpgradeView::onEvolve() {
     auto& proxy = model::PetDataProxy::getInstance();
     const auto* next = proxy.getUpgradeCostVoById(proxy.getCurPetVo().star + 1);
     if (!next) return;
     model::PetNetTask::getInstance().requestPetUpgrade(model::PetUpgradeType::Confirm, next->base_id);
-}
-
-void PetUpgradeView::onFind() {
-    auto& proxy = model::PetDataProxy::getInstance();
-    const auto* next = proxy.getUpgradeCostVoById(proxy.getCurPetVo().star + 1);
-    if (!next) return;
-    framework::WindowCtrl::getInstance().openByName(
-        "FindEqmView",
-        model::FindEqmParams{
-            .find_type = IH::find_type::pet_res, .eqm_type = IH::itemType::Normal, .res_baseid = next->base_id});
 }
 
 void PetUpgradeView::onStar(const model::PetStepEvent& event) {

@@ -5,21 +5,15 @@
 // opening and disposed at every close.
 
 #include <memory>
+#include <optional>
 
-#include "framework/WindowBase.h"
 #include "model/pet/PetVo.h"
 #include "screens/pet/PetEffect.h"
-
-namespace engine::ui {
-class Button;
-}
-namespace widgets {
-class ItemIcon;
-}
+#include "screens/pet/PetFeedView.h"
 
 namespace screens {
 
-class PetUpgradeView : public framework::WindowBase {
+class PetUpgradeView : public PetFeedView {
 public:
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<PetUpgradeView>(); }
     static constexpr const char* kLayout = "pet/PetUpgrade.ExportJson";
@@ -33,8 +27,7 @@ public:
     void open() override;
     void close() override;
     void dispose() override;
-    void update();
-    void update_btn();
+    void update() override;
     // The effect of a one-portion feed: the success when the luck is now full, else by the gain (1 double,
     // 2 quadruple, else plain).
     void playAnimFeed(int gain);
@@ -43,21 +36,16 @@ public:
 
     enum class Slot { feed, x2, x4, success, full, button };
     [[nodiscard]] const PetEffect& effect(Slot slot) const;
-    [[nodiscard]] const std::shared_ptr<widgets::ItemIcon>& costIcon() const { return _icon; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& layout() const { return _layout; }
 
 private:
+    [[nodiscard]] std::optional<int> nextItem() const override;
+    void sendFeed(int kind, int baseId) override;
     void onStar(const model::PetStepEvent& event);
-    void onFeed();
-    void onFeedAll();
     void onEvolve();
-    void onFind();
     void removeFeedGroup();
     PetEffect& slot(Slot s) { return const_cast<PetEffect&>(effect(s)); }
 
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::Button> _add, _auto, _upgrade, _find;
-    std::shared_ptr<widgets::ItemIcon> _icon;
+    std::shared_ptr<engine::ui::Button> _upgrade;
     const model::PetUpgradeCostVo* costAfterVo = nullptr;
     PetEffect _feed, _x2, _x4, _success, _full, _button;
 };
