@@ -312,6 +312,19 @@ TEST(Journey, Team) {
         ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
         player.advance(1);
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kOrin);
+        // The role's head in the HUD opens the summary; the Support tab from there lists every hero to place.
+        ASSERT_TRUE(player.tap(screens::MainUI::getInstance()->head_icon->iconBg));
+        ASSERT_TRUE(player.waitFor([] { return teamWindow() && teamWindow()->parent(); }, "the team window", 2));
+        player.advance(0.5);
+        EXPECT_EQ(teamWindow()->currentTab(), screens::TeamView::kInfoTab);
+        ASSERT_TRUE(tapTab(player, screens::TeamView::kSupportTab));
+        ASSERT_TRUE(player.waitFor([] { return teamWindow()->isPoolReady(); }, "the pick list", 3));
+        player.advance(0.5);
+        EXPECT_EQ(teamWindow()->gridHeroIds().size(), 6U);
+        EXPECT_FALSE(teamWindow()->standbyTile(4)->getIsLock());
+        player.screenshot("Team_View_support_from_summary");
+        framework::WindowCtrl::getInstance().close(CmdName::Team_View);
+        player.advance(0.5);
         openFromMenu(player);
         EXPECT_EQ(battleAt(5), kWanderer);
         EXPECT_EQ(battleAt(6), kSera);

@@ -239,6 +239,12 @@ void TeamView::showTab(int tab) {
         refreshBattleSlots();
         return;
     }
+    // The pool is first filled when the battle-slot panel is built, and again on every team record. A window
+    // opened on Info or Support has not filled it yet: without this the Support tab would list no hero.
+    if (!_battlePanel)
+        buildBattlePanel();
+    else if (_pool.empty())
+        rebuildPickList(team().getHeroList(kAllRows, _teamType));
     buildSupportPanel();
     buildSupportBottom();
     attach(_supportPanel, kPanelZ);
