@@ -8,8 +8,14 @@
 
 namespace engine {
 
-Image::Image(int width, int height, Color4 fill)
-    : _width(std::max(0, width)), _height(std::max(0, height)), _pixels(std::size_t(_width) * _height * 4) {
+Image::Image(int width, int height, Blank)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _pixels(std::size_t(_width) * _height * 4) {}
+
+Image::Image(int width, int height, Color4 fill) : Image(width, height, Blank{}) {
+    if (fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a == 0) {
+        std::memset(_pixels.data(), 0, _pixels.size());
+        return;
+    }
     for (std::size_t i = 0; i < _pixels.size(); i += 4) {
         _pixels[i] = fill.r;
         _pixels[i + 1] = fill.g;
@@ -25,10 +31,14 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     // The content decides the kind: a ".jpg" may hold PNG bytes.
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Image image(rgba->w, rgba->h);
+    // A PNG with an alpha channel comes out in our layout already; only other kinds need converting.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h, Blank{});
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(image.data() + std::size_t(y) * image.pitch(),

@@ -3,9 +3,11 @@
 // the packer make, and what textures are uploaded from.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Color.h"
@@ -32,9 +34,28 @@ public:
     [[nodiscard]] int pitch() const { return _width * 4; }
 
 private:
+    // Leaves the bytes as they are when the vector grows: a decoded picture is written over whole, so filling a
+    // sheet of several megapixels first would only cost time.
+    struct Uninitialised : std::allocator<std::uint8_t> {
+        template <class U>
+        struct rebind {
+            using other = Uninitialised;
+        };
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    struct Blank {};
+    Image(int width, int height, Blank);
+
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint8_t> _pixels;
+    std::vector<std::uint8_t, Uninitialised> _pixels;
 };
 
 }  // namespace engine
