@@ -56,7 +56,7 @@ Battle::Battle(BattleSetup setup, FlowView* view)
         _headless = std::make_unique<HeadlessView>(_clock);
         view = _headless.get();
     }
-    _view = view;
+    _view = std::make_unique<GuardedView>(*view);
     _listener = std::make_unique<FlowListener>(isReplay());
     _context.random = &_random;
     _context.roundData = &_roundData;
@@ -170,6 +170,8 @@ bool Battle::runToEnd(double maxBattleMs) {
 void Battle::terminate() {
     if (_terminated) return;
     _terminated = true;
+    // What the screen still holds of this battle (a movement's end, an effect's) reaches nothing from here on.
+    _view->close();
     if (_schedule) _schedule->terminateBattle();
     if (_driver) _driver->uninit();
     _clock.cancelAll();
@@ -195,6 +197,11 @@ std::size_t Battle::listenerCount() const {
     for (const auto& [event, list] : _listeners)
         count += list.size();
     return count;
+}
+
+std::size_t Battle::listenerCount(const std::string& event) const {
+    const auto found = _listeners.find(event);
+    return found == _listeners.end() ? 0 : found->second.size();
 }
 
 Done Battle::guarded(Done done, double ms) {

@@ -24,6 +24,7 @@
 #include "battle/flow/BattleClock.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/FlowView.h"
+#include "battle/flow/GuardedView.h"
 #include "battle/flow/HeadlessView.h"
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/EntityManager.h"
@@ -113,7 +114,7 @@ public:
     Battle& operator=(const Battle&) = delete;
 
     // Another screen for the battle, before it begins (one that answers from this battle's clock, say).
-    void setView(FlowView& view) { _view = &view; }
+    void setView(FlowView& view) { _view->setView(view); }
     // What the rules show of the fighters (bars, buffs, leaving the scene), before the battle begins.
     void setDisplay(FighterDisplay& display) { _context.display = &display; }
     void begin();
@@ -124,6 +125,7 @@ public:
     bool runToEnd(double maxBattleMs = 3.6e6);
 
     [[nodiscard]] BattleClock& clock() { return _clock; }
+    // The screen, through a guard: what the screen reports after the battle's tear-down reaches nothing.
     [[nodiscard]] FlowView& view() { return *_view; }
     [[nodiscard]] HeadlessView* headless() { return _headless.get(); }
     [[nodiscard]] base::Random& random() { return _random; }
@@ -166,6 +168,7 @@ public:
     void removeListeners(const std::string& event) { _listeners.erase(event); }
     void dispatch(const std::string& event);
     [[nodiscard]] std::size_t listenerCount() const;
+    [[nodiscard]] std::size_t listenerCount(const std::string& event) const;
 
     // The schedule's steps that reach outside it: the next wave's enemies, the player's chain, the settlement.
     void nextWave();
@@ -182,7 +185,7 @@ private:
     BattleSetup _setup;
     BattleClock _clock;
     std::unique_ptr<HeadlessView> _headless;
-    FlowView* _view = nullptr;
+    std::unique_ptr<GuardedView> _view;
     base::Random _random;
     base::Random _viewRandom;
     RoundData _roundData;

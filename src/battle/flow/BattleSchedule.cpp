@@ -12,8 +12,10 @@
 #include "battle/rules/AIManager.h"
 #include "battle/rules/PassiveSkillManager.h"
 #include "framework/Log.h"
+#include "framework/Notifier.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/guide/GuideKeys.h"
 
 namespace battle {
 
@@ -35,6 +37,14 @@ int entranceRank(int position) {
 
 // The guide's Dungeon event conditions.
 enum : int { GUIDE_INTO = 0, GUIDE_BEGIN = 1, GUIDE_ROUND = 2, GUIDE_PASS = 3 };
+
+// The schedule's wait for the story before the battle, on the game's event bus.
+framework::Notifier::MayLeave<void> storyListener(BattleSchedule& schedule) {
+    return {schedule, "story", [&schedule] {
+                schedule.storyComplete();
+                return true;
+            }};
+}
 
 }  // namespace
 
@@ -89,12 +99,15 @@ void BattleSchedule::begin() {
     if (guide.dungeonEvent) guide.dungeonEvent(GUIDE_INTO, 0, 0);
     if (guide.hasIntoPlot && guide.hasIntoPlot()) {
         _waitingStory = true;
+        model::BattleManager::getInstance().pauseAccelerate();
+        framework::Notifier::getInstance().regist(GuideEvent::PerStoryComplete, storyListener(*this));
         return;
     }
     storyComplete();
 }
 
 void BattleSchedule::storyComplete() {
+    framework::Notifier::getInstance().remove(GuideEvent::PerStoryComplete, storyListener(*this));
     if (_settling) return;
     const bool story = _waitingStory;
     _waitingStory = false;
@@ -311,6 +324,8 @@ void BattleSchedule::showBattleResult() {
 void BattleSchedule::terminateBattle() {
     _battle.clock().cancel(_deadWait);
     _battle.removeListeners("BATTLE_HANDLE_DEAD_PROCESS_END");
+    if (framework::Notifier::hasInstance())
+        framework::Notifier::getInstance().remove(GuideEvent::PerStoryComplete, storyListener(*this));
 }
 
 }  // namespace battle

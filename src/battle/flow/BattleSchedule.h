@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/Owner.h"
 #include "battle/flow/BattleClock.h"
 
 namespace battle {
@@ -13,7 +14,7 @@ class Battle;
 struct FighterSpec;
 struct WaveSetup;
 
-class BattleSchedule {
+class BattleSchedule : public base::Owner {
 public:
     explicit BattleSchedule(Battle& battle) : _battle(battle) {}
 
@@ -22,7 +23,7 @@ public:
     void createEnemyTeam(const std::vector<FighterSpec>& side);
     // The story before the battle, then the entrance of wave 1.
     void begin();
-    // The guide has played the story that the battle waits for.
+    // The guide has played the story that the battle waits for (PerStoryComplete of GuideEvent, heard once).
     void storyComplete();
     // The next wave's enemies are made: the survivors move on and the enemies enter.
     void beginNextFight();

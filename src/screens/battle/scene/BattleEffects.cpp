@@ -323,6 +323,13 @@ void BattleEffects::playDemonEnter(int camp, int modelId, Done onDone) {
     sprite->getAnimation().play("enter", engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
 }
 
+BattleEffects::~BattleEffects() {
+    if (!framework::TimerManager::hasInstance()) return;
+    auto& timers = framework::TimerManager::getInstance();
+    for (const int camp : {static_cast<int>(BT::ATTACKER), static_cast<int>(BT::STRIKER)})
+        timers.removeTimer({*this, base::formatText("fc%d", camp), [] {}});
+}
+
 void BattleEffects::playDemonAddFC(int camp, double bonus) {
     if (bonus <= 0) return;
     const auto shown = static_cast<long long>(std::lround(bonus));  // the digits have no point: whole numbers

@@ -39,6 +39,10 @@ public:
     static constexpr int kSpriteBackdrop = 25003;
 
     BattleEffects(TouchBattleLayer& layer, base::Random& random) : _layer(layer), _random(random) {}
+    // The power bonus still waiting to show is called off: the scene it was for is going.
+    ~BattleEffects();
+    BattleEffects(const BattleEffects&) = delete;
+    BattleEffects& operator=(const BattleEffects&) = delete;
 
     // Each effect on the fighter, playCount as the effect service takes it (-1: the record's, 0: endless).
     void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, Done onAllDone,

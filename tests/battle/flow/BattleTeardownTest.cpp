@@ -1,0 +1,182 @@
+// A battle torn down in the middle of each of its waits (the story before it, the scroll to the next wave, a wave
+// end waiting on a fall, a death's callback, the hit count of a multi-hit attack, a volley, a reaction that the
+// attacker waits on, a swing, the settled result): every timer and listener of it is gone, and what the screen
+// still holds of it (a movement's end, a projectile's landing) reaches nothing, not even the next battle.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/FlowFixture.h"
+#include "battle/flow/RoundDriver.h"
+#include "framework/Notifier.h"
+#include "model/guide/GuideKeys.h"
+
+namespace {
+
+using namespace flow_test;
+
+// A headless screen that also keeps a copy of every callback the battle hands it, to report it again once the
+// battle is gone, as a screen whose nodes outlive their battle would.
+class HoldingView : public battle::HeadlessView {
+public:
+    using HeadlessView::HeadlessView;
+
+    std::vector<battle::Done> held;
+    int swings = 0;         // attack movements that have not ended
+    int falls = 0;          // death movements begun
+    int volleys = 0;        // curved projectiles of a volley
+    int mapMoves = 0;       // scrolls to the next background
+    bool counting = false;  // a multi-hit attack's counter is between its first and last hit
+
+    void playEnterAction(int id, int join, double delayMs, battle::Done onDone) override {
+        HeadlessView::playEnterAction(id, join, delayMs, hold(std::move(onDone)));
+    }
+    void playAttackAction(int id, int index, battle::Done onComplete, battle::Done onFrameEvent) override {
+        ++swings;
+        auto end = hold(std::move(onComplete));
+        HeadlessView::playAttackAction(
+            id, index,
+            [this, end] {
+                --swings;
+                if (end) end();
+            },
+            hold(std::move(onFrameEvent)));
+    }
+    void playEffectWithEntity(int id, const std::vector<int>& effects, battle::Done onAllDone) override {
+        HeadlessView::playEffectWithEntity(id, effects, hold(std::move(onAllDone)));
+    }
+    void playGroupEffect(const std::vector<int>& effects, const std::vector<int>& targets,
+                         battle::Done onAllDone) override {
+        HeadlessView::playGroupEffect(effects, targets, hold(std::move(onAllDone)));
+    }
+    void moveFighterToTarget(int id, int target, double seconds, double distance, battle::Done onDone) override {
+        HeadlessView::moveFighterToTarget(id, target, seconds, distance, hold(std::move(onDone)));
+    }
+    void moveFighterToOriginalPos(int id, double seconds, battle::Done onDone) override {
+        HeadlessView::moveFighterToOriginalPos(id, seconds, hold(std::move(onDone)));
+    }
+    void playEffectFlyTo(int attacker, int target, int effect, bool curve, battle::Done onLand) override {
+        volleys += curve ? 1 : 0;
+        HeadlessView::playEffectFlyTo(attacker, target, effect, curve, hold(std::move(onLand)));
+    }
+    void playDeadMovement(int id, bool willRevive, battle::Done onEnd) override {
+        ++falls;
+        HeadlessView::playDeadMovement(id, willRevive, hold(std::move(onEnd)));
+    }
+    void playReviveAction(int id, battle::Done onDone) override {
+        HeadlessView::playReviveAction(id, hold(std::move(onDone)));
+    }
+    void playFleeAction(int id, battle::Done onDone) override {
+        HeadlessView::playFleeAction(id, hold(std::move(onDone)));
+    }
+    void playMissAction(int id, battle::Done onDone) override {
+        HeadlessView::playMissAction(id, hold(std::move(onDone)));
+    }
+    void playUpanisadEffect(battle::Done onDone) override { HeadlessView::playUpanisadEffect(hold(std::move(onDone))); }
+    void moveMapToNext() override { ++mapMoves; }
+    void showHitsTimes(int hit, int hits) override { counting = hit < hits; }
+
+    // Every callback kept, reported again.
+    void reportLate() {
+        auto late = std::move(held);
+        held.clear();
+        for (auto& done : late)
+            if (done) done();
+    }
+
+private:
+    battle::Done hold(battle::Done done) {
+        if (done) held.push_back(done);
+        return done;
+    }
+};
+
+struct Moment {
+    const char* what;
+    std::function<bool(battle::Battle&, const HoldingView&)> reached;
+    std::function<void(battle::BattleSetup&)> setup = {};
+    std::function<void(HoldingView&)> view = {};
+};
+
+std::size_t storyListeners() {
+    return framework::Notifier::getInstance().listenerCount(GuideEvent::PerStoryComplete.name);
+}
+
+class BattleTeardown : public FlowFixture {};
+
+TEST_F(BattleTeardown, EveryWaitOfABattleEndsWithItAndReachesNothingAfterwards) {
+    const Moment moments[] = {
+        {"the story before the battle", [](battle::Battle&, const HoldingView&) { return storyListeners() == 1; },
+         [](battle::BattleSetup& setup) { setup.guide.hasIntoPlot = [] { return true; }; }},
+        {"the scroll to the next wave", [](battle::Battle&, const HoldingView& view) { return view.mapMoves > 0; },
+         [](battle::BattleSetup& setup) { setup.scrollScene = true; }},
+        {"a wave end waiting on a fall",
+         [](battle::Battle& fight, const HoldingView&) {
+             return fight.listenerCount("BATTLE_HANDLE_DEAD_PROCESS_END") > 0;
+         },
+         {},
+         [](HoldingView& view) { view.timings.dead = 30000; }},
+        {"a death's callback", [](battle::Battle&, const HoldingView& view) { return view.falls > 0; }},
+        {"a multi-hit attack's count", [](battle::Battle&, const HoldingView& view) { return view.counting; }},
+        {"a volley", [](battle::Battle&, const HoldingView& view) { return view.volleys > 0; }},
+        {"a reaction the attacker waits on",
+         [](battle::Battle& fight, const HoldingView&) {
+             return fight.listenerCount("ATTACKER_REACTION_COMPLETE") > 0;
+         }},
+        {"a swing", [](battle::Battle&, const HoldingView& view) { return view.swings > 0; }},
+        {"the settled result", [](battle::Battle& fight, const HoldingView&) { return fight.settled(); }},
+    };
+    // The battle that the run goes on with, and what it comes to undisturbed.
+    const Team next = randomTeam(77);
+    battle::BattleOutcome expected;
+    {
+        battle::Battle fight(setupOf(next, 77, expected));
+        fight.begin();
+        ASSERT_TRUE(fight.runToEnd());
+    }
+    for (const auto& moment : moments) {
+        bool reached = false;
+        for (std::uint64_t seed = 1; seed <= 200 && !reached; ++seed) {
+            const Team team = randomTeam(seed);
+            battle::BattleOutcome outcome;
+            auto setup = setupOf(team, seed, outcome);
+            if (moment.setup) moment.setup(setup);
+            auto fight = std::make_unique<battle::Battle>(std::move(setup));
+            // The screen answers from the battle's own clock.
+            auto view = std::make_unique<HoldingView>(fight->clock());
+            if (moment.view) moment.view(*view);
+            fight->setView(*view);
+            fight->begin();
+            while (!moment.reached(*fight, *view) && !fight->settled() && fight->clock().now() < 600000 &&
+                   fight->clock().runNext()) {
+            }
+            if (!moment.reached(*fight, *view)) continue;
+            reached = true;
+            fight->terminate();
+            EXPECT_EQ(fight->clock().timerCount(), 0u) << moment.what;
+            EXPECT_EQ(fight->listenerCount(), 0u) << moment.what;
+            EXPECT_EQ(storyListeners(), 0u) << moment.what;
+            EXPECT_TRUE(battle::EntityManager::getInstance().getEntityDict().empty()) << moment.what;
+            fight.reset();
+            // The run goes on: the next battle begins, and everything the screen kept of the last one is reported
+            // in its midst; the story's end is told too. None of it reaches the new battle.
+            battle::BattleOutcome outcomeNext;
+            battle::Battle after(setupOf(next, 77, outcomeNext));
+            after.begin();
+            after.clock().advance(3000);
+            view->reportLate();
+            framework::Notifier::getInstance().dispatchCmd(GuideEvent::PerStoryComplete);
+            ASSERT_TRUE(after.runToEnd()) << moment.what;
+            EXPECT_EQ(outcomeNext.result, expected.result) << moment.what;
+            EXPECT_EQ(outcomeNext.hpLeft, expected.hpLeft) << moment.what;
+            EXPECT_EQ(outcomeNext.record, expected.record) << moment.what;
+        }
+        EXPECT_TRUE(reached) << "no battle reached " << moment.what;
+    }
+}
+
+}  // namespace
