@@ -281,8 +281,23 @@ void FighterAttackState::triggerHit() {
         dealHit();
         return;
     }
+    // Until the missile lands each living target still has this hit ahead of it: it is not reported on the end
+    // of an earlier swing's reaction, so the action does not close, and the next one start, under a missile that
+    // would then strike a fighter of that next action.
+    std::vector<int> awaiting;
+    for (const int id : _targetList) {
+        const EntityBase* target = entities().getEntityWithID(id);
+        if (target == nullptr || target->getIsDead()) continue;
+        ++_targetHurtTimesDict[id];
+        awaiting.push_back(id);
+    }
     auto me = self<FighterAttackState>();
-    _battle.view().playEffectFlyTo(_attackerId, _targetGroupData.targetId, projectile, false, [me] { me->dealHit(); });
+    _battle.view().playEffectFlyTo(_attackerId, _targetGroupData.targetId, projectile, false,
+                                   [me, awaiting = std::move(awaiting)] {
+                                       for (const int id : awaiting)
+                                           --me->_targetHurtTimesDict[id];
+                                       me->dealHit();
+                                   });
 }
 
 void FighterAttackState::swingParams() {

@@ -338,6 +338,49 @@ TEST_F(BattleFlow, ARevivalBegunWhileTheFallStillPlaysLeavesTheDyingList) {
     EXPECT_GT(revivals, 0);
 }
 
+// A view that notes every missile landing outside the action that sent it.
+class MissileWatch : public battle::HeadlessView {
+public:
+    using HeadlessView::HeadlessView;
+    void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) override {
+        ++flights;
+        HeadlessView::playEffectFlyTo(attackerId, targetId, effectId, curve, [this, attackerId, onLand] {
+            if (fight->roundData().getCurrentActionId() != attackerId) ++late;
+            if (onLand) onLand();
+        });
+    }
+    battle::Battle* fight = nullptr;
+    int flights = 0;
+    int late = 0;
+};
+
+// A far attack that swings again sends its second missile while the first swing's reaction runs. That target is
+// not reported until the missile has landed, so the action does not close under it: on screen the late hit would
+// start a reaction on the next action's attacker, whose stand then cuts off the swing that its action waits for.
+TEST_F(BattleFlow, AMissileLandsWithinTheActionThatSentIt) {
+    constexpr int kCrookedShot = 800031;  // a far single-target shot with a missile
+    constexpr int kRelentless = 30065;    // strikes a single foe once more, 30 % of the time at level 10
+    int flights = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Team team = randomTeam(seed);
+        for (auto& [pos, hero] : team.heroes) {
+            hero.record.activeSkills = {{kCrookedShot, 1, true}, {kCrookedShot, 1, true}, {kCrookedShot, 1, true}};
+            hero.record.passiveSkills = {{kRelentless, 10, true}};
+        }
+        battle::BattleOutcome outcome;
+        battle::Battle fought(setupOf(team, seed, outcome));
+        MissileWatch watch(fought.clock());
+        watch.timings.projectile = 2000;  // longer than the rest of a swing and the first reaction together
+        watch.fight = &fought;
+        fought.setView(watch);
+        fought.begin();
+        ASSERT_TRUE(fought.runToEnd()) << "seed " << seed << ": " << fought.driver().waitingFor();
+        EXPECT_EQ(watch.late, 0) << "seed " << seed;
+        flights += watch.flights;
+    }
+    EXPECT_GT(flights, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -143,6 +143,63 @@ TEST_F(BattleScene, FighterNodesStandWhereTheirSideStandsAndFaceTheOtherSide) {
     layer->uninit();
 }
 
+// The battle waits for the end of a fighter's swing, entrance or fall. A flinch or a stand asked for meanwhile (a
+// hit landing on an attacker, the end of its reaction) would cut that movement off and its end would never come:
+// the loop follows the movement instead, and a falling fighter neither flinches nor stands up.
+TEST_F(BattleScene, AFighterHitDuringAnAwaitedMovementStillReportsItsEnd) {
+    framework::EffectManager::getInstance().parseEffectData();
+    flow_test::Team team;
+    base::Random random(4);
+    team.heroes[1] = randomHero(random, 10001);
+    team.heroes[1].record.modelId = 30021;
+    team.waves.push_back({{1, 300001}});
+    battle::BattleOutcome outcome;
+    auto layer = makeLayer({.battleType = BT::DUNGEON});
+    battle::Battle fight(setupOf(team, 4, outcome));
+    screens::BattleSceneView view(*layer, fight.viewRandom());
+    fight.setView(view);
+    fight.setDisplay(view);
+    fight.begin();  // the battle's clock stands still: only what the test asks for moves
+    int hero = 0;
+    int monster = 0;
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict())
+        (fighter->getEntityType() == BT::ATTACKER ? hero : monster) = id;
+    ASSERT_TRUE(layer->fighterNode(hero) && layer->fighterNode(monster));
+    auto* animation = layer->fighterNode(hero)->getAnimation();
+    ASSERT_NE(animation, nullptr);
+    const auto runUntil = [](const bool& done) {
+        for (double t = 0; t < 5 && !done; t += kFrame)
+            engine::Director::getInstance().step(kFrame);
+        return done;
+    };
+
+    bool swung = false;
+    view.playAttackAction(hero, 1, [&] { swung = true; }, {});
+    steps(0.1);
+    view.playHurtAction(hero, true);
+    view.playStandAction(hero, false);
+    EXPECT_EQ(animation->currentMovementId(), "attack01") << "the swing goes on";
+    EXPECT_EQ(layer->fighterNode(hero)->getMainContainer()->position().x, -30) << "the knock-back still shows";
+    ASSERT_TRUE(runUntil(swung)) << "the swing reports its end";
+    EXPECT_EQ(animation->currentMovementId(), "stand") << "the stand asked for meanwhile follows the swing";
+    EXPECT_TRUE(animation->isPlaying());
+
+    view.playHurtAction(hero, false);
+    EXPECT_EQ(animation->currentMovementId(), "hurt") << "with nothing awaited the flinch is at once";
+
+    auto* falling = layer->fighterNode(monster)->getAnimation();
+    ASSERT_NE(falling, nullptr);
+    bool fell = false;
+    view.playDeadMovement(monster, true, [&] { fell = true; });
+    steps(0.1);
+    view.playHurtAction(monster, false);
+    EXPECT_EQ(falling->currentMovementId(), "dead");
+    ASSERT_TRUE(runUntil(fell)) << "the fall reports its end";
+    EXPECT_EQ(falling->currentMovementId(), "dead") << "a fallen fighter stays down";
+    fight.terminate();
+    layer->uninit();
+}
+
 TEST_F(BattleScene, ReplayHasNoControlsOfItsOwnAndCentresItsPortraits) {
     auto normal = makeLayer({.battleType = BT::DUNGEON});
     EXPECT_TRUE(normal->pauseButton());

@@ -79,13 +79,41 @@ void BattleSceneView::playOnce(BattleFighterNode& fighter, const std::string& mo
         }));
         return;
     }
+    const int id = fighter.getEntityID();
+    _awaited[id] = {movement, {}, false, false};
     animation->setMovementHandler(
-        {*this, base::formatText("once%d", fighter.getEntityID()), [animation, onEnd](const engine::MovementEvent& e) {
+        {*this, base::formatText("once%d", id), [this, id, animation, onEnd](const engine::MovementEvent& e) {
              if (e.type != engine::MovementEventType::Complete) return;
              animation->setMovementHandler({});
+             Awaited ended;
+             if (auto found = _awaited.find(id); found != _awaited.end()) {
+                 ended = std::move(found->second);
+                 _awaited.erase(found);
+             }
              if (onEnd) onEnd();
+             if (ended.next.empty() || animation->isPlaying()) return;
+             if (auto shown = node(id)) playLoop(id, *shown, ended.next, ended.restart, ended.faceHome);
          }});
     animation->play(movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+}
+
+void BattleSceneView::playLoop(int fighterId, BattleFighterNode& fighter, const std::string& movement, bool restart,
+                               bool faceHome) {
+    if (auto found = _awaited.find(fighterId); found != _awaited.end()) {
+        if (found->second.movement == "dead") return;
+        found->second.next = movement;
+        found->second.restart = restart;
+        found->second.faceHome = faceHome;
+        return;
+    }
+    engine::ArmatureAnimation* animation = fighter.getAnimation();
+    if (animation == nullptr) return;
+    if (restart || animation->currentMovementId() != movement || !animation->isPlaying()) {
+        animation->stop();
+        animation->play(movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
+    }
+    if (faceHome)
+        fighter.setDirection(campOf(fighterId) == BT::ATTACKER ? BT::directionType::RIGHT : BT::directionType::LEFT);
 }
 
 void BattleSceneView::driveClock(battle::BattleClock& clock) {
@@ -189,12 +217,7 @@ void BattleSceneView::playStandAction(int fighterId, bool second) {
     auto fighter = node(fighterId);
     const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
     if (!fighter || entity == nullptr || entity->getIsDead()) return;
-    engine::ArmatureAnimation* animation = fighter->getAnimation();
-    if (animation == nullptr) return;
-    const char* name = second ? "attack02_01" : "stand";
-    if (animation->currentMovementId() == name && animation->isPlaying()) return;
-    animation->play(name, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
-    fighter->setDirection(campOf(fighterId) == BT::ATTACKER ? BT::directionType::RIGHT : BT::directionType::LEFT);
+    playLoop(fighterId, *fighter, second ? "attack02_01" : "stand", false, true);
 }
 
 void BattleSceneView::playRunAction(int fighterId) {
@@ -229,23 +252,15 @@ void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done on
     } else {
         animation->setFrameHandler({});
     }
-    _swinging.insert(fighterId);
-    playOnce(*fighter, base::formatText("attack0%d", index), [this, fighterId, onComplete] {
-        _swinging.erase(fighterId);
-        if (onComplete) onComplete();
-    });
+    playOnce(*fighter, base::formatText("attack0%d", index), std::move(onComplete));
 }
 
 void BattleSceneView::playHurtAction(int fighterId, bool push) {
     auto fighter = node(fighterId);
     if (!fighter) return;
-    // A fighter hit by its own skill keeps swinging: a flinch would cut the swing off before it ends, and the
-    // flow waits for that end.
-    auto* animation = fighter->getAnimation();
-    if (animation != nullptr && !_swinging.contains(fighterId)) {
-        animation->stop();
-        animation->play("hurt", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
-    }
+    // A fighter hit during its own swing (by its own skill, or by a hit of the action before) keeps swinging and
+    // flinches after it.
+    playLoop(fighterId, *fighter, "hurt", true, false);
     if (push) fighter->getMainContainer()->setPosition(campOf(fighterId) == BT::ATTACKER ? -kPush : kPush, 0);
 }
 
@@ -362,6 +377,7 @@ void BattleSceneView::playReviveAction(int fighterId, battle::Done onDone) {
 }
 
 void BattleSceneView::removeEntity(int fighterId) {
+    _awaited.erase(fighterId);
     _layer.removeFighter(fighterId);
 }
 
@@ -518,6 +534,7 @@ void BattleSceneView::hideHpBar(int fighterId) {
 }
 
 void BattleSceneView::clearDisplayNode(int fighterId) {
+    _awaited.erase(fighterId);
     _layer.removeFighter(fighterId);
 }
 

@@ -13,7 +13,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +107,11 @@ private:
     // Plays a movement on the fighter's shown body and calls onEnd once at its end (never for a fighter without
     // a node). Start and loop-complete are not ends.
     void playOnce(BattleFighterNode& node, const std::string& movement, battle::Done onEnd);
+    // Plays a looping movement (a flinch, the stand) on the fighter. While a movement whose end the battle waits
+    // for still plays, the loop would cut it off and that end would never come: the loop then waits and follows
+    // it, unless what the end starts replaces it; a falling fighter does not flinch or stand up at all.
+    // restart: from its first frame even when it already plays (each hit flinches anew).
+    void playLoop(int fighterId, BattleFighterNode& node, const std::string& movement, bool restart, bool faceHome);
     [[nodiscard]] std::shared_ptr<BattleFighterNode> node(int fighterId) const;
     [[nodiscard]] int campOf(int fighterId) const;
     [[nodiscard]] std::vector<int> campFighters(int camp) const;
@@ -117,7 +121,13 @@ private:
     BattleEffects _effects;
     battle::RoundData* _round = nullptr;
     bool _female = false;
-    std::set<int> _swinging;  // fighters whose attack movement has not ended yet
+    struct Awaited {
+        std::string movement;  // the movement whose end the battle waits for
+        std::string next;      // the loop asked for meanwhile, if any
+        bool restart = false;
+        bool faceHome = false;
+    };
+    std::map<int, Awaited> _awaited;  // by fighter id
     int _waveTotal = 1;
 };
 
