@@ -273,6 +273,12 @@ TEST(Journey, GuideGearSteps) {
         framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_View.name));
     ASSERT_NE(window, nullptr);
 
+    // The weapon slot holds a piece: a tap shows its details, whose "Change" lists the candidates.
+    const auto openGearList = [&] {
+        if (!player.tap(player.find("slot_4")) || !player.waitFor("hero_panel_6")) return false;
+        player.advance(0.3);  // the details slide in
+        return player.tap(player.find("hero_panel_6")->find("apply_btn"));
+    };
     // The wear confirmation: the comparison's own button when the slot holds a piece, else the detail panel's.
     const auto confirmWear = [&] {
         const auto opened = [] {
@@ -292,7 +298,7 @@ TEST(Journey, GuideGearSteps) {
     player.advance(0.5);
     EXPECT_TRUE(hasPointer(*weapon));
     player.screenshot("guide_flag_gear");
-    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(openGearList());
     ASSERT_TRUE(player.waitFor("equip_row_1004"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104}));
@@ -320,7 +326,7 @@ TEST(Journey, GuideGearSteps) {
     announce(10402);
     player.advance(0.5);
     ASSERT_TRUE(render.isWaitingForKey(10402));
-    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(openGearList());
     ASSERT_TRUE(player.waitFor("equip_row_1001"));
     player.advance(0.3);
     ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("bg_button")));

@@ -19,6 +19,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
@@ -256,7 +257,14 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(weapon->item());
     EXPECT_EQ(weapon->item()->id, 1011);
     const int beforeGear = power(kBrann);
+    // A tap on the worn piece shows its details; their "Change" lists what could replace it.
     ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("hero_panel_6"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows("Woodcutter's Axe"));
+    EXPECT_TRUE(player.shows("Change"));
+    player.screenshot("Hero_View_gear_details");
+    ASSERT_TRUE(player.tap(player.find("hero_panel_6")->find("apply_btn")));
     ASSERT_TRUE(player.waitFor("equip_row_1001"));
     player.advance(0.3);
     player.screenshot("Hero_View_gear_list");
@@ -292,6 +300,58 @@ TEST(Journey, Heroes) {
     EXPECT_GT(power(kBrann), beforeChest);
     player.advance(0.3);
     player.screenshot("Hero_View_gear");
+
+    // Taking the Wanderer's sword: a filled slot's list holds the pieces that other heroes of the line wear too.
+    // Brann's own blade among them shows its details; the Wanderer's sword asks first, and the two positions
+    // trade the pieces, each keeping its own enhancement.
+    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("hero_panel_6"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows("Emberfall Blade"));
+    const auto openList = [&] {
+        player.advance(0.3);  // the details slide in
+        return player.tap(player.find("hero_panel_6")->find("apply_btn")) && player.waitFor("equip_row_1010");
+    };
+    ASSERT_TRUE(openList());
+    player.advance(0.3);
+    // The worn pieces come after the bag's, the better first: the Wanderer's sword is the last row.
+    const auto scrollDown = [&] {
+        // A drag that starts on a row: the list takes it over and scrolls.
+        auto list = player.find("eqm_list");
+        const auto at = list->convertToWorldSpace({list->contentSize().width / 2, list->contentSize().height / 3});
+        ASSERT_TRUE(player.drag(at, {at.x, at.y + 240}, 0.4));
+        player.advance(1);
+    };
+    scrollDown();
+    EXPECT_TRUE(player.shows("The Wanderer"));
+    player.screenshot("Hero_View_gear_list_worn");
+    ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("bg_button")));
+    ASSERT_TRUE(player.waitFor("hero_panel_6"));
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmOnConfirmView.name));
+    ASSERT_TRUE(openList());
+    player.advance(0.3);
+    scrollDown();
+    const int beforeSwap = power(kBrann);
+    ASSERT_TRUE(player.tap(player.find("equip_row_1010")->find("bg_button")));
+    ASSERT_TRUE(player.waitFor("card_new"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("cfmBtn"));
+    ASSERT_TRUE(player.waitFor("Replace?"));
+    player.advance(0.3);
+    player.screenshot("EqmOnConfirmView_replace_worn");
+    const auto box = framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_MsgBox.name);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(player.tap(box->uiLayer->find("btn_ok")));
+    ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1010; }, "the sword taken"));
+    EXPECT_EQ(weapon->item()->powered_lev, 2);  // position 6's enhancement
+    const auto wanderers = heroes.getPosEqmList(5)->getItem(4);
+    ASSERT_TRUE(wanderers);
+    EXPECT_EQ(wanderers->id, 1001);
+    EXPECT_EQ(wanderers->powered_lev, 6);  // and position 5's
+    EXPECT_EQ(wanderers->hero_id, kWanderer);
+    EXPECT_FALSE(items.isItemInBag(1010));
+    EXPECT_LT(power(kBrann), beforeSwap);  // the blade was the better piece
+    player.advance(0.3);
 
     // Outfits: Brann wears the Gilded Bulwark and owns the Stormwatch Cloak too.
     auto* brann = heroes.getHeroInfoByBaseId(kBrann);
@@ -435,7 +495,6 @@ TEST(Journey, Heroes) {
     framework::WindowCtrl::getInstance().close(CmdName::Hero_View);
     player.advance(0.5);
     EXPECT_FALSE(window->hasModel());
-    (void)kWanderer;
 
     // Feeding potions from the bag: the roster in potion mode; holding Lyra's tile counts potions into one batch
     // with a preview of her level, and lifting the finger sends them all in one request.

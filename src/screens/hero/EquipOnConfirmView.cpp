@@ -283,7 +283,9 @@ void EquipOnConfirmView::onEquip() {
     auto& heroes = model::HeroManager::getInstance();
     if (const auto* wearer = itemData->hero_id > 0 ? heroes.getHeroInfoById(itemData->hero_id) : nullptr) {
         framework::RtfElementList text;
+        // Five texts in their colours; a blank between two keeps the words apart.
         const auto line = [&](std::string words, engine::Color3 colour) {
+            if (!text.empty()) text.push_back(framework::RtfText{.txt = " ", .color = colour, .fontSize = 22});
             text.push_back(framework::RtfText{.txt = std::move(words), .color = colour, .fontSize = 22});
         };
         line("Confirm", IH::colors::yellow);

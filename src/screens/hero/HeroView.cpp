@@ -1,5 +1,6 @@
 #include "screens/hero/HeroView.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/Format.h"
@@ -27,6 +28,7 @@
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/team/TeamManager.h"
+#include "screens/bag/ItemInfoView.h"
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroPanels.h"
@@ -57,6 +59,8 @@ constexpr float kRowStep = 100;
 // point at, so their group ends.
 constexpr int kGearGuideFirst[] = {10100, 10601};
 constexpr int kGearGuideLast[] = {10105, 10610};
+// The second gear group's step that opens the worn weapon's details.
+constexpr int kGuideGearDetailsStep = 10608;
 
 bool duringGearGuide() {
     const int now = model::GuideDataProxy::getInstance().nowMainTutroialEventId;
@@ -315,6 +319,15 @@ std::shared_ptr<framework::WidgetBase> HeroView::panelOf(int kind) {
             _equipList = EquipListView::create();
             slotted = _equipList;
             break;
+        case panel::equipAttrView: {
+            _equipInfo = ItemInfoView::create(1);
+            // The bag's detail panel is wider than the side: it is drawn smaller to fit it.
+            const auto side = _side->contentSize();
+            const auto own = _equipInfo->contentSize();
+            _equipInfo->setScale(std::min({1.0F, side.width / own.width, side.height / own.height}));
+            slotted = _equipInfo;
+            break;
+        }
         case panel::fashion:
             _fashion = FashionListView::create();
             slotted = _fashion;
@@ -331,6 +344,7 @@ void HeroView::ctrLeftPanel(int kind, int argument, bool closeOnly, bool reopen)
     auto view = panelOf(kind);
     if (!view) return;
     showEquipLayout(kind);
+    if (kind == panel::equipAttrView) model::guide::finishStep("click_eqmgrid", {kGuideGearDetailsStep});
     if (curOpenViewFlag > 0) {
         if (auto open = leftViewDic[curOpenViewFlag]) {
             open->stopAllActions();
@@ -364,6 +378,12 @@ void HeroView::ctrLeftPanel(int kind, int argument, bool closeOnly, bool reopen)
             _equipList->setData(curHeroId_, argument, curHeroInfo ? curHeroInfo->pos : 0);
             _equipList->refreshData();
             break;
+        case panel::equipAttrView: {
+            // The argument names the slot; the piece is the one worn there now.
+            const auto* gear = model::HeroManager::getInstance().getBattleHeroEqmList(curHeroId_);
+            _equipInfo->setItemData(gear ? gear->getItem(argument) : nullptr);
+            break;
+        }
         case panel::fashion:
             _fashion->setData(curHeroId_, type::fashion_skin);
             _fashion->refreshData();
@@ -459,12 +479,8 @@ void HeroView::onSlot(widgets::EquipIcon& slot) {
         ctrLeftPanel(panel::equipListView, slotType);
         return;
     }
-    if (outfit) {
-        ctrLeftPanel(panel::fashion, slotType);
-        return;
-    }
-    // The worn piece's details belong to the item view; the list of what could replace it shows here.
-    ctrLeftPanel(panel::equipListView, slotType);
+    // A worn piece shows its details, whose "Change" lists what could replace it.
+    ctrLeftPanel(outfit ? panel::fashion : panel::equipAttrView, slotType);
 }
 
 void HeroView::onEqmInfo(const model::EqmSlotRef& payload) {
@@ -473,7 +489,7 @@ void HeroView::onEqmInfo(const model::EqmSlotRef& payload) {
         if (auto* gear = model::HeroManager::getInstance().getBattleHeroEqmList(curHeroId_))
             if (auto* target = slot(payload.location)) target->setItem(gear->getItem(payload.location));
         findEqm();
-        if (curOpenViewFlag == panel::equipListView && _equipList) _equipList->refreshData();
+        ctrLeftPanel(panel::equipAttrView, payload.location);
     }
     updateHeroFc();
     model::guide::finishStep("click_eqmwear", {10106});

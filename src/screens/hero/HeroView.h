@@ -33,6 +33,7 @@ class HeroUpgradeView;
 class AttrView;
 class SkillView;
 class EquipListView;
+class ItemInfoView;
 class FashionListView;
 
 class HeroView : public framework::WindowBase {
@@ -97,6 +98,7 @@ private:
     std::shared_ptr<AttrView> _attr;
     std::shared_ptr<SkillView> _skills;
     std::shared_ptr<EquipListView> _equipList;
+    std::shared_ptr<ItemInfoView> _equipInfo;  // the worn piece's details, with "Change" and "Forge"
     std::shared_ptr<FashionListView> _fashion;
     widgets::GuideHooks _guide;
 };
