@@ -1,11 +1,11 @@
 // Battles as the player meets them, against the stand-in server: a stage started from the town puts the battle
 // scene with its stone board in front of the town, and each turn waits for the chain that the player's finger
 // drags over the board.
-//   Battle: two stones hand nothing to the round; chains of 3, 6 and 9 stones use their skills' tiers; a purple
-//     chain's cut-in; a shield and a stun; the next waves; the victory's card settlement with a free and a paid card,
+//   Battle: two stones hand nothing to the round; chains of 3, 6 and 9 stones use their skills' tiers; a shield
+//     and a stun or freeze; the next waves; the victory's card settlement with a free and a paid card,
 //     the statistics, and the prizes in the bag.
-//   BattleControls: the speed, the pause window holding the battle, and auto play to a plain victory
-//     settlement.
+//   BattleControls: a purple chain's cut-in, the speed, the pause window holding the battle, and auto play to a
+//     plain victory settlement.
 //   BattleDefeat: the gates of auto play and speed, a hero's revival, a lost battle, its suggestions and
 //     statistics.
 //   BattleRefusals: a start refused for want of energy, a result that the server refuses, and a link cut at the
@@ -56,9 +56,7 @@ using battle::board::BoardStone;
 namespace WT = model::BattleWindowType;
 namespace Buff = common::BuffType;
 
-// Chain colours.
-constexpr int kBlue = 2;
-constexpr int kPurple = 3;
+constexpr int kPurple = 3;  // the colour of a chain of purple stones
 
 // A run of stones of one type, each next to the one before: the longest found, but no longer than `most`; with a
 // colour, one that starts on a stone of that colour.
@@ -180,9 +178,8 @@ TEST(Journey, Battle) {
     const int paidPrizes = items.getQuantityByBaseId(40003);
     const auto diamonds = assets.getDiamond();
 
-    // Purple stones first, enough for every length of chain in the first three turns (the purple skills come
-    // with the cut-in, and shake and stun the front rows); blue ones after them, whose skills guard and stun.
-    fight.developer("stones 3x28 2x272");
+    // Blue stones only, so that any length of chain can be drawn: the blue skills guard, stun, freeze and strike.
+    fight.developer("stones 2x300");
     ASSERT_TRUE(fight.start(1001, 2));
     auto& stage = fight.stage;
     ASSERT_TRUE(stage.layer());
@@ -200,10 +197,10 @@ TEST(Journey, Battle) {
     EXPECT_EQ(stage.battle()->roundIndex(), 1);
     EXPECT_EQ(board->board().stones(), before);
 
-    // What the rounds show on the way: a hero's stone skin shields it; the shaken ground, a shield bash or a
-    // goblin's sling stuns a fighter; a purple chain's cut-in; a blow's number; the next waves.
-    bool shielded = false, attackShot = false, cutInShot = false;
-    std::set<int> stunned;
+    // What the rounds show on the way: a hero's stone skin shields it; a shield bash or a goblin's sling stuns a
+    // fighter, or a frost lance freezes one (each a chance of its own); a blow's number; the next waves.
+    bool shielded = false, attackShot = false;
+    std::set<int> held;
     int lastWave = 0;
     const auto watch = [&] {
         if (!stage.battle()) return;
@@ -213,17 +210,7 @@ TEST(Journey, Battle) {
             if (ally->getCurrentShieldHp() > 0) shielded = true;
         for (const auto& [id, buffs] : fought.roundData().getBuffDict())
             for (const auto& buff : buffs)
-                if (buff.id == Buff::STUN) stunned.insert(id);
-        // The cut-in: its armature over the scene.
-        if (!cutInShot && stage.layer())
-            for (const auto& child : stage.layer()->getUILayer()->children())
-                if (std::dynamic_pointer_cast<engine::Armature>(child) && child->isVisible()) {
-                    EXPECT_EQ(fought.roundData().getGemColor(), kPurple);
-                    cutInShot = true;
-                    player.advance(0.5);
-                    player.screenshot("battle_cut_in");
-                    break;
-                }
+                if (buff.id == Buff::STUN || buff.id == Buff::STONE) held.insert(buff.id);
         // A blow landing: its number over the fighter.
         if (!attackShot && stage.layer())
             for (const auto& [id, enemy] : entities.getEnemyEntityDict())
@@ -263,13 +250,13 @@ TEST(Journey, Battle) {
         ASSERT_FALSE(stage.battle()->settled());
     }
 
-    // On to the end with blue chains.
-    ASSERT_TRUE(fight.fightToTheEnd(watch, kBlue));
+    // On to the end.
+    ASSERT_TRUE(fight.fightToTheEnd(watch));
     EXPECT_TRUE(shielded) << "no hero was shielded";
-    EXPECT_FALSE(stunned.empty()) << "nobody was stunned";
+    EXPECT_FALSE(held.empty()) << "nobody was stunned or frozen";
     EXPECT_EQ(lastWave, 3);
     EXPECT_TRUE(attackShot);
-    EXPECT_TRUE(cutInShot) << "no cut-in";
+
     ASSERT_EQ(stage.outcome()->result, model::BattleResultType::VICTORY);
 
     // The card settlement: a tap turns a free card, the free row shows what the others held, and the paid row
@@ -321,8 +308,8 @@ TEST(Journey, Battle) {
     EXPECT_EQ(items.getQuantityByBaseId(40003), paidPrizes + 1);
 }
 
-// The controls of a player who has them all: the speed steps up, the pause window holds the battle at the end
-// of the round, and auto play fights the stage to its end with no finger on the board; a
+// The controls of a player who has them all: a purple chain's cut-in, the speed steps up, the pause window holds
+// the battle at the end of the round, and auto play fights the stage to its end with no finger on the board; a
 // tower floor settles plainly.
 TEST(Journey, BattleControls) {
     test::Player player({.role = "champion"});
@@ -330,8 +317,22 @@ TEST(Journey, BattleControls) {
     Fight fight{player};
     auto& stage = fight.stage;
     auto& battles = fight.battles;
+    fight.developer("stones 3x40");
     ASSERT_TRUE(fight.start(2001, 1));
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
+
+    // A purple chain: the first hero's skill comes with the full-screen cut-in.
+    const auto cutIn = [&] {
+        for (const auto& child : stage.layer()->getUILayer()->children())
+            if (std::dynamic_pointer_cast<engine::Armature>(child) && child->isVisible()) return true;
+        return false;
+    };
+    ASSERT_GE(fight.dragChain(9, kPurple), 3U);
+    EXPECT_EQ(stage.battle()->roundData().getGemColor(), kPurple);
+    ASSERT_TRUE(player.waitFor(cutIn, "the cut-in", 10));
+    player.advance(0.5);
+    player.screenshot("battle_cut_in");
+    ASSERT_TRUE(fight.waitForTurn());
 
     ASSERT_TRUE(player.tap("battle_speed_btn"));
     EXPECT_EQ(battles.getCurrentSpeed(), 2);

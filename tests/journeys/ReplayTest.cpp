@@ -86,7 +86,7 @@ TEST(Journey, Replay) {
     ASSERT_TRUE(player.waitFor([] { return shown(WT::PLAYBACK_VIEW); }, "the end of the replay", kBattleSeconds));
     player.advance(1);
     EXPECT_TRUE(player.shows("Lv."));
-    player.screenshot("replay_playback");
+    player.screenshot("battle_playback_view");
 
     // Again: the same record from its first round, to the same window.
     ASSERT_TRUE(player.tap("button_again"));

@@ -171,11 +171,12 @@ pb::combat_gem::gem_type randomColour(base::Random& random) {
     return pb::combat_gem::color;
 }
 
-// The opening board: 10 to 19 stones, the first three of one plain colour so that a chain can always be drawn.
+// The opening board: 16 to 19 stones, the first three of one plain colour so that a chain can always be drawn.
+// Refills of 6 to 9 stones keep the board nearly full after the chains that players mostly draw.
 // Colours that a test set (the developer command "stones") go to the first stones instead.
 void fillStones(Request& request, pb::combat_start_rsp& response) {
     auto& random = request.random();
-    const auto opening = static_cast<int>(random.between(10, 19));
+    const auto opening = static_cast<int>(random.between(16, 19));
     const auto chain = static_cast<pb::combat_gem::gem_type>(random.between(1, 3));
     const auto& state = request.role().state;
     std::vector<pb::combat_gem::gem_type> pattern;
@@ -197,7 +198,7 @@ void fillStones(Request& request, pb::combat_start_rsp& response) {
         gem.set_type(colour(randomColour(random)));
     }
     for (int taken = 0; taken < kBackup;) {
-        const auto size = static_cast<int>(random.between(3, 9));
+        const auto size = static_cast<int>(random.between(6, 9));
         response.add_round_gems(size);
         taken += size;
     }
