@@ -32,6 +32,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/hero/HeroKeys.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
@@ -334,8 +335,11 @@ TEST(Journey, BattleControls) {
     player.screenshot("battle_cut_in");
     ASSERT_TRUE(fight.waitForTurn());
 
-    ASSERT_TRUE(player.tap("battle_speed_btn"));
-    EXPECT_EQ(battles.getCurrentSpeed(), 2);
+    // VIP 5 steps the speed through 2 and 3 and back to 1; the battle goes on at 2.
+    for (const int speed : {2, 3, 1, 2}) {
+        ASSERT_TRUE(player.tap("battle_speed_btn"));
+        EXPECT_EQ(battles.getCurrentSpeed(), speed);
+    }
     EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 2);
 
     // A chain, then the pause while its round plays: the window covers the board and the battle holds at the
@@ -417,8 +421,9 @@ TEST(Journey, BattleDefeat) {
     player.screenshot("battle_fail_view");
     std::shared_ptr<screens::FunctionIcon> suggestion;
     for (const auto& icon : fail->functionIcons())
-        if (icon && icon->isVisible() && icon->data().windowId != 0 && !suggestion) suggestion = icon;
-    ASSERT_TRUE(suggestion) << "no suggestion shown";
+        if (icon && icon->isVisible() && icon->data().windowId == screens::BattleFailView::LinkWins::hero_upgrade)
+            suggestion = icon;
+    ASSERT_TRUE(suggestion) << "no suggestion to level the heroes up";
 
     ASSERT_TRUE(player.tap("button_data"));
     ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::STATISTIC_VIEW); }, "the statistics", 5));
@@ -427,8 +432,14 @@ TEST(Journey, BattleDefeat) {
     ASSERT_TRUE(player.tap(closeOf(fight.windows.window(WT::STATISTIC_VIEW))));
     EXPECT_FALSE(fight.shown(WT::STATISTIC_VIEW));
 
+    // Levelling the heroes up: the battle is left for the list of heroes.
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(suggestion)));
     ASSERT_TRUE(fight.leave());
+    EXPECT_TRUE(player.waitFor(
+        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Hero_List_View.name); },
+        "the list of heroes"));
+    player.advance(0.5);
+    player.screenshot("battle_fail_view_followed");
 }
 
 // What the server refuses: a start without the energy (the offer to buy some follows, and bought energy starts
