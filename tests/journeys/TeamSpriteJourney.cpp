@@ -180,8 +180,9 @@ void journeys::playTeamSprite() {
         EXPECT_EQ(held(kHoneycake), 3);
         EXPECT_TRUE(
             std::dynamic_pointer_cast<engine::ui::Button>(in(CmdName::Pet_View_Levup.name, "btn_add"))->isEnabled());
+        player.advance(0.3);  // the toast's pop
         player.screenshot("Pet_View_Levup_refused");
-        player.advance(2);
+        player.advance(1.7);
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_close")));
         ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Pet_View_Levup.name); }, "the levelling closed"));
 
