@@ -132,6 +132,9 @@ void HeroImgView::setData(int heroBaseId) {
     _card->loadTexture(name + ".png");
     const int stars = hero->cur_stars > 0 ? hero->cur_stars : hero->init_stars;
     const int grade = std::clamp(stars, 1, 5);
+    // Each star colour's frame and backdrop have a sheet of their own, kept once loaded.
+    resources.loadRes(base::formatText("ui/hero/card/hero_card_frame_%d.plist", grade),
+                      base::formatText("ui/hero/card/hero_card_frame_%d.pvr.ccz", grade));
     _layout->get<engine::ui::ImageView>("img_border")->loadTexture(base::formatText("hero_img_border_%d.png", grade));
     _layout->get<engine::ui::ImageView>("img_front_bg")
         ->loadTexture(base::formatText("hero_img_front_bg_%d.png", grade));

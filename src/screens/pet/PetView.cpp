@@ -239,8 +239,11 @@ void PetView::update() {
     // A hidden panel still takes touches; its buttons must not answer for the panel on top.
     _panelOpen->setEnabled(active);
     _panelClose->setEnabled(!active);
-    _layout->get<engine::ui::ImageView>("img_pet")->loadTexture(
-        base::formatText("pet_card_%d.png", grade ? grade->pet_img : 0));
+    // Each grade's card has a sheet of its own, kept once loaded.
+    const int card = grade ? grade->pet_img : 0;
+    framework::ComResMgr::getInstance().loadRes(base::formatText("ui/pet/card/pet_card_%d.plist", card),
+                                                base::formatText("ui/pet/card/pet_card_%d.pvr.ccz", card));
+    _layout->get<engine::ui::ImageView>("img_pet")->loadTexture(base::formatText("pet_card_%d.png", card));
     updateArm();
     PetRenderMgr::getInstance().showLearnIconEffect();
 }
