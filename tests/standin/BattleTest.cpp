@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "ServerFixture.h"
 #include "common/BattleChecksum.h"
@@ -52,15 +54,17 @@ TEST_F(BattleTest, AStartSendsTheMaskedFormationAndBoardThatTheClientNeeds) {
     EXPECT_TRUE(flags.contains(pb::hp)) << "without flag 23 the hero starts dead";
     EXPECT_GT(hp, 0);
     EXPECT_EQ(hp, hpMax);
-    // 10 to 19 opening stones whose first three share a colour, backup ids 1 to n, groups above 0.
-    ASSERT_GE(started.init_gems_size(), 10);
+    // 16 to 19 opening stones whose first three share a colour, backup ids 1 to n, groups above 0.
+    ASSERT_GE(started.init_gems_size(), 16);
     ASSERT_LE(started.init_gems_size(), 19);
     EXPECT_EQ(started.init_gems(0).type(), started.init_gems(2).type());
     for (int i = 0; i < started.backup_gems_size(); ++i)
         EXPECT_EQ(started.backup_gems(i).id(), static_cast<std::uint32_t>(i + 1));
     ASSERT_GT(started.round_gems_size(), 0);
-    for (const int size : started.round_gems())
-        EXPECT_GT(size, 0);
+    for (const int size : started.round_gems()) {
+        EXPECT_GE(size, 6);
+        EXPECT_LE(size, 9);
+    }
     EXPECT_EQ(start(*player, 4242, 1).ret(), pb::msg_ret::err_combat_start);
 }
 
@@ -105,6 +109,44 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     EXPECT_EQ(lost.stars_num(), 0);
     EXPECT_EQ(lost.assets().physical(), energy - 7);
     EXPECT_EQ(lost.free_reward_info_size(), 0);
+}
+
+// The developer commands that set a test's battle up: the energy that a start needs, and the stones of the boards.
+TEST_F(BattleTest, TheDeveloperSetsTheEnergyAndTheFirstStonesOfTheNextBattles) {
+    auto player = newPlayer();
+    ASSERT_EQ(developer(*player, "energy 5").ret(), pb::msg_ret::success);
+    EXPECT_EQ(snapshot(*player).base_info().assets().physical(), 5u);
+    EXPECT_EQ(start(*player, 1001, 1).ret(), pb::msg_ret::err_not_physical);
+    ASSERT_EQ(developer(*player, "energy 60").ret(), pb::msg_ret::success);
+
+    // The colours go to the opening stones and then to the backup queue, and drawn stones follow them; every
+    // start of the role begins the colours again, until "stones" alone draws them all.
+    ASSERT_EQ(developer(*player, "stones 2x20 6 3x2").ret(), pb::msg_ret::success);
+    std::vector<int> expected(20, pb::combat_gem::blue);
+    expected.insert(expected.end(), {pb::combat_gem::color, pb::combat_gem::purple, pb::combat_gem::purple});
+    for (int battle = 0; battle < 2; ++battle) {
+        const auto started = start(*player, 1001, 1);
+        ASSERT_EQ(started.ret(), pb::msg_ret::success);
+        std::vector<int> first;
+        for (const auto& gem : started.init_gems())
+            first.push_back(gem.type());
+        for (const auto& gem : started.backup_gems())
+            first.push_back(gem.type());
+        first.resize(expected.size() + 40);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first.begin())) << "battle " << battle;
+        EXPECT_FALSE(std::all_of(first.begin() + static_cast<long>(expected.size()), first.end(), [](int type) {
+            return type == pb::combat_gem::purple;
+        })) << "the stones after the colours are drawn";
+    }
+    ASSERT_EQ(developer(*player, "stones").ret(), pb::msg_ret::success);
+    const auto drawn = start(*player, 1001, 1);
+    EXPECT_FALSE(std::all_of(drawn.init_gems().begin(), drawn.init_gems().end(),
+                             [](const auto& gem) { return gem.type() == pb::combat_gem::blue; }));
+
+    // What is not understood changes nothing.
+    for (const char* line :
+         {"stones 7", "stones 0", "stones 2x0", "stones 2x301", "stones blue", "energy -1", "energy", "energy 10000"})
+        EXPECT_NE(developer(*player, line).ret(), pb::msg_ret::success) << line;
 }
 
 TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
