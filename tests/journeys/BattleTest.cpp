@@ -322,32 +322,29 @@ TEST(Journey, BattleControls) {
     ASSERT_TRUE(fight.start(2001, 1));
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
 
-    // A purple chain: the first hero's skill comes with the full-screen cut-in.
-    const auto cutIn = [&] {
-        for (const auto& child : stage.layer()->getUILayer()->children())
-            if (std::dynamic_pointer_cast<engine::Armature>(child) && child->isVisible()) return true;
-        return false;
-    };
-    ASSERT_GE(fight.dragChain(9, kPurple), 3U);
-    EXPECT_EQ(stage.battle()->roundData().getGemColor(), kPurple);
-    ASSERT_TRUE(player.waitFor(cutIn, "the cut-in", 10));
-    player.advance(0.5);
-    player.screenshot("battle_cut_in");
-    ASSERT_TRUE(fight.waitForTurn());
-
     // VIP 5 steps the speed through 2 and 3 and back to 1; the battle goes on at 2.
     for (const int speed : {2, 3, 1, 2}) {
         ASSERT_TRUE(player.tap("battle_speed_btn"));
         EXPECT_EQ(battles.getCurrentSpeed(), speed);
     }
-    EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 2);
 
-    // A chain, then the pause while its round plays: the window covers the board and the battle holds at the
-    // round's end.
+    // A purple chain of three: the first hero's skill comes with the full-screen cut-in, and the round plays at
+    // the chosen speed.
+    const auto cutIn = [&] {
+        for (const auto& child : stage.layer()->getUILayer()->children())
+            if (std::dynamic_pointer_cast<engine::Armature>(child) && child->isVisible()) return true;
+        return false;
+    };
     const int round = stage.battle()->roundIndex();
     const int wave = stage.battle()->waveIndex();
-    ASSERT_GE(fight.dragChain(), 3U);
-    EXPECT_FALSE(stage.battle()->awaitingChain());
+    EXPECT_EQ(fight.dragChain(3, kPurple), 3U);
+    EXPECT_EQ(stage.battle()->roundData().getGemColor(), kPurple);
+    ASSERT_TRUE(player.waitFor(cutIn, "the cut-in", 10));
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 2);
+    player.advance(0.5);
+    player.screenshot("battle_cut_in");
+
+    // The pause while the round plays: the window covers the board and the battle holds at the round's end.
     ASSERT_TRUE(player.tap("battle_pause_btn"));
     EXPECT_TRUE(battles.isPause());
     ASSERT_TRUE(player.waitFor("button_continue", 2));
@@ -360,6 +357,7 @@ TEST(Journey, BattleControls) {
     ASSERT_TRUE(player.tap("button_continue"));
     EXPECT_FALSE(battles.isPause());
     ASSERT_TRUE(fight.waitForTurn());
+    ASSERT_FALSE(stage.battle()->settled());
 
     // Auto play: the board picks the chains, and the floor is won with no finger on it.
     ASSERT_TRUE(player.tap("battle_auto_btn"));

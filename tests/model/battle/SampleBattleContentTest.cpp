@@ -120,6 +120,9 @@ TEST_F(SampleBattleContent, EveryHeroSkillHasItsTiersItsLookAndItsLevels) {
             EXPECT_NE(skills.getPassiveSkillData(id, 10), nullptr) << id;
         }
     }
+    // A hero that aims at 0 has its hits dodged most of the time, as a monster does.
+    for (const auto& row : heroes.base_attr_rows())
+        EXPECT_NEAR(row.stare(), 1000, 60) << "hero " << row.base_id();
     for (const int plain : {SkillDataCfg::NEAR_NORMAL_ATTACK, SkillDataCfg::FAR_NORMAL_ATTACK}) {
         ASSERT_TRUE(skills.getSkillDetailCfg(plain, 1, 3)) << plain;
         EXPECT_GT(skills.getSkillDetailCfg(plain, 1, 3)->cfg._atkFactor, 0);
