@@ -190,9 +190,7 @@ void HeroInfo::setFashionFromServer(const OutfitSlots* slots) {
     }
     makeFashionSkin();
     for (const HeroFashionData* row : heroes.getAllCfgFashionData(heroId)) {
-        const auto& owned = _owned[row->pos];
-        const bool has = std::any_of(owned.begin(), owned.end(),
-                                     [&](const OutfitEntry& entry) { return entry.fashionId == row->fashionId; });
+        const bool has = getFashionSlotEquip(row->pos, row->fashionId) != nullptr;
         if (!has) _unowned[row->pos].push_back({row->fashionId, 1, items.getItemModel(row->baseId), row});
     }
 }

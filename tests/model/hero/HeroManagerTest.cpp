@@ -47,6 +47,10 @@ constexpr int kBlade = 10001;      // weapon, front, level 40, orange
 constexpr int kHighBlade = 10010;  // weapon, front, level 90
 constexpr int kOutfit = 60016;
 constexpr int kOutfitId = 900001;
+constexpr int kSecondSkin = 60017;  // a row for each sex
+constexpr int kSecondSkinId = 900002;
+constexpr int kArtifact = 60018;  // the artifact slot
+constexpr int kArtifactId = 900003;
 
 class HeroManagerTest : public CatalogueFixture {
 protected:
@@ -126,6 +130,26 @@ protected:
         grade->set_star(1);
         grade->set_grow_ration_one(5000);
         grade->set_grow_ration_two(1000);
+        for (const auto& [sex, action] : std::vector<std::pair<int, int>>{{0, 30097}, {1, 30098}}) {
+            auto* row = heroes.add_fashion_base_rows();
+            row->set_base_id(kBrann);
+            row->set_sex(sex);
+            row->set_fashion_id(kSecondSkinId);
+            row->set_action_id(action);
+            row->set_item_base(kSecondSkin);
+            row->set_pos(100);
+            row->set_hp_max(50);
+        }
+        auto* artifact = heroes.add_fashion_base_rows();
+        artifact->set_base_id(kBrann);
+        artifact->set_sex(2);
+        artifact->set_fashion_id(kArtifactId);
+        artifact->set_item_base(kArtifact);
+        artifact->set_pos(101);
+        artifact->set_crit(5);
+        auto* desc = heroes.add_attr_desc_rows();
+        desc->set_attr_id(7);
+        desc->set_attr_content("Hardened by old oaths.");
         auto* second = heroes.add_fashion_grow_rows();
         second->set_fashion_id(kOutfitId);
         second->set_star(2);
@@ -147,6 +171,8 @@ protected:
         gear(kBlade, 4, 4, 40, 1, 5);
         gear(kHighBlade, 4, 4, 90, 1, 5);
         gear(kOutfit, 100, 3, 1, 0, 0);
+        gear(kSecondSkin, 100, 3, 1, 0, 0);
+        gear(kArtifact, 101, 3, 1, 0, 0);
         for (int soulId : {44001, 44002, 44003, 44004}) {
             auto* soul = items.add_normal_item_rows();
             soul->set_base_id(soulId);
@@ -508,6 +534,72 @@ TEST_F(HeroManagerTest, AReloadDropsPiecesNoLongerListedAndKeepsAWornOutfitsSlot
     EXPECT_TRUE(ItemManager::getInstance().getEquipInfoById(kOutfitId));
     EXPECT_TRUE(hero->getFashionCurWearItem(100));
     EXPECT_EQ(heroes().getEqmStatus().at(5).at(4), ItemHelper::exc_eqm_status::up);  // the table was rebuilt
+}
+
+TEST_F(HeroManagerTest, OutfitRowsFollowThePlayersSexAndEachOutfitIsOwnedOrNotNeverBoth) {
+    auto brann = record(kBrann, 1, 1);
+    auto* skin = brann.add_pos_models();
+    skin->set_pos(100);
+    skin->set_sel_model_id(kSecondSkinId);
+    auto* owned = skin->add_models();
+    owned->set_id(kOutfitId);
+    owned->set_stars(2);
+    skin->add_models()->set_id(kSecondSkinId);
+    CharacterManager::getInstance().getBaseData()._sex = 0;
+    signIn({brann}, {{kBrann, 5}});
+    auto& h = heroes();
+    EXPECT_EQ(h.getConfigFashionData(kBrann, kSecondSkinId, 0)->actionId, 30097);
+    EXPECT_EQ(h.getConfigFashionData(kBrann, kSecondSkinId, 1)->actionId, 30098);
+    // An outfit with only a row for either sex gives that row to both.
+    for (int sex : {0, 1}) {
+        EXPECT_EQ(h.getConfigFashionData(kBrann, kOutfitId, sex)->sex, 2);
+        EXPECT_EQ(h.getCfgFashionDataById(kOutfitId, sex)->sex, 2);
+        EXPECT_EQ(h.getCfgFashionDataByBaseId(kOutfit, sex)->fashionId, kOutfitId);
+    }
+    EXPECT_FALSE(h.getConfigFashionData(kBrann, 123456));
+    EXPECT_FALSE(h.getConfigFashionData(kSera, kOutfitId));
+    EXPECT_EQ(h.getAllCfgFashionData(kBrann).size(), 3u);
+    EXPECT_DOUBLE_EQ(h.getFashionGrowDataByBaseId(kOutfit, std::nullopt, 2)->grow_ration_one, 1.1);
+    EXPECT_EQ(h.getAttrDescById(7), "Hardened by old oaths.");
+    EXPECT_EQ(h.getAttrDescById(8), "");
+
+    // The player's sex chooses the worn skin's figure; the slot item carries the worn outfit's id.
+    auto* hero = h.getHeroInfoByBaseId(kBrann);
+    EXPECT_EQ(hero->getModelId(), 30097);
+    CharacterManager::getInstance().getBaseData()._sex = 1;
+    h.updateHeroInfoByClient(kBrann, 1, 0, 1, &brann.pos_models());
+    EXPECT_EQ(hero->getModelId(), 30098);
+    EXPECT_EQ(hero->getFashionSlotEquip(100, kOutfitId)->stars, 2);
+    const auto ids = [](const std::vector<HeroInfo::OutfitEntry>* list) {
+        std::vector<int> out;
+        if (list)
+            for (const auto& entry : *list)
+                out.push_back(entry.fashionId);
+        return out;
+    };
+    EXPECT_EQ(ids(&hero->getFashionSlotEquipsList().at(100)), (std::vector<int>{kOutfitId, kSecondSkinId}));
+    EXPECT_EQ(ids(hero->getUnGetFashionList(100)), std::vector<int>{});
+    EXPECT_EQ(ids(hero->getUnGetFashionList(101)), std::vector<int>{kArtifactId});
+    EXPECT_EQ(hero->getUnGetFashionList(101)->front().stars, 1);
+    const auto slotItem = h.getFashionItemTab(100, kBrann);
+    ASSERT_TRUE(slotItem);
+    EXPECT_EQ(slotItem->id, kSecondSkinId);
+    // Sera has no slot item: her outfits bring nothing.
+    EXPECT_TRUE(h.getFashionAddtion(kOutfit, 1, kSera).empty());
+    EXPECT_TRUE(h.getFashionBaseAddtion(kOutfit, 1, kSera).empty());
+
+    // An empty list, as opposed to none: nothing owned or worn, every outfit to earn, the default figure; the
+    // slot item stays registered.
+    const pb::hero_info bare = record(kBrann, 2, 1);
+    h.updateHeroInfoByClient(kBrann, 2, 0, 1, &bare.pos_models());
+    EXPECT_TRUE(hero->getFashionSlotEquipsList().empty());
+    EXPECT_EQ(hero->getFashionCurWearCout(), 0);
+    EXPECT_EQ(ids(hero->getUnGetFashionList(100)).size(), 2u);
+    EXPECT_EQ(hero->getModelId(), hero->animat_res_id);
+    EXPECT_EQ(h.getFashionItemTab(100, kBrann), slotItem);
+    // No list at all leaves the outfits as they are.
+    h.updateHeroInfoByClient(kBrann, 3, 0);
+    EXPECT_EQ(ids(hero->getUnGetFashionList(100)).size(), 2u);
 }
 
 TEST_F(HeroManagerTest, TakingAnOutfitOffRestoresTheModelAndNamesBothOutfits) {
