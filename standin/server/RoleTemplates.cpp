@@ -47,6 +47,7 @@ Role makeRole(RoleKey key, const std::string& templateName, std::int64_t now) {
     role.snapshot.mutable_base_info()->mutable_assets()->CopyFrom(role.fullAssets());
     for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros())
         nameOutfitSlots(hero);
+    nameTeamPositions(role.snapshot);
     // Gift packs that the template does not date were made with the role.
     for (auto& item : *role.snapshot.mutable_bag_info()->mutable_items())
         if (!item.has_create_time() && item.base_id() >= kFirstGiftId && item.base_id() <= kLastGiftId)

@@ -203,5 +203,24 @@ TEST_F(HeroServerTest, AnOutfitIsWornOnlyWhenOwnedAndZeroTakesItOff) {
         }
 }
 
+// A new player: the template names no gear, yet the snapshot names every position and both outfit slots.
+class NewHeroServerTest : public StandinTest {};
+
+TEST_F(NewHeroServerTest, ASnapshotNamesEveryTeamPositionAndBothOutfitSlots) {
+    auto player = newPlayer();
+    const auto role = snapshot(*player);
+    std::vector<int> positions;
+    for (const auto& stand : role.eqm_info().eqms())
+        positions.push_back(stand.pos());
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    ASSERT_GT(role.hero_info().heros_size(), 0);
+    for (const auto& hero : role.hero_info().heros()) {
+        EXPECT_EQ(hero.id(), hero.base_id());
+        ASSERT_EQ(hero.pos_models_size(), 2);
+        EXPECT_EQ(hero.pos_models(0).pos(), 100);
+        EXPECT_EQ(hero.pos_models(1).pos(), 101);
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -43,6 +43,18 @@ void nameOutfitSlots(pb::hero_info& hero) {
     }
 }
 
+void nameTeamPositions(pb::role_info_rsp& snapshot) {
+    constexpr std::int32_t kPositions = 6;
+    auto& stands = *snapshot.mutable_eqm_info()->mutable_eqms();
+    for (std::int32_t pos = 1; pos <= kPositions; ++pos) {
+        const bool named =
+            std::any_of(stands.begin(), stands.end(), [&](const pb::stand_eqm& stand) { return stand.pos() == pos; });
+        if (!named) stands.Add()->set_pos(pos);
+    }
+    std::sort(stands.begin(), stands.end(),
+              [](const pb::stand_eqm& a, const pb::stand_eqm& b) { return a.pos() < b.pos(); });
+}
+
 std::int32_t Role::allotId() {
     std::int32_t next = state.value("next_id", 0);
     if (next <= 0) {

@@ -31,6 +31,10 @@ bool isGear(std::int32_t baseId);
 // like a gear slot, and the client keeps its forge state with the slot's record.
 void nameOutfitSlots(pb::hero_info& hero);
 
+// The snapshot names the gear of all six team positions, the empty ones too, in order: the client keeps worn gear
+// only for the positions that it is told of.
+void nameTeamPositions(pb::role_info_rsp& snapshot);
+
 class Role {
 public:
     RoleKey key;
