@@ -1,5 +1,7 @@
 #include "app/BattleSceneRunner.h"
 
+#include <algorithm>
+
 #include "battle/board/ManagerGemSource.h"
 #include "battle/flow/BattleSchedule.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
@@ -68,6 +70,17 @@ std::vector<battle::FighterSpec> recordedSide(int camp, const std::vector<model:
         } else if (entry.baseId) {
             side.push_back({battle::Monster::create(camp, *entry.baseId), entry.id, entry.position, BT::MONSTER, 0});
         }
+    }
+    if (camp == BT::ATTACKER) {
+        // The replay's portrait slots: the heroes from the highest battle position down take slots 1, 2, ...
+        std::vector<battle::FighterSpec*> heroes;
+        for (auto& spec : side) {
+            if (spec.kind == BT::ROLE) heroes.push_back(&spec);
+        }
+        std::stable_sort(heroes.begin(), heroes.end(),
+                         [](const auto* a, const auto* b) { return a->position > b->position; });
+        for (std::size_t k = 0; k < heroes.size(); ++k)
+            heroes[k]->fighter->setTeamIndex(static_cast<int>(k) + 1);
     }
     return side;
 }

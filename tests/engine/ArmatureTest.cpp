@@ -160,6 +160,23 @@ TEST_F(ArmatureTest, AFigureStandsOnItsOriginWithABigHead) {
     EXPECT_GT(frame->originalSize.height, body.size.height / 3);
 }
 
+// A scene that lays its own ground shadow leaves the figure's undrawn: the shadow then neither shows nor widens
+// the figure's box, and showing it again brings both back.
+TEST_F(ArmatureTest, ABoneLeftUndrawnLeavesThePictureAndTheBounds) {
+    auto knight = Armature::create("knight");
+    knight->getAnimation().play("stand", 0);
+    const Rect withShadow = knight->partsBounds();
+    knight->setBoneShown("shadow", false);
+    EXPECT_FALSE(knight->isBoneShown("shadow"));
+    const Rect without = knight->partsBounds();
+    EXPECT_GT(without.minY(), withShadow.minY() + 4) << "the shadow reached below the feet";
+    EXPECT_FLOAT_EQ(without.maxY(), withShadow.maxY());
+    knight->setBoneShown("no such bone", false);  // changes nothing
+    EXPECT_EQ(knight->partsBounds(), without);
+    knight->setBoneShown("shadow", true);
+    EXPECT_EQ(knight->partsBounds(), withShadow);
+}
+
 TEST_F(ArmatureTest, AMissingFigureIsReportedAndItsMovementsStillComplete) {
     expectProblems = true;
     auto nobody = attached("nobody");

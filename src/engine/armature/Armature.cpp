@@ -49,6 +49,24 @@ Armature::Armature(std::shared_ptr<const ArmatureData> figure, std::string name)
         for (const auto& picture : bone)
             slots.push_back(picture ? frames.get(picture->frame) : nullptr);
     }
+    _hidden.assign(_frames.size(), false);
+}
+
+void Armature::setBoneShown(const std::string& bone, bool shown) {
+    const auto& data = _animation.data();
+    if (!data) return;
+    const int index = data->rig->boneIndex(bone);
+    if (index < 0 || static_cast<std::size_t>(index) >= _hidden.size()) return;
+    if (_hidden[static_cast<std::size_t>(index)] == !shown) return;
+    _hidden[static_cast<std::size_t>(index)] = !shown;
+    markDirty();
+}
+
+bool Armature::isBoneShown(const std::string& bone) const {
+    const auto& data = _animation.data();
+    if (!data) return false;
+    const int index = data->rig->boneIndex(bone);
+    return index >= 0 && static_cast<std::size_t>(index) < _hidden.size() && !_hidden[static_cast<std::size_t>(index)];
 }
 
 void Armature::setBlendMode(BlendMode mode) {
@@ -79,6 +97,7 @@ Rect Armature::partsBounds() const {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     for (const auto& part : drawList(*data, _animation.pose())) {
+        if (_hidden[static_cast<std::size_t>(part.bone)]) continue;
         const auto& frame = _frames[static_cast<std::size_t>(part.bone)];
         const auto slot = static_cast<std::size_t>(_animation.pose()[static_cast<std::size_t>(part.bone)].picture);
         if (!frame[slot]) continue;
@@ -97,6 +116,7 @@ void Armature::draw(Renderer& renderer, const DrawState& state) {
     if (!data) return;
     for (const auto& part : drawList(*data, _animation.pose())) {
         const auto bone = static_cast<std::size_t>(part.bone);
+        if (_hidden[bone]) continue;
         const auto& frame = _frames[bone][static_cast<std::size_t>(_animation.pose()[bone].picture)];
         if (!frame || part.tint.a <= 0) continue;
         DrawState partState{state.transform * part.world,

@@ -35,6 +35,10 @@ public:
     [[nodiscard]] bool isMissing() const { return _animation.data() == nullptr; }
     // The box that the shown parts cover, in the node's space; empty for a missing figure.
     [[nodiscard]] Rect partsBounds() const;
+    // Leaves a bone's pictures undrawn (and out of the bounds), for a scene that draws that part itself; an
+    // unknown bone changes nothing.
+    void setBoneShown(const std::string& bone, bool shown);
+    [[nodiscard]] bool isBoneShown(const std::string& bone) const;
 
     // Effects add light by default (as their rig says); a caller may choose otherwise.
     void setBlendMode(BlendMode mode);
@@ -51,6 +55,7 @@ private:
     std::string _figureName;
     ArmatureAnimation _animation;
     std::vector<std::vector<SpriteFramePtr>> _frames;  // [bone][slot], resolved once
+    std::vector<bool> _hidden;                         // [bone]: left undrawn
     BlendMode _blend = BlendMode::Normal;
     unsigned _shownPose = 0;  // the pose version that the director was last told about
 };

@@ -48,6 +48,22 @@ namespace BT = model::BattleType;
 
 constexpr double kFrame = 1.0 / 60;
 
+// Where a node's content lies on the design screen.
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size size = node.contentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// The pictures shown under a node, itself among them.
+void eachShownPicture(const engine::Node& node, const std::function<void(const engine::Node&)>& visit) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::Sprite*>(&node) != nullptr && node.contentSize().width > 0) visit(node);
+    for (const auto& child : node.children())
+        eachShownPicture(*child, visit);
+}
+
 class BattleScene : public FlowFixture {
 protected:
     void SetUp() override {
@@ -233,6 +249,22 @@ TEST_F(BattleScene, ReplayHasNoControlsOfItsOwnAndCentresItsPortraits) {
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FLOAT_EQ(replay->avatars().at(i)->position().x, xs[static_cast<std::size_t>(i - 1)]);
         EXPECT_FLOAT_EQ(replay->avatars().at(i)->position().y, 125);
+    }
+    // Those are the portraits' centres: the row stands in the middle of its panel.
+    const engine::Rect row = screenBox(*replay->avatars().at(1)).united(screenBox(*replay->avatars().at(4)));
+    EXPECT_NEAR(row.center().x, 487, 1);
+
+    // Every control, caption and panel of either set-up lies wholly on the screen (the replay's mark among them).
+    auto full = makeLayer({.battleType = BT::DUNGEON, .treasureItemType = 1, .showAccelerate = true});
+    full->showRoundView();
+    for (auto* layer : {full.get(), replay.get()}) {
+        layer->showUI();
+        eachShownPicture(*layer->getUILayer(), [](const engine::Node& picture) {
+            const engine::Rect box = screenBox(picture);
+            EXPECT_TRUE(box.minX() >= -0.5F && box.maxX() <= 960.5F && box.minY() >= -0.5F && box.maxY() <= 640.5F)
+                << picture.name() << " at " << box.minX() << ", " << box.minY() << " to " << box.maxX() << ", "
+                << box.maxY();
+        });
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -13,6 +15,8 @@
 
 #include "base/Owner.h"
 #include "battle/flow/FlowFixture.h"
+#include "battle/rules/EntityManager.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +26,7 @@
 #include "model/guide/GuideKeys.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/board/Stone.h"
+#include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/BattleSceneView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "support/Screens.h"
@@ -34,6 +39,13 @@ namespace BT = model::BattleType;
 namespace Color = model::BattleStoneType::colorType;
 
 constexpr double kFrame = 1.0 / 60;
+
+// Where a box of a node's space lies on the design screen.
+engine::Rect worldBox(const engine::Node& node, const engine::Rect& local) {
+    const engine::Vec2 a = node.convertToWorldSpace(local.origin);
+    const engine::Vec2 b = node.convertToWorldSpace({local.maxX(), local.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 // A first board whose middle row is red, then refills of the colours in turn.
 struct SceneGems : battle::board::GemSource {
@@ -155,6 +167,25 @@ TEST_F(BoardScene, EachTurnWaitsForTheChainThatTheFingerDrags) {
     through(2, 4);
     EXPECT_EQ(board->shownPair(), "red_3");
     ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle"));
+    // The preview stands clear of every fighter, all of whom wait at home while the player drags.
+    std::optional<engine::Rect> preview;
+    std::function<void(const engine::Node&)> gather = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (node.contentSize().width > 0) {
+            const engine::Rect box = worldBox(node, {{0, 0}, node.contentSize()});
+            preview = preview ? preview->united(box) : box;
+        }
+        for (const auto& child : node.children())
+            gather(*child);
+    };
+    gather(board->preview());
+    ASSERT_TRUE(preview);
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict()) {
+        const auto node = layer->fighterNode(id);
+        ASSERT_TRUE(node && node->getBodyArmature());
+        const auto& body = *node->getBodyArmature();
+        EXPECT_FALSE(preview->intersects(worldBox(body, body.partsBounds()))) << "fighter " << id;
+    }
     touches().ended(1, board->cellWorldPoint(2, 4));
     step();
     ASSERT_EQ(chains.size(), 1U);

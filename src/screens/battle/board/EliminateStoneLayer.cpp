@@ -21,8 +21,10 @@ using ::battle::board::EliminateStone;
 
 constexpr const char* kBoardSheet = "ui/battle/board.plist";
 constexpr const char* kLineArmature = "UInenglianglianxian";
-// The preview stands over the board's top left corner, above the panel that the scene lays under the board.
-constexpr engine::Vec2 kPreviewAt{-40, 230};
+// The preview stands over the middle of the field, between the two sides and under the round header, where no
+// fighter stands while the player drags (everyone waits at home then). The board lies at its home in the scene's
+// lower right corner, so this is the field's centre line in the board's own space.
+constexpr engine::Vec2 kPreviewAt{77, 466};
 // How far the count line rises while a bonus line shows under it, and the caption's gap after the digits.
 constexpr float kCountLineRise = 40;
 constexpr float kCaptionGap = 5;
@@ -309,6 +311,9 @@ void EliminateStoneLayer::refreshPreview(int color, int length, int bonusSum) {
     _lastNumStoneLabel->setString(std::to_string(length));
     _lastEffectStoneLabel->setVisible(true);
     _lastEffectStoneLabel->setPositionX(_lastNumStoneLabel->contentSize().width + kCaptionGap);
+    // Both lines are centred on the preview's place, whatever their length.
+    const float countWidth = _lastEffectStoneLabel->position().x + _lastEffectStoneLabel->contentSize().width;
+    _stoneEffectContainer->setPositionX(-countWidth / 2);
 
     // The preview counts every stone beyond three; the board hands on less from six stones on.
     const int bonus = (length - level::LEVEL1) * EliminateStone::kPercentPerStone + bonusSum;
@@ -318,6 +323,7 @@ void EliminateStoneLayer::refreshPreview(int color, int length, int bonusSum) {
         digits.setString(std::to_string(bonus));
         if (auto sign = line.childByName("percent")) {
             sign->setPositionX(digits.position().x + digits.contentSize().width + kLogoGap);
+            line.setPositionX(-(sign->position().x + sign->contentSize().width) / 2);
         }
     };
     const bool red = bonus > 0 && color == colorType::RED;

@@ -16,6 +16,9 @@ constexpr char kHpSlot[] = "bui_role_hp_slot.png";
 constexpr float kHpScaleX = 1.1F;
 constexpr float kHpScaleY = 0.8F;
 constexpr double kTextHeight = 0.8;
+// The figures carry a ground shadow of their own; on the field the node lays the fighter's shadow (a larger one
+// under bosses), so the figure's stays undrawn and no fighter stands on two.
+constexpr char kFigureShadowBone[] = "shadow";
 
 std::shared_ptr<engine::Node> container(engine::Node& parent) {
     auto node = engine::Node::create();
@@ -69,6 +72,7 @@ void BattleFighterNode::setBodyModel(const std::shared_ptr<engine::Armature>& ar
     }
     _bodyArmature = armature;
     if (!armature) return;
+    armature->setBoneShown(kFigureShadowBone, false);
     _bodyContainer->addChild(armature);
     const engine::Rect parts = armature->partsBounds();
     _bodySize = {parts.size.width, parts.maxY()};
@@ -82,7 +86,10 @@ void BattleFighterNode::deformation() {
     _isDeformation = true;
     if (!_animalArmature) {
         _animalArmature = framework::AnimateManager::getInstance().getArmatureFromEffectId(kDeformEffectId);
-        if (_animalArmature) _bodyContainer->addChild(_animalArmature);
+        if (_animalArmature) {
+            _animalArmature->setBoneShown(kFigureShadowBone, false);
+            _bodyContainer->addChild(_animalArmature);
+        }
     }
     if (_animalArmature) _animalArmature->setVisible(true);
     if (_bodyArmature) _bodyArmature->setVisible(false);

@@ -127,6 +127,8 @@ void BattleSceneView::addFighter(int fighterId) {
     if (fighter == nullptr) return;
     if (fighter->getEntityType() == BT::ATTACKER) {
         _layer.setSelfTeam(fighter->getBattleFieldPosition(), *fighter);
+        // A replay's portraits stand in one row centred in its panel, however many the record brings.
+        if (_layer.options().observe) _layer.updateAvatarPos();
     } else {
         _layer.setEnemyTeam(fighter->getBattleFieldPosition(), *fighter);
     }

@@ -221,6 +221,7 @@ void TouchBattleLayer::buildObserve() {
     _roundView->setVisible(false);
     _uiLayer->addChild(_roundView);
     auto mark = engine::Sprite::createWithFrame("i18n_bui_playback.png");
+    mark->setAnchorPoint({0.5F, 0.5F});  // the mark's place is its centre, clear of the screen's right edge
     mark->setPosition(886, 611);
     _uiLayer->addChild(mark);
 }
@@ -348,6 +349,9 @@ void TouchBattleLayer::makeAvatar(int index, battle::EntityBase& entity) {
     const auto& table = _options.observe ? model::AvatarPositionOB : model::AvatarPosition;
     const auto& at = table[static_cast<std::size_t>(std::clamp(index, 1, 6))];
     auto avatar = BattleRoleAvatarNode::create();
+    // A replay's row is laid by the portraits' centres (it is centred in its panel); the fought battle's two rows
+    // are laid by their corners.
+    if (_options.observe) avatar->setAnchorPoint({0.5F, 0.5F});
     avatar->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
     const auto& record = entity.getBaseInfo();
     avatar->setHeroInfo(record.baseId, record.level, 0);
