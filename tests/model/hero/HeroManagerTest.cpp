@@ -45,6 +45,7 @@ constexpr int kBulwark = 30014;
 constexpr int kSword = 10000;      // weapon, front, level 1, white
 constexpr int kBlade = 10001;      // weapon, front, level 40, orange
 constexpr int kHighBlade = 10010;  // weapon, front, level 90
+constexpr int kBow = 10020;        // weapon, back, level 1
 constexpr int kOutfit = 60016;
 constexpr int kOutfitId = 900001;
 constexpr int kSecondSkin = 60017;  // a row for each sex
@@ -170,6 +171,7 @@ protected:
         gear(kSword, 4, 0, 1, 1, 1);
         gear(kBlade, 4, 4, 40, 1, 5);
         gear(kHighBlade, 4, 4, 90, 1, 5);
+        gear(kBow, 4, 0, 1, 3, 1);
         gear(kOutfit, 100, 3, 1, 0, 0);
         gear(kSecondSkin, 100, 3, 1, 0, 0);
         gear(kArtifact, 101, 3, 1, 0, 0);
@@ -629,9 +631,31 @@ TEST_F(HeroManagerTest, TheHeroToWearAPieceIsTheWeakerOneUnlessOnlyItWearsOne) {
     Item candidate;
     candidate.setItemInfo(600, kBlade, 1);
     EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), kBrann);  // neither wears one: the weaker
-    signIn({record(kBrann, 1, 1), record(kSera, 30, 3)}, {{kBrann, 5}, {kSera, 6}}, {piece(600, kBlade)},
-           {stand(5, {{4, piece(500, kSword)}}), stand(6, {})});
-    EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), kSera);  // only the weaker wears one: the stronger
+    struct Case {
+        std::vector<std::pair<int, pb::item_info>> weaker, stronger;
+        int expected;
+        const char* why;
+    };
+    // Each case wears pieces of its own ids: a snapshot's gear joins the store of worn items.
+    for (const auto& c : {Case{{{4, piece(500, kSword)}}, {}, kSera, "only the weaker wears one: the stronger"},
+                          Case{{}, {{4, piece(511, kSword)}}, kBrann, "only the stronger wears one: the weaker"},
+                          Case{{{4, piece(520, kBlade)}},
+                               {{4, piece(521, kSword)}},
+                               kSera,
+                               "the weaker's piece is the better: the stronger"},
+                          Case{{{4, piece(530, kSword)}},
+                               {{4, piece(531, kBlade)}},
+                               kBrann,
+                               "the stronger's piece is the better: the weaker"}}) {
+        signIn({record(kBrann, 1, 1), record(kSera, 30, 3)}, {{kBrann, 5}, {kSera, 6}}, {piece(600, kBlade)},
+               {stand(5, c.weaker), stand(6, c.stronger)});
+        EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), c.expected) << c.why;
+    }
+    signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {piece(600, kBlade)}, {stand(5, {}), stand(6, {})});
+    EXPECT_EQ(heroes().findFitHeroToEqmOn(candidate), kBrann);  // the only hero of the row
+    Item back;
+    back.setItemInfo(601, kBow, 1);  // nobody stands on the back row
+    EXPECT_EQ(heroes().findFitHeroToEqmOn(back), 0);
 }
 
 TEST_F(HeroManagerTest, ASavedNormalFormationStampsTheWearersAgainAndOtherFormationsDoNot) {
