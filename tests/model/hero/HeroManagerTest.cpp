@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
 #include "base/Owner.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
+#include "framework/ToastSink.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/item/AttrHelper.h"
@@ -20,6 +23,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
+#include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
@@ -57,6 +61,12 @@ class HeroManagerTest : public CatalogueFixture {
 protected:
     void SetUp() override {
         tbl::ziv_skill_data_convert_2 skills;
+        auto* strike = skills.add_itt_skill_rows();  // Brann's second active skill, two levels
+        strike->set_skill_id(30012);
+        strike->set_num_clear(3);
+        strike->set_skill_info(
+            "return {30012,'Shield Bash',3,0,2,5,3,1,10006,'Bashes the foe.','Deals %s of attack.'},"
+            "{{1,1,100,12000,50,{},{}},{2,5,800,13000,80,{},{}}}");
         auto* bulwark = skills.add_pas_skill_rows();
         bulwark->set_id(kBulwark);
         bulwark->set_name("Bulwark");
@@ -362,6 +372,97 @@ TEST_F(HeroManagerTest, FinalAttributesAddOwnedOutfitsAndOnTheLineGearAndSpriteW
     // Without the sprite, and off the line of the arena formation, where only the outfit counts.
     EXPECT_EQ(heroes().getHeroFinalAttr(kBrann, TeamType::Normal, false).at(f::atk), 509);
     EXPECT_EQ(heroes().getHeroFinalAttr(kBrann, TeamType::Arena_atk).at(f::atk), 329);
+}
+
+TEST_F(HeroManagerTest, AStarUpIsAskedForOnlyBelowFiveStarsWithTheGoldAndItsReplyNamesTheGain) {
+    base::Owner owner;
+    base::ManualClock clock{1000};
+    std::vector<std::uint32_t> sent;
+    std::vector<std::string> toasts;
+    auto& sender = framework::ComSender::getInstance();
+    sender.useClock(clock);
+    sender.useTransport({owner, "wire", [&](std::uint32_t command, const std::string&, int) {
+                             sent.push_back(command);
+                             clock.advance(1000);
+                         }});
+    sender.setSteps({.isGameStarted = {owner, "started", [] { return true; }}});
+    framework::ToastSink::getInstance().setShow(
+        {owner, "toast", [&](const std::string& text) { toasts.push_back(text); }});
+    signIn({record(kBrann, 1, 1), record(kOrin, 1, 5), record(kLyra, 1, 2)}, {});
+    auto& gold = CharacterManager::getInstance().getAssetData()._gold;
+
+    heroes().sendHeroUpgrade(kOrin);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Evolve after awakening"});
+    gold = 19999;  // Lyra's third star costs 20000
+    heroes().sendHeroUpgrade(kLyra);
+    EXPECT_EQ(toasts.back(), "Lacking 20000 Gold");
+    EXPECT_TRUE(sent.empty());
+    gold = 20000;
+    heroes().sendHeroUpgrade(kLyra);
+    EXPECT_EQ(sent, std::vector<std::uint32_t>{pb::commandOf<pb::hero_stars_upgrade_req>()});
+
+    struct Refusal {
+        int code;
+        const char* text;
+    };
+    for (const auto& r : {Refusal{pb::msg_ret::err_not_enough_coin, "Insufficient gold"},
+                          Refusal{pb::msg_ret::err_not_enough_item, "Insufficient Souls"}}) {
+        pb::hero_stars_upgrade_rsp refused;
+        refused.set_ret(r.code);
+        heroes().onGetHeroUpgradeRsp(refused.SerializeAsString());
+        EXPECT_EQ(toasts.back(), r.text);
+    }
+    EXPECT_EQ(heroes().getHeroInfoByBaseId(kLyra)->cur_stars, 2);
+
+    // Brann from one star to two: r1 1.1 and r2 0.5 at level 1; hp 1000 to 1150, atk 100 to 115, pdef 80 to 88
+    // (87.5 up, with Bulwark's 30).
+    HeroUpgradePayload heard;
+    framework::Notifier::getInstance().regist(
+        CmdName::HeroUpgradeSuccess,
+        framework::Notifier::Stays<HeroUpgradePayload>{owner, "up", [&](const HeroUpgradePayload& p) { heard = p; }});
+    pb::hero_stars_upgrade_rsp raised;
+    raised.set_ret(pb::msg_ret::success);
+    *raised.mutable_hero() = record(kBrann, 1, 2);
+    raised.mutable_assets()->set_coin(95000);
+    heroes().onGetHeroUpgradeRsp(raised.SerializeAsString());
+    EXPECT_EQ(heroes().getHeroInfoByBaseId(kBrann)->cur_stars, 2);
+    EXPECT_EQ(heard.hero_id, kBrann);
+    EXPECT_EQ(heard.attr, (AttrMap{{f::hp, 150}, {f::atk, 15}, {f::pdef, 8}}));
+    EXPECT_EQ(CharacterManager::getInstance().getAssetData().getGold(), 95000);
+}
+
+TEST_F(HeroManagerTest, ASkillReplySetsTheLevelAndARefusalChangesNothing) {
+    base::Owner owner;
+    std::vector<std::string> toasts;
+    framework::ToastSink::getInstance().setShow(
+        {owner, "toast", [&](const std::string& text) { toasts.push_back(text); }});
+    signIn({record(kBrann, 10, 1)}, {});
+    auto* brann = heroes().getHeroInfoByBaseId(kBrann);
+    const int skill = brann->default_skills[1].skill_id;
+    EXPECT_FALSE(heroes().isHeroLearnSkill());
+    std::vector<HeroSkillUpgradePayload> heard;
+    framework::Notifier::getInstance().regist(CmdName::HeroSkillUpgradeSuccess,
+                                              framework::Notifier::Stays<HeroSkillUpgradePayload>{
+                                                  owner, "skill", [&](const auto& p) { heard.push_back(p); }});
+    pb::hero_skill_upgrade_rsp reply;
+    reply.set_ret(pb::msg_ret::err_not_enough_skill_point);
+    reply.set_hero_id(kBrann);
+    reply.set_skill_id(skill);
+    reply.set_skill_lev(2);
+    heroes().onSkillUpgradeRsp(reply.SerializeAsString());
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(brann->default_skills[1].skill_lev, 1);
+    EXPECT_TRUE(heard.empty());
+
+    const int before = heroes().getFightCapacity(kBrann);
+    reply.set_ret(pb::msg_ret::success);
+    heroes().onSkillUpgradeRsp(reply.SerializeAsString());
+    EXPECT_EQ(brann->default_skills[1].skill_lev, 2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].skill_id, skill);
+    EXPECT_EQ(heard[0].lev, 2);
+    EXPECT_TRUE(heroes().isHeroLearnSkill());
+    EXPECT_EQ(heroes().getFightCapacity(kBrann), before + 5);  // an active skill's level weighs 5
 }
 
 TEST_F(HeroManagerTest, GearCountsOnlyOnTheBattleLineOfTheFormationAsked) {
