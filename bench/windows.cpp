@@ -1,18 +1,22 @@
 // The windows, measured as a player opens them from the town (./check --bench runs it under Xvfb):
 //   window_first_open_ms   the client's own work for the first opening of the slowest window: building it from
-//                          its layout, filling it for the veteran's heroes and bag, and the frame that shows it;
-//                          the filling in of pixels when the frame is shown is left out
+//                          its layout with its sheets, filling it for the veteran's heroes and bag, and the frame
+//                          that shows it; the filling in of pixels when the frame is shown is left out
 //   window_reopen_ms       the same for opening the slowest window again after it was closed, when it is kept
 //   window_first_open_slowest, window_reopen_slowest   which window that was, as its place in the list below
 //
 // The client runs in this process on a stepped clock against its own stand-in server and signs in as the veteran,
-// who has every feature open and a full bag.
+// who has every feature open and a full bag. A window opens for the first time only once in a client, so the
+// client is started kRuns times and each window's figure is its median over them, as it is over the kReopens
+// reopenings in each: a single opening that the machine happened to interrupt says little.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,50 +75,81 @@ double timedOpen(bench::Game& game, const Opening& opening) {
     return 1000 * (all - (director.stats().presentSeconds - presentBefore));
 }
 
-void BM_Windows(benchmark::State& state) {
+constexpr int kRuns = 3;
+constexpr int kReopens = 3;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Opens every window of the list in a fresh client, first and then again, and adds the times to `first` and
+// `again` by place, naming the windows in `keys`; the reason when the client or a window does not come up.
+std::optional<std::string> measureOneClient(std::vector<std::string>& keys, std::vector<std::vector<double>>& first,
+                                            std::vector<std::vector<double>>& again) {
     std::string why;
     auto game = bench::signedIn("veteran", why);
-    if (!game) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    if (!game) return why;
     game->play(3);
     auto& windows = framework::WindowCtrl::getInstance();
     const auto list = openings();
+    first.resize(list.size());
+    again.resize(list.size());
+    keys.clear();
+    for (const auto& opening : list)
+        keys.push_back(opening.key);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        first[i].push_back(timedOpen(*game, list[i]));
+        game->play(1);
+        if (!windows.hasOpeningWinByName(list[i].key)) return "the window did not open: " + list[i].key;
+        windows.close(list[i].key);
+        game->play(0.5);
+        for (int k = 0; k < kReopens; ++k) {
+            again[i].push_back(timedOpen(*game, list[i]));
+            game->play(0.5);
+            windows.close(list[i].key);
+            game->play(0.25);
+        }
+    }
+    return std::nullopt;
+}
+
+void BM_Windows(benchmark::State& state) {
+    std::vector<std::string> keys;
+    std::vector<std::vector<double>> first;
+    std::vector<std::vector<double>> again;
+    for (auto _ : state) {
+        for (int run = 0; run < kRuns; ++run) {
+            if (auto why = measureOneClient(keys, first, again)) {
+                state.SkipWithError(why->c_str());
+                return;
+            }
+        }
+    }
     double firstWorst = 0;
     double reopenWorst = 0;
     int firstAt = 0;
     int reopenAt = 0;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const double first = timedOpen(*game, list[i]);
-            game->play(1);
-            if (!windows.hasOpeningWinByName(list[i].key)) {
-                state.SkipWithError(("the window did not open: " + list[i].key).c_str());
-                return;
-            }
-            windows.close(list[i].key);
-            game->play(0.5);
-            const double again = timedOpen(*game, list[i]);
-            game->play(1);
-            windows.close(list[i].key);
-            game->play(0.5);
-            std::cerr << list[i].key << ": first " << first << " ms, again " << again << " ms\n";
-            if (first > firstWorst) {
-                firstWorst = first;
-                firstAt = static_cast<int>(i);
-            }
-            if (again > reopenWorst) {
-                reopenWorst = again;
-                reopenAt = static_cast<int>(i);
-            }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const double firstTime = median(first[i]);
+        const double againTime = median(again[i]);
+        const auto [low, high] = std::minmax_element(first[i].begin(), first[i].end());
+        std::cerr << keys[i] << ": first " << firstTime << " ms (" << *low << " to " << *high << "), again "
+                  << againTime << " ms\n";
+        if (firstTime > firstWorst) {
+            firstWorst = firstTime;
+            firstAt = static_cast<int>(i);
+        }
+        if (againTime > reopenWorst) {
+            reopenWorst = againTime;
+            reopenAt = static_cast<int>(i);
         }
     }
     state.counters["window_first_open_ms"] = firstWorst;
     state.counters["window_reopen_ms"] = reopenWorst;
     state.counters["window_first_open_slowest"] = firstAt;
     state.counters["window_reopen_slowest"] = reopenAt;
-    state.SetLabel(list[static_cast<std::size_t>(firstAt)].key + " / " + list[static_cast<std::size_t>(reopenAt)].key);
+    state.SetLabel(keys[static_cast<std::size_t>(firstAt)] + " / " + keys[static_cast<std::size_t>(reopenAt)]);
 }
 BENCHMARK(BM_Windows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
