@@ -1,6 +1,7 @@
 // Every widget of the kit in each of its states, English and Chinese text, and a figure in mid-attack, on one
 // sheet: build/screens/gallery.png, for a person to look at whenever the engine or the kit changes. Any missing
-// picture, or a text too long for its box, fails the test.
+// picture, or a text too long for its box, fails the test. Then the tabs of windows that the journeys pass through
+// without showing each one, opened by taps as the veteran and named by the window's key and the tab.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,14 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/WindowCtrl.h"
+#include "model/hero/HeroKeys.h"
+#include "model/hero/HeroManager.h"
+#include "screens/hero/HeroListView.h"
+#include "screens/town/MainUI.h"
 #include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/select/CustomMenu.h"
 
 namespace {
 
@@ -137,6 +145,52 @@ TEST(GalleryTest, DrawsEveryWidgetInEveryState) {
     EXPECT_TRUE(player.shows("勇者之剑"));
     EXPECT_TRUE(player.shows("Type a hero's name"));
     EXPECT_TRUE(player.screenshot("gallery"));
+}
+
+// A tap on the tab at that place of the first tab strip among the window's children, where it is drawn.
+bool tapTab(test::Player& player, const engine::Node& window, int position) {
+    for (const auto& child : window.children()) {
+        if (auto* menu = dynamic_cast<widgets::CustomMenu*>(child.get())) {
+            auto item = menu->getItemByIdx(position);
+            const auto at = item->convertToWorldSpace({item->contentSize().width / 2, item->contentSize().height / 2});
+            return player.drag(at, at, 0.05);
+        }
+    }
+    return false;
+}
+
+TEST(GalleryTest, EachTabOfTheRoster) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor("hero_sc_view"));
+    player.advance(1);
+    auto roster = std::dynamic_pointer_cast<screens::HeroListView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Hero_List_View.name));
+    ASSERT_TRUE(roster);
+    // All and Front are in the heroes' journey; each tab lists the heroes of its line, owned or not, and no other.
+    auto& heroes = model::HeroManager::getInstance();
+    const auto shown = [&](const model::HeroInfo* hero) {
+        const auto* tile = roster->tileOf(hero->base_id);
+        return tile && tile->parent();
+    };
+    const std::pair<int, const char*> tabs[] = {{3, "central"}, {4, "back"}};
+    for (const auto& [position, name] : tabs) {
+        ASSERT_TRUE(tapTab(player, *roster, position)) << name;
+        player.advance(1);
+        const auto [owned, others] = heroes.getHeroArrByPos(position - 1);
+        EXPECT_FALSE(owned.empty() && others.empty()) << name;
+        for (const auto* hero : owned)
+            EXPECT_TRUE(shown(hero)) << hero->name;
+        for (const auto* hero : others)
+            EXPECT_TRUE(shown(hero)) << hero->name;
+        for (const auto* hero : heroes.getHeroArrByPos(1).first)
+            EXPECT_FALSE(shown(hero)) << hero->name << " of the front line";
+        EXPECT_TRUE(player.screenshot(std::string(CmdName::Hero_List_View.name) + "_" + name));
+    }
 }
 
 }  // namespace
