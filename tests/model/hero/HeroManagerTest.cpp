@@ -551,6 +551,63 @@ TEST_F(HeroManagerTest, RedDotsComeFromSoulStonesAndFromBetterGearOnTheBattleLin
     EXPECT_EQ(heroes().getEqmStatus().at(6).count(4), 0u);  // no one-position-only entry for an empty row slot
 }
 
+TEST_F(HeroManagerTest, NewBagPiecesRaiseTheStatusAndATeamLevelRiseCountsPiecesNowInReach) {
+    signIn({record(kBrann, 1, 1), record(kSera, 1, 1)}, {{kBrann, 5}, {kSera, 6}}, {piece(600, kHighBlade)},
+           {stand(5, {{4, piece(500, kSword)}}), stand(6, {})});
+    const auto status = [&](int pos, int slot) -> std::optional<int> {
+        const auto& entries = heroes().getEqmStatus().at(pos);
+        const auto found = entries.find(slot);
+        if (found == entries.end()) return std::nullopt;
+        return found->second;
+    };
+    namespace st = ItemHelper::exc_eqm_status;
+    // Team level 50: the level-90 blade counts for neither position; no coat lies in the bag at all.
+    EXPECT_EQ(status(5, 4), st::normal);
+    EXPECT_EQ(status(6, 4), st::normal);
+    EXPECT_EQ(status(6, 5), std::nullopt);
+    EXPECT_FALSE(heroes().isShowTipsPoint(kSera));
+
+    base::Owner owner;
+    std::vector<int> told;
+    framework::Notifier::getInstance().regist(
+        CmdName::UpdateGreenTipsPoint,
+        framework::Notifier::Stays<std::vector<int>>{owner, "dots", [&](const std::vector<int>& ids) { told = ids; }});
+    ItemManager::getInstance().addSingleItem(601, kBlade, 1);
+    EXPECT_EQ(status(5, 4), st::up);   // over the sword
+    EXPECT_EQ(status(6, 4), st::add);  // into the empty slot
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<int>{kBrann, kSera}));
+    EXPECT_TRUE(heroes().isShowTipsPoint(kSera));
+
+    // Worn at 6, the row's weapon entries are worked out again from the bag: only the level-90 blade is left.
+    wearReply(kSera, 4, 601, 0);
+    EXPECT_EQ(status(5, 4), st::normal);
+    EXPECT_EQ(status(6, 4), st::normal);
+    // A rise of the team level to 90 builds the table again: the high blade now beats both.
+    CharacterManager::getInstance().getTeamData()._lev = 90;
+    heroes().initInitBattleEqmStatus();
+    EXPECT_EQ(status(5, 4), st::up);
+    EXPECT_EQ(status(6, 4), st::up);
+}
+
+TEST_F(HeroManagerTest, AnotherFormationBorrowsTheGearOfThePositionItsHeroHolds) {
+    signIn({record(kBrann, 1, 1), record(kOrin, 1, 1)}, {{kBrann, 5}, {kOrin, 3}}, {},
+           {stand(3, {}), stand(4, {{4, piece(540, kBlade)}}), stand(5, {})});
+    // In the arena Orin stands on position 4, whose blade no one wears in the normal formation.
+    pb::team_combat_info arena;
+    auto* entry = arena.add_heroes();
+    entry->set_hero_id(kOrin);
+    entry->set_pos(4);
+    pb::team_base_info base;
+    base.set_lev(50);
+    TeamManager::getInstance()._freshTeamInfoBySrv(TeamType::Arena_atk, base, arena, {}, {});
+    EXPECT_EQ(ItemManager::getInstance().getEquipInfoById(540)->hero_id, 0);
+    const auto inArena = heroes().getHeroFinalAttr(kOrin, TeamType::Arena_atk, false);
+    EXPECT_EQ(inArena.at(f::atk) - heroes().getHeroFinalAttr(kOrin, TeamType::Normal, false).at(f::atk), 180);
+    EXPECT_EQ(heroes().getBattleHeroEqmList(kOrin, TeamType::Arena_atk)->getTeamPos(), 4);
+    EXPECT_EQ(heroes().getBattleHeroEqmList(kOrin)->getTeamPos(), 3);
+}
+
 TEST_F(HeroManagerTest, WearingOnAnEmptySlotReplacesNothingEvenWhenTheStoreHoldsAnItemUnderZero) {
     signIn({record(kBrann, 1, 1)}, {{kBrann, 5}}, {piece(600, kBlade)}, {stand(5, {})});
     auto& items = ItemManager::getInstance();
