@@ -1,7 +1,7 @@
 // The bag by taps against the stand-in server, as the trader (an item of every kind, worn gear on the leading
 // hero): the HUD's bag button, the tabs, scrolling a long grid, details of each kind of item, a refused sale that
-// changes nothing and a sale that pays, packs opened in a batch, an expired pack, and a shard that advances the
-// worn weapon.
+// changes nothing and a sale that pays, packs opened in a batch, an expired pack, a shard that advances the worn
+// weapon, and a tab emptied by sales.
 
 #include <gtest/gtest.h>
 
@@ -183,11 +183,12 @@ TEST(Journey, Bag) {
     player.server().controls().refuseNext(pb::msg_ret::err_not_enough_item);
     ASSERT_TRUE(player.tap(in(sale, "sell_btn")));
     ASSERT_TRUE(player.waitFor("Insufficient", 3));
+    player.advance(0.3);  // the toast at its full size
     EXPECT_EQ(items.getQuantityByBaseId(40020), ingots);
     EXPECT_EQ(assets.getGold(), gold);
     EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(sale));
     player.screenshot("BACKPACK_SELL_VIEW_refused");
-    player.advance(1.5);
+    player.advance(1.2);
     ASSERT_TRUE(player.tap(in(sale, "sell_btn")));
     ASSERT_TRUE(player.waitFor([&] { return assets.getGold() == gold + 1500; }, "the sale's gold", 3));
     EXPECT_EQ(items.getQuantityByBaseId(40020), 1);
@@ -241,8 +242,9 @@ TEST(Journey, Bag) {
     EXPECT_TRUE(player.shows("Expired"));
     ASSERT_TRUE(player.tap(view->infoView()->apply_btn));
     EXPECT_TRUE(player.waitFor("Pack Expired", 2));
+    player.advance(0.3);
     player.screenshot("BACKPACK_VIEW_expired_pack");
-    player.advance(1.5);
+    player.advance(1.2);
 
     // A pack with a price shows it in its currency, and its long description on as many lines as it takes.
     ASSERT_TRUE(tapItem(player, 50104));
@@ -273,6 +275,28 @@ TEST(Journey, Bag) {
     EXPECT_FALSE(items.getOneEquipInfoByBaseId(11043));
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(advance));
     player.screenshot("BACKPACK_VIEW_advanced");
+    player.advance(1.5);
+
+    // Selling every soul stone at its full count empties the Soul tab, which then says so.
+    ASSERT_TRUE(tapTab(player, 4));
+    player.advance(0.3);
+    for (const int soul : {44000, 44001, 44002}) {
+        ASSERT_TRUE(tapItem(player, soul));
+        player.advance(0.2);
+        ASSERT_TRUE(player.tap(view->infoView()->sell_btn));
+        ASSERT_TRUE(player.waitFor("quantity_label"));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap(in(sale, "max_btn")));
+        ASSERT_TRUE(player.tap(in(sale, "sell_btn")));
+        ASSERT_TRUE(player.waitFor([&] { return items.getQuantityByBaseId(soul) == 0; }, "the stones sold", 3));
+        player.advance(1.5);
+    }
+    EXPECT_EQ(view->currentTab(), 4);
+    EXPECT_EQ(view->iconsShown(), 0u);
+    EXPECT_TRUE(player.isShown("img_nothing"));
+    EXPECT_TRUE(player.shows("Nothing here yet"));
+    EXPECT_FALSE(view->infoView()->parent());
+    player.screenshot("BACKPACK_VIEW_soul_empty");
 }
 
 }  // namespace
