@@ -146,7 +146,7 @@ void EqmOnCfmItem::changeContent() {
     }
     auto main = row(next);
     std::optional<AttrLabel::Value> mainExtra;
-    if (times > 1) mainExtra = "+" + number(b * times);
+    if (times > 1) mainExtra = number(b * times);  // the row puts the "+" before it
     main->setData(attrName, number(b), mainExtra, arrow);
     main->setEachLabelColor(2, IH::colors::white);
     main->setEachLabelColor(3, IH::colors::green);
@@ -160,7 +160,7 @@ void EqmOnCfmItem::changeContent() {
         const auto bonus = items.getEqmPoweredAttr(m.base_id, s.powered_lev);
         const double e = bonus.contains(attr_flag) ? bonus.at(attr_flag) : 0;
         std::optional<AttrLabel::Value> extra;
-        if (times > 1) extra = "+" + number(e * times);
+        if (times > 1) extra = number(e * times);
         poweredAttr->setData(attrName, number(e), extra);
         attr_listview->pushBackItem(poweredAttr);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,11 +17,15 @@
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/AttrHelper.h"
+#include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
 #include "protocol/role.pb.h"
+#include "screens/bag/AttrLabel.h"
 #include "screens/hero/EquipListView.h"
+#include "screens/hero/EquipOnConfirmView.h"
 #include "support/Player.h"
 
 namespace {
@@ -156,6 +161,45 @@ TEST_F(GearCandidates, APieceAboveTheTeamLevelIsRefusedAndAnotherOpensTheConfirm
     ASSERT_TRUE(player->tap(list->rows().front()->find("bg_button")));
     EXPECT_TRUE(player->waitFor("eqm_info_middle"));  // the slot is empty: the candidate's own details
     EXPECT_TRUE(WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmOnConfirmView.name));
+}
+
+TEST(GearCard, TheCandidateShowsTheSlotsUpgradesAndBeatsTheWornPieceWithAnArrow) {
+    test::Player player;
+    auto& items = model::ItemManager::getInstance();
+    // The worn sword (main atk 21) at enhance 2 and enchant 4, a ratio of 0.2; the candidate blade, main atk 255.
+    auto worn = std::make_shared<model::Item>();
+    worn->setItemInfo(3001, 10000, 1);
+    worn->setPoweredLev(2);
+    worn->setEnchantLev(4);
+    auto blade = std::make_shared<model::Item>();
+    blade->setItemInfo(3002, kBlade, 1);
+    ASSERT_DOUBLE_EQ(items.getEnchantRation(4), 0.2);
+
+    const auto texts = [](const screens::EqmOnCfmItem& card) {
+        std::vector<std::string> out;
+        for (const auto& row : card.rows()) {
+            std::string line = row->flag_name_label->text();
+            if (row->value_label->isVisible()) line += row->value_label->text();
+            if (row->ext_label->isVisible()) line += row->ext_label->text();
+            out.push_back(line);
+        }
+        return out;
+    };
+    auto card = screens::EqmOnCfmItem::create();
+    card->setItemData(blade, worn);
+    const auto enhance = items.getEqmPoweredAttr(kBlade, 2).at(model::AttrHelper::atk);
+    const auto whole = [](double v) { return std::to_string(static_cast<long long>(std::ceil(v))); };
+    EXPECT_EQ(texts(*card),
+              (std::vector<std::string>{"Level:  40", "Type:  Weapon", "ATK:255+306", "Enhance:  2",
+                                        "ATK:" + whole(enhance) + "+" + whole(enhance * 1.2), "Enchant:  Lv.4"}));
+    ASSERT_TRUE(card->rows()[2]->arrow_img);
+    EXPECT_TRUE(card->rows()[2]->arrow_img->isVisible());  // up: 255 beats 21
+
+    // The worn piece's own card: 21, and 21 x 1.2 = 25.2, up to 26; no arrow.
+    auto own = screens::EqmOnCfmItem::create();
+    own->setItemData(worn);
+    EXPECT_EQ(texts(*own)[2], "ATK:21+26");
+    EXPECT_FALSE(own->rows()[2]->arrow_img && own->rows()[2]->arrow_img->isVisible());
 }
 
 }  // namespace
