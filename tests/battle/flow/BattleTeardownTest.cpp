@@ -1,12 +1,14 @@
 // A battle torn down in the middle of each of its waits (the story before it, the scroll to the next wave, a wave
 // end waiting on a fall, a death's callback, the hit count of a multi-hit attack, a volley, a reaction that the
-// attacker waits on, a swing, the settled result): every timer and listener of it is gone, and what the screen
-// still holds of it (a movement's end, a projectile's landing) reaches nothing, not even the next battle.
+// attacker waits on, a swing, the settled result), and seeded battles fought and replayed that are quit at random
+// moments: every timer and listener of a battle is gone with it, and what the screen still holds of it (a
+// movement's end, a projectile's landing) reaches nothing, not even the next battle.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,14 +84,16 @@ public:
 
     // Every callback kept, reported again.
     void reportLate() {
-        auto late = std::move(held);
-        held.clear();
-        for (auto& done : late)
+        const auto late = held;
+        for (const auto& done : late)
             if (done) done();
     }
+    // Requests that take time, so far.
+    int requests = 0;
 
 private:
     battle::Done hold(battle::Done done) {
+        ++requests;
         if (done) held.push_back(done);
         return done;
     }
@@ -107,6 +111,10 @@ std::size_t storyListeners() {
 }
 
 class BattleTeardown : public FlowFixture {};
+
+// Of the battles quit at random moments, those quit without a screen; the rest are quit on the battle scene (the
+// journeys).
+constexpr int kHeadlessQuits = 170;
 
 TEST_F(BattleTeardown, EveryWaitOfABattleEndsWithItAndReachesNothingAfterwards) {
     const Moment moments[] = {
@@ -157,6 +165,11 @@ TEST_F(BattleTeardown, EveryWaitOfABattleEndsWithItAndReachesNothingAfterwards) 
             if (!moment.reached(*fight, *view)) continue;
             reached = true;
             fight->terminate();
+            // The screen reports what it holds while the torn-down battle is still there: it starts nothing.
+            const int asked = view->requests;
+            view->reportLate();
+            framework::Notifier::getInstance().dispatchCmd(GuideEvent::PerStoryComplete);
+            EXPECT_EQ(view->requests, asked) << moment.what;
             EXPECT_EQ(fight->clock().timerCount(), 0u) << moment.what;
             EXPECT_EQ(fight->listenerCount(), 0u) << moment.what;
             EXPECT_EQ(storyListeners(), 0u) << moment.what;
@@ -177,6 +190,93 @@ TEST_F(BattleTeardown, EveryWaitOfABattleEndsWithItAndReachesNothingAfterwards) 
         }
         EXPECT_TRUE(reached) << "no battle reached " << moment.what;
     }
+}
+
+// Battles of random teams, fought (some on the board's turns) and replayed, each quit at a seeded random moment:
+// while the board waits for its chain, in mid-swing, during a death, at the settled result or at any time. Each
+// leaves nothing behind, and the battle that comes after it ends as it would have.
+TEST_F(BattleTeardown, SeededBattlesQuitAtRandomMomentsLeaveTheRunAsItWas) {
+    enum Kind { kChain, kSwing, kDeath, kResult, kAnyTime, kKinds };
+    const Team next = randomTeam(77);
+    battle::BattleOutcome expected;
+    {
+        battle::Battle fight(setupOf(next, 77, expected));
+        fight.begin();
+        ASSERT_TRUE(fight.runToEnd());
+    }
+    base::Random moments(2027);
+    int quits[kKinds] = {};
+    for (int i = 0; i < kHeadlessQuits; ++i) {
+        const auto seed = static_cast<std::uint64_t>(i) + 9000;
+        const Team team = randomTeam(seed);
+        const bool replayed = i % 3 == 2;
+        const auto kind = static_cast<Kind>(moments.between(replayed ? kSwing : kChain, kKinds - 1));
+        const double anyTime = static_cast<double>(moments.between(0, 90000));
+        battle::BattleOutcome outcome;
+        std::optional<model::BattlePlayReportData> reader;
+        battle::BattleSetup setup;
+        if (replayed) {
+            battle::BattleOutcome fought;
+            {
+                battle::Battle first(setupOf(team, seed, fought));
+                first.begin();
+                ASSERT_TRUE(first.runToEnd());
+            }
+            const auto data = model::BattlePlayReportData::readRecord(fought.record);
+            ASSERT_TRUE(data);
+            reader.emplace();
+            reader->setSeedData(*data);
+            setup = replayOf(team, *reader, outcome);
+        } else {
+            setup = setupOf(team, seed, outcome);
+            // The board's turn: the chain comes a random while after the turn begins, unless the quit comes first.
+            if (kind == kChain) setup.beginPlay = [] {};
+        }
+        auto fight = std::make_unique<battle::Battle>(std::move(setup));
+        auto view = std::make_unique<HoldingView>(fight->clock());
+        fight->setView(*view);
+        fight->begin();
+        const auto reached = [&] {
+            switch (kind) {
+                case kChain:
+                    return fight->awaitingChain();
+                case kSwing:
+                    return view->swings > 0;
+                case kDeath:
+                    return !fight->roundData().getDeadProcessList().empty();
+                case kResult:
+                    return fight->settled();
+                default:
+                    return fight->clock().now() >= anyTime;
+            }
+        };
+        while (!reached() && !fight->settled() && fight->clock().now() < 600000 && fight->clock().runNext()) {
+        }
+        quits[reached() ? kind : kResult] += 1;
+        fight->terminate();
+        const int asked = view->requests;
+        view->reportLate();
+        EXPECT_EQ(view->requests, asked) << "battle " << i;
+        EXPECT_EQ(fight->clock().timerCount(), 0u) << "battle " << i;
+        EXPECT_EQ(fight->listenerCount(), 0u) << "battle " << i;
+        EXPECT_TRUE(battle::EntityManager::getInstance().getEntityDict().empty()) << "battle " << i;
+        fight.reset();
+        // Every tenth time the run goes on with the same battle, into which the quit battle's screen reports late.
+        if (i % 10 != 0) {
+            view->reportLate();
+            continue;
+        }
+        battle::BattleOutcome outcomeNext;
+        battle::Battle after(setupOf(next, 77, outcomeNext));
+        after.begin();
+        after.clock().advance(static_cast<double>(moments.between(0, 5000)));
+        view->reportLate();
+        ASSERT_TRUE(after.runToEnd()) << "after battle " << i;
+        EXPECT_EQ(outcomeNext.hpLeft, expected.hpLeft) << "after battle " << i;
+        EXPECT_EQ(outcomeNext.record, expected.record) << "after battle " << i;
+    }
+    for (int k = 0; k < kKinds; ++k)
+        EXPECT_GT(quits[k], 0) << "no battle was quit at moment " << k;
 }
 
 }  // namespace
