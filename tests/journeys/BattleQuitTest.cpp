@@ -1,20 +1,34 @@
 // Leaving a battle at any moment, against the stand-in server: the run ends with a battle on the screen, at its
 // entrance, in mid-swing, during a death, at its result and in its closing windows, and lets go of the battle's
-// scene, its fighters and their figures.
+// scene, its fighters and their figures; battles fought and replayed are left at random moments by the player's
+// taps, and the run goes on or ends.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/BattleSceneRunner.h"
+#include "base/Random.h"
+#include "battle/board/BoardStone.h"
+#include "battle/board/StoneVO.h"
 #include "battle/flow/Battle.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/result/BattleSettlementCardView.h"
+#include "screens/battle/result/BattleSettlementNormalView.h"
+#include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -50,7 +64,7 @@ bool dying() {
 
 bool closingWindow() {
     auto& windows = screens::BattleWindowManager::getInstance();
-    return windows.isShown(WT::SETTLEMENT_VIEW) || windows.isShown(WT::FAIL_VIEW);
+    return windows.isShown(WT::SETTLEMENT_VIEW) || windows.isShown(WT::FAIL_VIEW) || windows.isShown(WT::PLAYBACK_VIEW);
 }
 
 // What the battle's scene holds, watched without keeping it.
@@ -81,6 +95,76 @@ struct Moment {
     std::function<bool()> reached;
 };
 
+// A stage's battle on the battle scene, played and left through the player's fingers.
+struct Stage {
+    test::Player& player;
+    model::BattleManager& battles = model::BattleManager::getInstance();
+    screens::BattleWindowManager& windows = screens::BattleWindowManager::getInstance();
+
+    bool begin(bool replay, const std::string& recordKey, int id) {
+        player.advance(0.2);  // the sender lets one command through a tenth of a second after the last
+        if (replay) {
+            battles.reqHandleRecord(2, recordKey);
+        } else {
+            battles.reqBattleStart(id, 1);
+        }
+        return player.waitFor([&] { return battles.isBattle() && runner().battle() != nullptr; }, "the battle", 10);
+    }
+    [[nodiscard]] bool myTurn() const {
+        return runner().battle() && runner().board() && runner().battle()->awaitingChain() &&
+               runner().board()->board().enableSelect();
+    }
+    // A finger on the first stones of a chain, held there; its touch.
+    std::optional<int> fingerOnAChain() {
+        const auto& board = runner().board()->board();
+        for (const battle::board::BoardStone* stone : board.stones()) {
+            std::vector<engine::Vec2> points{
+                runner().board()->cellWorldPoint(stone->data()->row(), stone->data()->col())};
+            for (const battle::board::BoardStone* near : stone->getAdjacencySameList()) {
+                if (!stone->isSameType(*near)) continue;
+                points.push_back(runner().board()->cellWorldPoint(near->data()->row(), near->data()->col()));
+                return player.dragThrough(points, 0.1, false);
+            }
+        }
+        return std::nullopt;
+    }
+    // Out through the closing window on the screen: the victory's way out (after a free card where cards are
+    // dealt), the defeat's, or the end of the replay's.
+    bool leaveByWindow() {
+        if (windows.isShown(WT::PLAYBACK_VIEW)) return player.tap("button_quit");
+        if (windows.isShown(WT::FAIL_VIEW)) return player.tap("button_ok");
+        auto victory = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
+        if (!victory) return false;
+        if (!player.waitFor(
+                [&] {
+                    return victory->normalView()->confirmButton()->isEnabled() ||
+                           (victory->cardView() && victory->cardView()->isOpen());
+                },
+                "the details' end", 10))
+            return false;
+        if (victory->cardView() && victory->cardView()->isOpen()) {
+            const auto cards = victory->cardView();
+            if (!player.waitFor([&] { return cards->freeCards()[0]->isCardEnabled(); }, "the deal")) return false;
+            if (!player.tap(cards->freeCards()[1])) return false;
+            if (!player.waitFor([&] { return cards->confirmButton()->isEnabled(); }, "the free row")) return false;
+            return player.tap(cards->confirmButton());
+        }
+        return player.tap(victory->normalView()->confirmButton());
+    }
+    // Out of a battle in progress: the pause window's way out, or the replay's exit and its question.
+    bool leaveByPause() {
+        if (battles.getIsOB()) {
+            if (!player.tap("battle_exit_btn")) return false;
+            if (!player.waitFor("Do you want to exit?", 2)) return false;
+            player.advance(0.3);  // the box's opening pop
+            return player.tap("btn_ok");
+        }
+        if (!player.tap("battle_pause_btn")) return false;
+        if (!player.waitFor("button_quit", 2)) return false;
+        return player.tap("button_quit");
+    }
+};
+
 }  // namespace
 
 // The game is closed with a battle on the screen, at each moment of it: nothing of the battle's scene is kept.
@@ -109,4 +193,104 @@ TEST(BattleQuit, ARunEndingInMidBattleLetsGoOfTheBattlesScene) {
         }
         EXPECT_EQ(watch.kept(), 0) << "kept after the run ended at " << moment.what;
     }
+}
+
+// Battles on the battle scene, fought and replayed, each left at a seeded random moment: with a finger on a chain,
+// in mid-swing, during a death, at the result, in the closing window or at any time. The player leaves by the
+// pause window, the replay's exit, or the closing window's way out, and the next battle begins; the last battle of
+// each run is left by closing the game. Nothing of a battle's scene is kept once it is left.
+TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
+    enum Kind { kChain, kSwing, kDeath, kResult, kWindow, kAnyTime, kKinds };
+    constexpr int kRuns = 5;
+    constexpr int kBattlesARun = 6;
+    base::Random chance(31);
+    int left[kKinds] = {};
+    int replays = 0;
+    int fingers = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        SceneWatch closed;
+        {
+            test::Player player({.role = "champion", .seed = static_cast<std::uint64_t>(run) + 1});
+            ASSERT_TRUE(test::signIn(player));
+            ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
+            Stage stage{player};
+            auto& battles = stage.battles;
+            std::string recordKey;
+            for (int b = 0; b < kBattlesARun; ++b) {
+                const bool replay = !recordKey.empty() && chance.between(0, 1) == 0;
+                // The first battle of a run is fought to its closing window, for a record to replay.
+                const auto kind =
+                    b == 0 ? kWindow : static_cast<Kind>(chance.between(replay ? kSwing : kChain, kKinds - 1));
+                const double anyTime = static_cast<double>(chance.between(0, 60));
+                ASSERT_TRUE(stage.begin(replay, recordKey, b % 2 == 0 ? 1001 : 2001)) << "battle " << b;
+                replays += replay ? 1 : 0;
+                // The turns wait for chains on the board: auto play drags them, unless a finger is to be on one.
+                if (!replay && kind != kChain) {
+                    ASSERT_TRUE(player.tap("battle_auto_btn"));
+                }
+                const double start = player.clock().steadySeconds();
+                const auto reached = [&] {
+                    switch (kind) {
+                        case kChain:
+                            return stage.myTurn();
+                        case kSwing:
+                            return anyPlays("attack");
+                        case kDeath:
+                            return dying();
+                        case kResult:
+                            return runner().outcome().has_value();
+                        case kWindow:
+                            return closingWindow();
+                        default:
+                            return player.clock().steadySeconds() - start >= anyTime;
+                    }
+                };
+                const bool got = player.waitFor([&] { return reached() || closingWindow(); }, "the moment", 240);
+                ASSERT_TRUE(got) << "battle " << b;
+                const Kind at = reached() ? kind : kWindow;
+                ++left[at];
+                std::optional<int> finger;
+                if (at == kChain) finger = stage.fingerOnAChain();
+                fingers += finger ? 1 : 0;
+                const bool won = runner().outcome() && runner().outcome()->result == model::BattleResultType::VICTORY;
+                SceneWatch watch;
+                watch.take();
+                if (b == kBattlesARun - 1) {
+                    closed = watch;
+                    break;  // the game is closed with the battle on the screen
+                }
+                if (closingWindow()) {
+                    ASSERT_TRUE(stage.leaveByWindow()) << "battle " << b;
+                } else if (runner().outcome()) {
+                    // The interface is gone once the battle is settled: the way out is the closing window's.
+                    ASSERT_TRUE(player.waitFor(closingWindow, "the closing window", 10)) << "battle " << b;
+                    ASSERT_TRUE(stage.leaveByWindow()) << "battle " << b;
+                } else {
+                    ASSERT_TRUE(stage.leaveByPause()) << "battle " << b;
+                }
+                ASSERT_TRUE(
+                    player.waitFor([&] { return !battles.isBattle() && runner().layer() == nullptr; }, "the town", 5))
+                    << "battle " << b;
+                if (finger) player.lift(*finger, {480, 320});
+                player.advance(0.5);
+                EXPECT_EQ(watch.kept(), 0) << "kept after battle " << b << " was left";
+                // A won stage's record goes up, to be replayed later in the run.
+                if (!replay && won && recordKey.empty() && !battles.getRecordKey().empty()) {
+                    recordKey = battles.getRecordKey();
+                    player.advance(0.2);
+                    battles.reqHandleRecord(1, recordKey);
+                    player.advance(0.5);
+                }
+            }
+        }
+        EXPECT_EQ(closed.kept(), 0) << "kept after run " << run << " ended";
+    }
+    for (int k = 0; k < kKinds; ++k)
+        EXPECT_GT(left[k], 0) << "no battle was left at moment " << k;
+    EXPECT_GT(replays, 0);
+    EXPECT_GT(fingers, 0);
+    std::cout << "left with a finger on a chain: " << left[kChain] << " (" << fingers << " fingers down)"
+              << ", in mid-swing: " << left[kSwing] << ", during a death: " << left[kDeath]
+              << ", at the result: " << left[kResult] << ", in the closing window: " << left[kWindow]
+              << ", at any time: " << left[kAnyTime] << "; replays: " << replays << "\n";
 }
