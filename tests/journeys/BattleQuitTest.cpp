@@ -100,6 +100,7 @@ struct Stage {
     test::Player& player;
     model::BattleManager& battles = model::BattleManager::getInstance();
     screens::BattleWindowManager& windows = screens::BattleWindowManager::getInstance();
+    bool shotPause = false;
 
     bool begin(bool replay, const std::string& recordKey, int id) {
         player.advance(0.2);  // the sender lets one command through a tenth of a second after the last
@@ -161,6 +162,10 @@ struct Stage {
         }
         if (!player.tap("battle_pause_btn")) return false;
         if (!player.waitFor("button_quit", 2)) return false;
+        if (!shotPause) {
+            player.advance(0.3);
+            shotPause = player.screenshot("battle_quit_pause");
+        }
         return player.tap("button_quit");
     }
 };
