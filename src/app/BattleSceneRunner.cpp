@@ -30,6 +30,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/CombatDataStorage.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
@@ -252,7 +253,12 @@ void BattleSceneRunner::beginBattle() {
     _battle->setDisplay(*_view);
     _view->driveClock(_battle->clock());
     engine::Director::getInstance().replaceScene(_scene);
+    // The guide's battle tutorials and stories not yet played count their conditions afresh in this battle.
+    auto& guide = model::GuideDataProxy::getInstance();
+    guide.cleanDungeonTutorialCond();
+    guide.cleanDungeonStoryCond();
     _battle->begin();
+    framework::AudioEngine::getInstance().playRandomBattleMuisc(true);
 }
 
 void BattleSceneRunner::onSettled(const battle::BattleOutcome& outcome) {

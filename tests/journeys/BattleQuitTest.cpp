@@ -19,6 +19,7 @@
 #include "battle/flow/Battle.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/armature/Armature.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/MsgBoxParams.h"
@@ -228,6 +229,10 @@ TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
                     b == 0 ? kWindow : static_cast<Kind>(chance.between(replay ? kSwing : kChain, kKinds - 1));
                 const double anyTime = static_cast<double>(chance.between(0, 60));
                 ASSERT_TRUE(stage.begin(replay, recordKey, b % 2 == 0 ? 1001 : 2001)) << "battle " << b;
+                // One of the battle tunes plays, looping, from the start.
+                const std::string tune = engine::AudioPlayer::getInstance().currentMusic();
+                EXPECT_NE(tune.find("sound/battle"), std::string::npos) << tune;
+                EXPECT_TRUE(engine::AudioPlayer::getInstance().currentMusicLoops());
                 replays += replay ? 1 : 0;
                 // The turns wait for chains on the board: auto play drags them, unless a finger is to be on one.
                 if (!replay && kind != kChain) {
