@@ -201,8 +201,8 @@ TEST(BattleQuit, ARunEndingInMidBattleLetsGoOfTheBattlesScene) {
     }
 }
 
-// Battles on the battle scene, fought and replayed, each left at a seeded random moment: with a finger on a chain,
-// in mid-swing, during a death, at the result, in the closing window or at any time. The player leaves by the
+// Battles on the battle scene, fought and replayed, each left at a seeded moment: with a finger on a chain, in
+// mid-swing, during a death, at the result, in the closing window or at a random time. The player leaves by the
 // pause window, the replay's exit, or the closing window's way out, and the next battle begins; the last battle of
 // each run is left by closing the game. Nothing of a battle's scene is kept once it is left.
 TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
@@ -213,6 +213,7 @@ TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
     int left[kKinds] = {};
     int replays = 0;
     int fingers = 0;
+    int turn = 0;
     for (int run = 0; run < kRuns; ++run) {
         SceneWatch closed;
         {
@@ -223,11 +224,11 @@ TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
             auto& battles = stage.battles;
             std::string recordKey;
             for (int b = 0; b < kBattlesARun; ++b) {
-                const bool replay = !recordKey.empty() && chance.between(0, 1) == 0;
-                // The first battle of a run is fought to its closing window, for a record to replay.
-                const auto kind =
-                    b == 0 ? kWindow : static_cast<Kind>(chance.between(replay ? kSwing : kChain, kKinds - 1));
-                const double anyTime = static_cast<double>(chance.between(0, 60));
+                // The first battle of a run is fought to its closing window, for a record to replay; the others
+                // take the moments in turn, and a finger is put on a chain only in a fought battle.
+                const auto kind = b == 0 ? kWindow : static_cast<Kind>(turn++ % kKinds);
+                const bool replay = !recordKey.empty() && kind != kChain && chance.between(0, 1) == 0;
+                const double anyTime = static_cast<double>(chance.between(0, 20));
                 ASSERT_TRUE(stage.begin(replay, recordKey, b % 2 == 0 ? 1001 : 2001)) << "battle " << b;
                 // One of the battle tunes plays, looping, from the start.
                 const std::string tune = engine::AudioPlayer::getInstance().currentMusic();

@@ -192,7 +192,7 @@ TEST_F(BattleTeardown, EveryWaitOfABattleEndsWithItAndReachesNothingAfterwards) 
     }
 }
 
-// Battles of random teams, fought (some on the board's turns) and replayed, each quit at a seeded random moment:
+// Battles of random teams, fought (some on the board's turns) and replayed, each quit at a seeded moment:
 // while the board waits for its chain, in mid-swing, during a death, at the settled result or at any time. Each
 // leaves nothing behind, and the battle that comes after it ends as it would have.
 TEST_F(BattleTeardown, SeededBattlesQuitAtRandomMomentsLeaveTheRunAsItWas) {
@@ -209,8 +209,9 @@ TEST_F(BattleTeardown, SeededBattlesQuitAtRandomMomentsLeaveTheRunAsItWas) {
     for (int i = 0; i < kHeadlessQuits; ++i) {
         const auto seed = static_cast<std::uint64_t>(i) + 9000;
         const Team team = randomTeam(seed);
-        const bool replayed = i % 3 == 2;
-        const auto kind = static_cast<Kind>(moments.between(replayed ? kSwing : kChain, kKinds - 1));
+        // The moments in turn; the board's turn only in a fought battle.
+        const auto kind = static_cast<Kind>(i % kKinds);
+        const bool replayed = kind != kChain && moments.between(0, 2) == 0;
         const double anyTime = static_cast<double>(moments.between(0, 90000));
         battle::BattleOutcome outcome;
         std::optional<model::BattlePlayReportData> reader;
