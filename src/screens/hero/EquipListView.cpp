@@ -33,6 +33,9 @@ namespace IH = model::ItemHelper;
 
 constexpr const char* kEffectFile = "ui/hero/effect/tuijianzhuangbei/tuijianzhuangbei.ExportJson";
 constexpr engine::Color3 kWearer{254, 74, 56};
+// The recommended glow spreads over the whole row.
+constexpr float kGlowScaleX = 5.2F;
+constexpr float kGlowScaleY = 1.8F;
 
 // Guided steps of the gear list: the list filled for the first and the second gear group, and the choice of
 // the piece that each leads to.
@@ -124,9 +127,10 @@ void EquipListOneItem::setGreenBgVisible(bool visible) {
         if (!recom_effect) {
             recom_effect = framework::AnimateManager::getInstance().getArmature(kEffectFile, "tuijianzhuangbei");
             recom_effect->setPosition(contentSize().width / 2, contentSize().height / 2);
-            recom_effect->setScale(2.4F, 0.8F);
+            recom_effect->setScale(kGlowScaleX, kGlowScaleY);
         }
-        if (!recom_effect->parent()) addChild(recom_effect, -1);
+        // Over the row: its own background is opaque, and the glow is added light.
+        if (!recom_effect->parent()) addChild(recom_effect, 1);
         recom_effect->getAnimation().playWithIndex(0);
     } else if (recom_effect) {
         recom_effect->getAnimation().stop();
