@@ -332,7 +332,9 @@ TEST_F(BattleScene, HitPointBarTrailsTheLossAndDrainsTheShieldFirst) {
     bar->initHp(100, 100);
     bar->updateHp(25);
     EXPECT_EQ(bar->skinName(), "bui_hp_red.png");
-    EXPECT_FLOAT_EQ(bar->hpBar()->percent(), 25);
+    EXPECT_FLOAT_EQ(bar->hpBarPercent(), 25);
+    EXPECT_NEAR(bar->hpBar()->contentSize().width, 0.25 * screens::BattleRoleAvatarHPNode::barWidth(), 0.01)
+        << "the bar shows the left quarter of its picture";
     steps(0.4);
     EXPECT_TRUE(bar->trailBar()->isVisible());
     EXPECT_FLOAT_EQ(bar->trailBar()->scaleX(), 1) << "the lost part stays for half a second";
@@ -343,7 +345,7 @@ TEST_F(BattleScene, HitPointBarTrailsTheLossAndDrainsTheShieldFirst) {
     bar->updateHp(30);
     EXPECT_EQ(bar->skinName(), "bui_hp_green.png") << "exactly 30 per cent is green";
     bar->updateHp(-5);
-    EXPECT_FLOAT_EQ(bar->hpBar()->percent(), 0);
+    EXPECT_FLOAT_EQ(bar->hpBarPercent(), 0);
 
     auto head = screens::BattleRoleAvatarHPNode::create();
     scene->addChild(head);

@@ -60,6 +60,7 @@ void BattleFighterNode::init() {
 
 void BattleFighterNode::setDefaultBodyHeight(double height) {
     _defaultBodyHeight = height;
+    _defualtBodySize = {0, static_cast<float>(height)};
 }
 
 void BattleFighterNode::setBodyModel(const std::shared_ptr<engine::Armature>& armature, const std::string& shadow) {
@@ -76,7 +77,7 @@ void BattleFighterNode::setBodyModel(const std::shared_ptr<engine::Armature>& ar
     _bodyContainer->addChild(armature);
     const engine::Rect parts = armature->partsBounds();
     _bodySize = {parts.size.width, parts.maxY()};
-    if (_defaultBodyHeight == 0) _defaultBodyHeight = _bodySize.height;
+    if (_defaultBodyHeight == 0) setDefaultBodyHeight(_bodySize.height);
     _hpContainer->setPosition(0, static_cast<float>(_defaultBodyHeight) * armature->scaleY());
     if (_isDeformation) armature->setVisible(false);
 }

@@ -62,7 +62,7 @@ public:
     void setDirection(int direction);
     [[nodiscard]] int getDirection() const { return _direction; }
     [[nodiscard]] engine::Size getBodySize() const { return _bodySize; }
-    [[nodiscard]] engine::Size getDefaultBodySize() const { return {0, static_cast<float>(_defaultBodyHeight)}; }
+    [[nodiscard]] engine::Size getDefaultBodySize() const { return _defualtBodySize; }
     [[nodiscard]] float getBodyScaleX() const;
 
     [[nodiscard]] const std::shared_ptr<engine::Node>& getMainContainer() const { return _mainContainer; }
@@ -92,6 +92,7 @@ private:
     std::shared_ptr<engine::Armature> _bodyArmature;
     engine::Size _bodySize;
     double _defaultBodyHeight = 0;
+    engine::Size _defualtBodySize;  // (0, the default body height)
     bool _isDeformation = false;
     std::shared_ptr<engine::Armature> _animalArmature;
     std::shared_ptr<engine::Sprite> _shadowSprite;

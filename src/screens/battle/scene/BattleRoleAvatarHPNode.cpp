@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/LoadingBar.h"
 
 namespace screens {
 
@@ -42,7 +41,7 @@ void BattleRoleAvatarHPNode::init() {
     _trailBar->setAnchorPoint(kLeftMiddle);
     _trailBar->setVisible(false);
     _normalContainer->addChild(_trailBar);
-    _hpBar = engine::ui::LoadingBar::create();
+    _hpBar = engine::Sprite::create();
     _hpBar->setAnchorPoint(kLeftMiddle);
     _normalContainer->addChild(_hpBar);
     _shieldContainer = engine::Node::create();
@@ -65,11 +64,28 @@ void BattleRoleAvatarHPNode::applySkin() {
     _hpPercent = shown;
     // Exactly 30 per cent is still green.
     const std::string skin = shown < kLowHpRatio ? kRed : kGreen;
-    if (skin != _skinName) {
-        _skinName = skin;
-        _hpBar->loadTexture(skin);
+    if (skin != _skinName) _skinName = skin;
+    showBarPart(static_cast<float>(shown * 100));
+}
+
+void BattleRoleAvatarHPNode::showBarPart(float percent) {
+    _hpBarPercent = std::clamp(percent, 0.0F, 100.0F);
+    const auto skin = engine::Director::getInstance().spriteFrames().find(_skinName);
+    if (!skin) {
+        _hpBar->setFrame(_skinName);  // reports the missing picture
+        return;
     }
-    _hpBar->setPercent(static_cast<float>(shown * 100));
+    // The frame's left part: the untrimmed box cut to the share, the trimmed picture and its texture pixels cut
+    // to what is left of it inside that box.
+    auto part = std::make_shared<engine::SpriteFrame>(*skin);
+    const float keep = skin->originalSize.width * _hpBarPercent / 100;
+    part->originalSize.width = keep;
+    const float shown = std::clamp(keep - skin->trimmed.minX(), 0.0F, skin->trimmed.size.width);
+    const float pixelsPerUnit = skin->trimmed.size.width > 0 ? skin->rect.size.width / skin->trimmed.size.width : 0;
+    part->trimmed.size.width = shown;
+    part->rect.size.width = shown * pixelsPerUnit;
+    _hpBar->setFrame(part);
+    _hpBar->setVisible(keep > 0);
 }
 
 void BattleRoleAvatarHPNode::initHp(double hp, double hpMax) {

@@ -15,9 +15,6 @@
 
 namespace engine {
 class Sprite;
-namespace ui {
-class LoadingBar;
-}
 }  // namespace engine
 
 namespace screens {
@@ -43,7 +40,10 @@ public:
     [[nodiscard]] double hp() const { return _hp; }
     [[nodiscard]] double hpPercent() const { return _hpPercent; }
     [[nodiscard]] const std::string& skinName() const { return _skinName; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::LoadingBar>& hpBar() const { return _hpBar; }
+    // The hit-point bar: the left part of its skin, as much as is left. It is cut from the picture rather than
+    // clipped, so that the bars of the whole field draw together with the scene's other pictures.
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& hpBar() const { return _hpBar; }
+    [[nodiscard]] float hpBarPercent() const { return _hpBarPercent; }
     // The full bar's width, known before its first skin is loaded: the frames that hold it are laid out by it.
     [[nodiscard]] static float barWidth();
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& trailBar() const { return _trailBar; }
@@ -54,6 +54,7 @@ public:
 
 private:
     void applySkin();
+    void showBarPart(float percent);
     void runTrail();
     [[nodiscard]] double ratio() const { return _hpMax > 0 ? _hp / _hpMax : 0; }
 
@@ -69,7 +70,8 @@ private:
 
     std::shared_ptr<engine::Node> _normalContainer;
     std::shared_ptr<engine::Sprite> _trailBar;
-    std::shared_ptr<engine::ui::LoadingBar> _hpBar;
+    std::shared_ptr<engine::Sprite> _hpBar;
+    float _hpBarPercent = 100;
     std::shared_ptr<engine::Node> _shieldContainer;
     std::shared_ptr<engine::Sprite> _shieldFrame;
     std::shared_ptr<engine::Sprite> _shieldBar;
