@@ -961,6 +961,19 @@ TEST_F(HeroManagerTest, AnotherPlayersRoleCopiesItsHeroesByBattlePosition) {
     rival.heros[0].charm = 5;
     rival.heros[1].charm = 8;
     EXPECT_EQ(rival.getMaxCharmHero(), kSera);
+    for (auto& hero : rival.heros)
+        if (hero.base_id == kBrann) hero.cur_lev = 31;
+    EXPECT_EQ(rival.getMaxCharmHero(), kBrann);  // the higher level wins whatever the charm
+    // The Sky Altar's order: level, then stars, then base id, each ascending.
+    rival.heros[0].cur_lev = 30;
+    rival.heros[0].cur_stars = 2;
+    rival.heros[1].cur_lev = 30;
+    rival.heros[1].cur_stars = 2;
+    rival.sortHeros();
+    EXPECT_EQ(rival.heros[0].base_id, kBrann);
+    rival.heros[0].cur_stars = 3;
+    rival.sortHeros();
+    EXPECT_EQ(rival.heros[0].base_id, kSera);
     rival.setTeamSkills({});
     EXPECT_EQ(rival.agility, 0);
     EXPECT_FALSE(HeroManager::getInstance().getHeroInfoByBaseId(kSera)->isOwned());  // the catalogue is untouched
