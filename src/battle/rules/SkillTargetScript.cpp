@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "battle/rules/EntityManager.h"
+#include "framework/MathUtil.h"
 #include "model/battle/BattleEnums.h"
 
 namespace battle {
@@ -200,14 +201,6 @@ Ids stillIn(const Ids& side) {
     return kept;
 }
 
-// The same draws as the battle's other shuffles: each place in turn swaps with one drawn from the whole list.
-void shuffle(Ids& ids, base::Random& random) {
-    const auto n = static_cast<std::int64_t>(ids.size());
-    for (std::int64_t i = 0; i < n; ++i) {
-        std::swap(ids[static_cast<std::size_t>(i)], ids[static_cast<std::size_t>(random.between(1, n) - 1)]);
-    }
-}
-
 }  // namespace
 
 Answer getSkillTargetGroup(TargetRequest& request, base::Random& random) {
@@ -225,7 +218,7 @@ Answer getSkillTargetGroup(TargetRequest& request, base::Random& random) {
     Ids kept = std::move(*found);
     const auto count = static_cast<std::size_t>(std::max(request.targetNum, 0));
     if (kept.size() > count) {
-        shuffle(kept, random);
+        framework::MathUtil::shuffleList(kept, random);
         kept.resize(count);
     }
     Ids ordered;
