@@ -69,7 +69,6 @@ void BM_BattleScene(benchmark::State& state) {
             {
                 battle::Battle fight(bench_battle::sixAgainstSix(pools, seed++, outcome, models));
                 screens::BattleSceneView view(*layer, fight.viewRandom());
-                view.setRoundData(&fight.roundData());
                 fight.setView(view);
                 fight.setDisplay(view);
                 view.driveClock(fight.clock());

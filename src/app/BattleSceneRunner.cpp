@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/BattleSceneManager.h"
 #include "battle/flow/BattleStatisticManager.h"
@@ -98,6 +99,7 @@ void wireBattle() {
     (void)battle::PassiveSkillManager::getInstance();
     (void)battle::BattleReportManager::getInstance();
     (void)battle::BattleStatisticManager::getInstance();
+    (void)battle::BattleController::getInstance();
     (void)screens::BattleWindowManager::getInstance();
     (void)framework::TimerManager::getInstance();
     (void)framework::Notifier::getInstance();
@@ -123,7 +125,6 @@ void BattleSceneRunner::wire() {
     model::BattleManager::getInstance().setRunner(this);
     auto& notifier = framework::Notifier::getInstance();
     notifier.regist(CmdName::BATTLE_RSP_RESULT, {this, &BattleSceneRunner::onResult});
-    notifier.regist(CmdName::BATTLE_OPEN_STATISTIC_VIEW, {this, &BattleSceneRunner::showStatisticView});
     // The manager's switches, shown by the scene's controls; auto play reaches the board, and the pause holds the
     // battle at the end of the current round.
     notifier.regist(CmdName::BATTLE_UPDATE_AUTO_PLAY, framework::Notifier::Stays<void>(*this, "auto", [this] {
@@ -248,7 +249,6 @@ void BattleSceneRunner::beginBattle() {
         _board->board().setAutoPlay(battles.getAutoPlay());
     }
     _view = std::make_unique<screens::BattleSceneView>(*_layer, _battle->viewRandom());
-    _view->setRoundData(&_battle->roundData());
     _battle->setView(*_view);
     _battle->setDisplay(*_view);
     _view->driveClock(_battle->clock());
@@ -257,6 +257,7 @@ void BattleSceneRunner::beginBattle() {
     auto& guide = model::GuideDataProxy::getInstance();
     guide.cleanDungeonTutorialCond();
     guide.cleanDungeonStoryCond();
+    battle::BattleController::getInstance().beginBattle();
     _battle->begin();
     framework::AudioEngine::getInstance().playRandomBattleMuisc(true);
 }
@@ -291,8 +292,11 @@ void BattleSceneRunner::onResult() {
 void BattleSceneRunner::showResultWindow() {
     const auto& result = model::BattleManager::getInstance().getBattleResultData();
     if (!_battle || !result) return;
-    const bool won = result->resultType == model::BattleResultType::VICTORY;
-    screens::BattleWindowManager::getInstance().openWindow(won ? WT::SETTLEMENT_VIEW : WT::FAIL_VIEW, *result);
+    if (result->resultType == model::BattleResultType::VICTORY) {
+        _layer->displayWinLayer(*result);
+    } else {
+        _layer->displayFailLayer(*result);
+    }
 }
 
 void BattleSceneRunner::showPlayback() {
@@ -310,16 +314,8 @@ void BattleSceneRunner::showPlayback() {
     screens::BattleWindowManager::getInstance().openWindow(WT::PLAYBACK_VIEW, shown);
 }
 
-void BattleSceneRunner::showStatisticView() {
-    auto& battles = model::BattleManager::getInstance();
-    if (!_battle) return;
-    const auto status = battles.getStartData() ? battles.getStartData()->resDungeonStatus : std::nullopt;
-    screens::BattleWindowManager::getInstance().openWindow(
-        WT::STATISTIC_VIEW, battle::BattleStatisticManager::getInstance().getHurtSummaryData(
-                                battles.getPvType(), battles.getType(), status));
-}
-
 void BattleSceneRunner::endBattle() {
+    battle::BattleController::getInstance().endBattle();
     tearDown();
     engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
 }

@@ -39,7 +39,7 @@ public:
     static constexpr int kResultWindowMs = 800;
 
     ~BattleSceneRunner() override;
-    // Gives the battle manager this runner and listens for the result and the statistics button.
+    // Gives the battle manager this runner and listens for the result.
     void wire();
 
     void beginBattle() override;
@@ -68,7 +68,6 @@ private:
     void onResult();
     void showResultWindow();
     void showPlayback();
-    void showStatisticView();
     void tearDown();
 
     std::shared_ptr<engine::Scene> _scene;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/BattleStatisticManager.h"
@@ -51,7 +52,10 @@ private:
 }  // namespace
 
 Battle::Battle(BattleSetup setup, FlowView* view)
-    : _setup(std::move(setup)), _random(_setup.seed), _viewRandom(_setup.viewSeed) {
+    : _setup(std::move(setup)),
+      _controller(&BattleController::getInstance()),
+      _random(_setup.seed),
+      _viewRandom(_setup.viewSeed) {
     if (view == nullptr) {
         _headless = std::make_unique<HeadlessView>(_clock);
         view = _headless.get();
@@ -92,6 +96,9 @@ void Battle::begin() {
     manager.setRoundIndex(1);
     entities().reset();
     entities().setContext(_context);
+    _controller->setBattleSche(this);
+    _controller->setBattleScene(_view);
+    _controller->setRoundManager(_driver.get());
     BattleStatisticManager::getInstance().clearData();
     auto& record = BattleReportManager::getInstance();
     if (!isReplay()) {
@@ -119,7 +126,7 @@ void Battle::nextWave() {
     if (!isReplay()) BattleReportManager::getInstance().setCurrentWave(next);
     _schedule->createEnemyTeam(isReplay() && _setup.replayWave ? _setup.replayWave(next) : wave.enemies);
     // A scrolling scene shows the wave's background once its glide is over.
-    if (!_setup.scrollScene) _view->setMapIndex(next);
+    if (!_setup.scrollScene) _controller->setMapIndex(next);
     _schedule->beginNextFight();
 }
 
@@ -156,7 +163,7 @@ void Battle::settle(int result) {
     outcome.battleMs = _clock.now();
     outcome.waves = waveIndex();
     if (_setup.outcome != nullptr) *_setup.outcome = outcome;
-    _view->battleSettled(result);
+    _controller->battleSettled(result);
     if (_setup.onSettled) _setup.onSettled(outcome);
 }
 
@@ -178,6 +185,7 @@ void Battle::terminate() {
     _listeners.clear();
     entities().reset();
     entities().clearContext();
+    if (_controller->getBattleSche() == this) _controller->clearBattle();
     AIManager::getInstance().initBattleData(nullptr);
 }
 
@@ -233,7 +241,7 @@ bool Battle::updateEntityHp(int fighterId, double delta, bool checkDeath, std::f
     if (fighter == nullptr || fighter->getIsDead() || delta == 0 || !std::isfinite(delta)) return false;
     const double before = fighter->getCurrentHp();
     fighter->updateCurrentHp(delta, useShield);
-    if (delta > 0 || fighter->getCurrentHp() != before) _view->displayHurtNum(fighterId, delta, false, false);
+    if (delta > 0 || fighter->getCurrentHp() != before) _controller->displayHurtNum(fighterId, delta);
     if (checkDeath && fighter->getIsDead()) {
         playDeadAction(fighterId, std::move(onDeadDone));
         return true;
@@ -258,7 +266,7 @@ void Battle::playDeadAction(int fighterId, std::function<void(int)> onDone) {
         return;
     }
     _deathStarted.insert(fighterId);
-    _view->playAudio(deathSound(*fighter), 0);
+    _controller->playAudio(deathSound(*fighter));
     std::optional<double> reviveHp;
     if (_setup.replay != nullptr) {
         model::PassiveQuery query;
@@ -285,12 +293,16 @@ void Battle::playDeadAction(int fighterId, std::function<void(int)> onDone) {
     _driver->addDeadProcessEntity(fighterId);
     later(std::move(onDone));
     const bool revive = reviveHp.has_value();
-    _view->playDeadMovement(fighterId, revive, [this, fighterId, revive] {
-        if (!revive) {
-            if (EntityBase* gone = entities().getEntityWithID(fighterId)) gone->clearDisplayNode();
-            _view->removeEntity(fighterId);
+    _view->playDeadMovement(fighterId, [this, fighterId, revive] {
+        if (revive) {
+            // The body stays lying for its revival at the round's end.
+            _driver->removeDeadProcessEntity(fighterId);
+            return;
         }
-        _driver->removeDeadProcessEntity(fighterId);
+        _controller->playEntityFade(fighterId, kDeadFadeDelay, kDeadFade, [this, fighterId] {
+            _driver->removeDeadProcessEntity(fighterId);
+            _controller->removeEntity(fighterId);
+        });
     });
 }
 
@@ -335,7 +347,7 @@ void Battle::transformEntity(int heroBaseId, int modelId) {
     hero->updateTotalHp(doubled);
     hero->setCurrentHp(std::floor(doubled * ratio), false, true);
     hero->setModel(modelId);
-    _view->playStandAction(hero->getEntityID(), false);
+    _view->updateEntityModel(hero->getEntityID());
 }
 
 }  // namespace battle

@@ -36,6 +36,7 @@ namespace battle {
 
 class RoundDriver;
 class BattleSchedule;
+class BattleController;
 
 // A fighter made by whoever builds the sides, with what the record keeps of it.
 struct FighterSpec {
@@ -127,6 +128,8 @@ public:
     [[nodiscard]] BattleClock& clock() { return _clock; }
     // The screen, through a guard: what the screen reports after the battle's tear-down reaches nothing.
     [[nodiscard]] FlowView& view() { return *_view; }
+    // The way to the screen while this battle runs: the controller, wired to this battle's view when it begins.
+    [[nodiscard]] BattleController& controller() { return *_controller; }
     [[nodiscard]] HeadlessView* headless() { return _headless.get(); }
     [[nodiscard]] base::Random& random() { return _random; }
     [[nodiscard]] base::Random& viewRandom() { return _viewRandom; }
@@ -146,6 +149,9 @@ public:
     // The cries of the player's leading hero as it falls.
     static constexpr int kLeaderCryMale = 10012;
     static constexpr int kLeaderCryFemale = 10013;
+    // A body that will not rise waits this long after "dead" and then fades out in the second span (seconds).
+    static constexpr double kDeadFadeDelay = 0.3;
+    static constexpr double kDeadFade = 0.5;
     // The steps of a death: its sound, the revive decision, buffs and halo gone, the dying list, onDone 500 ms
     // later.
     void playDeadAction(int fighterId, std::function<void(int)> onDone);
@@ -183,6 +189,7 @@ private:
     [[nodiscard]] int deathSound(const EntityBase& fighter) const;
 
     BattleSetup _setup;
+    BattleController* _controller = nullptr;
     BattleClock _clock;
     std::unique_ptr<HeadlessView> _headless;
     std::unique_ptr<GuardedView> _view;

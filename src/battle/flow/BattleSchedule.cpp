@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "battle/flow/FighterStates.h"
@@ -34,6 +35,9 @@ int entranceRank(int position) {
     static constexpr std::array<int, 7> rank{0, 2, 1, 4, 3, 6, 5};
     return position >= 1 && position <= 6 ? rank[static_cast<std::size_t>(position)] : 7;
 }
+
+// The field's width in design units: the screen's, which runs in from beyond it start from.
+constexpr double kFieldWidth = 960;
 
 // The guide's Dungeon event conditions.
 enum : int { GUIDE_INTO = 0, GUIDE_BEGIN = 1, GUIDE_ROUND = 2, GUIDE_PASS = 3 };
@@ -65,7 +69,7 @@ void BattleSchedule::makeFighter(const FighterSpec& spec, int camp) {
     fighter->setPhaseIndex(_battle.waveIndex());
     EntityBase& made = *fighter;
     entities().registerEntity(id, std::move(fighter));
-    _battle.view().addFighter(id);
+    _battle.controller().addFighter(id);
     _battle.roundData().addHalo(id, PassiveSkillManager::getInstance().generate20021(made));
     (camp == BT::ATTACKER ? _allyFighterList : _enemyFighterList).push_back(id);
     if (_battle.isReplay()) return;
@@ -111,13 +115,17 @@ void BattleSchedule::storyComplete() {
     if (_settling) return;
     const bool story = _waitingStory;
     _waitingStory = false;
-    _battle.view().battleStarted();
+    _battle.controller().battleStarted();
     const int roleJoin = story ? Join::STAND : (_waveData ? _waveData->roleJoinType : Join::STAND);
     const int monsterJoin = _waveData ? _waveData->monsterJoinType : Join::STAND;
     _numEnterFighter = static_cast<int>(_allyFighterList.size() + _enemyFighterList.size());
+    // A standing entrance ends at once, inside enter(): nobody to enter is decided here, and only here.
+    if (_numEnterFighter == 0) {
+        entranceCheck();
+        return;
+    }
     enter(_allyFighterList, roleJoin, true);
     enter(_enemyFighterList, monsterJoin, true);
-    if (_numEnterFighter == 0) entranceCheck();
 }
 
 void BattleSchedule::enter(const std::vector<int>& ids, int joinType, bool firstWave) {
@@ -126,15 +134,38 @@ void BattleSchedule::enter(const std::vector<int>& ids, int joinType, bool first
         return entranceRank(entities().getEntityWithID(a)->getBattleFieldPosition()) <
                entranceRank(entities().getEntityWithID(b)->getBattleFieldPosition());
     });
-    (void)firstWave;
+    auto& controller = _battle.controller();
     for (std::size_t k = 0; k < order.size(); ++k) {
         const int id = order[k];
-        const double delay = joinType == Join::JUMP || joinType == Join::FLASH ? 500 + static_cast<double>(k) * 200 : 0;
-        _battle.view().playEnterAction(id, joinType, delay, [this, id] {
-            if (EntityBase* fighter = entities().getEntityWithID(id))
-                fighter->getStateMachine().changeState(FighterStandState::create(_battle));
-            entered();
-        });
+        const EntityBase* fighter = entities().getEntityWithID(id);
+        const bool ally = fighter->getEntityType() == BT::ATTACKER;
+        const auto slot = static_cast<std::size_t>(std::clamp(fighter->getBattleFieldPosition(), 1, 6));
+        const Point target = ally ? model::ROLE_POSITION[slot] : model::MONSTER_POSITION[slot];
+        const double delay = 500 + static_cast<double>(k) * 200;
+        const auto onEntered = [this](int entered) {
+            if (EntityBase* shown = entities().getEntityWithID(entered))
+                shown->getStateMachine().changeState(FighterStandState::create(_battle));
+            this->entered();
+        };
+        switch (joinType) {
+            case Join::JUMP:
+                controller.playJumpEnterAction(id, delay, target, onEntered);
+                break;
+            case Join::FLASH:
+                controller.playFlashEnterAction(id, delay, onEntered);
+                break;
+            case Join::RUN: {
+                // The player's side runs in from one screen's width to the left; the enemies from one width to
+                // the right in the first wave and from one and a half, a little faster, in the later ones.
+                const double from = ally ? -kFieldWidth : (firstWave ? kFieldWidth : 1.5 * kFieldWidth);
+                const double seconds = ally || firstWave ? 2.5 : 2;
+                controller.playRunEnterAction(id, seconds, {target.x + from, target.y}, target, onEntered);
+                break;
+            }
+            default:
+                controller.playStandEnterAction(id, target, onEntered);
+                break;
+        }
     }
 }
 
@@ -151,7 +182,7 @@ void BattleSchedule::entranceCheck() {
     _battleResultType = getBattleResult();
     if (_battleResultType == Result::CONTINUE) {
         model::BattleManager::getInstance().setRoundIndex(1);
-        _battle.view().newPhaseAndPlay();
+        _battle.controller().newPhaseAndPlay();
         _battle.driver().roundSchedule();
         return;
     }
@@ -165,16 +196,16 @@ void BattleSchedule::beginNextFight() {
     }
     int running = 0;
     if (_battle.setup().scrollScene) {
-        _battle.view().moveMapToNext();
+        _battle.controller().moveMapToNext();
         for (const int id : _allyFighterList) {
             const EntityBase* fighter = entities().getEntityWithID(id);
             if (fighter != nullptr && !fighter->getIsOut()) {
-                _battle.view().playRunAction(id);
+                _battle.controller().playRunAction(id);
                 ++running;
             }
         }
         _battle.clock().after(2000, [this, running] {
-            _battle.view().setMapIndex(_battle.waveIndex());
+            _battle.controller().setMapIndex(_battle.waveIndex());
             _numEnterFighter -= running;
             for (const int id : _allyFighterList) {
                 EntityBase* fighter = entities().getEntityWithID(id);
@@ -186,8 +217,11 @@ void BattleSchedule::beginNextFight() {
         });
     }
     _numEnterFighter = running + static_cast<int>(_enemyFighterList.size());
+    if (_numEnterFighter == 0) {
+        entranceCheck();
+        return;
+    }
     enter(_enemyFighterList, _waveData ? _waveData->monsterJoinType : Join::STAND, false);
-    if (_numEnterFighter == 0) entranceCheck();
 }
 
 int BattleSchedule::getBattleResult() const {

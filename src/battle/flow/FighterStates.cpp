@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "battle/flow/RoundDriver.h"
 #include "battle/rules/EntityManager.h"
@@ -12,11 +13,17 @@
 #include "framework/Log.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
 #include "model/battle/BattleUtil.h"
 
 namespace battle {
 
 namespace BT = model::BattleType;
+
+// A hurt body goes back to its place in this time once its hits are over.
+constexpr double kHurtBackSeconds = 0.08;
+// A run to a target with no distance of its own stops this far short of it.
+constexpr double kDefaultApproach = 80;
 namespace Script = model::SkillScriptType;
 namespace Passive = model::PassiveSkillScriptType;
 namespace Cfg = model::SkillDataCfg;
@@ -66,8 +73,13 @@ void FighterStandState::enter(EntityBase& fighter) {
     const auto* assassin =
         _battle.roundData().getOneBuff(fighter.getEntityID(), model::BuffType::ADD_CRIT_PERCENT_ASSASSIN);
     const auto* deform = _battle.roundData().getOneBuff(fighter.getEntityID(), model::BuffType::DEFORM);
-    _battle.view().playStandAction(fighter.getEntityID(), assassin != nullptr && deform == nullptr);
-    fighter.setDirection(fighter.getEntityType() == BT::ATTACKER ? BT::directionType::RIGHT : BT::directionType::LEFT);
+    if (assassin != nullptr && deform == nullptr) {
+        _battle.controller().playStandAction2(fighter.getEntityID());
+        fighter.setDirection(fighter.getEntityType() == BT::ATTACKER ? BT::directionType::RIGHT
+                                                                     : BT::directionType::LEFT);
+    } else {
+        _battle.controller().setStandState(fighter.getEntityID());
+    }
 }
 
 std::shared_ptr<FighterAttackLaunchState> FighterAttackLaunchState::create(Battle& battle) {
@@ -85,11 +97,11 @@ void FighterAttackLaunchState::invoke(EntityBase& fighter) {
     }
     EntityBase* owner = &fighter;
     auto me = self<FighterAttackLaunchState>();
-    _battle.view().playEffectWithEntity(fighter.getEntityID(), skill->args.beforeAttackEffectIds,
-                                        _battle.guarded([me, owner] {
-                                            if (owner->getStateMachine().getCurState() == me)
-                                                me->endState(owner->getStateMachine());
-                                        }));
+    _battle.controller().playEffectWithEntity(fighter.getEntityID(), skill->args.beforeAttackEffectIds, -1,
+                                              _battle.guarded([me, owner] {
+                                                  if (owner->getStateMachine().getCurState() == me)
+                                                      me->endState(owner->getStateMachine());
+                                              }));
 }
 
 std::shared_ptr<FighterDefenseState> FighterDefenseState::create(Battle& battle) {
@@ -111,9 +123,8 @@ void FighterFleeState::enter(EntityBase& fighter) {
     fighter.setIsFlee(true);
     const int id = fighter.getEntityID();
     Battle* battle = &_battle;
-    _battle.view().playFleeAction(id, [battle, id] {
-        if (EntityBase* gone = entities().getEntityWithID(id)) gone->clearDisplayNode();
-        battle->view().removeEntity(id);
+    _battle.controller().playFleeAction(id, [battle, id](int) {
+        battle->controller().removeEntity(id);
         battle->driver().broadcastEnd(BT::BROADCAST_ATTACKER, id, id);
         battle->driver().broadcastEnd(BT::BROADCAST_TARGET, id, id);
     });
@@ -124,7 +135,7 @@ std::shared_ptr<FighterCelebrateState> FighterCelebrateState::create(Battle& bat
 }
 
 void FighterCelebrateState::enter(EntityBase& fighter) {
-    _battle.view().playWinAction(fighter.getEntityID());
+    _battle.controller().playWinAction(fighter.getEntityID());
 }
 
 // --- counting the reactions of an action
@@ -213,37 +224,34 @@ void FighterAttackState::invoke(EntityBase& fighter) {
 }
 
 void FighterAttackState::approach() {
+    _battle.controller().setAttackerFront(_attackerId, _targetGroupData.targetId);
     _cloudEffect = _skillData.cfg._atkScriptId == Script::ATTACK_PHANTOM;
     auto me = self<FighterAttackState>();
     const auto arrive = [me] {
-        if (EntityBase* target = entities().getEntityWithID(me->_targetGroupData.targetId)) {
-            me->_entity->setDirection(target->getBattleFieldPosition() >= 0 &&
-                                              me->_entity->getEntityType() == BT::ATTACKER
-                                          ? BT::directionType::RIGHT
-                                          : BT::directionType::LEFT);
-        }
+        me->_battle.controller().setAttackerDirection(me->_attackerId, me->_targetGroupData.targetId);
         me->swing();
     };
     if (_skillData.args.closeToType == BT::closeType::BLINK) {
-        _battle.view().blinkEntityTo(_attackerId, _targetGroupData.targetId, _skillData.args.attackDist, arrive);
+        _battle.controller().blinkEntityTo(_attackerId, _targetGroupData.targetId, _skillData.args.attackDist, arrive);
     } else {
-        _battle.view().moveFighterToTarget(_attackerId, _targetGroupData.targetId, BT::moveTime::ATTACK,
-                                           _skillData.args.attackDist, arrive);
+        _battle.controller().moveFighterToTarget(_attackerId, _targetGroupData.targetId, BT::moveTime::ATTACK,
+                                                 _skillData.args.attackDist, arrive);
     }
 }
 
 void FighterAttackState::swing() {
     _attackActionComplete = false;
     _hitTriggered = false;
-    _battle.view().playAudio(_skillData.args.audioId, _skillData.args.audioDelayTime);
+    _battle.controller().playAudio(_skillData.args.audioId, _skillData.args.audioDelayTime);
     auto me = self<FighterAttackState>();
-    _battle.view().playAttackAction(
+    _battle.controller().playAttackAction(
         _attackerId, _battle.driver().getEntitySkillIndex(*_entity),
         [me] {
             me->_attackActionComplete = true;
             // A movement without a frame event deals its hit at its end.
             if (!me->_hitTriggered) me->triggerHit();
-            if (!me->isNear()) me->_battle.view().playStandAction(me->_attackerId, false);
+            if (!me->isNear()) me->_battle.controller().playStandAction(me->_attackerId);
+            me->_battle.controller().removeCloneEntity(me->_attackerId);
             me->_cloudEffect = false;
             me->swingEnd();
         },
@@ -251,6 +259,28 @@ void FighterAttackState::swing() {
             if (me->_attackActionComplete || me->_hitTriggered) return;
             me->triggerHit();
         });
+    phantomPartner();
+}
+
+void FighterAttackState::phantomPartner() {
+    if (_skillData.cfg._atkScriptId != Script::ATTACK_PHANTOM || _targetList.size() != 2) return;
+    const EntityBase* target = entities().getEntityWithID(_targetGroupData.targetId);
+    if (target == nullptr) return;
+    const int p = std::clamp(target->getBattleFieldPosition(), 1, 6);
+    const int partner = p % 2 == 0 ? p - 1 : p + 1;
+    if (partner < 1 || partner > 6) return;
+    const bool ally = _entity->getEntityType() == BT::ATTACKER;
+    const auto& table = ally ? model::MONSTER_POSITION : model::ROLE_POSITION;
+    const Point main = table[static_cast<std::size_t>(p)];
+    const Point beside = table[static_cast<std::size_t>(partner)];
+    // The attacker stands its distance short of the main target: the clone stands as far short of the partner.
+    const double distance = _skillData.args.closeToType != BT::closeType::BLINK && _skillData.args.attackDist == 0
+                                ? kDefaultApproach
+                                : _skillData.args.attackDist;
+    const double attackerX = ally ? main.x - distance : main.x + distance;
+    _battle.controller().addCloneEntity(_attackerId, {beside.x - (main.x - attackerX), beside.y},
+                                        model::BATTLE_LAYER_Z::normalFighter[static_cast<std::size_t>(partner)] + 1);
+    _battle.controller().playAttackAction(_attackerId, _battle.driver().getEntitySkillIndex(*_entity), {}, {}, true);
 }
 
 void FighterAttackState::triggerHit() {
@@ -262,7 +292,7 @@ void FighterAttackState::triggerHit() {
         swingBuffs();
     }
     if (!_skillData.args.attackingEffectIds.empty())
-        _battle.view().playEffectWithEntity(_attackerId, _skillData.args.attackingEffectIds, {});
+        _battle.controller().playEffectWithEntity(_attackerId, _skillData.args.attackingEffectIds);
     if (isNear()) {
         dealHit();
         return;
@@ -292,12 +322,12 @@ void FighterAttackState::triggerHit() {
         awaiting.push_back(id);
     }
     auto me = self<FighterAttackState>();
-    _battle.view().playEffectFlyTo(_attackerId, _targetGroupData.targetId, projectile, false,
-                                   [me, awaiting = std::move(awaiting)] {
-                                       for (const int id : awaiting)
-                                           --me->_targetHurtTimesDict[id];
-                                       me->dealHit();
-                                   });
+    _battle.controller().playEffectFlyTo(_attackerId, _targetGroupData.targetId, projectile,
+                                         model::EffectMoveTraceType::MOVETO, [me, awaiting = std::move(awaiting)] {
+                                             for (const int id : awaiting)
+                                                 --me->_targetHurtTimesDict[id];
+                                             me->dealHit();
+                                         });
 }
 
 void FighterAttackState::swingParams() {
@@ -441,7 +471,7 @@ void FighterAttackState::dealHit() {
     ++_targetHitTimes;
     auto& round = _battle.roundData();
     const auto* action = _battle.driver().getAttackerActionData();
-    if (_skillData.args.shakeNum > 0) _battle.view().shakeScreen(_skillData.args.shakeNum);
+    if (_skillData.args.shakeNum > 0) _battle.controller().shakeScreen(_skillData.args.shakeNum);
     if (!_battle.driver().isReplay() && _battle.driver().hasSelfHurtTarget(_attackerId)) {
         _attackerReactionComplete = false;
         auto me = self<FighterAttackState>();
@@ -510,19 +540,19 @@ void FighterAttackState::dealHit() {
     }
     for (const auto& [id, damage] : spurt) {
         _battle.updateEntityHp(id, -damage, true);
-        _battle.view().playEffectWithEntity(id, {23038}, {});
+        _battle.controller().playEffectWithEntity(id, {23038});
     }
     if (!_skillData.args.targetEffectIds.empty() && _skillData.args.targetEffectRange == BT::effectRange::GROUP) {
         Battle* battle = &_battle;
-        _battle.view().playGroupEffect(_skillData.args.targetEffectIds, _targetList,
-                                       _battle.guarded([battle] { battle->dispatch("GROUP_EFFECT_COMPLETE"); }));
+        _battle.controller().playGroupEffect(_skillData.args.targetEffectIds, _targetList,
+                                             _battle.guarded([battle] { battle->dispatch("GROUP_EFFECT_COMPLETE"); }));
     }
 }
 
 void FighterAttackState::swingEnd() {
     if (!_attackActionComplete || !_attackerReactionComplete) return;
     ++_attackCurrentTimes;
-    _battle.view().resetFighterDepth(_attackerId);
+    _battle.controller().resetFighterDepth(_attackerId);
     if (_entity->getIsDead()) {
         for (const int id : _targetList) {
             if (!_notifyEndEntityDict[id]) report(id);
@@ -551,9 +581,9 @@ void FighterAttackState::swingEnd() {
     if (!isNear()) {
         back();
     } else if (_skillData.args.closeToType == BT::closeType::BLINK) {
-        _battle.view().blinkEntityBack(_attackerId, back);
+        _battle.controller().blinkEntityBack(_attackerId, back);
     } else {
-        _battle.view().moveFighterToOriginalPos(_attackerId, BT::moveTime::RETURN, back);
+        _battle.controller().moveFighterToOriginalPos(_attackerId, BT::moveTime::RETURN, back);
     }
 }
 
@@ -591,7 +621,7 @@ void FighterSkillDartleState::enter(EntityBase& fighter) {
     _attackParam->targetCamp = getSkillTargetCamp(_skillData.cfg.atkTargetType).value_or(BT::SKILL_ENEMY);
     auto me = self<FighterSkillDartleState>();
     EntityBase* owner = &fighter;
-    _battle.view().playAttackAction(
+    _battle.controller().playAttackAction(
         _attackerId, _battle.driver().getEntitySkillIndex(fighter),
         [me, owner] {
             // A movement without a frame event fires its shots at its end.
@@ -683,8 +713,9 @@ void FighterSkillDartleState::shoot() {
         auto me = self<FighterSkillDartleState>();
         const int targetId = id;
         const HitRecord hit = record;
-        _battle.view().playEffectFlyTo(_attackerId, targetId, effect, true,
-                                       [me, targetId, hit] { me->startReaction(targetId, me->_attackParam, hit); });
+        _battle.controller().playEffectFlyTo(
+            _attackerId, targetId, effect, model::EffectMoveTraceType::CURVE,
+            [me, targetId, hit] { me->startReaction(targetId, me->_attackParam, hit); });
     }
 }
 
@@ -722,7 +753,7 @@ void FighterHurtState::enter(EntityBase& target) {
         target.setMinHp(1);
         target.updateCurrentHp(-fixed);
         target.setMinHp(0);
-        _battle.view().displayHurtNum(_entityId, -fixed, false, false);
+        _battle.controller().displayHurtNum(_entityId, -fixed, false, false);
     }
     if (target.getTotalShieldHp() > 0 && target.getCurrentShieldHp() <= 0)
         _battle.roundData().removeBuff(_entityId, model::BuffType::ADD_SHIELD);
@@ -731,10 +762,11 @@ void FighterHurtState::enter(EntityBase& target) {
     } else {
         enemyReaction();
     }
+    _battle.controller().playEntityBuffAddEffect(_entityId);
 }
 
 void FighterHurtState::allyReaction() {
-    _battle.view().displayHurtNum(_entityId, _targetParam.treatNumber.value_or(0), false, false);
+    _battle.controller().displayHurtNum(_entityId, _targetParam.treatNumber.value_or(0), false, false);
     auto me = self<FighterHurtState>();
     const auto close = [me] {
         if (me->isUninit() || me->_ended) {
@@ -750,22 +782,24 @@ void FighterHurtState::allyReaction() {
     } else if (args.targetEffectRange == BT::effectRange::GROUP) {
         _battle.listenOnce("GROUP_EFFECT_COMPLETE", close);
     } else {
-        _battle.view().playEffectWithEntity(_entityId, args.targetEffectIds, _battle.guarded(close));
+        _battle.controller().playEffectWithEntity(_entityId, args.targetEffectIds, -1, _battle.guarded(close));
     }
 }
 
 void FighterHurtState::enemyReaction() {
     const auto& args = _attackParam->skillData.args;
     if (!args.targetEffectIds.empty() && args.targetEffectRange != BT::effectRange::GROUP)
-        _battle.view().playEffectWithEntity(_entityId, args.targetEffectIds, {});
+        _battle.controller().playEffectWithEntity(_entityId, args.targetEffectIds);
     if (!_targetParam.isMiss) {
         hurt();
         return;
     }
-    _battle.view().playTargetTriggerText(_entityId, 1);
+    _battle.controller().playTargetTriggerText(_entityId, 1);
     auto me = self<FighterHurtState>();
-    _battle.view().playMissAction(_entityId, [me] {
-        if (!me->isUninit() && !me->_ended) me->endReaction();
+    _battle.controller().playMissAction(_entityId, [me] {
+        if (me->isUninit() || me->_ended) return;
+        me->_battle.controller().resetHurtAction(me->_entityId, 0);
+        me->endReaction();
     });
 }
 
@@ -779,8 +813,8 @@ void FighterHurtState::hurt() {
     _realHurtList = model::BattleUtil::getMultiTimesHp(k, damage).applied;
     _shownHurtList = model::BattleUtil::getMultiTimesHp(k, _shownTotal).shown;
     if (_targetParam.isBlock) {
-        _battle.view().playTargetTriggerText(_entityId, 2);
-        _battle.view().playEffectWithEntity(_entityId, {23032}, {});
+        _battle.controller().playTargetTriggerText(_entityId, 2);
+        _battle.controller().playEffectWithEntity(_entityId, {23032});
     }
     auto me = self<FighterHurtState>();
     double at = 0;
@@ -802,41 +836,48 @@ void FighterHurtState::hurt() {
 
 void FighterHurtState::hitStep(std::size_t index) {
     if (index < _shownHurtList.size())
-        _battle.view().displayHurtNum(_entityId, _shownHurtList[index], _targetParam.isCrit, false);
+        _battle.controller().displayHurtNum(_entityId, _shownHurtList[index], _targetParam.isCrit, false);
     if (isUninit()) return;
     EntityBase* entity = target();
     if (entity == nullptr) return;
     const double damage = -_targetParam.hurtNumber;
     if (_updateRealHurtIndex < _realHurtList.size()) entity->updateCurrentHp(_realHurtList[_updateRealHurtIndex++]);
-    _battle.view().playHurtShakeAction(_entityId, damage < 0 ? 0 : 1);
+    _battle.controller().playHurtShakeAction(_entityId, damage < 0 ? 0 : 1);
     if (_entityCampType == BT::STRIKER && _attackParam->triggerTimeList.size() > 1)
-        _battle.view().showHitsTimes(static_cast<int>(index) + 1,
-                                     static_cast<int>(_attackParam->triggerTimeList.size()));
+        _battle.controller().showHitsTimes(static_cast<int>(index) + 1,
+                                           static_cast<int>(_attackParam->triggerTimeList.size()));
     if (index == 0) {
-        _battle.view().playHurtAction(_entityId, damage < 0);
+        _battle.controller().playHurtAction(_entityId, damage < 0);
         if (damage < 0) _battle.roundData().removeBuff(_entityId, model::BuffType::SLEEP);
     } else {
-        _battle.view().playHurtAction(_entityId, false);
+        _battle.controller().playHurtAction(_entityId, false);
     }
 }
 
 void FighterHurtState::closing() {
-    if (_shownHurtList.size() > 1) _battle.view().displayHurtNum(_entityId, _shownTotal, false, true);
+    if (_shownHurtList.size() > 1) _battle.controller().displayHurtNum(_entityId, _shownTotal, false, true);
     if (_entityCampType == BT::STRIKER && _targetParam.hurtNumber > 0) {
         Battle* battle = &_battle;
-        _battle.clock().after(250, [battle] {
+        const int id = _entityId;
+        _battle.clock().after(250, [battle, id] {
             BattleStatisticManager::getInstance().addEnemyHurtTimes();
             battle->dispatch("BATTLE_UPDATE_ENEMY_HURT_TIMES");
+            const auto& battles = model::BattleManager::getInstance();
+            if (!battles.getTreasureDungeonType()) return;
+            if (const auto* treasure = battles.getTreasureItem())
+                battle->controller().displayTreasureText(id, treasure->quantity);
         });
     }
     if (isUninit() || _ended) return;
     EntityBase* entity = target();
     if (entity == nullptr) return;
     if (entity->getIsDead()) {
+        _battle.controller().resetHurtAction(_entityId, 0);
         death();
         return;
     }
-    _battle.view().playStandAction(_entityId, false);
+    _battle.controller().playStandAction(_entityId);
+    _battle.controller().resetHurtAction(_entityId, kHurtBackSeconds);
     endReaction();
 }
 

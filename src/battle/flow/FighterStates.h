@@ -87,6 +87,8 @@ public:
 private:
     void approach();
     void swing();
+    // A phantom strike on two targets: a clone of the attacker swings beside the main target's row partner.
+    void phantomPartner();
     void triggerHit();
     void dealHit();
     void swingParams();

@@ -20,16 +20,31 @@ void HeadlessView::effects(const std::vector<int>& effectIds, Done onAllDone) {
     later(any ? timings.effect : 0, std::move(onAllDone));
 }
 
-void HeadlessView::playEnterAction(int, int, double delayMs, Done onDone) {
+void HeadlessView::playStandEnterAction(int, Point, Done onDone) {
+    if (onDone) onDone();
+}
+
+void HeadlessView::playRunEnterAction(int, double seconds, Point, Point, Done onDone) {
+    later(std::max(0.0, seconds) * 1000, std::move(onDone));
+}
+
+void HeadlessView::playJumpEnterAction(int, double delayMs, Point, Done onDone) {
     later(delayMs + timings.enter, std::move(onDone));
 }
 
-void HeadlessView::playAttackAction(int, int, Done onComplete, Done onFrameEvent) {
+void HeadlessView::playFlashEnterAction(int, double delayMs, Done onDone) {
+    later(delayMs + timings.enter, std::move(onDone));
+}
+
+void HeadlessView::playAttackAction(int, int, Done onComplete, Done onFrameEvent, bool) {
     if (attackFrameEvent && onFrameEvent) later(timings.frameEvent, std::move(onFrameEvent));
     later(timings.attack, std::move(onComplete));
 }
 
-void HeadlessView::playEffectWithEntity(int, const std::vector<int>& effectIds, Done onAllDone) {
+void HeadlessView::playEffectWithEntity(int, const std::vector<int>& effectIds, int playCount, Done onAllDone,
+                                        std::optional<Point>) {
+    if (playCount == 0 && std::any_of(effectIds.begin(), effectIds.end(), [](int id) { return id != 0; }))
+        return;  // played for ever: it never ends
     effects(effectIds, std::move(onAllDone));
 }
 
@@ -53,12 +68,16 @@ void HeadlessView::blinkEntityBack(int, Done onDone) {
     later(0, std::move(onDone));
 }
 
-void HeadlessView::playEffectFlyTo(int, int, int, bool, Done onLand) {
+void HeadlessView::playEffectFlyTo(int, int, int, int, Done onLand) {
     later(timings.projectile, std::move(onLand));
 }
 
-void HeadlessView::playDeadMovement(int, bool willRevive, Done onEnd) {
-    later(timings.dead + (willRevive ? 0 : timings.fade), std::move(onEnd));
+void HeadlessView::playDeadMovement(int, Done onEnd) {
+    later(timings.dead, std::move(onEnd));
+}
+
+void HeadlessView::playEntityFade(int, double delay, double seconds, Done onDone) {
+    later((std::max(0.0, delay) + std::max(0.0, seconds)) * 1000, std::move(onDone));
 }
 
 void HeadlessView::playReviveAction(int, Done onDone) {
@@ -73,8 +92,20 @@ void HeadlessView::playMissAction(int, Done onDone) {
     later(timings.miss, std::move(onDone));
 }
 
+void HeadlessView::resetHurtAction(int, double seconds, Done onDone) {
+    later(std::max(0.0, seconds) * 1000, std::move(onDone));
+}
+
 void HeadlessView::playUpanisadEffect(Done onDone) {
     later(timings.upanisad, std::move(onDone));
+}
+
+void HeadlessView::playDemonEnter(int, int, Done onDone) {
+    later(timings.demon, std::move(onDone));
+}
+
+void HeadlessView::moveMapBy(double, Done onDone, double seconds) {
+    later(std::max(0.0, seconds) * 1000, std::move(onDone));
 }
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "battle/flow/FighterStates.h"
@@ -280,7 +281,7 @@ void RoundManager::roundSchedule() {
 void RoundManager::beginRound() {
     auto& round = _battle.roundData();
     round.updateRound(_battle.roundIndex());
-    _battle.view().updateRound(_battle.roundIndex());
+    _battle.controller().updateRound(_battle.roundIndex());
     for (const int id : _previousRound) {
         if (EntityBase* fighter = entities().getEntityWithID(id); fighter != nullptr && !fighter->getIsOut()) {
             finishReaction(*fighter);
@@ -319,7 +320,7 @@ void RoundManager::beginRound() {
         }
     }
     round.generateEnemySkill(_battle.random());
-    _battle.view().playCampSkillHonor(BT::STRIKER);
+    _battle.controller().playCampSkillHonor(BT::STRIKER);
     if (const auto& event = _battle.setup().guide.dungeonEvent) event(2, _battle.waveIndex(), _battle.roundIndex());
     _battle.schedule().startGemClearSys();
 }
@@ -342,7 +343,7 @@ void RoundManager::roundInvoke(const GemColorData& report) {
             _additionAtkPercent = report.additionPercent / 100;
         }
     }
-    _battle.view().playCampSkillHonor(BT::ATTACKER);
+    _battle.controller().playCampSkillHonor(BT::ATTACKER);
     auto& record = BattleReportManager::getInstance();
     record.addRoundAction(_battle.roundIndex(), color, report.gemNums, round.getEnemyGemColor());
     for (const auto& [id, heal] : healed)
@@ -472,7 +473,7 @@ void RoundManager::nextAction() {
         }
         framework::cclog("================Remove Debuffs");
         round.removeDominateBuff(attacker.getEntityID());
-        _battle.view().playPasSkillEffect(attacker.getEntityID(), Passive::SCRIPT_TYPE_20022);
+        _battle.controller().playPasSkillEffect(attacker.getEntityID(), Passive::SCRIPT_TYPE_20022);
         PassiveResult cleanse;
         cleanse.scriptId = Passive::SCRIPT_TYPE_20022;
         BattleReportManager::getInstance().addPassiveSkill(attacker.getEntityID(), 1,
@@ -533,7 +534,7 @@ void RoundManager::nextAction() {
     const int attackerId = attacker.getEntityID();
     if (attacker.getEntityType() == BT::ATTACKER && round.getGemColor() == Color::PURPLE && !round.isPlayUpanisad()) {
         round.setPlayUpanisad(true);
-        _battle.view().playUpanisadEffect(_battle.guarded([this, attackerId] { startAction(attackerId); }, 5000));
+        _battle.controller().playUpanisadEffect(_battle.guarded([this, attackerId] { startAction(attackerId); }, 5000));
         return;
     }
     startAction(attackerId);
@@ -550,12 +551,12 @@ void RoundManager::startAction(int attackerId) {
     }
     beginBroadcast(attackerId);
     if (attacker->canUseSkill() && round.getGemColor() == Color::PURPLE && attacker->getEntityType() == BT::ATTACKER) {
-        _battle.view().showUpanisadShadow(true);
+        _battle.controller().showUpanisadShadow(true);
         for (const auto& [id, fighter] : entities().getEntityDict()) {
             if (id == attackerId || std::find(group->attackTargetGroup.begin(), group->attackTargetGroup.end(), id) !=
                                         group->attackTargetGroup.end())
                 continue;
-            _battle.view().setFighterDownDepth(id);
+            _battle.controller().setFighterDownDepth(id);
         }
     }
     BattleReportManager::getInstance().addAttackerAction(attackerId, skill->cfg._id, skill->cfg._level,
@@ -568,9 +569,9 @@ void RoundManager::actionComplete() {
     auto& round = _battle.roundData();
     const auto* skill = round.getRoundAttackSkillData(_currentAttacker);
     if (skill != nullptr && skill->cfg._atkScriptId == Script::BUFF_FROM_ATTACK) addBuffToEntity(_currentAttacker);
-    _battle.view().showUpanisadShadow(false);
+    _battle.controller().showUpanisadShadow(false);
     for (const auto& [id, fighter] : entities().getEntityDict())
-        _battle.view().resetFighterDepth(id);
+        _battle.controller().resetFighterDepth(id);
     round.clearTempBuffDict();
     _extraDamage.reset();
     nextAction();
@@ -590,8 +591,9 @@ void RoundManager::roundEnd() {
         }
     }
     BattleReportManager::getInstance().addPassiveSkillRoundEnd14(changes);
-    _battle.view().stopCampSkillHonor();
-    _battle.view().showUpanisadShadow(false);
+    _battle.controller().stopCampSkillHonor(BT::ATTACKER);
+    _battle.controller().stopCampSkillHonor(BT::STRIKER);
+    _battle.controller().showUpanisadShadow(false);
     revive();
     checkRoundEnd();
 }
@@ -628,10 +630,10 @@ void ReportRoundManager::beginRound() {
     order.insert(order.end(), round.getStrikerTeam().begin(), round.getStrikerTeam().end());
     round.setAllyGemColor(ally->gemColor);
     if (const auto enemy = replay->getGemData(wave, roundIndex, BT::STRIKER)) round.setEnemyGemColor(enemy->gemColor);
-    _battle.view().playCampSkillHonor(BT::ATTACKER);
-    _battle.view().playCampSkillHonor(BT::STRIKER);
+    _battle.controller().playCampSkillHonor(BT::ATTACKER);
+    _battle.controller().playCampSkillHonor(BT::STRIKER);
     round.updateRound(roundIndex);
-    _battle.view().updateRound(roundIndex);
+    _battle.controller().updateRound(roundIndex);
     for (const int id : order) {
         if (EntityBase* fighter = entities().getEntityWithID(id)) {
             finishReaction(*fighter);
@@ -672,7 +674,7 @@ void ReportRoundManager::nextAction() {
     query.scriptId = Passive::SCRIPT_TYPE_20022;
     if (replay->getPassiveSkill(query)) {
         round.removeDominateBuff(attacker->getEntityID());
-        _battle.view().playPasSkillEffect(attacker->getEntityID(), Passive::SCRIPT_TYPE_20022);
+        _battle.controller().playPasSkillEffect(attacker->getEntityID(), Passive::SCRIPT_TYPE_20022);
     }
     round.addRoundAttackSkillData(attacker->getEntityID(), *skill);
     TargetGroup group;
@@ -694,13 +696,13 @@ void ReportRoundManager::nextAction() {
         beginBroadcast(attackerId);
         const auto& data = _battle.roundData();
         const int color = fighter->getEntityType() == BT::ATTACKER ? data.getGemColor() : data.getEnemyGemColor();
-        if (fighter->canUseSkill() && color == Color::PURPLE) _battle.view().showUpanisadShadow(true);
+        if (fighter->canUseSkill() && color == Color::PURPLE) _battle.controller().showUpanisadShadow(true);
         _actionChain = actionChain(_battle, cfg->cfg);
         fighter->getStateMachine().changeState(_actionChain, true);
     };
     if (attacker->getEntityType() == BT::ATTACKER && round.getGemColor() == Color::PURPLE && !round.isPlayUpanisad()) {
         round.setPlayUpanisad(true);
-        _battle.view().playUpanisadEffect(_battle.guarded(broadcast, 5000));
+        _battle.controller().playUpanisadEffect(_battle.guarded(broadcast, 5000));
         return;
     }
     broadcast();
@@ -710,9 +712,9 @@ void ReportRoundManager::actionComplete() {
     auto& round = _battle.roundData();
     const auto* skill = round.getRoundAttackSkillData(_currentAttacker);
     if (skill != nullptr && skill->cfg._atkScriptId == Script::BUFF_FROM_ATTACK) addBuffToEntity(_currentAttacker);
-    _battle.view().showUpanisadShadow(false);
+    _battle.controller().showUpanisadShadow(false);
     for (const auto& [id, fighter] : entities().getEntityDict())
-        _battle.view().resetFighterDepth(id);
+        _battle.controller().resetFighterDepth(id);
     round.clearTempBuffDict();
     ++_actionIndex;
     nextAction();
@@ -742,8 +744,9 @@ void ReportRoundManager::roundFinish() {
             }
         }
     }
-    _battle.view().stopCampSkillHonor();
-    _battle.view().showUpanisadShadow(false);
+    _battle.controller().stopCampSkillHonor(BT::ATTACKER);
+    _battle.controller().stopCampSkillHonor(BT::STRIKER);
+    _battle.controller().showUpanisadShadow(false);
     revive();
     checkRoundEnd();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/flow/BattleController.h"
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/HeadlessView.h"
 #include "battle/rules/EntityManager.h"
@@ -27,19 +28,26 @@ struct Recorder : battle::HeadlessView {
     };
     std::vector<Float> floats;
     std::vector<int> sounds;
-    std::vector<int> removed;
-    std::vector<std::pair<int, bool>> deaths;  // fighter, will revive
-    std::vector<int> stands;
+    std::vector<int> deaths;
+    std::vector<int> fades;
+    std::vector<int> models;
 
     void displayHurtNum(int id, double amount, bool, bool) override { floats.push_back({id, amount}); }
     void playAudio(int soundId, double) override { sounds.push_back(soundId); }
-    void removeEntity(int id) override { removed.push_back(id); }
-    void playStandAction(int id, bool) override { stands.push_back(id); }
-    void playDeadMovement(int id, bool willRevive, battle::Done onEnd) override {
-        deaths.emplace_back(id, willRevive);
-        HeadlessView::playDeadMovement(id, willRevive, std::move(onEnd));
+    void updateEntityModel(int id) override { models.push_back(id); }
+    void playDeadMovement(int id, battle::Done onEnd) override {
+        deaths.push_back(id);
+        HeadlessView::playDeadMovement(id, std::move(onEnd));
+    }
+    void playEntityFade(int id, double delay, double seconds, battle::Done onDone) override {
+        fades.push_back(id);
+        HeadlessView::playEntityFade(id, delay, seconds, std::move(onDone));
     }
 };
+
+battle::BattleController& controller() {
+    return battle::BattleController::getInstance();
+}
 
 class BattleController : public FlowFixture {
 protected:
@@ -108,33 +116,33 @@ TEST_F(BattleController, HpChangesFloatWhatMovedAndOnlyALivingFighterChanges) {
     const double full = hero.getTotalHp();
 
     // A heal at full HP still floats its whole amount.
-    EXPECT_FALSE(fought->updateEntityHp(2, 300));
+    EXPECT_FALSE(controller().updateEntityHp(2, 300));
     EXPECT_EQ(hero.getCurrentHp(), full);
     ASSERT_EQ(view->floats.size(), 1U);
     EXPECT_EQ(view->floats[0].amount, 300);
 
     // A loss that the shield takes whole floats nothing; one that passes it floats the loss asked for.
     hero.setShieldHp(500);
-    EXPECT_FALSE(fought->updateEntityHp(2, -200));
+    EXPECT_FALSE(controller().updateEntityHp(2, -200));
     EXPECT_EQ(hero.getCurrentHp(), full);
     EXPECT_EQ(view->floats.size(), 1U);
-    EXPECT_FALSE(fought->updateEntityHp(2, -200, true, {}, false));
+    EXPECT_FALSE(controller().updateEntityHp(2, -200, true, {}, false));
     EXPECT_EQ(hero.getCurrentHp(), full - 200);
     ASSERT_EQ(view->floats.size(), 2U);
     EXPECT_EQ(view->floats[1].amount, -200);
 
     // Nothing for no change, an unknown fighter or a non-number.
-    EXPECT_FALSE(fought->updateEntityHp(2, 0));
-    EXPECT_FALSE(fought->updateEntityHp(999, -50));
-    EXPECT_FALSE(fought->updateEntityHp(2, std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(controller().updateEntityHp(2, 0));
+    EXPECT_FALSE(controller().updateEntityHp(999, -50));
+    EXPECT_FALSE(controller().updateEntityHp(2, std::numeric_limits<double>::quiet_NaN()));
     EXPECT_EQ(view->floats.size(), 2U);
 
     // A lethal loss without the death check kills and starts no death; the dead then ignore even a heal.
-    EXPECT_FALSE(fought->updateEntityHp(3, -1e9, false));
+    EXPECT_FALSE(controller().updateEntityHp(3, -1e9, false));
     EXPECT_TRUE(fighter(3).getIsDead());
     EXPECT_TRUE(view->deaths.empty());
     const auto shown = view->floats.size();
-    EXPECT_FALSE(fought->updateEntityHp(3, 500));
+    EXPECT_FALSE(controller().updateEntityHp(3, 500));
     EXPECT_TRUE(fighter(3).getIsDead());
     EXPECT_EQ(view->floats.size(), shown);
 }
@@ -151,25 +159,27 @@ TEST_F(BattleController, ADeathCriesFallsCallsBackAt500AndTakesTheBodyAwayAfterI
         hold(c.male);
         double calledAt = -1;
         const double start = fought->clock().now();
-        EXPECT_TRUE(fought->updateEntityHp(c.fighterId, -1e9, true, [&](int id) {
+        EXPECT_TRUE(controller().updateEntityHp(c.fighterId, -1e9, true, [&](int id) {
             EXPECT_EQ(id, c.fighterId);
             calledAt = fought->clock().now();
         }));
-        ASSERT_EQ(view->sounds.size(), 1U);
-        EXPECT_EQ(view->sounds[0], c.sound);
+        // A fighter without a cry plays nothing.
+        EXPECT_EQ(view->sounds, c.sound != 0 ? std::vector<int>{c.sound} : std::vector<int>{});
         ASSERT_EQ(view->deaths.size(), 1U);
-        EXPECT_FALSE(view->deaths[0].second);
         // A second death of the same fighter only calls back.
-        fought->playDeadAction(c.fighterId, {});
+        controller().playDeadAction(c.fighterId, {});
         EXPECT_EQ(view->deaths.size(), 1U);
 
         fought->clock().advance(499);
         EXPECT_LT(calledAt, 0);
         fought->clock().advance(1);
         EXPECT_EQ(calledAt, start + 500);
-        EXPECT_TRUE(view->removed.empty());  // "dead" and the fade still play
-        fought->clock().advance(view->timings.dead + view->timings.fade);
-        EXPECT_EQ(view->removed, std::vector<int>{c.fighterId});
+        EXPECT_FALSE(fighter(c.fighterId).isClearNode());  // "dead" and the fade still play
+        fought->clock().advance(view->timings.dead);
+        EXPECT_EQ(view->fades, std::vector<int>{c.fighterId});
+        EXPECT_FALSE(fighter(c.fighterId).isClearNode());
+        fought->clock().advance((battle::Battle::kDeadFadeDelay + battle::Battle::kDeadFade) * 1000);
+        EXPECT_TRUE(fighter(c.fighterId).isClearNode());
         fought.reset();
         view.reset();
     }
@@ -177,8 +187,8 @@ TEST_F(BattleController, ADeathCriesFallsCallsBackAt500AndTakesTheBodyAwayAfterI
 
 TEST_F(BattleController, PassiveTargetsAreTakenFromTheLivingCandidatesOnly) {
     hold();
-    fought->updateEntityHp(3, -1e9, false);
-    const auto chosen = fought->getAccordTarget(model::SkillTargetType::targetType_13, 6, {1, 3, 999, 2}, 1);
+    controller().updateEntityHp(3, -1e9, false);
+    const auto chosen = controller().getAccordTarget(model::SkillTargetType::targetType_13, 6, {1, 3, 999, 2}, 1);
     std::vector<int> ids;
     for (const auto& [id, entity] : chosen)
         ids.push_back(id);
@@ -197,15 +207,14 @@ TEST_F(BattleController, ATransformationDoublesAttackAndMaximumAndKeepsTheShareO
         hero.getAttrData().setAttr(model::AttrHelper::hp, c.total);
         hero.updateTotalHp(c.total);
         hero.setCurrentHp(c.hp, false, true);
-        fought->transformEntity(model::HeroManager::LEADING_HERO_ID, 300002);
+        controller().transformEntity(model::HeroManager::LEADING_HERO_ID, 300002);
         EXPECT_EQ(hero.getTotalHp(), c.total * 2);
         EXPECT_EQ(hero.getCurrentHp(), c.newHp);
         EXPECT_EQ(hero.getAttrData().getAttr(model::AttrHelper::atk), 240);
         EXPECT_EQ(hero.getModelId(), 300002);
-        ASSERT_FALSE(view->stands.empty());
-        EXPECT_EQ(view->stands.back(), 1);
+        EXPECT_EQ(view->models, std::vector<int>{1});
         // A base id that no hero of the player has changes nothing.
-        fought->transformEntity(424242, 300003);
+        controller().transformEntity(424242, 300003);
         EXPECT_EQ(hero.getTotalHp(), c.total * 2);
         fought.reset();
         view.reset();

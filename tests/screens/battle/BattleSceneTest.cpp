@@ -114,7 +114,6 @@ TEST_F(BattleScene, PlaysWholeBattlesToTheHeadlessEnd) {
             auto setup = setupOf(team, seed, shown);
             battle::Battle fight(setup);
             screens::BattleSceneView view(*layer, fight.viewRandom());
-            view.setRoundData(&fight.roundData());
             fight.setView(view);
             fight.setDisplay(view);
             view.driveClock(fight.clock());
@@ -454,7 +453,6 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
     layer->createMap(model::BattleSceneType::SINGLE, {"ui/scene/meadow_road.jpg"}, 1);
     battle::Battle fight(setupOf(team, 8, outcome));
     screens::BattleSceneView view(*layer, fight.viewRandom());
-    view.setRoundData(&fight.roundData());
     fight.setView(view);
     fight.setDisplay(view);
     view.driveClock(fight.clock());

@@ -135,7 +135,6 @@ TEST_F(BoardScene, EachTurnWaitsForTheChainThatTheFingerDrags) {
     });
     board->board().enterBattle();
     screens::BattleSceneView view(*layer, fight.viewRandom());
-    view.setRoundData(&fight.roundData());
     fight.setView(view);
     fight.setDisplay(view);
     view.driveClock(fight.clock());

@@ -16,7 +16,6 @@
 #include "framework/effect/Effect.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
-#include "model/battle/BattleStoneType.h"
 #include "model/battle/SkillManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -28,9 +27,6 @@ namespace BT = model::BattleType;
 
 namespace {
 
-constexpr int kHaloRed = 10001;
-constexpr int kHaloBlue = 10002;
-constexpr int kHaloOther = 10003;
 constexpr int kBottom = 2;  // EffectHierarchyType BOTTOM
 constexpr float kCurveLift = 200;
 constexpr engine::Vec2 kSpriteAt{255, 300};
@@ -58,12 +54,6 @@ struct Countdown {
 };
 
 }  // namespace
-
-int BattleEffects::haloFor(int color) {
-    if (color == model::BattleStoneType::colorType::RED) return kHaloRed;
-    if (color == model::BattleStoneType::colorType::BLUE) return kHaloBlue;
-    return kHaloOther;
-}
 
 void BattleEffects::setEffectDirection(framework::Effect* effect, int fighterId) {
     if (effect == nullptr || campOf(fighterId) != BT::ATTACKER) return;
@@ -166,32 +156,6 @@ void BattleEffects::playPasSkillEffect(int fighterId, int scriptId) {
     const auto* data = model::SkillManager::getInstance().getPasEffectData(scriptId);
     if (data == nullptr || data->effectId == 0) return;
     playEffectWithEntity(fighterId, {data->effectId}, 1, {});
-}
-
-void BattleEffects::playCampSkillHonor(int camp, int color, const std::vector<int>& fighters) {
-    const int halo = haloFor(color);
-    _skillHonor[camp] = halo;
-    auto& effects = framework::EffectManager::getInstance();
-    for (const int id : fighters) {
-        std::optional<engine::Vec2> at;
-        if (const auto* fighter = battle::EntityManager::getInstance().getEntityWithID(id)) {
-            if (const auto* model = effects.getActionData(fighter->getModelId())) at = model->skillHaloOffset;
-        }
-        playEffectWithEntity(id, {halo}, 0, {}, at);
-    }
-}
-
-void BattleEffects::stopCampSkillHonor(int camp, const std::vector<int>& fighters) {
-    const auto halo = getSkillHonor(camp);
-    if (!halo) return;
-    for (const int id : fighters)
-        removeEffectWithEntity(id, *halo);
-}
-
-std::optional<int> BattleEffects::getSkillHonor(int camp) const {
-    auto found = _skillHonor.find(camp);
-    if (found == _skillHonor.end()) return std::nullopt;
-    return found->second;
 }
 
 BattleEffects::Flight BattleEffects::straightFlight(engine::Vec2 attacker, engine::Vec2 target, bool targetIsAttacker,

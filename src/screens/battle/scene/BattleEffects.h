@@ -1,6 +1,6 @@
 #pragma once
-// The battle's effects on screen: effects on a fighter or over a group, the camp colour halos of a round,
-// projectiles from an attacker to a target (straight or in an arc), the ultimate's cut-in and the team sprite's
+// The battle's effects on screen: effects on a fighter or over a group (the camp colour halos of a round among
+// them), projectiles from an attacker to a target (straight or in an arc), the ultimate's cut-in and the team sprite's
 // entry with its power bonus. Fighters are named by id; an operation on a fighter that is not on the scene does
 // nothing and calls nothing back.
 //
@@ -51,11 +51,6 @@ public:
     void setEffectDirection(framework::Effect* effect, int fighterId);
     void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds, Done onAllDone);
     void playPasSkillEffect(int fighterId, int scriptId);
-    // Colour halo for the camp's fighters: 10001 red, 10002 blue, 10003 any other; kept per camp until stopped.
-    void playCampSkillHonor(int camp, int color, const std::vector<int>& fighters);
-    void stopCampSkillHonor(int camp, const std::vector<int>& fighters);
-    [[nodiscard]] std::optional<int> getSkillHonor(int camp) const;
-    [[nodiscard]] static int haloFor(int color);
     // curve: the volley's arc, else straight. onLand when it arrives.
     void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, Done onLand);
     void playUpanisadEffect(bool female, Done onDone);
@@ -78,7 +73,6 @@ public:
 private:
     TouchBattleLayer& _layer;
     base::Random& _random;
-    std::map<int, int> _skillHonor;  // camp -> halo effect id
     std::shared_ptr<engine::Armature> _cutIn;
 };
 

@@ -4,9 +4,9 @@
 
 #include "base/Format.h"
 #include "battle/flow/BattleClock.h"
+#include "battle/flow/BattleStatisticManager.h"
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
-#include "battle/rules/RoundData.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "framework/DisplayUtil.h"
@@ -25,7 +25,6 @@ namespace screens {
 
 namespace act = engine::action;
 namespace BT = model::BattleType;
-namespace Join = model::BattleJoinType;
 
 namespace {
 
@@ -35,12 +34,15 @@ constexpr float kDodge = 40;
 constexpr double kDodgeOut = 0.25;
 constexpr double kDodgeBack = 0.1;
 constexpr double kShakeStep = 0.04;
-constexpr double kFadeWait = 0.3;
-constexpr double kFade = 0.5;
 constexpr double kFleeSeconds = 0.2;
 constexpr float kFleeLeft = -100;
 constexpr float kFleeRight = 1060;
-constexpr float kRunFrom = 220;  // how far off its place a running entrance starts
+constexpr double kJumpShowDelay = 0.2;   // from the jump's effect to the body's showing
+constexpr double kFlashShowDelay = 0.3;  // from the flash to the body's showing
+
+engine::Vec2 toVec(battle::Point point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
 
 }  // namespace
 
@@ -58,16 +60,6 @@ std::shared_ptr<BattleFighterNode> BattleSceneView::node(int fighterId) const {
 int BattleSceneView::campOf(int fighterId) const {
     const auto* fighter = battle::EntityManager::getInstance().getEntityWithID(fighterId);
     return fighter != nullptr ? fighter->getEntityType() : 0;
-}
-
-std::vector<int> BattleSceneView::campFighters(int camp) const {
-    if (_round != nullptr) return camp == BT::ATTACKER ? _round->getAttackerTeam() : _round->getStrikerTeam();
-    std::vector<int> ids;
-    const auto& dict = camp == BT::ATTACKER ? battle::EntityManager::getInstance().getAllyAliveEntityDict()
-                                            : battle::EntityManager::getInstance().getEnemyAliveEntityDict();
-    for (const auto& [id, fighter] : dict)
-        ids.push_back(id);
-    return ids;
 }
 
 void BattleSceneView::playOnce(BattleFighterNode& fighter, const std::string& movement, battle::Done onEnd) {
@@ -136,90 +128,113 @@ void BattleSceneView::addFighter(int fighterId) {
     if (auto shown = node(fighterId)) shown->setVisible(false);
 }
 
-void BattleSceneView::playEnterAction(int fighterId, int joinType, double delayMs, battle::Done onDone) {
+void BattleSceneView::playStandEnterAction(int fighterId, battle::Point position, battle::Done onDone) {
     auto fighter = node(fighterId);
     if (!fighter) return;
-    auto& effects = framework::EffectManager::getInstance();
-    const double delay = delayMs / 1000;
-    switch (joinType) {
-        case Join::JUMP: {
-            fighter->setVisible(true);
-            fighter->getBodyContainer()->setVisible(false);
-            // The fighter runs these steps itself: they reach it by its address, and never keep it.
-            BattleFighterNode* self = fighter.get();
-            fighter->runAction(act::sequence({act::delay(delay), act::call([self] {
-                                                  framework::EffectManager::getInstance().playEffect(
-                                                      self->getEffectContainer(), kJumpEffect);
-                                              }),
-                                              act::delay(0.2), act::call([this, self, onDone] {
-                                                  self->getBodyContainer()->setVisible(true);
-                                                  playOnce(*self, "enter", onDone);
-                                              })}));
-            return;
-        }
-        case Join::FLASH: {
-            fighter->setVisible(false);
-            auto ends = std::make_shared<int>(2);
-            auto one = [ends, onDone] {
-                if (--*ends == 0 && onDone) onDone();
-            };
-            BattleFighterNode* self = fighter.get();
-            fighter->runAction(act::sequence(
-                {act::delay(delay), act::call([this, fighterId, self, one] {
-                     self->setVisible(true);
-                     auto flash = framework::EffectManager::getInstance().playEffect(
-                         self->getEffectContainer(), kFlashEffect,
-                         {.onComplete = {*this, base::formatText("flash%d", fighterId),
-                                         [one](engine::Node&, int) { one(); }}});
-                     if (!flash) one();
-                 }),
-                 act::delay(0.3), act::call([this, fighterId, self, one] {
-                     self->setVisible(true);
-                     const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
-                     const auto* model = entity != nullptr
-                                             ? framework::EffectManager::getInstance().getActionData(
-                                                   entity->getBaseInfo().modelId != 0 ? entity->getBaseInfo().modelId
-                                                                                      : entity->getModelId())
-                                             : nullptr;
-                     engine::Armature* body = self->shownBody();
-                     if (model == nullptr || !model->enterFromFrame || body == nullptr) {
-                         one();
-                         return;
-                     }
-                     auto shared = std::static_pointer_cast<engine::Armature>(body->shared());
-                     framework::AnimateManager::getInstance().playAnimationWithFrame(
-                         shared, "enter", *model->enterFromFrame, model->enterToFrame.value_or(*model->enterFromFrame),
-                         1, {*this, base::formatText("frames%d", fighterId), [one](int) { one(); }});
-                 })}));
-            (void)effects;
-            return;
-        }
-        case Join::RUN: {
-            fighter->setVisible(true);
-            const engine::Vec2 home = _layer.getFighterPos(fighterId);
-            const float from = campOf(fighterId) == BT::ATTACKER ? home.x - kRunFrom : home.x + kRunFrom;
-            fighter->setPosition(from, home.y);
-            if (auto* animation = fighter->getAnimation()) animation->play("run");
-            fighter->runAction(
-                act::sequence({act::delay(delay), act::moveTo(kRunEnterSeconds, home), act::call([onDone] {
-                                   if (onDone) onDone();
-                               })}));
-            return;
-        }
-        default:  // STAND
-            fighter->setVisible(true);
-            fighter->runAction(act::call([onDone] {
-                if (onDone) onDone();
-            }));
-            return;
-    }
+    fighter->setPosition(toVec(position));
+    fighter->setVisible(true);
+    if (onDone) onDone();
 }
 
-void BattleSceneView::playStandAction(int fighterId, bool second) {
+void BattleSceneView::playRunEnterAction(int fighterId, double seconds, battle::Point from, battle::Point to,
+                                         battle::Done onDone) {
+    auto fighter = node(fighterId);
+    if (!fighter) return;
+    fighter->setVisible(true);
+    fighter->setPosition(toVec(from));
+    if (auto* animation = fighter->getAnimation()) animation->play("run");
+    // It keeps running on arrival: what comes next plays its own movement.
+    fighter->runAction(act::sequence({act::moveTo(std::max(0.0, seconds), toVec(to)), act::call([onDone] {
+                                          if (onDone) onDone();
+                                      })}));
+}
+
+// The node already stands on its slot: the slot is not applied again.
+void BattleSceneView::playJumpEnterAction(int fighterId, double delayMs, battle::Point /*slot*/, battle::Done onDone) {
+    auto fighter = node(fighterId);
+    if (!fighter) return;
+    fighter->setVisible(true);
+    fighter->getBodyContainer()->setVisible(false);
+    std::weak_ptr<BattleFighterNode> weak = fighter;
+    fighter->runAction(act::sequence({act::delay(delayMs / 1000), act::call([weak] {
+                                          if (auto shown = weak.lock())
+                                              framework::EffectManager::getInstance().playEffect(
+                                                  shown->getEffectContainer(), kJumpEffect);
+                                      }),
+                                      act::delay(kJumpShowDelay), act::call([this, weak, onDone] {
+                                          auto shown = weak.lock();
+                                          if (!shown) return;
+                                          shown->getBodyContainer()->setVisible(true);
+                                          playOnce(*shown, "enter", onDone);
+                                      })}));
+}
+
+void BattleSceneView::playFlashEnterAction(int fighterId, double delayMs, battle::Done onDone) {
+    auto fighter = node(fighterId);
+    if (!fighter) return;
+    fighter->setVisible(false);
+    auto ends = std::make_shared<int>(2);
+    auto one = [ends, onDone] {
+        if (--*ends == 0 && onDone) onDone();
+    };
+    std::weak_ptr<BattleFighterNode> weak = fighter;
+    fighter->runAction(act::sequence(
+        {act::delay(delayMs / 1000), act::call([this, weak, one] {
+             auto shown = weak.lock();
+             if (!shown) return;
+             auto flash = framework::EffectManager::getInstance().playEffect(
+                 shown->getEffectContainer(), kFlashEffect,
+                 {.onComplete = {*this, base::formatText("flash%d", shown->getEntityID()),
+                                 [one](engine::Node&, int) { one(); }}});
+             if (!flash) one();
+         }),
+         act::delay(kFlashShowDelay), act::call([this, fighterId, weak, one] {
+             auto shown = weak.lock();
+             if (!shown) return;
+             shown->setVisible(true);
+             const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
+             const int modelId = entity == nullptr                    ? 0
+                                 : entity->getBaseInfo().modelId != 0 ? entity->getBaseInfo().modelId
+                                                                      : entity->getModelId();
+             const auto* model =
+                 modelId != 0 ? framework::EffectManager::getInstance().getActionData(modelId) : nullptr;
+             engine::Armature* body = shown->shownBody();
+             // A model without enter frames has entered when its flash ends.
+             if (model == nullptr || !model->enterFromFrame || body == nullptr) {
+                 one();
+                 return;
+             }
+             auto shared = std::static_pointer_cast<engine::Armature>(body->shared());
+             framework::AnimateManager::getInstance().playAnimationWithFrame(
+                 shared, "enter", *model->enterFromFrame, model->enterToFrame.value_or(*model->enterFromFrame), 1,
+                 {*this, base::formatText("frames%d", fighterId), [one](int) { one(); }});
+         })}));
+}
+
+void BattleSceneView::stand(int fighterId, const char* movement) {
     auto fighter = node(fighterId);
     const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
     if (!fighter || entity == nullptr || entity->getIsDead()) return;
-    playLoop(fighterId, *fighter, second ? "attack02_01" : "stand", false, true);
+    playLoop(fighterId, *fighter, movement, false, false);
+}
+
+void BattleSceneView::playStandAction(int fighterId) {
+    stand(fighterId, "stand");
+}
+
+void BattleSceneView::playStandAction2(int fighterId) {
+    stand(fighterId, "attack02_01");
+}
+
+void BattleSceneView::faceHome(int fighterId) {
+    auto fighter = node(fighterId);
+    if (!fighter) return;
+    // A fighter whose movement the battle waits for turns home once it ends, with the stance that follows.
+    if (auto found = _awaited.find(fighterId); found != _awaited.end()) {
+        found->second.faceHome = true;
+        return;
+    }
+    fighter->setDirection(campOf(fighterId) == BT::ATTACKER ? BT::directionType::RIGHT : BT::directionType::LEFT);
 }
 
 void BattleSceneView::playRunAction(int fighterId) {
@@ -234,7 +249,30 @@ void BattleSceneView::playWinAction(int fighterId) {
     }
 }
 
-void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent) {
+void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent,
+                                       bool useClone) {
+    const std::string movement = base::formatText("attack0%d", index);
+    if (useClone) {
+        const auto* clone = cloneOf(fighterId);
+        if (clone == nullptr) return;
+        engine::ArmatureAnimation& animation = (*clone)->getAnimation();
+        animation.setFrameHandler({});
+        if (onFrameEvent) {
+            animation.setFrameHandler({*this, base::formatText("clonehit%d", fighterId),
+                                       [a = &animation, onFrameEvent](const engine::FrameEventInfo&) {
+                                           a->setFrameHandler({});
+                                           onFrameEvent();
+                                       }});
+        }
+        animation.setMovementHandler({*this, base::formatText("clone%d", fighterId),
+                                      [a = &animation, onComplete](const engine::MovementEvent& e) {
+                                          if (e.type != engine::MovementEventType::Complete) return;
+                                          a->setMovementHandler({});
+                                          if (onComplete) onComplete();
+                                      }});
+        animation.play(movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+        return;
+    }
     auto fighter = node(fighterId);
     if (!fighter) return;
     engine::ArmatureAnimation* animation = fighter->getAnimation();
@@ -254,7 +292,7 @@ void BattleSceneView::playAttackAction(int fighterId, int index, battle::Done on
     } else {
         animation->setFrameHandler({});
     }
-    playOnce(*fighter, base::formatText("attack0%d", index), std::move(onComplete));
+    playOnce(*fighter, movement, std::move(onComplete));
 }
 
 void BattleSceneView::playHurtAction(int fighterId, bool push) {
@@ -291,6 +329,80 @@ void BattleSceneView::playMissAction(int fighterId, battle::Done onDone) {
         act::sequence({act::moveTo(kDodgeOut, {away, 0}), act::moveTo(kDodgeBack, {0, 0}), act::call([onDone] {
                            if (onDone) onDone();
                        })}));
+}
+
+void BattleSceneView::resetHurtAction(int fighterId, double seconds, battle::Done onDone) {
+    auto fighter = node(fighterId);
+    if (!fighter) return;
+    const auto& main = fighter->getMainContainer();
+    main->stopAllActions();
+    if (seconds <= 0) {
+        main->setPosition(0, 0);
+        if (onDone) onDone();
+        return;
+    }
+    main->runAction(act::sequence({act::moveTo(seconds, {0, 0}), act::call([onDone] {
+                                       if (onDone) onDone();
+                                   })}));
+}
+
+void BattleSceneView::setAttackerDirection(int fighterId, int targetId) {
+    auto fighter = node(fighterId);
+    auto target = node(targetId);
+    if (!fighter || !target) return;
+    const int direction =
+        target->position().x >= fighter->position().x ? BT::directionType::RIGHT : BT::directionType::LEFT;
+    fighter->setDirection(direction);
+    if (auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId)) entity->setDirection(direction);
+}
+
+void BattleSceneView::setAttackerFront(int fighterId, int targetId) {
+    auto fighter = node(fighterId);
+    auto target = node(targetId);
+    if (!fighter || !target) return;
+    if (target->localZOrder() >= fighter->localZOrder()) fighter->setLocalZOrder(target->localZOrder() + 1);
+}
+
+void BattleSceneView::updateEntityModel(int fighterId) {
+    auto fighter = node(fighterId);
+    const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
+    if (!fighter || entity == nullptr) return;
+    auto body = framework::AnimateManager::getInstance().getArmatureFromEffectId(entity->getModelId());
+    if (!body) return;
+    fighter->setBodyModel(body);
+    playStandAction(fighterId);
+}
+
+void BattleSceneView::addCloneEntity(int fighterId, battle::Point position, int zOrder) {
+    auto fighter = node(fighterId);
+    const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
+    if (!fighter || entity == nullptr) return;
+    removeCloneEntity(fighterId);
+    auto clone = framework::AnimateManager::getInstance().getArmatureFromEffectId(entity->getModelId());
+    if (!clone) return;
+    clone->setPosition(toVec(position));
+    clone->setScaleX(fighter->getBodyScaleX() * clone->scaleX());
+    _layer.getFighterLayer()->addChild(clone, zOrder);
+    _clones[fighterId] = clone;
+    _cloneModels[fighterId] = entity->getModelId();
+}
+
+void BattleSceneView::removeCloneEntity(int fighterId) {
+    auto found = _clones.find(fighterId);
+    if (found == _clones.end()) return;
+    found->second->getAnimation().setMovementHandler({});
+    found->second->getAnimation().setFrameHandler({});
+    found->second->removeFromParent();
+    _clones.erase(found);
+    // The clone was one more user of its model's file.
+    if (const auto* model = framework::EffectManager::getInstance().getActionData(_cloneModels[fighterId]))
+        framework::AnimateManager::getInstance().releaseArmature(model->_fileFullPathName);
+    _cloneModels.erase(fighterId);
+}
+
+const std::shared_ptr<engine::Armature>* BattleSceneView::cloneOf(int fighterId) const {
+    auto found = _clones.find(fighterId);
+    return found == _clones.end() ? nullptr : &found->second;
 }
 
 void BattleSceneView::moveFighterToTarget(int fighterId, int targetId, double seconds, double distance,
@@ -348,27 +460,29 @@ void BattleSceneView::playFleeAction(int fighterId, battle::Done onDone) {
         fighterId);
 }
 
-void BattleSceneView::playDeadMovement(int fighterId, bool willRevive, battle::Done onEnd) {
+void BattleSceneView::playDeadMovement(int fighterId, battle::Done onEnd) {
     auto fighter = node(fighterId);
     if (!fighter) return;
     fighter->clearAllEffect();
-    std::weak_ptr<BattleFighterNode> weak = fighter;
-    playOnce(*fighter, "dead", [weak, willRevive, onEnd] {
-        auto shown = weak.lock();
-        if (willRevive || !shown) {
-            if (onEnd) onEnd();
-            return;
-        }
-        engine::Armature* body = shown->shownBody();
-        if (body == nullptr) {
-            if (onEnd) onEnd();
-            return;
-        }
-        body->setCascadeOpacity(true);
-        body->runAction(act::sequence({act::delay(kFadeWait), act::fadeTo(kFade, 0), act::call([onEnd] {
-                                           if (onEnd) onEnd();
-                                       })}));
-    });
+    playOnce(*fighter, "dead", std::move(onEnd));
+}
+
+void BattleSceneView::playEntityFade(int fighterId, double delay, double seconds, battle::Done onDone) {
+    auto fighter = node(fighterId);
+    if (!fighter) return;
+    engine::Armature* body = fighter->shownBody();
+    if (body == nullptr) {
+        // Nothing to fade: the caller still goes on, on the next frame as a fade of nothing would.
+        fighter->runAction(act::call([onDone] {
+            if (onDone) onDone();
+        }));
+        return;
+    }
+    body->setCascadeOpacity(true);
+    body->runAction(
+        act::sequence({act::delay(std::max(0.0, delay)), act::fadeTo(std::max(0.0, seconds), 0), act::call([onDone] {
+                           if (onDone) onDone();
+                       })}));
 }
 
 void BattleSceneView::playReviveAction(int fighterId, battle::Done onDone) {
@@ -378,15 +492,17 @@ void BattleSceneView::playReviveAction(int fighterId, battle::Done onDone) {
     playOnce(*fighter, "revive", std::move(onDone));
 }
 
-void BattleSceneView::removeEntity(int fighterId) {
-    _awaited.erase(fighterId);
-    _layer.removeFighter(fighterId);
-}
-
 // --- effects ---------------------------------------------------------------------------------------------------
 
-void BattleSceneView::playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, battle::Done onAllDone) {
-    _effects.playEffectWithEntity(fighterId, effectIds, -1, std::move(onAllDone));
+void BattleSceneView::playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount,
+                                           battle::Done onAllDone, std::optional<battle::Point> position) {
+    std::optional<engine::Vec2> at;
+    if (position) at = toVec(*position);
+    _effects.playEffectWithEntity(fighterId, effectIds, playCount, std::move(onAllDone), at);
+}
+
+void BattleSceneView::removeEffectWithEntity(int fighterId, int effectId) {
+    _effects.removeEffectWithEntity(fighterId, effectId);
 }
 
 void BattleSceneView::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
@@ -394,23 +510,22 @@ void BattleSceneView::playGroupEffect(const std::vector<int>& effectIds, const s
     _effects.playGroupEffect(effectIds, targetIds, std::move(onAllDone));
 }
 
-void BattleSceneView::playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) {
-    _effects.playEffectFlyTo(attackerId, targetId, effectId, curve, std::move(onLand));
+void BattleSceneView::playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, battle::Done onLand) {
+    // Only the straight flight and the volley's arc are flown; any other trace flies straight.
+    _effects.playEffectFlyTo(attackerId, targetId, effectId, traceType == model::EffectMoveTraceType::CURVE,
+                             std::move(onLand));
 }
 
 void BattleSceneView::playUpanisadEffect(battle::Done onDone) {
     _effects.playUpanisadEffect(_female, std::move(onDone));
 }
 
-void BattleSceneView::playCampSkillHonor(int camp) {
-    if (_round == nullptr) return;
-    const int color = camp == BT::ATTACKER ? _round->getGemColor() : _round->getEnemyGemColor();
-    _effects.playCampSkillHonor(camp, color, campFighters(camp));
+void BattleSceneView::playDemonEnter(int camp, int modelId, battle::Done onDone) {
+    _effects.playDemonEnter(camp, modelId, std::move(onDone));
 }
 
-void BattleSceneView::stopCampSkillHonor() {
-    for (const int camp : {static_cast<int>(BT::ATTACKER), static_cast<int>(BT::STRIKER)})
-        _effects.stopCampSkillHonor(camp, campFighters(camp));
+void BattleSceneView::playDemonAddFC(int camp, double bonus) {
+    _effects.playDemonAddFC(camp, bonus);
 }
 
 void BattleSceneView::playPasSkillEffect(int fighterId, int scriptId) {
@@ -439,6 +554,42 @@ void BattleSceneView::setMapIndex(int wave) {
 
 void BattleSceneView::battleSettled(int /*result*/) {
     _layer.hideUI();
+}
+
+void BattleSceneView::showStatisticView(const battle::HurtSummary& summary) {
+    _layer.showStatisticView(summary);
+}
+
+void BattleSceneView::showMapOnly(bool flag) {
+    _layer.showMapOnly(flag);
+}
+
+void BattleSceneView::moveMapBy(double distance, battle::Done onDone, double seconds) {
+    _layer.moveMapBy(distance, std::move(onDone), seconds);
+}
+
+void BattleSceneView::jumpMapTo(double x) {
+    _layer.jumpMapTo(static_cast<float>(x));
+}
+
+double BattleSceneView::calcMapMovePos(double x) const {
+    return _layer.calcMapMovePos(x);
+}
+
+void BattleSceneView::addAnimationToMap(const std::shared_ptr<engine::Node>& node) {
+    _layer.addAnimationToMap(node);
+}
+
+void BattleSceneView::moveUI() {
+    _layer.moveUIWithStart();
+}
+
+std::shared_ptr<engine::Node> BattleSceneView::getPlotLayer() const {
+    return _layer.getPlotLayer();
+}
+
+std::shared_ptr<engine::Node> BattleSceneView::getHeroAnimLayer() const {
+    return _layer.getHeroAnimLayer();
 }
 
 void BattleSceneView::shakeScreen(int shakeNum) {
@@ -496,6 +647,14 @@ void BattleSceneView::playTargetTriggerText(int fighterId, int kind) {
     if (auto fighter = node(fighterId)) _layer.displayTriggerText(*fighter, kind);
 }
 
+void BattleSceneView::displayTreasureText(int fighterId, double amount) {
+    if (auto fighter = node(fighterId)) _layer.displayTreasureText(*fighter, amount);
+}
+
+void BattleSceneView::displayAddBuffEffect(int fighterId, const model::BuffEffectVO& buff) {
+    if (auto fighter = node(fighterId)) _layer.displayAddBuffEffect(*fighter, buff);
+}
+
 // --- what the rules show ---------------------------------------------------------------------------------------
 
 void BattleSceneView::initHp(int fighterId, double hp, double totalHp) {
@@ -537,6 +696,7 @@ void BattleSceneView::hideHpBar(int fighterId) {
 
 void BattleSceneView::clearDisplayNode(int fighterId) {
     _awaited.erase(fighterId);
+    removeCloneEntity(fighterId);
     _layer.removeFighter(fighterId);
 }
 
@@ -559,7 +719,6 @@ void BattleSceneView::addBuffEffects(int fighterId, const model::BuffEffectVO& b
         if (auto avatar = _layer.avatarOf(fighterId))
             effects.playEffect(avatar->getBuffNode(), buff.avatarEffectId, {.loop = 0});
     }
-    if (buff.addEffectId != 0) _layer.displayAddBuffEffect(*fighter, buff);
 }
 
 void BattleSceneView::removeBuffEffects(int fighterId, const model::BuffEffectVO& buff) {

@@ -1,5 +1,5 @@
 #pragma once
-// The battle's screen: the battle scene's answer to what the battle's flow asks by fighter id (entrances, runs,
+// The battle's screen: the battle scene's answer to what BattleController asks by fighter id (entrances, runs,
 // blinks, attack movements with their hit frame, effects, projectiles, deaths, revivals, flights, dodges and the
 // ultimate's cut-in, each reporting its end), and to what the rules show of a fighter (bars, buffs, leaving the
 // scene). It plays armature movements on the fighters' nodes of a TouchBattleLayer and waits for their events;
@@ -7,7 +7,7 @@
 //
 //   auto layer = TouchBattleLayer::create(options);
 //   BattleSceneView view(*layer, battle.viewRandom());
-//   battle.setView(view);
+//   battle.setView(view);                          // the controller reaches it while the battle runs
 //   battle.setDisplay(view);
 //   battle.begin();
 
@@ -24,8 +24,10 @@
 
 namespace battle {
 class BattleClock;
-class RoundData;
 }  // namespace battle
+namespace engine {
+class Armature;
+}
 
 namespace screens {
 
@@ -36,13 +38,10 @@ class BattleSceneView : public battle::FlowView, public battle::FighterDisplay, 
 public:
     static constexpr int kJumpEffect = 25001;
     static constexpr int kFlashEffect = 25000;
-    static constexpr double kRunEnterSeconds = 1.0;
     static constexpr int kHpBarMs = 4000;
 
     BattleSceneView(TouchBattleLayer& layer, base::Random& random);
     ~BattleSceneView() override;
-    // The round state that the camp halos read; the battle's own.
-    void setRoundData(battle::RoundData* round) { _round = round; }
     // The player's sex, for the cut-in: female 0.
     void setFemale(bool female) { _female = female; }
     [[nodiscard]] BattleEffects& effects() { return _effects; }
@@ -52,46 +51,78 @@ public:
     void driveClock(battle::BattleClock& clock);
 
     // --- FlowView ----------------------------------------------------------------------------------------------
-    void playEnterAction(int fighterId, int joinType, double delayMs, battle::Done onDone) override;
-    void playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent) override;
-    void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, battle::Done onAllDone) override;
-    void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
-                         battle::Done onAllDone) override;
+    void playStandEnterAction(int fighterId, battle::Point position, battle::Done onDone) override;
+    void playRunEnterAction(int fighterId, double seconds, battle::Point from, battle::Point to,
+                            battle::Done onDone) override;
+    void playJumpEnterAction(int fighterId, double delayMs, battle::Point slot, battle::Done onDone) override;
+    void playFlashEnterAction(int fighterId, double delayMs, battle::Done onDone) override;
+    void playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent,
+                          bool useClone) override;
     void moveFighterToTarget(int fighterId, int targetId, double seconds, double distance,
                              battle::Done onDone) override;
     void moveFighterToOriginalPos(int fighterId, double seconds, battle::Done onDone) override;
     void blinkEntityTo(int fighterId, int targetId, double distance, battle::Done onDone) override;
     void blinkEntityBack(int fighterId, battle::Done onDone) override;
-    void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) override;
-    void playDeadMovement(int fighterId, bool willRevive, battle::Done onEnd) override;
-    void playReviveAction(int fighterId, battle::Done onDone) override;
     void playFleeAction(int fighterId, battle::Done onDone) override;
     void playMissAction(int fighterId, battle::Done onDone) override;
+    void resetHurtAction(int fighterId, double seconds, battle::Done onDone) override;
+    void playDeadMovement(int fighterId, battle::Done onEnd) override;
+    void playEntityFade(int fighterId, double delay, double seconds, battle::Done onDone) override;
+    void playReviveAction(int fighterId, battle::Done onDone) override;
+    void playStandAction(int fighterId) override;
+    void playStandAction2(int fighterId) override;
+    void faceHome(int fighterId) override;
+    void playRunAction(int fighterId) override;
+    void playWinAction(int fighterId) override;
+    void playHurtAction(int fighterId, bool push) override;
+    void playHurtShakeAction(int fighterId, int kind) override;
+    void setAttackerDirection(int fighterId, int targetId) override;
+    void setAttackerFront(int fighterId, int targetId) override;
+    void setFighterDownDepth(int fighterId) override;
+    void resetFighterDepth(int fighterId) override;
+    void updateEntityModel(int fighterId) override;
+    void addCloneEntity(int fighterId, battle::Point position, int zOrder) override;
+    void removeCloneEntity(int fighterId) override;
+    [[nodiscard]] bool hasCloneEntity(int fighterId) const override { return _clones.contains(fighterId); }
+    [[nodiscard]] const std::shared_ptr<engine::Armature>* cloneOf(int fighterId) const;
+
+    void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, battle::Done onAllDone,
+                              std::optional<battle::Point> position) override;
+    void removeEffectWithEntity(int fighterId, int effectId) override;
+    void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
+                         battle::Done onAllDone) override;
+    void playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, battle::Done onLand) override;
     void playUpanisadEffect(battle::Done onDone) override;
-    void moveMapToNext() override;
+    void playDemonEnter(int camp, int modelId, battle::Done onDone) override;
+    void playDemonAddFC(int camp, double bonus) override;
+    void playPasSkillEffect(int fighterId, int scriptId) override;
+    void showUpanisadShadow(bool shown) override;
+    void shakeScreen(int shakeNum) override;
+    void playAudio(int soundId, double delayMs) override;
+
+    void displayHurtNum(int fighterId, double amount, bool crit, bool total) override;
+    void playTargetTriggerText(int fighterId, int kind) override;
+    void displayTreasureText(int fighterId, double amount) override;
+    void displayAddBuffEffect(int fighterId, const model::BuffEffectVO& buff) override;
+    void showHitsTimes(int hit, int hits) override;
+
     void addFighter(int fighterId) override;
     void battleStarted() override;
     void newPhaseAndPlay() override;
+    void updateRound(int round) override;
     void setMapIndex(int wave) override;
     void battleSettled(int result) override;
-    void playStandAction(int fighterId, bool second) override;
-    void playRunAction(int fighterId) override;
-    void playWinAction(int fighterId) override;
-    void removeEntity(int fighterId) override;
-    void displayHurtNum(int fighterId, double amount, bool crit, bool total) override;
-    void playHurtAction(int fighterId, bool push) override;
-    void playHurtShakeAction(int fighterId, int kind) override;
-    void playTargetTriggerText(int fighterId, int kind) override;
-    void showHitsTimes(int hit, int hits) override;
-    void shakeScreen(int shakeNum) override;
-    void playAudio(int soundId, double delayMs) override;
-    void playCampSkillHonor(int camp) override;
-    void stopCampSkillHonor() override;
-    void showUpanisadShadow(bool shown) override;
-    void setFighterDownDepth(int fighterId) override;
-    void resetFighterDepth(int fighterId) override;
-    void updateRound(int round) override;
-    void playPasSkillEffect(int fighterId, int scriptId) override;
+    void showStatisticView(const battle::HurtSummary& summary) override;
+
+    void moveMapToNext() override;
+    void showMapOnly(bool flag) override;
+    void moveMapBy(double distance, battle::Done onDone, double seconds) override;
+    void jumpMapTo(double x) override;
+    [[nodiscard]] double calcMapMovePos(double x) const override;
+    void addAnimationToMap(const std::shared_ptr<engine::Node>& node) override;
+    void moveUI() override;
+    [[nodiscard]] std::shared_ptr<engine::Node> getPlotLayer() const override;
+    [[nodiscard]] std::shared_ptr<engine::Node> getHeroAnimLayer() const override;
 
     // --- FighterDisplay ----------------------------------------------------------------------------------------
     void initHp(int fighterId, double hp, double totalHp) override;
@@ -114,12 +145,12 @@ private:
     void playLoop(int fighterId, BattleFighterNode& node, const std::string& movement, bool restart, bool faceHome);
     [[nodiscard]] std::shared_ptr<BattleFighterNode> node(int fighterId) const;
     [[nodiscard]] int campOf(int fighterId) const;
-    [[nodiscard]] std::vector<int> campFighters(int camp) const;
+    // Loops a stance unless the fighter is dead or already in it.
+    void stand(int fighterId, const char* movement);
 
     TouchBattleLayer& _layer;
     base::Random& _random;
     BattleEffects _effects;
-    battle::RoundData* _round = nullptr;
     bool _female = false;
     struct Awaited {
         std::string movement;  // the movement whose end the battle waits for
@@ -128,6 +159,8 @@ private:
         bool faceHome = false;
     };
     std::map<int, Awaited> _awaited;  // by fighter id
+    std::map<int, std::shared_ptr<engine::Armature>> _clones;  // fighter id -> its attack clone
+    std::map<int, int> _cloneModels;                           // fighter id -> the clone's model
     int _waveTotal = 1;
 };
 

@@ -1,0 +1,463 @@
+// The battle controller against the battle scene: what each operation does to the fighters' nodes (places,
+// moves, draw orders, facings, bodies, clones), the movements it plays and the numbers it floats, and what the
+// same operations answer without a screen. The battle is held at the player's first turn, so that every fighter
+// stands on its place.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/flow/BattleController.h"
+#include "battle/flow/FlowFixture.h"
+#include "battle/flow/HeadlessView.h"
+#include "battle/flow/RoundDriver.h"
+#include "engine/armature/Armature.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/Notifier.h"
+#include "framework/TimerManager.h"
+#include "framework/effect/Effect.h"
+#include "framework/effect/EffectManager.h"
+#include "model/battle/BattleKeys.h"
+#include "model/battle/BattleStoneType.h"
+#include "model/pet/PetLocalReader.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/BattleFighterNode.h"
+#include "screens/battle/scene/BattleSceneView.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
+
+namespace {
+
+using flow_test::FlowFixture;
+namespace BT = model::BattleType;
+namespace Color = model::BattleStoneType::colorType;
+
+constexpr double kFrame = 1.0 / 60;
+
+battle::BattleController& controller() {
+    return battle::BattleController::getInstance();
+}
+
+class ControllerScene : public FlowFixture {
+protected:
+    // Heroes 1 to 3 (positions 1 to 3, in the sample heroes' bodies) against monsters at positions 1 and 2, held at
+    // the player's first turn; heroes are fighters 1 to 3, monsters 4 and 5.
+    void SetUp() override {
+        FlowFixture::SetUp();
+        framework::EffectManager::getInstance().parseEffectData();
+        framework::TimerManager::getInstance().start();  // the frame steps of a flash entrance
+        auto& d = engine::Director::getInstance();
+        d.spriteFrames().addSheet("ui/battleui/battle_ui.plist");
+        scene = engine::Scene::create();
+        d.runWithScene(scene);
+        flow_test::Team team;
+        base::Random random(5);
+        const std::vector<int> models{30021, 30022, 30023};
+        for (int pos = 1; pos <= 3; ++pos) {
+            team.heroes[pos] = randomHero(random, 10000 + pos);
+            team.heroes[pos].record.modelId = models[static_cast<std::size_t>(pos - 1)];
+        }
+        team.waves.push_back({{1, 300001}, {2, 300003}});
+        layer = screens::TouchBattleLayer::create({.battleType = BT::DUNGEON});
+        scene->addChild(layer);
+        layer->createMap(model::BattleSceneType::SINGLE, {"ui/scene/meadow_road.jpg"}, 1);
+        auto setup = setupOf(team, 5, outcome);
+        setup.beginPlay = [] {};
+        // The player's heroes as the battle makes them from the start reply: heroes to the rules too.
+        for (auto& spec : setup.allies) {
+            const auto& hero = team.heroes[spec.position];
+            model::BattleEncryptHeroData data;
+            data.base_id = hero.record.baseId;
+            data.modelId = hero.record.modelId;
+            data.getEncryptAttrData().setIsEncrypt(false);
+            data.getEncryptAttrData().setClientAttrs(hero.attrs);
+            spec.fighter = battle::Role::create(BT::ATTACKER, data);
+            spec.fighter->setCurrentHp(hero.attrs.at("hp"), false, true);
+        }
+        fight.emplace(std::move(setup));
+        view.emplace(*layer, fight->viewRandom());
+        fight->setView(*view);
+        fight->setDisplay(*view);
+        view->driveClock(fight->clock());
+        fight->begin();
+        ASSERT_TRUE(stepUntil([&] { return fight->awaitingChain(); }, 20)) << "the fighters never stood";
+        ASSERT_EQ(controller().getBattleScene(), &*view);
+    }
+
+    void TearDown() override {
+        if (fight) fight->terminate();
+        fight.reset();
+        view.reset();
+        layer->uninit();
+        layer->removeFromParent();
+        FlowFixture::TearDown();
+    }
+
+    static bool stepUntil(const std::function<bool()>& done, double limit) {
+        for (double t = 0; t < limit && !done(); t += kFrame)
+            engine::Director::getInstance().step(kFrame);
+        return done();
+    }
+    static void steps(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame)
+            engine::Director::getInstance().step(kFrame);
+    }
+    [[nodiscard]] std::shared_ptr<screens::BattleFighterNode> node(int id) const { return layer->fighterNode(id); }
+    [[nodiscard]] std::string movement(int id) const {
+        return node(id)->getAnimation() ? node(id)->getAnimation()->currentMovementId() : "";
+    }
+    static battle::EntityBase& entity(int id) { return *battle::EntityManager::getInstance().getEntityWithID(id); }
+
+    std::shared_ptr<engine::Scene> scene;
+    std::shared_ptr<screens::TouchBattleLayer> layer;
+    battle::BattleOutcome outcome;
+    std::optional<battle::Battle> fight;
+    std::optional<screens::BattleSceneView> view;
+};
+
+TEST_F(ControllerScene, DrawOrderAndFacingFollowTheAttackerAndItsTarget) {
+    auto hero = node(1);
+    auto foe = node(4);
+    // Equal orders: the attacker goes one above; a target already below leaves it where it is.
+    hero->setLocalZOrder(20);
+    foe->setLocalZOrder(20);
+    controller().setAttackerFront(1, 4);
+    EXPECT_EQ(hero->localZOrder(), 21);
+    foe->setLocalZOrder(5);
+    controller().setAttackerFront(1, 4);
+    EXPECT_EQ(hero->localZOrder(), 21);
+    controller().resetFighterDepth(1);
+    EXPECT_EQ(hero->localZOrder(), model::BATTLE_LAYER_Z::normalFighter[1]);
+    controller().setFighterDownDepth(1);
+    EXPECT_EQ(hero->localZOrder(), model::BATTLE_LAYER_Z::downFighter[1]);
+    controller().setAttackerFront(1, 999);  // both must be found
+    EXPECT_EQ(hero->localZOrder(), model::BATTLE_LAYER_Z::downFighter[1]);
+
+    // A target at exactly the attacker's x counts as to its right; one to the left turns it round.
+    foe->setPosition(hero->position().x, foe->position().y);
+    controller().setAttackerDirection(4, 1);
+    EXPECT_EQ(foe->getDirection(), BT::directionType::RIGHT);
+    EXPECT_EQ(foe->getBodyScaleX(), -1);
+    EXPECT_EQ(entity(4).getDirection(), BT::directionType::RIGHT);
+    foe->setPosition(hero->position().x + 100, foe->position().y);
+    controller().setAttackerDirection(4, 1);
+    EXPECT_EQ(foe->getDirection(), BT::directionType::LEFT);
+    // Standing faces the fighter home again and loops its stance.
+    controller().setAttackerDirection(1, 4);
+    hero->setDirection(BT::directionType::LEFT);
+    controller().setStandState(1);
+    EXPECT_EQ(hero->getDirection(), BT::directionType::RIGHT);
+    EXPECT_EQ(movement(1), "stand");
+    controller().playStandAction2(1);
+    EXPECT_EQ(movement(1), "attack02_01");
+}
+
+TEST_F(ControllerScene, HurtDodgeBlinkAndFlightMoveTheBodyAndTheNode) {
+    auto hero = node(1);
+    auto foe = node(4);
+    // Knocked back away from the other camp, set and not added; the reset brings it home and names the fighter.
+    controller().playHurtAction(1, true);
+    controller().playHurtAction(1, true);
+    EXPECT_EQ(hero->getMainContainer()->position().x, -30);
+    EXPECT_EQ(movement(1), "hurt");
+    controller().playHurtAction(4, true);
+    EXPECT_EQ(foe->getMainContainer()->position().x, 30);
+    int reset = 0;
+    controller().resetHurtAction(1, 0.1, [&](int id) { reset = id; });
+    steps(0.05);
+    EXPECT_GT(hero->getMainContainer()->position().x, -30);
+    EXPECT_EQ(reset, 0);
+    steps(0.1);
+    EXPECT_EQ(hero->getMainContainer()->position().x, 0);
+    EXPECT_EQ(reset, 1);
+    controller().resetHurtAction(4, 0);
+    EXPECT_EQ(foe->getMainContainer()->position().x, 0) << "at once for no time";
+
+    // The dodge goes 40 back and returns.
+    bool dodged = false;
+    float farthest = 0;
+    controller().playMissAction(4, [&] { dodged = true; });
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            farthest = std::max(farthest, foe->getMainContainer()->position().x);
+            return dodged;
+        },
+        1));
+    EXPECT_EQ(farthest, 40);
+    EXPECT_EQ(foe->getMainContainer()->position().x, 0);
+
+    // The blink lands the distance short of a target to the right, and goes back to the slot at once.
+    const engine::Vec2 home = hero->position();
+    bool blinked = false;
+    controller().blinkEntityTo(1, 4, 50, [&] { blinked = true; });
+    ASSERT_TRUE(stepUntil([&] { return blinked; }, 3));
+    EXPECT_EQ(hero->position().x, foe->position().x - 50);
+    EXPECT_EQ(hero->position().y, foe->position().y);
+    bool back = false;
+    controller().blinkEntityBack(1, [&] { back = true; });
+    EXPECT_TRUE(back);
+    EXPECT_EQ(hero->position().x, home.x);
+
+    // A run to a fighter that has gone goes on at once without moving; the flight runs off the left edge.
+    bool went = false;
+    controller().moveFighterToTarget(1, 999, 0.2, 0, [&] { went = true; });
+    EXPECT_TRUE(went);
+    EXPECT_EQ(hero->position().x, home.x);
+    int fled = 0;
+    controller().playFleeAction(1, [&](int id) { fled = id; });
+    ASSERT_TRUE(stepUntil([&] { return fled != 0; }, 1));
+    EXPECT_EQ(fled, 1);
+    EXPECT_EQ(hero->position().x, -100);
+    EXPECT_EQ(hero->position().y, home.y);
+}
+
+TEST_F(ControllerScene, NumbersFloatOverTheFighterAndALossTheShieldTakesFloatsNothing) {
+    auto foe = node(4);
+    const auto texts = [&] { return foe->getInfoContainer()->children().size(); };
+    const auto before = texts();
+    EXPECT_FALSE(controller().updateEntityHp(4, -10));
+    EXPECT_EQ(texts(), before + 1);
+    entity(4).setShieldHp(500);
+    EXPECT_FALSE(controller().updateEntityHp(4, -100));
+    EXPECT_EQ(texts(), before + 1) << "the shield took it all";
+    controller().displayTreasureText(4, 0.5);
+    controller().playTargetTriggerText(4, 1);
+    EXPECT_EQ(texts(), before + 3);
+    controller().displayTreasureText(999, 3);  // nobody: nothing
+    EXPECT_EQ(texts(), before + 3);
+}
+
+TEST_F(ControllerScene, EffectListsCompleteByTheirEffectsAndHalosFollowTheRoundsColours) {
+    int done = 0;
+    controller().playEffectWithEntity(1, {0, 0}, -1, [&] { ++done; });
+    controller().playEffectWithEntity(1, {}, -1, [&] { ++done; });
+    EXPECT_EQ(done, 2) << "nothing to wait for";
+    controller().playEffectWithEntity(999, {23038}, -1, [&] { ++done; });
+    steps(3);
+    EXPECT_EQ(done, 2) << "an unknown fighter plays nothing and calls nothing";
+
+    // The player's colour this round is purple: halo 10003 on each hero, endless, until it is stopped.
+    fight->invokeChain({Color::PURPLE, 3, 0});
+    auto& effects = framework::EffectManager::getInstance();
+    const auto halo = [&](int id, int effectId) {
+        const auto& n = *node(id);
+        return effects.getEffect(*n.getEffectContainer(), effectId) ||
+               effects.getEffect(*n.getBottomEffectContainer(), effectId);
+    };
+    controller().playCampSkillHonor(BT::ATTACKER);
+    EXPECT_EQ(fight->roundData().getSkillHonor(BT::ATTACKER), 10003);
+    for (const int id : {1, 2, 3})
+        EXPECT_TRUE(halo(id, 10003)) << id;
+    EXPECT_FALSE(halo(4, 10003));
+    controller().stopCampSkillHonor(BT::ATTACKER);
+    for (const int id : {1, 2, 3})
+        EXPECT_FALSE(halo(id, 10003)) << id;
+    EXPECT_EQ(fight->roundData().getSkillHonor(BT::ATTACKER), 10003) << "the stored id stays";
+    EXPECT_EQ(battle::BattleController::haloFor(Color::RED), 10001);
+    EXPECT_EQ(battle::BattleController::haloFor(Color::BLUE), 10002);
+    EXPECT_EQ(battle::BattleController::haloFor(Color::UNIVERSAL), 10003);
+}
+
+TEST_F(ControllerScene, AnAttackCloneSwingsBesideItsFighterAndGoesWithIt) {
+    auto hero = node(1);
+    bool played = false;
+    controller().playAttackAction(
+        1, 1, [&] { played = true; }, {}, true);
+    steps(0.5);
+    EXPECT_FALSE(played) << "no clone: nothing plays";
+
+    controller().addCloneEntity(1, {600, 300}, 40);
+    ASSERT_TRUE(view->hasCloneEntity(1));
+    const auto& clone = *view->cloneOf(1);
+    EXPECT_EQ(clone->parent(), layer->getFighterLayer().get());
+    EXPECT_EQ(clone->position(), (engine::Vec2{600, 300}));
+    EXPECT_EQ(clone->localZOrder(), 40);
+    EXPECT_LT(clone->scaleX(), 0) << "it faces as its fighter does";
+    int hits = 0;
+    controller().playAttackAction(
+        1, 1, [&] { played = true; }, [&] { ++hits; }, true);
+    EXPECT_EQ(clone->getAnimation().currentMovementId(), "attack01");
+    EXPECT_EQ(movement(1), "stand") << "the fighter itself does not swing";
+    ASSERT_TRUE(stepUntil([&] { return played; }, 5));
+    EXPECT_LE(hits, 1);
+    controller().removeCloneEntity(1);
+    EXPECT_FALSE(view->hasCloneEntity(1));
+    EXPECT_EQ(clone->parent(), nullptr);
+    EXPECT_EQ(hero->parent(), layer->getFighterLayer().get());
+}
+
+TEST_F(ControllerScene, AModelSwapGivesTheNodeTheNewBodyStanding) {
+    auto hero = node(2);
+    const auto oldBody = hero->getBodyArmature();
+    controller().updateEntityModel(10002, 30023);
+    EXPECT_EQ(entity(2).getModelId(), 30023);
+    ASSERT_TRUE(hero->getBodyArmature());
+    EXPECT_NE(hero->getBodyArmature(), oldBody);
+    EXPECT_EQ(movement(2), "stand");
+    controller().updateEntityModel(424242, 30021);  // nobody of that base id
+    EXPECT_EQ(entity(1).getModelId(), 30021);
+}
+
+TEST_F(ControllerScene, ADeathFallsFadesAndLeavesTheScene) {
+    int calledBack = 0;
+    EXPECT_TRUE(controller().updateEntityHp(4, -1e9, true, [&](int id) { calledBack = id; }));
+    EXPECT_EQ(movement(4), "dead");
+    ASSERT_TRUE(stepUntil([&] { return !node(4); }, 5)) << "the fallen body stays";
+    EXPECT_EQ(calledBack, 4);
+    EXPECT_TRUE(entity(4).isClearNode());
+    EXPECT_TRUE(fight->roundData().getDeadProcessList().empty());
+    // A revival of a living fighter only calls back.
+    int revived = 0;
+    controller().playReviveAction(1, [&](int id) { revived = id; });
+    ASSERT_TRUE(stepUntil([&] { return revived != 0; }, 1));
+    EXPECT_EQ(movement(1), "stand");
+}
+
+TEST_F(ControllerScene, EntrancesPlaceAndRunTheNode) {
+    auto hero = node(2);
+    int entered = 0;
+    controller().playStandEnterAction(2, {300, 250}, [&](int id) { entered = id; });
+    EXPECT_EQ(entered, 2) << "at once";
+    EXPECT_EQ(hero->position(), (engine::Vec2{300, 250}));
+
+    entered = 0;
+    controller().playRunEnterAction(2, 0.5, {-500, 250}, {350, 268}, [&](int id) { entered = id; });
+    EXPECT_EQ(hero->position().x, -500);
+    EXPECT_EQ(movement(2), "run");
+    steps(0.25);
+    EXPECT_GT(hero->position().x, -500);
+    EXPECT_LT(hero->position().x, 350);
+    ASSERT_TRUE(stepUntil([&] { return entered != 0; }, 1));
+    EXPECT_EQ(hero->position(), (engine::Vec2{350, 268}));
+
+    entered = 0;
+    controller().playJumpEnterAction(2, 100, {350, 268}, [&](int id) { entered = id; });
+    EXPECT_FALSE(hero->getBodyContainer()->isVisible());
+
+    ASSERT_TRUE(stepUntil([&] { return entered != 0; }, 5));
+    EXPECT_TRUE(hero->getBodyContainer()->isVisible());
+
+    entered = 0;
+    controller().playFlashEnterAction(2, 100, [&](int id) { entered = id; });
+    EXPECT_FALSE(hero->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return entered != 0; }, 5));
+    EXPECT_TRUE(hero->isVisible());
+}
+
+TEST_F(ControllerScene, TheMapAndTheInterfaceAnswerTheGuidesStories) {
+    controller().showMapOnly(true);
+    EXPECT_FALSE(layer->getFighterLayer()->isVisible());
+    EXPECT_FALSE(layer->getUILayer()->isVisible());
+    controller().showMapOnly(false);
+    EXPECT_TRUE(layer->getFighterLayer()->isVisible());
+    EXPECT_EQ(controller().getPlotLayer(), layer->getPlotLayer());
+    EXPECT_EQ(controller().getHeroAnimLayer(), layer->getHeroAnimLayer());
+    EXPECT_EQ(controller().calcMapMovePos(100), layer->calcMapMovePos(100));
+    bool moved = false;
+    controller().moveMapBy(
+        50, [&] { moved = true; }, 0.2);
+    ASSERT_TRUE(stepUntil([&] { return moved; }, 1));
+    controller().moveUI();
+    EXPECT_LT(layer->getAvatarContainer()->position().x, 60) << "the portraits start off to the left";
+    steps(1);
+    EXPECT_EQ(layer->getAvatarContainer()->position().x, 60);
+}
+
+TEST_F(ControllerScene, TheTeamSpriteEntersByItsStarAndTheStatisticWindowOpensWhileTheBattleLasts) {
+    model::PetLocalReader::getInstance().loadInProxy();
+    const auto sprites = [&] { return layer->getEffectContainer()->children().size(); };
+    const auto before = sprites();
+    bool entered = false;
+    controller().playDemonEnter(BT::ATTACKER, 0, [&] { entered = true; });
+    controller().playDemonAddFC(BT::ATTACKER, 0);
+    EXPECT_EQ(sprites(), before) << "no star, no bonus: nothing";
+    controller().playDemonEnter(BT::ATTACKER, 1, [&] { entered = true; });
+    EXPECT_GT(sprites(), before);
+    ASSERT_TRUE(stepUntil([&] { return entered; }, 10));
+    EXPECT_EQ(sprites(), before) << "the sprite and its backdrop leave after the entry";
+
+    auto& windows = screens::BattleWindowManager::getInstance();
+    windows.setWindowLayer(layer->getWindowLayer());
+    auto& notifier = framework::Notifier::getInstance();
+    notifier.dispatchCmd(CmdName::BATTLE_OPEN_STATISTIC_VIEW);
+    EXPECT_FALSE(windows.isShown(model::BattleWindowType::STATISTIC_VIEW)) << "before the battle's start";
+    controller().beginBattle();
+    notifier.dispatchCmd(CmdName::BATTLE_OPEN_STATISTIC_VIEW);
+    ASSERT_TRUE(windows.isShown(model::BattleWindowType::STATISTIC_VIEW));
+    EXPECT_EQ(windows.window(model::BattleWindowType::STATISTIC_VIEW)->parent(), layer->getWindowLayer().get());
+    windows.closeAllWindow();
+    controller().endBattle();
+    notifier.dispatchCmd(CmdName::BATTLE_OPEN_STATISTIC_VIEW);
+    EXPECT_FALSE(windows.isShown(model::BattleWindowType::STATISTIC_VIEW)) << "after the player left";
+}
+
+TEST_F(ControllerScene, BetweenBattlesTheControllerReachesNothing) {
+    fight->terminate();
+    EXPECT_EQ(controller().getBattleScene(), nullptr);
+    EXPECT_EQ(controller().getRoundManager(), nullptr);
+    EXPECT_EQ(controller().getBattleSche(), nullptr);
+    bool called = false;
+    controller().playMissAction(1, [&] { called = true; });
+    controller().moveMapBy(10, [&] { called = true; });
+    EXPECT_FALSE(controller().updateEntityHp(1, -10));
+    controller().showBattleResult();
+    controller().playCampSkillHonor(BT::ATTACKER);
+    steps(1);
+    EXPECT_FALSE(called);
+    fight.reset();
+}
+
+class HeadlessController : public FlowFixture {};
+
+// Without a screen the same operations answer through the battle's clock, and a clone is only remembered.
+TEST_F(HeadlessController, AnswersThroughTheBattlesClock) {
+    flow_test::Team team;
+    base::Random random(2);
+    team.heroes[1] = randomHero(random, 20001);
+    team.waves.push_back({{1, 300001}});
+    battle::BattleOutcome outcome;
+    auto setup = setupOf(team, 2, outcome);
+    setup.beginPlay = [] {};
+    battle::Battle fight(std::move(setup));
+    fight.begin();
+    while (!fight.awaitingChain() && fight.clock().runNext()) {
+    }
+    ASSERT_TRUE(fight.awaitingChain());
+    auto& c = controller();
+    auto& clock = fight.clock();
+    std::vector<std::pair<const char*, double>> calls;
+    const auto note = [&](const char* what) {
+        return [&calls, &clock, what] { calls.emplace_back(what, clock.now()); };
+    };
+    const double start = clock.now();
+    c.resetHurtAction(1, 0.08, [note](int) { note("reset")(); });
+    c.playEntityFade(1, 0.3, 0.5, note("fade"));
+    c.playEffectWithEntity(1, {10001}, 0, note("endless"));
+    c.playRunEnterAction(1, 2.5, {-500, 340}, {380, 340}, [note](int) { note("run")(); });
+    c.moveMapBy(10, note("map"), 1);
+    c.playDemonEnter(BT::ATTACKER, 0, note("no star"));
+    c.playStandEnterAction(1, {380, 340}, [note](int) { note("stand")(); });
+    ASSERT_EQ(calls.size(), 1U) << "only the standing entrance answers at once";
+    clock.advance(5000);
+    const std::vector<std::pair<const char*, double>> expected{
+        {"stand", start}, {"reset", start + 80}, {"fade", start + 800}, {"map", start + 1000}, {"run", start + 2500}};
+    ASSERT_EQ(calls.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_STREQ(calls[i].first, expected[i].first);
+        EXPECT_DOUBLE_EQ(calls[i].second, expected[i].second) << calls[i].first;
+    }
+    auto* headless = fight.headless();
+    ASSERT_NE(headless, nullptr);
+    c.addCloneEntity(1, {0, 0}, 1);
+    EXPECT_TRUE(headless->hasCloneEntity(1));
+    c.removeCloneEntity(1);
+    EXPECT_FALSE(headless->hasCloneEntity(1));
+    fight.terminate();
+}
+
+}  // namespace
