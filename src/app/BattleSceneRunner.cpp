@@ -153,6 +153,7 @@ battle::BattleSetup BattleSceneRunner::foughtSetup() const {
     data.test = start.test;
     data.teamType = start.teamType;
     data.selfRoleData = start.selfRoleData;
+    data.otherRoleInfo = start.otherRoleInfo;
     data.teamLevel = role.getTeamData().getLev();
     data.seed = static_cast<std::uint64_t>(battles.getRandSeed());
     data.role =

@@ -10,6 +10,7 @@
 #include "app/console/GmView.h"
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "battle/flow/BattleController.h"
 #include "bridge/Global.h"
 #include "bridge/NativeCommands.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideNetTask.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/login/LoginCfg.h"
@@ -79,6 +81,8 @@ public:
     void reLogin() { framework::SceneCtrl::getInstance().reLogin(); }
     void restart() { client->requestRestart(); }
     bool isBattle() { return model::BattleManager::getInstance().isBattle(); }
+    // The guide ends a story battle through the battle's controller.
+    void showBattleResult() { battle::BattleController::getInstance().showBattleResult(); }
     std::int64_t getDiamond() { return model::CharacterManager::getInstance().getAssetData().getDiamond(); }
     std::shared_ptr<engine::Scene> createLoginScene() {
         auto scene = engine::Scene::create();
@@ -135,10 +139,10 @@ void wireGame(Client& client) {
     framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
     framework::Loading::setSteps({.currentPetRes = {&wiring, &GameWiring::currentPetRes}});
     model::CharacterDataProxy::getInstance().setSteps({.showScrollBroad = {&wiring, &GameWiring::showScrollBroad}});
-    // The guide's model draws through the guide's renderer; the speed hint and the battle's result come with
-    // the battle's guide views.
+    // The guide's model draws through the guide's renderer; the speed hint comes with the battle's guide views.
     model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag},
                                                    .forceFinishEvent = {&wiring, &GameWiring::forceFinishEvent}});
+    model::GuideNetTask::getInstance().setSteps({.showBattleResult = {&wiring, &GameWiring::showBattleResult}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

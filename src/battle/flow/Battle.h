@@ -71,6 +71,13 @@ struct BattleOutcome {
     int waves = 0;
 };
 
+// A team sprite that enters with the first wave of a fought battle: its side, its stars and its power bonus.
+struct SpriteEntry {
+    int camp = 0;
+    int star = 0;
+    double power = 0;
+};
+
 struct BattleSetup {
     int battleType = model::BattleType::DUNGEON;
     int pvType = model::BattleType::PVE;
@@ -99,6 +106,8 @@ struct BattleSetup {
     // The player's card, and in a battle against another player the opponent's, for the record.
     std::optional<ReportRole> allyRole;
     std::optional<ReportRole> enemyRole;
+    // The team sprites of both sides, in the order they enter.
+    std::vector<SpriteEntry> sprites;
     // The player's sex picks the cry of the leading hero's death.
     bool playerMale = true;
     // Battle time that the player takes to drag a chain.

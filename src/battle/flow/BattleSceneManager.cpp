@@ -5,6 +5,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
+#include "model/pet/PetDataProxy.h"
 #include "model/role/CharacterManager.h"
 
 namespace battle {
@@ -86,6 +87,15 @@ BattleSetup BattleSceneManager::makeSetup(const BattleStartData& start, BattleOu
     setup.beginPlay = start.beginPlay;
     setup.playerMale = model::CharacterManager::getInstance().getBaseData().getSex() != model::CharacterCfg::Female;
     setup.allies = allySide(start);
+    const int sprite = model::PetDataProxy::getInstance().getCurPetVo().star;
+    if (sprite > 0)
+        setup.sprites.push_back({model::BattleType::ATTACKER, sprite,
+                                 static_cast<double>(model::TeamManager::getInstance().getPetExtFc())});
+    const bool againstPlayer =
+        start.battleType == model::BattleType::GLORY_ROAD || start.battleType == model::BattleType::ARENA;
+    if (againstPlayer && start.otherRoleInfo && start.otherRoleInfo->pet_star > 0)
+        setup.sprites.push_back(
+            {model::BattleType::STRIKER, start.otherRoleInfo->pet_star, start.otherRoleInfo->getPetExtFc()});
     for (std::size_t w = 0; w < start.definition.waveList.size(); ++w) {
         const auto& data = start.definition.waveList[w];
         WaveSetup wave;

@@ -19,6 +19,7 @@
 #include "model/battle/BattleEncryptHeroData.h"
 #include "model/battle/CombatInitData.h"
 #include "model/hero/HeroInfo.h"
+#include "model/hero/OtherRoleInfo.h"
 #include "model/team/TeamManager.h"
 
 namespace battle {
@@ -35,6 +36,8 @@ struct BattleStartData {
     GuideHooks guide;
     std::function<GemColorData(int wave, int round)> chain;
     std::function<void()> beginPlay;  // the stone board's turn
+    // The opposing player of a battle against another player's heroes, whose team sprite enters too.
+    std::shared_ptr<const model::OtherRoleInfo> otherRoleInfo;
 };
 
 class BattleSceneManager {

@@ -126,6 +126,12 @@ void BattleSchedule::storyComplete() {
     }
     enter(_allyFighterList, roleJoin, true);
     enter(_enemyFighterList, monsterJoin, true);
+    // The team sprites come after both sides, in a fought battle only; nobody waits for them.
+    if (_battle.isReplay()) return;
+    for (const auto& sprite : _battle.setup().sprites) {
+        _battle.controller().playDemonEnter(sprite.camp, sprite.star);
+        _battle.controller().playDemonAddFC(sprite.camp, sprite.power);
+    }
 }
 
 void BattleSchedule::enter(const std::vector<int>& ids, int joinType, bool firstWave) {

@@ -14,6 +14,7 @@
 #include "battle/rules/EntityManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
+#include "model/pet/PetLocalReader.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ struct Recorder : battle::HeadlessView {
     std::vector<int> deaths;
     std::vector<int> fades;
     std::vector<int> models;
+    std::vector<std::pair<int, int>> sprites;     // camp, model
+    std::vector<std::pair<int, double>> bonuses;  // camp, power
+
+    void playDemonEnter(int camp, int modelId, battle::Done onDone) override {
+        sprites.emplace_back(camp, modelId);
+        HeadlessView::playDemonEnter(camp, modelId, std::move(onDone));
+    }
+    void playDemonAddFC(int camp, double bonus) override { bonuses.emplace_back(camp, bonus); }
 
     void displayHurtNum(int id, double amount, bool, bool) override { floats.push_back({id, amount}); }
     void playAudio(int soundId, double) override { sounds.push_back(soundId); }
@@ -53,7 +62,7 @@ class BattleController : public FlowFixture {
 protected:
     // Heroes 1 (the leading hero, 100 of 1000 HP, attack 120), 2 and 3 against one guard with a death sound; held at
     // the player's first turn.
-    void hold(bool male = true) {
+    void hold(bool male = true, std::vector<battle::SpriteEntry> sprites = {}) {
         Team team;
         base::Random random(3);
         for (const int pos : {1, 2, 3})
@@ -91,6 +100,7 @@ protected:
         foe->setCurrentHp(5000, false, true);
         setup.waves[0].enemies.push_back({foe, 10, 1, BT::MONSTER, 0});
         setup.playerMale = male;
+        setup.sprites = std::move(sprites);
         setup.beginPlay = [] {};
         fought.emplace(std::move(setup));
         view.emplace(fought->clock());
@@ -219,6 +229,24 @@ TEST_F(BattleController, ATransformationDoublesAttackAndMaximumAndKeepsTheShareO
         fought.reset();
         view.reset();
     }
+}
+
+// The team sprites enter with the first wave, by their stars' models, each with its power bonus; a sprite of no
+// stars shows nothing.
+TEST_F(BattleController, TeamSpritesEnterWithTheFirstWaveByTheirStars) {
+    model::PetLocalReader::getInstance().loadInProxy();
+    hold(true, {{BT::ATTACKER, 1, 320}, {BT::STRIKER, 0, 100}, {BT::STRIKER, 3, 0}});
+    using Entry = std::pair<int, int>;
+    EXPECT_EQ(view->sprites, (std::vector<Entry>{{BT::ATTACKER, 30101}, {BT::STRIKER, 30103}}));
+    EXPECT_EQ(view->bonuses, (std::vector<std::pair<int, double>>{{BT::ATTACKER, 320}, {BT::STRIKER, 100}}))
+        << "a bonus needs no sprite of its own";
+}
+
+// The guide ends a story battle through the controller: the battle settles from where it stands.
+TEST_F(BattleController, TheGuideEndsAStoryBattleThroughTheController) {
+    hold();
+    controller().showBattleResult();
+    EXPECT_TRUE(fought->runToEnd(fought->clock().now() + 10000));
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ struct AimView : battle::HeadlessView {
         aims.emplace_back(fighterId, targetId);
         HeadlessView::blinkEntityTo(fighterId, targetId, distance, std::move(onDone));
     }
-    void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) override {
+    void playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, battle::Done onLand) override {
         aims.emplace_back(attackerId, targetId);
-        HeadlessView::playEffectFlyTo(attackerId, targetId, effectId, curve, std::move(onLand));
+        HeadlessView::playEffectFlyTo(attackerId, targetId, effectId, traceType, std::move(onLand));
     }
 };
 

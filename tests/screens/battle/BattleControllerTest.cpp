@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Typesetter.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "framework/effect/Effect.h"
@@ -30,6 +33,7 @@
 #include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/BattleSceneView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
+#include "support/Screens.h"
 
 namespace {
 
@@ -344,9 +348,12 @@ TEST_F(ControllerScene, EntrancesPlaceAndRunTheNode) {
 
     entered = 0;
     controller().playFlashEnterAction(2, 100, [&](int id) { entered = id; });
-    EXPECT_FALSE(hero->isVisible());
+    EXPECT_FALSE(hero->getBodyContainer()->isVisible());
+    steps(0.2);
+    EXPECT_TRUE(framework::EffectManager::getInstance().getEffect(*hero->getEffectContainer(), 25000))
+        << "the flash shows before the body";
     ASSERT_TRUE(stepUntil([&] { return entered != 0; }, 5));
-    EXPECT_TRUE(hero->isVisible());
+    EXPECT_TRUE(hero->getBodyContainer()->isVisible());
 }
 
 TEST_F(ControllerScene, TheMapAndTheInterfaceAnswerTheGuidesStories) {
@@ -410,6 +417,28 @@ TEST_F(ControllerScene, BetweenBattlesTheControllerReachesNothing) {
     steps(1);
     EXPECT_FALSE(called);
     fight.reset();
+}
+
+// The picture of what the controller adds for a person to look at: the team sprite swooping in over its
+// backdrop, a phantom clone swinging beside the second foe, a hero knocked back, a loss over one foe and a
+// treasure gain over the other.
+TEST_F(ControllerScene, PicturesTheSpriteEntryAndAClone) {
+    const char* assets = std::getenv("TALSUN_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    engine::text::Typesetter::getInstance().useFonts(std::filesystem::path(assets) / "fonts");
+    model::PetLocalReader::getInstance().loadInProxy();
+    steps(2);         // the wave's banner has gone
+    layer->hideUI();  // the field alone: this battle has no board
+    controller().playDemonEnter(BT::ATTACKER, 3);
+    const auto& foe = *node(5);
+    controller().addCloneEntity(1, {static_cast<double>(foe.position().x) - 80, foe.position().y}, 40);
+    controller().playAttackAction(1, 1, {}, {}, true);
+    controller().playHurtAction(2, true);
+    controller().updateEntityHp(4, -236);
+    steps(0.25);
+    controller().displayTreasureText(5, 3);
+    steps(0.2);
+    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle_sprite_clone"));
 }
 
 class HeadlessController : public FlowFixture {};

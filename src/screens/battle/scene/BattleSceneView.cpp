@@ -172,7 +172,9 @@ void BattleSceneView::playJumpEnterAction(int fighterId, double delayMs, battle:
 void BattleSceneView::playFlashEnterAction(int fighterId, double delayMs, battle::Done onDone) {
     auto fighter = node(fighterId);
     if (!fighter) return;
-    fighter->setVisible(false);
+    // The flash shows on the fighter's own effect layer while its body is still away.
+    fighter->setVisible(true);
+    fighter->getBodyContainer()->setVisible(false);
     auto ends = std::make_shared<int>(2);
     auto one = [ends, onDone] {
         if (--*ends == 0 && onDone) onDone();
@@ -191,7 +193,7 @@ void BattleSceneView::playFlashEnterAction(int fighterId, double delayMs, battle
          act::delay(kFlashShowDelay), act::call([this, fighterId, weak, one] {
              auto shown = weak.lock();
              if (!shown) return;
-             shown->setVisible(true);
+             shown->getBodyContainer()->setVisible(true);
              const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
              const int modelId = entity == nullptr                    ? 0
                                  : entity->getBaseInfo().modelId != 0 ? entity->getBaseInfo().modelId
