@@ -97,7 +97,7 @@ void Battle::begin() {
     entities().reset();
     entities().setContext(_context);
     _controller->setBattleSche(this);
-    _controller->setBattleScene(_view);
+    _controller->setBattleScene(_view.get());
     _controller->setRoundManager(_driver.get());
     BattleStatisticManager::getInstance().clearData();
     auto& record = BattleReportManager::getInstance();

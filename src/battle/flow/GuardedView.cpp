@@ -11,21 +11,24 @@ Done GuardedView::keep(Done done) const {
     };
 }
 
-void GuardedView::playEnterAction(int fighterId, int joinType, double delayMs, Done onDone) {
-    _view->playEnterAction(fighterId, joinType, delayMs, keep(std::move(onDone)));
+void GuardedView::playStandEnterAction(int fighterId, Point position, Done onDone) {
+    _view->playStandEnterAction(fighterId, position, keep(std::move(onDone)));
 }
 
-void GuardedView::playAttackAction(int fighterId, int index, Done onComplete, Done onFrameEvent) {
-    _view->playAttackAction(fighterId, index, keep(std::move(onComplete)), keep(std::move(onFrameEvent)));
+void GuardedView::playRunEnterAction(int fighterId, double seconds, Point from, Point to, Done onDone) {
+    _view->playRunEnterAction(fighterId, seconds, from, to, keep(std::move(onDone)));
 }
 
-void GuardedView::playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, Done onAllDone) {
-    _view->playEffectWithEntity(fighterId, effectIds, keep(std::move(onAllDone)));
+void GuardedView::playJumpEnterAction(int fighterId, double delayMs, Point slot, Done onDone) {
+    _view->playJumpEnterAction(fighterId, delayMs, slot, keep(std::move(onDone)));
 }
 
-void GuardedView::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
-                                  Done onAllDone) {
-    _view->playGroupEffect(effectIds, targetIds, keep(std::move(onAllDone)));
+void GuardedView::playFlashEnterAction(int fighterId, double delayMs, Done onDone) {
+    _view->playFlashEnterAction(fighterId, delayMs, keep(std::move(onDone)));
+}
+
+void GuardedView::playAttackAction(int fighterId, int index, Done onComplete, Done onFrameEvent, bool useClone) {
+    _view->playAttackAction(fighterId, index, keep(std::move(onComplete)), keep(std::move(onFrameEvent)), useClone);
 }
 
 void GuardedView::moveFighterToTarget(int fighterId, int targetId, double seconds, double distance, Done onDone) {
@@ -44,18 +47,6 @@ void GuardedView::blinkEntityBack(int fighterId, Done onDone) {
     _view->blinkEntityBack(fighterId, keep(std::move(onDone)));
 }
 
-void GuardedView::playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, Done onLand) {
-    _view->playEffectFlyTo(attackerId, targetId, effectId, curve, keep(std::move(onLand)));
-}
-
-void GuardedView::playDeadMovement(int fighterId, bool willRevive, Done onEnd) {
-    _view->playDeadMovement(fighterId, willRevive, keep(std::move(onEnd)));
-}
-
-void GuardedView::playReviveAction(int fighterId, Done onDone) {
-    _view->playReviveAction(fighterId, keep(std::move(onDone)));
-}
-
 void GuardedView::playFleeAction(int fighterId, Done onDone) {
     _view->playFleeAction(fighterId, keep(std::move(onDone)));
 }
@@ -64,12 +55,150 @@ void GuardedView::playMissAction(int fighterId, Done onDone) {
     _view->playMissAction(fighterId, keep(std::move(onDone)));
 }
 
+void GuardedView::resetHurtAction(int fighterId, double seconds, Done onDone) {
+    _view->resetHurtAction(fighterId, seconds, keep(std::move(onDone)));
+}
+
+void GuardedView::playDeadMovement(int fighterId, Done onEnd) {
+    _view->playDeadMovement(fighterId, keep(std::move(onEnd)));
+}
+
+void GuardedView::playEntityFade(int fighterId, double delay, double seconds, Done onDone) {
+    _view->playEntityFade(fighterId, delay, seconds, keep(std::move(onDone)));
+}
+
+void GuardedView::playReviveAction(int fighterId, Done onDone) {
+    _view->playReviveAction(fighterId, keep(std::move(onDone)));
+}
+
+void GuardedView::playStandAction(int fighterId) {
+    _view->playStandAction(fighterId);
+}
+
+void GuardedView::playStandAction2(int fighterId) {
+    _view->playStandAction2(fighterId);
+}
+
+void GuardedView::faceHome(int fighterId) {
+    _view->faceHome(fighterId);
+}
+
+void GuardedView::playRunAction(int fighterId) {
+    _view->playRunAction(fighterId);
+}
+
+void GuardedView::playWinAction(int fighterId) {
+    _view->playWinAction(fighterId);
+}
+
+void GuardedView::playHurtAction(int fighterId, bool push) {
+    _view->playHurtAction(fighterId, push);
+}
+
+void GuardedView::playHurtShakeAction(int fighterId, int kind) {
+    _view->playHurtShakeAction(fighterId, kind);
+}
+
+void GuardedView::setAttackerDirection(int fighterId, int targetId) {
+    _view->setAttackerDirection(fighterId, targetId);
+}
+
+void GuardedView::setAttackerFront(int fighterId, int targetId) {
+    _view->setAttackerFront(fighterId, targetId);
+}
+
+void GuardedView::setFighterDownDepth(int fighterId) {
+    _view->setFighterDownDepth(fighterId);
+}
+
+void GuardedView::resetFighterDepth(int fighterId) {
+    _view->resetFighterDepth(fighterId);
+}
+
+void GuardedView::updateEntityModel(int fighterId) {
+    _view->updateEntityModel(fighterId);
+}
+
+void GuardedView::addCloneEntity(int fighterId, Point position, int zOrder) {
+    _view->addCloneEntity(fighterId, position, zOrder);
+}
+
+void GuardedView::removeCloneEntity(int fighterId) {
+    _view->removeCloneEntity(fighterId);
+}
+
+bool GuardedView::hasCloneEntity(int fighterId) const {
+    return _view->hasCloneEntity(fighterId);
+}
+
+void GuardedView::removeEntity(int fighterId) {
+    _view->removeEntity(fighterId);
+}
+
+void GuardedView::playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, Done onAllDone,
+                                       std::optional<Point> position) {
+    _view->playEffectWithEntity(fighterId, effectIds, playCount, keep(std::move(onAllDone)), position);
+}
+
+void GuardedView::removeEffectWithEntity(int fighterId, int effectId) {
+    _view->removeEffectWithEntity(fighterId, effectId);
+}
+
+void GuardedView::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
+                                  Done onAllDone) {
+    _view->playGroupEffect(effectIds, targetIds, keep(std::move(onAllDone)));
+}
+
+void GuardedView::playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, Done onLand) {
+    _view->playEffectFlyTo(attackerId, targetId, effectId, traceType, keep(std::move(onLand)));
+}
+
 void GuardedView::playUpanisadEffect(Done onDone) {
     _view->playUpanisadEffect(keep(std::move(onDone)));
 }
 
-void GuardedView::moveMapToNext() {
-    _view->moveMapToNext();
+void GuardedView::playDemonEnter(int camp, int modelId, Done onDone) {
+    _view->playDemonEnter(camp, modelId, keep(std::move(onDone)));
+}
+
+void GuardedView::playDemonAddFC(int camp, double bonus) {
+    _view->playDemonAddFC(camp, bonus);
+}
+
+void GuardedView::playPasSkillEffect(int fighterId, int scriptId) {
+    _view->playPasSkillEffect(fighterId, scriptId);
+}
+
+void GuardedView::showUpanisadShadow(bool shown) {
+    _view->showUpanisadShadow(shown);
+}
+
+void GuardedView::shakeScreen(int shakeNum) {
+    _view->shakeScreen(shakeNum);
+}
+
+void GuardedView::playAudio(int soundId, double delayMs) {
+    _view->playAudio(soundId, delayMs);
+}
+
+void GuardedView::displayHurtNum(int fighterId, double amount, bool crit, bool total) {
+    _view->displayHurtNum(fighterId, amount, crit, total);
+}
+
+void GuardedView::playTargetTriggerText(int fighterId, int kind) {
+    _view->playTargetTriggerText(fighterId, kind);
+}
+
+void GuardedView::displayTreasureText(int fighterId, double amount) {
+    _view->displayTreasureText(fighterId, amount);
+}
+
+void GuardedView::displayAddBuffEffect(int fighterId, const model::BuffEffectVO& buff) {
+    _view->displayAddBuffEffect(fighterId, buff);
+}
+
+void GuardedView::showHitsTimes(int hit, int hits) {
+    _view->showHitsTimes(hit, hits);
 }
 
 void GuardedView::addFighter(int fighterId) {
@@ -84,6 +213,10 @@ void GuardedView::newPhaseAndPlay() {
     _view->newPhaseAndPlay();
 }
 
+void GuardedView::updateRound(int round) {
+    _view->updateRound(round);
+}
+
 void GuardedView::setMapIndex(int wave) {
     _view->setMapIndex(wave);
 }
@@ -92,76 +225,44 @@ void GuardedView::battleSettled(int result) {
     _view->battleSettled(result);
 }
 
-void GuardedView::playStandAction(int fighterId, bool second) {
-    _view->playStandAction(fighterId, second);
+void GuardedView::showStatisticView(const HurtSummary& summary) {
+    _view->showStatisticView(summary);
 }
 
-void GuardedView::playRunAction(int fighterId) {
-    _view->playRunAction(fighterId);
+void GuardedView::moveMapToNext() {
+    _view->moveMapToNext();
 }
 
-void GuardedView::playWinAction(int fighterId) {
-    _view->playWinAction(fighterId);
+void GuardedView::showMapOnly(bool flag) {
+    _view->showMapOnly(flag);
 }
 
-void GuardedView::removeEntity(int fighterId) {
-    _view->removeEntity(fighterId);
+void GuardedView::moveMapBy(double distance, Done onDone, double seconds) {
+    _view->moveMapBy(distance, keep(std::move(onDone)), seconds);
 }
 
-void GuardedView::displayHurtNum(int fighterId, double amount, bool crit, bool total) {
-    _view->displayHurtNum(fighterId, amount, crit, total);
+void GuardedView::jumpMapTo(double x) {
+    _view->jumpMapTo(x);
 }
 
-void GuardedView::playHurtAction(int fighterId, bool push) {
-    _view->playHurtAction(fighterId, push);
+double GuardedView::calcMapMovePos(double x) const {
+    return _view->calcMapMovePos(x);
 }
 
-void GuardedView::playHurtShakeAction(int fighterId, int kind) {
-    _view->playHurtShakeAction(fighterId, kind);
+void GuardedView::addAnimationToMap(const std::shared_ptr<engine::Node>& node) {
+    _view->addAnimationToMap(node);
 }
 
-void GuardedView::playTargetTriggerText(int fighterId, int kind) {
-    _view->playTargetTriggerText(fighterId, kind);
+void GuardedView::moveUI() {
+    _view->moveUI();
 }
 
-void GuardedView::showHitsTimes(int hit, int hits) {
-    _view->showHitsTimes(hit, hits);
+std::shared_ptr<engine::Node> GuardedView::getPlotLayer() const {
+    return _view->getPlotLayer();
 }
 
-void GuardedView::shakeScreen(int shakeNum) {
-    _view->shakeScreen(shakeNum);
-}
-
-void GuardedView::playAudio(int soundId, double delayMs) {
-    _view->playAudio(soundId, delayMs);
-}
-
-void GuardedView::playCampSkillHonor(int camp) {
-    _view->playCampSkillHonor(camp);
-}
-
-void GuardedView::stopCampSkillHonor() {
-    _view->stopCampSkillHonor();
-}
-
-void GuardedView::showUpanisadShadow(bool shown) {
-    _view->showUpanisadShadow(shown);
-}
-
-void GuardedView::setFighterDownDepth(int fighterId) {
-    _view->setFighterDownDepth(fighterId);
-}
-
-void GuardedView::resetFighterDepth(int fighterId) {
-    _view->resetFighterDepth(fighterId);
-}
-
-void GuardedView::updateRound(int round) {
-    _view->updateRound(round);
-}
-
-void GuardedView::playPasSkillEffect(int fighterId, int scriptId) {
-    _view->playPasSkillEffect(fighterId, scriptId);
+std::shared_ptr<engine::Node> GuardedView::getHeroAnimLayer() const {
+    return _view->getHeroAnimLayer();
 }
 
 }  // namespace battle

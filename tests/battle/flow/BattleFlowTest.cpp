@@ -342,9 +342,9 @@ TEST_F(BattleFlow, ARevivalBegunWhileTheFallStillPlaysLeavesTheDyingList) {
 class MissileWatch : public battle::HeadlessView {
 public:
     using HeadlessView::HeadlessView;
-    void playEffectFlyTo(int attackerId, int targetId, int effectId, bool curve, battle::Done onLand) override {
+    void playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, battle::Done onLand) override {
         ++flights;
-        HeadlessView::playEffectFlyTo(attackerId, targetId, effectId, curve, [this, attackerId, onLand] {
+        HeadlessView::playEffectFlyTo(attackerId, targetId, effectId, traceType, [this, attackerId, onLand] {
             if (fight->roundData().getCurrentActionId() != attackerId) ++late;
             if (onLand) onLand();
         });

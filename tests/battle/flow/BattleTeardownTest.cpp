@@ -34,10 +34,18 @@ public:
     int mapMoves = 0;       // scrolls to the next background
     bool counting = false;  // a multi-hit attack's counter is between its first and last hit
 
-    void playEnterAction(int id, int join, double delayMs, battle::Done onDone) override {
-        HeadlessView::playEnterAction(id, join, delayMs, hold(std::move(onDone)));
+    void playRunEnterAction(int id, double seconds, battle::Point from, battle::Point to,
+                            battle::Done onDone) override {
+        HeadlessView::playRunEnterAction(id, seconds, from, to, hold(std::move(onDone)));
     }
-    void playAttackAction(int id, int index, battle::Done onComplete, battle::Done onFrameEvent) override {
+    void playJumpEnterAction(int id, double delayMs, battle::Point slot, battle::Done onDone) override {
+        HeadlessView::playJumpEnterAction(id, delayMs, slot, hold(std::move(onDone)));
+    }
+    void playFlashEnterAction(int id, double delayMs, battle::Done onDone) override {
+        HeadlessView::playFlashEnterAction(id, delayMs, hold(std::move(onDone)));
+    }
+    void playAttackAction(int id, int index, battle::Done onComplete, battle::Done onFrameEvent,
+                          bool useClone) override {
         ++swings;
         auto end = hold(std::move(onComplete));
         HeadlessView::playAttackAction(
@@ -46,10 +54,11 @@ public:
                 --swings;
                 if (end) end();
             },
-            hold(std::move(onFrameEvent)));
+            hold(std::move(onFrameEvent)), useClone);
     }
-    void playEffectWithEntity(int id, const std::vector<int>& effects, battle::Done onAllDone) override {
-        HeadlessView::playEffectWithEntity(id, effects, hold(std::move(onAllDone)));
+    void playEffectWithEntity(int id, const std::vector<int>& effects, int playCount, battle::Done onAllDone,
+                              std::optional<battle::Point> position) override {
+        HeadlessView::playEffectWithEntity(id, effects, playCount, hold(std::move(onAllDone)), position);
     }
     void playGroupEffect(const std::vector<int>& effects, const std::vector<int>& targets,
                          battle::Done onAllDone) override {
@@ -61,13 +70,19 @@ public:
     void moveFighterToOriginalPos(int id, double seconds, battle::Done onDone) override {
         HeadlessView::moveFighterToOriginalPos(id, seconds, hold(std::move(onDone)));
     }
-    void playEffectFlyTo(int attacker, int target, int effect, bool curve, battle::Done onLand) override {
-        volleys += curve ? 1 : 0;
-        HeadlessView::playEffectFlyTo(attacker, target, effect, curve, hold(std::move(onLand)));
+    void playEffectFlyTo(int attacker, int target, int effect, int traceType, battle::Done onLand) override {
+        volleys += traceType == model::EffectMoveTraceType::CURVE ? 1 : 0;
+        HeadlessView::playEffectFlyTo(attacker, target, effect, traceType, hold(std::move(onLand)));
     }
-    void playDeadMovement(int id, bool willRevive, battle::Done onEnd) override {
+    void playDeadMovement(int id, battle::Done onEnd) override {
         ++falls;
-        HeadlessView::playDeadMovement(id, willRevive, hold(std::move(onEnd)));
+        HeadlessView::playDeadMovement(id, hold(std::move(onEnd)));
+    }
+    void playEntityFade(int id, double delay, double seconds, battle::Done onDone) override {
+        HeadlessView::playEntityFade(id, delay, seconds, hold(std::move(onDone)));
+    }
+    void resetHurtAction(int id, double seconds, battle::Done onDone) override {
+        HeadlessView::resetHurtAction(id, seconds, hold(std::move(onDone)));
     }
     void playReviveAction(int id, battle::Done onDone) override {
         HeadlessView::playReviveAction(id, hold(std::move(onDone)));

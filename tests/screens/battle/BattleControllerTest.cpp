@@ -90,7 +90,7 @@ protected:
         view->driveClock(fight->clock());
         fight->begin();
         ASSERT_TRUE(stepUntil([&] { return fight->awaitingChain(); }, 20)) << "the fighters never stood";
-        ASSERT_EQ(controller().getBattleScene(), &*view);
+        ASSERT_EQ(controller().getBattleScene(), &fight->view()) << "the battle's guarded view of this scene";
     }
 
     void TearDown() override {

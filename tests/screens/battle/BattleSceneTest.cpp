@@ -189,10 +189,10 @@ TEST_F(BattleScene, AFighterHitDuringAnAwaitedMovementStillReportsItsEnd) {
     };
 
     bool swung = false;
-    view.playAttackAction(hero, 1, [&] { swung = true; }, {});
+    view.playAttackAction(hero, 1, [&] { swung = true; }, {}, false);
     steps(0.1);
     view.playHurtAction(hero, true);
-    view.playStandAction(hero, false);
+    view.playStandAction(hero);
     EXPECT_EQ(animation->currentMovementId(), "attack01") << "the swing goes on";
     EXPECT_EQ(layer->fighterNode(hero)->getMainContainer()->position().x, -30) << "the knock-back still shows";
     ASSERT_TRUE(runUntil(swung)) << "the swing reports its end";
@@ -205,7 +205,7 @@ TEST_F(BattleScene, AFighterHitDuringAnAwaitedMovementStillReportsItsEnd) {
     auto* falling = layer->fighterNode(monster)->getAnimation();
     ASSERT_NE(falling, nullptr);
     bool fell = false;
-    view.playDeadMovement(monster, true, [&] { fell = true; });
+    view.playDeadMovement(monster, [&] { fell = true; });
     steps(0.1);
     view.playHurtAction(monster, false);
     EXPECT_EQ(falling->currentMovementId(), "dead");
