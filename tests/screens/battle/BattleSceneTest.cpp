@@ -189,7 +189,8 @@ TEST_F(BattleScene, AFighterHitDuringAnAwaitedMovementStillReportsItsEnd) {
     };
 
     bool swung = false;
-    view.playAttackAction(hero, 1, [&] { swung = true; }, {}, false);
+    view.playAttackAction(
+        hero, 1, [&] { swung = true; }, {}, false);
     steps(0.1);
     view.playHurtAction(hero, true);
     view.playStandAction(hero);

@@ -158,7 +158,7 @@ private:
         bool restart = false;
         bool faceHome = false;
     };
-    std::map<int, Awaited> _awaited;  // by fighter id
+    std::map<int, Awaited> _awaited;                           // by fighter id
     std::map<int, std::shared_ptr<engine::Armature>> _clones;  // fighter id -> its attack clone
     std::map<int, int> _cloneModels;                           // fighter id -> the clone's model
     int _waveTotal = 1;
