@@ -49,6 +49,7 @@
 #include "model/settings/SysSettingMgr.h"
 #include "model/team/TeamManager.h"
 #include "protocol/role.pb.h"
+#include "screens/hero/HeroView.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
 #include "screens/login/UpdateScene.h"
@@ -129,6 +130,7 @@ void wireGame(Client& client) {
     framework::ServerTimerManager::getInstance().useClock(client.clock());
     framework::ComSender::getInstance().useClock(client.clock());
     screens::ColudItem::useClock(&client.clock());
+    screens::HeroView::useClock(&client.clock());
     framework::Timer::getInstance().init();
     framework::TimerManager::getInstance().start();
     framework::TimerManager::getInstance().setErrorListener({&wiring, &GameWiring::reportTimerError});

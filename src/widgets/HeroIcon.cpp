@@ -62,6 +62,13 @@ void HeroIcon::setOtherHeroInfo(const model::HeroInfo* hero, std::optional<int> 
     showStars();
 }
 
+void HeroIcon::updateExtInfo() {
+    if (hero_info)
+        if (const auto* now = model::HeroManager::getInstance().getHeroInfoByBaseId(hero_info->base_id))
+            hero_info = *now;
+    showStars();
+}
+
 void HeroIcon::showPortrait(std::optional<int> sex) {
     if (!hero_info) {
         icon_border->setVisible(false);

@@ -38,6 +38,8 @@ public:
     void hideOtherElem();
     // White, or the greyed look of a hero that cannot act.
     void setIsActive(bool active);
+    // Redraws the star row and the quality frame from the hero's record as it stands now.
+    void updateExtInfo();
     void setIconColor(engine::Color3 colour);
     void setClickEvent(TouchCallback callback);
 

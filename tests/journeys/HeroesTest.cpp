@@ -30,6 +30,7 @@
 #include "screens/hero/FashionAdditionView.h"
 #include "screens/hero/FashionImgView.h"
 #include "screens/hero/FashionListView.h"
+#include "screens/hero/HeroAdvInfoView.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroUpgradePreview.h"
 #include "screens/hero/HeroView.h"
@@ -99,6 +100,8 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(roster()->tileOf(kGrosk));
     EXPECT_TRUE(player.shows("Brann Ironwall"));
     EXPECT_EQ(roster()->tileOf(kGrosk)->statusFlag(), 3);
+    EXPECT_TRUE(roster()->tileOf(kGrosk)->showsActiEffect());  // enough soul stones: the frame glows
+    EXPECT_FALSE(roster()->tileOf(kBrann)->showsActiEffect());
     player.screenshot("Hero_List_View");
 
     // The front line only; then unlocking Grosk from his tile.
@@ -140,6 +143,21 @@ TEST(Journey, Heroes) {
     const auto attrs = heroes.getHeroFinalAttr(kBrann);
     EXPECT_TRUE(player.shows(std::to_string(static_cast<int>(attrs.at(model::AttrHelper::hp)))));
     player.screenshot("Hero_View_attributes");
+    // Holding the HP image explains HP until the finger lifts.
+    {
+        auto image = player.find("img_hp");
+        ASSERT_TRUE(image);
+        const auto at = image->convertToWorldSpace({image->contentSize().width / 2, image->contentSize().height / 2});
+        const auto finger = player.dragThrough({at, at}, 0.1, false);
+        ASSERT_TRUE(finger);
+        auto tip = framework::GameLayerMgr::getInstance().getMsgLayer()->childByTag(screens::HeroAdvInfoTips::kTag);
+        ASSERT_TRUE(tip);
+        EXPECT_TRUE(player.shows(heroes.getAttrDescById(model::AttrHelper::hp).substr(0, 8)));
+        player.screenshot("HeroAdvInfoTips");
+        player.lift(*finger, at);
+        player.step();
+        EXPECT_FALSE(framework::GameLayerMgr::getInstance().getMsgLayer()->childByTag(screens::HeroAdvInfoTips::kTag));
+    }
     ASSERT_TRUE(player.tap("btn_more"));
     ASSERT_TRUE(player.waitFor("lab_crit"));
     player.advance(0.4);
@@ -210,8 +228,14 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kBrann)->cur_stars == 4; }, "fourth star"));
     EXPECT_GT(power(kBrann), beforeStar);
     EXPECT_EQ(items.getSoulStoneNum(44001), 20);
+    // The figure celebrates, a burst plays and the gains rise one after another, the new power last.
+    EXPECT_TRUE(window->isPlayingActList());
+    EXPECT_TRUE(window->hasUpgradeAnim());
+    EXPECT_EQ(window->risingCount(), 4U);
     player.advance(0.5);
     player.screenshot("Hero_View_star_up");
+    player.advance(2.5);
+    EXPECT_EQ(window->risingCount(), 0U);
 
     // A skill upgrade: Shield Bash from level 1 to 2.
     ASSERT_TRUE(player.tap("skill_btn"));
@@ -229,6 +253,7 @@ TEST(Journey, Heroes) {
         });
     };
     EXPECT_TRUE(playsEffect());
+    EXPECT_TRUE(window->isPlayingActList());  // Shield Bash is active skill 2: the figure plays "attack02"
     player.advance(0.2);
     player.screenshot("Hero_View_skill_upgraded");
     player.advance(1.5);
@@ -510,7 +535,8 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.drag(at, at, 1.3));
     ASSERT_TRUE(player.waitFor([&] { return lyraHero->cur_lev > 40; }, "Lyra levelled"));
     const int sent = potions - items.getItemById(2)->quantity;
-    EXPECT_GT(sent, 5);  // one request for the whole batch
+    EXPECT_GT(sent, 5);                                                       // one request for the whole batch
+    EXPECT_TRUE(roster()->playingExpAnim(1) || roster()->playingExpAnim(2));  // the preview's level or EXP effect
     player.advance(0.3);
     player.screenshot("Hero_List_View_potions");
     EXPECT_EQ(lyraHero->cur_lev, lyra->previewLevel());
@@ -520,6 +546,16 @@ TEST(Journey, Heroes) {
     player.server().controls().refuseNext(pb::msg_ret::err_not_enough_team_lev);
     ASSERT_TRUE(player.drag(at, at, 1.3));
     ASSERT_TRUE(player.waitFor("Hero level can't exceed the team level"));
+    player.step(2);
+    EXPECT_EQ(lyra->previewLevel(), lyraHero->cur_lev);
+    EXPECT_EQ(lyra->previewExp(), lyraHero->exp);
+
+    // Scrolling the grid during a hold takes the touch over: the potions counted so far go in one request, and
+    // the tile then shows Lyra as the reply left her.
+    player.advance(1);
+    const int held = items.getItemById(2)->quantity;
+    ASSERT_TRUE(player.dragThrough({at, at, at, {at.x, at.y + 200}}, 0.6));  // held 1.2 s, then away
+    ASSERT_TRUE(player.waitFor([&] { return items.getItemById(2)->quantity < held; }, "the counted potions used"));
     player.step(2);
     EXPECT_EQ(lyra->previewLevel(), lyraHero->cur_lev);
     EXPECT_EQ(lyra->previewExp(), lyraHero->exp);

@@ -1,9 +1,11 @@
 #include "screens/hero/HeroAdvInfoView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/HelperText.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
@@ -13,35 +15,52 @@ namespace screens {
 
 namespace {
 
-constexpr const char* kPropNames[] = {"crit",      "block",   "def_break", "tought",
-                                      "break_atk", "evasion", "real_harm", "suck_blood"};
-constexpr float kTipWidth = 300;
-
-std::shared_ptr<engine::ui::Label>& tipLabel() {
-    static std::shared_ptr<engine::ui::Label> label;
-    return label;
-}
+constexpr char kTipLayout[] = "ui/common/Alert.ExportJson";
+constexpr int kTipLineChars = 10;
+constexpr float kTipMarginAcross = 50;
+constexpr float kTipMarginDown = 20;
 
 }  // namespace
+
+HeroAdvInfoTips& HeroAdvInfoTips::getInstance() {
+    static HeroAdvInfoTips tips;
+    return tips;
+}
+
+HeroAdvInfoTips::HeroAdvInfoTips() {
+    _node = engine::ui::loadLayout(kTipLayout);
+    _node->setName("hero_adv_info_tips");
+    img9bg = _node->get<engine::ui::ImageView>("img_bgaleart");
+    labTxt = _node->get<engine::ui::Label>("lab_title");
+    labTxt->setTextColor({251, 241, 160, 255});
+}
+
+void HeroAdvInfoTips::setId(int flag) {
+    labTxt->setText(
+        framework::Helper::insertnl(model::HeroManager::getInstance().getAttrDescById(flag), kTipLineChars));
+    const auto text = labTxt->contentSize();
+    img9bg->setContentSize({text.width + kTipMarginAcross, text.height + kTipMarginDown});
+    labTxt->setPosition(img9bg->contentSize().width / 2, img9bg->contentSize().height / 2);
+}
 
 void HeroAdvInfoTips::show(int flag) {
     auto layer = framework::GameLayerMgr::getInstance().getMsgLayer();
     if (!layer) return;
     if (auto old = layer->childByTag(kTag)) layer->removeChild(old, false);
-    auto& label = tipLabel();
-    if (!label) {
-        label = engine::ui::Label::create("", {.size = 20,
-                                               .color = {251, 241, 160, 255},
-                                               .outline = engine::Color4{27, 18, 32, 255},
-                                               .outlineWidth = 1.5F,
-                                               .wrap = true});
-        label->setAnchorPoint({0.5F, 0.5F});
-        label->setContentSize({kTipWidth, 60});
-    }
-    label->setText(model::HeroManager::getInstance().getAttrDescById(flag));
-    label->setTag(kTag);
-    label->setPosition(480, 320);
-    layer->addChild(label);
+    auto& tips = getInstance();
+    tips.setId(flag);
+    tips._node->setTag(kTag);
+    // The layout covers the 960 by 640 design, its box in the middle: (480, 320).
+    tips._node->setPosition(0, 0);
+    layer->addChild(tips._node);
+}
+
+engine::ui::Widget::TouchCallback attrTipTouch(const base::Owner& owner, int flag) {
+    return {owner, "tip_" + std::to_string(flag), [flag](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                if (type == engine::ui::TouchEventType::Began) HeroAdvInfoTips::show(flag);
+                if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
+                    HeroAdvInfoTips::hide();
+            }};
 }
 
 void HeroAdvInfoTips::hide() {
@@ -54,25 +73,18 @@ void HeroAdvInfoView::init() {
     is_dispose = true;
     _layout = engine::ui::loadLayout("ui/hero/hero_adv_info/hero_adv_info.ExportJson");
     createUiLayer().addWidget(_layout);
-    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] {
-                                                              framework::WindowCtrl::getInstance().close(name());
-                                                          }});
-    for (const char* key : kPropNames) {
+    btnClose = _layout->get<engine::ui::Button>("btn_close");
+    btnClose->onTap({*this, "close", [this] { framework::WindowCtrl::getInstance().close(name()); }});
+    for (const char* key : propNames) {
         const int flag = model::AttrHelper::getAttrFlagByStr(key).value_or(0);
-        _layout->get<engine::ui::Widget>(std::string("img_") + key)
-            ->addTouchEventListener(
-                {*this, std::string("tip_") + key, [flag](engine::ui::Widget&, engine::ui::TouchEventType type) {
-                     if (type == engine::ui::TouchEventType::Began) HeroAdvInfoTips::show(flag);
-                     if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-                         HeroAdvInfoTips::hide();
-                 }});
+        _layout->get<engine::ui::Widget>(std::string("img_") + key)->addTouchEventListener(attrTipTouch(*this, flag));
     }
 }
 
 void HeroAdvInfoView::open() {
     const auto params = paramsOr<model::HeroAdvInfoParams>();
     const auto attrs = model::HeroManager::getInstance().getHeroFinalAttr(params.hero_id);
-    for (const char* key : kPropNames) {
+    for (const char* key : propNames) {
         const int flag = model::AttrHelper::getAttrFlagByStr(key).value_or(0);
         auto found = attrs.find(flag);
         _layout->get<engine::ui::Label>(std::string("lab_") + key)

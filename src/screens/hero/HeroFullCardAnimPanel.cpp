@@ -38,10 +38,10 @@ void HeroFullCardAnimPanel::open() {
 
 void HeroFullCardAnimPanel::onGrown() {
     _grown = true;
-    imgCard->setClick({*this, "close", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
-                           if (type == engine::ui::TouchEventType::Ended)
-                               framework::WindowCtrl::getInstance().close(CmdName::HeroFullCardAnimPanel);
-                       }});
+    imgCard->setClickHandler({*this, "close", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                                  if (type == engine::ui::TouchEventType::Ended)
+                                      framework::WindowCtrl::getInstance().close(CmdName::HeroFullCardAnimPanel);
+                              }});
 }
 
 void HeroFullCardAnimPanel::dispose() {

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "bridge/Global.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -16,6 +17,7 @@
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideStepReport.h"
@@ -52,6 +54,17 @@ constexpr float kBelowDivider = 28;
 constexpr engine::Vec2 kIconAt{64, 69};
 constexpr float kIconScale = 0.95F;
 constexpr int kExpMedicine = 1;  // ItemHelper::func_type::exp_medicine
+constexpr char kLevelUpFile[] = "ui/effects_ui/shengji/shengji.ExportJson";
+constexpr char kLevelUpName[] = "shengji";
+constexpr char kExpGainFile[] = "ui/effects_ui/jingyantisheng/jingyantisheng.ExportJson";
+constexpr char kExpGainName[] = "jingyantisheng";
+constexpr char kActiFile[] = "ui/hero/effect/yingxiongbiankuangyindao/yingxiongbiankuangyindao.ExportJson";
+constexpr char kActiName[] = "yingxiongbiankuangyindao";
+// The badges sit on the portrait; the unlock mark has its own place beside the bar.
+constexpr engine::Vec2 kBadgeAt{104, 112};
+constexpr engine::Vec2 kUnlockBadgeAt{186, 66};
+constexpr float kExpAnimScale = 0.45F;
+constexpr float kActiScale = 1.3F;
 
 // The stands of the four tabs.
 constexpr int kTabStands[] = {0, 1, 2, 3};
@@ -74,14 +87,10 @@ std::shared_ptr<HeroItem> HeroItem::create(const engine::ui::Widget& tileTemplat
     tile->_icon->setPosition(kIconAt.x, kIconAt.y);
     tile->_icon->setScale(kIconScale);
     tile->_content->addChildWidget(tile->_icon);
-    tile->_badge = engine::ui::ImageView::create("i18n_tmui_battle_logo.png");
-    tile->_badge->setPosition(104, 112);
+    tile->_badge = engine::ui::ImageView::create();
+    tile->_badge->setPosition(kBadgeAt);
     tile->_badge->setVisible(false);
     tile->_content->addChildWidget(tile->_badge);
-    tile->_actiFrame = engine::ui::ImageView::create("i18n_hero_can_acti_txt.png");
-    tile->_actiFrame->setPosition(186, 66);
-    tile->_actiFrame->setVisible(false);
-    tile->_content->addChildWidget(tile->_actiFrame);
     tile->_dot = engine::ui::ImageView::create("tips_point.png");
     tile->_dot->setPosition(18, 120);
     tile->_dot->setVisible(false);
@@ -154,14 +163,17 @@ void HeroItem::refresh(bool owned) {
     if (owned) {
         virual_lv = _data->cur_lev;
         virual_exp = _data->exp;
-        _actiFrame->setVisible(false);
+        isShowActiEffect(false);
         _icon->setIsActive(true);
         useBar(kOwnedBar);
         _content->get<engine::ui::Widget>("value_img")->setVisible(false);
+        _icon->updateExtInfo();
         level->setVisible(true);
         showBar(_data->cur_lev, _data->exp);
         auto& team = model::TeamManager::getInstance();
-        setHeroStatusFlag(team.isHeroInBattle(_data->base_id) > 0 ? 1 : 0);
+        setHeroStatusFlag(team.isHeroInBattle(_data->base_id) > 0    ? 1
+                          : team.isHeroInStandBy(_data->base_id) > 0 ? 2
+                                                                     : 0);
     } else {
         _icon->setIsActive(false);
         const auto* cost = heroes.getUpgradeCost(1);
@@ -172,11 +184,11 @@ void HeroItem::refresh(bool owned) {
         _content->get<engine::ui::Widget>("value_img")->setVisible(true);
         if (solu_gem_perc >= 100) {
             solu_gem_perc = 100;
-            _actiFrame->setVisible(true);
+            isShowActiEffect(true);
             setHeroStatusFlag(3);
             _icon->setIsActive(true);
         } else {
-            _actiFrame->setVisible(false);
+            isShowActiEffect(false);
             setHeroStatusFlag(0);
         }
         bar->setPercent(static_cast<float>(solu_gem_perc));
@@ -205,17 +217,42 @@ void HeroItem::isShowTipsPoint(bool show) {
 }
 
 void HeroItem::setHeroStatusFlag(int flag) {
-    if (flag == _statusFlag) return;
     _statusFlag = flag;
     static constexpr const char* kFrames[] = {"", "i18n_tmui_battle_logo.png", "i18n_tmui_standby_logo.png",
                                               "i18n_hero_can_acti_txt.png"};
-    // The unlock mark has its own place on the bar's side; the badges sit on the portrait.
-    if (flag == 1 || flag == 2) {
-        _badge->loadTexture(kFrames[flag]);
-        _badge->setVisible(true);
-    } else {
+    if (flag < 1 || flag > 3) {
         _badge->setVisible(false);
+        cur_path.clear();
+        return;
     }
+    _badge->setVisible(true);
+    if (cur_path == kFrames[flag]) return;
+    cur_path = kFrames[flag];
+    _badge->loadTexture(cur_path);
+    _badge->setPosition(flag == 3 ? kUnlockBadgeAt : kBadgeAt);
+}
+
+bool HeroItem::showsActiEffect() const {
+    return _actiAnim && _actiAnim->parent();
+}
+
+void HeroItem::isShowActiEffect(bool show) {
+    if (!show) {
+        if (_actiAnim) {
+            _actiAnim->getAnimation().stop();
+            _actiAnim->removeFromParent(false);
+        }
+        return;
+    }
+    if (!_actiAnim) {
+        _actiAnim = framework::AnimateManager::getInstance().getArmature(kActiFile, kActiName);
+        if (!_actiAnim) return;
+        _actiAnim->setPosition(contentSize().width / 2, contentSize().height / 2);
+        _actiAnim->setScale(kActiScale);
+    }
+    // Additive light over the tile, under the red dot and the badge's own layer.
+    if (!_actiAnim->parent()) addChild(_actiAnim, 1);
+    _actiAnim->getAnimation().playWithIndex(0);
 }
 
 void HeroItem::showVirualExp(double potionExp) {
@@ -232,6 +269,10 @@ void HeroItem::showVirualExp(double potionExp) {
 void HeroItem::clearBatch() {
     _use_item_num = 0;
     is_batch = false;
+    clearTimer();
+}
+
+void HeroItem::clearTimer() {
     auto& timers = framework::TimerManager::getInstance();
     timers.removeTimer({this, &HeroItem::startBatch});
     timers.removeTimer({this, &HeroItem::batchStep});
@@ -416,6 +457,7 @@ void HeroListView::close() {
     auto& timers = framework::TimerManager::getInstance();
     timers.removeTimer({this, &HeroListView::placeOwned});
     timers.removeTimer({this, &HeroListView::placeOthers});
+    clearExpAnims();
     if (model::guide::isStep({10108})) framework::WindowCtrl::getInstance().close("DungeonPerpare");
     model::guide::finishStep("exit_heropanel", {10108, 10613});
 }
@@ -524,8 +566,50 @@ void HeroListView::onHeroInfo(const int& baseId) {
     if (auto* tile = tileOf(baseId)) tile->refresh(true);
 }
 
-void HeroListView::onAddExp(const model::HeroAddExp& /*payload*/) {
-    // The level-up and EXP-gain effects play on the tile; the tile's preview shows the numbers.
+void HeroListView::onAddExp(const model::HeroAddExp& payload) {
+    auto* tile = tileOf(payload.hero_id);
+    if (!tile) return;
+    const bool levelUp = payload.play_type == 1;
+    auto& anim = levelUp ? lv_up_anim : add_exp_anim;
+    if (!anim) {
+        anim = framework::AnimateManager::getInstance().getArmature(levelUp ? kLevelUpFile : kExpGainFile,
+                                                                    levelUp ? kLevelUpName : kExpGainName);
+        if (!anim) return;
+        anim->setScale(kExpAnimScale);
+    }
+    // One effect of a kind at a time: while it plays, a new gain is not shown again.
+    if (anim->parent()) return;
+    anim->setPosition(tile->contentSize().width / 2, tile->contentSize().height / 2);
+    tile->addChild(anim, 10);
+    anim->getAnimation().setMovementHandler({this, &HeroListView::onExpAnimMovement});
+    anim->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+}
+
+void HeroListView::onExpAnimMovement(const engine::MovementEvent& event) {
+    if (event.type != engine::MovementEventType::Complete) return;
+    for (auto* anim : {&lv_up_anim, &add_exp_anim})
+        if (*anim && (*anim)->getAnimation().isComplete() && (*anim)->parent()) {
+            (*anim)->getAnimation().stop();
+            (*anim)->removeFromParent(false);
+        }
+}
+
+engine::Armature* HeroListView::playingExpAnim(int playType) const {
+    const auto& anim = playType == 1 ? lv_up_anim : add_exp_anim;
+    return anim && anim->parent() ? anim.get() : nullptr;
+}
+
+void HeroListView::clearExpAnims() {
+    auto& animate = framework::AnimateManager::getInstance();
+    for (auto* anim : {&lv_up_anim, &add_exp_anim}) {
+        if (!*anim) continue;
+        (*anim)->getAnimation().stop();
+        (*anim)->getAnimation().setMovementHandler({});
+        (*anim)->removeFromParent(false);
+        anim->reset();
+    }
+    animate.clear(kLevelUpFile);
+    animate.clear(kExpGainFile);
 }
 
 void HeroListView::checkUpdateTips(const std::vector<int>& baseIds) {

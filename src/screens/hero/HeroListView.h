@@ -16,6 +16,10 @@
 #include "widgets/HeroIcon.h"
 #include "widgets/guide/GuideHooks.h"
 
+namespace engine {
+class Armature;
+struct MovementEvent;
+}  // namespace engine
 namespace engine::ui {
 class ImageView;
 class Label;
@@ -42,6 +46,10 @@ public:
     void checkShowTipsPoint();
     void isShowTipsPoint(bool show);
     void setHeroStatusFlag(int flag);
+    // The glowing frame of a hero that can be unlocked.
+    void isShowActiEffect(bool show);
+    // Stops the hold and step timers of a touch.
+    void clearTimer();
     // One potion of the batch preview.
     void showVirualExp(double potionExp);
 
@@ -51,6 +59,7 @@ public:
     [[nodiscard]] int batchCount() const { return _use_item_num; }
     [[nodiscard]] int statusFlag() const { return _statusFlag; }
     [[nodiscard]] double soulPercent() const { return solu_gem_perc; }
+    [[nodiscard]] bool showsActiEffect() const;
 
 private:
     void onTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
@@ -80,7 +89,8 @@ private:
     std::shared_ptr<widgets::HeroIcon> _icon;
     std::shared_ptr<engine::ui::ImageView> _badge;
     std::shared_ptr<engine::ui::ImageView> _dot;
-    std::shared_ptr<engine::ui::ImageView> _actiFrame;
+    std::shared_ptr<engine::Armature> _actiAnim;
+    std::string cur_path;  // the badge's frame
     std::string _barFrame;
 };
 
@@ -104,6 +114,8 @@ public:
 
     [[nodiscard]] HeroItem* tileOf(int baseId) const;
     [[nodiscard]] int funcType() const { return func_type; }
+    // The level-up (1) or EXP-gain (2) effect, when it is playing on a tile.
+    [[nodiscard]] engine::Armature* playingExpAnim(int playType) const;
 
 private:
     void placeOwned();
@@ -116,6 +128,8 @@ private:
     void onHeroInfo(const int& baseId);
     void onAddExp(const model::HeroAddExp& payload);
     void onGreenTips(const std::vector<int>& ids);
+    void onExpAnimMovement(const engine::MovementEvent& event);
+    void clearExpAnims();
     [[nodiscard]] float contentHeight() const;
 
     int func_type = 0;
@@ -131,6 +145,8 @@ private:
     std::size_t _ownedPlaced = 0;
     std::size_t _othersPlaced = 0;
     int _stand = 0;
+    std::shared_ptr<engine::Armature> lv_up_anim;
+    std::shared_ptr<engine::Armature> add_exp_anim;
     widgets::GuideHooks _guide;
 };
 

@@ -26,6 +26,7 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideStepReport.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/AttrHelper.h"
 #include "model/item/BagKeys.h"
 #include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
@@ -36,6 +37,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
+#include "screens/hero/HeroAdvInfoView.h"
 #include "screens/hero/SkillTipsView.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/SkillIcon.h"
@@ -135,9 +137,11 @@ void HeroImgView::setData(int heroBaseId) {
     // Each star colour's frame and backdrop have a sheet of their own, kept once loaded.
     resources.loadRes(base::formatText("ui/hero/card/hero_card_frame_%d.plist", grade),
                       base::formatText("ui/hero/card/hero_card_frame_%d.pvr.ccz", grade));
-    _layout->get<engine::ui::ImageView>("img_border")->loadTexture(base::formatText("hero_img_border_%d.png", grade));
-    _layout->get<engine::ui::ImageView>("img_front_bg")
-        ->loadTexture(base::formatText("hero_img_front_bg_%d.png", grade));
+    _layout->get<engine::ui::ImageView>("hero_img_border")
+        ->loadTexture(base::formatText("hero_img_border_%d.png", grade));
+    auto front = _layout->get<engine::ui::ImageView>("hero_img_front_bg");
+    front->loadTexture(base::formatText("hero_img_front_bg_%d.png", grade));
+    front->setVisible(false);
     _layout->get<engine::ui::Label>("card_name_label")->setText(hero->name);
     _skillIds.clear();
     _skillLevels.clear();
@@ -150,7 +154,8 @@ void HeroImgView::setData(int heroBaseId) {
     showStars(*_layout, "star_", stars, true);
 }
 
-void HeroImgView::setClick(TouchCallback callback) {
+void HeroImgView::setClickHandler(TouchCallback callback) {
+    _layout->setTouchEnabled(true);
     _layout->addTouchEventListener(std::move(callback));
 }
 
@@ -273,10 +278,14 @@ void HeroUpgradeView::onFind() {
 std::shared_ptr<AttrView> AttrView::create() {
     auto view = std::make_shared<AttrView>();
     view->_layout = panelOf(*view, "ui/hero/hero_attr/hero_attr.ExportJson");
-    view->_layout->get<engine::ui::Button>("btn_more")->onTap({*view, "more", [raw = view.get()] {
-                                                                   framework::WindowCtrl::getInstance().open(
-                                                                       CmdName::HeroAdvInfoView, {raw->heroId()});
-                                                               }});
+    view->btnMore = view->_layout->get<engine::ui::Button>("btn_more");
+    view->btnMore->onTap({*view, "more", [raw = view.get()] {
+                              framework::WindowCtrl::getInstance().open(CmdName::HeroAdvInfoView, {raw->heroId()});
+                          }});
+    // Holding an attribute's image explains it.
+    for (const char* key : propNames)
+        view->_layout->get<engine::ui::Widget>(std::string("img_") + key)
+            ->addTouchEventListener(attrTipTouch(*view, model::AttrHelper::getAttrFlagByStr(key).value_or(0)));
     return view;
 }
 

@@ -2,6 +2,7 @@
 // The side panels of the hero window: the hero card, the star-up panel, the attribute panel and the skill panel. Each
 // is made once by the window and kept; the window calls open and close around each showing and gives it its hero.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,6 +20,7 @@ class Armature;
 struct MovementEvent;
 }  // namespace engine
 namespace engine::ui {
+class Button;
 class ImageView;
 class Label;
 class LoadingBar;
@@ -41,7 +43,10 @@ public:
     void close() override;
     // The card frame name of a hero: "i18n_hero_img_%d%s.png", with _m or _f for the leading hero.
     [[nodiscard]] static std::string cardName(int heroBaseId);
-    void setClick(TouchCallback callback);
+    // Makes the card touchable and hands its touches to the callback.
+    void setClickHandler(TouchCallback callback);
+    // The card layout, whose touches callers may switch off.
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getClickWidget() const { return _layout; }
     // Turned on its side: skill texts read along the card.
     void setFull(bool full) { _isFull = full; }
 
@@ -93,9 +98,12 @@ public:
     void changeContent(int heroBaseId);
     [[nodiscard]] int heroId() const { return base_id; }
 
+    static constexpr std::array<const char*, 4> propNames = {"hp", "atk", "pdef", "atk_speed"};
+
 private:
     int base_id = 0;
     std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::Button> btnMore;
 };
 
 // One skill row: icon, name, level, the next level's gold or hero level, and the upgrade button.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
@@ -22,12 +23,15 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideStepReport.h"
+#include "model/item/AttrHelper.h"
 #include "model/item/BagKeys.h"
 #include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
+#include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
+#include "model/team/TeamVO.h"
 #include "screens/bag/ItemInfoView.h"
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/FashionListView.h"
@@ -44,6 +48,20 @@ constexpr char kSheet[] = "ui/hero/hero.plist";
 constexpr char kSheetTexture[] = "ui/hero/hero.pvr.ccz";
 constexpr float kModelScale = 1.3F;
 constexpr float kSlide = 300;
+// The star-up celebration and its rising gains.
+constexpr char kUpgradeAnimFile[] = "ui/effects_ui/yingxiongjinjie/yingxiongjinjie.ExportJson";
+constexpr char kUpgradeAnimName[] = "yingxiongjinjie";
+constexpr double kRiseStagger = 0.4;
+constexpr float kRiseHeight = 200;
+// Skill movements come at most once a second.
+constexpr std::int64_t kSkillActGapMs = 1000;
+
+const base::Clock* gClock = nullptr;
+
+std::int64_t processMs() {
+    static const base::SystemClock system;
+    return (gClock != nullptr ? *gClock : static_cast<const base::Clock&>(system)).steadyMs();
+}
 
 namespace panel = model::HeroHelper::leftPanelType;
 namespace type = model::ItemHelper::itemType;
@@ -75,34 +93,7 @@ void HeroView::init() {
     framework::ComResMgr::getInstance().loadRes(kSheet, kSheetTexture);
     _layout = engine::ui::loadLayout(kLayout);
     createUiLayer().addWidget(_layout);
-    auto gear = _layout->get<engine::ui::Widget>("panel_eqm");
-    for (int column = 0; column < 2; ++column)
-        for (int row = 0; row < 4; ++row) {
-            const int slotType = (column == 0 ? kLeftColumn : kRightColumn)[row];
-            auto slot = widgets::EquipIcon::create();
-            slot->extInit(slotType);
-            slot->setPosition(kColumnX[column], kTopY - static_cast<float>(row) * kRowStep);
-            slot->setTouchEvent({*this, "slot_" + std::to_string(slotType),
-                                 [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
-                                     if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
-                                 }});
-            gear->addChildWidget(slot);
-            eqmSlotTab[slotType] = slot;
-        }
-    auto outfits = _layout->get<engine::ui::Widget>("panel_fashion");
-    for (int row = 0; row < 2; ++row) {
-        const int slotType = row == 0 ? type::fashion_skin : type::miracle;
-        auto slot = widgets::EquipIcon::create();
-        slot->extInit(slotType);
-        slot->setPosition(kColumnX[0], kTopY - static_cast<float>(row) * kRowStep);
-        slot->setLock(slotType == type::miracle);
-        slot->setTouchEvent({*this, "fashion_slot_" + std::to_string(slotType),
-                             [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
-                                 if (t == engine::ui::TouchEventType::Ended) onSlot(*raw);
-                             }});
-        outfits->addChildWidget(slot);
-        fashionSlotTab[slotType] = slot;
-    }
+    createSlot(panel::roleAttrView);
     const struct {
         const char* name;
         int kind;
@@ -120,14 +111,14 @@ void HeroView::init() {
     _upgradeDot->setPosition(upgradeBtn->contentSize().width - 10, upgradeBtn->contentSize().height - 10);
     _upgradeDot->setVisible(false);
     upgradeBtn->addChildWidget(_upgradeDot);
-    auto stage = _layout->get<engine::ui::Widget>("stage");
+    auto browseBar = _layout->get<engine::ui::Widget>("stage");
     const auto browse = [&](const char* name, float x, bool flip, void (HeroView::*fn)()) {
         auto button = engine::ui::Button::create("btn_up_14.png", "btn_down_14.png");
         button->setName(name);
         button->setPosition(x, 40);
         if (flip) button->setScaleX(-1);
         button->onTap(this, fn);
-        stage->addChildWidget(button);
+        browseBar->addChildWidget(button);
     };
     browse("btn_prev", 150, true, &HeroView::onPrev);
     browse("btn_next", 330, false, &HeroView::onNext);
@@ -137,7 +128,15 @@ void HeroView::init() {
     _power->setAnchorPoint({0, 0.5F});
     _power->setPosition(0, fc->contentSize().height / 2);
     fc->addChildWidget(_power);
-    _layout->get<engine::ui::Widget>("hero_anim_layer")->onTap(this, &HeroView::playActList);
+    auto stage = _layout->get<engine::ui::Widget>("hero_anim_layer");
+    stage->onTap({*this, "hero_anim_layer", [this] { _onPlayActList(); }});
+    hero_back_panel = engine::Node::create();
+    hero_panel = engine::Node::create();
+    hero_anim_panel = engine::Node::create();
+    for (auto* layer : {&hero_back_panel, &hero_panel, &hero_anim_panel}) {
+        (*layer)->setPosition(stage->contentSize().width / 2, 20);
+        stage->addChild(*layer, 1);
+    }
     _side = _layout->get<engine::ui::Widget>("side_anchor");
     // The guide's targets: the weapon slot, the return button and the skill button.
     _guide.answer("hero_eqmgrid", eqmSlotTab.at(type::Weapon));
@@ -146,6 +145,46 @@ void HeroView::init() {
         return widgets::GuideSpot{close_btn, std::nullopt};
     });
     _guide.answer("hero_upskill", _layout->get<engine::ui::Button>("skill_btn"));
+}
+
+void HeroView::createSlot(int kind) {
+    const bool outfits = kind == panel::fashion;
+    if (!(outfits ? fashionSlotTab : eqmSlotTab).empty()) return;
+    const auto make = [this](int slotType, float x, float y, const std::string& key) {
+        auto slot = widgets::EquipIcon::create();
+        slot->extInit(slotType);
+        slot->setPosition(x, y);
+        slot->setTouchEvent({*this, key, [this, raw = slot.get()](engine::ui::Widget&, engine::ui::TouchEventType t) {
+                                 if (t == engine::ui::TouchEventType::Ended) _onEqmSlotClick(*raw);
+                             }});
+        return slot;
+    };
+    if (outfits) {
+        // The outfit and the artifact take the first two places of the left column; the artifact is locked.
+        auto layer = _layout->get<engine::ui::Widget>("panel_fashion");
+        for (int row = 0; row < 2; ++row) {
+            const int slotType = row == 0 ? type::fashion_skin : type::miracle;
+            auto slot = make(slotType, kColumnX[0], kTopY - static_cast<float>(row) * kRowStep,
+                             "fashion_slot_" + std::to_string(slotType));
+            slot->setLock(slotType == type::miracle);
+            layer->addChildWidget(slot);
+            fashionSlotTab[slotType] = slot;
+        }
+        return;
+    }
+    auto layer = _layout->get<engine::ui::Widget>("panel_eqm");
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 4; ++row) {
+            const int slotType = (column == 0 ? kLeftColumn : kRightColumn)[row];
+            auto slot = make(slotType, kColumnX[column], kTopY - static_cast<float>(row) * kRowStep,
+                             "slot_" + std::to_string(slotType));
+            layer->addChildWidget(slot);
+            eqmSlotTab[slotType] = slot;
+        }
+}
+
+void HeroView::useClock(const base::Clock* clock) {
+    gClock = clock;
 }
 
 widgets::EquipIcon* HeroView::slot(int slotType) const {
@@ -163,6 +202,10 @@ void HeroView::open() {
     bus.regist(CmdName::HeroUpgradeSuccess, {this, &HeroView::onUpgrade});
     bus.regist(CmdName::UpdateGreenTipsPoint, {this, &HeroView::onGreen});
     bus.regist(CmdName::Upadate_Fashion_Skin, {this, &HeroView::onFashion});
+    bus.regist(CmdName::TEAM_ADD_HERO_STANDBY, {this, &HeroView::onStandbyAdd});
+    bus.regist(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &HeroView::onStandbyLeft});
+    bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &HeroView::onTeamSkill});
+    bus.regist(CmdName::EqmBatchPoweredSucc, {this, &HeroView::updateHeroFc});
     _browse.clear();
     for (const auto* hero : model::HeroManager::getInstance().getHeroArrByPos().first)
         _browse.push_back(hero->base_id);
@@ -182,7 +225,10 @@ void HeroView::close() {
     auto& timers = framework::TimerManager::getInstance();
     timers.removeTimer({this, &HeroView::loadModel});
     timers.removeTimer({this, &HeroView::playActList});
+    removeStepEffects();
+    _actPlaying = false;
     clearModel();
+    clearHeroUpgradAnim();
     for (auto& [slotType, slot] : eqmSlotTab)
         slot->setItem(nullptr);
     _upgradeDot->stopAllActions();
@@ -194,12 +240,18 @@ void HeroView::close() {
     bus.remove(CmdName::HeroUpgradeSuccess, {this, &HeroView::onUpgrade});
     bus.remove(CmdName::UpdateGreenTipsPoint, {this, &HeroView::onGreen});
     bus.remove(CmdName::Upadate_Fashion_Skin, {this, &HeroView::onFashion});
+    bus.remove(CmdName::TEAM_ADD_HERO_STANDBY, {this, &HeroView::onStandbyAdd});
+    bus.remove(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &HeroView::onStandbyLeft});
+    bus.remove(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &HeroView::onTeamSkill});
+    bus.remove(CmdName::EqmBatchPoweredSucc, {this, &HeroView::updateHeroFc});
     _browse.clear();
     model::guide::finishStep("exit_heroinfo", {10107, 10612});
 }
 
 void HeroView::clearModel() {
     if (!hero_animation) return;
+    hero_animation->getAnimation().stop();
+    hero_animation->getAnimation().setMovementHandler({});
     hero_animation->removeFromParent();
     hero_animation.reset();
     framework::AnimateManager::getInstance().releaseArmature(_modelPath);
@@ -209,11 +261,14 @@ void HeroView::clearModel() {
 void HeroView::setCurCardId(int heroBaseId) {
     curHeroId_ = heroBaseId;
     curHeroInfo = model::HeroManager::getInstance().getHeroInfoByBaseId(heroBaseId);
+    _actPlaying = false;
     auto& timers = framework::TimerManager::getInstance();
     timers.removeTimer({this, &HeroView::loadModel});
+    removeStepEffects();
     timers.removeTimer({this, &HeroView::playActList});
     clearModel();
     timers.addTimer(kModelDelayMs, {this, &HeroView::loadModel});
+    clearHeroUpgradAnim();
 }
 
 void HeroView::loadModel() {
@@ -224,18 +279,138 @@ void HeroView::loadModel() {
     _modelPath = data->_fileFullPathName;
     hero_animation = framework::AnimateManager::getInstance().getArmature(data->_fileFullPathName, data->_fileName);
     hero_animation->setScale(kModelScale);
-    auto stage = _layout->get<engine::ui::Widget>("hero_anim_layer");
-    hero_animation->setPosition(stage->contentSize().width / 2, 20);
-    stage->addChild(hero_animation, 1);
+    hero_panel->addChild(hero_animation);
     hero_animation->getAnimation().play("stand");
     framework::TimerManager::getInstance().addTimer(kFirstActMs, {this, &HeroView::playActList});
 }
 
 void HeroView::playActList() {
+    _onPlayActList();
+}
+
+void HeroView::_onPlayActList(std::optional<std::vector<model::HeroManager::ActStep>> list) {
     if (!hero_animation) return;
-    const auto* steps = model::HeroManager::getInstance().getHeroActListById(curHeroId_);
-    if (steps && !steps->empty()) hero_animation->getAnimation().play((*steps)[0].movement, -1, engine::Loop::Once);
+    if (_actPlaying) {
+        framework::cclog("Sequence is in motion");
+        return;
+    }
+    if (list) {
+        _actList = std::move(*list);
+    } else {
+        const auto* own = model::HeroManager::getInstance().getHeroActListById(curHeroId_);
+        _actList = own ? *own : std::vector<model::HeroManager::ActStep>{};
+    }
+    if (_actList.empty()) return;
+    _actPlaying = true;
+    _actIndex = 0;
+    hero_animation->getAnimation().setMovementHandler({this, &HeroView::onActMovement});
+    playStep();
+}
+
+void HeroView::playStep() {
+    const auto& step = _actList[_actIndex];
+    hero_animation->getAnimation().play(step.movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+    auto& effects = framework::EffectManager::getInstance();
+    if (step.front != 0) effects.playEffect(hero_panel, step.front);
+    if (step.back > 0) effects.playEffect(hero_back_panel, step.back);
+}
+
+void HeroView::removeStepEffects() {
+    if (!_actPlaying || _actIndex >= _actList.size()) return;
+    const auto& step = _actList[_actIndex];
+    auto& effects = framework::EffectManager::getInstance();
+    if (step.front != 0) effects.removeEffect(*hero_panel, step.front);
+    if (step.back > 0) effects.removeEffect(*hero_back_panel, step.back);
+}
+
+void HeroView::onActMovement(const engine::MovementEvent& event) {
+    if (event.type != engine::MovementEventType::Complete || !_actPlaying || !hero_animation) return;
+    removeStepEffects();
+    if (++_actIndex < _actList.size()) {
+        playStep();
+        return;
+    }
+    _actPlaying = false;
+    hero_animation->getAnimation().setMovementHandler({});
+    hero_animation->getAnimation().play("stand");
     framework::TimerManager::getInstance().addTimer(kActLoopMs, {this, &HeroView::playActList});
+}
+
+void HeroView::playHeroUpgradeAnim(const model::HeroUpgradePayload& data) {
+    clearHeroUpgradAnim();
+    _upgradeAnim = framework::AnimateManager::getInstance().getArmature(kUpgradeAnimFile, kUpgradeAnimName);
+    if (_upgradeAnim) {
+        _upgradeAnim->getAnimation().setMovementHandler({this, &HeroView::onUpgradeAnimMovement});
+        _upgradeAnim->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
+        hero_anim_panel->addChild(_upgradeAnim);
+    }
+    const auto gain = [&data](int flag) {
+        auto found = data.attr.find(flag);
+        return found == data.attr.end() ? 0 : static_cast<int>(found->second);
+    };
+    namespace flag = model::AttrHelper;
+    struct Rise {
+        const char* caption;
+        int value;
+        const char* digits;
+        engine::Size cell;
+        float digitScale;
+        float captionScale;
+    };
+    const Rise rises[] = {
+        {"i18n_hp_add_img.png", gain(flag::hp), "ui/digit/digit_6.png", {15, 32}, 1.4F, 1.0F},
+        {"i18n_act_add_img.png", gain(flag::atk), "ui/digit/digit_6.png", {15, 32}, 1.4F, 1.0F},
+        {"i18n_def_add_img.png", gain(flag::pdef), "ui/digit/digit_6.png", {15, 32}, 1.4F, 1.0F},
+        {"i18n_fc_txt_2.png",
+         model::HeroManager::getInstance().getFightCapacity(curHeroId_),
+         "ui/digit/digit_4.png",
+         {24, 32},
+         0.9F,
+         0.76F},
+    };
+    double wait = 0;
+    for (const auto& rise : rises) {
+        auto row = engine::ui::Widget::create();
+        auto caption = engine::ui::ImageView::create(rise.caption);
+        caption->setAnchorPoint({1, 0.5F});
+        caption->setScale(rise.captionScale);
+        row->addChildWidget(caption);
+        auto digits = engine::ui::DigitLabel::create(std::to_string(rise.value), rise.digits, rise.cell, U'0');
+        digits->setAnchorPoint({0, 0.5F});
+        digits->setScale(rise.digitScale);
+        row->addChildWidget(digits);
+        row->setVisible(false);
+        hero_anim_panel->addChild(row);
+        row->runAction(engine::action::sequence(
+            {engine::action::delay(wait), engine::action::show(),
+             engine::action::spawn({engine::action::easeIn(engine::action::moveBy(0.4, {0, kRiseHeight}), 0.2),
+                                    engine::action::easeIn(engine::action::scaleTo(0.4, 1.4F), 0.2)}),
+             engine::action::delay(0.4), engine::action::scaleTo(0.2, 1.0F),
+             engine::action::call([this, raw = row.get()] {
+                 std::erase_if(animTbl, [raw](const auto& held) { return held.get() == raw; });
+             }),
+             engine::action::removeSelf()}));
+        animTbl.push_back(row);
+        wait += kRiseStagger;
+    }
+}
+
+void HeroView::onUpgradeAnimMovement(const engine::MovementEvent& event) {
+    if (event.type != engine::MovementEventType::Complete || !_upgradeAnim) return;
+    _upgradeAnim->getAnimation().setMovementHandler({});
+    _upgradeAnim->removeFromParent();
+}
+
+void HeroView::clearHeroUpgradAnim() {
+    if (_upgradeAnim) {
+        _upgradeAnim->getAnimation().stop();
+        _upgradeAnim->getAnimation().setMovementHandler({});
+        _upgradeAnim->removeFromParent();
+        _upgradeAnim.reset();
+        framework::AnimateManager::getInstance().clear(kUpgradeAnimFile);
+    }
+    if (hero_anim_panel) hero_anim_panel->removeAllChildren();
+    animTbl.clear();
 }
 
 void HeroView::showHeader() {
@@ -300,11 +475,7 @@ std::shared_ptr<framework::WidgetBase> HeroView::panelOf(int kind) {
             break;
         case panel::heroImgView:
             _card = HeroImgView::create();
-            _card->setClick({*this, "card", [this](engine::ui::Widget&, engine::ui::TouchEventType t) {
-                                 if (t == engine::ui::TouchEventType::Ended)
-                                     framework::WindowCtrl::getInstance().open(CmdName::HeroFullCardAnimPanel,
-                                                                               curHeroId_);
-                             }});
+            _card->setClickHandler({this, &HeroView::onClickHeroImgView});
             slotted = _card;
             break;
         case panel::heroUpgradeView:
@@ -343,6 +514,7 @@ void HeroView::ctrLeftPanel(int kind, int argument, bool closeOnly, bool reopen)
     if (kind <= 0) return;
     auto view = panelOf(kind);
     if (!view) return;
+    cur_part_view = view;
     showEquipLayout(kind);
     if (kind == panel::equipAttrView) model::guide::finishStep("click_eqmgrid", {kGuideGearDetailsStep});
     if (curOpenViewFlag > 0) {
@@ -396,6 +568,7 @@ void HeroView::ctrLeftPanel(int kind, int argument, bool closeOnly, bool reopen)
 
 void HeroView::showEquipLayout(int kind) {
     const bool outfits = kind == panel::fashion;
+    createSlot(kind);
     _layout->get<engine::ui::Widget>("panel_eqm")->setVisible(!outfits);
     _layout->get<engine::ui::Widget>("panel_fashion")->setVisible(outfits);
     // The slots of the hidden layer take no touches either.
@@ -456,7 +629,12 @@ void HeroView::setUpgradeTipsPoint(int heroBaseId) {
             engine::action::sequence({engine::action::scaleTo(0.6F, 1.1F), engine::action::scaleTo(0.6F, 0.9F)})));
 }
 
-void HeroView::onSlot(widgets::EquipIcon& slot) {
+void HeroView::onClickHeroImgView(engine::ui::Widget& /*sender*/, engine::ui::TouchEventType touch) {
+    if (touch == engine::ui::TouchEventType::Ended)
+        framework::WindowCtrl::getInstance().open(CmdName::HeroFullCardAnimPanel, curHeroId_);
+}
+
+void HeroView::_onEqmSlotClick(widgets::EquipIcon& slot) {
     auto& toast = framework::ToastSink::getInstance();
     if (model::TeamManager::getInstance().isHeroInBattle(curHeroId_) == 0) {
         toast.show("This Hero is inactive, can't equip gear");
@@ -506,21 +684,50 @@ void HeroView::onHeroInfo(const int& baseId) {
 }
 
 void HeroView::onSkill(const model::HeroSkillUpgradePayload& payload) {
-    if (payload.hero_id == curHeroId_ && hero_animation && curHeroInfo) {
+    if (curHeroInfo) {
         const auto index = curHeroInfo->getSkillIdx(payload.skill_id);
         if (index && *index >= 1 && *index <= static_cast<int>(curHeroInfo->default_skills.size()) &&
-            curHeroInfo->default_skills[static_cast<std::size_t>(*index - 1)].skill_id == payload.skill_id)
-            hero_animation->getAnimation().play("attack0" + std::to_string(*index), -1, engine::Loop::Once);
+            curHeroInfo->default_skills[static_cast<std::size_t>(*index - 1)].skill_id == payload.skill_id) {
+            const auto now = processMs();
+            if (!_lastSkillActMs || now - *_lastSkillActMs > kSkillActGapMs) {
+                _lastSkillActMs = now;
+                model::HeroManager::ActStep step{.movement = "attack0" + std::to_string(*index)};
+                step.front = model::HeroManager::getInstance().getHeroSkillEffect(payload.skill_id).value_or(0);
+                _onPlayActList(std::vector{step});
+            }
+        }
     }
     updateHeroFc();
 }
 
-void HeroView::onUpgrade(const model::HeroUpgradePayload& /*payload*/) {
-    if (hero_animation) hero_animation->getAnimation().play("celebrate01", -1, engine::Loop::Once);
+void HeroView::onUpgrade(const model::HeroUpgradePayload& payload) {
+    _onPlayActList(std::vector<model::HeroManager::ActStep>{{.movement = "celebrate01"}, {.movement = "celebrate02"}});
+    // A star-up that unlocked a new hero comes without a hero and gains: the burst alone.
+    if (payload.hero_id != 0) playHeroUpgradeAnim(payload);
     showHeader();
     if (curOpenViewFlag == panel::heroUpgradeView && _upgrade) _upgrade->setData(curHeroId_);
     if (curOpenViewFlag == panel::heroImgView && _card) _card->setData(curHeroId_);
     setUpgradeTipsPoint(curHeroId_);
+}
+
+void HeroView::onStandbyChange() {
+    if (curOpenViewFlag == panel::roleAttrView) ctrLeftPanel(panel::roleAttrView, 0, false, true);
+    updateHeroFc();
+}
+
+void HeroView::onStandbyAdd(const model::TeamSlotPayload& /*payload*/) {
+    onStandbyChange();
+}
+
+void HeroView::onStandbyLeft(const model::TeamStandbyLeftPayload& /*payload*/) {
+    onStandbyChange();
+}
+
+void HeroView::onTeamSkill(const int& skillId) {
+    namespace id = model::TeamSkillID;
+    if (skillId == id::ASSIST || skillId == id::MAGIC_STRIKE || skillId == id::STRONG_PHYSIQUE ||
+        skillId == id::STRONG_BONE)
+        onStandbyChange();
 }
 
 void HeroView::onGreen(const std::vector<int>& /*ids*/) {
