@@ -21,6 +21,8 @@ constexpr engine::Color4 kLabelColour{251, 241, 160, 255};
 constexpr int kLabelSize = 22;
 constexpr float kLabelWidth = 78;
 constexpr engine::Vec2 kCorner{ItemIcon::icon_width - 14, 14};  // the lower right corner, in the slot
+// While the arrow shows, the gear's "+N" stands just left of it rather than under it.
+constexpr engine::Vec2 kNumBesideArrow{ItemIcon::kNumAt.x - 28, ItemIcon::kNumAt.y};
 
 bool isGear(int slot) {
     return slot >= type::Weapon && slot <= type::Ring;
@@ -103,6 +105,7 @@ void EquipIcon::setUpImgStatus(bool show, std::optional<bool> touch) {
     up_btn_touch_panel->setTouchEnabled(touch.value_or(show));
     up_btn->stopAllActions();
     up_btn->setPosition(kCorner);
+    _icon->num_label->setPosition(show ? kNumBesideArrow : ItemIcon::kNumAt);
     if (show)
         up_btn->runAction(engine::action::forever(engine::action::sequence(
             {engine::action::moveBy(kBobSeconds, {0, kBob}), engine::action::moveBy(kBobSeconds, {0, -kBob})})));

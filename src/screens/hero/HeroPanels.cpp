@@ -354,7 +354,7 @@ void SkillItem::setSkillInfo(int heroBaseId, const model::HeroSkillInfo& skill) 
     name->setText(skill_data ? skill_data->getName() : "");
     // A long name keeps its size of type and is drawn narrower, clear of the upgrade button.
     const float width = name->measuredSize().width;
-    name->setScale(width > kNameWidth ? kNameWidth / width : 1.0F);
+    name->setScaleX(width > kNameWidth ? kNameWidth / width : 1.0F);
     _content->get<engine::ui::Label>("real_lev_label")->setText(base::formatText("Lv.%d", _level));
     auto coin = _content->get<engine::ui::Widget>("coin_img");
     auto cost = _content->get<engine::ui::Label>("con_label");
