@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "engine/render/SdlBackend.h"
@@ -25,6 +26,12 @@ Rect boundsOf(std::span<const Vertex> vertices) {
         y1 = std::max(y1, v.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// True when the transform turns the x axis onto the output's y axis and the y axis onto its x axis.
+bool isQuarterTurn(const Affine& m) {
+    constexpr float kFlat = 1e-4F;
+    return m.b != 0 && m.c != 0 && std::abs(m.a) <= kFlat * std::abs(m.b) && std::abs(m.d) <= kFlat * std::abs(m.c);
 }
 
 }  // namespace
@@ -98,6 +105,13 @@ void Renderer::drawQuad(const DrawState& state, const Texture* texture, BlendMod
         copyRect(texture, blend, p0, p2, px, c);
         return;
     }
+    // A picture turned by a quarter lands on the output as an upright rectangle, and SDL's software renderer
+    // draws such a pair of triangles as a plain copy that can only mirror: the picture would come out unturned,
+    // stretched to the turned box, and text mirrored. Copy it turned instead.
+    if (_exactRects && texture && isQuarterTurn(m)) {
+        copyTurned(texture, blend, p0, p1, p3, px, c);
+        return;
+    }
     // Corners: lower-left, lower-right, upper-right, upper-left of the local box.
     const Vertex quad[4] = {
         {p0.x, p0.y, c, u0, v1}, {p1.x, p1.y, c, u1, v1}, {p2.x, p2.y, c, u1, v0}, {p3.x, p3.y, c, u0, v0}};
@@ -127,6 +141,39 @@ void Renderer::copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft,
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
     SDL_RenderCopyExF(_backend.sdl, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    ++_drawCalls;
+    ++_quads;
+}
+
+void Renderer::copyTurned(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 lowerRight, Vec2 upperLeft,
+                          const Rect& px, Color4 color) {
+    const Vec2 across{lowerRight.x - lowerLeft.x, lowerRight.y - lowerLeft.y};  // the picture's rightward edge
+    const Vec2 up{upperLeft.x - lowerLeft.x, upperLeft.y - lowerLeft.y};        // its upward edge
+    const float w = std::hypot(across.x, across.y), h = std::hypot(up.x, up.y);
+    if (w <= 0 || h <= 0) return;
+    const Vec2 centre{lowerLeft.x + (across.x + up.x) / 2, lowerLeft.y + (across.y + up.y) / 2};
+    const Rect out{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (!isVisible(Rect{centre.x - h / 2, centre.y - w / 2, h, w})) return;
+    flush();
+    // The copy is turned clockwise on the output (y down) by the angle of the picture's rightward edge; once
+    // turned, the picture's top points along (sin, -cos). When the box's upward edge points the other way the
+    // picture is mirrored upside down first.
+    const double angle = std::atan2(double(across.y), double(across.x));
+    const double topX = std::sin(angle), topY = -std::cos(angle);
+    int flip = SDL_FLIP_NONE;
+    if (topX * up.x + topY * up.y < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src{int(std::lround(std::min(px.minX(), px.maxX()))), int(std::lround(std::min(px.minY(), px.maxY()))),
+                 int(std::lround(std::abs(px.size.width))), int(std::lround(std::abs(px.size.height)))};
+    if (px.size.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
+    if (px.size.height < 0) flip ^= SDL_FLIP_VERTICAL;
+    const SDL_FRect dst{out.minX(), out.minY(), out.size.width, out.size.height};
+    SDL_Texture* tex = texture->handle()->sdl;
+    SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    SDL_RenderCopyExF(_backend.sdl, tex, &src, &dst, angle * 180 / std::numbers::pi, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     ++_drawCalls;

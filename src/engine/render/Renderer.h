@@ -65,6 +65,10 @@ public:
 private:
     void copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 upperRight, const Rect& px,
                   Color4 color);
+    // Copies a picture turned by a quarter: lowerLeft, lowerRight and upperLeft are the output pixels of those
+    // corners of the local box.
+    void copyTurned(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 lowerRight, Vec2 upperLeft,
+                    const Rect& px, Color4 color);
 
     Backend& _backend;
     const Texture* _texture = nullptr;

@@ -22,17 +22,17 @@ void HeroFullCardAnimPanel::init() {
 void HeroFullCardAnimPanel::open() {
     imgCard = HeroImgView::create();
     imgCard->setData(paramsOr<int>());
-    imgCard->setFull(false);
+    imgCard->setFull(true);
     imgCard->find("card_hint")->setVisible(false);
     imgCard->setAnchorPoint({0.5F, 0.5F});
     imgCard->setPosition(220, 260);
     imgCard->setName("full_card");
     _widget->addChildWidget(imgCard);
     const float scale = imgCard->scaleX();
-    // The card grows upright to the screen's height: turned on its side, its figure and texts would not read the
-    // right way round.
+    // The card turns on its side while it grows to fill the screen's width and glides to the centre.
     imgCard->runAction(
-        act::spawn({act::sequence({act::scaleTo(kSeconds, scale * kScale), act::call([this] { onGrown(); })}),
+        act::spawn({act::rotateTo(kSeconds, kTurn),
+                    act::sequence({act::scaleTo(kSeconds, scale * kScale), act::call([this] { onGrown(); })}),
                     act::moveTo(kSeconds, {480, 320})}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The full card (HeroFullCardAnimPanel, opened with a hero's base id): the hero card grows to the screen's height
-// over 0.3 s; once it has grown, a tap on it closes the window. Made anew at each opening.
+// The full card (HeroFullCardAnimPanel, opened with a hero's base id): over 0.3 s the hero card turns on its side
+// and grows to fill the screen; once it has grown, a tap on it closes the window. Made anew at each opening.
 
 #include <memory>
 
@@ -15,7 +15,8 @@ public:
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<HeroFullCardAnimPanel>(); }
 
     static constexpr float kSeconds = 0.3F;
-    static constexpr float kScale = 1.1F;
+    static constexpr float kScale = 1.81F;
+    static constexpr float kTurn = -90.0F;
 
     void init() override;
     void open() override;
