@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/Alert.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
@@ -40,6 +41,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/EquipIcon.h"
+#include "widgets/SkillIcon.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace {
@@ -481,13 +483,28 @@ TEST(Journey, Heroes) {
     player.screenshot("FashionAdditionView");
     breakdown->removeFromParent();
 
-    // The full card: it grows to the screen; a tap once it has grown closes it.
+    // The full card: it turns on its side and grows to the screen; its skills explain themselves along the turned
+    // card; a tap once it has grown closes it.
     ASSERT_TRUE(player.tap("img_btn"));
     player.advance(0.3);
     ASSERT_TRUE(player.tap(player.find("hero_panel_2")->find("hero_img")));
     ASSERT_TRUE(player.waitFor("full_card"));
     player.advance(0.5);
+    EXPECT_FLOAT_EQ(player.find("full_card")->rotation(), -90);
     player.screenshot("HeroFullCardAnimPanel");
+    ASSERT_TRUE(player.tap(
+        std::dynamic_pointer_cast<widgets::SkillIcon>(player.find("full_card")->find("card_skill_1"))->icon_img));
+    player.advance(0.3);
+    {
+        const auto& toast = framework::Alert::getInstance();
+        ASSERT_NE(toast.parent(), nullptr);
+        // Turned a quarter anticlockwise: the text's x axis runs up the screen.
+        const engine::Affine t = toast.label()->nodeToWorldTransform();
+        EXPECT_NEAR(t.a, 0, 1e-3);
+        EXPECT_GT(t.b, 0);
+    }
+    player.screenshot("HeroFullCardSkillToast");
+    player.advance(2);
     ASSERT_TRUE(player.tap(player.find("full_card")->find("hero_img")));
     ASSERT_TRUE(player.waitFor(
         [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::HeroFullCardAnimPanel.name); },

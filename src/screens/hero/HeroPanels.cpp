@@ -96,8 +96,11 @@ std::shared_ptr<HeroImgView> HeroImgView::create() {
         icon->setScale(0.7F);
         icon->setPosition(90 + static_cast<float>(i) * 70, 150);
         icon->setName("card_skill_" + std::to_string(i + 1));
-        icon->setTouchEnabled(true);
-        icon->onTap({*view, "skill_" + std::to_string(i), [raw = view.get(), i] { raw->onSkillTap(i); }});
+        // The icon's own box is empty: its picture takes the touch.
+        icon->setClickEvent({*view, "skill_" + std::to_string(i),
+                             [raw = view.get(), i](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                                 if (type == engine::ui::TouchEventType::Ended) raw->onSkillTap(i);
+                             }});
         view->_layout->addChildWidget(icon);
         view->skill_icons.push_back(icon);
     }
