@@ -487,6 +487,15 @@ TEST(Journey, Heroes) {
     // card; a tap once it has grown closes it.
     ASSERT_TRUE(player.tap("img_btn"));
     player.advance(0.3);
+    // On the detail window's card a skill's text reads upright.
+    ASSERT_TRUE(player.tap(
+        std::dynamic_pointer_cast<widgets::SkillIcon>(player.find("hero_panel_2")->find("card_skill_1"))->icon_img));
+    player.advance(0.3);
+    ASSERT_NE(framework::Alert::getInstance().parent(), nullptr);
+    EXPECT_EQ(framework::Alert::getInstance().label()->text().rfind("Hammer Blow:", 0), 0U);
+    EXPECT_NEAR(framework::Alert::getInstance().label()->nodeToWorldTransform().b, 0, 1e-3);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::HeroFullCardAnimPanel.name));
+    player.advance(2);
     ASSERT_TRUE(player.tap(player.find("hero_panel_2")->find("hero_img")));
     ASSERT_TRUE(player.waitFor("full_card"));
     player.advance(0.5);
