@@ -234,7 +234,7 @@ void BattleReportManager::addPassiveSkill(int attackerId, int hit,
     }
 }
 
-void BattleReportManager::addPassiveSkillRoundEnd14(const std::vector<RoundEndHp>& changes) {
+void BattleReportManager::addPassiveSkillRoundEnd(const std::vector<RoundEndHp>& changes) {
     if (!_roundAction) return;
     auto list = Table::make();
     for (const auto& change : changes) {
@@ -249,7 +249,7 @@ void BattleReportManager::addPassiveSkillRoundEnd14(const std::vector<RoundEndHp
     child(*_roundAction, "psEnd").set(idKey(Script::SCRIPT_TYPE_20014), Value(list));
 }
 
-void BattleReportManager::addPassiveSkillRoundEnd17(int casterId, double growth) {
+void BattleReportManager::addPassiveSkillRoundEnd(int casterId, double growth) {
     if (!_roundAction) return;
     auto pair = Table::make();
     pair->append(Value(casterId));

@@ -84,8 +84,8 @@ public:
     // Passive results of an attacker's action (or of a fighter's own death or threshold) by fighter; a later
     // write for the same fighter keeps its other scripts and replaces only the scripts it names.
     void addPassiveSkill(int attackerId, int hit, const std::map<int, std::vector<PassiveResult>>& results);
-    void addPassiveSkillRoundEnd14(const std::vector<RoundEndHp>& changes);
-    void addPassiveSkillRoundEnd17(int casterId, double growth);
+    void addPassiveSkillRoundEnd(const std::vector<RoundEndHp>& changes);
+    void addPassiveSkillRoundEnd(int casterId, double growth);
     void addGemHp(int fighterId, double hp);
     void addHurtStatistic(const std::map<int, double>& hurt);
     void addResult(int result);

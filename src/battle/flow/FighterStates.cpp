@@ -70,10 +70,13 @@ std::shared_ptr<FighterStandState> FighterStandState::create(Battle& battle) {
 }
 
 void FighterStandState::enter(EntityBase& fighter) {
+    // Only the thief's model has the second stance, which it takes while its assassin's buff lasts undeformed.
+    const auto* body = framework::EffectManager::getInstance().getActionData(fighter.getModelId());
+    const bool thief = body != nullptr && body->getFileName() == "daozei";
     const auto* assassin =
         _battle.roundData().getOneBuff(fighter.getEntityID(), model::BuffType::ADD_CRIT_PERCENT_ASSASSIN);
     const auto* deform = _battle.roundData().getOneBuff(fighter.getEntityID(), model::BuffType::DEFORM);
-    if (assassin != nullptr && deform == nullptr) {
+    if (thief && assassin != nullptr && deform == nullptr) {
         _battle.controller().playStandAction2(fighter.getEntityID());
         fighter.setDirection(fighter.getEntityType() == BT::ATTACKER ? BT::directionType::RIGHT
                                                                      : BT::directionType::LEFT);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleController.h"
@@ -15,6 +16,7 @@
 #include "battle/rules/SkillTargetScript.h"
 #include "framework/Log.h"
 #include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
 #include "model/battle/BattleStoneType.h"
 #include "model/battle/SkillManager.h"
 #include "model/item/HeroHelper.h"
@@ -225,7 +227,7 @@ void RoundDriver::buffTicks() {
                 } else if (const auto* poison =
                                round.getPassiveSkillWithScript(buff.attackerId, Passive::SCRIPT_TYPE_20017)) {
                     growth = poison->value;
-                    record.addPassiveSkillRoundEnd17(buff.attackerId, poison->value);
+                    record.addPassiveSkillRoundEnd(buff.attackerId, poison->value);
                 }
                 if (growth && *growth != 0) {
                     const double step = grown(value, *growth);
@@ -280,6 +282,8 @@ void RoundManager::roundSchedule() {
 
 void RoundManager::beginRound() {
     auto& round = _battle.roundData();
+    // The player chooses at normal speed unless the battle plays itself.
+    if (auto& manager = model::BattleManager::getInstance(); !manager.getAutoPlay()) manager.pauseAccelerate();
     round.updateRound(_battle.roundIndex());
     _battle.controller().updateRound(_battle.roundIndex());
     for (const int id : _previousRound) {
@@ -374,7 +378,11 @@ int RoundManager::getEntitySkillIndex(const EntityBase& fighter) const {
     if (fighter.getEntityType() == BT::ATTACKER) return round.getGemColorSkillId();
     const int enemyColor = std::max(1, round.getEnemyGemColor());
     if (fighter.getFighterType() == BT::ROLE) return enemyColor;
-    return enemyColor;
+    // A monster or guard plays the movement that its record gives the colour; a record without one keeps the colour.
+    const auto& actions = fighter.getBaseInfo().atkActions;
+    const int movement =
+        enemyColor <= static_cast<int>(actions.size()) ? actions[static_cast<std::size_t>(enemyColor - 1)] : 0;
+    return movement > 0 ? movement : enemyColor;
 }
 
 HurtResult RoundManager::calcAtkHurt(int attackerId, int targetId) {
@@ -549,12 +557,18 @@ void RoundManager::startAction(int attackerId) {
         nextAction();
         return;
     }
+    model::BattleManager::getInstance().resumeAcclerate();
     beginBroadcast(attackerId);
-    if (attacker->canUseSkill() && round.getGemColor() == Color::PURPLE && attacker->getEntityType() == BT::ATTACKER) {
+    const int sideColor = attacker->getEntityType() == BT::ATTACKER ? round.getGemColor() : round.getEnemyGemColor();
+    if (attacker->canUseSkill() && sideColor == Color::PURPLE) {
         _battle.controller().showUpanisadShadow(true);
+        // The attacker, its targets and those its splash will reach stay in front of the darkening.
+        const PassiveResult* splash = round.getPassiveSkillWithScript(attackerId, Passive::SCRIPT_TYPE_20009);
         for (const auto& [id, fighter] : entities().getEntityDict()) {
-            if (id == attackerId || std::find(group->attackTargetGroup.begin(), group->attackTargetGroup.end(), id) !=
-                                        group->attackTargetGroup.end())
+            if (id == attackerId ||
+                std::find(group->attackTargetGroup.begin(), group->attackTargetGroup.end(), id) !=
+                    group->attackTargetGroup.end() ||
+                (splash != nullptr && splash->targets.count(id) != 0))
                 continue;
             _battle.controller().setFighterDownDepth(id);
         }
@@ -590,7 +604,7 @@ void RoundManager::roundEnd() {
                 _needHandleRoleList.push_back(id);
         }
     }
-    BattleReportManager::getInstance().addPassiveSkillRoundEnd14(changes);
+    BattleReportManager::getInstance().addPassiveSkillRoundEnd(changes);
     _battle.controller().stopCampSkillHonor(BT::ATTACKER);
     _battle.controller().stopCampSkillHonor(BT::STRIKER);
     _battle.controller().showUpanisadShadow(false);
@@ -696,7 +710,29 @@ void ReportRoundManager::nextAction() {
         beginBroadcast(attackerId);
         const auto& data = _battle.roundData();
         const int color = fighter->getEntityType() == BT::ATTACKER ? data.getGemColor() : data.getEnemyGemColor();
-        if (fighter->canUseSkill() && color == Color::PURPLE) _battle.controller().showUpanisadShadow(true);
+        if (fighter->canUseSkill() && color == Color::PURPLE) {
+            _battle.controller().showUpanisadShadow(true);
+            // The attacker, its group and the fighters its recorded splash reached stay in front of the darkening.
+            std::set<int> front{attackerId};
+            if (const auto* group = data.getRoundAttackTargets(attackerId))
+                front.insert(group->attackTargetGroup.begin(), group->attackTargetGroup.end());
+            model::PassiveQuery splash;
+            splash.wave = _battle.waveIndex();
+            splash.round = _battle.roundIndex();
+            splash.attackTimes = 1;
+            splash.atkerId = attackerId;
+            splash.entityId = attackerId;
+            splash.scriptId = Passive::SCRIPT_TYPE_20009;
+            if (const auto entry = _battle.context().replay->getPassiveSkill(splash); entry && entry->table()) {
+                if (const auto* targets = entry->table()->get("targetList").table()) {
+                    for (const auto& id : targets->sequence())
+                        front.insert(static_cast<int>(id.number().value_or(0)));
+                }
+            }
+            for (const auto& [id, other] : entities().getEntityDict()) {
+                if (front.count(id) == 0) _battle.controller().setFighterDownDepth(id);
+            }
+        }
         _actionChain = actionChain(_battle, cfg->cfg);
         fighter->getStateMachine().changeState(_actionChain, true);
     };

@@ -93,6 +93,7 @@ FighterRecord FighterRecord::fromMonster(const model::MonsterInfo& monster) {
     record.modelId = monster.getModelId();
     record.monsterType = monster.monsterType;
     record.deadAudioId = monster.dead_audio_id;
+    record.atkActions = monster.atk_actions;
     takeSkills(record, monster.default_skills, monster.getPasSkillDataList());
     return record;
 }
@@ -104,6 +105,8 @@ FighterRecord FighterRecord::fromGuard(const model::ResGuardData& guard) {
     record.race = guard.race;
     record.atkType = guard.atk_type;
     record.modelId = guard.getModelId();
+    for (std::size_t i = 0; i < record.atkActions.size() && i < guard.atk_actions.size(); ++i)
+        record.atkActions[i] = guard.atk_actions[i];
     takeSkills(record, guard.default_skills, guard.getPasSkillDataList());
     return record;
 }

@@ -9,6 +9,7 @@
 //   hero->setCurrentHp(hp, false, true);   // the starting hit points: no shield, no low-HP passive
 //   hero->updateCurrentHp(-120);           // a hit: the shield first, then HP; the low-HP passive may fire
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ struct FighterRecord {
     int modelId = 0;
     int monsterType = 0;                          // a monster's or guard's monsterType of the helpers; 0 for heroes
     int deadAudioId = 0;                          // the sound of a monster's death; 0 for none
+    std::array<int, 3> atkActions{};              // a monster's or guard's attack movement by colour; 0 for heroes
     std::vector<FighterSkillSlot> activeSkills;   // by stone colour: RED at index 0, BLUE, PURPLE
     std::vector<FighterSkillSlot> passiveSkills;  // in slot order
 

@@ -12,6 +12,7 @@
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/HeadlessView.h"
 #include "battle/rules/EntityManager.h"
+#include "framework/effect/EffectManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/pet/PetLocalReader.h"
@@ -203,6 +204,42 @@ TEST_F(BattleController, PassiveTargetsAreTakenFromTheLivingCandidatesOnly) {
     for (const auto& [id, entity] : chosen)
         ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+}
+
+TEST_F(BattleController, OnlyTheThiefsModelTakesItsSecondStanceWhileTheAssassinsBuffLastsUndeformed) {
+    tbl::ziv_effect_data models;
+    for (const auto& [id, file] : {std::pair{39001, "daozei"}, std::pair{39002, "swordsman"}}) {
+        auto* row = models.add_effect_rows();
+        row->set_id(id);
+        row->set_file_name(file);
+        row->set_type(3);
+    }
+    framework::EffectManager::getInstance().parseEffectData(models);
+    hold();
+    auto& round = fought->roundData();
+    const auto buff = [](int type) {
+        model::BuffEffectVO made;
+        made.id = type;
+        made.round = 3;
+        return made;
+    };
+    const auto stance = [&](int model, std::vector<int> buffs) {
+        auto& hero = static_cast<battle::Role&>(fighter(1));
+        hero.setModel(model);
+        round.removeBuff(1, model::BuffType::ADD_CRIT_PERCENT_ASSASSIN);
+        round.removeBuff(1, model::BuffType::DEFORM);
+        battle::BuffResult given;
+        for (const int type : buffs)
+            given[1].push_back(buff(type));
+        round.addBuffDict(given);
+        view->stances.clear();
+        hero.getStateMachine().changeState(battle::FighterStandState::create(*fought), true);
+        return view->stances.size() == 1 && view->stances[0].first == 1 && view->stances[0].second;
+    };
+    EXPECT_TRUE(stance(39001, {model::BuffType::ADD_CRIT_PERCENT_ASSASSIN}));
+    EXPECT_FALSE(stance(39001, {}));
+    EXPECT_FALSE(stance(39001, {model::BuffType::ADD_CRIT_PERCENT_ASSASSIN, model::BuffType::DEFORM}));
+    EXPECT_FALSE(stance(39002, {model::BuffType::ADD_CRIT_PERCENT_ASSASSIN})) << "another model has one stance";
 }
 
 TEST_F(BattleController, ATransformationDoublesAttackAndMaximumAndKeepsTheShareOfHp) {

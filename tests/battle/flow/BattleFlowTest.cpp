@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/FlowFixture.h"
@@ -152,6 +153,106 @@ TEST_F(BattleFlow, BothCampsAimTheirAttacksAtTheOtherCamp) {
     }
     EXPECT_TRUE(fought.settled());
     EXPECT_GT(enemyAims, 0) << "the enemies never attacked";
+}
+
+// Records the movement that each attack plays.
+class MovementView : public battle::HeadlessView {
+public:
+    using HeadlessView::HeadlessView;
+    void playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent,
+                          bool useClone) override {
+        if (!useClone) movements.emplace_back(fighterId, index);
+        HeadlessView::playAttackAction(fighterId, index, std::move(onComplete), std::move(onFrameEvent), useClone);
+    }
+    std::vector<std::pair<int, int>> movements;
+};
+
+TEST_F(BattleFlow, AnOpposingGuardPlaysTheMovementItsRecordGivesTheColour) {
+    Team team;
+    base::Random random(3);
+    for (const int pos : {1, 2, 3})
+        team.heroes[pos] = randomHero(random, 20000 + pos);
+    team.waves = {{}};
+    battle::BattleOutcome outcome;
+    auto setup = setupOf(team, 8, outcome);
+    const auto* monster = model::MonsterManager::getInstance().getBaseInfo(monsterIds[0]);
+    ASSERT_NE(monster, nullptr);
+    auto record = battle::FighterRecord::fromMonster(*monster);
+    record.atkActions = {3, 1, 2};  // by colour: red plays the third movement, blue the first, purple the second
+    for (const int pos : {1, 2, 3}) {
+        auto guard = battle::BattleGuard::create(BT::STRIKER, record);
+        model::BattleEncryptAttrData attrs;
+        attrs.setIsEncrypt(false);
+        attrs.setClientAttrs({{"hp", 5000}, {"atk", 60}, {"pdef", 20}, {"atk_speed", 50}, {"stare", 1000}});
+        guard->setBaseAttrData(attrs);
+        guard->setCurrentHp(5000, false, true);
+        setup.waves[0].enemies.push_back({guard, 100 + pos, pos, BT::GUARD, 0});
+    }
+    battle::Battle fought(std::move(setup));
+    MovementView view(fought.clock());
+    fought.setView(view);
+    fought.begin();
+    std::map<int, int> seen;  // movement -> how often a guard played it with its skill
+    while (!fought.settled() && fought.clock().runNext()) {
+        for (; !view.movements.empty(); view.movements.pop_back()) {
+            const auto [id, movement] = view.movements.back();
+            const auto* fighter = battle::EntityManager::getInstance().getEntityWithID(id);
+            ASSERT_NE(fighter, nullptr);
+            if (fighter->getEntityType() != BT::STRIKER || !fighter->canUseSkill()) continue;
+            const int color = std::max(1, fought.roundData().getEnemyGemColor());
+            EXPECT_EQ(movement, record.atkActions[static_cast<std::size_t>(color - 1)]) << "colour " << color;
+            ++seen[movement];
+        }
+    }
+    EXPECT_FALSE(seen.empty()) << "no guard attacked with its skill";
+}
+
+// Records which fighters each darkening of the field sends behind the others.
+class DepthView : public battle::HeadlessView {
+public:
+    using HeadlessView::HeadlessView;
+    void showUpanisadShadow(bool shown) override {
+        if (shown) downs.emplace_back();
+    }
+    void setFighterDownDepth(int fighterId) override {
+        if (!downs.empty()) downs.back().insert(fighterId);
+    }
+    void setAttackerFront(int attackerId, int targetId) override { fronts.emplace_back(attackerId, targetId); }
+    std::vector<std::set<int>> downs;
+    std::vector<std::pair<int, int>> fronts;  // a near attacker drawn above the target it runs to
+};
+
+TEST_F(BattleFlow, ADarkenedFieldKeepsTheAttackerItsGroupAndItsSplashInFrontLiveAndInTheReplay) {
+    int compared = 0;
+    int runs = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const Team team = randomTeam(seed);
+        if (beyondRecord(team)) continue;
+        battle::BattleOutcome outcome;
+        battle::Battle fought(setupOf(team, seed, outcome));
+        DepthView live(fought.clock());
+        fought.setView(live);
+        fought.begin();
+        ASSERT_TRUE(fought.runToEnd());
+        const auto data = model::BattlePlayReportData::readRecord(outcome.record);
+        ASSERT_TRUE(data);
+        model::BattlePlayReportData reader;
+        reader.setSeedData(*data);
+        battle::BattleOutcome replayed;
+        battle::Battle shown(replayOf(team, reader, replayed));
+        DepthView seen(shown.clock());
+        shown.setView(seen);
+        shown.begin();
+        ASSERT_TRUE(shown.runToEnd());
+        if (replayed.hpLeft != outcome.hpLeft) continue;
+        EXPECT_EQ(seen.downs, live.downs) << "seed " << seed;
+        EXPECT_EQ(seen.fronts, live.fronts) << "seed " << seed;
+        runs += live.fronts.empty() ? 0 : 1;
+        for (const auto& downed : live.downs)
+            compared += downed.empty() ? 0 : 1;
+    }
+    EXPECT_GT(compared, 0) << "no darkening sent anybody behind";
+    EXPECT_GT(runs, 0) << "no attacker ran to its target";
 }
 
 TEST_F(BattleFlow, TheBoardsTurnHoldsTheRoundUntilItsChainComes) {
@@ -421,7 +522,7 @@ TEST_F(ReplayBuffs, EachRecordedBuffLandsOnceThoughEveryHitRepeatsTheEarlierOnes
     };
     record.addBuff({{2, {tick(model::BuffType::POISONING_OVERLAY)}}}, 1);
     record.addBuff({{2, {tick(model::BuffType::POISONING_OVERLAY), tick(model::BuffType::BURN_OVERLAY)}}}, 2);
-    record.addPassiveSkillRoundEnd14({});
+    record.addPassiveSkillRoundEnd({});
     record.addResult(model::BattleResultType::VICTORY);
 
     const auto data = record.getReportData();

@@ -85,7 +85,7 @@ TEST_F(BattleReport, LaterPassiveWritesMergeByScript) {
     onDeath.buffs[9] = {buff};
     record.addPassiveSkill(5, 1, {{5, {revive}}});
     record.addPassiveSkill(5, 1, {{5, {onDeath}}});
-    record.addPassiveSkillRoundEnd14({});
+    record.addPassiveSkillRoundEnd({});
 
     const auto read = reader();
     model::PassiveQuery query{1, 1, 1, 5, 5, Script::SCRIPT_TYPE_20010};
