@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/flow/BattleController.h"
+#include "battle/flow/FighterStates.h"
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/HeadlessView.h"
 #include "battle/rules/EntityManager.h"
@@ -16,6 +17,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/pet/PetLocalReader.h"
+#include "tables/ziv_effect_data.pb.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ struct Recorder : battle::HeadlessView {
 
     void displayHurtNum(int id, double amount, bool, bool) override { floats.push_back({id, amount}); }
     void playAudio(int soundId, double) override { sounds.push_back(soundId); }
+    void playStandAction(int id) override { stances.emplace_back(id, false); }
+    void playStandAction2(int id) override { stances.emplace_back(id, true); }
+    std::vector<std::pair<int, bool>> stances;  // fighter, second stance
     void updateEntityModel(int id) override { models.push_back(id); }
     void playDeadMovement(int id, battle::Done onEnd) override {
         deaths.push_back(id);

@@ -618,13 +618,6 @@ void BattleSceneView::resetFighterDepth(int fighterId) {
     fighter->setLocalZOrder(model::BATTLE_LAYER_Z::normalFighter[slot]);
 }
 
-void BattleSceneView::setAttackerFront(int attackerId, int targetId) {
-    auto attacker = node(attackerId);
-    auto target = node(targetId);
-    if (!attacker || !target) return;
-    attacker->setLocalZOrder(target->localZOrder() + 1);
-}
-
 void BattleSceneView::updateRound(int round) {
     _layer.updateRound(round);
 }
