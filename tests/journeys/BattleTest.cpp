@@ -340,9 +340,11 @@ TEST(Journey, BattleControls) {
     EXPECT_EQ(fight.dragChain(3, kPurple), 3U);
     EXPECT_EQ(stage.battle()->roundData().getGemColor(), kPurple);
     ASSERT_TRUE(player.waitFor(cutIn, "the cut-in", 10));
-    EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 2);
+    // The speed-up waits while the player chooses and through the cut-in, and comes back as the action starts.
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 1);
     player.advance(0.5);
     player.screenshot("battle_cut_in");
+    ASSERT_TRUE(player.waitFor([] { return engine::Director::getInstance().timeScale() == 2; }, "the speed-up", 10));
 
     // The pause while the round plays: the window covers the board and the battle holds at the round's end.
     ASSERT_TRUE(player.tap("battle_pause_btn"));
