@@ -277,7 +277,7 @@ TEST_F(ControllerScene, AnAttackCloneSwingsBesideItsFighterAndGoesWithIt) {
 
     controller().addCloneEntity(1, {600, 300}, 40);
     ASSERT_TRUE(view->hasCloneEntity(1));
-    const auto& clone = *view->cloneOf(1);
+    const auto clone = *view->cloneOf(1);  // kept past the clone's removal below
     EXPECT_EQ(clone->parent(), layer->getFighterLayer().get());
     EXPECT_EQ(clone->position(), (engine::Vec2{600, 300}));
     EXPECT_EQ(clone->localZOrder(), 40);
