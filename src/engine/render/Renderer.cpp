@@ -130,6 +130,11 @@ void Renderer::copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft,
     int flip = SDL_FLIP_NONE;
     if (upperRight.x < lowerLeft.x) flip |= SDL_FLIP_HORIZONTAL;
     if (upperRight.y > lowerLeft.y) flip |= SDL_FLIP_VERTICAL;
+    copyEx(texture, blend, px, out, 0, flip, color);
+}
+
+void Renderer::copyEx(const Texture* texture, BlendMode blend, const Rect& px, const Rect& out, double degrees,
+                      int flip, Color4 color) {
     // A texture rectangle of negative size is itself a flip.
     SDL_Rect src{int(std::lround(std::min(px.minX(), px.maxX()))), int(std::lround(std::min(px.minY(), px.maxY()))),
                  int(std::lround(std::abs(px.size.width))), int(std::lround(std::abs(px.size.height)))};
@@ -140,7 +145,7 @@ void Renderer::copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft,
     SDL_SetTextureBlendMode(tex, sdlBlend(blend));
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
-    SDL_RenderCopyExF(_backend.sdl, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(_backend.sdl, tex, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     ++_drawCalls;
@@ -164,20 +169,7 @@ void Renderer::copyTurned(const Texture* texture, BlendMode blend, Vec2 lowerLef
     const double topX = std::sin(angle), topY = -std::cos(angle);
     int flip = SDL_FLIP_NONE;
     if (topX * up.x + topY * up.y < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{int(std::lround(std::min(px.minX(), px.maxX()))), int(std::lround(std::min(px.minY(), px.maxY()))),
-                 int(std::lround(std::abs(px.size.width))), int(std::lround(std::abs(px.size.height)))};
-    if (px.size.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
-    if (px.size.height < 0) flip ^= SDL_FLIP_VERTICAL;
-    const SDL_FRect dst{out.minX(), out.minY(), out.size.width, out.size.height};
-    SDL_Texture* tex = texture->handle()->sdl;
-    SDL_SetTextureBlendMode(tex, sdlBlend(blend));
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
-    SDL_RenderCopyExF(_backend.sdl, tex, &src, &dst, angle * 180 / std::numbers::pi, nullptr, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    ++_drawCalls;
-    ++_quads;
+    copyEx(texture, blend, px, out, angle * 180 / std::numbers::pi, flip, color);
 }
 
 void Renderer::drawFrame(const DrawState& state, const SpriteFrame& frame, BlendMode blend, const Rect& local,

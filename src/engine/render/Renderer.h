@@ -69,6 +69,10 @@ private:
     // corners of the local box.
     void copyTurned(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 lowerRight, Vec2 upperLeft,
                     const Rect& px, Color4 color);
+    // Copies the texture pixels px to the output box out, turned clockwise by degrees and flipped as flip says
+    // (a px of negative size flips it once more).
+    void copyEx(const Texture* texture, BlendMode blend, const Rect& px, const Rect& out, double degrees, int flip,
+                Color4 color);
 
     Backend& _backend;
     const Texture* _texture = nullptr;
