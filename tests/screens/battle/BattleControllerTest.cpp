@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -26,10 +28,12 @@
 #include "framework/TimerManager.h"
 #include "framework/effect/Effect.h"
 #include "framework/effect/EffectManager.h"
+#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleStoneType.h"
 #include "model/pet/PetLocalReader.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/BattleEffects.h"
 #include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/BattleSceneView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -265,6 +269,107 @@ TEST_F(ControllerScene, EffectListsCompleteByTheirEffectsAndHalosFollowTheRounds
     EXPECT_EQ(battle::BattleController::haloFor(Color::RED), 10001);
     EXPECT_EQ(battle::BattleController::haloFor(Color::BLUE), 10002);
     EXPECT_EQ(battle::BattleController::haloFor(Color::UNIVERSAL), 10003);
+}
+
+// An effect on a hero is mirrored against the hero's facing unless it is drawn to be flipped, a foe's stands as
+// drawn; a list waits for its one real effect; a group's effects stand in the middle of the targets found, facing
+// by their side, and above or under the field by their record.
+TEST_F(ControllerScene, EffectsFaceByTheirSideAndGroupEffectsStandInTheMiddleOfTheirTargets) {
+    auto& effects = framework::EffectManager::getInstance();
+    // 10009 is drawn to be flipped, 10013 is not, 10010 lies under the field.
+    bool listDone = false;
+    controller().playEffectWithEntity(1, {10013, 0}, -1, [&] { listDone = true; });
+    EXPECT_FALSE(listDone) << "the burst is still playing";
+    const auto onHero = effects.getEffect(*node(1)->getEffectContainer(), 10013);
+    ASSERT_TRUE(onHero);
+    EXPECT_EQ(onHero->scaleX(), -1);
+    controller().playEffectWithEntity(1, {10009}, -1, {});
+    EXPECT_EQ(effects.getEffect(*node(1)->getEffectContainer(), 10009)->scaleX(), 1);
+    controller().playEffectWithEntity(4, {10009}, -1, {});
+    EXPECT_EQ(effects.getEffect(*node(4)->getEffectContainer(), 10009)->scaleX(), 1) << "a foe's effect as drawn";
+    ASSERT_TRUE(stepUntil([&] { return listDone; }, 5));
+
+    int groupDone = 0;
+    controller().playGroupEffect({10009, 10013, 10010}, {1, 3, 999}, [&] { ++groupDone; });
+    const auto& top = *layer->getEffectContainer();
+    const auto slash = effects.getEffect(top, 10009);
+    const auto burst = effects.getEffect(top, 10013);
+    const auto ring = effects.getEffect(*layer->getBottomEffectContainer(), 10010);
+    ASSERT_TRUE(slash && burst && ring);
+    const engine::Vec2 middle = (node(1)->position() + node(3)->position()) / 2;
+    for (const auto* shown : {slash.get(), burst.get(), ring.get()}) {
+        EXPECT_NEAR(shown->position().x, middle.x, 0.01);
+        EXPECT_NEAR(shown->position().y, middle.y, 0.01);
+    }
+    EXPECT_EQ(slash->scaleX(), -1) << "over the player's side what is drawn to be flipped is mirrored";
+    EXPECT_EQ(burst->scaleX(), 1);
+    ASSERT_TRUE(stepUntil([&] { return groupDone > 0; }, 5));
+    steps(0.1);
+    EXPECT_EQ(groupDone, 1) << "once, when the last of the three has ended";
+    controller().playGroupEffect({10009}, {4, 5}, [&] { ++groupDone; });
+    EXPECT_EQ(effects.getEffect(top, 10009)->scaleX(), 1) << "over the foes' side everything as drawn";
+}
+
+// A straight missile starts at its record's offset from the attacker, turns to its flight, lands at its speed and
+// is gone; the arcs of one volley draw their bends apart.
+TEST_F(ControllerScene, MissilesFlyFromTheirOffsetToTheirMarkAndArcsBendApart) {
+    namespace Trace = model::EffectMoveTraceType;
+    auto& effects = framework::EffectManager::getInstance();
+    const auto& top = *layer->getEffectContainer();
+    // Bolt 10014: 1200 points a second, from (60, 80) off the attacker to 60 above the target.
+    const engine::Vec2 from = node(4)->position();
+    const engine::Vec2 to = node(1)->position();
+    bool landed = false;
+    controller().playEffectFlyTo(4, 1, 10014, Trace::MOVETO, [&] { landed = true; });
+    const auto bolt = effects.getEffect(top, 10014);
+    ASSERT_TRUE(bolt);
+    EXPECT_NEAR(bolt->position().x, from.x + 60, 0.01) << "towards a hero the offset is added";
+    EXPECT_NEAR(bolt->position().y, from.y + 80, 0.01);
+    const float quarter = bolt->getContent()->contentSize().width / 4;
+    const double dx = to.x + quarter - (from.x + 60);
+    const double dy = to.y + 60 - (from.y + 80);
+    // The scene turns clockwise; a missile flying at a hero is turned round.
+    EXPECT_NEAR(bolt->rotation(), std::atan2(-dy, dx) * 180 / std::numbers::pi + 180, 0.01);
+    EXPECT_EQ(bolt->scaleX(), 1);
+    const double seconds = std::hypot(dx, dy) / 1200;
+    steps(seconds - 0.05);
+    EXPECT_FALSE(landed);
+    ASSERT_TRUE(stepUntil([&] { return landed; }, 0.2));
+    EXPECT_NEAR(bolt->position().x, to.x + quarter, 0.5);
+    EXPECT_NEAR(bolt->position().y, to.y + 60, 0.5);
+    EXPECT_FALSE(effects.getEffect(top, 10014)) << "the missile goes when it lands";
+
+    int arcs = 0;
+    controller().playEffectFlyTo(1, 4, 10014, Trace::CURVE, [&] { ++arcs; });
+    controller().playEffectFlyTo(1, 4, 10014, Trace::CURVE, [&] { ++arcs; });
+    std::vector<std::shared_ptr<engine::Node>> volley;
+    for (const auto& child : top.children())
+        if (auto* effect = dynamic_cast<framework::Effect*>(child.get()); effect && effect->getEffectId() == 10014)
+            volley.push_back(child);
+    ASSERT_EQ(volley.size(), 2U);
+    EXPECT_EQ(volley[0]->position(), volley[1]->position()) << "both leave from one point";
+    steps(0.15);
+    EXPECT_NE(volley[0]->position(), volley[1]->position()) << "each arc draws its own bends";
+    ASSERT_TRUE(stepUntil([&] { return arcs == 2; }, 3));
+    EXPECT_NEAR(volley[0]->position().x, node(4)->position().x, 0.5) << "an arc ends over the target itself";
+}
+
+TEST(BattleEffects, AStraightFlightTurnsToItsMarkAndKeepsTheDefaultSpeed) {
+    struct Case {
+        bool towardsHero;
+        float rotation, scaleX;
+    };
+    // Level flights of 600 points between the two sides, with nothing in the record but a zero speed.
+    for (const Case& c : {Case{true, 360, 1}, Case{false, 0, -1}}) {
+        const engine::Vec2 attacker{c.towardsHero ? 700.0F : 100.0F, 200};
+        const engine::Vec2 target{c.towardsHero ? 100.0F : 700.0F, 100};
+        const auto flight =
+            screens::BattleEffects::straightFlight(attacker, target, c.towardsHero, {0, 0}, std::nullopt, 200, 0, 0);
+        EXPECT_FLOAT_EQ(flight.start.y, flight.end.y) << "half of the target's 200-point body";
+        EXPECT_NEAR(flight.rotation, c.rotation, 1e-3);
+        EXPECT_EQ(flight.scaleX, c.scaleX);
+        EXPECT_NEAR(flight.seconds, 0.2, 1e-9) << "3000 points a second";
+    }
 }
 
 TEST_F(ControllerScene, AnAttackCloneSwingsBesideItsFighterAndGoesWithIt) {

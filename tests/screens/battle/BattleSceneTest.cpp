@@ -307,6 +307,53 @@ TEST_F(BattleScene, ScrollingMapKeepsTheShownTileAndTheNext) {
     EXPECT_EQ(single->getNumMapTile(), 1);
 }
 
+// A replacing map swaps its tile only for another file, and a map of one tile never moves; a scrolling map glides
+// no further than the wave shown allows, and a glide to a wave's place puts its tile where the first one stood.
+TEST_F(BattleScene, TheMapMovesOnlyAsFarAsItsTilesReach) {
+    auto layer = makeLayer();
+    layer->createMap(model::BattleSceneType::REPLACE,
+                     {"ui/scene/meadow_road.jpg", "ui/scene/meadow_road.jpg", "ui/scene/darkwood.jpg"}, 1);
+    auto map = layer->getMapNode();
+    const engine::Vec2 home = map->position();
+    const auto first = map->currentTile();
+    map->setSceneIndex(2);
+    EXPECT_EQ(map->currentTile(), first) << "the same file keeps its tile";
+    map->setSceneIndex(3);
+    EXPECT_NE(map->currentTile(), first);
+    EXPECT_EQ(first->parent(), nullptr) << "the tile it replaces is gone";
+    int moved = 0;
+    const auto counted = [&] { ++moved; };
+    layer->moveMapTo(500, counted, 0.1);
+    layer->moveMapBy(300, counted, 0.1);
+    steps(0.3);
+    EXPECT_EQ(moved, 2);
+    EXPECT_EQ(map->position(), home);
+    layer->clearMap();
+    EXPECT_FALSE(layer->getMapNode());
+
+    layer->createMap(model::BattleSceneType::SCROLL,
+                     {"ui/scene/meadow_road.jpg", "ui/scene/darkwood.jpg", "ui/scene/sunken_ruins.jpg"}, 1);
+    map = layer->getMapNode();
+    auto& display = framework::DisplayUtil::getInstance();
+    const double ratio = TouchBattleLayer::mapGeometry(display.frameSize, display.viewScale).ratio;
+    const double width = display.visibleSize.width;
+    const auto at = [&](double g) { return static_cast<float>(home.x - g * ratio); };
+    layer->moveMapTo(-200, {}, 0.1);
+    steps(0.2);
+    EXPECT_FLOAT_EQ(map->position().x, home.x) << "no further back than the first wave";
+    layer->moveMapTo(5 * width, {}, 0.1);
+    steps(0.2);
+    EXPECT_NEAR(map->position().x, at(width), 0.01) << "in wave 1, no further than wave 2's place";
+    map->setSceneIndex(2);
+    map->setSceneIndex(3);
+    layer->moveMapTo(5 * width, {}, 0.1);
+    steps(0.2);
+    EXPECT_NEAR(map->position().x, at(2 * width), 0.01) << "in the last wave, no further than its own place";
+    EXPECT_NEAR(map->currentTile()->convertToWorldSpace({0, 0}).x, home.x, 0.5);
+    EXPECT_EQ(map->position().y, home.y);
+    layer->clearMap();
+}
+
 TEST_F(BattleScene, ShakeMovesTheSceneUpAndDownAndBackHome) {
     auto layer = makeLayer();
     layer->shakeScreen(2);

@@ -201,4 +201,27 @@ TEST_F(BoardView, ABlueChainShowsNoBonusLine) {
     lift();
 }
 
+// A stone asked for the look it already has keeps its movement where it is; one that vanishes keeps its look
+// through the board's later sweeps and reports its end with its parameter.
+TEST_F(BoardView, AStoneKeepsItsMovementAndAVanishingStoneKeepsItsLook) {
+    auto stone = screens::Stone::create(Color::RED);
+    scene->addChild(stone);
+    stone->setStatus(Status::WAIT_SELECTED);
+    run(0.2);
+    const int frame = stone->body().getAnimation().currentFrame();
+    ASSERT_GT(frame, 0);
+    stone->setStatus(Status::WAIT_SELECTED);
+    EXPECT_EQ(stone->body().getAnimation().currentFrame(), frame) << "not started again";
+
+    int ended = 0;
+    stone->disappear([&](screens::Stone& gone, int param) { ended += &gone == stone.get() ? param : -1; }, 7);
+    for (const int sweep : {Status::DISABLE, Status::NORMAL, Status::STOP})
+        stone->setStatus(sweep);
+    EXPECT_EQ(stone->getStatus(), Status::DISAPPEAR);
+    EXPECT_EQ(stone->body().getAnimation().currentMovementId(), "xiaochu");
+    EXPECT_EQ(stone->body().opacity(), 255);
+    run(2);
+    EXPECT_EQ(ended, 7) << "once, with the stone and its parameter";
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ constexpr engine::Vec2 kRowCentre{200, 48};
 constexpr engine::Vec2 kHeadAt{50, 48};
 constexpr engine::Vec2 kLevelAt{92, 64};
 constexpr engine::Vec2 kNameAt{92, 32};
-constexpr engine::Vec2 kLogoAt{352, 48};
+constexpr engine::Vec2 kLogoAt{340, 48};
 
 engine::ui::TextLook look(engine::Color4 colour, float size) {
     engine::ui::TextLook text;
