@@ -32,6 +32,7 @@
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/CombatDataStorage.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
@@ -245,6 +246,8 @@ void BattleSceneRunner::beginBattle() {
     if (_board) {
         _board->board().registPlayCallFunc([this](int color, int length, int bonus) {
             if (_battle) _battle->invokeChain({color, length, static_cast<double>(bonus)});
+            // The guide's battle steps wait for each chain that has reached the round.
+            framework::Notifier::getInstance().dispatchCmd(GuideEvent::LineFinish);
         });
         _board->board().enterBattle();
         _board->board().setAutoPlay(battles.getAutoPlay());
@@ -333,6 +336,12 @@ void BattleSceneRunner::tearDown() {
     _battle.reset();
     _view.reset();
     if (_layer) _layer->uninit();
+    // The board's node may outlive this battle in the old scene until the frame ends; it must not reach the
+    // gem source or the random generator that go now, nor hear the guide or a gem reply meanwhile.
+    if (_board) {
+        _board->board().quitBattle();
+        _board->board().dispose();
+    }
     _board.reset();
     _gems.reset();
     _layer.reset();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/BattleSceneRunner.h"
+#include "base/Owner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
 #include "battle/rules/EntityManager.h"
@@ -29,9 +30,12 @@
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/MsgBoxParams.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
+#include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
@@ -187,6 +191,11 @@ TEST(Journey, Battle) {
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
     auto* board = stage.board();
     ASSERT_TRUE(board);
+    // The guide hears of every chain that reaches the round, and of nothing else.
+    int chainsHeard = 0;
+    base::Owner guide;
+    framework::Notifier::getInstance().regist(GuideEvent::LineFinish,
+                                              framework::Notifier::Stays<void>(guide, "line", [&] { ++chainsHeard; }));
 
     // Two stones are no chain: the turn still waits, and the board still holds its stones.
     const auto pair = chainOf(board->board(), 2);
@@ -197,6 +206,7 @@ TEST(Journey, Battle) {
     EXPECT_TRUE(stage.battle()->awaitingChain());
     EXPECT_EQ(stage.battle()->roundIndex(), 1);
     EXPECT_EQ(board->board().stones(), before);
+    EXPECT_EQ(chainsHeard, 0);
 
     // What the rounds show on the way: a hero's stone skin shields it; a shield bash or a goblin's sling stuns a
     // fighter, or a frost lance freezes one (each a chance of its own); a blow's number; the next waves.
@@ -236,8 +246,10 @@ TEST(Journey, Battle) {
         EXPECT_EQ(board->drawnLines(), run.size() - 1);
         if (length == 6) player.screenshot("battle");
         const int round = stage.battle()->roundIndex();
+        const int heard = chainsHeard;
         player.lift(*finger, points.back());
         EXPECT_FALSE(stage.battle()->awaitingChain()) << "the chain went to the round";
+        EXPECT_EQ(chainsHeard, heard + 1);
         std::set<int> tiers;
         ASSERT_TRUE(player.waitFor(
             [&] {
@@ -301,9 +313,13 @@ TEST(Journey, Battle) {
     ASSERT_TRUE(player.tap(closeOf(fight.windows.window(WT::STATISTIC_VIEW))));
     EXPECT_FALSE(fight.shown(WT::STATISTIC_VIEW));
 
-    // Confirm leaves the battle: the town is back, and the free and the paid prize are in the bag.
+    // Confirm leaves the battle: the town is back, and the free and the paid prize are in the bag. The board,
+    // even if something still held its node, is emptied and hears no more of the guide or of gem replies.
+    const auto boardNode = board->shared();
     ASSERT_TRUE(player.tap(cards->confirmButton()));
     ASSERT_TRUE(fight.leave());
+    EXPECT_TRUE(board->board().stones().empty());
+    EXPECT_EQ(framework::Notifier::getInstance().listenerCount(CmdName::BATTLE_CONTROL_STONE.name), 0U);
     EXPECT_FALSE(fight.shown(WT::SETTLEMENT_VIEW));
     EXPECT_EQ(items.getQuantityByBaseId(40002), freePrizes + 1);
     EXPECT_EQ(items.getQuantityByBaseId(40003), paidPrizes + 1);
