@@ -66,6 +66,17 @@ protected:
         stage->set_settlement_type(2);
         stage->set_monster_list("{300001,1}");
         stage->set_max_round(30);
+        // A battle of each kind that the start request tells apart, at ids 1002 on.
+        for (auto [id, kind] :
+             {std::pair{1002, model::BattleType::ARENA}, std::pair{1003, model::BattleType::GLORY_ROAD},
+              std::pair{1004, model::BattleType::GUILD_FIGHT}, std::pair{1005, model::BattleType::GUILD_BOSS}}) {
+            auto* row = definitions.add_init_data_rows();
+            row->set_id(id);
+            row->set_sub_id(1);
+            row->set_battle_type(kind);
+            row->set_monster_list("{300001,1}");
+            row->set_max_round(30);
+        }
         writeTable("ziv_battle_data.dat", definitions);
         writeTable("ziv_skill_data_convert_2.dat", tbl::ziv_skill_data_convert_2());
         writeTable("ziv_skill_argument.dat", tbl::ziv_skill_argument());
@@ -109,9 +120,9 @@ protected:
     static constexpr std::int64_t kMask = 987654;
     static constexpr int kSeed = 4242;
 
-    // Starts stage 1001 at difficulty 1 and answers it.
-    void enter() {
-        battles().reqBattleStart(1001, 1);
+    // Starts stage 1001 (or another definition) at difficulty 1 and answers it.
+    void enter(int id = 1001) {
+        battles().reqBattleStart(id, 1);
         pb::combat_start_rsp reply;
         reply.set_ret(pb::msg_ret::success);
         reply.set_rand_seed(kSeed);
@@ -446,6 +457,118 @@ TEST_F(BattleManagerTest, SpeedAndAutoPlayKeepTheirGates) {
     team._lev = 12;
     battles().reqUpdateAutoPlay(true);
     EXPECT_TRUE(battles().getAutoPlay());
+}
+
+// The start request of each kind carries what that kind's server needs, and the start data keeps the rest.
+TEST_F(BattleManagerTest, EachKindOfStartSendsItsOwnFields) {
+    const model::RoleId rival{77, 100, 3};
+    model::BattleStartOptions options;
+    options.roleId = rival;
+    options.level = 9;
+    options.bossId = 300001;
+    options.bossHp = 5000;
+    options.fightArea = model::GuildFightArea::Defense;
+    options.cheerPerc = 30;
+    for (int id : {1002, 1003, 1004, 1005}) {
+        SCOPED_TRACE(id);
+        sent.clear();
+        battles().reqBattleStart(id, 1, std::nullopt, options);
+        const auto requests = sentOf<pb::combat_start_req>();
+        ASSERT_EQ(requests.size(), 1u);
+        const auto& info = requests[0].info();
+        const auto& start = *battles().getStartData();
+        EXPECT_EQ(info.dun_id(), id);
+        EXPECT_TRUE(start.roleId.has_value());
+        EXPECT_EQ(info.has_target_id(), id == 1002 || id == 1004);
+        if (info.has_target_id()) {
+            EXPECT_EQ(info.target_id().uin(), 77);
+        }
+        switch (id) {
+            case 1002:
+                EXPECT_EQ(info.type(), pb::combat_info::arena);
+                EXPECT_EQ(info.dun_difficulty(), 1);
+                break;
+            case 1003:  // the Sky Altar's level in place of the sub id
+                EXPECT_EQ(info.type(), pb::combat_info::glory);
+                EXPECT_EQ(info.dun_difficulty(), 9);
+                break;
+            case 1004:
+                EXPECT_EQ(info.type(), pb::combat_info::guild_combat);
+                EXPECT_DOUBLE_EQ(start.cheerPercent, 0.3);
+                EXPECT_EQ(start.fightArea, model::GuildFightArea::Defense);
+                break;
+            default:
+                EXPECT_EQ(info.type(), pb::combat_info::guild_boss);
+                EXPECT_EQ(info.boss_id(), 300001);
+                ASSERT_TRUE(start.boss);
+                EXPECT_DOUBLE_EQ(start.boss->hp, 5000);
+        }
+        // The server's error ends the wait, so that the next kind may start.
+        framework::Notifier::getInstance().dispatchCmd(CmdName::ERR_SERVER, std::string("failed"));
+    }
+}
+
+// Outside battles against other players the speed button shows, and the VIP level sets how far it goes; a speed
+// chosen while the speed-up is held takes effect when it is let go.
+TEST_F(BattleManagerTest, TheSpeedStepsFollowTheVipLevelAndTheKind) {
+    struct Case {
+        int vip;
+        int id;
+        bool shown;
+        std::vector<int> speeds;  // after each press
+    };
+    const Case cases[] = {
+        {0, 1001, true, {1}},     {1, 1001, true, {2, 1}},  {3, 1001, true, {2, 3, 1}},
+        {3, 1002, false, {1, 1}}, {3, 1003, false, {1, 1}}, {3, 1004, false, {1, 1}},
+    };
+    auto& role = model::CharacterManager::getInstance().getBaseData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vip) + " in " + std::to_string(c.id));
+        role._vip_lv = c.vip;
+        enter(c.id);
+        ASSERT_TRUE(battles().isBattle());
+        EXPECT_EQ(battles().showAccelerate(), c.shown);
+        std::vector<int> speeds;
+        for (std::size_t k = 0; k < c.speeds.size(); ++k) {
+            battles().reqAccelerate();
+            speeds.push_back(battles().getCurrentSpeed());
+            EXPECT_DOUBLE_EQ(runner.scale, battles().getCurrentSpeed());
+        }
+        EXPECT_EQ(speeds, c.speeds);
+        battles().reqBattleEnd();
+    }
+    role._vip_lv = 3;
+    enter();
+    battles().pauseAccelerate();
+    battles().reqAccelerate();
+    EXPECT_EQ(battles().getCurrentSpeed(), 2);
+    EXPECT_DOUBLE_EQ(runner.scale, 1);
+    battles().resumeAcclerate();
+    EXPECT_DOUBLE_EQ(runner.scale, 2);
+}
+
+// A campaign battle spends its stage's energy before the result leaves: all of it for a victory, the smaller
+// cost for a defeat.
+TEST_F(BattleManagerTest, ACampaignResultChargesTheStagesEnergyFirst) {
+    tbl::ziv_dungeon_data stages;
+    auto* stage = stages.add_base_data_rows();
+    stage->set_id(1001);
+    stage->set_diff(1);
+    stage->set_physical_cost(6);
+    stage->set_physical_cost_fail(1);
+    writeTable("ziv_dungeon_data.dat", stages);
+    model::DungeonManager::getInstance().parseDungeonData();
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    assets.setPhysical(20);
+    for (auto [outcome, cost] :
+         {std::pair{model::BattleResultType::VICTORY, 6}, std::pair{model::BattleResultType::FAIL, 1}}) {
+        SCOPED_TRACE(outcome);
+        enter();
+        const auto before = assets.getPhysical();
+        battles().reqBattleResult(outcome);
+        EXPECT_EQ(before - assets.getPhysical(), cost);
+        battles().reqBattleEnd();
+    }
 }
 
 }  // namespace
