@@ -165,7 +165,7 @@ TEST_F(BoardScene, EachTurnWaitsForTheChainThatTheFingerDrags) {
     through(2, 3);
     through(2, 4);
     EXPECT_EQ(board->shownPair(), "red_3");
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle"));
+    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle_board_scene"));
     // The preview stands clear of every fighter, all of whom wait at home while the player drags.
     std::optional<engine::Rect> preview;
     std::function<void(const engine::Node&)> gather = [&](const engine::Node& node) {
