@@ -243,6 +243,13 @@ void BattleSceneRunner::beginBattle() {
         });
     }
     _battle = std::make_unique<battle::Battle>(std::move(setup));
+    // In a treasure stage every hit on a foe brings in the stage's next treasure, which the counter adds up.
+    if (options.treasureItemType) {
+        _battle->listen("BATTLE_UPDATE_ENEMY_HURT_TIMES", [this] {
+            const auto* treasure = model::BattleManager::getInstance().getTreasureItem();
+            if (_layer && treasure) _layer->onEnemyHurt(treasure->quantity);
+        });
+    }
     if (_board) {
         _board->board().registPlayCallFunc([this](int color, int length, int bonus) {
             if (_battle) _battle->invokeChain({color, length, static_cast<double>(bonus)});

@@ -8,6 +8,7 @@
 //     plain victory settlement.
 //   BattleDefeat: the gates of auto play and speed, a hero's revival, a lost battle, its suggestions and
 //     statistics.
+//   BattleTreasure: a treasure stage's counter adding up each hit's treasure, and its graded victory.
 //   BattleRefusals: a start refused for want of energy, a result that the server refuses, and a link cut at the
 //     result, whose retry is settled once.
 
@@ -23,6 +24,7 @@
 #include "base/Owner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
+#include "battle/flow/BattleStatisticManager.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
@@ -49,6 +51,7 @@
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
+#include "screens/battle/scene/BattleTreasureView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
@@ -456,6 +459,48 @@ TEST(Journey, BattleDefeat) {
         "the list of heroes"));
     player.advance(0.5);
     player.screenshot("battle_fail_view_followed");
+}
+
+// A treasure stage: each hit on a foe floats what it brings in over the foe and counts the treasure up in the
+// corner, by the stage's treasure for each hit, and the victory grades the haul in place of stars.
+TEST(Journey, BattleTreasure) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    Fight fight{player};
+    auto& stage = fight.stage;
+    auto& battles = fight.battles;
+    ASSERT_TRUE(fight.start(1004, 1));
+    const auto counter = stage.layer()->treasureView();
+    ASSERT_TRUE(counter) << "a treasure stage counts its treasure";
+    EXPECT_FALSE(stage.layer()->pauseButton()) << "and cannot be paused";
+    EXPECT_EQ(counter->label()->text(), "0");
+    const auto& treasures = battles.getTreasureItemList();
+    ASSERT_FALSE(treasures.empty());
+
+    ASSERT_TRUE(fight.waitForTurn("the first turn"));
+    ASSERT_GE(fight.dragChain(), 3U);
+    // The treasure flies into the counter first, and the counter then counts up to it.
+    ASSERT_TRUE(player.waitFor([&] { return counter->treasure() > 0; }, "the first treasure", 30));
+    EXPECT_EQ(counter->label()->text(), "0");
+    ASSERT_TRUE(player.waitFor([&] { return counter->label()->text() != "0"; }, "the count", 5));
+    player.screenshot("battle_treasure");
+    ASSERT_TRUE(fight.fightToTheEnd());
+    ASSERT_TRUE(player.waitFor([&] { return !counter->isUpdating(); }, "the count's end", 5));
+    // Each hit brings in the stage's next treasure in turn: the counter ends on what the foes' hits brought.
+    const int hits = battle::BattleStatisticManager::getInstance().getEnemyHurtTimes();
+    EXPECT_GT(hits, 0);
+    double total = 0;
+    for (int hit = 0; hit < hits; ++hit)
+        total += treasures[static_cast<std::size_t>(hit) % treasures.size()].quantity;
+    EXPECT_NEAR(counter->treasure(), total, 1e-9);
+    EXPECT_EQ(counter->label()->text(), screens::BattleTreasureView::numberText(counter->treasure()));
+
+    ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::SETTLEMENT_VIEW); }, "the victory", 10));
+    auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(fight.windows.window(WT::SETTLEMENT_VIEW));
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(player.waitFor([&] { return shell->grade()->isVisible(); }, "the haul's grade", 10));
+    player.advance(1);
+    player.screenshot("battle_treasure_settled");
 }
 
 // What the server refuses: a start without the energy (the offer to buy some follows, and bought energy starts
