@@ -27,6 +27,7 @@
 #include "screens/pet/PetUpgradeView.h"
 #include "screens/pet/PetView.h"
 #include "screens/town/MainUI.h"
+#include "support/OpenWindows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -34,6 +35,9 @@ namespace {
 
 using framework::WindowCtrl;
 using model::PetDataProxy;
+using test::in;
+using test::isOpen;
+using test::labelOf;
 
 constexpr int kHoneycake = 40030;
 constexpr int kFeather = 40031;
@@ -41,21 +45,6 @@ constexpr int kFeather = 40031;
 template <class W>
 std::shared_ptr<W> window(std::string_view key) {
     return std::dynamic_pointer_cast<W>(WindowCtrl::getInstance().cachedWin(key));
-}
-
-bool isOpen(std::string_view key) {
-    return WindowCtrl::getInstance().hasOpeningWinByName(key);
-}
-
-// A widget of a window that is open: several sprite windows share names such as btn_add or btn_upgrade.
-engine::ui::WidgetPtr in(std::string_view key, std::string_view name) {
-    auto win = WindowCtrl::getInstance().cachedWin(key);
-    return win ? win->uiLayer->find(name) : nullptr;
-}
-
-std::string labelOf(std::string_view key, std::string_view name) {
-    auto label = std::dynamic_pointer_cast<engine::ui::Label>(in(key, name));
-    return label ? label->text() : "(no label " + std::string(name) + ")";
 }
 
 const model::PetVo& raz() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "pack/Stage.h"
 
 namespace {
@@ -33,6 +35,15 @@ TEST(Template, RefusesUnknownKeysAndBadArithmeticWithTheLine) {
         } catch (const pack::PackError& error) {
             EXPECT_EQ(error.line(), 3) << text;
         }
+    }
+}
+
+TEST(Template, AssignmentsTakeQuotedValuesWithSpaces) {
+    const auto vars = art::parseAssignments(R"(  word="Stage Clear!" w=320  look=pressed empty="" eq=a=b)");
+    EXPECT_EQ(vars, (art::Variables{
+                        {"word", "Stage Clear!"}, {"w", "320"}, {"look", "pressed"}, {"empty", ""}, {"eq", "a=b"}}));
+    for (const char* words : {R"(word="Stage Clear!)", R"(word="Stage"Clear)", "wide", "=3", "w=1 x"}) {
+        EXPECT_THROW(art::parseAssignments(words), std::invalid_argument) << words;
     }
 }
 

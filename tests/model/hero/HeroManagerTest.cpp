@@ -278,6 +278,23 @@ protected:
         return entry;
     }
 
+    // The team sprite's rows at level 10 (hp 60, attack and defence 6) and grade 2 (hp 40, attack and defence 4),
+    // their sums taken at `growth` per cent.
+    static tbl::ziv_pet_data spriteRows(int growth) {
+        tbl::ziv_pet_data pet;
+        auto* level = pet.add_levup_cost_rows();
+        level->set_lev(10);
+        level->set_hp(60);
+        level->set_atk(6);
+        level->set_defense(6);
+        auto* grade = pet.add_upgrade_cost_rows();
+        grade->set_star(2);
+        grade->set_hp(40);
+        grade->set_act(4);
+        grade->set_defense(4);
+        grade->set_growup(growth);
+        return pet;
+    }
     static void wearReply(int heroId, int slot, int on, int off, int ret = pb::msg_ret::success) {
         pb::hero_eqm_on_rsp reply;
         reply.set_ret(ret);
@@ -321,18 +338,7 @@ TEST_F(HeroManagerTest, OwnAndFinalAttributesAndPowerMatchTheFiguresWorkedOutByH
 }
 
 TEST_F(HeroManagerTest, FinalAttributesAddOwnedOutfitsAndOnTheLineGearAndSpriteWorkedOutByHand) {
-    tbl::ziv_pet_data pet;
-    auto* level = pet.add_levup_cost_rows();
-    level->set_lev(10);
-    level->set_hp(60);
-    level->set_atk(6);
-    level->set_defense(6);
-    auto* grade = pet.add_upgrade_cost_rows();
-    grade->set_star(2);
-    grade->set_hp(40);
-    grade->set_act(4);
-    grade->set_defense(4);
-    grade->set_growup(150);
+    auto pet = spriteRows(150);
     writeTable("ziv_pet_data.dat", pet);
     PetLocalReader::getInstance().loadInProxy();
     pb::team_sprite_info sprite;
@@ -873,18 +879,7 @@ TEST_F(HeroManagerTest, ACopysOwnGearAndTheAttributesByKeyName) {
 }
 
 TEST_F(HeroManagerTest, AnotherPlayersAgilityAndSpritePowerComeFromTheTeamSkillTable) {
-    tbl::ziv_pet_data pet;
-    auto* level = pet.add_levup_cost_rows();
-    level->set_lev(10);
-    level->set_hp(60);
-    level->set_atk(6);
-    level->set_defense(6);
-    auto* grade = pet.add_upgrade_cost_rows();
-    grade->set_star(2);
-    grade->set_hp(40);
-    grade->set_act(4);
-    grade->set_defense(4);
-    grade->set_growup(100);
+    auto pet = spriteRows(100);
     const auto skill = [&](int id, int lev, int power) {
         auto* row = pet.add_base_data_rows();
         row->set_id(id);

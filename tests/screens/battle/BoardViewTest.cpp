@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/board/BoardGems.h"
 #include "engine/UiFixture.h"
 #include "model/battle/BattleStoneType.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
@@ -16,56 +15,11 @@
 
 namespace {
 
+using board_test::layout;
 using model::CombatGemMsg;
 using screens::EliminateStoneLayer;
 namespace Color = model::BattleStoneType::colorType;
 namespace Status = model::BattleStoneType::stoneStatus;
-
-struct Gems : battle::board::GemSource {
-    std::vector<CombatGemMsg> initial;
-    std::deque<std::vector<CombatGemMsg>> refills;
-    std::vector<CombatGemMsg> getInitGemList() const override { return initial; }
-    int getInitGemLen() const override { return static_cast<int>(initial.size()); }
-    std::optional<std::vector<CombatGemMsg>> getWaitNextSeqGem() override {
-        if (refills.empty()) return std::nullopt;
-        auto next = refills.front();
-        refills.pop_front();
-        return next;
-    }
-    std::optional<std::vector<CombatGemMsg>> getResetGemSeq(int) override { return std::nullopt; }
-    bool isPlotControlStone() const override { return false; }
-};
-
-int colorOf(char c) {
-    switch (c) {
-        case 'R':
-            return Color::RED;
-        case 'B':
-            return Color::BLUE;
-        case 'P':
-            return Color::PURPLE;
-        case 'r':
-            return Color::RED_ADD;
-        case 'b':
-            return Color::BLUE_ADD;
-        default:
-            return Color::UNIVERSAL;
-    }
-}
-
-// A full board as it looks, top row first, in the order of the first fill.
-std::vector<CombatGemMsg> layout(const std::string& top, const std::string& middle, const std::string& bottom) {
-    std::vector<CombatGemMsg> gems;
-    int id = 0;
-    for (int c = 1; c <= 7; ++c) {
-        gems.push_back(CombatGemMsg::create(++id, colorOf(middle.at(static_cast<std::size_t>(c - 1)))));
-        if (c <= 6) {
-            gems.push_back(CombatGemMsg::create(++id, colorOf(bottom.at(static_cast<std::size_t>(c - 1)))));
-            gems.push_back(CombatGemMsg::create(++id, colorOf(top.at(static_cast<std::size_t>(c - 1)))));
-        }
-    }
-    return gems;
-}
 
 class BoardView : public UiFixture {
 protected:
@@ -100,7 +54,7 @@ protected:
             step();
     }
 
-    Gems gems;
+    board_test::FakeGems gems;
     base::Random random{9};
     std::shared_ptr<EliminateStoneLayer> layer;
     std::vector<std::vector<int>> handed;

@@ -26,6 +26,7 @@
 #include "screens/pet/PetRenderMgr.h"
 #include "screens/pet/PetView.h"
 #include "screens/town/MainUI.h"
+#include "support/OpenWindows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/PetSkillIcon.h"
@@ -34,20 +35,9 @@ namespace {
 
 using framework::WindowCtrl;
 using model::PetDataProxy;
-
-bool isOpen(std::string_view key) {
-    return WindowCtrl::getInstance().hasOpeningWinByName(key);
-}
-
-engine::ui::WidgetPtr in(std::string_view key, std::string_view name) {
-    auto win = WindowCtrl::getInstance().cachedWin(key);
-    return win ? win->uiLayer->find(name) : nullptr;
-}
-
-std::string labelOf(std::string_view key, std::string_view name) {
-    auto label = std::dynamic_pointer_cast<engine::ui::Label>(in(key, name));
-    return label ? label->text() : "(no label " + std::string(name) + ")";
-}
+using test::in;
+using test::isOpen;
+using test::labelOf;
 
 std::shared_ptr<engine::ui::Button> button(std::string_view key, std::string_view name) {
     return std::dynamic_pointer_cast<engine::ui::Button>(in(key, name));

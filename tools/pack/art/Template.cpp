@@ -126,12 +126,37 @@ std::string_view trim(std::string_view text) {
 
 Variables parseAssignments(std::string_view words) {
     Variables result;
-    std::istringstream in{std::string(words)};
-    std::string word;
-    while (in >> word) {
-        const auto equals = word.find('=');
-        if (equals == std::string::npos || equals == 0) throw std::invalid_argument("'" + word + "' is not key=value");
-        result[word.substr(0, equals)] = word.substr(equals + 1);
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t at = 0;
+    while (true) {
+        while (at < words.size() && isSpace(words[at]))
+            ++at;
+        if (at == words.size()) break;
+        std::size_t end = at;
+        while (end < words.size() && !isSpace(words[end]) && words[end] != '=')
+            ++end;
+        if (end == words.size() || words[end] != '=' || end == at) {
+            while (end < words.size() && !isSpace(words[end]))
+                ++end;
+            throw std::invalid_argument("'" + std::string(words.substr(at, end - at)) + "' is not key=value");
+        }
+        const std::string key(words.substr(at, end - at));
+        at = end + 1;
+        if (at < words.size() && words[at] == '"') {
+            // A quoted value runs to the next quote, spaces and all: a caption of several words.
+            const auto close = words.find('"', at + 1);
+            if (close == std::string_view::npos) throw std::invalid_argument("'" + key + "' has an unclosed quote");
+            result[key] = std::string(words.substr(at + 1, close - at - 1));
+            at = close + 1;
+            if (at < words.size() && !isSpace(words[at]))
+                throw std::invalid_argument("'" + key + "' has text after its closing quote");
+        } else {
+            end = at;
+            while (end < words.size() && !isSpace(words[end]))
+                ++end;
+            result[key] = std::string(words.substr(at, end - at));
+            at = end;
+        }
     }
     return result;
 }

@@ -25,7 +25,7 @@ Template loadTemplate(const std::filesystem::path& file);
 // hole's line in `file`.
 std::string expand(std::string_view text, const Variables& variables, const std::filesystem::path& file);
 
-// "key=value key=value": throws std::invalid_argument naming the faulty word.
+// "key=value key=\"a value with spaces\"": throws std::invalid_argument naming the faulty word.
 Variables parseAssignments(std::string_view words);
 
 }  // namespace art
