@@ -2,8 +2,8 @@
 // scene with its stone board in front of the town, and each turn waits for the chain that the player's finger
 // drags over the board.
 //   Battle: two stones hand nothing to the round; chains of 3, 6 and 9 stones use their skills' tiers; a shield
-//     and a stun or freeze; the next waves; the victory's card settlement with a free and a paid card,
-//     the statistics, and the prizes in the bag.
+//     and a stun or freeze; the thief's second stance; a goblin's twin strike and its cloud; the next waves; the
+//     victory's card settlement with a free and a paid card, the statistics, and the prizes in the bag.
 //   BattleControls: a purple chain's cut-in, the speed, the pause window holding the battle, and auto play to a
 //     plain victory settlement.
 //   BattleDefeat: the gates of auto play and speed, a hero's revival, a lost battle, its suggestions and
@@ -34,6 +34,7 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
@@ -216,9 +217,28 @@ TEST(Journey, Battle) {
     bool shielded = false, attackShot = false;
     std::set<int> held;
     int lastWave = 0;
+    // The thief's second stance while its smoke veil lasts, and the cloud that a goblin's twin strike leaves where
+    // it stood: each pictured a few frames after it is first seen, once the figure has settled into it.
+    constexpr int kSettleFrames = 12;
+    int stanceSeen = 0, cloudSeen = 0;
     const auto watch = [&] {
         if (!stage.battle()) return;
         auto& fought = *stage.battle();
+        if (stage.layer() && stanceSeen <= kSettleFrames) {
+            bool standing = false;
+            for (const auto& [id, ally] : entities.getAllyEntityDict())
+                if (const auto node = stage.layer()->fighterNode(id);
+                    node && node->getAnimation() && node->getAnimation()->currentMovementId() == "attack02_01")
+                    standing = true;
+            if (standing || stanceSeen > 0) ++stanceSeen;
+            if (stanceSeen == kSettleFrames) player.screenshot("battle_thief_stance");
+        }
+        if (stage.layer() && cloudSeen <= kSettleFrames) {
+            const bool cloud =
+                framework::EffectManager::getInstance().getEffect(*stage.layer()->getFighterLayer(), 23062) != nullptr;
+            if (cloud || cloudSeen > 0) ++cloudSeen;
+            if (cloudSeen == kSettleFrames) player.screenshot("battle_phantom_cloud");
+        }
         lastWave = std::max(lastWave, fought.waveIndex());
         for (const auto& [id, ally] : entities.getAllyEntityDict())
             if (ally->getCurrentShieldHp() > 0) shielded = true;
@@ -272,6 +292,8 @@ TEST(Journey, Battle) {
     EXPECT_FALSE(held.empty()) << "nobody was stunned or frozen";
     EXPECT_EQ(lastWave, 3);
     EXPECT_TRUE(attackShot);
+    EXPECT_GT(stanceSeen, 0) << "the thief never took its second stance";
+    EXPECT_GT(cloudSeen, 0) << "no twin strike left its cloud";
 
     ASSERT_EQ(stage.outcome()->result, model::BattleResultType::VICTORY);
 

@@ -370,6 +370,16 @@ void BattleController::removeEffectWithEntity(int fighterId, int effectId) {
         _battleScene->removeEffectWithEntity(fighterId, effectId);
 }
 
+void BattleController::playEffectAtFighter(int fighterId, int effectId) {
+    if (_battleScene != nullptr && fighter(fighterId) != nullptr)
+        _battleScene->playEffectAtFighter(fighterId, effectId);
+}
+
+void BattleController::removeEffectAtFighter(int fighterId, int effectId) {
+    // The effect stays on the field where the fighter stood: it goes even when the fighter has gone.
+    if (_battleScene != nullptr) _battleScene->removeEffectAtFighter(fighterId, effectId);
+}
+
 void BattleController::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
                                        Done onAllDone) {
     if (_battleScene != nullptr) _battleScene->playGroupEffect(effectIds, targetIds, std::move(onAllDone));

@@ -144,6 +144,9 @@ public:
     void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount = -1, Done onAllDone = {},
                               std::optional<Point> position = std::nullopt);
     void removeEffectWithEntity(int fighterId, int effectId);
+    // The effect for ever on the fighters' layer where the fighter stands now, facing its way; and its removal.
+    void playEffectAtFighter(int fighterId, int effectId);
+    void removeEffectAtFighter(int fighterId, int effectId);
     void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds, Done onAllDone);
     void playPasSkillEffect(int fighterId, int scriptId);
     // The pop-ups of the buffs that the current action gives the fighter.

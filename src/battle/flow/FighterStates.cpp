@@ -24,6 +24,8 @@ namespace BT = model::BattleType;
 constexpr double kHurtBackSeconds = 0.08;
 // A run to a target with no distance of its own stops this far short of it.
 constexpr double kDefaultApproach = 80;
+// The cloud that a phantom strike leaves where its attacker stood, until the swing ends.
+constexpr int kPhantomCloudEffect = 23062;
 namespace Script = model::SkillScriptType;
 namespace Passive = model::PassiveSkillScriptType;
 namespace Cfg = model::SkillDataCfg;
@@ -229,6 +231,7 @@ void FighterAttackState::invoke(EntityBase& fighter) {
 void FighterAttackState::approach() {
     _battle.controller().setAttackerFront(_attackerId, _targetGroupData.targetId);
     _cloudEffect = _skillData.cfg._atkScriptId == Script::ATTACK_PHANTOM;
+    if (_cloudEffect) _battle.controller().playEffectAtFighter(_attackerId, kPhantomCloudEffect);
     auto me = self<FighterAttackState>();
     const auto arrive = [me] {
         me->_battle.controller().setAttackerDirection(me->_attackerId, me->_targetGroupData.targetId);
@@ -255,6 +258,7 @@ void FighterAttackState::swing() {
             if (!me->_hitTriggered) me->triggerHit();
             if (!me->isNear()) me->_battle.controller().playStandAction(me->_attackerId);
             me->_battle.controller().removeCloneEntity(me->_attackerId);
+            if (me->_cloudEffect) me->_battle.controller().removeEffectAtFighter(me->_attackerId, kPhantomCloudEffect);
             me->_cloudEffect = false;
             me->swingEnd();
         },

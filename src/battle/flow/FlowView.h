@@ -89,6 +89,10 @@ public:
     virtual void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, Done onAllDone,
                                       std::optional<Point> position) = 0;
     virtual void removeEffectWithEntity(int /*fighterId*/, int /*effectId*/) {}
+    // The effect for ever on the fighters' layer, where the fighter's node stands now and facing as it faces, so
+    // that it stays behind when the fighter moves; and its removal.
+    virtual void playEffectAtFighter(int /*fighterId*/, int /*effectId*/) {}
+    virtual void removeEffectAtFighter(int /*fighterId*/, int /*effectId*/) {}
     // The effects once over the group; onAllDone when all have ended.
     virtual void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
                                  Done onAllDone) = 0;

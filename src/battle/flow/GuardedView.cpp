@@ -144,6 +144,14 @@ void GuardedView::removeEffectWithEntity(int fighterId, int effectId) {
     _view->removeEffectWithEntity(fighterId, effectId);
 }
 
+void GuardedView::playEffectAtFighter(int fighterId, int effectId) {
+    _view->playEffectAtFighter(fighterId, effectId);
+}
+
+void GuardedView::removeEffectAtFighter(int fighterId, int effectId) {
+    _view->removeEffectAtFighter(fighterId, effectId);
+}
+
 void GuardedView::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
                                   Done onAllDone) {
     _view->playGroupEffect(effectIds, targetIds, keep(std::move(onAllDone)));

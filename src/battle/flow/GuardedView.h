@@ -58,6 +58,8 @@ public:
     void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, Done onAllDone,
                               std::optional<Point> position) override;
     void removeEffectWithEntity(int fighterId, int effectId) override;
+    void playEffectAtFighter(int fighterId, int effectId) override;
+    void removeEffectAtFighter(int fighterId, int effectId) override;
     void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds, Done onAllDone) override;
     void playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, Done onLand) override;
     void playUpanisadEffect(Done onDone) override;

@@ -28,6 +28,13 @@ std::shared_ptr<engine::Armature> AnimateManager::getArmatureFromEffectId(int id
     return nullptr;
 }
 
+std::string AnimateManager::getFileFromEffectId(int id) const {
+    auto& effects = EffectManager::getInstance();
+    if (const auto* model = effects.getActionData(id)) return model->_fileFullPathName;
+    if (const auto* effect = effects.getEffectData(id)) return effect->_fileFullPathName;
+    return {};
+}
+
 std::shared_ptr<engine::ArmatureAnimation> AnimateManager::getAnimationFromArmature(const std::string& path,
                                                                                     const std::string& name) {
     auto armature = getArmature(path, name);

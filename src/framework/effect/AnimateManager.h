@@ -34,6 +34,8 @@ public:
     // The armature of a character model (the player's own by the player's sex) or, failing that, of an effect of
     // the effect table; null, counting nothing, for an id that neither holds.
     std::shared_ptr<engine::Armature> getArmatureFromEffectId(int id);
+    // The file that getArmatureFromEffectId counts a user of for that id, to release it by; empty for neither.
+    [[nodiscard]] std::string getFileFromEffectId(int id) const;
     // getArmature, handing back the new armature's animation controller (which keeps the armature alive).
     std::shared_ptr<engine::ArmatureAnimation> getAnimationFromArmature(const std::string& path,
                                                                         const std::string& name);

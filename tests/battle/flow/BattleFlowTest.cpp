@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/flow/BattleSchedule.h"
 #include "battle/flow/FlowFixture.h"
@@ -205,6 +209,79 @@ TEST_F(BattleFlow, AnOpposingGuardPlaysTheMovementItsRecordGivesTheColour) {
         }
     }
     EXPECT_FALSE(seen.empty()) << "no guard attacked with its skill";
+}
+
+// Notes, by fighter, what its attacks show: a cloud left on the field, the run, the swing and its end, a clone.
+class PhantomView : public battle::HeadlessView {
+public:
+    using HeadlessView::HeadlessView;
+    void playEffectAtFighter(int fighterId, int effectId) override {
+        shown[fighterId].push_back("cloud " + std::to_string(effectId));
+    }
+    void removeEffectAtFighter(int fighterId, int effectId) override {
+        shown[fighterId].push_back("cloud gone " + std::to_string(effectId));
+    }
+    void moveFighterToTarget(int fighterId, int targetId, double seconds, double distance,
+                             battle::Done onDone) override {
+        shown[fighterId].push_back("run");
+        HeadlessView::moveFighterToTarget(fighterId, targetId, seconds, distance, std::move(onDone));
+    }
+    void addCloneEntity(int fighterId, battle::Point position, int zOrder) override {
+        shown[fighterId].push_back("clone");
+        HeadlessView::addCloneEntity(fighterId, position, zOrder);
+    }
+    void playAttackAction(int fighterId, int index, battle::Done onComplete, battle::Done onFrameEvent,
+                          bool useClone) override {
+        if (!useClone) {
+            shown[fighterId].push_back("swing");
+            onComplete = [this, fighterId, done = std::move(onComplete)] {
+                shown[fighterId].push_back("swing end");
+                if (done) done();
+            };
+        }
+        HeadlessView::playAttackAction(fighterId, index, std::move(onComplete), std::move(onFrameEvent), useClone);
+    }
+    std::map<int, std::vector<std::string>> shown;
+};
+
+TEST_F(BattleFlow, APhantomStrikeLeavesItsCloudWhereTheAttackerStoodUntilItsSwingEnds) {
+    // A hero whose every skill is the phantom strike on the front row, against two foes standing in it.
+    Team team;
+    base::Random random(9);
+    team.heroes[1] = randomHero(random, 20001);
+    auto& record = team.heroes[1].record;
+    record.activeSkills = {{30082, 1, true}, {30082, 1, true}, {30082, 1, true}};
+    record.passiveSkills.clear();
+    team.heroes[1].attrs["atk"] = 150;
+    team.heroes[1].attrs["hp"] = 50000;
+    team.waves = {{{1, monsterIds[0]}, {2, monsterIds[0]}}};
+    battle::BattleOutcome outcome;
+    battle::Battle fought(setupOf(team, 4, outcome));
+    PhantomView view(fought.clock());
+    fought.setView(view);
+    fought.begin();
+    ASSERT_TRUE(fought.runToEnd());
+    const auto& seen = view.shown[1];
+    const std::vector<std::string> alone{"cloud 23062", "run", "swing", "swing end", "cloud gone 23062"};
+    std::vector<std::string> paired = alone;
+    paired.insert(paired.begin() + 3, "clone");
+    int strikes = 0, clones = 0;
+    for (std::size_t at = 0; at < seen.size(); ++at) {
+        if (seen[at] != "cloud 23062") continue;
+        ++strikes;
+        const bool withClone = at + 3 < seen.size() && seen[at + 3] == "clone";
+        const auto& expected = withClone ? paired : alone;
+        ASSERT_LE(at + expected.size(), seen.size()) << "strike " << strikes;
+        EXPECT_EQ(std::vector<std::string>(seen.begin() + static_cast<std::ptrdiff_t>(at),
+                                           seen.begin() + static_cast<std::ptrdiff_t>(at + expected.size())),
+                  expected)
+            << "strike " << strikes;
+        clones += withClone ? 1 : 0;
+    }
+    EXPECT_GT(strikes, 0) << "the hero never struck";
+    EXPECT_GT(clones, 0) << "no strike met both foes";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "cloud 23062"),
+              std::count(seen.begin(), seen.end(), "cloud gone 23062"));
 }
 
 // Records which fighters each darkening of the field sends behind the others.

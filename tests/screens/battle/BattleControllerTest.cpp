@@ -26,6 +26,7 @@
 #include "engine/text/Typesetter.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "framework/effect/AnimateManager.h"
 #include "framework/effect/Effect.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
@@ -400,7 +401,13 @@ TEST_F(ControllerScene, AnAttackCloneSwingsBesideItsFighterAndGoesWithIt) {
     EXPECT_EQ(hero->parent(), layer->getFighterLayer().get());
 }
 
-TEST_F(ControllerScene, AModelSwapGivesTheNodeTheNewBodyStanding) {
+TEST_F(ControllerScene, AModelSwapGivesTheNodeTheNewBodyStandingAndLetsGoOfTheOldFile) {
+    auto& animations = framework::AnimateManager::getInstance();
+    const auto ranger = animations.getFileFromEffectId(30022);
+    const auto mage = animations.getFileFromEffectId(30023);
+    ASSERT_NE(ranger, mage);
+    EXPECT_EQ(animations.retainCount(ranger), 1) << "hero 2's body";
+    EXPECT_EQ(animations.retainCount(mage), 1) << "hero 3's body";
     auto hero = node(2);
     const auto oldBody = hero->getBodyArmature();
     controller().updateEntityModel(10002, 30023);
@@ -408,8 +415,45 @@ TEST_F(ControllerScene, AModelSwapGivesTheNodeTheNewBodyStanding) {
     ASSERT_TRUE(hero->getBodyArmature());
     EXPECT_NE(hero->getBodyArmature(), oldBody);
     EXPECT_EQ(movement(2), "stand");
+    EXPECT_EQ(animations.retainCount(ranger), 0) << "the swapped body's file is unloaded";
+    EXPECT_EQ(animations.retainCount(mage), 2);
     controller().updateEntityModel(424242, 30021);  // nobody of that base id
     EXPECT_EQ(entity(1).getModelId(), 30021);
+    // The guide's transformation swaps the model the same way.
+    controller().transformEntity(10003, 30021);
+    EXPECT_EQ(animations.retainCount(mage), 1);
+    // A fighter that leaves the scene lets go of its body's file, once.
+    controller().removeEntity(2);
+    controller().removeEntity(2);
+    EXPECT_EQ(animations.retainCount(mage), 0);
+    EXPECT_EQ(animations.retainCount(animations.getFileFromEffectId(30021)), 2);
+}
+
+TEST_F(ControllerScene, AnEffectLeftAtAFighterStaysWhereItStoodFacingItsWayUntilRemoved) {
+    auto& effects = framework::EffectManager::getInstance();
+    const auto hero = node(1);
+    const engine::Vec2 home = hero->position();
+    controller().playEffectAtFighter(1, 23062);
+    const auto cloud = effects.getEffect(*layer->getFighterLayer(), 23062);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->parent(), layer->getFighterLayer().get());
+    EXPECT_EQ(cloud->position(), home);
+    EXPECT_EQ(cloud->scaleX(), hero->getBodyScaleX()) << "mirrored as the hero, who faces right";
+    controller().moveFighterToTarget(1, 4, 0.2, 90, {});
+    steps(3);
+    EXPECT_NE(hero->position(), home);
+    EXPECT_EQ(cloud->position(), home) << "the cloud stays behind";
+    EXPECT_TRUE(effects.getEffect(*layer->getFighterLayer(), 23062)) << "and plays on";
+    controller().removeEffectAtFighter(1, 23062);
+    EXPECT_FALSE(effects.getEffect(*layer->getFighterLayer(), 23062));
+    EXPECT_EQ(cloud->parent(), nullptr);
+    // A foe's cloud is drawn as it stands; an unknown fighter leaves none.
+    controller().playEffectAtFighter(4, 23062);
+    ASSERT_TRUE(effects.getEffect(*layer->getFighterLayer(), 23062));
+    EXPECT_EQ(effects.getEffect(*layer->getFighterLayer(), 23062)->scaleX(), node(4)->getBodyScaleX());
+    controller().removeEffectAtFighter(4, 23062);
+    controller().playEffectAtFighter(99, 23062);
+    EXPECT_FALSE(effects.getEffect(*layer->getFighterLayer(), 23062));
 }
 
 TEST_F(ControllerScene, ADeathFallsFadesAndLeavesTheScene) {
@@ -525,8 +569,8 @@ TEST_F(ControllerScene, BetweenBattlesTheControllerReachesNothing) {
 }
 
 // The picture of what the controller adds for a person to look at: the team sprite swooping in over its
-// backdrop, a phantom clone swinging beside the second foe, a hero knocked back, a loss over one foe and a
-// treasure gain over the other.
+// backdrop, a phantom clone swinging beside the second foe while the cloud of its strike hangs where the second hero
+// stood, a hero knocked back, a loss over one foe and a treasure gain over the other.
 TEST_F(ControllerScene, PicturesTheSpriteEntryAndAClone) {
     const char* assets = std::getenv("TALSUN_ASSETS");
     ASSERT_NE(assets, nullptr);
@@ -538,7 +582,9 @@ TEST_F(ControllerScene, PicturesTheSpriteEntryAndAClone) {
     const auto& foe = *node(5);
     controller().addCloneEntity(1, {static_cast<double>(foe.position().x) - 80, foe.position().y}, 40);
     controller().playAttackAction(1, 1, {}, {}, true);
-    controller().playHurtAction(2, true);
+    controller().playEffectAtFighter(2, 23062);
+    controller().moveFighterToTarget(2, 4, 0.2, 90, [] { controller().playAttackAction(2, 1, {}, {}, false); });
+    controller().playHurtAction(3, true);
     controller().updateEntityHp(4, -236);
     steps(0.25);
     controller().displayTreasureText(5, 3);

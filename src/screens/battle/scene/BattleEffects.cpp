@@ -106,6 +106,25 @@ void BattleEffects::removeEffectWithEntity(int fighterId, int effectId) {
     effects.removeEffect(bottom ? *node->getBottomEffectContainer() : *node->getEffectContainer(), effectId);
 }
 
+void BattleEffects::playEffectAtFighter(int fighterId, int effectId) {
+    auto node = _layer.fighterNode(fighterId);
+    if (!node) return;
+    removeEffectAtFighter(fighterId, effectId);
+    auto effect = framework::EffectManager::getInstance().playEffect(
+        _layer.getFighterLayer(), effectId, {.forceNew = true, .loop = 0, .autoRemove = false});
+    if (!effect) return;
+    effect->setPosition(node->position());
+    effect->setScaleX(node->getBodyScaleX());
+    _leftAtFighter[{fighterId, effectId}] = effect->getSameUnique();
+}
+
+void BattleEffects::removeEffectAtFighter(int fighterId, int effectId) {
+    const auto found = _leftAtFighter.find({fighterId, effectId});
+    if (found == _leftAtFighter.end()) return;
+    framework::EffectManager::getInstance().removeEffect(*_layer.getFighterLayer(), effectId, found->second);
+    _leftAtFighter.erase(found);
+}
+
 void BattleEffects::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
                                     Done onAllDone) {
     engine::Vec2 sum{0, 0};

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/Owner.h"
@@ -48,6 +49,10 @@ public:
     void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, Done onAllDone,
                               std::optional<engine::Vec2> position = std::nullopt);
     void removeEffectWithEntity(int fighterId, int effectId);
+    // The effect for ever on the fighter layer at the fighter node's place, mirrored as its body is; it stays there
+    // when the fighter moves, until removed.
+    void playEffectAtFighter(int fighterId, int effectId);
+    void removeEffectAtFighter(int fighterId, int effectId);
     void setEffectDirection(framework::Effect* effect, int fighterId);
     void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds, Done onAllDone);
     void playPasSkillEffect(int fighterId, int scriptId);
@@ -74,6 +79,7 @@ private:
     TouchBattleLayer& _layer;
     base::Random& _random;
     std::shared_ptr<engine::Armature> _cutIn;
+    std::map<std::pair<int, int>, int> _leftAtFighter;  // (fighter, effect) -> the effect's unique key
 };
 
 }  // namespace screens

@@ -1,5 +1,7 @@
 #include "screens/battle/scene/BattleFighterNode.h"
 
+#include <utility>
+
 #include "engine/armature/Armature.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LoadingBar.h"
@@ -80,6 +82,11 @@ void BattleFighterNode::setBodyModel(const std::shared_ptr<engine::Armature>& ar
     if (_defaultBodyHeight == 0) setDefaultBodyHeight(_bodySize.height);
     _hpContainer->setPosition(0, static_cast<float>(_defaultBodyHeight) * armature->scaleY());
     if (_isDeformation) armature->setVisible(false);
+}
+
+void BattleFighterNode::holdBodyFile(std::string path) {
+    if (!_bodyFile.empty()) framework::AnimateManager::getInstance().releaseArmature(_bodyFile);
+    _bodyFile = std::move(path);
 }
 
 void BattleFighterNode::deformation() {
@@ -163,10 +170,9 @@ void BattleFighterNode::uninit() {
     auto& animations = framework::AnimateManager::getInstance();
     if (_bodyArmature) animations.stopAnimationWithFrame(*_bodyArmature);
     if (_animalArmature) animations.stopAnimationWithFrame(*_animalArmature);
-    if (_animalArmature) {
-        if (const auto* effect = framework::EffectManager::getInstance().getEffectData(kDeformEffectId))
-            framework::AnimateManager::getInstance().releaseArmature(effect->_fileFullPathName);
-    }
+    if (_animalArmature) animations.releaseArmature(animations.getFileFromEffectId(kDeformEffectId));
+    _animalArmature = nullptr;
+    holdBodyFile({});
 }
 
 }  // namespace screens

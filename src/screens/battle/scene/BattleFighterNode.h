@@ -43,6 +43,10 @@ public:
     // Puts a body in; the shadow (the big one for guild and super bosses) is chosen with the first body only.
     void setBodyModel(const std::shared_ptr<engine::Armature>& armature, const std::string& shadow = kShadow);
     [[nodiscard]] const std::shared_ptr<engine::Armature>& getBodyArmature() const { return _bodyArmature; }
+    // The armature file of which the body is a counted user: a new body's file lets go of the one before, and
+    // uninit of the last.
+    void holdBodyFile(std::string path);
+    [[nodiscard]] const std::string& bodyFile() const { return _bodyFile; }
     void deformation();
     void undeformation();
     [[nodiscard]] bool isDeformation() const { return _isDeformation; }
@@ -83,13 +87,14 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& getShadow() const { return _shadowSprite; }
 
     void clearAllEffect();
-    // Forgets the id, clears the effects and lets go of the polymorph body's file.
+    // Forgets the id, clears the effects and lets go of the body's and the polymorph body's files.
     void uninit();
 
 private:
     int _entityId = 0;
     int _direction = -1;
     std::shared_ptr<engine::Armature> _bodyArmature;
+    std::string _bodyFile;
     engine::Size _bodySize;
     double _defaultBodyHeight = 0;
     engine::Size _defualtBodySize;  // (0, the default body height)

@@ -369,8 +369,11 @@ void BattleSceneView::updateEntityModel(int fighterId) {
     auto fighter = node(fighterId);
     const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
     if (!fighter || entity == nullptr) return;
-    auto body = framework::AnimateManager::getInstance().getArmatureFromEffectId(entity->getModelId());
+    auto& animations = framework::AnimateManager::getInstance();
+    auto body = animations.getArmatureFromEffectId(entity->getModelId());
     if (!body) return;
+    // The old body's file loses its user with the old body.
+    fighter->holdBodyFile(animations.getFileFromEffectId(entity->getModelId()));
     fighter->setBodyModel(body);
     playStandAction(fighterId);
 }
@@ -386,7 +389,7 @@ void BattleSceneView::addCloneEntity(int fighterId, battle::Point position, int 
     clone->setScaleX(fighter->getBodyScaleX() * clone->scaleX());
     _layer.getFighterLayer()->addChild(clone, zOrder);
     _clones[fighterId] = clone;
-    _cloneModels[fighterId] = entity->getModelId();
+    _cloneFiles[fighterId] = framework::AnimateManager::getInstance().getFileFromEffectId(entity->getModelId());
 }
 
 void BattleSceneView::removeCloneEntity(int fighterId) {
@@ -397,9 +400,8 @@ void BattleSceneView::removeCloneEntity(int fighterId) {
     found->second->removeFromParent();
     _clones.erase(found);
     // The clone was one more user of its model's file.
-    if (const auto* model = framework::EffectManager::getInstance().getActionData(_cloneModels[fighterId]))
-        framework::AnimateManager::getInstance().releaseArmature(model->_fileFullPathName);
-    _cloneModels.erase(fighterId);
+    framework::AnimateManager::getInstance().releaseArmature(_cloneFiles[fighterId]);
+    _cloneFiles.erase(fighterId);
 }
 
 const std::shared_ptr<engine::Armature>* BattleSceneView::cloneOf(int fighterId) const {
@@ -505,6 +507,14 @@ void BattleSceneView::playEffectWithEntity(int fighterId, const std::vector<int>
 
 void BattleSceneView::removeEffectWithEntity(int fighterId, int effectId) {
     _effects.removeEffectWithEntity(fighterId, effectId);
+}
+
+void BattleSceneView::playEffectAtFighter(int fighterId, int effectId) {
+    _effects.playEffectAtFighter(fighterId, effectId);
+}
+
+void BattleSceneView::removeEffectAtFighter(int fighterId, int effectId) {
+    _effects.removeEffectAtFighter(fighterId, effectId);
 }
 
 void BattleSceneView::playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,

@@ -89,6 +89,8 @@ public:
     void playEffectWithEntity(int fighterId, const std::vector<int>& effectIds, int playCount, battle::Done onAllDone,
                               std::optional<battle::Point> position) override;
     void removeEffectWithEntity(int fighterId, int effectId) override;
+    void playEffectAtFighter(int fighterId, int effectId) override;
+    void removeEffectAtFighter(int fighterId, int effectId) override;
     void playGroupEffect(const std::vector<int>& effectIds, const std::vector<int>& targetIds,
                          battle::Done onAllDone) override;
     void playEffectFlyTo(int attackerId, int targetId, int effectId, int traceType, battle::Done onLand) override;
@@ -160,7 +162,7 @@ private:
     };
     std::map<int, Awaited> _awaited;                           // by fighter id
     std::map<int, std::shared_ptr<engine::Armature>> _clones;  // fighter id -> its attack clone
-    std::map<int, int> _cloneModels;                           // fighter id -> the clone's model
+    std::map<int, std::string> _cloneFiles;                    // fighter id -> the clone's armature file
     int _waveTotal = 1;
 };
 

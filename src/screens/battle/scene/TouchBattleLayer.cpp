@@ -330,11 +330,13 @@ void TouchBattleLayer::placeFighter(int position, battle::EntityBase& entity, en
         std::find(std::begin(kBigBossShadowTypes), std::end(kBigBossShadowTypes), monsterType) !=
             std::end(kBigBossShadowTypes))
         shadow = BattleFighterNode::kBigShadow;
-    auto body = framework::AnimateManager::getInstance().getArmatureFromEffectId(modelId);
+    auto& animations = framework::AnimateManager::getInstance();
+    auto body = animations.getArmatureFromEffectId(modelId);
     if (body) {
         // Bosses are drawn larger.
         if (const auto* monster = dynamic_cast<const battle::Monster*>(&entity))
             body->setScale(static_cast<float>(monster->getArmatureScale()));
+        node->holdBodyFile(animations.getFileFromEffectId(modelId));
     }
     node->setBodyModel(body, shadow);
     const std::size_t slot = std::clamp<std::size_t>(static_cast<std::size_t>(position), 1, 6);
@@ -649,6 +651,7 @@ void TouchBattleLayer::uninit() {
     auto& effects = framework::EffectManager::getInstance();
     effects.clearEffect(*_bottomEffectLayer);
     effects.clearEffect(*_effectLayer);
+    effects.clearEffect(*_fighterLayer);
     for (auto& [id, node] : _fighters)
         node->uninit();
     _fighters.clear();
