@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Run.h"
 #include "battle/flow/FlowFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -352,6 +353,35 @@ TEST_F(BattleScene, TheMapMovesOnlyAsFarAsItsTilesReach) {
     EXPECT_NEAR(map->currentTile()->convertToWorldSpace({0, 0}).x, home.x, 0.5);
     EXPECT_EQ(map->position().y, home.y);
     layer->clearMap();
+}
+
+// The map's fit is worked out in each run from that run's screen: a restart on a window of another size fits the
+// map to the new one.
+TEST_F(BattleScene, EachRunFitsTheMapToItsOwnScreen) {
+    const auto mapScaleInRun = [](engine::Size pixels, engine::Vec2 viewScale) {
+        base::Run inner;
+        auto& d = engine::Director::getInstance();
+        d.open({});
+        auto& display = framework::DisplayUtil::getInstance();
+        display.frameSize = pixels;
+        display.viewScale = viewScale;
+        auto shown = engine::Scene::create();
+        d.runWithScene(shown);
+        auto layer = TouchBattleLayer::create({});
+        shown->addChild(layer);
+        layer->createMap(model::BattleSceneType::SINGLE, {"ui/scene/meadow_road.jpg"}, 1);
+        const engine::Vec2 scale{layer->getMapNode()->scaleX(), layer->getMapNode()->scaleY()};
+        layer->clearMap();
+        layer->uninit();
+        return scale;
+    };
+    for (const engine::Size pixels : {engine::Size{800, 600}, engine::Size{1920, 1080}}) {
+        const engine::Vec2 viewScale{pixels.width / 960, pixels.height / 640};
+        const auto want = TouchBattleLayer::mapGeometry(pixels, viewScale).viewScale;
+        const auto got = mapScaleInRun(pixels, viewScale);
+        EXPECT_NEAR(got.x, want.x, 1e-4) << pixels.width;
+        EXPECT_NEAR(got.y, want.y, 1e-4) << pixels.width;
+    }
 }
 
 TEST_F(BattleScene, ShakeMovesTheSceneUpAndDownAndBackHome) {

@@ -240,9 +240,19 @@ TouchBattleLayer::MapGeometry TouchBattleLayer::mapGeometry(engine::Size pixels,
 }
 
 namespace {
+// The map's fit, worked out on a run's first map and kept for the run, whose screen keeps its size; the next run
+// (a restart, perhaps on a window of another size) works it out afresh.
+class RunMapGeometry : public base::Singleton<RunMapGeometry> {
+public:
+    std::optional<TouchBattleLayer::MapGeometry> geometry;
+
+private:
+    friend base::Singleton<RunMapGeometry>;
+    RunMapGeometry() = default;
+};
+
 std::optional<TouchBattleLayer::MapGeometry>& runGeometry() {
-    static std::optional<TouchBattleLayer::MapGeometry> geometry;  // the screen keeps its size during a run
-    return geometry;
+    return RunMapGeometry::getInstance().geometry;
 }
 }  // namespace
 
