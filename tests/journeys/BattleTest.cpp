@@ -4,8 +4,8 @@
 //   Battle: two stones hand nothing to the round; chains of 3, 6 and 9 stones use their skills' tiers; a shield
 //     and a stun or freeze; the thief's second stance; a goblin's twin strike and its cloud; the next waves; the
 //     victory's card settlement with a free and a paid card, the statistics, and the prizes in the bag.
-//   BattleControls: a purple chain's cut-in, the speed, the pause window holding the battle, and auto play to a
-//     plain victory settlement.
+//   BattleControls: a fresh refill queue in mid-battle, a purple chain's cut-in, the speed, the pause window
+//     holding the battle, and auto play to a plain victory settlement.
 //   BattleDefeat: the gates of auto play and speed, a hero's revival, a lost battle, its suggestions and
 //     statistics.
 //   BattleTreasure: a treasure stage's counter adding up each hit's treasure, and its graded victory.
@@ -362,6 +362,21 @@ TEST(Journey, BattleControls) {
     fight.developer("stones 3x40");
     ASSERT_TRUE(fight.start(2001, 1));
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
+
+    // The refill queue asked for again in mid-battle (no screen asks for it): the server deals a fresh one, which
+    // replaces the old, and the board refills from it for the rest of the floor.
+    int queues = 0;
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(CmdName::BATTLE_RSP_GET_GEM,
+                                              framework::Notifier::Stays<void>(listener, "gems", [&] { ++queues; }));
+    const auto oldQueue = battles.getWaitGemList();
+    battles.reqGem();
+    ASSERT_TRUE(player.waitFor([&] { return queues == 1; }, "the fresh refill queue", 5));
+    const auto& queue = battles.getWaitGemList();
+    ASSERT_FALSE(queue.empty());
+    EXPECT_NE(queue, oldQueue);
+    for (std::size_t k = 0; k < queue.size(); ++k)
+        EXPECT_EQ(queue[k].id, static_cast<int>(k) + 1);
 
     // VIP 5 steps the speed through 2 and 3 and back to 1; the battle goes on at 2.
     for (const int speed : {2, 3, 1, 2}) {

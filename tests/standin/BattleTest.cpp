@@ -68,6 +68,24 @@ TEST_F(BattleTest, AStartSendsTheMaskedFormationAndBoardThatTheClientNeeds) {
     EXPECT_EQ(start(*player, 4242, 1).ret(), pb::msg_ret::err_combat_start);
 }
 
+TEST_F(BattleTest, AFreshRefillQueueIsDealtOnlyInAnOpenBattle) {
+    auto player = newPlayer();
+    EXPECT_EQ(player->call<pb::combat_gem_rsp>(pb::combat_gem_req()).ret(), pb::msg_ret::err_combat_start);
+    ASSERT_EQ(start(*player, 1001, 1).ret(), pb::msg_ret::success);
+    const auto refill = player->call<pb::combat_gem_rsp>(pb::combat_gem_req());
+    ASSERT_EQ(refill.ret(), pb::msg_ret::success);
+    ASSERT_GT(refill.backup_gems_size(), 0);
+    for (int i = 0; i < refill.backup_gems_size(); ++i)
+        EXPECT_EQ(refill.backup_gems(i).id(), static_cast<std::uint32_t>(i + 1));
+    int taken = 0;
+    for (const int size : refill.round_gems()) {
+        EXPECT_GE(size, 6);
+        EXPECT_LE(size, 9);
+        taken += size;
+    }
+    EXPECT_GE(taken, refill.backup_gems_size());
+}
+
 TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     auto player = newPlayer();
     const auto energy = snapshot(*player).base_info().assets().physical();

@@ -1,7 +1,7 @@
 // Battles: the start (energy and attempts judged, the open battle kept with its seed and mask, the formation's
-// heroes with masked attributes, the opening stones and the refill queue), the result (seed and checksum checked,
-// energy charged, stars, rewards, hero and team levels, stage progress and the record key), the paid settlement
-// card, and the battle records kept by key.
+// heroes with masked attributes, the opening stones and the refill queue), a fresh refill queue, the result (seed and
+// checksum checked, energy charged, stars, rewards, hero and team levels, stage progress and the record key), the paid
+// settlement card, and the battle records kept by key.
 //
 // The open battle lives in the role's state under "battle"; a new start replaces it, and a result closes it. A
 // result that is sent again after a broken link gets the first answer from the server's kept replies, so it is
@@ -171,9 +171,25 @@ pb::combat_gem::gem_type randomColour(base::Random& random) {
     return pb::combat_gem::color;
 }
 
-// The opening board: 16 to 19 stones, the first three of one plain colour so that a chain can always be drawn.
-// Refills of 6 to 9 stones keep the board nearly full after the chains that players mostly draw.
-// Colours that a test set (the developer command "stones") go to the first stones instead.
+// The refill queue, ids 1 to n in order, and the sizes of the refills that take it: 6 to 9 stones keep the board
+// nearly full after the chains that players mostly draw. `colour` may replace a drawn colour.
+template <typename Reply, typename Colour>
+void fillRefills(base::Random& random, Reply& response, Colour colour) {
+    constexpr int kBackup = 300;
+    for (int i = 1; i <= kBackup; ++i) {
+        auto& gem = *response.add_backup_gems();
+        gem.set_id(static_cast<std::uint32_t>(i));
+        gem.set_type(colour(randomColour(random)));
+    }
+    for (int taken = 0; taken < kBackup;) {
+        const auto size = static_cast<int>(random.between(6, 9));
+        response.add_round_gems(size);
+        taken += size;
+    }
+}
+
+// The opening board: 16 to 19 stones, the first three of one plain colour so that a chain can always be drawn,
+// and the refill queue. Colours that a test set (the developer command "stones") go to the first stones instead.
 void fillStones(Request& request, pb::combat_start_rsp& response) {
     auto& random = request.random();
     const auto opening = static_cast<int>(random.between(16, 19));
@@ -191,17 +207,19 @@ void fillStones(Request& request, pb::combat_start_rsp& response) {
         gem.set_id(static_cast<std::uint32_t>(i));
         gem.set_type(colour(i <= 3 ? chain : randomColour(random)));
     }
-    constexpr int kBackup = 300;
-    for (int i = 1; i <= kBackup; ++i) {
-        auto& gem = *response.add_backup_gems();
-        gem.set_id(static_cast<std::uint32_t>(i));
-        gem.set_type(colour(randomColour(random)));
-    }
-    for (int taken = 0; taken < kBackup;) {
-        const auto size = static_cast<int>(random.between(6, 9));
-        response.add_round_gems(size);
-        taken += size;
-    }
+    fillRefills(random, response, colour);
+}
+
+// A fresh refill queue in the middle of the open battle.
+pb::combat_gem_rsp gems(Request& request, const pb::combat_gem_req& /*req*/) {
+    const auto& state = request.role().state;
+    const auto battle = state.find("battle");
+    if (battle == state.end() || !battle->is_object() || !battle->value("open", false))
+        throw Refused(pb::msg_ret::err_combat_start);
+    pb::combat_gem_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    fillRefills(request.random(), response, [](pb::combat_gem::gem_type drawn) { return drawn; });
+    return response;
 }
 
 pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
@@ -490,6 +508,7 @@ pb::combat_record_rsp record(Request& request, const pb::combat_record_req& req)
 
 const Handlers handlers([](Registry& r) {
     r.on(start);
+    r.on(gems);
     r.on(result);
     r.on(payCard);
     r.on(record);
