@@ -243,13 +243,15 @@ TEST_F(BattleManagerTest, ATreasureStageTakesItsKindFromAKnownItemAndIsOrdinaryW
     stage->set_dun_type(1);  // Treasure
     writeTable("ziv_dungeon_data.dat", stages);
     model::DungeonManager::getInstance().parseDungeonData();
-    const auto startWith = [this](int baseId, int quantity) {
+    const auto startWith = [this](int baseId, int quantity, int more = 0) {
         battles().reqBattleStart(1001, 1);
         pb::combat_start_rsp reply;
         reply.set_ret(pb::msg_ret::success);
         addGems(reply.mutable_init_gems(), 12);
         reply.mutable_info()->set_type(pb::combat_info::normal_dungeon);
         *reply.mutable_info()->add_items() = item(0, baseId, quantity);
+        for (int k = 1; k <= more; ++k)
+            *reply.mutable_info()->add_items() = item(k, 40000 + k, 1);
         battles().onBattleStartRsp(reply.SerializeAsString());
     };
     // Diamonds are counted in hundredths: 250 are 2.5.
@@ -258,6 +260,15 @@ TEST_F(BattleManagerTest, ATreasureStageTakesItsKindFromAKnownItemAndIsOrdinaryW
     EXPECT_EQ(battles().getTreasureDungeonType(), 15);
     ASSERT_EQ(battles().getTreasureItemList().size(), 1u);
     EXPECT_DOUBLE_EQ(battles().getTreasureItemList()[0].quantity, 2.5);
+    battles().reqBattleEnd();
+    // Each hit on the enemy shows the next treasure in turn: the last one at 0, 3 or 6 hits of three.
+    startWith(50003, 250, 2);
+    ASSERT_EQ(battles().getTreasureItemList().size(), 3u);
+    for (auto [hits, shown] : {std::pair{0, 2}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 2}, std::pair{6, 2}}) {
+        runner.hits = hits;
+        EXPECT_EQ(battles().getTreasureItem(), &battles().getTreasureItemList()[static_cast<std::size_t>(shown)])
+            << hits;
+    }
     battles().reqBattleEnd();
     // An item that the tables lack makes no treasure: the stage is fought as an ordinary one, and its result says so.
     startWith(99999, 3);
@@ -457,6 +468,37 @@ TEST_F(BattleManagerTest, SpeedAndAutoPlayKeepTheirGates) {
     team._lev = 12;
     battles().reqUpdateAutoPlay(true);
     EXPECT_TRUE(battles().getAutoPlay());
+}
+
+// The developer's test battle starts with its simulated stones and ends without asking the server anything.
+TEST_F(BattleManagerTest, ATestBattleDealsItsOwnStonesAndReportsNothing) {
+    model::CombatInitData battle;
+    battle.id = 1;
+    battle.battleType = model::BattleType::DUNGEON;
+    battles().reqBattleTest(battle);
+    ASSERT_TRUE(battles().isBattle());
+    EXPECT_TRUE(battles().getStartData()->test);
+    EXPECT_EQ(heard, std::vector<std::string>{"CmdName.BATTLE_RSP_START"});
+    std::vector<int> opening;
+    for (const auto& gem : battles().getInitGemList())
+        opening.push_back(gem.gemType);
+    EXPECT_EQ(opening, (std::vector<int>{2, 2, 3, 1, 3, 3, 1, 3, 2, 1}));
+    const auto& queue = battles().getWaitGemList();
+    ASSERT_EQ(queue.size(), 500u);
+    EXPECT_EQ(queue.back().id, 500);
+    int taken = 0;
+    for (const int size : battles().getWaitGemNumList()) {
+        EXPECT_GE(size, 8);
+        EXPECT_LE(size, 10);
+        taken += size;
+    }
+    EXPECT_GE(taken, 500);
+
+    battles().reqBattleResult(model::BattleResultType::VICTORY);
+    EXPECT_TRUE(sentOf<pb::combat_result_req>().empty());
+    EXPECT_FALSE(battles().isBattle());
+    EXPECT_EQ(heard.back(), "CmdName.BATTLE_RSP_END");
+    EXPECT_FALSE(battles().getBattleResultData());
 }
 
 // The start request of each kind carries what that kind's server needs, and the start data keeps the rest.
