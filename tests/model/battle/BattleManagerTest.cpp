@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,19 @@ class BattleManagerTest : public TeamFixture {
 protected:
     void SetUp() override {
         TeamFixture::SetUp();
+        // The team skill Agility: 40 at level 1, 55 at level 2.
+        auto pet = petTable();
+        for (auto [lev, agility] : {std::pair{1, 40}, std::pair{2, 55}}) {
+            auto* row = pet.add_base_data_rows();
+            row->set_id(model::TeamSkillID::AGILITY);
+            row->set_name("Agility");
+            row->set_level(lev);
+            auto* speed = pet.add_agility_rows();
+            speed->set_id(model::TeamSkillID::AGILITY);
+            speed->set_level(lev);
+            speed->set_agility(agility);
+        }
+        writeTable("ziv_pet_data.dat", pet);
         tbl::ziv_battle_data definitions;
         auto* stage = definitions.add_init_data_rows();
         stage->set_id(1001);
@@ -548,6 +562,36 @@ TEST_F(BattleManagerTest, EachKindOfStartSendsItsOwnFields) {
         // The server's error ends the wait, so that the next kind may start.
         framework::Notifier::getInstance().dispatchCmd(CmdName::ERR_SERVER, std::string("failed"));
     }
+}
+
+// Against another player's team the side with more agility acts first in every round; equal agility is a fair
+// draw.
+TEST_F(BattleManagerTest, AgainstAnotherPlayerTheQuickerSideActsFirst) {
+    const auto allyFirst = [this](int ours, int theirs) {
+        battles().reqBattleStart(1002, 1);
+        pb::combat_start_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        reply.set_encrypt_mask(kMask);
+        addGems(reply.mutable_init_gems(), 12);
+        auto* mine = reply.mutable_self_info()->add_team_skills();
+        mine->set_id(common::maskValue(model::TeamSkillID::AGILITY, kMask));
+        mine->set_lev(common::maskValue(ours, kMask));
+        auto* rival = reply.mutable_target()->add_team_skills();
+        rival->set_id(model::TeamSkillID::AGILITY);
+        rival->set_lev(theirs);
+        battles().onBattleStartRsp(reply.SerializeAsString());
+        EXPECT_TRUE(battles().isBattle());
+        EXPECT_EQ(battles().getPvType(), model::BattleType::PVP);
+        const bool first = battles().isAllyAttackFirst();
+        battles().reqBattleEnd();
+        return first;
+    };
+    EXPECT_FALSE(allyFirst(1, 2));
+    EXPECT_TRUE(allyFirst(2, 1));
+    std::set<bool> drawn;
+    for (int k = 0; k < 40; ++k)
+        drawn.insert(allyFirst(1, 1));
+    EXPECT_EQ(drawn.size(), 2u);
 }
 
 // Outside battles against other players the speed button shows, and the VIP level sets how far it goes; a speed
