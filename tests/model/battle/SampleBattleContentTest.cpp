@@ -8,14 +8,17 @@
 #include <string>
 
 #include "base/LiteralTable.h"
+#include "engine/Assets.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkFixture.h"
+#include "framework/effect/EffectManager.h"
 #include "model/battle/CombatDataStorage.h"
 #include "model/battle/MonsterManager.h"
 #include "model/battle/SkillManager.h"
 #include "tables/ziv_ai_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
+#include "tables/ziv_sound_data.pb.h"
 
 namespace {
 
@@ -215,6 +218,35 @@ TEST_F(SampleBattleContent, TheDefaultAIRuleUsesASkillOfAKnownColour) {
         }
     }
     EXPECT_TRUE(hasDefault);
+}
+
+// What the battle shows by a fixed number is there, with its file packed: the camp halos, the block, splash and
+// phantom cloud effects, the entrances' flash and dust, the team sprite's backdrop, the polymorph body, the
+// thief's figure of the second stance, the battle tunes and the leader's falls.
+TEST_F(SampleBattleContent, TheEffectsAndSoundsThatTheBattleNamesArePacked) {
+    auto& effects = framework::EffectManager::getInstance();
+    effects.parseEffectData();
+    auto& assets = engine::Assets::getInstance();
+    for (const int id : {10001, 10002, 10003, 23032, 23038, 23062, 25000, 25001, 25003}) {
+        const auto* effect = effects.getEffectData(id);
+        ASSERT_NE(effect, nullptr) << id;
+        EXPECT_TRUE(assets.exists(effect->getFileFullPathName())) << id << " " << effect->getFileFullPathName();
+    }
+    const auto* polymorph = effects.getActionData(50018);
+    ASSERT_NE(polymorph, nullptr);
+    EXPECT_TRUE(assets.exists(polymorph->getFileFullPathName()));
+    const auto* thief = effects.getActionData(30026);
+    ASSERT_NE(thief, nullptr) << "Vex Nightveil's model";
+    EXPECT_EQ(thief->getFileName(), "daozei");
+    EXPECT_TRUE(assets.exists(thief->getFileFullPathName()));
+
+    const auto sounds = framework::FileUtils::loadConfigTable<tbl::ziv_sound_data>();
+    for (const int id : {10005, 10006, 10007, 10012, 10013}) {
+        const auto row = std::find_if(sounds.sound_res_rows().begin(), sounds.sound_res_rows().end(),
+                                      [id](const auto& sound) { return sound.id() == id; });
+        ASSERT_NE(row, sounds.sound_res_rows().end()) << id;
+        EXPECT_TRUE(assets.exists(row->file_name() + ".mp3")) << id << " " << row->file_name();
+    }
 }
 
 }  // namespace
