@@ -25,7 +25,9 @@
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleResultData.h"
+#include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
@@ -377,6 +379,45 @@ TEST_F(BattleResultWindows, ATeamBelowEverySuggestionSeesNoneAndASuggestionWitho
     screens::BattleFailView::followSuggestion(screens::BattleFailView::LinkWins::eqm_powered);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(player->waitFor("gear can be enhanced once it is equipped"));
+}
+
+// Each suggestion leaves the battle and then leads where its window id says: the leading hero's skills, the list
+// of heroes, or the forge panel of the worn gear, whose lack is told once the battle is left; any other id only
+// leaves.
+TEST_F(BattleResultWindows, EachSuggestionLeavesTheBattleForWhatItsWindowIdNames) {
+    using Link = screens::BattleFailView::LinkWins;
+    std::vector<std::vector<int>> panels;
+    framework::Notifier::getInstance().regist(
+        CmdName::CtrlRoleLeftPanel, framework::Notifier::Stays<std::vector<int>>{
+                                        *this, "panel", [&](const std::vector<int>& p) { panels.push_back(p); }});
+    auto& windows = framework::WindowCtrl::getInstance();
+    screens::BattleFailView::followSuggestion(Link::hero_skill);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(player->waitFor([&] { return windows.hasOpeningWinByName(CmdName::Hero_View.name); }, "the hero"));
+    EXPECT_EQ(panels, (std::vector<std::vector<int>>{{model::HeroHelper::leftPanelType::skillView}}));
+    windows.closeAllWin();
+    player->advance(0.5);
+
+    screens::BattleFailView::followSuggestion(Link::hero_upgrade);
+    EXPECT_TRUE(player->waitFor([&] { return windows.hasOpeningWinByName(CmdName::Hero_List_View.name); },
+                                "the list of heroes"));
+    windows.closeAllWin();
+    player->advance(0.5);
+
+    struct Bare {
+        int windowId;
+        const char* told;
+    };
+    for (const Bare& bare : {Bare{Link::eqm_enchant, "gear can be enchanted once it is equipped"},
+                             Bare{Link::eqm_identify, "equipped that can be appraised (purple gear or above)"},
+                             Bare{Link::eqm_gem, "gear can be inserted with gems once it is equipped"}}) {
+        screens::BattleFailView::followSuggestion(bare.windowId);
+        EXPECT_TRUE(player->waitFor(bare.told)) << bare.windowId;
+        player->advance(3);  // the toast goes
+    }
+    screens::BattleFailView::followSuggestion(5);
+    EXPECT_EQ(ends, 6) << "every suggestion leaves the battle";
+    EXPECT_EQ(panels.size(), 1U);
 }
 
 TEST_F(BattleResultWindows, TheEndOfAReplayMarksTheWinnerAndHidesTheOtherSideAgainstMonsters) {
