@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "framework/TimerManager.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleResultData.h"
+#include "model/battle/BuffEffectVO.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"
@@ -38,6 +40,7 @@
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/BattleSceneView.h"
 #include "screens/battle/scene/BattleTreasureView.h"
+#include "screens/battle/scene/BuffAddEffect.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "support/Screens.h"
 
@@ -466,6 +469,51 @@ TEST_F(BattleScene, FloatingNumbersPickTheirFontAndSign) {
     EXPECT_EQ(node->getInfoContainer()->children().size(), 3U) << "the head bar and two copies";
     steps(1.0);
     EXPECT_EQ(node->getInfoContainer()->children().size(), 1U) << "texts remove themselves";
+}
+
+// A buff taken in an action pops up over the fighter: a benign one rises, any other sinks, the picture of what
+// changed shows once the move ends and the pop-up goes a second later; only damage reduction shows a number, a
+// rate in ten-thousandths as whole per cent rounded up.
+TEST_F(BattleScene, ABuffPopUpRisesOrSinksAndOnlyDamageReductionShowsItsValue) {
+    auto node = screens::BattleFighterNode::create();
+    node->setDefaultBodyHeight(150);
+    scene->addChild(node);
+    auto layer = makeLayer();
+    const auto popUp = [&](int nature, std::optional<std::string> attr, int argType, double arg) {
+        model::BuffEffectVO buff;
+        buff.nature = nature;
+        buff.addEffectId = 2;
+        buff.attrType = std::move(attr);
+        buff.argType = argType;
+        buff.attrArg = arg;
+        layer->displayAddBuffEffect(*node, buff);
+        return std::dynamic_pointer_cast<screens::BuffAddEffect>(node->getInfoContainer()->children().back());
+    };
+    namespace Nature = model::BuffNatureType;
+    namespace Arg = model::BuffArgType;
+    const char* reduce = model::BuffType::property::REDUCE_HARM;
+
+    const auto guard = popUp(Nature::BENIGN, reduce, Arg::PERCENT, 1550);
+    ASSERT_TRUE(guard);
+    ASSERT_TRUE(guard->value());
+    EXPECT_EQ(guard->value()->string(), "16");
+    EXPECT_EQ(guard->position().y, 150);
+    EXPECT_FALSE(guard->property()->isVisible());
+    const auto curse = popUp(Nature::MALIGNANT, reduce, Arg::VALUE, 1);
+    ASSERT_TRUE(curse && curse->value());
+    EXPECT_EQ(curse->value()->string(), "1") << "a value stands as it is";
+    EXPECT_EQ(curse->position().y, 230);
+    const auto weak = popUp(Nature::MALIGNANT, std::string("atk"), Arg::PERCENT, 2000);
+    ASSERT_TRUE(weak);
+    EXPECT_FALSE(weak->value());
+
+    steps(0.55);
+    EXPECT_NEAR(guard->position().y, 230, 0.01);
+    EXPECT_NEAR(curse->position().y, 150, 0.01);
+    EXPECT_TRUE(guard->property()->isVisible());
+    steps(1.0);
+    for (const auto& shown : {guard, curse, weak})
+        EXPECT_EQ(shown->parent(), nullptr) << "gone after a second and a half";
 }
 
 TEST_F(BattleScene, TreasureCountsUpInFourSteps) {
