@@ -22,6 +22,8 @@ namespace BT = model::BattleType;
 
 // A hurt body goes back to its place in this time once its hits are over.
 constexpr double kHurtBackSeconds = 0.08;
+// Battle time after which a reaction ends although the screen never reported its body back.
+constexpr double kHurtBackGuardMs = 1000;
 // A run to a target with no distance of its own stops this far short of it.
 constexpr double kDefaultApproach = 80;
 // The cloud that a phantom strike leaves where its attacker stood, until the swing ends.
@@ -849,10 +851,13 @@ void FighterHurtState::hitStep(std::size_t index) {
     if (entity == nullptr) return;
     const double damage = -_targetParam.hurtNumber;
     if (_updateRealHurtIndex < _realHurtList.size()) entity->updateCurrentHp(_realHurtList[_updateRealHurtIndex++]);
+    const auto& hurtEffects = _attackParam->skillData.args.targetHurtEffectIds;
+    if (!hurtEffects.empty()) _battle.controller().playEffectWithEntity(_entityId, hurtEffects);
     _battle.controller().playHurtShakeAction(_entityId, damage < 0 ? 0 : 1);
-    if (_entityCampType == BT::STRIKER && _attackParam->triggerTimeList.size() > 1)
-        _battle.controller().showHitsTimes(static_cast<int>(index) + 1,
-                                           static_cast<int>(_attackParam->triggerTimeList.size()));
+    // A hit that takes nothing counts no hits.
+    const int hits = damage != 0 ? static_cast<int>(_attackParam->triggerTimeList.size()) : 0;
+    if (_entityCampType == BT::STRIKER && hits > 1)
+        _battle.controller().showHitsTimes(static_cast<int>(index) + 1, hits);
     if (index == 0) {
         _battle.controller().playHurtAction(_entityId, damage < 0);
         if (damage < 0) _battle.roundData().removeBuff(_entityId, model::BuffType::SLEEP);
@@ -868,7 +873,6 @@ void FighterHurtState::closing() {
         const int id = _entityId;
         _battle.clock().after(250, [battle, id] {
             BattleStatisticManager::getInstance().addEnemyHurtTimes();
-            battle->dispatch("BATTLE_UPDATE_ENEMY_HURT_TIMES");
             const auto& battles = model::BattleManager::getInstance();
             if (!battles.getTreasureDungeonType()) return;
             if (const auto* treasure = battles.getTreasureItem())
@@ -884,8 +888,11 @@ void FighterHurtState::closing() {
         return;
     }
     _battle.controller().playStandAction(_entityId);
-    _battle.controller().resetHurtAction(_entityId, kHurtBackSeconds);
-    endReaction();
+    // The reaction ends once the body is back in its place; a screen that drops the move still ends it.
+    auto me = self<FighterHurtState>();
+    _battle.controller().resetHurtAction(
+        _entityId, kHurtBackSeconds,
+        [end = _battle.guarded([me] { me->endReaction(); }, kHurtBackGuardMs)](int) { end(); });
 }
 
 void FighterHurtState::death() {
