@@ -31,6 +31,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/CombatDataStorage.h"
+#include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/hero/HeroManager.h"
@@ -88,6 +89,24 @@ std::vector<battle::FighterSpec> recordedSide(int camp, const std::vector<model:
     return side;
 }
 
+// What the guide hears of a battle and what it holds for one: the stories before and after it.
+battle::GuideHooks guideHooks() {
+    battle::GuideHooks hooks;
+    hooks.hasIntoPlot = [] { return model::BattleManager::getInstance().hasIntoPlot(); };
+    hooks.hasPosStory = [](int id, int subId) {
+        return model::GuideDataProxy::getInstance().isHasPosStoryDungeon(id, subId).has_value();
+    };
+    hooks.dungeonEvent = [](int cond, int first, int second) {
+        std::vector<int> payload{cond};
+        if (cond == model::GuideCondType::Round || cond == model::GuideCondType::Pass) {
+            payload.push_back(first);
+            payload.push_back(second);
+        }
+        framework::Notifier::getInstance().dispatchCmd(GuideEvent::Dungeon, payload);
+    };
+    return hooks;
+}
+
 }  // namespace
 
 void wireBattle() {
@@ -138,6 +157,12 @@ void BattleSceneRunner::wire() {
                         if (_layer) _layer->onPause(paused);
                         if (_battle) _battle->schedule().setPause(paused);
                     }));
+    // A treasure stage's counter grows by the treasure of each hit that the opposing side takes.
+    notifier.regist(CmdName::BATTLE_UPDATE_ENEMY_HURT_TIMES, framework::Notifier::Stays<void>(*this, "hits", [this] {
+                        const auto& battles = model::BattleManager::getInstance();
+                        if (!_layer || !battles.getTreasureDungeonType()) return;
+                        if (const auto* treasure = battles.getTreasureItem()) _layer->onEnemyHurt(treasure->quantity);
+                    }));
     notifier.regist(CmdName::BATTLE_UPDATE_ACCELERATE,
                     framework::Notifier::Stays<int>(*this, "speed", [this](const int& speed) {
                         if (_layer) _layer->onAccelerate(speed);
@@ -157,6 +182,7 @@ battle::BattleSetup BattleSceneRunner::foughtSetup() const {
     data.otherRoleInfo = start.otherRoleInfo;
     data.teamLevel = role.getTeamData().getLev();
     data.seed = static_cast<std::uint64_t>(battles.getRandSeed());
+    data.guide = guideHooks();
     data.role =
         battle::ReportRole{role.getBaseData().getName(), role.getTeamData().getLev(), role.getBaseData().getFaceId()};
     auto setup = battle::BattleSceneManager::makeSetup(data, const_cast<battle::BattleOutcome*>(&_outcome));
@@ -181,12 +207,15 @@ battle::BattleSetup BattleSceneRunner::replaySetup() const {
     setup.scrollScene = start.sceneType == model::BattleSceneType::SCROLL;
     setup.resDungeonStatus = start.resDungeonStatus;
     setup.replay = &reader;
+    // A replay tells the guide that a battle begins, as every battle does; it waits for no story.
+    setup.guide.dungeonEvent = guideHooks().dungeonEvent;
     setup.outcome = const_cast<battle::BattleOutcome*>(&_outcome);
     setup.allies = recordedSide(BT::ATTACKER, reader.getAllyTeamList());
     setup.waves.resize(start.waveList.size());
     for (std::size_t w = 0; w < start.waveList.size(); ++w) {
         setup.waves[w].roleJoinType = start.waveList[w].roleJoinType;
         setup.waves[w].monsterJoinType = start.waveList[w].monsterJoinType;
+        setup.waves[w].monsterPlotJoinType = start.waveList[w].monsterPlotJoinType;
     }
     setup.replayWave = [&reader](int wave) {
         return recordedSide(BT::STRIKER, reader.getEnemyTeamList(wave).value_or(std::vector<model::RecordedFighter>{}));
@@ -287,16 +316,12 @@ void BattleSceneRunner::reportOutcome() {
         framework::TimerManager::getInstance().addTimer(kResultWindowMs, {this, &BattleSceneRunner::showPlayback});
         return;
     }
-    double bossHpLeft = 0;
-    if (battles.getType() == BT::GUILD_BOSS) {
-        for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict())
-            if (fighter->getEntityType() == BT::STRIKER) bossHpLeft += std::max(0.0, fighter->getCurrentHp());
-    }
-    battles.reqBattleResult(_settled->result, bossHpLeft);
+    battles.reqBattleResult(_settled->result, _settled->bossHpLeft);
 }
 
 void BattleSceneRunner::onResult() {
     if (!_battle) return;
+    if (_layer) _layer->hideUI();
     framework::TimerManager::getInstance().addTimer(kResultWindowMs, {this, &BattleSceneRunner::showResultWindow});
 }
 

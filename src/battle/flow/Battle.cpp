@@ -11,6 +11,7 @@
 #include "battle/flow/RoundDriver.h"
 #include "battle/rules/AIManager.h"
 #include "battle/rules/PassiveSkillManager.h"
+#include "framework/HelperEnums.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleStoneType.h"
@@ -162,6 +163,17 @@ void Battle::settle(int result) {
     if (!isReplay()) outcome.record = BattleReportManager::getInstance().generateReport();
     outcome.battleMs = _clock.now();
     outcome.waves = waveIndex();
+    if (_setup.battleType == BT::GUILD_BOSS) {
+        // The boss of the wave being fought, whatever else stands beside it; a wave without it leaves nothing.
+        for (const int id : _schedule->enemies()) {
+            const EntityBase* fighter = entities().getEntityWithID(id);
+            if (fighter != nullptr &&
+                fighter->getBaseInfo().monsterType == static_cast<int>(framework::Helper::monsterType::GUILD_BOSS)) {
+                outcome.bossHpLeft = std::ceil(std::max(0.0, fighter->getCurrentHp()));
+                break;
+            }
+        }
+    }
     if (_setup.outcome != nullptr) *_setup.outcome = outcome;
     _controller->battleSettled(result);
     if (_setup.onSettled) _setup.onSettled(outcome);

@@ -52,13 +52,15 @@ struct WaveSetup {
     std::optional<model::CombatAIList> ai;
     int roleJoinType = 0;
     int monsterJoinType = 0;
+    int monsterPlotJoinType = 0;  // the enemies' entry in a battle that opened with a story; 0: monsterJoinType
 };
 
 // The guide's part in a battle. Every hook is optional.
 struct GuideHooks {
-    std::function<bool()> hasIntoPlot;                                // a story before the battle
-    std::function<bool(int id, int subId)> hasPosStory;               // a story after a won campaign battle
-    std::function<void(int cond, int wave, int round)> dungeonEvent;  // Dungeon of GuideEvent
+    std::function<bool()> hasIntoPlot;                   // a story before the battle
+    std::function<bool(int id, int subId)> hasPosStory;  // a story after a won campaign battle
+    // Dungeon of GuideEvent: a GuideCondType and its two values ({Round, wave, round}, {Pass, id, sub id}).
+    std::function<void(int cond, int first, int second)> dungeonEvent;
 };
 
 // What a settled battle leaves for the battle manager.
@@ -69,6 +71,7 @@ struct BattleOutcome {
     std::string record;            // the text of a fought battle's record
     double battleMs = 0;           // battle time at the settlement
     int waves = 0;
+    double bossHpLeft = 0;  // a guild boss battle: the boss's hit points left, 0 when it is not in the wave
 };
 
 // A team sprite that enters with the first wave of a fought battle: its side, its stars and its power bonus.

@@ -103,6 +103,7 @@ BattleSetup BattleSceneManager::makeSetup(const BattleStartData& start, BattleOu
         wave.ai = data.getAIDataWithLevel(start.teamLevel);
         wave.roleJoinType = data.roleJoinType;
         wave.monsterJoinType = data.monsterJoinType;
+        wave.monsterPlotJoinType = data.monsterPlotJoinType;
         setup.waves.push_back(std::move(wave));
     }
     return setup;

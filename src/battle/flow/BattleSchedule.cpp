@@ -16,6 +16,7 @@
 #include "framework/Notifier.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
 
 namespace battle {
@@ -38,9 +39,6 @@ int entranceRank(int position) {
 
 // The field's width in design units: the screen's, which runs in from beyond it start from.
 constexpr double kFieldWidth = 960;
-
-// The guide's Dungeon event conditions.
-enum : int { GUIDE_INTO = 0, GUIDE_BEGIN = 1, GUIDE_ROUND = 2, GUIDE_PASS = 3 };
 
 // The schedule's wait for the story before the battle, on the game's event bus.
 framework::Notifier::MayLeave<void> storyListener(BattleSchedule& schedule) {
@@ -100,8 +98,9 @@ void BattleSchedule::createEnemyTeam(const std::vector<FighterSpec>& side) {
 
 void BattleSchedule::begin() {
     const auto& guide = _battle.setup().guide;
-    if (guide.dungeonEvent) guide.dungeonEvent(GUIDE_INTO, 0, 0);
+    if (guide.dungeonEvent) guide.dungeonEvent(model::GuideCondType::Into, 0, 0);
     if (guide.hasIntoPlot && guide.hasIntoPlot()) {
+        _hasIntoPlot = true;
         _waitingStory = true;
         model::BattleManager::getInstance().pauseAccelerate();
         framework::Notifier::getInstance().regist(GuideEvent::PerStoryComplete, storyListener(*this));
@@ -113,11 +112,10 @@ void BattleSchedule::begin() {
 void BattleSchedule::storyComplete() {
     framework::Notifier::getInstance().remove(GuideEvent::PerStoryComplete, storyListener(*this));
     if (_settling) return;
-    const bool story = _waitingStory;
     _waitingStory = false;
     _battle.controller().battleStarted();
-    const int roleJoin = story ? Join::STAND : (_waveData ? _waveData->roleJoinType : Join::STAND);
-    const int monsterJoin = _waveData ? _waveData->monsterJoinType : Join::STAND;
+    const int roleJoin = _hasIntoPlot ? Join::STAND : (_waveData ? _waveData->roleJoinType : Join::STAND);
+    const int monsterJoin = monsterJoinType();
     _numEnterFighter = static_cast<int>(_allyFighterList.size() + _enemyFighterList.size());
     // A standing entrance ends at once, inside enter(): nobody to enter is decided here, and only here.
     if (_numEnterFighter == 0) {
@@ -132,6 +130,13 @@ void BattleSchedule::storyComplete() {
         _battle.controller().playDemonEnter(sprite.camp, sprite.star);
         _battle.controller().playDemonAddFC(sprite.camp, sprite.power);
     }
+}
+
+int BattleSchedule::monsterJoinType() const {
+    if (_waveData == nullptr) return Join::STAND;
+    // A battle that opened with a story brings every wave's enemies in by their story entrance, where one is set.
+    if (_hasIntoPlot && _waveData->monsterPlotJoinType > 0) return _waveData->monsterPlotJoinType;
+    return _waveData->monsterJoinType;
 }
 
 void BattleSchedule::enter(const std::vector<int>& ids, int joinType, bool firstWave) {
@@ -183,7 +188,7 @@ void BattleSchedule::entered() {
 void BattleSchedule::entranceCheck() {
     if (_numEnterFighter > 0 || _settling) return;
     if (_battle.waveIndex() == 1) {
-        if (const auto& event = _battle.setup().guide.dungeonEvent) event(GUIDE_BEGIN, 1, 0);
+        if (const auto& event = _battle.setup().guide.dungeonEvent) event(model::GuideCondType::Begin, 0, 0);
     }
     _battleResultType = getBattleResult();
     if (_battleResultType == Result::CONTINUE) {
@@ -227,7 +232,7 @@ void BattleSchedule::beginNextFight() {
         entranceCheck();
         return;
     }
-    enter(_enemyFighterList, _waveData ? _waveData->monsterJoinType : Join::STAND, false);
+    enter(_enemyFighterList, monsterJoinType(), false);
 }
 
 int BattleSchedule::getBattleResult() const {
@@ -315,7 +320,8 @@ void BattleSchedule::waveDecision() {
 void BattleSchedule::posStoryCheck() {
     const auto& setup = _battle.setup();
     if (setup.battleType == BT::DUNGEON && setup.guide.hasPosStory && setup.guide.hasPosStory(setup.id, setup.subId)) {
-        if (setup.guide.dungeonEvent) setup.guide.dungeonEvent(GUIDE_PASS, setup.id, setup.subId);
+        model::BattleManager::getInstance().pauseAccelerate();
+        if (setup.guide.dungeonEvent) setup.guide.dungeonEvent(model::GuideCondType::Pass, setup.id, setup.subId);
         return;  // the guide plays its story and then asks for the settlement
     }
     showBattleResult();

@@ -44,6 +44,7 @@ public:
 
 private:
     void makeFighter(const FighterSpec& spec, int camp);
+    [[nodiscard]] int monsterJoinType() const;
     void enter(const std::vector<int>& ids, int joinType, bool firstWave);
     void entered();
     void entranceCheck();
@@ -61,6 +62,7 @@ private:
     bool _isRequestRoundEnd = false;
     bool _isRequestNextWave = false;
     bool _paused = false;
+    bool _hasIntoPlot = false;
     bool _waitingStory = false;
     bool _settling = false;
     bool _waveDecided = false;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "battle/rules/EntityManager.h"
+#include "framework/Notifier.h"
 #include "model/battle/BattleEnums.h"
+#include "model/battle/BattleKeys.h"
 
 namespace battle {
 
@@ -12,6 +14,11 @@ void BattleStatisticManager::addHurt(int fighterId, double amount) {
     const EntityBase* fighter = EntityManager::getInstance().getEntityWithID(fighterId);
     if (fighter != nullptr && fighter->getEntityType() == model::BattleType::ATTACKER)
         _allyTotalHurt = _allyTotalHurt.value_or(0) + amount;
+}
+
+void BattleStatisticManager::addEnemyHurtTimes() {
+    ++_enemyHurtTimes;
+    framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_UPDATE_ENEMY_HURT_TIMES);
 }
 
 std::optional<double> BattleStatisticManager::getHurt(int fighterId) const {

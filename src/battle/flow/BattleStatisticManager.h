@@ -50,7 +50,8 @@ public:
     [[nodiscard]] const std::map<int, bool>& getDeadDict() const { return _deadRecordDict; }
     // Made on the first call after clearData and kept.
     const DeadSummary& getDeadSummaryData();
-    void addEnemyHurtTimes() { ++_enemyHurtTimes; }
+    // One more hit taken by the opposing side; raises BATTLE_UPDATE_ENEMY_HURT_TIMES.
+    void addEnemyHurtTimes();
     [[nodiscard]] int getEnemyHurtTimes() const { return _enemyHurtTimes; }
     [[nodiscard]] std::pair<TeamHp, TeamHp> getTeamHpData() const;
     void clearData();

@@ -19,6 +19,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleStoneType.h"
 #include "model/battle/SkillManager.h"
+#include "model/guide/GuideCfg.h"
 #include "model/item/HeroHelper.h"
 
 namespace battle {
@@ -325,7 +326,8 @@ void RoundManager::beginRound() {
     }
     round.generateEnemySkill(_battle.random());
     _battle.controller().playCampSkillHonor(BT::STRIKER);
-    if (const auto& event = _battle.setup().guide.dungeonEvent) event(2, _battle.waveIndex(), _battle.roundIndex());
+    if (const auto& event = _battle.setup().guide.dungeonEvent)
+        event(model::GuideCondType::Round, _battle.waveIndex(), _battle.roundIndex());
     _battle.schedule().startGemClearSys();
 }
 

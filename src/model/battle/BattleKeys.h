@@ -38,6 +38,8 @@ inline constexpr framework::Event<> BATTLE_OPEN_STATISTIC_VIEW{"CmdName.BATTLE_O
 inline constexpr framework::Event<> DUNGEON_UPDATE_RAIDS{"CmdName.DUNGEON_UPDATE_RAIDS"};
 inline constexpr framework::Event<model::FighterBroadcast> BATTLE_FIGHTER_BROADCAST_END{
     "CmdName.BATTLE_FIGHTER_BROADCAST_END"};
+// The opposing side took one more hit with a loss of hit points: a treasure stage's counter grows.
+inline constexpr framework::Event<> BATTLE_UPDATE_ENEMY_HURT_TIMES{"CmdName.BATTLE_UPDATE_ENEMY_HURT_TIMES"};
 // A tutorial step allows (true) or forbids (false) dragging a chain on the stone board.
 inline constexpr framework::Event<bool> BATTLE_CONTROL_STONE{"CmdName.BATTLE_CONTROL_STONE"};
 
@@ -46,5 +48,6 @@ static_assert(framework::keysDistinct({BATTLE_RSP_START.name, BATTLE_RSP_RESULT.
                                        BATTLE_UPDATE_PAUSE_STATUS.name, BATTLE_UPDATE_ACCELERATE.name,
                                        BATTLE_RSP_GET_GEM.name, BATTLE_PAY_LOTTERY_RSP.name,
                                        BATTLE_OPEN_STATISTIC_VIEW.name, DUNGEON_UPDATE_RAIDS.name,
-                                       BATTLE_FIGHTER_BROADCAST_END.name, BATTLE_CONTROL_STONE.name}));
+                                       BATTLE_FIGHTER_BROADCAST_END.name, BATTLE_UPDATE_ENEMY_HURT_TIMES.name,
+                                       BATTLE_CONTROL_STONE.name}));
 }  // namespace CmdName

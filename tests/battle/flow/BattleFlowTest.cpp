@@ -16,6 +16,9 @@
 #include "battle/flow/RoundDriver.h"
 #include "battle/rules/EntityManager.h"
 #include "battle/rules/SkillTargetScript.h"
+#include "framework/Notifier.h"
+#include "model/battle/BattleKeys.h"
+#include "model/guide/GuideCfg.h"
 #include "model/item/AttrHelper.h"
 
 namespace {
@@ -637,7 +640,9 @@ TEST_F(BattleStories, StoriesAndThePauseHoldTheBattleUntilTheyEnd) {
     setup.guide.dungeonEvent = [&events](int cond, int, int) { events.push_back(cond); };
     battle::Battle fought(std::move(setup));
     int hits = 0;
-    fought.listen("BATTLE_UPDATE_ENEMY_HURT_TIMES", [&hits] { ++hits; });
+    base::Owner counter;
+    framework::Notifier::getInstance().regist(CmdName::BATTLE_UPDATE_ENEMY_HURT_TIMES,
+                                              framework::Notifier::Stays<void>(counter, "hits", [&hits] { ++hits; }));
     fought.begin();
     // Before the story ends nothing enters: only the clock's idle.
     EXPECT_FALSE(fought.clock().hasTimers());
@@ -649,14 +654,14 @@ TEST_F(BattleStories, StoriesAndThePauseHoldTheBattleUntilTheyEnd) {
     EXPECT_EQ(fought.roundIndex(), 1) << "the next round waits for the pause to lift";
     fought.schedule().setPause(false);
     while (!fought.settled() && fought.clock().now() < 3.6e6 && fought.clock().runNext()) {
-        if (!events.empty() && events.back() == 3) break;  // the story after the battle
+        if (!events.empty() && events.back() == model::GuideCondType::Pass) break;  // the story after the battle
     }
     if (!fought.settled()) {
-        ASSERT_EQ(events.back(), 3) << "a won campaign battle waits for its story";
+        ASSERT_EQ(events.back(), model::GuideCondType::Pass) << "a won campaign battle waits for its story";
         fought.schedule().showBattleResult();
     }
     EXPECT_TRUE(outcome.settled);
-    EXPECT_EQ(events.front(), 0);
+    EXPECT_EQ(events.front(), model::GuideCondType::Into);
     EXPECT_GT(hits, 0);
 }
 

@@ -564,10 +564,6 @@ void BattleSceneView::setMapIndex(int wave) {
     if (const auto& map = _layer.getMapNode()) map->setSceneIndex(wave);
 }
 
-void BattleSceneView::battleSettled(int /*result*/) {
-    _layer.hideUI();
-}
-
 void BattleSceneView::showStatisticView(const battle::HurtSummary& summary) {
     _layer.showStatisticView(summary);
 }

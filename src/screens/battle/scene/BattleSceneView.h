@@ -113,7 +113,6 @@ public:
     void newPhaseAndPlay() override;
     void updateRound(int round) override;
     void setMapIndex(int wave) override;
-    void battleSettled(int result) override;
     void showStatisticView(const battle::HurtSummary& summary) override;
 
     void moveMapToNext() override;
