@@ -157,7 +157,7 @@ void BattleSceneRunner::wire() {
                         if (_layer) _layer->onPause(paused);
                         if (_battle) _battle->schedule().setPause(paused);
                     }));
-    // A treasure stage's counter grows by the treasure of each hit that the opposing side takes.
+    // In a treasure stage every hit on a foe brings in the stage's next treasure, which the counter adds up.
     notifier.regist(CmdName::BATTLE_UPDATE_ENEMY_HURT_TIMES, framework::Notifier::Stays<void>(*this, "hits", [this] {
                         const auto& battles = model::BattleManager::getInstance();
                         if (!_layer || !battles.getTreasureDungeonType()) return;
@@ -272,13 +272,6 @@ void BattleSceneRunner::beginBattle() {
         });
     }
     _battle = std::make_unique<battle::Battle>(std::move(setup));
-    // In a treasure stage every hit on a foe brings in the stage's next treasure, which the counter adds up.
-    if (options.treasureItemType) {
-        _battle->listen("BATTLE_UPDATE_ENEMY_HURT_TIMES", [this] {
-            const auto* treasure = model::BattleManager::getInstance().getTreasureItem();
-            if (_layer && treasure) _layer->onEnemyHurt(treasure->quantity);
-        });
-    }
     if (_board) {
         _board->board().registPlayCallFunc([this](int color, int length, int bonus) {
             if (_battle) _battle->invokeChain({color, length, static_cast<double>(bonus)});
