@@ -162,6 +162,44 @@ TEST_F(BattleScene, FighterNodesStandWhereTheirSideStandsAndFaceTheOtherSide) {
     layer->uninit();
 }
 
+// A monster whose record names an aura wears it from its placing, played as any effect on a fighter is: on the
+// layer of the node that the effect's record asks for, as often as the record says.
+TEST_F(BattleScene, AMonsterWithAnAuraWearsItFromItsPlacing) {
+    constexpr int kAura = 10005;  // a sparkle over the body, played once
+    framework::EffectManager::getInstance().parseEffectData();
+    const auto team = randomTeam(5);
+    // The records of this battle's monsters, as the monster table would give them with an aura.
+    auto& monsters = model::MonsterManager::getInstance();
+    for (const auto& [position, baseId] : team.waves.front())
+        const_cast<model::MonsterInfo*>(monsters.getBaseInfo(baseId))->despot_effect = kAura;
+
+    battle::BattleOutcome outcome;
+    auto layer = makeLayer({.battleType = BT::DUNGEON});
+    battle::Battle fight(setupOf(team, 5, outcome));
+    screens::BattleSceneView view(*layer, fight.viewRandom());
+    fight.setView(view);
+    fight.setDisplay(view);
+    view.driveClock(fight.clock());
+    fight.begin();
+    auto& effects = framework::EffectManager::getInstance();
+    int auras = 0;
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict()) {
+        auto node = layer->fighterNode(id);
+        if (!node) continue;
+        const bool monster = fighter->getFighterType() == BT::MONSTER;
+        const auto aura = effects.getEffect(*node->getEffectContainer(), kAura);
+        EXPECT_EQ(aura != nullptr, monster) << id;
+        EXPECT_FALSE(effects.getEffect(*node->getBottomEffectContainer(), kAura)) << id;
+        if (aura) {
+            EXPECT_NE(aura->getLoop(), 0) << "played for ever";
+        }
+        auras += monster ? 1 : 0;
+    }
+    EXPECT_GT(auras, 0);
+    fight.terminate();
+    layer->uninit();
+}
+
 // The battle waits for the end of a fighter's swing, entrance or fall. A flinch or a stand asked for meanwhile (a
 // hit landing on an attacker, the end of its reaction) would cut that movement off and its end would never come:
 // the loop follows the movement instead, and a falling fighter neither flinches nor stands up.

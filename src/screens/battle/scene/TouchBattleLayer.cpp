@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
@@ -388,9 +389,11 @@ void TouchBattleLayer::setEnemyTeam(int position, battle::EntityBase& entity) {
     node->setDirection(BT::directionType::LEFT);
     if (entity.getFighterType() != BT::ROLE) {
         if (const auto* monster = model::MonsterManager::getInstance().getBaseInfo(entity.getBaseInfo().baseId)) {
+            // The aura plays as any effect on a fighter does: on its own layer of the node, as often as its
+            // record says, facing with the fighter.
             if (monster->despot_effect != 0)
-                framework::EffectManager::getInstance().playEffect(node->getBottomEffectContainer(),
-                                                                   monster->despot_effect, {.loop = 0});
+                battle::BattleController::getInstance().playEffectWithEntity(entity.getEntityID(),
+                                                                             {monster->despot_effect});
         }
     }
 }
