@@ -292,6 +292,41 @@ TEST_F(BattleResultWindows, AFreeRowWithoutAPrizeStillShowsItsCardsAndLetsThePla
     EXPECT_TRUE(cards->payPanel()->isVisible());
 }
 
+// A paid row sells cards only while it has something to give: a row without a prize shows what it held after one
+// purchase and sells no second card, and a row with no entries sells none.
+TEST_F(BattleResultWindows, APaidRowThatHasNothingLeftToGiveSellsNoCard) {
+    auto result = victory(kCardSettlement, 2);
+    result.freeAwardList = {card(Card::AWARD, 40001), card(Card::SHOW, 40002), card(Card::SHOW, 40003),
+                            card(Card::SHOW, 41001)};
+    result.payAwardList = {card(Card::SHOW, 40002), card(Card::SHOW, 40001), card(Card::SHOW, 41001),
+                           card(Card::SHOW, 40003)};
+    result.payCardCostType = 1;
+    result.payCardCostValue = 5000;
+    auto cards = dealtCards(result);
+    ASSERT_TRUE(player->tap(cards->freeCards()[0]));
+    ASSERT_TRUE(player->waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal"));
+    ASSERT_TRUE(player->tap(cards->payCards()[1]));
+    ASSERT_EQ(cards->pending().size(), 1u);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_PAY_LOTTERY_RSP,
+                                                   static_cast<int>(pb::msg_ret::success));
+    EXPECT_FALSE(cards->payCards()[1]->isPrize());
+    ASSERT_TRUE(player->tap(cards->payCards()[2]));
+    EXPECT_TRUE(cards->pending().empty()) << "a second card of a row without a prize was sold";
+    ASSERT_TRUE(player->waitFor([&] { return cards->payCards()[3]->isItemShown(); }, "the paid row's reveal"));
+    for (const auto& paid : cards->payCards())
+        EXPECT_TRUE(paid->item());
+    ASSERT_TRUE(player->tap(cards->payCards()[0]));
+    EXPECT_TRUE(cards->pending().empty());
+    windows().closeAllWindow();
+
+    result.payAwardList.clear();
+    cards = dealtCards(result);
+    ASSERT_TRUE(player->tap(cards->freeCards()[2]));
+    ASSERT_TRUE(player->waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal"));
+    ASSERT_TRUE(player->tap(cards->payCards()[0]));
+    EXPECT_TRUE(cards->pending().empty()) << "a card of an empty row was sold";
+}
+
 TEST_F(BattleResultWindows, ACardSettlementWithNoFreeCardsEndsWithTheDetails) {
     auto result = victory(kCardSettlement, 2);
     windows().openWindow(WT::SETTLEMENT_VIEW, result);

@@ -207,7 +207,6 @@ void BattleSettlementCardView::open() {
     _payPanel->setVisible(false);
     _pending.clear();
     _freePosition = _payPosition = 0;
-    _paidPrizeTaken = false;
     _arrivals = 0;
     _dealt = false;
     for (auto* row : {&_freeCards, &_payCards}) {
@@ -259,9 +258,10 @@ void BattleSettlementCardView::onCardTap(SettlementCardView& card) {
         return;
     }
     if (!_payPanel->isVisible()) return;
-    // One paid card is bought at a time and only one paid prize is given: a tap while a purchase waits for its
-    // reply, or after the paid prize, would charge the player for nothing.
-    if (!_pending.empty() || _paidPrizeTaken) return;
+    // One paid card is bought at a time, and only while the paid row still has something to give: a tap while a
+    // purchase waits for its reply, or once the row has been revealed (after its prize, or after a purchase from a
+    // row that holds none), or on a row with no entries, would charge the player for nothing.
+    if (!_pending.empty() || payRowSpent()) return;
     if (_result.payCardCostType == kGoldCost) {
         requestCard(card);
         return;
@@ -278,7 +278,7 @@ void BattleSettlementCardView::onCardTap(SettlementCardView& card) {
 
 void BattleSettlementCardView::requestCard(SettlementCardView& card) {
     if (std::find(_pending.begin(), _pending.end(), &card) != _pending.end()) return;
-    if (!_pending.empty() || _paidPrizeTaken) return;
+    if (!_pending.empty() || payRowSpent()) return;
     _pending.push_back(&card);
     model::BattleManager::getInstance().reqLotteryPayCard();
 }
@@ -291,6 +291,10 @@ void BattleSettlementCardView::onPayLotteryRsp(const int& ret) {
     if (ret != pb::msg_ret::success) return;
     revealPrize(*card);
     model::BattleManager::getInstance().reqAddAwardToBackpack(AwardType::PAY);
+}
+
+bool BattleSettlementCardView::payRowSpent() const {
+    return _payPosition >= _result.payAwardList.size();
 }
 
 BattleSettlementCardView::Row BattleSettlementCardView::rowOf(int awardType) {
@@ -309,7 +313,6 @@ void BattleSettlementCardView::revealPrize(SettlementCardView& card) {
     if (prize != row.entries->end()) {
         card.flip(prize->itemData, true);
         card.setCardEnabled(false);
-        if (!free) _paidPrizeTaken = true;
         model::BattleManager::getInstance().reqAddAwardToBackpack(AwardType::FREE);
     }
     // Without a prize in the row there is nothing to win, yet the row is still shown and, for the free row, the

@@ -121,6 +121,8 @@ private:
     void onConfirm();
     void onData();
     [[nodiscard]] Row rowOf(int awardType);
+    // The paid row has given its prize or shown what it held, or holds nothing: no further card is sold.
+    [[nodiscard]] bool payRowSpent() const;
 
     BattleSettlementView& _host;
     model::BattleResultData _result;
@@ -133,7 +135,6 @@ private:
     std::vector<SettlementCardView*> _pending;
     std::size_t _freePosition = 0;  // 0-based: the first entry still to look for a prize from
     std::size_t _payPosition = 0;
-    bool _paidPrizeTaken = false;
     int _arrivals = 0;
     bool _dealt = false;
 };
