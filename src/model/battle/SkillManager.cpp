@@ -6,6 +6,7 @@
 
 #include "base/LiteralReader.h"
 #include "base/LiteralTable.h"
+#include "common/hero/HeroAttrRules.h"
 #include "common/tables/Cells.h"
 #include "framework/FileUtils.h"
 #include "tables/ziv_skill_argument.pb.h"
@@ -22,34 +23,6 @@ using PassiveUnit = tbl::ziv_skill_data_convert_2::ziv_pas_skill_unit;
 constexpr std::string_view kListSeparator = ",";
 constexpr double kSecondsPerMs = 0.001;
 constexpr std::string_view kPlace = "%s";
-
-// The twenty bonus columns of a passive row, under their attribute keys.
-struct BonusColumn {
-    const char* key;
-    std::int32_t (PassiveUnit::*read)() const;
-};
-const BonusColumn kBonusColumns[] = {
-    {"hp", &PassiveUnit::hp},
-    {"atk", &PassiveUnit::atk},
-    {"pdef", &PassiveUnit::pdef},
-    {"crit", &PassiveUnit::crit},
-    {"block", &PassiveUnit::block},
-    {"break_atk", &PassiveUnit::break_atk},
-    {"evasion", &PassiveUnit::evasion},
-    {"fight_back", &PassiveUnit::fight_back},
-    {"def_break", &PassiveUnit::def_break},
-    {"real_harm", &PassiveUnit::real_harm},
-    {"tought", &PassiveUnit::tought},
-    {"anti_stun", &PassiveUnit::anti_stun},
-    {"anti_silent", &PassiveUnit::anti_silent},
-    {"anti_chaos", &PassiveUnit::anti_chaos},
-    {"anti_stone", &PassiveUnit::anti_stone},
-    {"anti_polymorph", &PassiveUnit::anti_polymorph},
-    {"anti_taunt", &PassiveUnit::anti_taunt},
-    {"anti_sleep", &PassiveUnit::anti_sleep},
-    {"suck_blood", &PassiveUnit::suck_blood},
-    {"stare", &PassiveUnit::stare},
-};
 
 // The non-zero ids of an effect column, in order; empty and non-numeric pieces are dropped.
 std::vector<int> effectIdList(std::string_view cell) {
@@ -145,8 +118,8 @@ void SkillManager::parsePassiveSkillData(const PassiveUnit& row) {
     record.level = row.lev();
     record.heroLevel = row.hero_lev();
     record.upgradeCostGold = row.cost_gold();
-    for (const auto& column : kBonusColumns)
-        record.attrs[column.key] = (row.*column.read)();
+    for (auto& [key, value] : common::hero::passiveBonus(row))
+        record.attrs.insert_or_assign(key, value);
     record.scriptId = row.script_id();
     record.desc = row.desc();
     passive.scriptArgs = row.script_args();

@@ -25,6 +25,7 @@ public:
         auto it = _attrs.find(flag);
         return it == _attrs.end() ? 0 : it->second;
     }
+    [[nodiscard]] const AttrMap& getAttrs() const { return _attrs; }
 
 private:
     AttrMap _attrs;

@@ -1,5 +1,6 @@
 // Outfits: the configuration lookups and bonuses of the hero manager, and a hero record's outfit state.
 
+#include "common/hero/HeroAttrRules.h"
 #include "framework/Log.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
@@ -21,11 +22,6 @@ std::vector<FashionBonus> listOf(const AttrMap& values) {
     for (const auto& [flag, value] : values)
         list.push_back({flag, AttrHelper::ceilAttr(value)});
     return list;
-}
-
-void addPositive(AttrMap& into, const AttrMap& from) {
-    for (const auto& [flag, value] : from)
-        if (value > 0) into[flag] += value;
 }
 
 }  // namespace
@@ -109,28 +105,23 @@ std::vector<FashionBonus> HeroManager::getFashionAddtion(int fashionBaseId, int 
     if (!row) return {};
     const auto slotItem = getFashionItemTab(row->pos, heroId);
     if (!slotItem) return {};
-    AttrMap values;
-    if (const FashionGrowData* ratios = getFashionGrowData(row->fashionId, grade))
-        for (int flag : row->getAttrKeys()) {
-            const double own = row->attrs.at(flag);
-            values[flag] = own * ratios->grow_ration_one + own * ratios->grow_ration_two;
-        }
     auto& items = ItemManager::getInstance();
-    const AttrMap powered = items.getFashionPoweredAttr(heroId, row->pos, slotItem->powered_lev);
-    addPositive(values, powered);
-    // The enchanted group holds the enchantment and, once more, the enhancement.
-    AttrMap enchanted = items.getFashionEnchantAttr(heroId, row->pos);
-    addPositive(enchanted, powered);
-    const double ratio = 1 + items.getEnchantRation(slotItem->enchant_lev);
-    for (const auto& [flag, value] : enchanted)
-        if (value > 0) values[flag] += value * ratio;
+    common::hero::OutfitPiece piece{.own = row->attrs,
+                                    .powered = items.getFashionPoweredAttr(heroId, row->pos, slotItem->powered_lev),
+                                    .enchantBase = items.getFashionEnchantAttr(heroId, row->pos),
+                                    .enchantRatio = items.getEnchantRation(slotItem->enchant_lev)};
+    if (const FashionGrowData* ratios = getFashionGrowData(row->fashionId, grade)) {
+        piece.graded = true;
+        piece.r1 = ratios->grow_ration_one;
+        piece.r2 = ratios->grow_ration_two;
+    }
     if (slotItem->identify_attrs)
         for (const auto& line : *slotItem->identify_attrs)
-            values[line.flag] += line.value;
+            piece.identify.emplace_back(line.flag, line.value);
     if (slotItem->gems)
         for (const auto& [socket, gemId] : *slotItem->gems)
-            if (const auto* gem = items.getGemInfo(gemId)) values[gem->attrType] += gem->val;
-    return listOf(values);
+            if (const auto* gem = items.getGemInfo(gemId)) piece.gems.emplace_back(gem->attrType, gem->val);
+    return listOf(common::hero::outfitBonus(piece));
 }
 
 std::string HeroManager::getAttrDescById(int id) {

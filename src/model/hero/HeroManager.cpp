@@ -7,6 +7,7 @@
 #include "base/LiteralReader.h"
 #include "base/LiteralTable.h"
 #include "bridge/Global.h"
+#include "common/hero/HeroAttrRules.h"
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
@@ -30,38 +31,12 @@
 namespace model {
 namespace {
 
-constexpr double kRatio = 10000;      // the table writes ratios in ten-thousandths
-constexpr int kResistanceScale = 10;  // four resistances of the base sheet are kept in tenths
+constexpr double kRatio = 10000;  // the table writes ratios in ten-thousandths
 
 template <class Row, class Holder>
-void fillAttrs(const Row& row, Holder& holder, int resistanceScale) {
-    namespace f = AttrHelper;
-    holder.setData(f::hp, row.hp_max());
-    holder.setData(f::atk, row.atk());
-    holder.setData(f::pdef, row.pdef());
-    holder.setData(f::crit, row.crit());
-    holder.setData(f::block, row.block());
-    holder.setData(f::def_break, row.def_break());
-    holder.setData(f::evasion, row.evasion());
-    holder.setData(f::atk_speed, row.atk_speed());
-    holder.setData(f::fight_back, row.fight_back());
-    holder.setData(f::reduce_harm, row.reduce_harm());
-    holder.setData(f::real_harm, row.real_harm());
-    holder.setData(f::anti_stun, row.anti_stun());
-    holder.setData(f::anti_silent, row.anti_silent());
-    holder.setData(f::anti_chaos, row.anti_chaos());
-    holder.setData(f::anti_stone, row.anti_stone());
-    holder.setData(f::anti_polymorph, row.anti_polymorph());
-    holder.setData(f::anti_taunt, row.anti_taunt());
-    holder.setData(f::anti_sleep, row.anti_sleep());
-    holder.setData(f::tought, row.tought());
-    holder.setData(f::break_atk, row.break_atk());
-    holder.setData(f::suck_blood, row.suck_blood());
-    holder.setData(f::stare, row.stare());
-    holder.setData(f::anti_breakarmour, row.anti_breakarmour() * resistanceScale);
-    holder.setData(f::anti_poisoning, row.anti_poisoning() * resistanceScale);
-    holder.setData(f::anti_burn, row.anti_burn() * resistanceScale);
-    holder.setData(f::anti_bleed, row.anti_bleed() * resistanceScale);
+void fillAttrs(const Row& row, Holder& holder, double resistanceScale) {
+    for (const auto& [flag, value] : common::hero::columnAttrs(row, resistanceScale))
+        holder.setData(flag, value);
 }
 
 // "{'stand'},{'attack01',3001,0}" read as the elements of a list of steps.
@@ -161,7 +136,7 @@ void HeroManager::readOnce() {
     }
     for (const auto& row : table.base_attr_rows()) {
         HeroBaseAttr holder = HeroBaseAttr::create();
-        fillAttrs(row, holder, kResistanceScale);
+        fillAttrs(row, holder, common::hero::kBaseResistanceScale);
         base_attr_Dic.insert_or_assign(row.base_id(), std::move(holder));
     }
     for (const auto& row : table.attr_grow_rows()) {

@@ -1,45 +1,45 @@
 #include "model/item/AttrHelper.h"
 
 #include <array>
-#include <cmath>
+
+#include "common/hero/HeroAttrRules.h"
 
 namespace model::AttrHelper {
 namespace {
 
 struct FlagRow {
-    std::string_view key;
     std::string_view name;
 };
 
 // By flag, from 1.
 constexpr std::array<FlagRow, kLastFlag> kFlags{{
-    {"hp", "HP"},
-    {"atk_speed", "ATK SPD"},
-    {"atk", "ATK"},
-    {"pdef", "DEF"},
-    {"crit", "Crit"},
-    {"block", "Block"},
-    {"def_break", "Ignore DEF"},
-    {"evasion", "Dodge"},
-    {"fight_back", "Counter"},
-    {"reduce_harm", "DMG Immunity"},
-    {"real_harm", "True DMG"},
-    {"anti_stun", "Stun RES"},
-    {"anti_silent", "Silence RES"},
-    {"anti_chaos", "Confusion RES"},
-    {"anti_stone", "Petrifaction RES"},
-    {"anti_polymorph", "Deformation RES"},
-    {"anti_taunt", "Taunt RES"},
-    {"anti_sleep", "Sleep RES"},
-    {"tought", "Tenacity"},
-    {"break_atk", "Pierce"},
-    {"suck_blood", "Drain"},
-    {"stare", "Hit"},
-    {"hp_cur", "Unknown"},  // current hit points have no display name
-    {"anti_breakarmour", "Pierce RES"},
-    {"anti_poisoning", "Poison RES"},
-    {"anti_burn", "Burning RES"},
-    {"anti_bleed", "Bleeding RES"},
+    {"HP"},
+    {"ATK SPD"},
+    {"ATK"},
+    {"DEF"},
+    {"Crit"},
+    {"Block"},
+    {"Ignore DEF"},
+    {"Dodge"},
+    {"Counter"},
+    {"DMG Immunity"},
+    {"True DMG"},
+    {"Stun RES"},
+    {"Silence RES"},
+    {"Confusion RES"},
+    {"Petrifaction RES"},
+    {"Deformation RES"},
+    {"Taunt RES"},
+    {"Sleep RES"},
+    {"Tenacity"},
+    {"Pierce"},
+    {"Drain"},
+    {"Hit"},
+    {"Unknown"},  // current hit points have no display name
+    {"Pierce RES"},
+    {"Poison RES"},
+    {"Burning RES"},
+    {"Bleeding RES"},
 }};
 
 const FlagRow* row(int flag) {
@@ -55,16 +55,11 @@ std::string_view getAttrNameByFlag(int flag) {
 }
 
 std::optional<std::string_view> getAttrStrFlag(int flag) {
-    const FlagRow* r = row(flag);
-    if (!r) return std::nullopt;
-    return r->key;
+    return common::hero::attrKey(flag);
 }
 
 std::optional<int> getAttrFlagByStr(std::string_view key) {
-    for (int flag = kFirstFlag; flag <= kLastFlag; ++flag) {
-        if (row(flag)->key == key) return flag;
-    }
-    return std::nullopt;
+    return common::hero::attrFlagOf(key);
 }
 
 std::string_view getAtkSpeedDesc(double atkSpeed) {
@@ -78,15 +73,11 @@ std::string_view getAtkSpeedDesc(double atkSpeed) {
 }
 
 bool isSpecialAttr(int flag) {
-    for (int member : special_attr) {
-        if (member == flag) return true;
-    }
-    return false;
+    return common::hero::isFlatAttr(flag);
 }
 
 double ceilAttr(double value) {
-    constexpr double kNoise = 1e-7;
-    return std::ceil(value - kNoise);
+    return common::hero::ceilAttr(value);
 }
 
 }  // namespace model::AttrHelper

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/hero/HeroAttrRules.h"
+
 namespace model {
 
 // Attribute flag to value; a worn piece's stats, a hero's base and growth values, an outfit's bonuses.
@@ -65,9 +67,7 @@ inline constexpr int kLastFlag = anti_bleed;
 [[nodiscard]] std::string_view getAtkSpeedDesc(double atkSpeed);
 
 // The flat attributes, which star and upgrade ratios never multiply; anti_stun is not one of them.
-inline constexpr std::array<int, 12> special_attr{atk_speed,        anti_silent,    anti_chaos, anti_stone,
-                                                  anti_polymorph,   anti_taunt,     anti_sleep, stare,
-                                                  anti_breakarmour, anti_poisoning, anti_burn,  anti_bleed};
+inline constexpr std::array<int, 12> special_attr = common::hero::kFlatAttrs;
 
 // True for the members of special_attr.
 [[nodiscard]] bool isSpecialAttr(int flag);

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "common/hero/HeroAttrRules.h"
 #include "framework/ComResMgr.h"
 #include "framework/FileUtils.h"
 #include "framework/Log.h"
@@ -30,10 +31,6 @@ std::optional<double> numberOf(const std::string& text) {
     return value;
 }
 
-double numberOr0(const std::string& text) {
-    return numberOf(text).value_or(0);
-}
-
 template <class Row>
 ItemModel commonColumns(const Row& row) {
     ItemModel m;
@@ -51,17 +48,6 @@ ItemModel commonColumns(const Row& row) {
     m.enchant_energy = row.enchant_energy();
     m.func_type = row.func_type();
     return m;
-}
-
-// The eight gear attributes of a row whose values are numbers written as text.
-template <class Row>
-AttrMap textAttrs(const Row& row) {
-    return AttrMap{
-        {AttrHelper::hp, numberOr0(row.hp_max())},       {AttrHelper::atk, numberOr0(row.atk())},
-        {AttrHelper::pdef, numberOr0(row.pdef())},       {AttrHelper::crit, numberOr0(row.crit())},
-        {AttrHelper::block, numberOr0(row.block())},     {AttrHelper::def_break, numberOr0(row.def_break())},
-        {AttrHelper::evasion, numberOr0(row.evasion())}, {AttrHelper::atk_speed, numberOr0(row.atk_speed())},
-    };
 }
 
 constexpr double kRatioScale = 10000;
@@ -196,19 +182,15 @@ void ItemManager::readEqmData() {
     for (const auto& row : table.quality_ratio_rows())
         quality_ratios[row.quality()] = row.ratio();
     for (const auto& row : table.base_attr_rows()) {
-        eqm_base_attrs[getEqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] = AttrMap{
-            {AttrHelper::hp, row.hp_max()},       {AttrHelper::atk, row.atk()},
-            {AttrHelper::pdef, row.pdef()},       {AttrHelper::crit, row.crit()},
-            {AttrHelper::block, row.block()},     {AttrHelper::def_break, row.def_break()},
-            {AttrHelper::evasion, row.evasion()}, {AttrHelper::atk_speed, row.atk_speed()},
-        };
+        eqm_base_attrs[getEqmAttrKey(row.stand(), row.pos(), row.lev(), row.eqm_quality())] =
+            common::hero::gearColumnAttrs(row);
     }
     for (const auto& row : table.powered_attr_rows())
-        eqm_powered_attrs[getPoweredAttrKey(row.stand(), row.pos())] = textAttrs(row);
+        eqm_powered_attrs[getPoweredAttrKey(row.stand(), row.pos())] = common::hero::gearTextAttrs(row);
     for (const auto& row : table.f_powered_attr_rows())
-        fashion_powered_attrs[getPoweredAttrKey(row.pos(), row.hero_id())] = textAttrs(row);
+        fashion_powered_attrs[getPoweredAttrKey(row.pos(), row.hero_id())] = common::hero::gearTextAttrs(row);
     for (const auto& row : table.f_enchant_base_attr_rows())
-        fashion_enchant_attrs[getPoweredAttrKey(row.base_id(), row.pos())] = textAttrs(row);
+        fashion_enchant_attrs[getPoweredAttrKey(row.base_id(), row.pos())] = common::hero::gearTextAttrs(row);
     for (const auto& row : table.powered_cost_rows())
         eqm_powered_cost[row.lev()] = {row.team_lev(), row.cost_coin()};
     for (const auto& row : table.enchant_attr_rows())
@@ -260,20 +242,18 @@ AttrMap ItemManager::getEqmBaseAttr(int gearBaseId) {
     return row->second;
 }
 
-AttrMap ItemManager::getEqmBaseAttrAddQuality(int gearBaseId, bool round) {
-    const AttrMap base = getEqmBaseAttr(gearBaseId);
-    if (base.empty()) return {};
+std::optional<double> ItemManager::qualityRatioOf(int gearBaseId) {
     const ItemModel* gear = getItemModelByBaseId(gearBaseId);
-    // A quality without a ratio row leaves the stats as they are. The ratio multiplies first and divides last,
-    // so that 120 at 12000 is exactly 144.
+    if (gear == nullptr) return std::nullopt;
+    readEqmOnce();
     auto ratio = quality_ratios.find(gear->quality);
-    const double scaled = ratio == quality_ratios.end() ? kRatioScale : ratio->second;
-    AttrMap stats;
-    for (const auto& [flag, value] : base) {
-        const double v = value * scaled / kRatioScale;
-        stats[flag] = round ? std::ceil(v) : v;
-    }
-    return stats;
+    if (ratio == quality_ratios.end()) return std::nullopt;
+    return ratio->second;
+}
+
+AttrMap ItemManager::getEqmBaseAttrAddQuality(int gearBaseId, bool round) {
+    // A quality without a ratio row leaves the stats as they are.
+    return common::hero::qualityScaled(getEqmBaseAttr(gearBaseId), qualityRatioOf(gearBaseId), round);
 }
 
 AttrMap ItemManager::getEqmPoweredRatio(int gearBaseId) {
@@ -420,22 +400,18 @@ AttrMap ItemManager::getEqmFinalAttrById(int wornItemId) {
     const ItemPtr item = getEquipInfoById(wornItemId);
     if (!item || !item->mode) return {};
     const int baseId = item->mode->base_id;
-    AttrMap attrs = getEqmBaseAttrAddQuality(baseId, false);
-    // Enhance raises only the attributes that the piece has at base.
-    const AttrMap powered = getEqmPoweredAttr(baseId, item->powered_lev);
-    for (auto& [key, value] : attrs) {
-        const auto inc = powered.find(key);
-        if (value > 0 && inc != powered.end() && inc->second > 0) value += inc->second;
-    }
-    const double ratio = getEnchantRation(item->enchant_lev);
-    for (auto& [key, value] : attrs)
-        if (value > 0) value *= 1 + ratio;
+    common::hero::GearPiece piece{.base = getEqmBaseAttr(baseId),
+                                  .qualityRatio = qualityRatioOf(baseId),
+                                  .poweredRatio = getEqmPoweredRatio(baseId),
+                                  .poweredLev = item->powered_lev,
+                                  .enchantRatio = getEnchantRation(item->enchant_lev)};
     if (item->identify_attrs)
         for (const IdentifyAttr& line : *item->identify_attrs)
-            attrs[line.flag] += line.value;
+            piece.identify.emplace_back(line.flag, line.value);
     if (item->gems)
         for (const auto& [slot, gemId] : *item->gems)
-            if (const GemInfo* gem = getGemInfo(gemId)) attrs[gem->attrType] += gem->val;
+            if (const GemInfo* gem = getGemInfo(gemId)) piece.gems.emplace_back(gem->attrType, gem->val);
+    const AttrMap attrs = common::hero::gearStats(piece);
     eqm_final_attrs[wornItemId] = attrs;
     eqm_attr_ischange[wornItemId] = false;
     return attrs;

@@ -136,6 +136,8 @@ public:
     [[nodiscard]] AttrMap getEqmBaseAttr(int gearBaseId);
     // The base stats times the ratio of the gear's quality; each value rounded up unless round is false.
     [[nodiscard]] AttrMap getEqmBaseAttrAddQuality(int gearBaseId, bool round = true);
+    // The ratio of a gear piece's quality in ten-thousandths; nothing for a quality without a row.
+    [[nodiscard]] std::optional<double> qualityRatioOf(int gearBaseId);
     // The ratio of a quality (10000 in the table is 1.0); nothing for a quality without a row.
     [[nodiscard]] std::optional<double> getQualityRatio(int quality);
     // The increment per enhance level of the gear's stand and slot, and times a level.

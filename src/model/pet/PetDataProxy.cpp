@@ -1,5 +1,6 @@
 #include "model/pet/PetDataProxy.h"
 
+#include "common/hero/HeroAttrRules.h"
 #include "framework/effect/EffectManager.h"
 #include "model/team/TeamManager.h"
 #include "protocol/common_2.pb.h"
@@ -44,8 +45,9 @@ PetDataProxy::AttrAddition PetDataProxy::getAttrAddition(int star, int lev) cons
     const auto* level = getLevupCostVoById(lev);
     const auto* grade = getUpgradeCostVoById(star);
     if (!level || !grade) return {};
-    const double growth = grade->growup / 100.0;
-    return {(level->hp + grade->hp) * growth, (level->act + grade->act) * growth, (level->def + grade->def) * growth};
+    const auto bonus = common::hero::spriteBonus({level->hp, level->act, level->def},
+                                                 {grade->hp, grade->act, grade->def}, grade->growup);
+    return {bonus.hp, bonus.act, bonus.def};
 }
 
 std::optional<PetRes> PetDataProxy::getCurPetRes() const {

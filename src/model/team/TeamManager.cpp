@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bridge/Global.h"
+#include "common/hero/HeroAttrRules.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
@@ -549,24 +550,12 @@ void TeamManager::_calcStandbyHeroAttrAdd(TeamType teamType) {
     const TeamSkillVO* learned = getTeamSkillData(TeamSkillID::ASSIST);
     const auto* assist = dynamic_cast<const TeamSkillAssistVO*>(learned);
     if (!assist) return;
-    double hp = 0;
-    double atk = 0;
-    double def = 0;
+    std::vector<AttrMap> standby;
     auto& heroes = HeroManager::getInstance();
-    for (const auto& [slot, entry] : getStandbyData(teamType).getHeroList()) {
-        if (!entry->rawData) continue;
-        const AttrMap attrs = heroes.getHeroSelfAttr(entry->heroId);
-        if (attrs.empty()) continue;
-        auto value = [&](int flag) {
-            const auto found = attrs.find(flag);
-            return found == attrs.end() ? 0.0 : found->second;
-        };
-        hp += value(AttrHelper::hp);
-        atk += value(AttrHelper::atk);
-        def += value(AttrHelper::pdef);
-    }
-    const double share = assist->attrPercent / 10000.0;
-    getStandbyData(teamType).setAttrAddition(hp * share, atk * share, def * share);
+    for (const auto& [slot, entry] : getStandbyData(teamType).getHeroList())
+        if (entry->rawData) standby.push_back(heroes.getHeroSelfAttr(entry->heroId));
+    const auto [hp, atk, def] = common::hero::standbyShare(standby, assist->attrPercent);
+    getStandbyData(teamType).setAttrAddition(hp, atk, def);
 }
 
 int TeamManager::_onlyCalcFc(TeamType teamType, bool withSprite) {
