@@ -19,6 +19,7 @@ ItemRow common(const Row& row) {
     r.item_type = row.item_type();
     r.quality = row.quality();
     r.limit_lev = row.limit_lev();
+    r.limit_stand = row.limit_stand();
     r.money_type = row.money_type();
     r.sell_price = row.sell_price();
     r.enchant_energy = row.enchant_energy();
@@ -41,7 +42,10 @@ std::optional<ItemRow> itemRow(Request& request, std::int32_t baseId) {
             found->script_args = number(row.script_args());
         }
     for (const auto& row : table.equip_item_rows())
-        if (row.base_id() == baseId) found = common(row);
+        if (row.base_id() == baseId) {
+            found = common(row);
+            found->eqm_quality = row.eqm_quality();
+        }
     for (const auto& row : table.gift_data_rows())
         if (row.base_id() == baseId) {
             found = common(row);

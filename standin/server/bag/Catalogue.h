@@ -21,6 +21,8 @@ struct ItemRow {
     int item_type = 0;
     int quality = 0;
     int limit_lev = 0;
+    int limit_stand = 0;
+    int eqm_quality = 0;  // gear only
     int limit_vip = 0;
     int money_type = 0;
     int sell_price = 0;

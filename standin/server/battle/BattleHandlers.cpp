@@ -24,11 +24,13 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/bag/Bag.h"
+#include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/role/TeamLevel.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
-#include "tables/ziv_team_data.pb.h"
 
 namespace standin {
 
@@ -47,87 +49,16 @@ constexpr int kCardAward = 1;
 constexpr int kCardShow = 0;
 constexpr int kPayInGold = 1;
 constexpr int kPayCardPrice = 20;  // diamonds
+constexpr int kPaidDiamonds = 50;  // the paid card's prize when the stage names no item
 constexpr std::string_view kRecordPrefix = "battle-record:";
 
-// Masked attribute flags, as the client reads them.
-enum Flag : int {
-    HpMax = 1,
-    AtkSpeed = 2,
-    Atk = 3,
-    Def = 4,
-    Crit = 5,
-    Block = 6,
-    DefBreak = 7,
-    Evasion = 8,
-    FightBack = 9,
-    ReduceHarm = 10,
-    RealHarm = 11,
-    AntiStun = 12,
-    AntiSilent = 13,
-    AntiChaos = 14,
-    AntiStone = 15,
-    AntiPoly = 16,
-    AntiTaunt = 17,
-    AntiSleep = 18,
-    Tenacity = 19,
-    AtkBreak = 20,
-    SuckBlood = 21,
-    HitRate = 22,
-    Hp = 23,
-    AntiArmBreak = 24,
-    AntiPoison = 25,
-    AntiBurn = 26,
-    AntiBleed = 27,
-};
-
-// The attributes of one table row, by flag; the last four resistances of a base row are stored in tenths.
-template <class Row>
-std::array<double, 28> attrsOf(const Row& row, double resistanceScale) {
-    std::array<double, 28> a{};
-    a[HpMax] = row.hp_max();
-    a[AtkSpeed] = row.atk_speed();
-    a[Atk] = row.atk();
-    a[Def] = row.pdef();
-    a[Crit] = row.crit();
-    a[Block] = row.block();
-    a[DefBreak] = row.def_break();
-    a[Evasion] = row.evasion();
-    a[FightBack] = row.fight_back();
-    a[ReduceHarm] = row.reduce_harm();
-    a[RealHarm] = row.real_harm();
-    a[AntiStun] = row.anti_stun();
-    a[AntiSilent] = row.anti_silent();
-    a[AntiChaos] = row.anti_chaos();
-    a[AntiStone] = row.anti_stone();
-    a[AntiPoly] = row.anti_polymorph();
-    a[AntiTaunt] = row.anti_taunt();
-    a[AntiSleep] = row.anti_sleep();
-    a[Tenacity] = row.tought();
-    a[AtkBreak] = row.break_atk();
-    a[SuckBlood] = row.suck_blood();
-    a[HitRate] = row.stare();
-    a[AntiArmBreak] = row.anti_breakarmour() / resistanceScale;
-    a[AntiPoison] = row.anti_poisoning() / resistanceScale;
-    a[AntiBurn] = row.anti_burn() / resistanceScale;
-    a[AntiBleed] = row.anti_bleed() / resistanceScale;
-    return a;
-}
-
-// A hero's battle attributes at its level: the base row and the growth of every level above 1. Its hit points at
-// the start (flag 23) are full.
-std::array<double, 28> heroAttrs(Request& request, const pb::hero_info& hero) {
-    const auto& table = request.core().tables.get<tbl::ziv_hero_data>();
-    std::array<double, 28> total{};
-    for (const auto& row : table.base_attr_rows())
-        if (row.base_id() == hero.base_id()) total = attrsOf(row, 10);
-    for (const auto& row : table.attr_grow_rows())
-        if (row.base_id() == hero.base_id()) {
-            const auto grow = attrsOf(row, 1);
-            for (std::size_t i = 0; i < total.size(); ++i)
-                total[i] += grow[i] * std::max(0, hero.lev() - 1);
-        }
-    total[Hp] = total[HpMax];
-    return total;
+// A formation hero's battle attributes: its final attributes in the normal formation, as the client's hero
+// panels show them, with its hit points at the start (flag 23) full.
+common::hero::Attrs heroAttrs(Request& request, const Role& role, const pb::hero_info& hero) {
+    const auto& team = role.snapshot.team_info();
+    auto attrs = heroFinalAttrs(request, role, hero, {team.combat_info(), team.standby_info()});
+    attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
+    return attrs;
 }
 
 const pb::hero_info* heroOf(const Role& role, std::int32_t baseId) {
@@ -251,11 +182,11 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         anyHero = true;
         auto& entry = *self.add_heroes();
         entry.set_hero_id(hero->base_id());
-        const auto attrs = heroAttrs(request, *hero);
-        for (int flag = HpMax; flag <= AntiBleed; ++flag) {
+        auto attrs = heroAttrs(request, role, *hero);
+        for (int flag = common::hero::kFirstAttr; flag <= common::hero::kLastAttr; ++flag) {
             auto& attr = *entry.add_attrs();
             attr.set_name(static_cast<pb::attr_name>(flag));
-            attr.set_val(common::maskValue(attrs[static_cast<std::size_t>(flag)], mask));
+            attr.set_val(common::maskValue(attrs[flag], mask));
         }
     }
     if (!anyHero) throw Refused(pb::msg_ret::err_combat_no_hero_set);
@@ -277,28 +208,6 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     *response.mutable_assets() = role.fullAssets();
     role.state["battle"] = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}};
     return response;
-}
-
-// Team experience raises the level through the table's experience per level.
-void addTeamExp(Request& request, Role& role, int amount) {
-    auto& team = *role.snapshot.mutable_base_info()->mutable_team_base();
-    int lev = team.lev();
-    int exp = team.exp() + amount;
-    const auto& rows = request.core().tables.get<tbl::ziv_team_data>().upgrade_data_rows();
-    for (bool rose = true; rose;) {
-        rose = false;
-        for (const auto& row : rows)
-            if (row.lev() == lev + 1 && row.exp() > 0 && exp >= row.exp()) {
-                exp -= row.exp();
-                ++lev;
-                rose = true;
-                break;
-            }
-    }
-    team.set_lev(lev);
-    team.set_exp(exp);
-    role.snapshot.mutable_team_info()->mutable_base()->set_lev(lev);
-    role.snapshot.mutable_team_info()->mutable_base()->set_exp(exp);
 }
 
 // Experience onto a hero, level by level, never past the team level.
@@ -388,8 +297,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         pb::item_info prize = amountItem(kGoldItem, gold);
         for (const auto baseId : rewards) {
             if (baseId == kGoldItem || baseId == kDiamondItem) continue;
-            prize = role.addItem(static_cast<std::int32_t>(baseId), 1);
-            prize.set_quantity(1);
+            prize = giveItems(request, role, static_cast<std::int32_t>(baseId), 1).front();
             *response.add_reward_info() = prize;
             break;
         }
@@ -447,14 +355,9 @@ pb::combat_pay_card_rsp payCard(Request& request, const pb::combat_pay_card_req&
     battle.erase("payCard");
     pb::combat_pay_card_rsp response;
     response.set_ret(pb::msg_ret::success);
-    if (baseId == kDiamondItem) {
-        assets.set_gold(assets.gold() + 50);
-        *response.add_reward_info() = amountItem(kDiamondItem, 50);
-    } else {
-        pb::item_info item = role.addItem(baseId, 1);
-        item.set_quantity(1);
-        *response.add_reward_info() = item;
-    }
+    const int count = baseId == kDiamondItem ? kPaidDiamonds : 1;
+    for (auto& given : giveItems(request, role, baseId, count))
+        *response.add_reward_info() = std::move(given);
     *response.mutable_assets() = role.fullAssets();
     return response;
 }

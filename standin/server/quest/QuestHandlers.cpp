@@ -10,9 +10,8 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/quest/Quests.h"
-#include "tables/ziv_physical_data.pb.h"
+#include "standin/server/role/TeamLevel.h"
 #include "tables/ziv_task_data.pb.h"
-#include "tables/ziv_team_data.pb.h"
 
 namespace standin {
 
@@ -64,34 +63,6 @@ std::int32_t nextMainQuest(Request& request, std::int32_t id) {
     for (int i = 0; i + 1 < rows.size(); ++i)
         if (rows.Get(i).id() == id) return rows.Get(i + 1).id();
     return 0;
-}
-
-// Team experience raises the level through the table's experience per level.
-void addTeamExp(Request& request, Role& role, int amount) {
-    auto& team = *role.snapshot.mutable_base_info()->mutable_team_base();
-    int lev = team.lev();
-    int exp = team.exp() + amount;
-    const auto& rows = request.core().tables.get<tbl::ziv_team_data>().upgrade_data_rows();
-    for (bool rose = true; rose;) {
-        rose = false;
-        for (const auto& row : rows)
-            if (row.lev() == lev + 1 && row.exp() > 0 && exp >= row.exp()) {
-                exp -= row.exp();
-                ++lev;
-                rose = true;
-                break;
-            }
-    }
-    // Every level gained brings its energy with it.
-    int energy = 0;
-    for (const auto& row : request.core().tables.get<tbl::ziv_physical_data>().lev_physical_limit_rows())
-        if (row.lev() > team.lev() && row.lev() <= lev) energy += row.add_physical();
-    auto& assets = role.assets();
-    assets.set_physical(assets.physical() + static_cast<std::uint32_t>(energy));
-    team.set_lev(lev);
-    team.set_exp(exp);
-    role.snapshot.mutable_team_info()->mutable_base()->set_lev(lev);
-    role.snapshot.mutable_team_info()->mutable_base()->set_exp(exp);
 }
 
 // Grants a quest's rewards; the items, when there is a reply to name them in, go into the bag.

@@ -1,0 +1,34 @@
+#pragma once
+// A hero's final attributes as the server sends them at a battle's start: the same rules that the client's hero
+// panels show (its own attributes from level, stars and passive skills; its outfits; and on the battle line its
+// team position's gear, the standby share and the team sprite), read from the role and the tables.
+
+#include <cstdint>
+
+#include "common/hero/HeroAttrRules.h"
+
+namespace pb {
+class hero_info;
+class team_combat_info;
+class team_standby_info;
+}  // namespace pb
+
+namespace standin {
+
+class Request;
+class Role;
+
+// A formation as the attributes see it: its battle line (hero and team position) and its standby heroes.
+struct LineUp {
+    const pb::team_combat_info& line;
+    const pb::team_standby_info& standby;
+};
+
+// The hero's own attributes: base and growth at its level, scaled by its stars, with its open passive skills.
+[[nodiscard]] common::hero::Attrs heroOwnAttrs(Request& request, const pb::hero_info& hero);
+
+// The hero's final attributes in the formation, every value rounded up; the team sprite counts.
+[[nodiscard]] common::hero::Attrs heroFinalAttrs(Request& request, const Role& role, const pb::hero_info& hero,
+                                                 const LineUp& lineUp);
+
+}  // namespace standin
