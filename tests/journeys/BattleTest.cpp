@@ -183,13 +183,20 @@ TEST(Journey, Battle) {
     auto& entities = battle::EntityManager::getInstance();
     auto& items = model::ItemManager::getInstance();
     auto& assets = model::CharacterManager::getInstance().getAssetData();
-    const int freePrizes = items.getQuantityByBaseId(40002);
-    const int paidPrizes = items.getQuantityByBaseId(40003);
+    // The Broken Gate at its hardest pays its first prize, 40003, on the free row and its last, 40001, on the paid
+    // one.
+    constexpr int kFreePrize = 40003;
+    constexpr int kPaidPrize = 40001;
+    const int freePrizes = items.getQuantityByBaseId(kFreePrize);
+    const int paidPrizes = items.getQuantityByBaseId(kPaidPrize);
     const auto diamonds = assets.getDiamond();
 
     // Blue stones only, so that any length of chain can be drawn: the blue skills guard, stun, freeze and strike.
+    // At its hardest the Broken Gate's three waves, goblins among them, hold out against the whole team for the
+    // three tiers and a round or two more, in which the team's stuns and freezes are rolled many times over,
+    // whatever the server's seed.
     fight.developer("stones 2x300");
-    ASSERT_TRUE(fight.start(1001, 2));
+    ASSERT_TRUE(fight.start(1001, 3));
     auto& stage = fight.stage;
     ASSERT_TRUE(stage.layer());
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
@@ -260,6 +267,7 @@ TEST(Journey, Battle) {
     // the lifted finger hands the chain to the round, whose heroes use that tier of their skills.
     for (const int length : {3, 6, 9}) {
         SCOPED_TRACE(length);
+        ASSERT_FALSE(stage.battle()->settled()) << "the battle ended before the chain of " << length;
         const auto run = chainOf(board->board(), static_cast<std::size_t>(length));
         ASSERT_EQ(run.size(), static_cast<std::size_t>(length));
         const auto points = fight.pointsOf(run);
@@ -283,7 +291,6 @@ TEST(Journey, Battle) {
             },
             "the next turn", 60));
         EXPECT_EQ(tiers, std::set<int>{length}) << "in round " << round;
-        ASSERT_FALSE(stage.battle()->settled());
     }
 
     // On to the end.
@@ -313,7 +320,7 @@ TEST(Journey, Battle) {
     ASSERT_TRUE(player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal", 10));
     EXPECT_TRUE(free->isPrize());
     ASSERT_TRUE(player.waitFor([&] { return free->isItemShown(); }, "the prize's face"));
-    EXPECT_EQ(free->item()->mode->base_id, 40002);
+    EXPECT_EQ(free->item()->mode->base_id, kFreePrize);
     EXPECT_EQ(cards->priceLabel()->text(), "20");
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->payCards()[2])));
     ASSERT_TRUE(player.waitFor("Are you sure you want to spend 20 diamonds to draw?"));
@@ -321,7 +328,7 @@ TEST(Journey, Battle) {
     ASSERT_TRUE(player.tap(boxButton("btn_ok")));
     const auto paid = cards->payCards()[2];
     ASSERT_TRUE(player.waitFor([&] { return paid->isPrize() && paid->isItemShown(); }, "the paid prize", 10));
-    EXPECT_EQ(paid->item()->mode->base_id, 40003);
+    EXPECT_EQ(paid->item()->mode->base_id, kPaidPrize);
     EXPECT_EQ(assets.getDiamond(), diamonds - 20);
     // A second paid card is not sold once the paid prize is out.
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->payCards()[0])));
@@ -346,8 +353,8 @@ TEST(Journey, Battle) {
     EXPECT_TRUE(board->board().stones().empty());
     EXPECT_EQ(framework::Notifier::getInstance().listenerCount(CmdName::BATTLE_CONTROL_STONE.name), 0U);
     EXPECT_FALSE(fight.shown(WT::SETTLEMENT_VIEW));
-    EXPECT_EQ(items.getQuantityByBaseId(40002), freePrizes + 1);
-    EXPECT_EQ(items.getQuantityByBaseId(40003), paidPrizes + 1);
+    EXPECT_EQ(items.getQuantityByBaseId(kFreePrize), freePrizes + 1);
+    EXPECT_EQ(items.getQuantityByBaseId(kPaidPrize), paidPrizes + 1);
 }
 
 // The controls of a player who has them all: a purple chain's cut-in, the speed steps up, the pause window holds

@@ -9,8 +9,8 @@ namespace test {
 namespace {
 
 // The trader: team level 45 with the leading hero at 40, 250000 gold, 800 diamonds, VIP 1, a bag of every kind of item
-// and, on team position 1 (the leading hero 10000), a purple level-40 weapon 11043 at enhance 10 and enchant 2, a coat
-// and boots.
+// and, on team position 5 (the leading hero 10000, who fights in the front row), a purple level-40 weapon 11043 at
+// enhance 10 and enchant 2, a coat and boots.
 class BagServerTest : public StandinTest {
 protected:
     std::string role() const override { return "trader"; }
@@ -23,7 +23,7 @@ protected:
     static const pb::item_info* worn(const pb::role_info_rsp& role, int slot) {
         for (const auto& stand : role.eqm_info().eqms())
             for (const auto& entry : stand.eqms())
-                if (stand.pos() == 1 && entry.eqm_pos() == slot) return &entry.item();
+                if (stand.pos() == 5 && entry.eqm_pos() == slot) return &entry.item();
         return nullptr;
     }
     static pb::bag_use_item_rsp use(WireClient& player, int id, int count, int target = 0) {

@@ -12,7 +12,7 @@
 namespace test {
 namespace {
 
-// A fresh role (the lead hero on position 1) fights the sample stages: 1001 costs 6 energy, 1 when lost.
+// A fresh role (the lead hero on front position 5) fights the sample stages: 1001 costs 6 energy, 1 when lost.
 class BattleTest : public StandinTest {
 protected:
     static pb::combat_start_rsp start(WireClient& player, int id, int diff) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -159,7 +160,7 @@ TEST_F(SampleBattleContent, EveryPassiveScriptAndEveryActiveScriptIsUsed) {
 }
 
 // Walks a script argument for buff rows ({buff id, {rate, rounds, value}}, also inside longer rows) and checks
-// that each names a defined buff and carries its sign.
+// that each names a defined buff and carries its sign, and that no plain damage reduction is total.
 void expectBuffRows(const base::literal::Value& value, int skillId) {
     const auto* table = value.table();
     if (table == nullptr) return;
@@ -177,6 +178,11 @@ void expectBuffRows(const base::literal::Value& value, int skillId) {
         }
         if (definition->nature == BuffNatureType::BENIGN) {
             EXPECT_GE(amount, 0) << *id << " of skill " << skillId;
+        }
+        // A damage reduction given as a plain value is a share of the damage: 1 takes it all away.
+        const bool reduction = *id == BuffType::ADD_EXEMPT_DAMAGE || *id == BuffType::MINUS_EXEMPT_DAMAGE;
+        if (reduction && definition->argType == BuffArgType::VALUE) {
+            EXPECT_LT(std::abs(amount), 1) << "reduction " << *id << " of skill " << skillId;
         }
     }
     for (const auto& item : items)
