@@ -244,6 +244,8 @@ void BattleSceneRunner::beginBattle() {
     options.autoPlay = battles.getAutoPlay();
     options.waveTotal = std::max<int>(1, static_cast<int>(start.waveList.size()));
     _layer = screens::TouchBattleLayer::create(options);
+    // The controls come when the battle goes on, after the story that may open it.
+    _layer->hideUI();
     std::vector<std::string> backgrounds;
     for (const auto& wave : start.waveList)
         if (!wave.sceneFileName.empty()) backgrounds.push_back(wave.sceneFileName);

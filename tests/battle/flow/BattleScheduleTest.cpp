@@ -22,7 +22,7 @@ namespace Result = model::BattleResultType;
 // Notes every entrance: who, how, with which delay or run, and in which wave.
 class EntranceView : public battle::HeadlessView {
 public:
-    using HeadlessView::HeadlessView;
+    explicit EntranceView(battle::BattleClock& clock) : HeadlessView(clock), _clock(clock) {}
 
     struct Entrance {
         int id;
@@ -34,8 +34,10 @@ public:
         int wave = 0;
         int position = 0;
         bool ally = false;
+        double at = 0;  // battle time of the request
     };
     std::vector<Entrance> entrances;
+    std::vector<double> foeFalls;  // battle times at which a foe's fall began
 
     void playStandEnterAction(int id, battle::Point at, battle::Done onDone) override {
         note({id, Join::STAND, 0, 0, at.x, at.x});
@@ -49,6 +51,11 @@ public:
     void playJumpEnterAction(int id, double delayMs, battle::Point slot, battle::Done onDone) override {
         note({id, Join::JUMP, delayMs, 0, slot.x, slot.x});
         HeadlessView::playJumpEnterAction(id, delayMs, slot, std::move(onDone));
+    }
+    void playDeadMovement(int id, battle::Done onEnd) override {
+        const auto* fighter = battle::EntityManager::getInstance().getEntityWithID(id);
+        if (fighter != nullptr && fighter->getEntityType() == BT::STRIKER) foeFalls.push_back(_clock.now());
+        HeadlessView::playDeadMovement(id, std::move(onEnd));
     }
     void playFlashEnterAction(int id, double delayMs, battle::Done onDone) override {
         note({id, Join::FLASH, delayMs, 0, 0, 0});
@@ -66,11 +73,14 @@ public:
 private:
     void note(Entrance entrance) {
         entrance.wave = model::BattleManager::getInstance().getWaveIndex();
+        entrance.at = _clock.now();
         const auto* fighter = battle::EntityManager::getInstance().getEntityWithID(entrance.id);
         entrance.position = fighter->getBattleFieldPosition();
         entrance.ally = fighter->getEntityType() == BT::ATTACKER;
         entrances.push_back(entrance);
     }
+
+    battle::BattleClock& _clock;
 };
 
 class BattleScheduleTest : public FlowFixture {
@@ -160,6 +170,34 @@ TEST_F(BattleScheduleTest, AStoryBeforeTheBattleChangesTheEntrancesOfEveryWave) 
             ASSERT_FALSE(foes.empty());
             for (const auto& entrance : foes)
                 EXPECT_EQ(entrance.join, c.foeJoin) << "wave " << wave;
+        }
+    }
+}
+
+// The wave ends once every fall of its last round has played, but waits no longer than 8000 ms for them: the end
+// of a longer fall, when it comes, changes nothing.
+TEST_F(BattleScheduleTest, AWaveEndWaitsForTheFallsAtMostEightSeconds) {
+    for (const double fall : {900.0, 20000.0}) {
+        SCOPED_TRACE(fall);
+        battle::BattleOutcome outcome;
+        battle::Battle fight(setupOf(sixAgainstSix(), 3, outcome));
+        EntranceView view(fight.clock());
+        view.timings.dead = fall;
+        fight.setView(view);
+        fight.begin();
+        ASSERT_TRUE(fight.runToEnd());
+        EXPECT_EQ(outcome.result, Result::VICTORY);
+        const auto next = view.ofWave(2, false);
+        ASSERT_EQ(next.size(), 2u) << "the next wave is made once";
+        double lastFall = 0;
+        for (const double at : view.foeFalls)
+            if (at < next.front().at) lastFall = at;
+        const double waited = next.front().at - lastFall;
+        if (fall < 8000) {
+            EXPECT_LT(waited, 8000) << "the falls and fades over, the wave moves on";
+        } else {
+            EXPECT_GE(waited, 8000);
+            EXPECT_LT(waited, 8000 + 2000) << "no later than 8000 ms after the round's end";
         }
     }
 }
