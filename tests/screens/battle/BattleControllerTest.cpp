@@ -498,11 +498,14 @@ TEST_F(ControllerScene, EntrancesPlaceAndRunTheNode) {
     entered = 0;
     controller().playFlashEnterAction(2, 100, [&](int id) { entered = id; });
     EXPECT_FALSE(hero->getBodyContainer()->isVisible());
+    EXPECT_FALSE(hero->getShadowContainer()->isVisible()) << "no shadow stands where no fighter is yet";
     steps(0.2);
     EXPECT_TRUE(framework::EffectManager::getInstance().getEffect(*hero->getEffectContainer(), 25000))
         << "the flash shows before the body";
+    EXPECT_FALSE(hero->getShadowContainer()->isVisible());
     ASSERT_TRUE(stepUntil([&] { return entered != 0; }, 5));
     EXPECT_TRUE(hero->getBodyContainer()->isVisible());
+    EXPECT_TRUE(hero->getShadowContainer()->isVisible());
 }
 
 TEST_F(ControllerScene, TheMapAndTheInterfaceAnswerTheGuidesStories) {

@@ -172,9 +172,11 @@ void BattleSceneView::playJumpEnterAction(int fighterId, double delayMs, battle:
 void BattleSceneView::playFlashEnterAction(int fighterId, double delayMs, battle::Done onDone) {
     auto fighter = node(fighterId);
     if (!fighter) return;
-    // The flash shows on the fighter's own effect layer while its body is still away.
+    // The flash shows on the fighter's own effect layer while the fighter is still away: its body and its shadow
+    // come with the flash.
     fighter->setVisible(true);
     fighter->getBodyContainer()->setVisible(false);
+    fighter->getShadowContainer()->setVisible(false);
     auto ends = std::make_shared<int>(2);
     auto one = [ends, onDone] {
         if (--*ends == 0 && onDone) onDone();
@@ -194,6 +196,7 @@ void BattleSceneView::playFlashEnterAction(int fighterId, double delayMs, battle
              auto shown = weak.lock();
              if (!shown) return;
              shown->getBodyContainer()->setVisible(true);
+             shown->getShadowContainer()->setVisible(true);
              const auto* entity = battle::EntityManager::getInstance().getEntityWithID(fighterId);
              const int modelId = entity == nullptr                    ? 0
                                  : entity->getBaseInfo().modelId != 0 ? entity->getBaseInfo().modelId
