@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,7 @@ TEST_F(BattleResultWindows, ATreasureStageShowsItsGradeInPlaceOfStars) {
 }
 
 TEST_F(BattleResultWindows, ADefeatOffersTheSuggestionsOfTheTeamsLevelAndItsDataOpensTheStatistics) {
+    using Link = screens::BattleFailView::LinkWins;
     model::BattleResultData result;
     result.resultType = model::BattleResultType::FAIL;
     result.exp = 0;
@@ -402,6 +404,26 @@ TEST_F(BattleResultWindows, ADefeatOffersTheSuggestionsOfTheTeamsLevelAndItsData
     EXPECT_TRUE(windows().isShown(WT::FAIL_VIEW));
     ASSERT_TRUE(player->tap("button_ok"));
     EXPECT_EQ(ends, 1);
+
+    // A stronger team is offered three of the six at random: in time the three about gear come up together.
+    model::CharacterManager::getInstance().getTeamData()._lev = 30;
+    const auto shownIds = [&] {
+        std::set<int> ids;
+        for (const auto& icon : fail->functionIcons())
+            if (icon->isEnabled()) ids.insert(icon->data().windowId);
+        return ids;
+    };
+    const std::set<int> gear{Link::eqm_enchant, Link::eqm_identify, Link::eqm_gem};
+    bool seen = false;
+    for (int opening = 0; opening < 300 && !seen; ++opening) {
+        windows().closeWindow(WT::FAIL_VIEW);
+        windows().openWindow(WT::FAIL_VIEW, result);
+        EXPECT_EQ(shownIds().size(), 3U);
+        seen = shownIds() == gear;
+    }
+    ASSERT_TRUE(seen);
+    player->advance(0.3);
+    player->screenshot("battle_fail_later");
 }
 
 TEST_F(BattleResultWindows, ATeamBelowEverySuggestionSeesNoneAndASuggestionWithoutGearToastsAfterLeaving) {
