@@ -521,8 +521,9 @@ void FighterAttackState::dealHit() {
         }
         if (hit <= action->spurtData.size()) spurt = action->spurtData[hit - 1];
     } else {
-        records = _targetTimesParamsList[_attackCurrentTimes];
-        spurt = _spurtParams[_attackCurrentTimes];
+        // The hit of this number: a missile can land after its swing has ended and the next one has begun.
+        records = _targetTimesParamsList[_targetHitTimes];
+        spurt = _spurtParams[_targetHitTimes];
     }
     const int script = _skillData.cfg._atkScriptId;
     for (const int targetId : _targetList) {

@@ -287,6 +287,34 @@ TEST_F(BattleFlow, APhantomStrikeLeavesItsCloudWhereTheAttackerStoodUntilItsSwin
               std::count(seen.begin(), seen.end(), "cloud gone 23062"));
 }
 
+// A shot whose missile is still flying when its swing has ended (a slow missile, a short movement) deals the
+// damage worked out for it, as one that lands first does.
+TEST_F(BattleFlow, AMissileLandingAfterItsSwingHasEndedDealsItsHit) {
+    Team team;
+    base::Random random(6);
+    for (const int pos : {1, 2, 3}) {
+        team.heroes[pos] = randomHero(random, 20000 + pos);
+        auto& record = team.heroes[pos].record;
+        record.activeSkills = {{800031, 1, true}, {800031, 1, true}, {800031, 1, true}};  // a shot with a missile
+        record.passiveSkills.clear();
+        team.heroes[pos].attrs["atk"] = 300;
+        team.heroes[pos].attrs["hp"] = 50000;
+    }
+    team.waves = {{{1, monsterIds[0]}}};
+    for (const double flight : {100.0, 1500.0}) {
+        SCOPED_TRACE(flight);
+        battle::BattleOutcome outcome;
+        battle::Battle fought(setupOf(team, 3, outcome));
+        battle::HeadlessView view(fought.clock());
+        view.timings.projectile = flight;  // the attack movement lasts 700 ms
+        fought.setView(view);
+        fought.begin();
+        ASSERT_TRUE(fought.runToEnd());
+        EXPECT_EQ(outcome.result, Result::VICTORY) << "the shots landed without their damage";
+        EXPECT_LE(fought.roundIndex(), 5);
+    }
+}
+
 // Records which fighters each darkening of the field sends behind the others.
 class DepthView : public battle::HeadlessView {
 public:

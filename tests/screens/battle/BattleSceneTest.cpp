@@ -615,7 +615,10 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
     battle::BattleOutcome outcome;
     auto layer = makeLayer({.battleType = BT::DUNGEON, .showAccelerate = true});
     layer->createMap(model::BattleSceneType::SINGLE, {"ui/scene/meadow_road.jpg"}, 1);
-    battle::Battle fight(setupOf(team, 8, outcome));
+    auto setup = setupOf(team, 8, outcome);
+    // Red chains only: the battle plays no cut-in of its own over the one pictured below.
+    setup.chain = [](int, int) { return battle::GemColorData{flow_test::Color::RED, 6, 0}; };
+    battle::Battle fight(std::move(setup));
     screens::BattleSceneView view(*layer, fight.viewRandom());
     fight.setView(view);
     fight.setDisplay(view);
