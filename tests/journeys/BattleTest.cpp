@@ -38,6 +38,7 @@
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/item/ItemManager.h"
@@ -367,8 +368,17 @@ TEST(Journey, BattleControls) {
     auto& stage = fight.stage;
     auto& battles = fight.battles;
     fight.developer("stones 3x40");
+    // The guide hears the battle's steps: it begins, the first wave has stood in, and each round starts.
+    std::vector<std::vector<int>> guideHeard;
+    base::Owner guide;
+    framework::Notifier::getInstance().regist(
+        GuideEvent::Dungeon,
+        framework::Notifier::Stays<std::vector<int>>(
+            guide, "dungeon", [&](const std::vector<int>& heard) { guideHeard.push_back(heard); }));
     ASSERT_TRUE(fight.start(2001, 1));
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
+    namespace Cond = model::GuideCondType;
+    EXPECT_EQ(guideHeard, (std::vector<std::vector<int>>{{Cond::Into}, {Cond::Begin}, {Cond::Round, 1, 1}}));
 
     // The refill queue asked for again in mid-battle (no screen asks for it): the server deals a fresh one, which
     // replaces the old, and the board refills from it for the rest of the floor.
