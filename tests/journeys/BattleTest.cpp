@@ -41,6 +41,7 @@
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
@@ -200,6 +201,18 @@ TEST(Journey, Battle) {
     ASSERT_TRUE(fight.start(1001, 3));
     auto& stage = fight.stage;
     ASSERT_TRUE(stage.layer());
+    // Each hero fights with the figures that its panels show: stars, passives, outfits, the gear of its position,
+    // the Assist share and the sprite, every one as the server sent it; its hit points start full.
+    const auto& start = fight.battles.getStartData();
+    ASSERT_TRUE(start);
+    ASSERT_EQ(start->selfRoleData.heroDict.size(), 5U);
+    for (const auto& [id, hero] : start->selfRoleData.heroDict) {
+        SCOPED_TRACE(id);
+        const auto panel = model::HeroManager::getInstance().getHeroFinalAttr(hero.base_id);
+        for (const auto& [flag, value] : panel)
+            EXPECT_EQ(hero.getEncryptAttrData().getAttr(flag), value) << "attribute " << flag;
+        EXPECT_EQ(hero.getEncryptAttrData().getAttr(model::AttrHelper::hp_cur), panel.at(model::AttrHelper::hp));
+    }
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
     auto* board = stage.board();
     ASSERT_TRUE(board);
