@@ -49,46 +49,6 @@ namespace WT = model::BattleWindowType;
 
 namespace {
 
-// A recorded hero, made from the hero table: a replay takes every number from the record, and the hit points
-// it starts with.
-std::shared_ptr<battle::EntityBase> recordedHero(int camp, const model::RecordedFighter::BaseInfo& info) {
-    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(info.id);
-    if (hero == nullptr) return nullptr;
-    auto data = battle::BattleSceneManager::fromHeroRecord(*hero);
-    if (info.modelId != 0) data.modelId = info.modelId;
-    auto& attrs = data.getEncryptAttrData();
-    attrs.setClientAttrs({{"hp", info.totalHp}, {"hp_cur", info.hp}});
-    auto role = battle::Role::create(camp, data);
-    role->setBaseAttrData(attrs);
-    role->setIsRole(camp == BT::ATTACKER);
-    role->setCurrentHp(info.hp, false, true);
-    return role;
-}
-
-std::vector<battle::FighterSpec> recordedSide(int camp, const std::vector<model::RecordedFighter>& fighters) {
-    std::vector<battle::FighterSpec> side;
-    for (const auto& entry : fighters) {
-        if (entry.baseInfo) {
-            if (auto hero = recordedHero(camp, *entry.baseInfo))
-                side.push_back({hero, entry.id, entry.position, BT::ROLE, entry.baseInfo->id});
-        } else if (entry.baseId) {
-            side.push_back({battle::Monster::create(camp, *entry.baseId), entry.id, entry.position, BT::MONSTER, 0});
-        }
-    }
-    if (camp == BT::ATTACKER) {
-        // The replay's portrait slots: the heroes from the highest battle position down take slots 1, 2, ...
-        std::vector<battle::FighterSpec*> heroes;
-        for (auto& spec : side) {
-            if (spec.kind == BT::ROLE) heroes.push_back(&spec);
-        }
-        std::stable_sort(heroes.begin(), heroes.end(),
-                         [](const auto* a, const auto* b) { return a->position > b->position; });
-        for (std::size_t k = 0; k < heroes.size(); ++k)
-            heroes[k]->fighter->setTeamIndex(static_cast<int>(k) + 1);
-    }
-    return side;
-}
-
 // What the guide hears of a battle and what it holds for one: the stories before and after it.
 battle::GuideHooks guideHooks() {
     battle::GuideHooks hooks;
@@ -169,58 +129,26 @@ void BattleSceneRunner::wire() {
                     }));
 }
 
-battle::BattleSetup BattleSceneRunner::foughtSetup() const {
+battle::BattleSetup BattleSceneRunner::makeSetup() {
     auto& battles = model::BattleManager::getInstance();
-    const auto& start = *battles.getStartData();
     auto& role = model::CharacterManager::getInstance();
     battle::BattleStartData data;
-    data.definition = start;
-    data.battleType = start.battleType;
-    data.test = start.test;
-    data.teamType = start.teamType;
-    data.selfRoleData = start.selfRoleData;
-    data.otherRoleInfo = start.otherRoleInfo;
+    data.data = *battles.getStartData();
+    data.pvType = battles.getPvType();
+    data.allyAttackFirst = battles.isAllyAttackFirst();
     data.teamLevel = role.getTeamData().getLev();
     data.seed = static_cast<std::uint64_t>(battles.getRandSeed());
-    data.guide = guideHooks();
     data.role =
         battle::ReportRole{role.getBaseData().getName(), role.getTeamData().getLev(), role.getBaseData().getFaceId()};
-    auto setup = battle::BattleSceneManager::makeSetup(data, const_cast<battle::BattleOutcome*>(&_outcome));
-    setup.pvType = battles.getPvType();
-    setup.allyAttackFirst = battles.isAllyAttackFirst();
-    setup.resDungeonStatus = start.resDungeonStatus;
-    setup.fightArea = start.fightArea;
-    setup.cheerPercent = start.cheerPercent;
-    return setup;
-}
-
-battle::BattleSetup BattleSceneRunner::replaySetup() const {
-    auto& battles = model::BattleManager::getInstance();
-    const auto& start = *battles.getStartData();
-    const model::BattlePlayReportData& reader = *battles.getReportData();
-    battle::BattleSetup setup;
-    setup.battleType = start.battleType;
-    setup.pvType = reader.getPvType();
-    setup.id = start.id;
-    setup.subId = start.subId;
-    setup.maxRound = start.maxRound;
-    setup.scrollScene = start.sceneType == model::BattleSceneType::SCROLL;
-    setup.resDungeonStatus = start.resDungeonStatus;
-    setup.replay = &reader;
-    // A replay tells the guide that a battle begins, as every battle does; it waits for no story.
-    setup.guide.dungeonEvent = guideHooks().dungeonEvent;
-    setup.outcome = const_cast<battle::BattleOutcome*>(&_outcome);
-    setup.allies = recordedSide(BT::ATTACKER, reader.getAllyTeamList());
-    setup.waves.resize(start.waveList.size());
-    for (std::size_t w = 0; w < start.waveList.size(); ++w) {
-        setup.waves[w].roleJoinType = start.waveList[w].roleJoinType;
-        setup.waves[w].monsterJoinType = start.waveList[w].monsterJoinType;
-        setup.waves[w].monsterPlotJoinType = start.waveList[w].monsterPlotJoinType;
+    if (battles.getIsOB()) {
+        data.replay = battles.getReportData();
+        // A replay tells the guide that a battle begins, as every battle does; it waits for no story.
+        data.guide.dungeonEvent = guideHooks().dungeonEvent;
+    } else {
+        data.guide = guideHooks();
     }
-    setup.replayWave = [&reader](int wave) {
-        return recordedSide(BT::STRIKER, reader.getEnemyTeamList(wave).value_or(std::vector<model::RecordedFighter>{}));
-    };
-    return setup;
+    _sceneManager = std::make_unique<battle::BattleSceneManager>(std::move(data));
+    return _sceneManager->makeSetup(&_outcome);
 }
 
 void BattleSceneRunner::beginBattle() {
@@ -230,7 +158,7 @@ void BattleSceneRunner::beginBattle() {
     _outcome = {};
     _settled.reset();
     const bool observe = battles.getIsOB() && battles.getReportData() != nullptr;
-    auto setup = observe ? replaySetup() : foughtSetup();
+    auto setup = makeSetup();
     setup.onSettled = [this](const battle::BattleOutcome& outcome) { onSettled(outcome); };
 
     const auto& start = *battles.getStartData();
@@ -274,6 +202,7 @@ void BattleSceneRunner::beginBattle() {
         });
     }
     _battle = std::make_unique<battle::Battle>(std::move(setup));
+    _sceneManager->setBattle(_battle.get());
     if (_board) {
         _board->board().registPlayCallFunc([this](int color, int length, int bonus) {
             if (_battle) _battle->invokeChain({color, length, static_cast<double>(bonus)});
@@ -360,7 +289,9 @@ void BattleSceneRunner::tearDown() {
     screens::BattleWindowManager::getInstance().closeAllWindow();
     framework::GameLayerMgr::getInstance().injectBattleLayer(nullptr, nullptr);
     if (_battle) _battle->terminate();
+    if (_sceneManager) _sceneManager->endBattle();
     _battle.reset();
+    _sceneManager.reset();
     _view.reset();
     if (_layer) _layer->uninit();
     // The board's node may outlive this battle in the old scene until the frame ends; it must not reach the

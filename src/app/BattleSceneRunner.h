@@ -26,6 +26,9 @@ class EliminateStoneLayer;
 namespace battle::board {
 class ManagerGemSource;
 }
+namespace battle {
+class BattleSceneManager;
+}
 
 namespace app {
 
@@ -61,8 +64,8 @@ private:
     friend base::Singleton<BattleSceneRunner>;
     BattleSceneRunner();
 
-    [[nodiscard]] battle::BattleSetup foughtSetup() const;
-    [[nodiscard]] battle::BattleSetup replaySetup() const;
+    // The battle's sides and setup from the manager's start data, or in a replay from the record.
+    [[nodiscard]] battle::BattleSetup makeSetup();
     void onSettled(const battle::BattleOutcome& outcome);
     void reportOutcome();
     void onResult();
@@ -72,6 +75,7 @@ private:
 
     std::shared_ptr<engine::Scene> _scene;
     std::shared_ptr<screens::TouchBattleLayer> _layer;
+    std::unique_ptr<battle::BattleSceneManager> _sceneManager;
     std::unique_ptr<battle::Battle> _battle;
     std::unique_ptr<screens::BattleSceneView> _view;
     std::unique_ptr<battle::board::ManagerGemSource> _gems;

@@ -170,7 +170,8 @@ bool ResContendTestCmd::catchCmd(std::string_view text) {
     } else if (*argument == "展示") {
         if (auto* guard = manager.getGuardData(kShownGuard)) {
             guard->stars = kUpliftedStars;
-            windows.open(CmdName::RES_CONTEND_SG_VIEW, {.lastGd = *guard, .gd = *guard});
+            const model::GuardData shown{guard->baseId, guard->stars};
+            windows.open(CmdName::RES_CONTEND_SG_VIEW, {.lastGd = shown, .gd = shown});
         }
     } else if (*argument == "新") {
         windows.open(CmdName::RES_CONTEND_NG_VIEW, {.guardIds = {std::begin(kNewGuards), std::end(kNewGuards)}});

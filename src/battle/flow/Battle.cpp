@@ -103,31 +103,54 @@ void Battle::begin() {
     BattleStatisticManager::getInstance().clearData();
     auto& record = BattleReportManager::getInstance();
     if (!isReplay()) {
-        record.reset();
-        record.setInitData({_setup.pvType, _setup.id, _setup.subId, _setup.resDungeonStatus});
-        if (_setup.allyRole) record.addRole(BT::ATTACKER, *_setup.allyRole);
-        if (_setup.enemyRole && _setup.pvType == BT::PVP) record.addRole(BT::STRIKER, *_setup.enemyRole);
+        if (_setup.beginRecord) {
+            _setup.beginRecord();
+        } else {
+            record.reset();
+            record.setInitData({_setup.pvType, _setup.id, _setup.subId, _setup.resDungeonStatus});
+            if (_setup.allyRole) record.addRole(BT::ATTACKER, *_setup.allyRole);
+            if (_setup.enemyRole && _setup.pvType == BT::PVP) record.addRole(BT::STRIKER, *_setup.enemyRole);
+        }
     }
     _schedule->createAllyTeam(_setup.allies);
-    static const WaveSetup kEmpty;
-    const WaveSetup& wave = _setup.waves.empty() ? kEmpty : _setup.waves.front();
-    _schedule->setWaveData(wave);
-    if (!isReplay()) record.setCurrentWave(1);
-    _schedule->createEnemyTeam(isReplay() && _setup.replayWave ? _setup.replayWave(1) : wave.enemies);
+    _schedule->setWaveData(waveSetup(1));
+    if (_setup.buildWave) {
+        _schedule->createEnemyTeam(_setup.buildWave(1));
+    } else {
+        if (!isReplay()) record.setCurrentWave(1);
+        _schedule->createEnemyTeam(waveSetup(1).enemies);
+    }
     _schedule->begin();
 }
 
+const WaveSetup& Battle::waveSetup(int wave) const {
+    static const WaveSetup kEmpty;
+    if (wave < 1 || wave > static_cast<int>(_setup.waves.size())) return kEmpty;
+    return _setup.waves[static_cast<std::size_t>(wave - 1)];
+}
+
 void Battle::nextWave() {
-    auto& manager = model::BattleManager::getInstance();
-    const int next = manager.getWaveIndex() + 1;
-    manager.setWaveIndex(next);
-    manager.setRoundIndex(1);
-    const WaveSetup& wave = _setup.waves[static_cast<std::size_t>(next - 1)];
-    _schedule->setWaveData(wave);
+    const int entered = _wavesEntered;
+    // Round 1 of the next wave. A life cycle hears BATTLE_UPDATE_WAVE and builds the wave at once.
+    model::BattleManager::getInstance().reqFightNextWaveEnemy();
+    if (_wavesEntered != entered || _terminated) return;
+    const int next = waveIndex();
+    if (_setup.buildWave) {
+        fightNextWave(_setup.buildWave(next));
+        return;
+    }
     if (!isReplay()) BattleReportManager::getInstance().setCurrentWave(next);
-    _schedule->createEnemyTeam(isReplay() && _setup.replayWave ? _setup.replayWave(next) : wave.enemies);
+    fightNextWave(waveSetup(next).enemies);
+}
+
+void Battle::fightNextWave(const std::vector<FighterSpec>& enemies) {
+    if (_terminated || _settled) return;
+    ++_wavesEntered;
+    const int wave = waveIndex();
+    _schedule->setWaveData(waveSetup(wave));
+    _schedule->createEnemyTeam(enemies);
     // A scrolling scene shows the wave's background once its glide is over.
-    if (!_setup.scrollScene) _controller->setMapIndex(next);
+    if (!_setup.scrollScene) _controller->setMapIndex(wave);
     _schedule->beginNextFight();
 }
 

@@ -98,8 +98,12 @@ struct BattleSetup {
     std::vector<WaveSetup> waves;
     // The record replayed; fighters of a replay carry the recorded ids.
     const model::BattlePlayReportData* replay = nullptr;
-    // In a replay, the enemy side of a wave is built from the record by the caller.
-    std::function<std::vector<FighterSpec>(int wave)> replayWave;
+    // The enemy side of each wave, built as the wave begins (the life cycle's writes the wave into the record),
+    // and the head of the record with the players' cards. A life cycle that hears BATTLE_UPDATE_WAVE builds the
+    // next waves itself, through fightNextWave. Without them the battle fights the enemies of `waves` and writes
+    // the head from this setup.
+    std::function<std::vector<FighterSpec>(int wave)> buildWave;
+    std::function<void()> beginRecord;
     GuideHooks guide;
     BattleOutcome* outcome = nullptr;
     // The player's chain of each round, when no board is played: answered after chainMs.
@@ -190,6 +194,8 @@ public:
 
     // The schedule's steps that reach outside it: the next wave's enemies, the player's chain, the settlement.
     void nextWave();
+    // The manager's current wave begins with these enemies: they are made and enter.
+    void fightNextWave(const std::vector<FighterSpec>& enemies);
     void startChain();
     // The stone board's chain of the turn under way; ignored while the round waits for none.
     void invokeChain(const GemColorData& chain);
@@ -199,6 +205,8 @@ public:
 private:
     // The sound of the fighter's death: the leading hero's cry by the player's sex, else its record's; 0 for none.
     [[nodiscard]] int deathSound(const EntityBase& fighter) const;
+    // The setup of a wave, from 1; an empty one past the last.
+    [[nodiscard]] const WaveSetup& waveSetup(int wave) const;
 
     BattleSetup _setup;
     BattleController* _controller = nullptr;
@@ -222,6 +230,7 @@ private:
     bool _settled = false;
     bool _terminated = false;
     bool _awaitingChain = false;
+    int _wavesEntered = 0;  // waves after the first that have begun
 };
 
 }  // namespace battle

@@ -1,16 +1,75 @@
 #include "battle/flow/BattleSceneManager.h"
 
+#include <algorithm>
+
+#include "battle/flow/BattleReportManager.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "framework/Log.h"
-#include "model/battle/BattleManager.h"
+#include "framework/Notifier.h"
+#include "model/battle/BattleKeys.h"
+#include "model/battle/BattlePlayReportData.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/hero/HeroManager.h"
+#include "model/hero/OtherRoleInfo.h"
 #include "model/item/AttrHelper.h"
 #include "model/pet/PetDataProxy.h"
+#include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
 
 namespace battle {
 
 namespace BT = model::BattleType;
+
+namespace {
+
+// The resource dungeon is held by another player: its guards fight as guards.
+constexpr int kHeldByEnemy = 2;
+
+model::BattleManager& manager() {
+    return model::BattleManager::getInstance();
+}
+
+// A hero fighter of either camp from its battle data, with the data's current hit points (0: dead from the start).
+FighterSpec heroSpec(int camp, const model::BattleEncryptHeroData& data, int position, int fighterId) {
+    auto role = Role::create(camp, data);
+    role->setBaseAttrData(data.getEncryptAttrData());
+    role->setIsRole(true);
+    role->setTeamIndex(data.teamIndex);
+    role->setCurrentHp(data.getEncryptAttrData().getAttr(model::AttrHelper::hp_cur).value_or(0), false, true);
+    return {role, fighterId, position, BT::ROLE, data.id};
+}
+
+// A monster of the table; a guild boss's entry brings the hit points it starts with.
+FighterSpec monsterSpec(int baseId, int position, int fighterId, std::optional<double> hp = std::nullopt) {
+    auto monster = Monster::create(BT::STRIKER, baseId);
+    monster->setIsRole(false);
+    if (hp) monster->setCurrentHp(*hp, false, true);
+    return {monster, fighterId, position, BT::MONSTER, 0};
+}
+
+// A guard of a held resource dungeon, at full health: its holder of attributes, masked or not.
+FighterSpec guardSpec(const model::ResGuardData& guard, int position, int fighterId) {
+    auto fighter = BattleGuard::create(BT::STRIKER, guard);
+    fighter->setIsRole(false);
+    fighter->setCurrentHp(fighter->getTotalHp(), false, true);
+    return {fighter, fighterId, position, BT::GUARD, 0};
+}
+
+// A recorded hero: a copy of the player's own record of its base id, with the recorded model and hit points.
+std::optional<model::BattleEncryptHeroData> recordedHero(const model::RecordedFighter::BaseInfo& info) {
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(info.id);
+    if (hero == nullptr) return std::nullopt;
+    auto data = BattleSceneManager::fromHeroRecord(*hero);
+    if (info.modelId != 0) data.modelId = info.modelId;
+    auto& attrs = data.getEncryptAttrData();
+    attrs.setIsEncrypt(false);
+    attrs.setAttr(model::AttrHelper::hp, info.totalHp);
+    attrs.setAttr(model::AttrHelper::hp_cur, info.hp);
+    return data;
+}
+
+}  // namespace
 
 model::BattleEncryptHeroData BattleSceneManager::fromHeroRecord(const model::HeroInfo& hero) {
     model::BattleEncryptHeroData data;
@@ -24,7 +83,7 @@ model::BattleEncryptHeroData BattleSceneManager::fromHeroRecord(const model::Her
     data.cur_lev = hero.cur_lev;
     data.default_skills = hero.default_skills;
     data.pas_skills = hero.pas_skills;
-    data.modelId = hero._modelId != 0 ? hero._modelId : hero.animat_res_id;
+    data.modelId = hero.getModelId();
     std::map<std::string, double> attrs;
     if (hero.attrs) attrs.insert(hero.attrs->begin(), hero.attrs->end());
     // Full health: the record's hit points are the current ones too.
@@ -34,91 +93,244 @@ model::BattleEncryptHeroData BattleSceneManager::fromHeroRecord(const model::Her
     return data;
 }
 
-std::vector<FighterSpec> BattleSceneManager::allySide(const BattleStartData& start) {
-    auto& manager = model::BattleManager::getInstance();
+model::BattleEncryptHeroData BattleSceneManager::fromOtherHero(const model::HeroInfo& hero) {
+    auto data = fromHeroRecord(hero);
+    data.getEncryptAttrData() = hero.getEncryptAttrData();
+    return data;
+}
+
+std::vector<FighterSpec> BattleSceneManager::allySide(const model::BattleStartData& start) {
     std::vector<FighterSpec> side;
-    const auto& formation = model::TeamManager::getInstance().getBattleData(start.teamType).getHeroList();
-    for (const auto& [position, slot] : formation) {
+    if (start.teamType == model::TeamType::PLOT) {
+        // The prologue fights with the guide's heroes, whatever the player's formation holds.
+        for (const auto& [position, hero] : model::GuideDataProxy::getInstance().getHeroes()) {
+            auto data = fromHeroRecord(hero);
+            data.pos = position;
+            side.push_back(heroSpec(BT::ATTACKER, data, position, manager().generateFighterId()));
+        }
+        return side;
+    }
+    // A copy: the formation may change while the battle runs.
+    const auto formation = model::TeamManager::getInstance().getBattleHeroList(start.teamType);
+    for (const auto& [position, heroId] : formation) {
+        if (heroId <= 0) continue;
         std::optional<model::BattleEncryptHeroData> data;
         if (start.test) {
-            if (const auto* hero = model::HeroManager::getInstance().getHeroInfoById(slot->heroId))
+            // A developer's battle has no start reply: the player's own records, unmasked.
+            if (const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroId))
                 data = fromHeroRecord(*hero);
-        } else if (const auto found = start.selfRoleData.heroDict.find(slot->heroId);
+        } else if (const auto found = start.selfRoleData.heroDict.find(heroId);
                    found != start.selfRoleData.heroDict.end()) {
             data = found->second;
         }
         if (!data) continue;  // a hero that the battle was not given stays out
         data->pos = position;
-        auto& attrs = data->getEncryptAttrData();
-        const double hp = attrs.getAttr(model::AttrHelper::hp_cur).value_or(0);
-        if (hp == 0)
-            framework::cclog("////////////////////////////When acquiring hero %d, discovered HP was 0", slot->heroId);
-        auto role = Role::create(BT::ATTACKER, *data);
-        role->setBaseAttrData(attrs);
-        role->setIsRole(true);
-        role->setCurrentHp(hp, false, true);
-        side.push_back({role, manager.generateFighterId(), position, BT::ROLE, data->id});
+        if (data->getEncryptAttrData().getAttr(model::AttrHelper::hp_cur).value_or(0) == 0)
+            framework::cclog("////////////////////////////When acquiring hero %d, discovered HP was 0", heroId);
+        side.push_back(heroSpec(BT::ATTACKER, *data, position, manager().generateFighterId()));
     }
     return side;
 }
 
-std::vector<FighterSpec> BattleSceneManager::enemySide(const BattleStartData& start, int wave) {
-    auto& manager = model::BattleManager::getInstance();
+std::vector<FighterSpec> BattleSceneManager::enemySide(const model::BattleStartData& start, int wave) {
     std::vector<FighterSpec> side;
-    const auto& waves = start.definition.waveList;
+    switch (start.battleType) {
+        case BT::ARENA:
+        case BT::GLORY_ROAD:
+        case BT::GUILD_FIGHT:
+            // The opponent's line-up, the same in every wave.
+            if (start.otherRoleInfo) {
+                for (const auto& [position, hero] : start.otherRoleInfo->getBattleData()) {
+                    auto data = fromOtherHero(hero);
+                    data.pos = position;
+                    side.push_back(heroSpec(BT::STRIKER, data, position, manager().generateFighterId()));
+                }
+            }
+            return side;
+        case BT::RES_DUNGEON:
+            if (start.resDungeonStatus.value_or(0) != 0 && !start.guards.empty()) {
+                for (const auto& [position, guard] : start.guards) {
+                    const int id = manager().generateFighterId();
+                    // Only another player's guards fight as guards; others fight as the monster of their type.
+                    side.push_back(*start.resDungeonStatus == kHeldByEnemy ? guardSpec(*guard, position, id)
+                                                                           : monsterSpec(guard->baseId, position, id));
+                }
+                return side;
+            }
+            break;
+        default:
+            break;
+    }
+    const auto& waves = start.waveList;
     if (wave < 1 || wave > static_cast<int>(waves.size())) return side;
-    for (const auto& [position, baseId] : waves[static_cast<std::size_t>(wave - 1)].monsterDict)
-        side.push_back({Monster::create(BT::STRIKER, baseId), manager.generateFighterId(), position, BT::MONSTER, 0});
+    for (const auto& [position, baseId] : waves[static_cast<std::size_t>(wave - 1)].monsterDict) {
+        std::optional<double> hp;
+        if (start.battleType == BT::GUILD_BOSS && start.boss && baseId == start.boss->id)
+            hp = manager().getDecryptValue(start.boss->encryptedHp);
+        side.push_back(monsterSpec(baseId, position, manager().generateFighterId(), hp));
+    }
     return side;
 }
 
-BattleSetup BattleSceneManager::makeSetup(const BattleStartData& start, BattleOutcome* outcome) {
+std::vector<FighterSpec> BattleSceneManager::replayAllySide(const model::BattlePlayReportData& record) {
+    std::vector<FighterSpec> side;
+    for (const auto& entry : record.getAllyTeamList()) {
+        if (!entry.baseInfo) continue;
+        auto data = recordedHero(*entry.baseInfo);
+        if (!data) continue;
+        data->pos = entry.position;
+        side.push_back(heroSpec(BT::ATTACKER, *data, entry.position, entry.id));
+    }
+    // The portrait slots: the heroes from the highest battle position down take slots 1, 2, ...
+    std::vector<FighterSpec*> order;
+    for (auto& spec : side)
+        order.push_back(&spec);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto* a, const auto* b) { return a->position > b->position; });
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k]->fighter->setTeamIndex(static_cast<int>(k) + 1);
+    return side;
+}
+
+std::vector<FighterSpec> BattleSceneManager::replayEnemySide(const model::BattlePlayReportData& record,
+                                                             const model::BattleStartData& start, int wave) {
+    std::vector<FighterSpec> side;
+    const auto recorded = record.getEnemyTeamList(wave);
+    if (!recorded) return side;
+    const bool pvp = record.getPvType() == BT::PVP;
+    const bool guards = start.battleType == BT::RES_DUNGEON && start.resDungeonStatus == kHeldByEnemy;
+    for (const auto& entry : *recorded) {
+        if (pvp) {
+            if (!entry.baseInfo) continue;
+            if (auto data = recordedHero(*entry.baseInfo)) {
+                data->pos = entry.position;
+                side.push_back(heroSpec(BT::STRIKER, *data, entry.position, entry.id));
+            }
+        } else if (guards) {
+            if (!entry.baseInfo) continue;
+            const auto* guard = model::ResContendManager::getInstance().getGuardData(entry.baseInfo->baseId);
+            if (guard == nullptr) continue;
+            model::ResGuardData copy = *guard;
+            copy.pos = entry.position;
+            if (entry.baseInfo->modelId != 0) copy.setModelId(entry.baseInfo->modelId);
+            auto& attrs = copy.getEncryptAttrData();
+            attrs.setIsEncrypt(false);
+            attrs.setAttr(model::AttrHelper::hp, entry.baseInfo->totalHp);
+            attrs.setAttr(model::AttrHelper::hp_cur, entry.baseInfo->hp);
+            auto spec = guardSpec(copy, entry.position, entry.id);
+            spec.fighter->setCurrentHp(entry.baseInfo->hp, false, true);
+            side.push_back(std::move(spec));
+        } else if (entry.baseId) {
+            side.push_back(monsterSpec(*entry.baseId, entry.position, entry.id));
+        }
+    }
+    return side;
+}
+
+BattleSceneManager::BattleSceneManager(BattleStartData start) : _startData(std::move(start)) {
+    framework::Notifier::getInstance().regist(
+        CmdName::BATTLE_UPDATE_WAVE, framework::Notifier::Stays<void>(*this, "wave", [this] { onUpdateWave(); }));
+    _listening = true;
+}
+
+BattleSceneManager::~BattleSceneManager() {
+    endBattle();
+}
+
+void BattleSceneManager::endBattle() {
+    if (_listening && framework::Notifier::hasInstance())
+        framework::Notifier::getInstance().remove(CmdName::BATTLE_UPDATE_WAVE,
+                                                  framework::Notifier::Stays<void>(*this, "wave", [] {}));
+    _listening = false;
+    _battle = nullptr;
+    _allyDict.clear();
+    _enemyDict.clear();
+}
+
+BattleSetup BattleSceneManager::makeSetup(BattleOutcome* outcome) {
+    const auto& start = _startData.data;
     BattleSetup setup;
     setup.battleType = start.battleType;
-    setup.id = start.definition.id;
-    setup.subId = start.definition.subId;
-    setup.maxRound = start.definition.maxRound;
-    setup.scrollScene = start.definition.sceneType == model::BattleSceneType::SCROLL;
-    setup.seed = start.seed;
+    setup.pvType = _startData.replay ? _startData.replay->getPvType() : _startData.pvType;
+    setup.id = start.id;
+    setup.subId = start.subId;
+    setup.resDungeonStatus = start.resDungeonStatus;
+    setup.fightArea = start.fightArea;
+    setup.cheerPercent = start.cheerPercent;
+    setup.allyAttackFirst = _startData.allyAttackFirst;
+    setup.maxRound = start.maxRound;
+    setup.scrollScene = start.sceneType == model::BattleSceneType::SCROLL;
+    setup.seed = _startData.seed;
     setup.outcome = outcome;
-    setup.allyRole = start.role;
-    setup.guide = start.guide;
-    setup.chain = start.chain;
-    setup.beginPlay = start.beginPlay;
+    setup.replay = _startData.replay;
+    setup.guide = _startData.guide;
+    setup.chain = _startData.chain;
+    setup.beginPlay = _startData.beginPlay;
     setup.playerMale = model::CharacterManager::getInstance().getBaseData().getSex() != model::CharacterCfg::Female;
-    setup.allies = allySide(start);
-    const int sprite = model::PetDataProxy::getInstance().getCurPetVo().star;
-    if (sprite > 0)
-        setup.sprites.push_back({model::BattleType::ATTACKER, sprite,
-                                 static_cast<double>(model::TeamManager::getInstance().getPetExtFc())});
-    const bool againstPlayer =
-        start.battleType == model::BattleType::GLORY_ROAD || start.battleType == model::BattleType::ARENA;
-    if (againstPlayer && start.otherRoleInfo && start.otherRoleInfo->pet_star > 0)
-        setup.sprites.push_back(
-            {model::BattleType::STRIKER, start.otherRoleInfo->pet_star, start.otherRoleInfo->getPetExtFc()});
-    for (std::size_t w = 0; w < start.definition.waveList.size(); ++w) {
-        const auto& data = start.definition.waveList[w];
+    _allyDict = _startData.replay ? replayAllySide(*_startData.replay) : allySide(start);
+    setup.allies = _allyDict;
+    if (!_startData.replay) {
+        const int sprite = model::PetDataProxy::getInstance().getCurPetVo().star;
+        if (sprite > 0)
+            setup.sprites.push_back(
+                {BT::ATTACKER, sprite, static_cast<double>(model::TeamManager::getInstance().getPetExtFc())});
+        const bool againstPlayer = start.battleType == BT::GLORY_ROAD || start.battleType == BT::ARENA;
+        if (againstPlayer && start.otherRoleInfo && start.otherRoleInfo->pet_star > 0)
+            setup.sprites.push_back({BT::STRIKER, start.otherRoleInfo->pet_star, start.otherRoleInfo->getPetExtFc()});
+    }
+    for (const auto& data : start.waveList) {
         WaveSetup wave;
-        wave.enemies = enemySide(start, static_cast<int>(w) + 1);
-        wave.ai = data.getAIDataWithLevel(start.teamLevel);
+        wave.ai = data.getAIDataWithLevel(_startData.teamLevel);
         wave.roleJoinType = data.roleJoinType;
         wave.monsterJoinType = data.monsterJoinType;
         wave.monsterPlotJoinType = data.monsterPlotJoinType;
         setup.waves.push_back(std::move(wave));
     }
+    setup.buildWave = [this](int wave) { return fightWave(wave); };
+    setup.beginRecord = [this] { beginRecord(); };
     return setup;
+}
+
+void BattleSceneManager::beginRecord() const {
+    const auto& start = _startData.data;
+    auto& record = BattleReportManager::getInstance();
+    record.reset();
+    record.setInitData({_startData.pvType, start.id, start.subId, start.resDungeonStatus});
+    if (_startData.role) record.addRole(BT::ATTACKER, *_startData.role);
+    if (_startData.pvType == BT::PVP && start.otherRoleInfo) {
+        const auto& rival = *start.otherRoleInfo;
+        record.addRole(BT::STRIKER, {rival.role_name, rival.team_lev, rival.face_id});
+    }
+}
+
+std::vector<FighterSpec> BattleSceneManager::fightWave(int wave) {
+    if (_startData.replay) {
+        _enemyDict = replayEnemySide(*_startData.replay, _startData.data, wave);
+    } else {
+        _enemyDict = enemySide(_startData.data, wave);
+        BattleReportManager::getInstance().setCurrentWave(wave);
+    }
+    return _enemyDict;
+}
+
+void BattleSceneManager::onUpdateWave() {
+    if (_battle == nullptr) return;
+    _battle->fightNextWave(fightWave(manager().getWaveIndex()));
 }
 
 void BattleInterface::beginBattle(const BattleStartData& start, BattleOutcome* outcome) {
     endBattle();
-    _battle = std::make_unique<Battle>(BattleSceneManager::makeSetup(start, outcome));
+    _battleSceneManager = std::make_unique<BattleSceneManager>(start);
+    _battle = std::make_unique<Battle>(_battleSceneManager->makeSetup(outcome));
+    _battleSceneManager->setBattle(_battle.get());
     _battle->begin();
 }
 
 void BattleInterface::endBattle() {
-    if (!_battle) return;
-    _battle->terminate();
+    if (_battle) _battle->terminate();
+    if (_battleSceneManager) _battleSceneManager->endBattle();
     _battle.reset();
+    _battleSceneManager.reset();
     BattleStatisticManager::getInstance().clearData();
 }
 

@@ -21,6 +21,7 @@
 #include "model/hero/OtherRoleInfo.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
+#include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/team/TeamKeys.h"
@@ -269,7 +270,26 @@ void BattleManager::applyStartReply(const pb::combat_start_rsp& reply) {
     }
     if (start.battleType == BT::GUILD_BOSS && start.boss && reply.boss().hp_size() > 0)
         start.boss->encryptedHp = reply.boss().hp(0).encrypted_hp();
-    if (start.battleType == BT::RES_DUNGEON) start.resDungeonStatus = reply.info().res_dungeon_status();
+    if (start.battleType == BT::RES_DUNGEON) {
+        start.resDungeonStatus = reply.info().res_dungeon_status();
+        start.guards.clear();
+        if (*start.resDungeonStatus != 0) {
+            auto& contend = ResContendManager::getInstance();
+            for (const auto& entry : reply.guards()) {
+                const ResGuardData* guard = contend.getGuardData(entry.base_id());
+                const auto position = TEAM_POS_FOR_BATTLE_DICT.find(entry.pos());
+                // A guard of an unknown type, or off the six slots, has nothing to fight with.
+                if (guard == nullptr || position == TEAM_POS_FOR_BATTLE_DICT.end()) continue;
+                auto copy = std::make_shared<ResGuardData>(*guard);
+                copy->stars = entry.stars();
+                copy->exp = entry.exp();
+                copy->pos = position->second;
+                copy->getEncryptAttrData().setIsEncrypt(true);
+                copy->getEncryptAttrData().setServerAttrs(entry.attrs());
+                start.guards.insert_or_assign(copy->pos, std::move(copy));
+            }
+        }
+    }
 
     _treasureItemList.clear();
     auto& items = ItemManager::getInstance();

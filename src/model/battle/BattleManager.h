@@ -14,6 +14,7 @@
 //   battles.reqBattleEnd();                            // BATTLE_RSP_END
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "model/battle/CombatInitData.h"
 #include "model/guild/GuildFightArea.h"
 #include "model/item/Item.h"
+#include "model/rescontend/ResGuardData.h"
 #include "model/role/RoleId.h"
 #include "model/team/TeamVO.h"
 
@@ -80,6 +82,8 @@ struct BattleStartData : CombatInitData {
     BattleEncryptRoleData selfRoleData;
     std::vector<BattleTeamSkill> teamSkills;
     std::shared_ptr<OtherRoleInfo> otherRoleInfo;
+    // A resource dungeon held by a player: battle position -> a copy of each guard's template, masked attributes.
+    std::map<int, std::shared_ptr<ResGuardData>> guards;
     bool test = false;  // ends without a result request
 };
 

@@ -1,13 +1,14 @@
 #pragma once
-// The resource dungeon contention's model. So far it holds the player's guard demons, which the feature fills;
-// a player who has not met the feature has none.
+// The resource dungeon contention's model. So far it holds the guard templates of the configuration, which the
+// battles against a held dungeon copy, and the album of the player's guard demons, which the feature fills; a
+// player who has not met the feature owns no guard.
 
 #include <map>
 #include <vector>
 
-#include "model/item/AttrHelper.h"
-
 #include "base/Run.h"
+#include "model/item/AttrHelper.h"
+#include "model/rescontend/ResGuardData.h"
 
 namespace model {
 
@@ -35,8 +36,10 @@ public:
         auto found = guard->second.find(stars);
         return found == guard->second.end() ? nullptr : &found->second;
     }
-    // The player's guard of that base id, or nothing.
-    [[nodiscard]] GuardData* getGuardData(int id);
+    // The template of that guard type, or nothing. Shared: whoever fights or shows a guard works on a copy.
+    [[nodiscard]] ResGuardData* getGuardData(int baseId);
+    // Reads the guard templates of the configuration, once a run.
+    void parseData();
 
     // One bonus of the guard album, added to every battle hero.
     struct AlbumBonus {
@@ -50,7 +53,8 @@ private:
     friend base::Singleton<ResContendManager>;
     ResContendManager() = default;
 
-    std::map<int, GuardData> _guards;
+    bool _isParseData = false;
+    std::map<int, ResGuardData> _guardDataDict;
     std::map<int, std::map<int, ResGuardGoods>> _guardGoods;
     std::vector<AlbumBonus> _album;
 };

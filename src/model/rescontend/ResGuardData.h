@@ -9,6 +9,7 @@
 
 #include "model/battle/BattleEncryptAttrData.h"
 #include "model/battle/MonsterInfo.h"
+#include "model/item/AttrHelper.h"
 
 namespace model {
 
@@ -39,6 +40,7 @@ public:
     int modelId = 0;   // its body
     int avatarId = 0;  // its icon: "monster_<n>.png"
     std::string name;
+    std::string desc;
     int pos = 0;  // the battle position of a fighting copy
     int race = 0;
     int atk_type = 0;  // near or far: its plain attack when skills are barred
@@ -49,6 +51,7 @@ public:
     std::vector<int> pas_skills;
     std::vector<int> atk_actions;
     int dead_audio_id = 0;
+    AttrMap attrData;  // a template's base attributes by flag
 
 private:
     std::vector<GuardSkillInfo> _pasSkillDataList;

@@ -1,7 +1,9 @@
 // Battles: the start (energy and attempts judged, the open battle kept with its seed and mask, the formation's
-// heroes with masked attributes, the opening stones and the refill queue), a fresh refill queue, the result (seed and
-// checksum checked, energy charged, stars, rewards, hero and team levels, stage progress and the record key), the paid
-// settlement card, and the battle records kept by key.
+// heroes with masked attributes, the opening stones and the refill queue, and by battle kind the opposing
+// player's line-up, the guild boss's hit points or a held resource dungeon's guards), a fresh refill queue, the
+// result (seed and checksum checked, energy charged, stars, rewards, hero and team levels, stage progress, the
+// boss's wounds, the dungeon taken and the record key), the paid settlement card, and the battle records kept by
+// key.
 //
 // The open battle lives in the role's state under "battle"; a new start replaces it, and a result closes it. A
 // result that is sent again after a broken link gets the first answer from the server's kept replies, so it is
@@ -26,11 +28,14 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/hero/HeroAttrs.h"
+#include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
+#include "tables/ziv_monster_data.pb.h"
+#include "tables/ziv_res_contend_data.pb.h"
 
 namespace standin {
 
@@ -59,6 +64,137 @@ common::hero::Attrs heroAttrs(Request& request, const Role& role, const pb::hero
     auto attrs = heroFinalAttrs(request, role, hero, {team.combat_info(), team.standby_info()});
     attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
     return attrs;
+}
+
+// The battle kinds of the start request, as the protocol numbers them.
+constexpr int kArena = 101;
+constexpr int kGlory = 102;
+constexpr int kGuildBoss = 3;
+constexpr int kGuildFight = 103;
+constexpr int kResDungeon = 104;
+
+// A resource dungeon's holder as the start reply tells it: the player, or another player.
+constexpr int kHeldByPlayer = 1;
+constexpr int kHeldByOther = 2;
+// The gold that taking a held resource dungeon plunders.
+constexpr int kPlunder = 400;
+
+// Another player's hero at its level and stars: its own attributes, at full health.
+common::hero::Attrs heroAttrsAt(Request& request, std::int32_t baseId, int level, int stars) {
+    pb::hero_info hero;
+    hero.set_base_id(baseId);
+    hero.set_lev(level);
+    hero.set_stars(stars);
+    auto attrs = heroOwnAttrs(request, hero);
+    attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
+    return attrs;
+}
+
+// Every attribute of the set, the current hit points among them, masked.
+template <class Entries>
+void addMasked(Entries& to, common::hero::Attrs attrs, std::int64_t mask) {
+    for (int flag = common::hero::kFirstAttr; flag <= common::hero::kLastAttr; ++flag) {
+        auto& attr = *to.Add();
+        attr.set_name(static_cast<pb::attr_name>(flag));
+        attr.set_val(common::maskValue(attrs[flag], mask));
+    }
+}
+
+// The team slot of a battle position: the table is its own inverse.
+int slotOfPosition(int position) {
+    static constexpr std::array<int, 7> slot{0, 5, 6, 3, 4, 1, 2};
+    return position >= 1 && position <= 6 ? slot[static_cast<std::size_t>(position)] : 0;
+}
+
+// The opposing player of an arena, Sky Altar or guild-war battle: a made-up player with its line-up, each hero
+// at its level with masked attributes and skills (the first at a level that grows with the hero's).
+void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask) {
+    auto& target = *response.mutable_target();
+    target.mutable_id()->set_uin(player.uin);
+    target.mutable_id()->set_channel_id(1);
+    target.mutable_id()->set_zone_id(request.role().key.zone);
+    target.set_name(player.name);
+    target.set_team_lev(player.team_lev);
+    target.set_fc(player.fight_capacity);
+    target.set_face_id(player.face_id);
+    target.set_rank(player.rank);
+    target.set_win_num(player.win_num);
+    target.set_sex(player.sex);
+    const auto& heroes = request.core().tables.get<tbl::ziv_hero_data>();
+    for (const auto& hero : player.heroes) {
+        const tbl::ziv_hero_data::ziv_hero_base_unit* row = nullptr;
+        for (const auto& candidate : heroes.hero_base_rows())
+            if (candidate.base_id() == hero.hero_id) row = &candidate;
+        if (!row) continue;
+        auto& entry = *target.add_heroes();
+        entry.set_base_id(hero.hero_id);
+        entry.set_lev(hero.level);
+        entry.set_stars(hero.stars);
+        entry.set_pos(slotOfPosition(hero.pos));
+        addMasked(*entry.mutable_combat_attrs(), heroAttrsAt(request, hero.hero_id, hero.level, hero.stars), mask);
+        const int skills[] = {row->act_skill1(), row->act_skill2(), row->act_skill3(),
+                              row->pas_skill1(), row->pas_skill2(), row->pas_skill3()};
+        for (std::size_t i = 0; i < std::size(skills); ++i) {
+            if (skills[i] == 0) continue;
+            const int level = i == 0 ? std::clamp(1 + hero.level / 30, 1, 3) : 1;
+            auto& plain = *entry.add_skills();
+            plain.set_id(skills[i]);
+            plain.set_lev(level);
+            auto& masked = *entry.add_combat_skills();
+            masked.set_id(common::maskValue(skills[i], mask));
+            masked.set_lev(common::maskValue(level, mask));
+        }
+    }
+}
+
+// The arena's and the guild war's opponent is the one the request names; the Sky Altar's station keeper is the
+// made-up player of that station, counted among those who have heroes.
+const MadeUpPlayer& opponentOf(const pb::combat_info& info, int kind) {
+    if (kind != kGlory) {
+        const MadeUpPlayer* named = findMadeUpPlayer(static_cast<int>(info.target_id().uin()));
+        if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
+        return *named;
+    }
+    std::vector<const MadeUpPlayer*> keepers;
+    for (const auto& player : madeUpPlayers())
+        if (!player.heroes.empty()) keepers.push_back(&player);
+    if (keepers.empty()) throw Refused(pb::msg_ret::err_combat_start);
+    const int station = std::max(1, info.dun_difficulty());
+    return *keepers[static_cast<std::size_t>(station - 1) % keepers.size()];
+}
+
+// The guild boss's hit points left: its full hit points until the guild first wounds it, and again once it has
+// been felled.
+double bossHpOf(Request& request, Role& role, int bossId) {
+    for (const auto& row : request.core().tables.get<tbl::ziv_monster_data>().base_attr_rows()) {
+        if (row.base_id() != bossId) continue;
+        const auto& kept = role.state["guildBoss"];
+        const std::string key = std::to_string(bossId);
+        if (kept.is_object() && kept.contains(key) && kept[key].get<double>() > 0) return kept[key].get<double>();
+        return row.hp_max();
+    }
+    throw Refused(pb::msg_ret::err_combat_start);
+}
+
+// The guards of a resource dungeon held by another player: a made-up holder's guard demons, one on each of the
+// first slots, from the templates of the guard table.
+void addGuards(Request& request, pb::combat_start_rsp& response, std::int64_t mask) {
+    const auto& table = request.core().tables.get<tbl::ziv_res_contend_data>();
+    static constexpr int kSlots[] = {5, 6, 3, 4, 1, 2};  // the front row first
+    std::size_t placed = 0;
+    for (const auto& guard : table.guard_base_rows()) {
+        if (placed == std::size(kSlots)) break;
+        common::hero::Attrs attrs;
+        for (const auto& row : table.base_attr_rows())
+            if (row.base_id() == guard.base_id()) attrs = common::hero::columnAttrs(row, 10);
+        attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
+        auto& entry = *response.add_guards();
+        entry.set_base_id(guard.base_id());
+        entry.set_pos(kSlots[placed++]);
+        entry.set_stars(std::max(1, guard.stars()));
+        entry.set_exp(0);
+        addMasked(*entry.mutable_attrs(), attrs, mask);
+    }
 }
 
 const pb::hero_info* heroOf(const Role& role, std::int32_t baseId) {
@@ -182,12 +318,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         anyHero = true;
         auto& entry = *self.add_heroes();
         entry.set_hero_id(hero->base_id());
-        auto attrs = heroAttrs(request, role, *hero);
-        for (int flag = common::hero::kFirstAttr; flag <= common::hero::kLastAttr; ++flag) {
-            auto& attr = *entry.add_attrs();
-            attr.set_name(static_cast<pb::attr_name>(flag));
-            attr.set_val(common::maskValue(attrs[flag], mask));
-        }
+        addMasked(*entry.mutable_attrs(), heroAttrs(request, role, *hero), mask);
     }
     if (!anyHero) throw Refused(pb::msg_ret::err_combat_no_hero_set);
     for (const auto& skill : role.snapshot.team_info().skills()) {
@@ -196,6 +327,25 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         entry.set_lev(common::maskValue(skill.lev(), mask));
     }
     fillStones(request, response);
+
+    // What the battle's kind brings: the opposing player, the boss's hit points, or the guards of a held dungeon.
+    const int kind = info.type();
+    nlohmann::json open = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}, {"kind", kind}};
+    if (kind == kArena || kind == kGlory || kind == kGuildFight) {
+        addOpponent(request, response, opponentOf(info, kind), mask);
+    } else if (kind == kGuildBoss) {
+        const double hp = bossHpOf(request, role, info.boss_id());
+        response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
+        open["boss"] = info.boss_id();
+    } else if (kind == kResDungeon) {
+        const auto& taken = role.state["resDungeons"];
+        const bool ours = taken.is_array() && std::find(taken.begin(), taken.end(), id) != taken.end();
+        // A dungeon that the player has taken has no guards of theirs yet: its keepers defend it.
+        const int status = ours ? kHeldByPlayer : kHeldByOther;
+        response.mutable_info()->set_res_dungeon_status(status);
+        if (status == kHeldByOther) addGuards(request, response, mask);
+        open["held"] = status;
+    }
 
     // A treasure stage shows one drop per hit, from its reward list; diamonds are counted in hundredths.
     if (const auto* stage = stageOf(request, id, diff); stage && stage->dun_type() == kTreasureStage) {
@@ -206,7 +356,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         }
     }
     *response.mutable_assets() = role.fullAssets();
-    role.state["battle"] = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}};
+    role.state["battle"] = open;
     return response;
 }
 
@@ -276,6 +426,23 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
     if (stage) {
         const int cost = won ? stage->physical_cost() : stage->physical_cost_fail();
         assets.set_physical(static_cast<std::uint32_t>(std::max<std::int64_t>(0, assets.physical() - cost)));
+    }
+    if (battle.contains("boss")) {
+        // The guild boss keeps its wounds for the next battle against it.
+        const int boss = battle["boss"].get<int>();
+        const double left = bossHpOf(request, role, boss) - std::max(0, outcome.hp().att_hp());
+        auto& kept = role.state["guildBoss"];
+        if (!kept.is_object()) kept = nlohmann::json::object();
+        kept[std::to_string(boss)] = std::max(0.0, left);
+    }
+    if (won && battle.value("held", 0) == kHeldByOther) {
+        // The dungeon is taken from its holder, with a share of its gold.
+        auto& taken = role.state["resDungeons"];
+        if (!taken.is_array()) taken = nlohmann::json::array();
+        taken.push_back(id);
+        response.mutable_res_rob_info()->set_base_id(kGoldItem);
+        response.mutable_res_rob_info()->set_res(kPlunder);
+        role.assets().set_coin(role.assets().coin() + static_cast<std::uint32_t>(kPlunder));
     }
     if (won) {
         const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;

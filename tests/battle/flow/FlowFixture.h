@@ -185,7 +185,7 @@ protected:
                                     entry.id, entry.position, BT::ROLE, entry.baseInfo->id});
         }
         setup.waves.resize(team.waves.size());
-        setup.replayWave = [&reader](int wave) {
+        setup.buildWave = [&reader](int wave) {
             std::vector<battle::FighterSpec> side;
             for (const auto& entry : reader.getEnemyTeamList(wave).value_or(std::vector<model::RecordedFighter>{})) {
                 if (entry.baseId)

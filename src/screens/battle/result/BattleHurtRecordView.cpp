@@ -97,9 +97,9 @@ void BattleHurtRecordItem::setData(const battle::HurtSummaryEntry& entry, const 
         }
         _heroIcon->setVisible(true);
     } else if (summary.type == model::BattleType::RES_DUNGEON && summary.resDungeonStatus == kHeldByPlayer) {
-        // A guard's type is also its avatar.
+        // The guard's icon is its type's avatar.
         if (const auto* guard = model::ResContendManager::getInstance().getGuardData(baseId))
-            _guardIcon->icon_img->loadTexture("monster_" + std::to_string(guard->id) + ".png");
+            _guardIcon->icon_img->loadTexture("monster_" + std::to_string(guard->avatarId) + ".png");
         _guardIcon->setVisible(true);
     } else {
         _monsterIcon->setMonsterId(baseId);
