@@ -103,7 +103,7 @@ TEST(Journey, BattleKinds) {
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
     auto& battles = model::BattleManager::getInstance();
-    auto start = [&] { return *battles.getStartData(); };
+    auto start = [&]() -> const model::BattleStartData& { return *battles.getStartData(); };
     const auto lineUp = [&] {
         const auto& rival = *start().otherRoleInfo;
         std::map<int, int> kinds;
@@ -150,8 +150,11 @@ TEST(Journey, BattleKinds) {
              const auto& boss = *start().boss;
              const double hp = battles.getDecryptValue(boss.encryptedHp);
              EXPECT_GT(hp, 0);
-             for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict())
-                 if (fighter->getBaseInfo().baseId == kGuildBoss) EXPECT_DOUBLE_EQ(fighter->getCurrentHp(), hp);
+             for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict()) {
+                 if (fighter->getBaseInfo().baseId == kGuildBoss) {
+                     EXPECT_DOUBLE_EQ(fighter->getCurrentHp(), hp);
+                 }
+             }
          }},
         {"res_dungeon_held",
          90000,

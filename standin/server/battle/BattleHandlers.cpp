@@ -294,7 +294,8 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     const auto& info = req.info();
     const int id = info.dun_id();
     const int diff = info.dun_difficulty();
-    if (!hasDefinition(request, id, diff)) throw Refused(pb::msg_ret::err_combat_start);
+    // A Sky Altar battle names its station where others name the definition's sub id.
+    if (!hasDefinition(request, id, info.type() == kGlory ? 1 : diff)) throw Refused(pb::msg_ret::err_combat_start);
     if (const auto* stage = stageOf(request, id, diff)) {
         if (static_cast<int>(role.assets().physical()) < stage->physical_cost())
             throw Refused(pb::msg_ret::err_not_physical);
