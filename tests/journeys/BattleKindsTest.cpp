@@ -17,7 +17,9 @@
 #include "engine/ui/Button.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/battle/CombatDataStorage.h"
 #include "model/hero/OtherRoleInfo.h"
+#include "model/team/TeamManager.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementNormalView.h"
 #include "screens/battle/result/BattleSettlementView.h"
@@ -191,6 +193,27 @@ TEST(Journey, BattleKinds) {
         }
         if (kind.id == 22000) arenaRecord = battles.getRecordKey();
     }
+
+    // A developer's test battle has no start reply: the formation fights with the player's own hero records,
+    // unmasked and at full health, and the battle ends without a result.
+    const auto definition = model::CombatDataStorage::getInstance().getCombatInitData(1001, 1);
+    ASSERT_TRUE(definition);
+    player.advance(0.3);
+    battles.reqBattleTest(*definition);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the test battle", 10));
+    std::size_t formation = 0;
+    for (const auto& [position, heroId] : model::TeamManager::getInstance().getBattleHeroList())
+        formation += heroId > 0 ? 1 : 0;
+    const auto& allies = battle::EntityManager::getInstance().getAllyEntityDict();
+    EXPECT_EQ(allies.size(), formation);
+    for (const auto& [id, hero] : allies) {
+        EXPECT_FALSE(hero->getAttrData().isEncrypt());
+        EXPECT_GT(hero->getCurrentHp(), 0);
+        EXPECT_DOUBLE_EQ(hero->getCurrentHp(), hero->getTotalHp());
+    }
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the test battle's end", kBattleSeconds));
+    EXPECT_FALSE(battles.getBattleResultData());
 
     // The guild boss keeps its wounds: the next battle against it starts where the last one left it.
     player.advance(0.3);

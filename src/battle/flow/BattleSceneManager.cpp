@@ -116,9 +116,15 @@ std::vector<FighterSpec> BattleSceneManager::allySide(const model::BattleStartDa
         if (heroId <= 0) continue;
         std::optional<model::BattleEncryptHeroData> data;
         if (start.test) {
-            // A developer's battle has no start reply: the player's own records, unmasked.
-            if (const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroId))
-                data = fromHeroRecord(*hero);
+            // A developer's battle has no start reply: the player's own records, with the attributes that the
+            // hero fights with in this formation, unmasked and at full health.
+            auto& heroes = model::HeroManager::getInstance();
+            if (const auto* hero = heroes.getHeroInfoByBaseId(heroId)) {
+                auto own = *hero;
+                own.attrs = model::AttrNameMap{};
+                heroes.setHeroAtkAttr(heroId, *own.attrs, start.teamType);
+                data = fromHeroRecord(own);
+            }
         } else if (const auto found = start.selfRoleData.heroDict.find(heroId);
                    found != start.selfRoleData.heroDict.end()) {
             data = found->second;
@@ -227,9 +233,11 @@ std::vector<FighterSpec> BattleSceneManager::replayEnemySide(const model::Battle
     return side;
 }
 
-BattleSceneManager::BattleSceneManager(BattleStartData start) : _startData(std::move(start)) {
-    framework::Notifier::getInstance().regist(
-        CmdName::BATTLE_UPDATE_WAVE, framework::Notifier::Stays<void>(*this, "wave", [this] { onUpdateWave(); }));
+BattleSceneManager::BattleSceneManager(BattleStartData start)
+    : _bm(model::BattleManager::getInstance()),
+      _startData(std::move(start)),
+      _onUpdateWaveFunc(*this, "wave", [this] { onUpdateWave(); }) {
+    framework::Notifier::getInstance().regist(CmdName::BATTLE_UPDATE_WAVE, _onUpdateWaveFunc);
     _listening = true;
 }
 
@@ -239,8 +247,7 @@ BattleSceneManager::~BattleSceneManager() {
 
 void BattleSceneManager::endBattle() {
     if (_listening && framework::Notifier::hasInstance())
-        framework::Notifier::getInstance().remove(CmdName::BATTLE_UPDATE_WAVE,
-                                                  framework::Notifier::Stays<void>(*this, "wave", [] {}));
+        framework::Notifier::getInstance().remove(CmdName::BATTLE_UPDATE_WAVE, _onUpdateWaveFunc);
     _listening = false;
     _battle = nullptr;
     _allyDict.clear();
@@ -315,7 +322,7 @@ std::vector<FighterSpec> BattleSceneManager::fightWave(int wave) {
 
 void BattleSceneManager::onUpdateWave() {
     if (_battle == nullptr) return;
-    _battle->fightNextWave(fightWave(manager().getWaveIndex()));
+    _battle->fightNextWave(fightWave(_bm.getWaveIndex()));
 }
 
 void BattleInterface::beginBattle(const BattleStartData& start, BattleOutcome* outcome) {

@@ -20,6 +20,7 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "battle/flow/Battle.h"
+#include "framework/Notifier.h"
 #include "model/battle/BattleEncryptHeroData.h"
 #include "model/battle/BattleManager.h"
 #include "model/hero/HeroInfo.h"
@@ -84,10 +85,12 @@ private:
     std::vector<FighterSpec> fightWave(int wave);
     void beginRecord() const;
 
+    model::BattleManager& _bm;
     BattleStartData _startData;
     Battle* _battle = nullptr;
     std::vector<FighterSpec> _allyDict;
     std::vector<FighterSpec> _enemyDict;
+    framework::Notifier::Stays<void> _onUpdateWaveFunc;
     bool _listening = false;
 };
 
