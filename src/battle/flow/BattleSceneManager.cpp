@@ -287,7 +287,8 @@ BattleSetup BattleSceneManager::makeSetup(BattleOutcome* outcome) {
     }
     for (const auto& data : start.waveList) {
         WaveSetup wave;
-        wave.ai = data.getAIDataWithLevel(_startData.teamLevel);
+        // A replay's enemies act as recorded.
+        if (!_startData.replay) wave.ai = data.getAIDataWithLevel(_startData.teamLevel);
         wave.roleJoinType = data.roleJoinType;
         wave.monsterJoinType = data.monsterJoinType;
         wave.monsterPlotJoinType = data.monsterPlotJoinType;

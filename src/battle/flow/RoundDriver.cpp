@@ -696,7 +696,15 @@ void ReportRoundManager::nextAction() {
     TargetGroup group;
     group.targetId = _action->targetId;
     for (const int id : _action->attackTargetGroup) {
-        if (entities().getEntityWithID(id) != nullptr) group.attackTargetGroup.push_back(id);
+        // A replay that has drifted from its record may have lost a recorded target already: a fighter that is
+        // out can neither be hit nor report the hit, and would hold the action for ever.
+        const EntityBase* target = entities().getEntityWithID(id);
+        if (target != nullptr && !target->getIsOut()) group.attackTargetGroup.push_back(id);
+    }
+    if (group.attackTargetGroup.empty() && !_action->attackTargetGroup.empty()) {
+        ++_actionIndex;
+        nextAction();
+        return;
     }
     round.addRoundAttackTarget(attacker->getEntityID(), group);
     const int attackerId = attacker->getEntityID();
