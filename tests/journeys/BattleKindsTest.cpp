@@ -116,13 +116,25 @@ TEST(Journey, BattleKinds) {
         EXPECT_EQ(battles.getPvType(), BT::PVP);
     };
     std::string arenaRecord;
+    std::string dungeonRecord;
+    // The player's heroes stand where the formation puts them: by battle position, not by team slot.
+    const auto formationHolds = [] {
+        std::map<int, int> expected;
+        for (const auto& [position, heroId] : model::TeamManager::getInstance().getBattleHeroList())
+            if (heroId > 0) expected[position] = heroId;
+        std::map<int, int> fielded;
+        for (const auto& [id, hero] : battle::EntityManager::getInstance().getAllyEntityDict())
+            fielded[hero->getBattleFieldPosition()] = hero->getBaseInfo().baseId;
+        EXPECT_EQ(fielded, expected);
+    };
 
     const Kind kinds[] = {
         {"campaign",
          1001,
          1,
          {},
-         [] {
+         [&] {
+             formationHolds();
              EXPECT_EQ(enemyKinds(), (std::map<int, int>{{1, BT::MONSTER}, {2, BT::MONSTER}}));
          }},
         {"tower", 2001, 1, {}, [] { EXPECT_EQ(enemyKinds().size(), 3U); }},
@@ -192,6 +204,7 @@ TEST(Journey, BattleKinds) {
             EXPECT_EQ(battles.getBattleResultData()->resContendData.num, 400);
         }
         if (kind.id == 22000) arenaRecord = battles.getRecordKey();
+        if (kind.id == 90000 && dungeonRecord.empty()) dungeonRecord = battles.getRecordKey();
     }
 
     // A developer's test battle has no start reply: the formation fights with the player's own hero records,
@@ -255,4 +268,21 @@ TEST(Journey, BattleKinds) {
     player.screenshot("battle_kind_arena_playback");
     ASSERT_TRUE(player.tap("button_quit"));
     ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town after the replay"));
+
+    // The held dungeon's record: its guards fight again as guards, with the recorded ids and hit points.
+    ASSERT_FALSE(dungeonRecord.empty());
+    player.advance(0.3);
+    battles.reqHandleRecord(2, dungeonRecord);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && battles.getIsOB(); }, "the dungeon's replay", 10));
+    EXPECT_EQ(battles.getStartData()->resDungeonStatus, 2);
+    std::map<int, double> recordedGuards, fieldedGuards;
+    for (const auto& entry :
+         battles.getReportData()->getEnemyTeamList(1).value_or(std::vector<model::RecordedFighter>{}))
+        if (entry.baseInfo) recordedGuards[entry.id] = entry.baseInfo->hp;
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEntityDict())
+        if (fighter->getFighterType() == BT::GUARD) fieldedGuards[id] = fighter->getCurrentHp();
+    EXPECT_EQ(fieldedGuards.size(), 3U);
+    EXPECT_EQ(fieldedGuards, recordedGuards);
+    battles.reqBattleEnd();
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town after the dungeon's replay"));
 }
