@@ -194,6 +194,7 @@ void wireGame(Client& client) {
                 {&role, &model::CharacterManager::applyExtVip},
                 {&role, &model::CharacterManager::applyExtCharge}},
         .reset = {{&roleData, &model::CharacterDataProxy::applyResetPhysical},
+                  {&model::DungeonManager::getInstance(), &model::DungeonManager::applyResetDungeon},
                   {&role, &model::CharacterManager::applyResetGuild},
                   {&quests, &model::TaskManager::applyResetTask}},
     });

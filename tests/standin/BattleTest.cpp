@@ -12,7 +12,7 @@
 namespace test {
 namespace {
 
-// A fresh role (the lead hero on front position 5) fights the sample stages: 1001 costs 6 energy, 1 when lost.
+// A fresh role (the lead hero on front position 5) fights the sample stages: 10001 costs 6 energy, 1 when lost.
 class BattleTest : public StandinTest {
 protected:
     static pb::combat_start_rsp start(WireClient& player, int id, int diff) {
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(BattleTest, AStartSendsTheMaskedFormationAndBoardThatTheClientNeeds) {
     auto player = newPlayer();
-    const auto started = start(*player, 1001, 1);
+    const auto started = start(*player, 10001, 1);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
     EXPECT_NE(started.rand_seed(), 0);
     ASSERT_EQ(started.self_info().heroes_size(), 1);
@@ -71,7 +71,7 @@ TEST_F(BattleTest, AStartSendsTheMaskedFormationAndBoardThatTheClientNeeds) {
 TEST_F(BattleTest, AFreshRefillQueueIsDealtOnlyInAnOpenBattle) {
     auto player = newPlayer();
     EXPECT_EQ(player->call<pb::combat_gem_rsp>(pb::combat_gem_req()).ret(), pb::msg_ret::err_combat_start);
-    ASSERT_EQ(start(*player, 1001, 1).ret(), pb::msg_ret::success);
+    ASSERT_EQ(start(*player, 10001, 1).ret(), pb::msg_ret::success);
     const auto refill = player->call<pb::combat_gem_rsp>(pb::combat_gem_req());
     ASSERT_EQ(refill.ret(), pb::msg_ret::success);
     ASSERT_GT(refill.backup_gems_size(), 0);
@@ -89,7 +89,7 @@ TEST_F(BattleTest, AFreshRefillQueueIsDealtOnlyInAnOpenBattle) {
 TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     auto player = newPlayer();
     const auto energy = snapshot(*player).base_info().assets().physical();
-    const auto started = start(*player, 1001, 1);
+    const auto started = start(*player, 10001, 1);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
     auto forged = resultOf(started.rand_seed(), 1, 0);
     forged.mutable_combat_result()->set_dead_nums(3);
@@ -121,7 +121,7 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6);
 
     // A lost battle charges the failure cost and gives nothing.
-    const auto again = start(*player, 1001, 1);
+    const auto again = start(*player, 10001, 1);
     const auto lost = player->call<pb::combat_result_rsp>(resultOf(again.rand_seed(), 0, 1));
     ASSERT_EQ(lost.ret(), pb::msg_ret::success);
     EXPECT_EQ(lost.stars_num(), 0);
@@ -151,7 +151,7 @@ TEST_F(BattleTest, TheDeveloperSetsTheEnergyAndTheFirstStonesOfTheNextBattles) {
     auto player = newPlayer();
     ASSERT_EQ(developer(*player, "energy 5").ret(), pb::msg_ret::success);
     EXPECT_EQ(snapshot(*player).base_info().assets().physical(), 5u);
-    EXPECT_EQ(start(*player, 1001, 1).ret(), pb::msg_ret::err_not_physical);
+    EXPECT_EQ(start(*player, 10001, 1).ret(), pb::msg_ret::err_not_physical);
     ASSERT_EQ(developer(*player, "energy 60").ret(), pb::msg_ret::success);
 
     // The colours go to the opening stones and then to the backup queue, and drawn stones follow them; every
@@ -160,7 +160,7 @@ TEST_F(BattleTest, TheDeveloperSetsTheEnergyAndTheFirstStonesOfTheNextBattles) {
     std::vector<int> expected(20, pb::combat_gem::blue);
     expected.insert(expected.end(), {pb::combat_gem::color, pb::combat_gem::purple, pb::combat_gem::purple});
     for (int battle = 0; battle < 2; ++battle) {
-        const auto started = start(*player, 1001, 1);
+        const auto started = start(*player, 10001, 1);
         ASSERT_EQ(started.ret(), pb::msg_ret::success);
         std::vector<int> first;
         for (const auto& gem : started.init_gems())
@@ -174,7 +174,7 @@ TEST_F(BattleTest, TheDeveloperSetsTheEnergyAndTheFirstStonesOfTheNextBattles) {
         })) << "the stones after the colours are drawn";
     }
     ASSERT_EQ(developer(*player, "stones").ret(), pb::msg_ret::success);
-    const auto drawn = start(*player, 1001, 1);
+    const auto drawn = start(*player, 10001, 1);
     EXPECT_FALSE(std::all_of(drawn.init_gems().begin(), drawn.init_gems().end(),
                              [](const auto& gem) { return gem.type() == pb::combat_gem::blue; }));
 
@@ -187,15 +187,15 @@ TEST_F(BattleTest, TheDeveloperSetsTheEnergyAndTheFirstStonesOfTheNextBattles) {
 TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
     auto player = newPlayer();
     // The treasure stage allows one attempt a day.
-    const auto treasure = start(*player, 1004, 1);
+    const auto treasure = start(*player, 10004, 1);
     ASSERT_EQ(treasure.ret(), pb::msg_ret::success);
     EXPECT_GT(treasure.info().items_size(), 0);
     ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(treasure.rand_seed(), 1, 0)).ret(), pb::msg_ret::success);
-    EXPECT_EQ(start(*player, 1004, 1).ret(), pb::msg_ret::err_not_enough_num);
+    EXPECT_EQ(start(*player, 10004, 1).ret(), pb::msg_ret::err_not_enough_num);
     // Difficulty 3 costs 18 a win: the wins go on until less than that is left.
     int code = pb::msg_ret::success;
     for (int i = 0; i < 10 && code == pb::msg_ret::success; ++i) {
-        const auto hard = start(*player, 1001, 3);
+        const auto hard = start(*player, 10001, 3);
         code = hard.ret();
         if (code == pb::msg_ret::success) {
             ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(hard.rand_seed(), 1, 0)).ret(),
@@ -208,7 +208,7 @@ TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
 
 TEST_F(BattleTest, APaidCardIsChargedOnceAndRecordsAreKeptByKey) {
     auto player = newPlayer();
-    const auto started = start(*player, 1001, 1);
+    const auto started = start(*player, 10001, 1);
     const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     const auto price = static_cast<std::uint32_t>(won.pay_card_loss_info().loss_value());
@@ -219,7 +219,7 @@ TEST_F(BattleTest, APaidCardIsChargedOnceAndRecordsAreKeptByKey) {
     ASSERT_EQ(paid.reward_info_size(), 1);
     EXPECT_EQ(player->call<pb::combat_pay_card_rsp>(pb::combat_pay_card_req()).ret(), pb::msg_ret::failed);
 
-    const std::string text = "reportData = {version=\"1.0\",id=1001,subId=1}; return reportData";
+    const std::string text = "reportData = {version=\"1.0\",id=10001,subId=1}; return reportData";
     const auto packed = common::compressRecord(text);
     pb::combat_record_req upload;
     upload.set_type(1);

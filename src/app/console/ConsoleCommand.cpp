@@ -160,7 +160,7 @@ bool ResContendTestCmd::catchCmd(std::string_view text) {
     auto& manager = model::ResContendManager::getInstance();
     auto& windows = framework::WindowCtrl::getInstance();
     if (*argument == "描述") {
-        windows.open(CmdName::RES_CONTEND_DESC_VIEW);
+        windows.open(CmdName::RES_CONTEND_DESC_VIEW, {});
     } else if (*argument == "守卫") {
         windows.open(CmdName::RES_CONTEND_GUARD_VIEW, {.dunId = 0, .tag = 2});
     } else if (*argument == "记录") {

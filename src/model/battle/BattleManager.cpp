@@ -14,6 +14,7 @@
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/CombatDataStorage.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
@@ -205,7 +206,8 @@ void BattleManager::onBattleStartRsp(const std::string& bytes) {
         log("Battle start error:  %d", reply.ret());
         if (reply.ret() == pb::msg_ret::err_not_physical) {
             CharacterNetTask::getInstance().requestCheckBuyPhysical();
-            framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_RAIDS);
+            framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_RAIDS,
+                                                           std::optional<DungeonRaidsVO>{});
         } else {
             framework::Helper::showErrMsg(reply.ret());
         }

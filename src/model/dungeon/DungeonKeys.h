@@ -1,9 +1,11 @@
 #pragma once
-// The campaign's window as other features open it.
+// The campaign's windows and events, by key.
 
 #include <optional>
+#include <vector>
 
 #include "framework/EventKey.h"
+#include "model/dungeon/DungeonRecords.h"
 
 namespace model {
 
@@ -11,6 +13,13 @@ namespace model {
 struct DungeonViewParams {
     std::optional<int> dungeonId;
     std::optional<int> diff;
+};
+
+// The stage preparation window: the stage, and 1 when the guide opens it.
+struct DungeonPerpareParams {
+    int diff = 0;
+    int id = 0;
+    int isForceView = 0;
 };
 
 // A stage's progress changed.
@@ -24,11 +33,39 @@ struct DungeonScheduleChange {
     int dun_type = 0;
 };
 
+// One item of a paid draw.
+struct DungeonLotteryItem {
+    int base_id = 0;
+    int quantity = 0;
+};
+
 }  // namespace model
 
 namespace CmdName {
 inline constexpr WindowKey<model::DungeonViewParams> Dungeon_View{"Dungeon_View"};
+inline constexpr WindowKey<model::DungeonPerpareParams> DungeonPerpare{"DungeonPerpare"};
 // The climbing tower.
 inline constexpr WindowKey<> Tower_Scene{"Tower_Scene"};
+
+// A progress snapshot was applied.
+inline constexpr Event<> DUNGEON_INIT_SCHEDULE{"CmdName.DUNGEON_INIT_SCHEDULE"};
+// One stage changed: by the server's update or by an attempt purchase.
 inline constexpr Event<model::DungeonScheduleChange> DUNGEON_UPDATE_ONE_SCHEDULE{"CmdName.DUNGEON_UPDATE_ONE_SCHEDULE"};
+// An open resource list was applied.
+inline constexpr Event<> DUNGEON_UPDATE_RES_SCHEDULE{"CmdName.DUNGEON_UPDATE_RES_SCHEDULE"};
+// A sweep reply: its result, or nothing when it was refused (also a battle start refused for lack of energy).
+inline constexpr Event<std::optional<model::DungeonRaidsVO>> DUNGEON_UPDATE_RAIDS{"CmdName.DUNGEON_UPDATE_RAIDS"};
+// A paid draw succeeded, with its items.
+inline constexpr Event<std::vector<model::DungeonLotteryItem>> DUNGEON_SHOW_LOTTERY{"CmdName.DUNGEON_SHOW_LOTTERY"};
+// A chest claim succeeded: first the chest window closes, then the map redraws its chests.
+inline constexpr Event<> DUNGEON_CB_CLOSE_BOX{"CmdName.DUNGEON_CB_CLOSE_BOX"};
+inline constexpr Event<> DUNGEON_UPDATE_REARDBOX{"CmdName.DUNGEON_UPDATE_REARDBOX"};
+// An attempt purchase succeeded.
+inline constexpr Event<> DUNGEON_UPDATE_DESC{"CmdName.DUNGEON_UPDATE_DESC"};
+
+static_assert(framework::keysDistinct({Dungeon_View.name, DungeonPerpare.name, Tower_Scene.name,
+                                       DUNGEON_INIT_SCHEDULE.name, DUNGEON_UPDATE_ONE_SCHEDULE.name,
+                                       DUNGEON_UPDATE_RES_SCHEDULE.name, DUNGEON_UPDATE_RAIDS.name,
+                                       DUNGEON_SHOW_LOTTERY.name, DUNGEON_CB_CLOSE_BOX.name,
+                                       DUNGEON_UPDATE_REARDBOX.name, DUNGEON_UPDATE_DESC.name}));
 }  // namespace CmdName

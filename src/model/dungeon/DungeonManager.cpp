@@ -1,5 +1,6 @@
 #include "model/dungeon/DungeonManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/LiteralTable.h"
@@ -8,8 +9,7 @@
 #include "framework/Notifier.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/common.pb.h"
-#include "protocol/role.pb.h"
+#include "model/vip/VipDataProxy.h"
 #include "tables/ziv_drop_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 
@@ -45,10 +45,6 @@ std::map<int, int> guardsOf(std::string_view cell) {
         guards[static_cast<int>(*position)] = static_cast<int>(*monster);
     }
     return guards;
-}
-
-bool reachable(const DungeonVO& stage) {
-    return stage.status == DungeonItemStatus::Open || stage.status == DungeonItemStatus::HasFight;
 }
 
 }  // namespace
@@ -162,6 +158,19 @@ DungeonVO* DungeonManager::getDungeonData(int stageId, int diff) {
     return found == _stages.end() ? nullptr : &found->second;
 }
 
+const DungeonVO* DungeonManager::getDungeonDataByIdx(int diff, int position) const {
+    const auto& list = getDiffDungeonList(diff);
+    if (position < 1 || position > static_cast<int>(list.size())) return nullptr;
+    return getDungeonData(list[static_cast<std::size_t>(position - 1)].first, diff);
+}
+
+std::map<int, std::map<int, const DungeonVO*>> DungeonManager::getDungeonDataDic() const {
+    std::map<int, std::map<int, const DungeonVO*>> dic{{1, {}}, {2, {}}, {3, {}}};
+    for (const auto& [key, stage] : _stages)
+        dic[key.second][key.first] = &stage;
+    return dic;
+}
+
 const std::vector<std::pair<int, int>>& DungeonManager::getDiffDungeonList(int diff) const {
     static const std::vector<std::pair<int, int>> kNone;
     if (diff < 1 || diff > 3) return kNone;
@@ -178,107 +187,96 @@ const ResDungeonBaseData* DungeonManager::getResDungeonData(int id) const {
     return found == _resDungeons.end() ? nullptr : &found->second;
 }
 
-const DungeonData* DungeonManager::getScheduleDungeonData(int stageId, int diff) const {
-    const auto found = _schedules.find({stageId, diff});
-    return found == _schedules.end() ? nullptr : &found->second;
+const DungeonVO* DungeonManager::getScheduleDungeonData(std::optional<int> stageId, std::optional<int> diff) const {
+    if (!stageId || !diff) return nullptr;
+    const DungeonVO* stage = getDungeonData(*stageId, *diff);
+    return stage && isReachable(*stage) ? stage : nullptr;
 }
 
-DungeonOpenInfo DungeonManager::isCanOpenDungeon(int stageId, int diff) {
+std::optional<std::vector<const DungeonVO*>> DungeonManager::getScheduleDungeonList(int diff, int chapter) const {
+    const DungeonChapterVO* record = getChapterData(chapter);
+    if (!record) return std::nullopt;
+    std::vector<const DungeonVO*> list;
+    for (const DungeonVO* stage : record->getDungeonList(diff))
+        if (isReachable(*stage)) list.push_back(stage);
+    if (list.empty()) return std::nullopt;
+    return list;
+}
+
+const DungeonScheduleVO* DungeonManager::getScheduleData(int diff) const {
+    const auto found = _scheduleDict.find(diff);
+    return found == _scheduleDict.end() ? nullptr : &found->second;
+}
+
+DungeonOpenInfo DungeonManager::isCanOpenDungeon(std::optional<int> stageId, std::optional<int> diff) {
     parseDungeonData();
     DungeonOpenInfo info;
-    const DungeonVO* stage = getDungeonData(stageId, diff);
-    if (!stage) return info;
-    const bool open = reachable(*stage);
-    const DungeonChapterVO* chapter = getChapterData(stage->_chapterId);
-    const int teamLevel = CharacterManager::getInstance().getTeamData().getLev();
-    info.isOpen = open && (!chapter || teamLevel >= chapter->_teamLev);
-    info.maxTimes = stage->_maxTimes;
-    info.remainTimes = open ? stage->_remainTimes : stage->_maxTimes;
-    info.is_unlimit = info.maxTimes == kUnlimitedTimes;
+    if (!stageId || !diff) return info;
+    info.isOpen = true;
+    const DungeonVO* stage = getDungeonData(*stageId, *diff);
+    if (!stage || !isReachable(*stage)) {
+        info.isOpen = false;
+    } else if (const DungeonChapterVO* chapter = getChapterData(stage->_chapterId);
+               chapter && CharacterManager::getInstance().getTeamData().getLev() < chapter->_teamLev) {
+        info.isOpen = false;
+    }
+    if (stage) {
+        info.maxTimes = stage->_maxTimes;
+        info.remainTimes = isReachable(*stage) ? stage->_remainTimes : stage->_maxTimes;
+        info.is_unlimit = *info.maxTimes == kUnlimitedTimes;
+    }
     return info;
 }
 
-void DungeonManager::applySnapshotDungeon(const pb::role_info_rsp& snapshot) {
-    parseDungeonData();
-    if (snapshot.has_dungeon_info()) {
-        const auto& dungeon = snapshot.dungeon_info();
-        const auto take = [&](const auto& list, int diff) {
-            for (const auto& progress : list) {
-                DungeonVO* stage = progress.dunid() != 0 ? getDungeonData(progress.dunid(), diff) : nullptr;
-                if (!stage) continue;
-                stage->_score = progress.grade();
-                stage->_hasBeenPassTime = progress.num();
-                stage->_remainTimes = stage->_maxTimes - progress.num();
-                stage->status = DungeonItemStatus::HasFight;
-            }
-        };
-        take(dungeon.progs_normal(), DungeonDiffType::NORMAL);
-        take(dungeon.progs_hard(), DungeonDiffType::HARD);
-        take(dungeon.progs_nightmare(), DungeonDiffType::NIGHTMARE);
-        unlockPass();
-        for (const auto& bought : dungeon.buy_dungeon())
-            if (DungeonVO* stage = getDungeonData(bought.id(), bought.diff()); stage && reachable(*stage))
-                stage->_hasBeenBuyNum = bought.num();
-    } else {
-        unlockPass();
-    }
-    collectSchedules();
+bool DungeonManager::isHasGetBox(int diff, int chapter, int boxType) const {
+    return std::any_of(_claimedBoxes.begin(), _claimedBoxes.end(), [&](const DungeonClaimedBox& box) {
+        return box.difficulty == diff && box.chapter == chapter && box.type == boxType;
+    });
 }
 
-void DungeonManager::applyExtDungeon(const pb::ext_info& ext) {
-    if (!ext.has_dungeon_info() || ext.dungeon_info().is_filled() <= 0) return;
-    const auto& record = ext.dungeon_info();
-    if (record.base().dungeon_id() > 0)
-        updateOneScheduleBySrv(record.base().dungeon_id(), record.base().dungeon_difficulty(), record.grade(),
-                               record.number());
+std::optional<DungeonBoxReward> DungeonManager::getDungeonBoxReward(int diff, int chapter, int boxType) const {
+    for (const auto& row : _chapterRewards)
+        if (row.difficulty == diff && row.chapter == chapter && row.type == boxType)
+            return DungeonBoxReward{row.coin, row.diamond, row.goods};
+    return std::nullopt;
 }
 
-void DungeonManager::updateOneScheduleBySrv(int stageId, int diff, int grade, int number) {
-    parseDungeonData();
-    DungeonVO* stage = getDungeonData(stageId, diff);
-    if (!stage) return;
-    stage->_score = grade;
-    stage->_hasBeenPassTime = number;
-    stage->_remainTimes = stage->_maxTimes - number;
-    unlockPass();
-    collectSchedules();
-    framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
-                                                   DungeonScheduleChange{.diff = diff,
-                                                                         .chapter = stage->_chapterId,
-                                                                         .dungeon_id = stageId,
-                                                                         .stars = grade,
-                                                                         .remain = stage->_remainTimes,
-                                                                         .max = stage->_maxTimes,
-                                                                         .dun_type = stage->_type});
+std::optional<DungeonDropCost> DungeonManager::getDungeonDropCost(int stageId, int diff) const {
+    for (const auto& row : _payCardPrices)
+        if (row.id == stageId && row.diff == diff) return DungeonDropCost{row.currency, row.price};
+    return std::nullopt;
 }
 
-void DungeonManager::unlockPass() {
-    // How many stages at the head of a difficulty's list count as passed.
-    const auto passedHead = [this](int diff, bool resourcePasses) {
-        std::size_t count = 0;
-        for (const auto& key : getDiffDungeonList(diff)) {
-            const DungeonVO& stage = _stages.at(key);
-            if (stage._score == 0 && !(resourcePasses && stage._type == DungeonEnumType::Resource)) break;
-            ++count;
-        }
-        return count;
-    };
-    const auto open = [this](int diff, std::size_t position) {
-        _stages.at(getDiffDungeonList(diff)[position]).status = DungeonItemStatus::Open;
-    };
-    const std::size_t normal = passedHead(DungeonDiffType::NORMAL, true);
-    if (normal < getDiffDungeonList(DungeonDiffType::NORMAL).size()) open(DungeonDiffType::NORMAL, normal);
-    const std::size_t hard = passedHead(DungeonDiffType::HARD, false);
-    if (hard < normal && hard < getDiffDungeonList(DungeonDiffType::HARD).size()) open(DungeonDiffType::HARD, hard);
-    const std::size_t nightmare = passedHead(DungeonDiffType::NIGHTMARE, false);
-    if (nightmare < hard && nightmare < getDiffDungeonList(DungeonDiffType::NIGHTMARE).size())
-        open(DungeonDiffType::NIGHTMARE, nightmare);
+std::optional<int> DungeonManager::getBuyBattleCost(int stageId, int diff) const {
+    const DungeonVO* stage = getScheduleDungeonData(stageId, diff);
+    if (!stage || !stage->_buyBattleTbl) return std::nullopt;
+    const auto found = stage->_buyBattleTbl->find(stage->_hasBeenBuyNum);
+    if (found == stage->_buyBattleTbl->end()) return std::nullopt;
+    return found->second.cost;
 }
 
-void DungeonManager::collectSchedules() {
-    _schedules.clear();
-    for (const auto& [key, stage] : _stages)
-        if (reachable(stage)) _schedules.emplace(key, stage);
+int DungeonManager::getScheduleDungeonDataBuyLimit(int /*stageId*/, int diff) const {
+    auto& vip = VipDataProxy::getInstance();
+    if (diff == DungeonDiffType::HARD) return vip.getPrivilegeValue(VipPrivilegeType::DungeonDiff2);
+    if (diff == DungeonDiffType::NIGHTMARE) return vip.getPrivilegeValue(VipPrivilegeType::DungeonDiff3);
+    return 0;
+}
+
+const std::vector<const DungeonVO*>* DungeonManager::getResDunScheduleList(int diff, int chapter) const {
+    if (diff != DungeonDiffType::NORMAL) return nullptr;
+    const auto found = _resDunSchedule.find(chapter);
+    return found == _resDunSchedule.end() ? nullptr : &found->second;
+}
+
+void DungeonManager::setCurrentHandleDungeonData(const DungeonVO* stage) {
+    if (stage)
+        _currentHandle = std::pair{stage->_id, stage->_diff};
+    else
+        _currentHandle.reset();
+}
+
+const DungeonVO* DungeonManager::getCurrentHandleDungeonData() const {
+    return _currentHandle ? getDungeonData(_currentHandle->first, _currentHandle->second) : nullptr;
 }
 
 }  // namespace model

@@ -1,255 +1,138 @@
 #pragma once
-// The campaign's records: chapters, stages at their difficulties (ordinary, treasure and resource stages), chapter
-// chest rewards, attempt prices, paid-draw prices and the resource dungeons' configuration, read from
-// "ziv_dungeon_data.dat" (once per run) and "ziv_drop_data.dat", and the player's progress on the stages: the
-// role snapshot's stars and clears, the stage that an attached dungeon record changes, and the unlock pass that
-// opens the next stage of each difficulty. Other features ask the manager for them.
+// The campaign's model and its requests. It reads the chapters, stages, chest rewards, attempt prices, paid-draw
+// prices and resource dungeons from "ziv_dungeon_data.dat" (once per run) and "ziv_drop_data.dat", and keeps the
+// player's progress on them: stars, battles fought and left today, attempt purchases, the unlock state of every
+// stage at every difficulty, the furthest chapter and stage of each difficulty, the claimed chapter chests and the
+// open resource stages. Progress comes from the role snapshot, from the dungeon record attached to replies and
+// from the 05:00 reset; every change raises a campaign event (DungeonKeys.h) that the windows follow.
 //
 //   auto& campaign = model::DungeonManager::getInstance();
-//   campaign.parseDungeonData();
-//   const model::DungeonVO* stage = campaign.getDungeonData(1001, model::DungeonDiffType::NORMAL);
-//   stage->_physicalCost;   // the energy of a won battle
+//   if (const auto* stage = campaign.getScheduleDungeonData(10001, model::DungeonDiffType::NORMAL))
+//       campaign.reqRaids(stage->_id, stage->_diff, 3);   // DUNGEON_UPDATE_RAIDS follows the reply
 
 #include <array>
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/repeated_field.h>
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/IManager.h"
+#include "model/dungeon/DungeonRecords.h"
 
 namespace pb {
 class ext_info;
 class role_info_rsp;
+class global_dungeon_info;
+class ext_info_global_reset;
+class dungeon_base_schedule;
+class dungeon_chapter_info;
+class buy_dungeon_info;
 }  // namespace pb
 
 namespace model {
 
-// The difficulty of a stage.
-namespace DungeonDiffType {
-inline constexpr int NORMAL = 1;
-inline constexpr int HARD = 2;
-inline constexpr int NIGHTMARE = 3;
-}  // namespace DungeonDiffType
-
-// The names that the player sees for the difficulties, by DungeonDiffType.
-inline constexpr std::array<std::string_view, 4> DungeonType = {"", "Normal", "Nightmare", "Hell"};
-
-// The kind of a stage.
-namespace DungeonEnumType {
-inline constexpr int Normal = 0;
-inline constexpr int Treasure = 1;
-inline constexpr int Resource = 2;
-}  // namespace DungeonEnumType
-
-namespace DungeonEnum {
-// What a treasure stage yields.
-namespace treasureType {
-inline constexpr int GOLD = 1;
-inline constexpr int ITEM = 2;
-inline constexpr int DIAMOND = 3;
-}  // namespace treasureType
-}  // namespace DungeonEnum
-
-// Whether a stage at a difficulty may be fought.
-namespace DungeonItemStatus {
-inline constexpr int Forbid = 0;
-inline constexpr int HasFight = 1;
-inline constexpr int Open = 2;
-}  // namespace DungeonItemStatus
-
-// The two chapter chests of a difficulty: three stars on every ordinary stage, or stars on each of them.
-namespace DungeonBoxType {
-inline constexpr int Perfect = 1;
-inline constexpr int Unperfect = 2;
-}  // namespace DungeonBoxType
-
-namespace DungeonBoxStatus {
-inline constexpr int Forbid = 0;
-inline constexpr int Ok = 1;
-inline constexpr int HasGet = 2;
-}  // namespace DungeonBoxStatus
-
-// The rules texts of the shared rules panel.
-namespace DungeonCfg {
-inline constexpr std::string_view DescContent =
-    "1. Treasure dungeons give gold and other prizes. \n\n"
-    "2. A treasure dungeon can be fought once a day, the same at every difficulty. \n\n"
-    "3. The better the run, the higher its star rating. \n\n"
-    "4. Watch the enemies and plan the fight to earn the best rating and more prizes. \n\n";
-inline constexpr std::string_view ResDungeonDesc =
-    "1. Resource dungeons yield gold, diamonds or EXP potions.\n\n"
-    "2. A newly opened resource dungeon is taken by defeating its guard demon.\n\n"
-    "3. The holder arranges demon cards to defend it.\n\n"
-    "4. The longer it is held, the more each output brings.\n\n"
-    "5. Other players may challenge the guard demons and, by defeating them, \nplunder part of the resources and "
-    "take the dungeon.\n\n"
-    "6. The dungeon rises one level each time it is completed, \nwhich strengthens its guards and raises its "
-    "output.\n\n"
-    "7. After a successful plunder the dungeon is protected from attack \nfor a period.\n\n"
-    "8. Demon cards come from the daily Nightmare stages.";
-}  // namespace DungeonCfg
-
-// What a treasure stage yields; no kind for the other stages.
-struct DungeonTreasureVO {
-    std::optional<int> treasureType;
-};
-
-// One attempt-purchase price: the purchases already made today and their diamonds.
-struct DungeonBuyPrice {
-    int buy_num = 0;
-    int cost = 0;
-};
-
-inline constexpr int kUnlimitedTimes = 99999999;
-
-// A stage at one difficulty.
-struct DungeonVO {
-    int _id = 0;
-    int _diff = 0;
-    std::string _name;
-    std::string _desc;
-    int _chapterId = 0;
-    int _physicalCost = 0;      // energy charged after a won battle
-    int _physicalCostFail = 0;  // and after a lost one
-    int _maxTimes = kUnlimitedTimes;
-    int _remainTimes = kUnlimitedTimes;
-    int _type = DungeonEnumType::Normal;
-    std::string _icon_name;
-    std::vector<int> _rewardList;
-    std::vector<int> _monsterList;
-    DungeonTreasureVO treasureData;
-    std::optional<std::map<int, DungeonBuyPrice>> _buyBattleTbl;
-    // Progress, kept by the campaign's progress.
-    int _score = 0;  // stars won; 0 until the stage is passed
-    int _hasBeenPassTime = 0;
-    int _hasBeenBuyNum = 0;
-    int status = DungeonItemStatus::Forbid;
-
-    [[nodiscard]] int getType() const { return _type; }
-};
-using DungeonData = DungeonVO;
-
-// One chapter: its stages of each difficulty in file order.
-class DungeonChapterVO {
+class DungeonManager : public base::Singleton<DungeonManager>, public base::Owner, public framework::IManager {
 public:
-    static DungeonChapterVO create(int id, std::string name, int teamLev);
-    void pushDungeon(const DungeonVO* stage);
-    [[nodiscard]] int getNumDungeon() const { return _numDungeon; }
-    [[nodiscard]] int getNumDungeonWithTreasure() const { return _numDungeonTreasure; }
-    [[nodiscard]] int getNormalNumDungeon(int diff) const;
-    // The last stage of the difficulty, or nothing.
-    [[nodiscard]] const DungeonVO* getLastDungeonDataByDiff(int diff) const;
-    [[nodiscard]] const std::vector<const DungeonVO*>& getDungeonList(int diff) const;
+    // The largest sweep count.
+    static constexpr int MAX_RAIDS_NUM = 10;
 
-    int _id = 0;
-    std::string _name;
-    int _teamLev = 99;
-    std::array<std::vector<const DungeonVO*>, 4> _diffDungeonDataList;  // by difficulty 1 to 3; the manager's records
-    int _numDungeon = 0;
-    int _numDungeonTreasure = 0;
-};
+    using ScheduleList = google::protobuf::RepeatedPtrField<pb::dungeon_base_schedule>;
+    using ChapterBoxList = google::protobuf::RepeatedPtrField<pb::dungeon_chapter_info>;
+    using BuyList = google::protobuf::RepeatedPtrField<pb::buy_dungeon_info>;
 
-// The furthest progress in one difficulty.
-struct DungeonScheduleVO {
-    int _chapterId = 0;
-    int _dungeonId = 0;
-};
-
-// One swept battle, and a whole sweep.
-struct DungeonRaidsRewardVO {
-    int index = 0;
-    int exp = 0;
-    int coin = 0;
-    std::vector<std::pair<int, int>> itemTbl;  // base id, count
-};
-struct DungeonRaidsVO {
-    std::vector<DungeonRaidsRewardVO> rewardTbl;
-    int dungeonId = 0;
-    int diff = 0;
-};
-
-// A resource dungeon's configuration.
-struct ResDungeonBaseData {
-    int baseId = 0;
-    std::string monsterName;
-    int monsterLevel = 0;
-    std::map<int, int> monsterList;  // guard position from 1 -> monster id
-    int produceType = 0;
-    int produceHour = 0;
-    int firstRewardType = 0;
-    int firstRewardQty = 0;
-    int fixRewardType = 0;
-    int fixRewardQty = 0;
-};
-
-struct DungeonChapterReward {
-    int chapter = 0;
-    int difficulty = 0;
-    int type = 0;  // DungeonBoxType
-    int coin = 0;
-    int diamond = 0;
-    std::string goods;  // "base id,count", or empty
-};
-
-struct DungeonPayCardPrice {
-    int id = 0;
-    int diff = 0;
-    int currency = 0;  // 1 gold, 2 diamonds
-    int price = 0;     // one swept battle
-};
-
-// Whether a stage can be fought now, and its attempts left today.
-struct DungeonOpenInfo {
-    bool isOpen = false;
-    int remainTimes = 0;
-    int maxTimes = 0;
-    bool is_unlimit = false;
-};
-
-class DungeonManager : public base::Singleton<DungeonManager>, public base::Owner {
-public:
+    // --- configuration ---------------------------------------------------------------------------------------
     // Reads "ziv_dungeon_data.dat" once per run.
     void parseDungeonData();
-    // Reads "ziv_drop_data.dat" and appends its paid-draw prices (each call again).
+    // Reads "ziv_drop_data.dat" and appends its paid-draw prices (each call again; lookups take the first row).
     void parseDropData();
 
-    // The stage's record, or nothing.
+    // --- progress input --------------------------------------------------------------------------------------
+    // The role snapshot: the open resource stages, then the stage progress (a snapshot step).
+    void applySnapshotDungeon(const pb::role_info_rsp& snapshot);
+    // An attached dungeon record: the open resource stages, then the one stage it names (an ext step).
+    void applyExtDungeon(const pb::ext_info& ext);
+    // The daily reset's attempts and purchases (a reset step).
+    void applyResetDungeon(const pb::ext_info_global_reset& reset);
+
+    void initDungeonSchedule(const ScheduleList& progsNormal, const ScheduleList& progsHard,
+                             const ScheduleList& progsNightmare, const ChapterBoxList& chapterInfo,
+                             const BuyList& buyDungeon);
+    void initResDungeonSchedule(const google::protobuf::RepeatedField<int>& openResDuns);
+    void updateOneScheduleBySrv(int stageId, int diff, int grade, int number);
+    void refreshDungeon(const pb::global_dungeon_info& reset);
+
+    // --- requests --------------------------------------------------------------------------------------------
+    // Sweeps a stage count times; DUNGEON_UPDATE_RAIDS follows the reply. Nothing is checked here.
+    void reqRaids(int stageId, int diff, int count);
+    // The paid draw after the last sweep, for its count.
+    void requestRaidsPayCard(int stageId, int diff);
+    void requestDungeonBox(int diff, int chapter, int boxType);
+    // Buys the stage's attempts back.
+    void requestDungeonBuyBattleNum(int stageId, int diff);
+    void reqScheduleInfo();
+    void reqOneSchedule(int stageId, int diff);
+    void reqCurrentOneSchedule();
+
+    // --- queries ---------------------------------------------------------------------------------------------
     [[nodiscard]] const DungeonVO* getDungeonData(int stageId, int diff) const;
     [[nodiscard]] DungeonVO* getDungeonData(int stageId, int diff);
-    // The stages of a difficulty in file order, across the chapters.
+    // The stage when it is reachable (open or fought), else nothing.
+    [[nodiscard]] const DungeonVO* getScheduleDungeonData(std::optional<int> stageId, std::optional<int> diff) const;
+    // Difficulty to (stage id to stage), all three difficulties.
+    [[nodiscard]] std::map<int, std::map<int, const DungeonVO*>> getDungeonDataDic() const;
+    // The stage at a position (from 1) of the difficulty's campaign order, or nothing.
+    [[nodiscard]] const DungeonVO* getDungeonDataByIdx(int diff, int position) const;
+    // The stages of a difficulty in campaign (file) order, across the chapters.
     [[nodiscard]] const std::vector<std::pair<int, int>>& getDiffDungeonList(int diff) const;
+    // The chapter's reachable stages of a difficulty, all kinds, in file order; nothing when there is none.
+    [[nodiscard]] std::optional<std::vector<const DungeonVO*>> getScheduleDungeonList(int diff, int chapter) const;
+    // The difficulty's furthest progress, or nothing before any stage of it is reachable.
+    [[nodiscard]] const DungeonScheduleVO* getScheduleData(int diff) const;
+    [[nodiscard]] const std::map<int, DungeonScheduleVO>& getScheduleDict() const { return _scheduleDict; }
     [[nodiscard]] const DungeonChapterVO* getChapterData(int id) const;
-    [[nodiscard]] int getChapterCount() const { return static_cast<int>(_chapters.size()); }
+    // The chapter count: chapters are numbered from 1 without gaps.
+    [[nodiscard]] int getMaxChapter() const { return static_cast<int>(_chapters.size()); }
+    [[nodiscard]] DungeonOpenInfo isCanOpenDungeon(std::optional<int> stageId, std::optional<int> diff);
+    [[nodiscard]] bool isHasGetBox(int diff, int chapter, int boxType) const;
+    [[nodiscard]] const std::vector<DungeonClaimedBox>& getClaimedBoxes() const { return _claimedBoxes; }
+    [[nodiscard]] std::optional<DungeonBoxReward> getDungeonBoxReward(int diff, int chapter, int boxType) const;
+    [[nodiscard]] std::optional<DungeonDropCost> getDungeonDropCost(int stageId, int diff) const;
+    // Diamonds of the next attempt purchase; nothing when the stage is not reachable or has no price for it.
+    [[nodiscard]] std::optional<int> getBuyBattleCost(int stageId, int diff) const;
+    // Attempt purchases allowed per day at the player's VIP level; none at NORMAL.
+    [[nodiscard]] int getScheduleDungeonDataBuyLimit(int stageId, int diff) const;
+    [[nodiscard]] int getCurrentRaidsNum() const { return _currentRaidsNum; }
+    [[nodiscard]] const ResDungeonBaseData* getResDungeonData(int id) const;
+    // The chapter's open resource stages; only NORMAL has any.
+    [[nodiscard]] const std::vector<const DungeonVO*>* getResDunScheduleList(int diff, int chapter) const;
+    void setCurrentHandleDungeonData(const DungeonVO* stage);
+    [[nodiscard]] const DungeonVO* getCurrentHandleDungeonData() const;
     [[nodiscard]] const std::vector<DungeonChapterReward>& getChapterRewards() const { return _chapterRewards; }
     [[nodiscard]] const std::vector<DungeonPayCardPrice>& getPayCardPrices() const { return _payCardPrices; }
-    [[nodiscard]] const ResDungeonBaseData* getResDungeonData(int id) const;
 
-    // The player's record of a stage that is open or fought, or nothing.
-    [[nodiscard]] const DungeonData* getScheduleDungeonData(int stageId, int diff) const;
-    // The player's records of every stage that is open or fought, by stage id and difficulty.
-    [[nodiscard]] const std::map<std::pair<int, int>, DungeonData>& getDungeonDataDic() const { return _schedules; }
-    // Open when the stage is reachable and the team level reaches its chapter's; the attempts are the stage's
-    // progress, or its maximum twice while it is not reachable. Nothing but a closed answer for an unknown stage.
-    [[nodiscard]] DungeonOpenInfo isCanOpenDungeon(int stageId, int diff);
-
-    // The snapshot's stage progress: stars, clears today and attempts left; the stages it lists are fought.
-    void applySnapshotDungeon(const pb::role_info_rsp& snapshot);
-    // One stage's stars and clears today from an attached dungeon record; raises DUNGEON_UPDATE_ONE_SCHEDULE.
-    void applyExtDungeon(const pb::ext_info& ext);
-    void updateOneScheduleBySrv(int stageId, int diff, int grade, int number);
+    // --- replies: registered for the run when the manager is made, the sweep's just before each sweep -----------
+    void onScheduleRsp(const std::string& bytes);
+    void onUpdateScheduleOneRsp(const std::string& bytes);
+    void onUpdateRaids(const std::string& bytes);
+    void onRaidsPayCard(const std::string& bytes);
+    void onGetDungeonBox(const std::string& bytes);
+    void onDungeonBuyBattleNum(const std::string& bytes);
 
 private:
     friend base::Singleton<DungeonManager>;
-    DungeonManager() = default;
+    DungeonManager();
 
     // Opens the stage after the cleared head of each difficulty's list, at most one a difficulty.
     void unlockPass();
-    // The reachable stages as getScheduleDungeonData and getDungeonDataDic give them.
-    void collectSchedules();
+    // The furthest chapter and stage of each difficulty.
+    void computeSchedules();
+    void raiseOneSchedule(const DungeonVO& stage);
 
     bool _parsed = false;
     std::map<std::pair<int, int>, DungeonVO> _stages;  // by (id, difficulty)
@@ -258,7 +141,15 @@ private:
     std::vector<DungeonChapterReward> _chapterRewards;
     std::vector<DungeonPayCardPrice> _payCardPrices;
     std::map<int, ResDungeonBaseData> _resDungeons;
-    std::map<std::pair<int, int>, DungeonData> _schedules;
+
+    std::map<int, DungeonScheduleVO> _scheduleDict;  // by difficulty
+    std::vector<DungeonClaimedBox> _claimedBoxes;
+    std::map<int, std::vector<const DungeonVO*>> _resDunSchedule;  // NORMAL: chapter -> open resource stages
+    std::optional<std::vector<int>> _lastResDuns;
+    int _currentRaidsNum = 0;
+    std::optional<std::pair<int, int>> _currentHandle;
+    std::pair<int, int> _pendingBuy{};
+    DungeonClaimedBox _pendingBox{};
 };
 
 }  // namespace model

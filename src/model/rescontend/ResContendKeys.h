@@ -17,6 +17,11 @@ struct ResContendShowGuardParams {
     GuardData lastGd;
     GuardData gd;
 };
+// One resource dungeon over the campaign map.
+struct ResContendDescParams {
+    int dunId = 0;
+    int diff = 0;
+};
 struct ResContendNewGuardParams {
     std::vector<int> guardIds;
 };
@@ -24,7 +29,9 @@ struct ResContendNewGuardParams {
 }  // namespace model
 
 namespace CmdName {
-inline constexpr WindowKey<> RES_CONTEND_DESC_VIEW{"RES_CONTEND_DESC_VIEW"};
+inline constexpr WindowKey<model::ResContendDescParams> RES_CONTEND_DESC_VIEW{"RES_CONTEND_DESC_VIEW"};
+// The list of every resource dungeon's live state has changed.
+inline constexpr Event<> RES_CT_RSP_ALL_DUNGEON{"CmdName.RES_CT_RSP_ALL_DUNGEON"};
 inline constexpr WindowKey<model::ResContendGuardParams> RES_CONTEND_GUARD_VIEW{"RES_CONTEND_GUARD_VIEW"};
 inline constexpr WindowKey<> RES_CONTEND_RECORD_VIEW{"RES_CONTEND_RECORD_VIEW"};
 inline constexpr WindowKey<> RES_CONTEND_OT_VIEW{"RES_CONTEND_OT_VIEW"};
@@ -32,5 +39,5 @@ inline constexpr WindowKey<model::ResContendShowGuardParams> RES_CONTEND_SG_VIEW
 inline constexpr WindowKey<model::ResContendNewGuardParams> RES_CONTEND_NG_VIEW{"RES_CONTEND_NG_VIEW"};
 static_assert(framework::keysDistinct({RES_CONTEND_DESC_VIEW.name, RES_CONTEND_GUARD_VIEW.name,
                                        RES_CONTEND_RECORD_VIEW.name, RES_CONTEND_OT_VIEW.name, RES_CONTEND_SG_VIEW.name,
-                                       RES_CONTEND_NG_VIEW.name}));
+                                       RES_CONTEND_NG_VIEW.name, RES_CT_RSP_ALL_DUNGEON.name}));
 }  // namespace CmdName

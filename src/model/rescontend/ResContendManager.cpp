@@ -1,6 +1,14 @@
 #include "model/rescontend/ResContendManager.h"
 
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "model/rescontend/ResContendKeys.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/res_dungeon.pb.h"
 #include "tables/ziv_res_contend_data.pb.h"
 
 namespace model {
@@ -74,6 +82,29 @@ ResGuardData* ResContendManager::getGuardData(int baseId) {
     parseData();
     auto it = _guardDataDict.find(baseId);
     return it == _guardDataDict.end() ? nullptr : &it->second;
+}
+
+void ResContendManager::reqAllBrifeInfo() {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_all_info_rsp>(),
+                                                     {this, &ResContendManager::onAllBrifeInfo});
+    framework::ComSender::getInstance().send(pb::commandOf<pb::res_dungeon_all_info_req>(),
+                                             pb::res_dungeon_all_info_req{});
+}
+
+void ResContendManager::onAllBrifeInfo(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_all_info_rsp>(),
+                                                       {this, &ResContendManager::onAllBrifeInfo});
+    pb::res_dungeon_all_info_rsp reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    _allDungeons.clear();
+    for (const auto& info : reply.dun_infos())
+        _allDungeons.push_back({info.id(), info.base_id(), info.lev(), info.status(), info.owner_name()});
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::Notifier::getInstance().dispatchCmd(CmdName::RES_CT_RSP_ALL_DUNGEON);
 }
 
 }  // namespace model

@@ -64,8 +64,9 @@ void ActivateEventTask::initPerpareItem() {
     }
     for (const auto& [id, record] : records)
         tellPreview(record);
-    for (const auto& [stage, data] : DungeonManager::getInstance().getDungeonDataDic())
-        if (data._score != 0) markKey(base::formatText("dungeonpass_%d_%d", data._id, data._diff));
+    for (const auto& [diff, stages] : DungeonManager::getInstance().getDungeonDataDic())
+        for (const auto& [id, data] : stages)
+            if (data->_score != 0) markKey(base::formatText("dungeonpass_%d_%d", data->_id, data->_diff));
 }
 
 void ActivateEventTask::markKey(const std::string& key) {

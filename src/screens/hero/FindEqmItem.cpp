@@ -116,7 +116,8 @@ void FindEqmItem::setData(const model::FindEqmInfo& row) {
     dungeon_name_label->setText(stage ? stage->_name : std::string());
     const std::string diff(model::DungeonTypeName(row.diff));
     desc_label->setText(state.is_unlimit ? base::formatText("%s (unlimited)", diff)
-                                         : base::formatText("%s(%d/%d)", diff, state.remainTimes, state.maxTimes));
+                                         : base::formatText("%s(%d/%d)", diff, state.remainTimes.value_or(0),
+                                                            state.maxTimes.value_or(0)));
     if (!state.isOpen) {
         _open = false;
         dungeon_status_label->setText("Locked");

@@ -27,8 +27,10 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/dungeon/Dungeons.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
+#include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
 #include "tables/ziv_battle_data.pb.h"
@@ -203,29 +205,10 @@ const pb::hero_info* heroOf(const Role& role, std::int32_t baseId) {
     return nullptr;
 }
 
-const tbl::ziv_dungeon_data::ziv_base_data_unit* stageOf(Request& request, int id, int diff) {
-    for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().base_data_rows())
-        if (row.id() == id && row.diff() == diff) return &row;
-    return nullptr;
-}
-
 bool hasDefinition(Request& request, int id, int subId) {
     for (const auto& row : request.core().tables.get<tbl::ziv_battle_data>().init_data_rows())
         if (row.id() == id && row.sub_id() == subId) return true;
     return false;
-}
-
-google::protobuf::RepeatedPtrField<pb::dungeon_base_schedule>& progressOf(Role& role, int diff) {
-    auto& dungeons = *role.snapshot.mutable_dungeon_info();
-    if (diff == 2) return *dungeons.mutable_progs_hard();
-    if (diff == 3) return *dungeons.mutable_progs_nightmare();
-    return *dungeons.mutable_progs_normal();
-}
-
-pb::dungeon_base_schedule* scheduleOf(Role& role, int id, int diff) {
-    for (auto& entry : progressOf(role, diff))
-        if (entry.dunid() == id) return &entry;
-    return nullptr;
 }
 
 pb::combat_gem::gem_type randomColour(base::Random& random) {
@@ -361,26 +344,6 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     return response;
 }
 
-// Experience onto a hero, level by level, never past the team level.
-void addHeroExp(Request& request, Role& role, pb::hero_info& hero, int exp) {
-    const int cap = role.snapshot.base_info().team_base().lev();
-    const auto& rows = request.core().tables.get<tbl::ziv_hero_data>().lev_up_rows();
-    auto need = [&](int lev) {
-        for (const auto& row : rows)
-            if (row.lev() == lev) return std::max(1, row.exp());
-        return 1;
-    };
-    int lev = hero.lev();
-    std::int64_t total = hero.exp() + exp;
-    while (lev < cap && total >= need(lev + 1)) {
-        total -= need(lev + 1);
-        ++lev;
-    }
-    if (lev >= cap) total = std::min<std::int64_t>(total, need(cap + 1) - 1);
-    hero.set_lev(lev);
-    hero.set_exp(static_cast<std::int32_t>(total));
-}
-
 pb::item_info amountItem(std::int32_t baseId, int quantity) {
     pb::item_info item;
     item.set_base_id(baseId);
@@ -490,21 +453,10 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         *response.mutable_team_base() = role.snapshot.base_info().team_base();
 
         if (stage) {
-            auto* schedule = scheduleOf(role, id, diff);
-            if (!schedule) {
-                schedule = progressOf(role, diff).Add();
-                schedule->set_dunid(id);
-            }
-            schedule->set_grade(std::max(schedule->grade(), stars));
-            schedule->set_num(schedule->num() + 1);
-            pb::ext_info ext;
-            auto& dungeon = *ext.mutable_dungeon_info();
-            dungeon.set_is_filled(1);
-            dungeon.mutable_base()->set_dungeon_id(id);
-            dungeon.mutable_base()->set_dungeon_difficulty(diff);
-            dungeon.set_grade(schedule->grade());
-            dungeon.set_number(schedule->num());
-            request.attach(ext);
+            auto& schedule = scheduleFor(role, id, diff);
+            schedule.set_grade(std::max(schedule.grade(), stars));
+            schedule.set_num(schedule.num() + 1);
+            attachStage(request, role, id, diff);
         }
     }
     *response.mutable_assets() = role.fullAssets();

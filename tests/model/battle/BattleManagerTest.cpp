@@ -17,6 +17,7 @@
 #include "framework/Notifier.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleRunner.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
@@ -111,8 +112,12 @@ protected:
         battles().setRunner(&runner);
         auto& bus = framework::Notifier::getInstance();
         for (const auto* event : {&CmdName::BATTLE_RSP_START, &CmdName::BATTLE_RSP_RESULT, &CmdName::BATTLE_RSP_END,
-                                  &CmdName::BATTLE_RSP_GET_GEM, &CmdName::DUNGEON_UPDATE_RAIDS})
+                                  &CmdName::BATTLE_RSP_GET_GEM})
             bus.regist(*event, {owner, std::string(event->name), [this, event] { heard.emplace_back(event->name); }});
+        bus.regist(CmdName::DUNGEON_UPDATE_RAIDS,
+                   {owner, "raids", [this](const std::optional<model::DungeonRaidsVO>& raids) {
+                        if (!raids) heard.emplace_back(CmdName::DUNGEON_UPDATE_RAIDS.name);
+                    }});
         bus.regist(CmdName::BATTLE_PAY_LOTTERY_RSP,
                    {owner, "pay", [this](int code) { heard.push_back("pay " + std::to_string(code)); }});
     }

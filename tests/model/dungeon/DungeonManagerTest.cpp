@@ -97,7 +97,7 @@ TEST_F(DungeonManagerTest, StagesKeepTheirRowsListsAndChapters) {
     EXPECT_EQ(chapter->getNormalNumDungeon(1), 1);
     EXPECT_EQ(chapter->getLastDungeonDataByDiff(1)->_id, 2002);
     EXPECT_EQ(chapter->getLastDungeonDataByDiff(2), nullptr);
-    EXPECT_EQ(campaign().getChapterCount(), 2);
+    EXPECT_EQ(campaign().getMaxChapter(), 2);
 
     const auto* dungeon = campaign().getResDungeonData(5001);
     ASSERT_NE(dungeon, nullptr);
@@ -153,19 +153,21 @@ TEST_F(DungeonManagerTest, ProgressOpensTheNextStageOfEachDifficultyAndAnswersWh
         int id;
         int diff;
         bool open;
-        int remain;
-        int max;
+        std::optional<int> remain;
+        std::optional<int> max;
     };
-    for (const auto& c : {Case{101, 1, true, model::kUnlimitedTimes, model::kUnlimitedTimes},
-                          Case{103, 1, true, model::kUnlimitedTimes, model::kUnlimitedTimes},
-                          Case{201, 1, false, model::kUnlimitedTimes, model::kUnlimitedTimes}, Case{101, 2, true, 2, 3},
-                          Case{103, 2, false, 3, 3}, Case{101, 3, false, 2, 2}, Case{999, 1, false, 0, 0}}) {
+    for (const auto& c :
+         {Case{101, 1, true, model::kUnlimitedTimes, model::kUnlimitedTimes},
+          Case{103, 1, true, model::kUnlimitedTimes, model::kUnlimitedTimes},
+          Case{201, 1, false, model::kUnlimitedTimes, model::kUnlimitedTimes}, Case{101, 2, true, 2, 3},
+          Case{103, 2, false, 3, 3}, Case{101, 3, false, 2, 2}, Case{999, 1, false, std::nullopt, std::nullopt}}) {
         SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.diff));
         const auto info = campaign().isCanOpenDungeon(c.id, c.diff);
         EXPECT_EQ(info.isOpen, c.open);
         EXPECT_EQ(info.remainTimes, c.remain);
         EXPECT_EQ(info.maxTimes, c.max);
         EXPECT_EQ(info.is_unlimit, c.max == model::kUnlimitedTimes);
+        EXPECT_EQ(campaign().isCanOpenDungeon(std::nullopt, c.diff).maxTimes, std::nullopt);
         EXPECT_EQ(campaign().getScheduleDungeonData(c.id, c.diff) != nullptr, c.open);
     }
 

@@ -52,10 +52,10 @@ protected:
         pb::role_info_rsp snapshot;
         auto* dungeon = snapshot.mutable_dungeon_info();
         auto* wolves = dungeon->add_progs_hard();  // difficulty 2
-        wolves->set_dunid(1001);
+        wolves->set_dunid(10001);
         wolves->set_num(1);
-        dungeon->add_progs_normal()->set_dunid(1001);
-        dungeon->add_progs_nightmare()->set_dunid(1301);  // difficulty 3
+        dungeon->add_progs_normal()->set_dunid(10001);
+        dungeon->add_progs_nightmare()->set_dunid(10206);  // difficulty 3
         model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
     }
 
@@ -133,18 +133,20 @@ TEST_F(ObtainGuide, TheMerchantAndTheCampaignMapAreNeverLockedAndLeadToWindowsSt
 
 TEST_F(ObtainGuide, AStageRowShowsItsChapterDifficultyAndAttemptsAndLocksWithoutARecordOrLevel) {
     // Nightmare attempts are ten a day; one is spent.
-    auto nightmare = shown<screens::FindEqmItem>({.dungeon_id = 1001, .diff = 2});
+    auto nightmare = shown<screens::FindEqmItem>({.dungeon_id = 10001, .diff = 2});
     EXPECT_EQ(text(*nightmare, "chapter_name_label"), "Chap. 1: ");
     EXPECT_EQ(text(*nightmare, "dungeon_name_label"), "Broken Gate");
     EXPECT_EQ(text(*nightmare, "desc_label"), "Nightmare(9/10)");
     EXPECT_TRUE(nightmare->isOpen());
-    auto normal = shown<screens::FindEqmItem>({.dungeon_id = 1001, .diff = 1});
+    auto normal = shown<screens::FindEqmItem>({.dungeon_id = 10001, .diff = 1});
     EXPECT_EQ(text(*normal, "desc_label"), "Normal (unlimited)");
     // The soul-stone guide writes the chapter in words.
-    auto keepInWords = shown<screens::FindSoulGemItem>({.dungeon_id = 1301, .diff = 3});
-    EXPECT_EQ(text(*keepInWords, "chapter_name_label"), "Chap. OneTenTwo: ");
-    // Frostgate Keep has a record but its chapter needs team level 55; Thornwood has no record at all.
-    for (const auto& info : {FindEqmInfo{.dungeon_id = 1301, .diff = 3}, FindEqmInfo{.dungeon_id = 1101, .diff = 2}}) {
+    auto keepInWords = shown<screens::FindSoulGemItem>({.dungeon_id = 10206, .diff = 3});
+    EXPECT_EQ(text(*keepInWords, "chapter_name_label"), "Chap. Three: ");
+    // Frostgate Keep has a record but its chapter needs team level 20; Thornwood has no record at all.
+    model::CharacterManager::getInstance().getTeamData()._lev = 15;
+    for (const auto& info :
+         {FindEqmInfo{.dungeon_id = 10206, .diff = 3}, FindEqmInfo{.dungeon_id = 10101, .diff = 2}}) {
         auto locked = shown<screens::FindEqmItem>(info);
         EXPECT_FALSE(locked->isOpen()) << info.dungeon_id;
         EXPECT_EQ(text(*locked, "dungeon_status_label"), "Locked");
@@ -153,10 +155,10 @@ TEST_F(ObtainGuide, AStageRowShowsItsChapterDifficultyAndAttemptsAndLocksWithout
         locked->removeFromParent();
         player->advance(3);
     }
-    model::CharacterManager::getInstance().getTeamData()._lev = 55;
-    auto open = shown<screens::FindEqmItem>({.dungeon_id = 1301, .diff = 3});
+    model::CharacterManager::getInstance().getTeamData()._lev = 30;
+    auto open = shown<screens::FindEqmItem>({.dungeon_id = 10206, .diff = 3});
     EXPECT_TRUE(open->isOpen());
-    EXPECT_EQ(text(*open, "desc_label"), "Hell(2/2)");
+    EXPECT_EQ(text(*open, "desc_label"), "Hell(5/5)");
     ASSERT_TRUE(tapRow(open));
     EXPECT_TRUE(player->waitFor(kNotBuilt));  // the campaign's window comes with the campaign
 }
@@ -194,14 +196,14 @@ TEST_F(ObtainGuide, AProgressUpdateRefillsTheListFromItsPoolWithoutMakingRows) {
     ASSERT_EQ(made, 3);
     const auto first = view->rows();
     framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
-                                                   model::DungeonScheduleChange{.dungeon_id = 1001});
+                                                   model::DungeonScheduleChange{.dungeon_id = 10001});
     EXPECT_EQ(view->madeRows(), made);
     ASSERT_EQ(view->rows().size(), 3u);
     EXPECT_EQ(view->pooled(), 0u);
     // The same widgets serve the same places again, whatever order the pool hands them back in.
     for (const auto& row : first)
         EXPECT_NE(std::find(view->rows().begin(), view->rows().end(), row), view->rows().end());
-    EXPECT_EQ(view->rows()[0]->row().dungeon_id, 1101);
+    EXPECT_EQ(view->rows()[0]->row().dungeon_id, 10101);
     player->screenshot("FindEqmView");
     // Closed, it no longer follows the campaign.
     WindowCtrl::getInstance().close(CmdName::FindEqmView);

@@ -1,0 +1,213 @@
+// The campaign's requests and their replies: the progress snapshot and single stage, the sweep with its paid
+// draw, the chapter chest claim and the attempt purchase.
+
+#include "bridge/Global.h"
+#include "framework/Alert.h"
+#include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/dungeon/DungeonManager.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/ItemHelper.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/CharacterNetTask.h"
+#include "model/team/TeamManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/dungeon.pb.h"
+#include "protocol/error_code.pb.h"
+
+namespace model {
+
+namespace {
+
+template <class Reply>
+Reply parsed(const std::string& bytes) {
+    Reply reply;
+    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    return reply;
+}
+
+}  // namespace
+
+DungeonManager::DungeonManager() : IManager("Dungeon debug") {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_schedule_rsp>(), {this, &DungeonManager::onScheduleRsp});
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_schedule_one_rsp>(),
+                              {this, &DungeonManager::onUpdateScheduleOneRsp});
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_chapter_clearance_reward_rsp>(),
+                              {this, &DungeonManager::onGetDungeonBox});
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_pay_card_rsp>(), {this, &DungeonManager::onRaidsPayCard});
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_buy_num_rsp>(), {this, &DungeonManager::onDungeonBuyBattleNum});
+}
+
+// --- progress ----------------------------------------------------------------------------------------------
+
+void DungeonManager::reqScheduleInfo() {
+    sendProto(pb::dungeon_schedule_req{});
+}
+
+void DungeonManager::reqOneSchedule(int stageId, int diff) {
+    pb::dungeon_schedule_one_req request;
+    request.mutable_id_difficulty()->set_dungeon_id(stageId);
+    request.mutable_id_difficulty()->set_dungeon_difficulty(diff);
+    sendProto(request);
+}
+
+void DungeonManager::reqCurrentOneSchedule() {
+    if (_currentHandle) reqOneSchedule(_currentHandle->first, _currentHandle->second);
+}
+
+void DungeonManager::onScheduleRsp(const std::string& bytes) {
+    const auto reply = parsed<pb::dungeon_schedule_rsp>(bytes);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Dungeon progress check fail:  %d", reply.ret());
+        return;
+    }
+    initDungeonSchedule(reply.progs_normal(), reply.progs_hard(), reply.progs_nightmare(), reply.chapter_info(),
+                        reply.buy_dungeon());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void DungeonManager::onUpdateScheduleOneRsp(const std::string& bytes) {
+    const auto reply = parsed<pb::dungeon_schedule_one_rsp>(bytes);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Single dungeon progress update fail:  %d", reply.ret());
+        return;
+    }
+    updateOneScheduleBySrv(reply.base().dungeon_id(), reply.base().dungeon_difficulty(), reply.grade(), reply.number());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+// --- sweep and its paid draw ------------------------------------------------------------------------------
+
+void DungeonManager::reqRaids(int stageId, int diff, int count) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::dungeon_sweep_rsp>(),
+                                                     {this, &DungeonManager::onUpdateRaids});
+    pb::dungeon_sweep_req request;
+    request.set_id(stageId);
+    request.set_difficulty(diff);
+    request.set_sweep_number(count);
+    _currentRaidsNum = count;
+    sendProto(request);
+}
+
+void DungeonManager::onUpdateRaids(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::dungeon_sweep_rsp>(),
+                                                       {this, &DungeonManager::onUpdateRaids});
+    const auto reply = parsed<pb::dungeon_sweep_rsp>(bytes);
+    auto& bus = framework::Notifier::getInstance();
+    if (reply.ret() != pb::msg_ret::success) {
+        if (reply.ret() == pb::msg_ret::err_not_physical)
+            CharacterNetTask::getInstance().requestCheckBuyPhysical();
+        else
+            framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        bus.dispatchCmd(CmdName::DUNGEON_UPDATE_RAIDS, std::optional<DungeonRaidsVO>{});
+        return;
+    }
+    DungeonRaidsVO raids;
+    auto& items = ItemManager::getInstance();
+    for (const auto& battle : reply.number_reward()) {
+        DungeonRaidsRewardVO reward;
+        reward.index = static_cast<int>(battle.sweep_number());
+        reward.coin = static_cast<int>(battle.mustcoin());
+        for (const auto& entry : battle.info()) {
+            const int baseId = static_cast<int>(entry.base_id());
+            const ItemModel* model = items.getItemModelByBaseId(baseId);
+            if (model && model->item_type == ItemHelper::itemType::team_exp)
+                reward.exp = static_cast<int>(entry.num());
+            else
+                reward.itemTbl.emplace_back(baseId, static_cast<int>(entry.num()));
+        }
+        raids.rewardTbl.push_back(std::move(reward));
+    }
+    items.addMultiItem(reply.items());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    for (const auto& hero : reply.hero_upgrades())
+        HeroManager::getInstance().updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp());
+    bus.dispatchCmd(CmdName::DUNGEON_UPDATE_RAIDS, std::optional<DungeonRaidsVO>{std::move(raids)});
+    if (reply.has_team_base()) TeamManager::getInstance()._initBaseData(reply.team_base());
+    // The stage's new battle count comes only with the dungeon record of ext, after the sweep event.
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void DungeonManager::requestRaidsPayCard(int stageId, int diff) {
+    pb::dungeon_pay_card_req request;
+    request.set_id(stageId);
+    request.set_difficulty(diff);
+    request.set_sweep_number(_currentRaidsNum);
+    sendProto(request);
+}
+
+void DungeonManager::onRaidsPayCard(const std::string& bytes) {
+    const auto reply = parsed<pb::dungeon_pay_card_rsp>(bytes);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    ItemManager::getInstance().addMultiItem(reply.items());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    std::vector<DungeonLotteryItem> drawn;
+    for (const auto& item : reply.items())
+        drawn.push_back({item.base_id(), static_cast<int>(item.quantity())});
+    framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_SHOW_LOTTERY, drawn);
+}
+
+// --- chapter chests ----------------------------------------------------------------------------------------
+
+void DungeonManager::requestDungeonBox(int diff, int chapter, int boxType) {
+    _pendingBox = {chapter, diff, boxType};
+    pb::dungeon_chapter_clearance_reward_req request;
+    auto& box = *request.mutable_chapter_info();
+    box.set_chapter(chapter);
+    box.set_difficulty(diff);
+    box.set_type(boxType);
+    sendProto(request);
+}
+
+void DungeonManager::onGetDungeonBox(const std::string& bytes) {
+    const auto reply = parsed<pb::dungeon_chapter_clearance_reward_rsp>(bytes);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    ItemManager::getInstance().addMultiItem(reply.items());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    _claimedBoxes.push_back(_pendingBox);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(CmdName::DUNGEON_CB_CLOSE_BOX);
+    bus.dispatchCmd(CmdName::DUNGEON_UPDATE_REARDBOX);
+}
+
+// --- attempt purchase --------------------------------------------------------------------------------------
+
+void DungeonManager::requestDungeonBuyBattleNum(int stageId, int diff) {
+    _pendingBuy = {stageId, diff};
+    pb::dungeon_buy_num_rep request;
+    request.set_id(stageId);
+    request.set_diff(diff);
+    sendProto(request);
+}
+
+void DungeonManager::onDungeonBuyBattleNum(const std::string& bytes) {
+    const auto reply = parsed<pb::dungeon_buy_num_rsp>(bytes);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        return;
+    }
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    framework::Alert::show("Purchased");
+    DungeonVO* stage = getDungeonData(_pendingBuy.first, _pendingBuy.second);
+    if (stage) {
+        stage->_remainTimes = stage->_maxTimes;
+        stage->_hasBeenBuyNum = reply.num();
+    }
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_DESC);
+    if (stage) raiseOneSchedule(*stage);
+}
+
+}  // namespace model
