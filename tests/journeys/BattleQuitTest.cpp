@@ -189,7 +189,7 @@ TEST(BattleQuit, ARunEndingInMidBattleLetsGoOfTheBattlesScene) {
             ASSERT_TRUE(test::signIn(player));
             ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
             auto& battles = model::BattleManager::getInstance();
-            battles.reqBattleStart(1001, 1);
+            battles.reqBattleStart(10001, 1);
             ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
             // The turns wait for chains on the board: auto play drags them.
             ASSERT_TRUE(player.tap("battle_auto_btn"));
@@ -229,7 +229,7 @@ TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
                 const auto kind = b == 0 ? kWindow : static_cast<Kind>(turn++ % kKinds);
                 const bool replay = !recordKey.empty() && kind != kChain && chance.between(0, 1) == 0;
                 const double anyTime = static_cast<double>(chance.between(0, 20));
-                ASSERT_TRUE(stage.begin(replay, recordKey, b % 2 == 0 ? 1001 : 2001)) << "battle " << b;
+                ASSERT_TRUE(stage.begin(replay, recordKey, b % 2 == 0 ? 10001 : 2001)) << "battle " << b;
                 // One of the battle tunes plays, looping, from the start.
                 const std::string tune = engine::AudioPlayer::getInstance().currentMusic();
                 EXPECT_NE(tune.find("sound/battle"), std::string::npos) << tune;

@@ -198,7 +198,7 @@ TEST(Journey, Battle) {
     // three tiers and a round or two more, in which the team's stuns and freezes are rolled many times over,
     // whatever the server's seed.
     fight.developer("stones 2x300");
-    ASSERT_TRUE(fight.start(1001, 3));
+    ASSERT_TRUE(fight.start(10001, 3));
     auto& stage = fight.stage;
     ASSERT_TRUE(stage.layer());
     // Each hero fights with the figures that its panels show: stars, passives, outfits, the gear of its position,
@@ -477,7 +477,7 @@ TEST(Journey, BattleDefeat) {
     Fight fight{player};
     auto& stage = fight.stage;
     auto& battles = fight.battles;
-    ASSERT_TRUE(fight.start(1001, 1));
+    ASSERT_TRUE(fight.start(10001, 1));
     // Below level 12 auto play is refused, and below VIP 1 the speed stays.
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     EXPECT_TRUE(player.waitFor("Auto mode unlocks at Lv.12", 2));
@@ -582,13 +582,13 @@ TEST(Journey, BattleRefusals) {
 
     fight.developer("energy 2");
     ASSERT_EQ(assets.getPhysical(), 2);
-    battles.reqBattleStart(1001, 1);
+    battles.reqBattleStart(10001, 1);
     ASSERT_TRUE(player.waitFor("continue?"));
     EXPECT_FALSE(battles.isBattle());
     player.advance(0.3);
     ASSERT_TRUE(player.tap(boxButton("btn_ok")));
     ASSERT_TRUE(player.waitFor([&] { return assets.getPhysical() > 6; }, "the bought energy"));
-    ASSERT_TRUE(fight.start(1001, 1));
+    ASSERT_TRUE(fight.start(10001, 1));
 
     // The result refused: the box ends the battle, with no result for the features to read.
     // (The result goes a frame after the battle is settled.)
@@ -605,7 +605,7 @@ TEST(Journey, BattleRefusals) {
 
     // The link is cut as the result goes: "Retry" sends it again, and the server settles the battle once.
     // (The start's answer brings the balances as the server holds them.)
-    ASSERT_TRUE(fight.start(1001, 1));
+    ASSERT_TRUE(fight.start(10001, 1));
     const auto gold = assets.getGold();
     const auto energy = assets.getPhysical();
     ASSERT_TRUE(player.tap("battle_auto_btn"));

@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideEventTask.h"
@@ -143,6 +144,9 @@ TEST(Journey, Guide) {
         EXPECT_FALSE(hasPointer(*gate));
         EXPECT_EQ(triggers.ended, (std::vector<int>{10101, 10511}));
         EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10511)->hasRecord, 1);
+        // The gate opened the campaign map; the next steps are the town's again.
+        EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name));
+        framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
         player.advance(3);
 
         // Two steps drawn in one moment, each recorded as it starts: both records reach the server.

@@ -22,6 +22,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
@@ -198,8 +199,14 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap("btn_show"));
     player.advance(0.2);
     EXPECT_FALSE(player.isShown("soul_gem_card"));
-    ASSERT_TRUE(player.tap(player.find("find_row_1001_3")->find("chapter_bg")));
-    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked"));  // the campaign comes later
+    ASSERT_TRUE(player.tap(player.find("find_row_10001_3")->find("chapter_bg")));
+    // The row leads to the campaign map, over the guide; its return button comes back to the guide.
+    ASSERT_TRUE(player.waitFor(
+        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name); },
+        "the campaign map"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(framework::WindowCtrl::getInstance().cachedWin(CmdName::Dungeon_View.name)->close_btn));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap("return_btn"));
     ASSERT_TRUE(player.waitFor(
         [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::FindSoulGemView.name); },

@@ -45,7 +45,7 @@ TEST(Journey, Replay) {
 
     // No window of the game leads to a stage yet (the campaign's map is still to come): the stage's battle is
     // asked for as its button will ask.
-    battles.reqBattleStart(1001, 1);
+    battles.reqBattleStart(10001, 1);
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
     // The turns wait for chains on the board: auto play drags them.
     ASSERT_TRUE(player.tap("battle_auto_btn"));

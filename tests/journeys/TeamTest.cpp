@@ -415,7 +415,7 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
 
     // A campaign stage's team button: confirm saves the change and starts the stage's battle, without the save's
     // toast; the battle's start closes the window.
-    openKind(player, {.id = 1001, .subId = 1, .btnOkTitle = "Challenge"});
+    openKind(player, {.id = 10001, .subId = 1, .btnOkTitle = "Challenge"});
     ASSERT_TRUE(tapPick(player, kBrann));
     player.advance(0.5);
     EXPECT_EQ(battleAt(6), kBrann);

@@ -12,6 +12,7 @@ void addAll(framework::WindowRegistry& rows) {
     addHeroWindows(rows);
     addTeamWindows(rows);
     addPetWindows(rows);
+    addDungeonWindows(rows);
 }
 
 }  // namespace app::windows

@@ -35,5 +35,7 @@ void addHeroWindows(framework::WindowRegistry& rows);
 void addTeamWindows(framework::WindowRegistry& rows);
 // The team sprite's window, its levelling and evolution windows and its rename window.
 void addPetWindows(framework::WindowRegistry& rows);
+// The campaign's chapter map.
+void addDungeonWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

@@ -22,6 +22,14 @@ struct DungeonPerpareParams {
     int isForceView = 0;
 };
 
+// The chapter chest window: the chest of a difficulty and chapter, and whether it may be claimed now.
+struct DungeonBoxParams {
+    int diff = 0;
+    int chapter = 0;
+    int boxType = 0;
+    bool canClaim = false;
+};
+
 // A stage's progress changed.
 struct DungeonScheduleChange {
     int diff = 0;
@@ -44,6 +52,7 @@ struct DungeonLotteryItem {
 namespace CmdName {
 inline constexpr WindowKey<model::DungeonViewParams> Dungeon_View{"Dungeon_View"};
 inline constexpr WindowKey<model::DungeonPerpareParams> DungeonPerpare{"DungeonPerpare"};
+inline constexpr WindowKey<model::DungeonBoxParams> Dungeon_Box_View{"Dungeon_Box_View"};
 // The climbing tower.
 inline constexpr WindowKey<> Tower_Scene{"Tower_Scene"};
 
@@ -63,7 +72,7 @@ inline constexpr Event<> DUNGEON_UPDATE_REARDBOX{"CmdName.DUNGEON_UPDATE_REARDBO
 // An attempt purchase succeeded.
 inline constexpr Event<> DUNGEON_UPDATE_DESC{"CmdName.DUNGEON_UPDATE_DESC"};
 
-static_assert(framework::keysDistinct({Dungeon_View.name, DungeonPerpare.name, Tower_Scene.name,
+static_assert(framework::keysDistinct({Dungeon_View.name, DungeonPerpare.name, Dungeon_Box_View.name, Tower_Scene.name,
                                        DUNGEON_INIT_SCHEDULE.name, DUNGEON_UPDATE_ONE_SCHEDULE.name,
                                        DUNGEON_UPDATE_RES_SCHEDULE.name, DUNGEON_UPDATE_RAIDS.name,
                                        DUNGEON_SHOW_LOTTERY.name, DUNGEON_CB_CLOSE_BOX.name,

@@ -268,6 +268,11 @@ const std::vector<const DungeonVO*>* DungeonManager::getResDunScheduleList(int d
     return found == _resDunSchedule.end() ? nullptr : &found->second;
 }
 
+const DungeonRaidsRewardVO* DungeonManager::getRaidsRewardData(int index) const {
+    if (index < 1 || index > static_cast<int>(_raidsRewards.size())) return nullptr;
+    return &_raidsRewards[static_cast<std::size_t>(index - 1)];
+}
+
 void DungeonManager::setCurrentHandleDungeonData(const DungeonVO* stage) {
     if (stage)
         _currentHandle = std::pair{stage->_id, stage->_diff};

@@ -108,6 +108,8 @@ public:
     // Attempt purchases allowed per day at the player's VIP level; none at NORMAL.
     [[nodiscard]] int getScheduleDungeonDataBuyLimit(int stageId, int diff) const;
     [[nodiscard]] int getCurrentRaidsNum() const { return _currentRaidsNum; }
+    // One battle of a sweep result list that nothing fills: always nothing.
+    [[nodiscard]] const DungeonRaidsRewardVO* getRaidsRewardData(int index) const;
     [[nodiscard]] const ResDungeonBaseData* getResDungeonData(int id) const;
     // The chapter's open resource stages; only NORMAL has any.
     [[nodiscard]] const std::vector<const DungeonVO*>* getResDunScheduleList(int diff, int chapter) const;
@@ -147,6 +149,7 @@ private:
     std::map<int, std::vector<const DungeonVO*>> _resDunSchedule;  // NORMAL: chapter -> open resource stages
     std::optional<std::vector<int>> _lastResDuns;
     int _currentRaidsNum = 0;
+    std::vector<DungeonRaidsRewardVO> _raidsRewards;
     std::optional<std::pair<int, int>> _currentHandle;
     std::pair<int, int> _pendingBuy{};
     DungeonClaimedBox _pendingBox{};

@@ -184,6 +184,15 @@ struct DungeonChapterReward {
     std::string goods;  // "base id,count", or empty
 };
 
+// Declared for the paid-draw prices, which live in DungeonPayCardPrice rows instead; nothing makes one.
+struct DungeonDropVO {
+    int id = 0;
+    int currency = 0;
+    int price = 0;
+};
+// An empty record that nothing makes.
+struct DungeonVo {};
+
 struct DungeonPayCardPrice {
     int id = 0;
     int diff = 0;

@@ -2,10 +2,10 @@
 // draw, the chapter chest claim and the attempt purchase.
 
 #include "bridge/Global.h"
-#include "framework/Alert.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ToastSink.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/hero/HeroManager.h"
@@ -102,7 +102,7 @@ void DungeonManager::onUpdateRaids(const std::string& bytes) {
         if (reply.ret() == pb::msg_ret::err_not_physical)
             CharacterNetTask::getInstance().requestCheckBuyPhysical();
         else
-            framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+            framework::Helper::showErrMsg(reply.ret());
         bus.dispatchCmd(CmdName::DUNGEON_UPDATE_RAIDS, std::optional<DungeonRaidsVO>{});
         return;
     }
@@ -143,7 +143,7 @@ void DungeonManager::requestRaidsPayCard(int stageId, int diff) {
 void DungeonManager::onRaidsPayCard(const std::string& bytes) {
     const auto reply = parsed<pb::dungeon_pay_card_rsp>(bytes);
     if (reply.ret() != pb::msg_ret::success) {
-        framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        framework::Helper::showErrMsg(reply.ret());
         return;
     }
     ItemManager::getInstance().addMultiItem(reply.items());
@@ -170,7 +170,7 @@ void DungeonManager::requestDungeonBox(int diff, int chapter, int boxType) {
 void DungeonManager::onGetDungeonBox(const std::string& bytes) {
     const auto reply = parsed<pb::dungeon_chapter_clearance_reward_rsp>(bytes);
     if (reply.ret() != pb::msg_ret::success) {
-        framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        framework::Helper::showErrMsg(reply.ret());
         return;
     }
     ItemManager::getInstance().addMultiItem(reply.items());
@@ -195,11 +195,11 @@ void DungeonManager::requestDungeonBuyBattleNum(int stageId, int diff) {
 void DungeonManager::onDungeonBuyBattleNum(const std::string& bytes) {
     const auto reply = parsed<pb::dungeon_buy_num_rsp>(bytes);
     if (reply.ret() != pb::msg_ret::success) {
-        framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+        framework::Helper::showErrMsg(reply.ret());
         return;
     }
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    framework::Alert::show("Purchased");
+    framework::ToastSink::getInstance().show("Purchased");
     DungeonVO* stage = getDungeonData(_pendingBuy.first, _pendingBuy.second);
     if (stage) {
         stage->_remainTimes = stage->_maxTimes;

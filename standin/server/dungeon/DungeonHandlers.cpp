@@ -38,7 +38,7 @@ constexpr int kPerfectBox = 1;
 constexpr int kUnperfectBox = 2;
 constexpr int kNormalStage = 0;
 
-void refuse(pb::msg_ret::ret code) {
+[[noreturn]] void refuse(pb::msg_ret::code code) {
     throw Refused(code);
 }
 

@@ -6,6 +6,7 @@
 #include "model/dungeon/DungeonManager.h"
 #include "model/item/ItemManager.h"
 #include "model/rescontend/ResContendKeys.h"
+#include "model/role/CharacterLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
@@ -78,6 +79,8 @@ protected:
         level->set_buy_dungeon_diff2(2);
         level->set_buy_dungeon_diff3(1);
         writeTable("ziv_vip_data.dat", vip);
+        model::CharacterLocalReader::getInstance().loadInProxy();
+        model::CharacterManager::getInstance().getBaseData()._vip_lv = 0;
         campaign().parseDungeonData();
         auto& bus = framework::Notifier::getInstance();
         bus.regist(CmdName::DUNGEON_INIT_SCHEDULE, {owner, "init", [this] { heard.push_back("init"); }});

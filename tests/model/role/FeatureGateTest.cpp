@@ -23,7 +23,7 @@ protected:
         row(table, ActivateCfg::Arena, "teamlev_15", "", "Unlocks at team Lv.%d", "teamlev_12", "Arena at Lv.%s");
         row(table, ActivateCfg::Guild, "teamlev_10", "herolev_5", "Team Lv.%s first");
         row(table, ActivateCfg::Tower, "teamlev_5", "teamlev_9", "Lv.%s");
-        row(table, ActivateCfg::Diff2, "dungeonpass_10105_2", "", "Clear %s (%s) first");
+        row(table, ActivateCfg::Diff2, "dungeonpass_19905_2", "", "Clear %s (%s) first");
         for (const int id : {ActivateCfg::Authenticate, ActivateCfg::Enchant, ActivateCfg::Inlay, ActivateCfg::Upgrade})
             row(table, id, "teamlev_30", "", "%s %s %d");  // one placeholder too many for the level
         model::ActivateLocalReader::getInstance().loadInProxy(table);

@@ -116,13 +116,20 @@ TEST_F(ObtainGuide, AFeatureRowNamesItsSourceAsEachGuideDoesAndALockedOneRefuses
     }
 }
 
-TEST_F(ObtainGuide, TheMerchantAndTheCampaignMapAreNeverLockedAndLeadToWindowsStillToCome) {
+TEST_F(ObtainGuide, TheMerchantAndTheCampaignMapAreNeverLockedAndLeadToTheirWindows) {
     for (const int source : {24000, 26000}) {
         auto row = shown<screens::FindEqmItem>({.dungeon_id = source});
         EXPECT_TRUE(row->isOpen());
         EXPECT_EQ(text(*row, "dungeon_status_label"), "");
         ASSERT_TRUE(tapRow(row));
-        EXPECT_TRUE(player->waitFor(kNotBuilt));
+        if (source == 26000) {
+            EXPECT_TRUE(player->waitFor(
+                [] { return WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name); },
+                "the campaign map"));
+            WindowCtrl::getInstance().close(CmdName::Dungeon_View);
+        } else {
+            EXPECT_TRUE(player->waitFor(kNotBuilt));  // the merchant comes with the shops
+        }
         row->removeFromParent();
         player->advance(3);
     }
@@ -160,7 +167,9 @@ TEST_F(ObtainGuide, AStageRowShowsItsChapterDifficultyAndAttemptsAndLocksWithout
     EXPECT_TRUE(open->isOpen());
     EXPECT_EQ(text(*open, "desc_label"), "Hell(5/5)");
     ASSERT_TRUE(tapRow(open));
-    EXPECT_TRUE(player->waitFor(kNotBuilt));  // the campaign's window comes with the campaign
+    EXPECT_TRUE(player->waitFor(
+        [] { return WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name); }, "the campaign map"));
+    WindowCtrl::getInstance().close(CmdName::Dungeon_View);
 }
 
 TEST_F(ObtainGuide, TheWindowListsEachKindAndShowsTheLastRowsItem) {

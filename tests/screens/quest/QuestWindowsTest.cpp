@@ -279,11 +279,10 @@ TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
         int quest;
         const char* toast;
     };
-    // Without worn gear the forge links say so; the campaign and the shop are not in the game yet.
+    // Without worn gear the forge links say so; the shop is not in the game yet; the campaign's link opens its map.
     const Case cases[] = {
         {10002, "You don't have anything equipped; gear can be enhanced once it is equipped"},
         {20002, "You don't have anything equipped; gear can be inserted with gems once it is equipped"},
-        {10001, "This feature is not yet unlocked, please stay tuned. "},
         {30011, "This feature is not yet unlocked, please stay tuned. "},
     };
     for (const auto& c : cases) {
@@ -297,6 +296,13 @@ TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
         EXPECT_EQ(openWins(), std::vector<std::string>{"Task_View"});
         player->advance(1.5);
     }
+    for (const auto& shown : view->shownRows())
+        if (shown->info()->id == 10001) shown->openLinkWin();
+    EXPECT_TRUE(player->waitFor(
+        [&] {
+            return openWins() == std::vector<std::string>{"Task_View", "Dungeon_View"};
+        },
+        "the campaign map over the quests", 1));
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+// The campaign map as a player meets it, by taps against the stand-in server: the town's campaign building opens
+// the map on the furthest chapter, scrolled to the newest stage; the page is dragged sideways; a cleared stage and
+// the newest one are tapped (the stage's own window comes with the preparation window); the newest stage is won,
+// its stars rise, the next chapter and the HARD difficulty open; the pages are turned, the tabs switched; and the
+// 05:00 reset gives the used attempts back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/BattleSceneRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ComSender.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/dungeon/DungeonManager.h"
+#include "model/team/TeamVO.h"
+#include "protocol/CommandOf.h"
+#include "protocol/sp.pb.h"
+#include "screens/battle/result/BattleSettlementCardView.h"
+#include "screens/battle/result/BattleSettlementView.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/dungeon/DungeonView.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+using model::DungeonDiffType::HARD;
+using model::DungeonDiffType::NORMAL;
+namespace WT = model::BattleWindowType;
+
+screens::DungeonView* map() {
+    return screens::DungeonView::getInstance();
+}
+
+bool mapOpen() {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name);
+}
+
+screens::DungeonItem* itemOf(int stageId) {
+    if (!map()) return nullptr;
+    for (auto* item : map()->pageItems())
+        if (item->dungeonId() == stageId) return item;
+    return nullptr;
+}
+
+void developer(test::Player& player, const std::string& line) {
+    player.advance(0.2);
+    pb::sp_client_gm_req command;
+    command.set_cmd(line);
+    ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
+    player.advance(0.2);
+}
+
+TEST(Journey, Campaign) {
+    // Chapter 1 cleared at NORMAL up to its last stage, the warlord's palisade.
+    test::Player player({.role = "campaigner"});
+    ASSERT_TRUE(test::signIn(player));
+    auto& campaign = model::DungeonManager::getInstance();
+    player.advance(1);
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return mapOpen() && map(); }, "the campaign map"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Chap. One : Ashen Road"));
+    ASSERT_TRUE(map()->furthestItem());
+    EXPECT_EQ(map()->furthestItem()->dungeonId(), 10008);
+    EXPECT_TRUE(map()->marker()->isVisible());
+    EXPECT_TRUE(map()->hero()->isVisible());  // on the stage before, which has its stars
+    // No tab before chapter 1 is cleared, no page arrow on the only page there is.
+    EXPECT_FALSE(player.isShown("button_level_normal"));
+    EXPECT_FALSE(player.isShown("button_turn_left"));
+    EXPECT_FALSE(player.isShown("button_turn_right"));
+    // The view has scrolled to the newest stage at the right end.
+    EXPECT_GT(map()->scrollView()->percentHorizontal(), 50);
+    player.screenshot("Dungeon_View");
+    player.screenshot("dungeon_chapter_1");
+
+    // The page follows the finger.
+    const float before = map()->scrollView()->innerContainerPosition().x;
+    ASSERT_TRUE(player.drag({300, 150}, {800, 150}));
+    player.advance(1);
+    EXPECT_GT(map()->scrollView()->innerContainerPosition().x, before);
+
+    // A cleared stage: the hero stands on it and attacks, and after a second its window would open.
+    ASSERT_TRUE(player.tap(itemOf(10002)->button()));
+    EXPECT_TRUE(map()->isLocked());
+    EXPECT_EQ(map()->hero()->position(), itemOf(10002)->getPosition());
+    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    EXPECT_TRUE(player.shows("Mossy Ford"));  // the title names the stage
+    map()->lockPanel(false);                  // as the preparation window does when it closes
+    map()->_setChapterTitle();
+
+    // The newest stage: the hero runs there, and its window comes 1.4 s after the tap.
+    player.advance(3);
+    ASSERT_TRUE(player.drag({800, 150}, {200, 150}));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(itemOf(10008)->button()));
+    player.advance(0.2);
+    EXPECT_NE(map()->hero()->position(), itemOf(10002)->getPosition());
+    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    ASSERT_EQ(campaign.getCurrentHandleDungeonData()->_id, 10008);
+    map()->lockPanel(false);
+
+    // The preparation window starts the battle with the stage and the NORMAL team; the map stays behind it.
+    auto& battles = model::BattleManager::getInstance();
+    auto& stage = app::BattleSceneRunner::getInstance();
+    player.advance(3);
+    battles.reqBattleStart(10008, NORMAL, model::TeamType::Normal);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    auto& windows = screens::BattleWindowManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 400));
+    ASSERT_EQ(battles.getBattleResultData()->resultType, model::BattleResultType::VICTORY);
+    auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(player.waitFor([&] { return shell->cardView() && shell->cardView()->freeCards()[3]->isCardEnabled(); },
+                               "the deal", 10));
+    const auto cards = shell->cardView();
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->freeCards()[1])));
+    ASSERT_TRUE(player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal", 10));
+    ASSERT_TRUE(player.tap(cards->confirmButton()));
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the map", 5));
+
+    // Back on the map: the stage's stars have risen, chapter 2 and the HARD difficulty are open.
+    ASSERT_TRUE(
+        player.waitFor([] { return mapOpen() && itemOf(10008) && itemOf(10008)->getScore() > 0; }, "the new stars", 5));
+    player.advance(3);
+    EXPECT_GT(campaign.getDungeonData(10008, NORMAL)->_score, 0);
+    ASSERT_NE(campaign.getScheduleDungeonData(10101, NORMAL), nullptr);
+    ASSERT_NE(campaign.getScheduleDungeonData(10001, HARD), nullptr);
+    EXPECT_TRUE(player.isShown("button_level_normal"));
+    EXPECT_TRUE(player.isShown("button_level_hard"));
+    EXPECT_FALSE(player.isShown("button_level_nightmare"));
+    EXPECT_TRUE(player.isShown("button_turn_right"));
+    player.screenshot("Dungeon_View_won");
+
+    // The next page: chapter 2 with its first stage open and the marker on it.
+    ASSERT_TRUE(player.tap("button_turn_right"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Chap. Two : Darkwood"));
+    ASSERT_TRUE(map()->furthestItem());
+    EXPECT_EQ(map()->furthestItem()->dungeonId(), 10101);
+    EXPECT_FALSE(map()->hero()->isVisible());  // the first stage of a page has no stage before it
+    EXPECT_TRUE(itemOf(10101)->isOpen());
+    EXPECT_FALSE(itemOf(10102)->isOpen());
+    player.screenshot("dungeon_chapter_2");
+    ASSERT_TRUE(player.tap(itemOf(10102)->button()));
+    EXPECT_TRUE(player.waitFor("Clear the previous stage first before challenge this one", 2));
+
+    // HARD: the map goes to its furthest page, chapter 1, where only the first stage is open.
+    player.advance(3);
+    ASSERT_TRUE(player.tap("button_level_hard"));
+    player.advance(1);
+    EXPECT_EQ(map()->currentDiff(), HARD);
+    EXPECT_TRUE(player.shows("Chap. One : Ashen Road"));
+    EXPECT_TRUE(itemOf(10001)->isOpen());
+    EXPECT_FALSE(itemOf(10002)->isOpen());
+    EXPECT_EQ(itemOf(10001)->countLabel()->text(), "10/10");
+    player.screenshot("Dungeon_View_hard");
+    ASSERT_TRUE(player.tap(itemOf(10002)->button()));
+    EXPECT_TRUE(player.waitFor("Clear the previous stage first before challenge this one", 2));
+
+    // A battle of today at HARD, and then the day turns at 05:00: its attempt comes back.
+    player.advance(3);
+    battles.reqBattleStart(10001, HARD, model::TeamType::Normal);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 400));
+    auto again = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
+    ASSERT_TRUE(player.waitFor([&] { return again->cardView() && again->cardView()->freeCards()[3]->isCardEnabled(); },
+                               "the deal", 10));
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(again->cardView()->freeCards()[0])));
+    ASSERT_TRUE(player.waitFor([&] { return again->cardView()->payPanel()->isVisible(); }, "the reveal", 10));
+    ASSERT_TRUE(player.tap(again->cardView()->confirmButton()));
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the map", 5));
+    ASSERT_TRUE(player.waitFor([] { return itemOf(10001) && itemOf(10001)->countLabel()->text() == "9/10"; },
+                               "the attempt spent", 5));
+    EXPECT_TRUE(itemOf(10002)->isOpen());
+
+    developer(player, "clock +1d");
+    player.advance(1);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(map()->close_btn)));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([&] { return campaign.getDungeonData(10001, HARD)->_remainTimes == 10; },
+                               "the attempts of the new day", 5));
+    // The reset raises nothing: the next opening shows the attempts back, still at HARD.
+    player.advance(1);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(map()->close_btn)));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return mapOpen(); }, "the map again"));
+    player.advance(1);
+    EXPECT_EQ(map()->currentDiff(), HARD);
+    EXPECT_EQ(itemOf(10001)->countLabel()->text(), "10/10");
+    player.screenshot("Dungeon_View_new_day");
+    EXPECT_GT(campaign.getDungeonData(10001, HARD)->_score, 0);  // the stars stay
+}
+
+}  // namespace
