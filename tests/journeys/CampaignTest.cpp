@@ -140,7 +140,30 @@ TEST(Journey, Campaign) {
     EXPECT_TRUE(player.isShown("button_turn_right"));
     player.screenshot("Dungeon_View_won");
 
+    // Chapter 1's Bandit Camp has no Hell version, so the chapter's stage count of its last difficulty is one
+    // short of NORMAL's: the tabs above count NORMAL's own stages.
+    EXPECT_EQ(campaign.getChapterData(1)->getNormalNumDungeon(NORMAL), 7);
+    EXPECT_EQ(campaign.getChapterData(1)->getNumDungeon(), 6);
+
+    // A link to an earlier stage (as a quest's "Go"): its page, where the furthest stage is not, shows no marker
+    // left over from the page before.
+    framework::WindowCtrl::getInstance().open(CmdName::Dungeon_View, {.dungeonId = 10002, .diff = NORMAL});
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Chap. One : Ashen Road") || player.shows("Mossy Ford"));
+    EXPECT_EQ(map()->furthestItem(), nullptr);
+    EXPECT_FALSE(map()->marker()->isVisible());
+    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
+    player.advance(1);
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return mapOpen(); }, "the map"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Chap. Two : Darkwood"));  // the furthest page again
+
     // The next page: chapter 2 with its first stage open and the marker on it.
+    ASSERT_TRUE(player.tap("button_turn_left"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Chap. One : Ashen Road"));
     ASSERT_TRUE(player.tap("button_turn_right"));
     player.advance(1);
     EXPECT_TRUE(player.shows("Chap. Two : Darkwood"));
