@@ -536,7 +536,7 @@ TEST(Journey, BattleTreasure) {
     Fight fight{player};
     auto& stage = fight.stage;
     auto& battles = fight.battles;
-    ASSERT_TRUE(fight.start(1004, 1));
+    ASSERT_TRUE(fight.start(10004, 1));
     const auto counter = stage.layer()->treasureView();
     ASSERT_TRUE(counter) << "a treasure stage counts its treasure";
     EXPECT_FALSE(stage.layer()->pauseButton()) << "and cannot be paused";

@@ -132,11 +132,11 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
 // A won battle's team experience raises the level as a quest's does, and the new level brings its energy with it.
 TEST_F(BattleTest, ALevelRisenInBattleBringsItsEnergy) {
     auto player = newPlayer();
-    // Each win of 1001 costs 6 energy and gives 36 team experience; the sixth reaches the 200 of level 2 with 16 to
+    // Each win of 10001 costs 6 energy and gives 36 team experience; the sixth reaches the 200 of level 2 with 16 to
     // spare, and level 2 adds 6 energy: 60 - 6 x 6 + 6.
     pb::combat_result_rsp won;
     for (int i = 0; i < 6; ++i) {
-        const auto started = start(*player, 1001, 1);
+        const auto started = start(*player, 10001, 1);
         ASSERT_EQ(started.ret(), pb::msg_ret::success);
         won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
         ASSERT_EQ(won.ret(), pb::msg_ret::success);

@@ -149,7 +149,8 @@ void DungeonView::init() {
         _heroModelPath = data->_fileFullPathName;
         _armatureHero = animate.getArmature(data->_fileFullPathName, data->_fileName);
     }
-    if (!_armatureHero) _armatureHero = engine::Armature::create(std::string_view{"stand"});
+    // Without the leading hero's figure the avatar is an empty figure whose movements end at once.
+    if (!_armatureHero) _armatureHero = engine::Armature::create(nullptr, "hero");
     _armatureHero->setScale(-kHeroScale, kHeroScale);
     _armatureHero->setVisible(false);
     _scrollView->innerContainer()->addChild(_armatureHero, kHeroZ);
