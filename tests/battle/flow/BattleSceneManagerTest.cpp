@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/FlowFixture.h"
 #include "model/battle/BattleManager.h"
@@ -13,6 +15,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/rescontend/ResContendManager.h"
+#include "model/team/TeamManager.h"
 
 namespace {
 
@@ -93,6 +96,33 @@ TEST_F(BattleScene, ATestBattleTakesTheHeroFromThePlayersOwnRecordUnmasked) {
     EXPECT_EQ(role->getBaseInfo().level, 20);
     ASSERT_EQ(role->getBaseInfo().activeSkills.size(), 3u);
     EXPECT_EQ(role->getBaseInfo().activeSkills[0].skillId, activeSkills[0]);
+}
+
+TEST_F(BattleScene, AFoughtBattleTakesTheFormationsHeroesAtTheirBattlePositionsFromTheStartReply) {
+    // Battle position -> hero id; the start reply sent 10001 dead and did not send 10003.
+    auto& formation = model::TeamManager::getInstance().getBattleHeroList(model::TeamType::Normal);
+    const auto kept = formation;
+    formation = {{5, 10001}, {2, 10002}, {4, 10003}};
+    auto start = startOf(BT::DUNGEON, {{2, kMob}});
+    start.teamType = model::TeamType::Normal;
+    auto dead = BattleSceneManager::fromOtherHero(hero(10001, 1500, 100, true));
+    dead.getEncryptAttrData().setAttr(model::AttrHelper::hp_cur, 0);
+    start.selfRoleData.heroDict.emplace(10001, dead);
+    start.selfRoleData.heroDict.emplace(10002, BattleSceneManager::fromOtherHero(hero(10002, 1200, 90, true)));
+    const auto side = BattleSceneManager::allySide(start);
+    formation = kept;
+
+    std::map<int, int> heroes;
+    std::set<int> ids;
+    for (const auto& spec : side) {
+        heroes[spec.position] = spec.heroId;
+        ids.insert(spec.fighterId);
+        EXPECT_EQ(spec.fighter->getEntityType(), BT::ATTACKER);
+        EXPECT_TRUE(spec.fighter->getAttrData().isEncrypt());  // as the server masked them
+        EXPECT_DOUBLE_EQ(spec.fighter->getCurrentHp(), spec.heroId == 10001 ? 0 : 1200);
+    }
+    EXPECT_EQ(heroes, (std::map<int, int>{{2, 10002}, {5, 10001}}));  // the dead hero joins too
+    EXPECT_EQ(ids.size(), 2u);
 }
 
 TEST_F(BattleScene, EachKindFightsItsOwnEnemies) {
@@ -209,6 +239,37 @@ TEST_F(BattleScene, AReplayBuildsItsSidesFromTheRecordAndThePlayersHeroRecords) 
     EXPECT_DOUBLE_EQ(guards[0].fighter->getCurrentHp(), 1000);
     EXPECT_DOUBLE_EQ(guards[0].fighter->getTotalHp(), 2700);
     EXPECT_TRUE(BattleSceneManager::replayEnemySide(reader, start, 2).empty());  // no striker side recorded
+
+    // Another player's heroes of a PvP record are copies of the player's own records of their base ids, and a
+    // PvE record's monsters are the recorded monsters.
+    for (const int pvType : {BT::PVP, BT::PVE}) {
+        record.reset();
+        record.setInitData({pvType, 22000, 1, std::nullopt});
+        record.addFighter({BT::ATTACKER, 1, 41, BT::ROLE, 1, 10000, 10000, 600, 1500, 0});
+        if (pvType == BT::PVP) {
+            record.addFighter({BT::STRIKER, 1, 61, BT::ROLE, 4, 0, 10003, 300, 900, 0});
+        } else {
+            record.addFighter({BT::STRIKER, 1, 61, BT::MONSTER, 4, kMob, 0, 0, 0, 0});
+        }
+        const auto played = model::BattlePlayReportData::readRecord(record.generateReport());
+        ASSERT_TRUE(played);
+        model::BattlePlayReportData rival;
+        rival.setSeedData(*played);
+        const auto enemies = BattleSceneManager::replayEnemySide(rival, startOf(BT::ARENA, {}), 1);
+        ASSERT_EQ(enemies.size(), 1u) << pvType;
+        EXPECT_EQ(enemies[0].fighterId, 61);
+        EXPECT_EQ(enemies[0].position, 4);
+        EXPECT_EQ(enemies[0].fighter->getEntityType(), BT::STRIKER);
+        if (pvType == BT::PVP) {
+            EXPECT_EQ(enemies[0].kind, BT::ROLE);
+            EXPECT_EQ(enemies[0].heroId, 10003);
+            EXPECT_DOUBLE_EQ(enemies[0].fighter->getCurrentHp(), 300);
+            EXPECT_DOUBLE_EQ(enemies[0].fighter->getTotalHp(), 900);
+        } else {
+            EXPECT_EQ(enemies[0].kind, BT::MONSTER);
+            EXPECT_EQ(enemies[0].fighter->getBaseInfo().baseId, kMob);
+        }
+    }
 }
 
 TEST_F(BattleScene, AnArenaBattleOfTwoWavesRecordsBothPlayersAndBuildsTheSecondWaveWhenItIsRaised) {
