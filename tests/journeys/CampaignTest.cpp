@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/BattleSceneRunner.h"
+#include "base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -19,12 +20,16 @@
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
 #include "protocol/CommandOf.h"
 #include "protocol/sp.pb.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/dungeon/DungeonBoxView.h"
+#include "screens/dungeon/DungeonPerpare.h"
+#include "screens/dungeon/DungeonRaidsView.h"
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -48,6 +53,20 @@ screens::DungeonItem* itemOf(int stageId) {
     for (auto* item : map()->pageItems())
         if (item->dungeonId() == stageId) return item;
     return nullptr;
+}
+
+bool isOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+template <class W>
+std::shared_ptr<W> window(std::string_view key) {
+    return std::dynamic_pointer_cast<W>(framework::WindowCtrl::getInstance().cachedWin(key));
+}
+
+std::string labelText(const framework::WindowBase& window, std::string_view name) {
+    const auto label = std::dynamic_pointer_cast<engine::ui::Label>(window.uiLayer->find(name));
+    return label ? label->text() : std::string("(no label ") + std::string(name) + ")";
 }
 
 void developer(test::Player& player, const std::string& line) {
@@ -91,10 +110,13 @@ TEST(Journey, Campaign) {
     ASSERT_TRUE(player.tap(itemOf(10002)->button()));
     EXPECT_TRUE(map()->isLocked());
     EXPECT_EQ(map()->hero()->position(), itemOf(10002)->getPosition());
-    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 2));
     EXPECT_TRUE(player.shows("Mossy Ford"));  // the title names the stage
-    map()->lockPanel(false);                  // as the preparation window does when it closes
-    map()->_setChapterTitle();
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(
+        window<screens::DungeonPerpare>(CmdName::DungeonPerpare.name)->close_btn)));
+    player.advance(0.5);
+    EXPECT_FALSE(map()->isLocked());  // the preparation window lets the map go when it closes
 
     // The newest stage: the hero runs there, and its window comes 1.4 s after the tap.
     player.advance(3);
@@ -103,15 +125,14 @@ TEST(Journey, Campaign) {
     ASSERT_TRUE(player.tap(itemOf(10008)->button()));
     player.advance(0.2);
     EXPECT_NE(map()->hero()->position(), itemOf(10002)->getPosition());
-    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 2));
     ASSERT_EQ(campaign.getCurrentHandleDungeonData()->_id, 10008);
-    map()->lockPanel(false);
 
     // The preparation window starts the battle with the stage and the NORMAL team; the map stays behind it.
     auto& battles = model::BattleManager::getInstance();
     auto& stage = app::BattleSceneRunner::getInstance();
-    player.advance(3);
-    battles.reqBattleStart(10008, NORMAL, model::TeamType::Normal);
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_start"));
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     auto& windows = screens::BattleWindowManager::getInstance();
@@ -224,6 +245,176 @@ TEST(Journey, Campaign) {
     EXPECT_EQ(itemOf(10001)->countLabel()->text(), "10/10");
     player.screenshot("Dungeon_View_new_day");
     EXPECT_GT(campaign.getDungeonData(10001, HARD)->_score, 0);  // the stars stay
+}
+
+// A player with the first chapter three-starred at NORMAL, 70 energy and the first HARD stage's attempts spent:
+// the preparation window of a cleared stage, a tenfold sweep with its rows, a paid draw refused and then made,
+// the attempts of the HARD stage bought back, a sweep refused for too little energy that offers energy, and the
+// chapter's chests: the all-stars chest claimed once, the clearing chest's claim refused and the window left.
+TEST(Journey, CampaignSweepsAndChests) {
+    test::Player player({.role = "sweeper"});
+    ASSERT_TRUE(test::signIn(player));
+    auto& campaign = model::DungeonManager::getInstance();
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    player.advance(1);
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return mapOpen() && map(); }, "the campaign map"));
+    player.advance(1);
+    if (map()->currentDiff() != NORMAL) {
+        ASSERT_TRUE(player.tap("button_level_normal"));
+        player.advance(1);
+    }
+    while (map()->currentChapter() > 1) {
+        ASSERT_TRUE(player.tap("button_turn_left"));
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.drag({300, 150}, {800, 150}));
+    player.advance(1);
+
+    // A three-starred stage without a daily limit: the single and tenfold sweeps, no buy-back.
+    ASSERT_TRUE(player.tap(itemOf(10002)->button()));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 3));
+    player.advance(0.5);
+    auto prepare = window<screens::DungeonPerpare>(CmdName::DungeonPerpare.name);
+    ASSERT_TRUE(prepare && prepare->stage());
+    EXPECT_EQ(prepare->stage()->_id, 10002);
+    EXPECT_EQ(labelText(*prepare, "lab_battlecout"), "Unlimited");
+    EXPECT_TRUE(player.shows("Something stirs under the water of the ford."));
+    EXPECT_EQ(labelText(*prepare, "lab_phycost"), "6");
+    EXPECT_TRUE(player.isShown("btn_radius"));
+    EXPECT_TRUE(player.isShown("btn_radius_ten"));
+    EXPECT_FALSE(player.isShown("btn_radius_three"));
+    EXPECT_FALSE(player.isShown("btn_add"));
+    EXPECT_FALSE(player.isShown("btn_desc"));
+    EXPECT_EQ(prepare->rewardIcons().size(), 2U);
+    EXPECT_EQ(prepare->monsterIcons().size(), 3U);
+    player.screenshot("DungeonPerpare");
+
+    // Ten battles at once: ten rows a second apart, then the completion row with the draw offer.
+    const auto energy = assets.getPhysical();
+    ASSERT_TRUE(player.tap("btn_radius_ten"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_Raids_View.name); }, "the sweep result", 3));
+    auto raids = window<screens::DungeonRaidsView>(CmdName::Dungeon_Raids_View.name);
+    ASSERT_TRUE(raids);
+    player.advance(4.5);
+    EXPECT_EQ(raids->list()->items().size(), 5U);
+    player.advance(8);
+    ASSERT_EQ(raids->rows().size(), 10U);
+    EXPECT_EQ(raids->list()->items().size(), 11U);
+    EXPECT_EQ(raids->list()->items().back(), raids->completeRow());
+    EXPECT_EQ(raids->rows()[9]->widget()->get<engine::ui::Label>("lab_battle")->text(), "Battle Ten ");
+    EXPECT_EQ(raids->rows()[0]->icons().size(), 1U);  // the stage's drop, every other battle
+    EXPECT_EQ(assets.getPhysical(), energy - 60);
+    EXPECT_EQ(labelText(*raids, "lab_cost"), "2000");
+    EXPECT_EQ(labelText(*raids, "lab_lotterynum"), " to Draw X 10");
+    player.screenshot("Dungeon_Raids_View");
+
+    // The draw in gold asks nothing; the server refuses the first, the window stays on its rows; the second draws.
+    const auto gold = assets.getGold();
+    developer(player, "refuse 4001");
+    ASSERT_TRUE(player.tap("button_raids_lottery"));
+    ASSERT_TRUE(player.waitFor("Insufficient gold", 3));
+    EXPECT_FALSE(raids->drawPage()->isVisible());
+    EXPECT_EQ(assets.getGold(), gold);
+    player.advance(2);
+    ASSERT_TRUE(player.tap("button_raids_lottery"));
+    ASSERT_TRUE(player.waitFor([&] { return raids->drawPage()->isVisible(); }, "the draw page", 3));
+    EXPECT_EQ(assets.getGold(), gold - 2000);
+    EXPECT_EQ(raids->drawIcons().size(), 10U);
+    EXPECT_TRUE(player.shows("Draw 10 times"));
+    player.advance(2);
+    player.screenshot("Dungeon_Raids_View_draw");
+    ASSERT_TRUE(player.tap("button_lottery_quit"));
+    player.advance(0.5);
+    EXPECT_FALSE(isOpen(CmdName::Dungeon_Raids_View.name));
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(prepare->close_btn)));
+    player.advance(1);
+    EXPECT_FALSE(isOpen(CmdName::DungeonPerpare.name));
+
+    // HARD: the first stage's ten attempts are spent; the buy-back asks the price and restores them.
+    ASSERT_TRUE(player.tap("button_level_hard"));
+    player.advance(1);
+    while (map()->currentChapter() > 1) {
+        ASSERT_TRUE(player.tap("button_turn_left"));
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.drag({300, 150}, {800, 150}));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(itemOf(10001)->button()));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the HARD stage", 3));
+    player.advance(0.5);
+    EXPECT_EQ(labelText(*prepare, "lab_battlecout"), "0/10");
+    EXPECT_TRUE(player.isShown("btn_add"));
+    EXPECT_FALSE(player.isShown("btn_radius"));
+    player.screenshot("DungeonPerpare_spent");
+    const auto diamonds = assets.getDiamond();
+    const int price = campaign.getBuyBattleCost(10001, HARD).value_or(-1);
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(player.tap("btn_add"));
+    ASSERT_TRUE(player.waitFor(base::formatText("Spend %d diamonds to reset dungeon attempts?", price), 2));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Purchased", 3));
+    EXPECT_EQ(labelText(*prepare, "lab_battlecout"), "10/10");
+    EXPECT_EQ(assets.getDiamond(), diamonds - price);
+    EXPECT_EQ(campaign.getDungeonData(10001, HARD)->_hasBeenBuyNum, 1);
+    EXPECT_TRUE(player.isShown("btn_radius"));
+    EXPECT_TRUE(player.isShown("btn_radius_three"));
+    EXPECT_FALSE(player.isShown("btn_add"));
+
+    // Three battles need 36 energy and 10 are left: the server refuses, energy is offered, the button comes back.
+    player.advance(2);
+    ASSERT_TRUE(player.tap("btn_radius_three"));
+    ASSERT_TRUE(player.waitFor("purchases today", 3));  // the energy question
+    player.advance(0.3);
+    player.screenshot("DungeonPerpare_energy");
+    ASSERT_TRUE(player.tap("btn_cancel"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.isShown("btn_radius_three"));
+    EXPECT_EQ(labelText(*prepare, "lab_battlecout"), "10/10");
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(prepare->close_btn)));
+    player.advance(1);
+
+    // The chapter's all-stars chest at NORMAL: claimed once, then only a toast.
+    ASSERT_TRUE(player.tap("button_level_normal"));
+    player.advance(1);
+    while (map()->currentChapter() > 1) {
+        ASSERT_TRUE(player.tap("button_turn_left"));
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.tap("PerfectBox"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_Box_View.name); }, "the chest window", 2));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Allstar Prize"));
+    EXPECT_TRUE(player.shows("Claim"));
+    player.screenshot("Dungeon_Box_View");
+    const auto before = assets.getGold();
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Dungeon_Box_View.name); }, "the claim", 3));
+    EXPECT_TRUE(campaign.isHasGetBox(NORMAL, 1, model::DungeonBoxType::Perfect));
+    EXPECT_GT(assets.getGold(), before);
+    player.advance(1);
+    ASSERT_TRUE(player.tap("PerfectBox"));
+    EXPECT_TRUE(player.waitFor("You've already claimed the clearance treasure chest", 2));
+    player.advance(0.5);
+    EXPECT_FALSE(isOpen(CmdName::Dungeon_Box_View.name));
+
+    // The clearing chest's claim is refused: the window stays, and its close button lets the player out.
+    player.advance(2);
+    ASSERT_TRUE(player.tap("UnperfectBox"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_Box_View.name); }, "the clearing chest", 2));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Prizes"));
+    EXPECT_FALSE(player.isShown("btn_close"));
+    developer(player, "refuse");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([&] { return player.isShown("btn_close"); }, "the close button", 3));
+    EXPECT_TRUE(isOpen(CmdName::Dungeon_Box_View.name));
+    EXPECT_FALSE(campaign.isHasGetBox(NORMAL, 1, model::DungeonBoxType::Unperfect));
+    player.screenshot("Dungeon_Box_View_refused");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+    EXPECT_FALSE(isOpen(CmdName::Dungeon_Box_View.name));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/EventKey.h"
+#include "model/battle/BattleResultData.h"
 #include "model/dungeon/DungeonRecords.h"
 
 namespace model {
@@ -30,6 +31,15 @@ struct DungeonBoxParams {
     bool canClaim = false;
 };
 
+// The clearance window's numbers and its two rows of cards.
+struct DungeonClearanceParams {
+    int exp = 0;
+    int gold = 0;
+    int numStars = 0;
+    std::vector<BattleAwardCardData> freeAwardList;
+    std::vector<BattleAwardCardData> payAwardList;
+};
+
 // A stage's progress changed.
 struct DungeonScheduleChange {
     int diff = 0;
@@ -53,6 +63,8 @@ namespace CmdName {
 inline constexpr WindowKey<model::DungeonViewParams> Dungeon_View{"Dungeon_View"};
 inline constexpr WindowKey<model::DungeonPerpareParams> DungeonPerpare{"DungeonPerpare"};
 inline constexpr WindowKey<model::DungeonBoxParams> Dungeon_Box_View{"Dungeon_Box_View"};
+inline constexpr WindowKey<model::DungeonRaidsVO> Dungeon_Raids_View{"Dungeon_Raids_View"};
+inline constexpr WindowKey<model::DungeonClearanceParams> Dungeon_Clearance_View{"Dungeon_Clearance_View"};
 // The climbing tower.
 inline constexpr WindowKey<> Tower_Scene{"Tower_Scene"};
 
@@ -69,12 +81,15 @@ inline constexpr Event<std::vector<model::DungeonLotteryItem>> DUNGEON_SHOW_LOTT
 // A chest claim succeeded: first the chest window closes, then the map redraws its chests.
 inline constexpr Event<> DUNGEON_CB_CLOSE_BOX{"CmdName.DUNGEON_CB_CLOSE_BOX"};
 inline constexpr Event<> DUNGEON_UPDATE_REARDBOX{"CmdName.DUNGEON_UPDATE_REARDBOX"};
+// A chest claim was refused (its error text is shown): the chest window lets the player leave.
+inline constexpr Event<> DUNGEON_BOX_REFUSED{"CmdName.DUNGEON_BOX_REFUSED"};
 // An attempt purchase succeeded.
 inline constexpr Event<> DUNGEON_UPDATE_DESC{"CmdName.DUNGEON_UPDATE_DESC"};
 
 static_assert(framework::keysDistinct({Dungeon_View.name, DungeonPerpare.name, Dungeon_Box_View.name, Tower_Scene.name,
-                                       DUNGEON_INIT_SCHEDULE.name, DUNGEON_UPDATE_ONE_SCHEDULE.name,
-                                       DUNGEON_UPDATE_RES_SCHEDULE.name, DUNGEON_UPDATE_RAIDS.name,
-                                       DUNGEON_SHOW_LOTTERY.name, DUNGEON_CB_CLOSE_BOX.name,
-                                       DUNGEON_UPDATE_REARDBOX.name, DUNGEON_UPDATE_DESC.name}));
+                                       Dungeon_Raids_View.name, Dungeon_Clearance_View.name, DUNGEON_INIT_SCHEDULE.name,
+                                       DUNGEON_UPDATE_ONE_SCHEDULE.name, DUNGEON_UPDATE_RES_SCHEDULE.name,
+                                       DUNGEON_UPDATE_RAIDS.name, DUNGEON_SHOW_LOTTERY.name, DUNGEON_CB_CLOSE_BOX.name,
+                                       DUNGEON_UPDATE_REARDBOX.name, DUNGEON_BOX_REFUSED.name,
+                                       DUNGEON_UPDATE_DESC.name}));
 }  // namespace CmdName

@@ -171,6 +171,7 @@ void DungeonManager::onGetDungeonBox(const std::string& bytes) {
     const auto reply = parsed<pb::dungeon_chapter_clearance_reward_rsp>(bytes);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
+        framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_BOX_REFUSED);
         return;
     }
     ItemManager::getInstance().addMultiItem(reply.items());
