@@ -173,8 +173,8 @@ TEST(Journey, Campaign) {
     EXPECT_TRUE(player.shows("Chap. One : Ashen Road") || player.shows("Mossy Ford"));
     EXPECT_EQ(map()->furthestItem(), nullptr);
     EXPECT_FALSE(map()->marker()->isVisible());
-    ASSERT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
-    framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the linked stage", 2));
+    framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);  // and the preparation window with it
     player.advance(1);
     ASSERT_TRUE(player.tap("duplicate"));
     ASSERT_TRUE(player.waitFor([] { return mapOpen(); }, "the map"));
@@ -303,7 +303,8 @@ TEST(Journey, CampaignSweepsAndChests) {
     EXPECT_EQ(raids->list()->items().size(), 11U);
     EXPECT_EQ(raids->list()->items().back(), raids->completeRow());
     EXPECT_EQ(raids->rows()[9]->widget()->get<engine::ui::Label>("lab_battle")->text(), "Battle Ten ");
-    EXPECT_EQ(raids->rows()[0]->icons().size(), 1U);  // the stage's drop, every other battle
+    ASSERT_EQ(raids->rows()[0]->icons().size(), 1U);  // the stage's drop, every other battle
+    EXPECT_TRUE(raids->rows()[0]->icons()[0]->isVisible());
     EXPECT_EQ(assets.getPhysical(), energy - 60);
     EXPECT_EQ(labelText(*raids, "lab_cost"), "2000");
     EXPECT_EQ(labelText(*raids, "lab_lotterynum"), " to Draw X 10");
@@ -323,6 +324,7 @@ TEST(Journey, CampaignSweepsAndChests) {
     EXPECT_EQ(raids->drawIcons().size(), 10U);
     EXPECT_TRUE(player.shows("Draw 10 times"));
     player.advance(2);
+    EXPECT_TRUE(raids->drawIcons()[9]->isVisible());
     player.screenshot("Dungeon_Raids_View_draw");
     ASSERT_TRUE(player.tap("button_lottery_quit"));
     player.advance(0.5);

@@ -204,6 +204,12 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.waitFor(
         [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name); },
         "the campaign map"));
+    // The map goes to the row's stage and opens its preparation window; leaving it shows the map again.
+    ASSERT_TRUE(player.waitFor(
+        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::DungeonPerpare.name); },
+        "the stage's preparation", 3));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(framework::WindowCtrl::getInstance().cachedWin(CmdName::DungeonPerpare.name)->close_btn));
     player.advance(1);
     ASSERT_TRUE(player.tap(framework::WindowCtrl::getInstance().cachedWin(CmdName::Dungeon_View.name)->close_btn));
     player.advance(0.5);
