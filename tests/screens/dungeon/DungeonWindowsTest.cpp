@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "protocol/error_code.pb.h"
 #include "screens/dungeon/DungeonBoxView.h"
 #include "screens/dungeon/DungeonClearanceView.h"
+#include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonTreasureDesc.h"
 #include "support/Player.h"
 #include "widgets/ItemIcon.h"
@@ -220,6 +222,82 @@ TEST_F(DungeonWindows, TheTreasureTextPopupShowsTheTextItIsGiven) {
     EXPECT_TRUE(player->isShown("btn_close"));
     player->screenshot("DungeonTreasureDesc");
     popup->removeFromParent();
+}
+
+TEST_F(DungeonWindows, ThePreparationButtonsFollowTheStageKindStarsAndAttempts) {
+    WindowCtrl::getInstance().open(CmdName::DungeonPerpare, {.diff = 1, .id = 10001});
+    player->advance(0.5);
+    auto view = window<screens::DungeonPerpare>(CmdName::DungeonPerpare.name);
+    ASSERT_TRUE(view);
+    const auto tenAt = find<engine::ui::Button>(*view, "btn_radius_ten")->position();
+    const auto oneAt = find<engine::ui::Button>(*view, "btn_radius")->position();
+    struct Case {
+        const char* what;
+        int type;
+        int maxTimes;
+        int remain;
+        int score;
+        std::string count;
+        std::vector<std::string> shown;  // of 1x, 3x, 10x, buy-back, rules
+        bool oneInTensPlace;
+    };
+    using model::DungeonEnumType::Normal;
+    using model::DungeonEnumType::Treasure;
+    const int unlimited = model::kUnlimitedTimes;
+    const std::vector<Case> cases = {
+        {"unlimited, 3 stars", Normal, unlimited, unlimited, 3, "Unlimited", {"btn_radius", "btn_radius_ten"}, false},
+        {"unlimited, 2 stars", Normal, unlimited, unlimited, 2, "Unlimited", {}, false},
+        {"limited, 2 left", Normal, 10, 2, 3, "2/10", {"btn_radius"}, true},
+        {"limited, 3 left", Normal, 10, 3, 3, "3/10", {"btn_radius", "btn_radius_three"}, false},
+        {"limited, none left", Normal, 10, 0, 3, "0/10", {"btn_add"}, true},
+        {"treasure", Treasure, 5, 5, 3, "5/5", {"btn_desc"}, false},
+    };
+    for (const auto& c : cases) {
+        model::DungeonVO stage;
+        stage._id = 10001;
+        stage._diff = 1;
+        stage._type = c.type;
+        stage._maxTimes = c.maxTimes;
+        stage._remainTimes = c.remain;
+        stage._score = c.score;
+        stage._desc = "Bandits hold the ruined gate of the old road.";
+        view->update(&stage);
+        EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(view->uiLayer->find("lab_battlecout"))->text(), c.count)
+            << c.what;
+        for (const char* name : {"btn_radius", "btn_radius_three", "btn_radius_ten", "btn_add", "btn_desc"}) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+            EXPECT_EQ(player->isShown(name), expected) << c.what << ": " << name;
+        }
+        EXPECT_EQ(find<engine::ui::Button>(*view, "btn_radius")->position(), c.oneInTensPlace ? tenAt : oneAt)
+            << c.what;
+        const bool treasure = c.type == Treasure;
+        EXPECT_EQ(find<engine::ui::ImageView>(*view, "img_star1")->isVisible(), !treasure) << c.what;
+    }
+
+    // A stage without three stars is not swept, and NORMAL has no purchases: the VIP box says so.
+    model::DungeonVO stage;
+    stage._id = 10001;
+    stage._diff = 1;
+    stage._maxTimes = 10;
+    stage._remainTimes = 0;
+    stage._score = 3;
+    view->update(&stage);
+    ASSERT_TRUE(player->tap("btn_add"));
+    EXPECT_TRUE(player->waitFor("Not enough purchase points, become VIP to increase them", 2));
+    player->screenshot("DungeonPerpare_buy_limit");
+    WindowCtrl::getInstance().close("Comm_MsgBox");
+    player->advance(0.5);
+    stage._remainTimes = 5;
+    stage._score = 3;
+    view->update(&stage);
+    // A player without VIP may not sweep three times.
+    ASSERT_TRUE(player->tap("btn_radius_three"));
+    EXPECT_TRUE(player->waitFor("Become VIP to enjoy more benefits", 2));
+    player->screenshot("DungeonPerpare_vip");
+    WindowCtrl::getInstance().close("Comm_MsgBox");
+    player->advance(0.5);
+    WindowCtrl::getInstance().close(CmdName::DungeonPerpare);
+    player->advance(0.5);
 }
 
 }  // namespace
