@@ -5,6 +5,7 @@
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "model/item/AttrColumns.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -12,40 +13,6 @@
 #include "tables/ziv_res_contend_data.pb.h"
 
 namespace model {
-
-namespace {
-
-using AttrRow = tbl::ziv_res_contend_data::ziv_base_attr_unit;
-
-struct AttrColumn {
-    int flag;
-    std::int32_t (AttrRow::*read)() const;
-    int scale;
-};
-
-constexpr int kTenths = 10;  // four resistances are written in tenths
-
-// clang-format off
-const AttrColumn kAttrColumns[] = {
-    {AttrHelper::hp, &AttrRow::hp_max, 1},                {AttrHelper::atk, &AttrRow::atk, 1},
-    {AttrHelper::pdef, &AttrRow::pdef, 1},                {AttrHelper::crit, &AttrRow::crit, 1},
-    {AttrHelper::block, &AttrRow::block, 1},              {AttrHelper::def_break, &AttrRow::def_break, 1},
-    {AttrHelper::evasion, &AttrRow::evasion, 1},          {AttrHelper::atk_speed, &AttrRow::atk_speed, 1},
-    {AttrHelper::fight_back, &AttrRow::fight_back, 1},    {AttrHelper::reduce_harm, &AttrRow::reduce_harm, 1},
-    {AttrHelper::real_harm, &AttrRow::real_harm, 1},      {AttrHelper::anti_stun, &AttrRow::anti_stun, 1},
-    {AttrHelper::anti_silent, &AttrRow::anti_silent, 1},  {AttrHelper::anti_chaos, &AttrRow::anti_chaos, 1},
-    {AttrHelper::anti_stone, &AttrRow::anti_stone, 1},    {AttrHelper::anti_polymorph, &AttrRow::anti_polymorph, 1},
-    {AttrHelper::anti_taunt, &AttrRow::anti_taunt, 1},    {AttrHelper::anti_sleep, &AttrRow::anti_sleep, 1},
-    {AttrHelper::tought, &AttrRow::tought, 1},            {AttrHelper::break_atk, &AttrRow::break_atk, 1},
-    {AttrHelper::suck_blood, &AttrRow::suck_blood, 1},    {AttrHelper::stare, &AttrRow::stare, 1},
-    {AttrHelper::anti_breakarmour, &AttrRow::anti_breakarmour, kTenths},
-    {AttrHelper::anti_poisoning, &AttrRow::anti_poisoning, kTenths},
-    {AttrHelper::anti_burn, &AttrRow::anti_burn, kTenths},
-    {AttrHelper::anti_bleed, &AttrRow::anti_bleed, kTenths},
-};
-// clang-format on
-
-}  // namespace
 
 void ResContendManager::parseData() {
     if (_isParseData) return;
@@ -71,10 +38,7 @@ void ResContendManager::parseData() {
     for (const auto& row : table.base_attr_rows()) {
         auto found = _guardDataDict.find(row.base_id());
         if (found == _guardDataDict.end()) continue;
-        AttrMap attrs;
-        for (const auto& column : kAttrColumns)
-            attrs[column.flag] = static_cast<double>((row.*column.read)()) * column.scale;
-        found->second.attrData = std::move(attrs);
+        found->second.attrData = readAttrColumns(row);
     }
 }
 
