@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/Widget.h"
 
 using namespace engine;
 
@@ -84,6 +85,25 @@ TEST_F(ActionTest, CompositesEndExactlyAndInOrder) {
     // Turned along the path: at its end the curve runs from (90, 80) down to (100, 50), to the lower right.
     EXPECT_NEAR(node->rotation(), std::atan2(30.0, 10.0) * 180 / 3.14159265, 0.01);
     EXPECT_EQ(node->runningActionCount(), 0u);
+}
+
+TEST_F(ActionTest, ShowAndHideRevealAndHideAWidgetAsWellAsANode) {
+    auto node = Node::create();
+    auto widget = ui::Widget::create();
+    scene->addChild(node);
+    scene->addChild(widget);
+    node->setVisible(false);
+    widget->setVisible(false);
+    node->runAction(action::show());
+    widget->runAction(action::show());
+    frames(1);
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(widget->isDrawn());
+    widget->runAction(action::hide());
+    frames(1);
+    EXPECT_FALSE(widget->isVisible());
+    EXPECT_FALSE(widget->isDrawn());
 }
 
 TEST_F(ActionTest, ForeverCarriesTheRemainderAcrossLoops) {

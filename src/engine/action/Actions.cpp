@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::action {
 
@@ -233,7 +234,10 @@ class Show : public Instant {
 public:
     explicit Show(bool visible) : _visible(visible) {}
     void update(double) override {
-        if (_target) _target->setVisible(_visible);
+        if (_target == nullptr) return;
+        _target->setVisible(_visible);
+        // A widget keeps its own shown flag apart from its node's: set that one too.
+        if (auto* widget = dynamic_cast<ui::Widget*>(_target)) widget->setVisible(_visible);
     }
 
 private:
