@@ -41,6 +41,7 @@
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleSceneView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
+#include "screens/guide/GuideDungeon.h"
 
 namespace app {
 
@@ -222,6 +223,8 @@ void BattleSceneRunner::beginBattle() {
     guide.cleanDungeonTutorialCond();
     guide.cleanDungeonStoryCond();
     battle::BattleController::getInstance().beginBattle();
+    // The battle guide layer listens before the battle reports, so that a story that opens the battle is drawn.
+    (void)screens::GuideDungeon::getInstance();
     _battle->begin();
     framework::AudioEngine::getInstance().playRandomBattleMuisc(true);
 }

@@ -49,6 +49,7 @@
 #include "model/settings/SysSettingMgr.h"
 #include "model/team/TeamManager.h"
 #include "protocol/role.pb.h"
+#include "screens/guide/GuideDungeon.h"
 #include "screens/hero/HeroView.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
@@ -56,6 +57,7 @@
 #include "screens/town/ColudItem.h"
 #include "widgets/banner/ScrollBroad.h"
 #include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/guide/GuideStoryRender.h"
 
 namespace app {
 
@@ -114,6 +116,9 @@ public:
         widgets::GuideRenderMgr::getInstance().renderMainFlag(container, stepId, target, offset);
     }
     void forceFinishEvent() { widgets::GuideRenderMgr::getInstance().forceFinishEvent(); }
+    void hideDungeon(const std::shared_ptr<engine::ui::Widget>& panel, int endType) {
+        screens::GuideDungeon::getInstance().hide(panel, endType);
+    }
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
     // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
@@ -145,6 +150,8 @@ void wireGame(Client& client) {
     model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag},
                                                    .forceFinishEvent = {&wiring, &GameWiring::forceFinishEvent}});
     model::GuideNetTask::getInstance().setSteps({.showBattleResult = {&wiring, &GameWiring::showBattleResult}});
+    // A story draws on the battle guide layer and takes it off the battle when it ends.
+    widgets::GuideStoryRender::getInstance().setSteps({.hideDungeon = {&wiring, &GameWiring::hideDungeon}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

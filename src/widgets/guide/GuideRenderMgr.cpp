@@ -25,6 +25,7 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideNetTask.h"
+#include "widgets/guide/GuideStoryRender.h"
 
 namespace widgets {
 
@@ -336,6 +337,17 @@ void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent
             countFlag(stepId);
         }
     }
+}
+
+// --- stories ------------------------------------------------------------------------------------------------
+
+void GuideRenderMgr::renderEventVo(const std::shared_ptr<engine::ui::Widget>& root,
+                                   const std::shared_ptr<engine::ui::Widget>& panel, int eventId) {
+    GuideStoryRender::getInstance().renderEventVo(root, panel, eventId);
+}
+
+bool GuideRenderMgr::checkPlayNewHeroAnim(model::GuideEventVo& event) {
+    return GuideStoryRender::getInstance().checkPlayNewHeroAnim(event);
 }
 
 // --- the main guide window's form ---------------------------------------------------------------------------

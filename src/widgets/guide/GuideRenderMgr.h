@@ -123,6 +123,13 @@ public:
     void playGapFrame(const std::shared_ptr<engine::Armature>& armature, const std::string& movement, int from, int to,
                       std::function<void()> onEnd, int rep);
 
+    // --- stories (drawn by GuideStoryRender) --------------------------------------------------------------------
+    // Draws story eventId into the panel of the battle guide layer whose root widget is root.
+    void renderEventVo(const std::shared_ptr<engine::ui::Widget>& root,
+                       const std::shared_ptr<engine::ui::Widget>& panel, int eventId);
+    // Shows the new-hero card of the story's first hero and drops that hero from its list; false when it has none.
+    bool checkPlayNewHeroAnim(model::GuideEventVo& event);
+
     // --- main steps -----------------------------------------------------------------------------------------
     // Draws the whole step on the main guide window's panel.
     void renderMainTutorialVo(const std::shared_ptr<engine::ui::Widget>& root,

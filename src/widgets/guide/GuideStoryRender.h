@@ -1,0 +1,126 @@
+#pragma once
+// The drawing of the guide's stories, the cut-scenes inside a battle: figures that walk on and play, dialogue
+// boxes with a portrait and typed text, the naming panel, a hero's transformation, darkening, light, a black
+// layer, a shaking screen and a camera move. It counts each story's completions until its end is armed, ends it
+// by its end type (the battle goes on, its result shows, or the opening battle hands over to the campaign) and
+// lets the player skip a story that allows it. GuideRenderMgr::renderEventVo is its entrance.
+//
+//   auto& guide = widgets::GuideRenderMgr::getInstance();
+//   guide.renderEventVo(root, panel, 50001);       // the battle guide layer's answer to ShowDungeon
+//
+// It reaches the views above it (the battle guide layer, the naming and transformation panels, the new-hero card)
+// through Steps, which app/ fills in.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Owner.h"
+#include "base/Run.h"
+#include "framework/RtfLab.h"
+#include "widgets/guide/GuideRenderMgr.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class Widget;
+}
+}  // namespace engine
+
+namespace model {
+struct GuideEventVo;
+struct GuideAnimPart;
+}  // namespace model
+
+namespace widgets {
+
+class GuideStoryRender : public base::Singleton<GuideStoryRender>, public base::Owner {
+public:
+    // The views that a story reaches above widgets/.
+    struct Steps {
+        // Takes the battle guide layer off the battle, cleaning its panel by the end type.
+        base::Callback<void(const std::shared_ptr<engine::ui::Widget>& panel, int endType)> hideDungeon;
+        // The naming panel of the opening battle; onDone runs once the server has taken the name.
+        base::Callback<std::shared_ptr<engine::Node>(std::function<void()> onDone)> createNamePanel;
+        // The transformation panel; onConfirm runs when the player has confirmed it.
+        base::Callback<std::shared_ptr<engine::Node>(std::function<void()> onConfirm, int effectId, int heroId)>
+            createChangeSkinView;
+        // The in-battle new-hero card of that hero.
+        base::Callback<void(int heroId)> showHeroAnim;
+    };
+    void setSteps(Steps steps) { _steps = std::move(steps); }
+
+    static constexpr int kBoxZ = 5;
+    static constexpr int kPortraitZ = 4;
+    static constexpr int kTextZ = 10;
+    static constexpr float kFontSize = 22;
+    static constexpr float kDarkFontSize = 26;
+    static constexpr int kRtfWidthUnits = 17;
+    static constexpr int kDarkWrapUnits = 23;
+    static constexpr double kDarkTypeSeconds = 0.1;
+    static constexpr double kDarkWaitSeconds = 1;
+    static constexpr double kFadeSeconds = 0.5;
+    static constexpr double kShakeHoldSeconds = 0.1;
+    static constexpr double kArrowBobSeconds = 0.8;
+    static constexpr float kArrowBob = 10;
+    static constexpr int kEndStageId = 10000;
+    static constexpr int kEndStageDiff = 1;
+    static constexpr const char* kSkipImage = "img_clickview";
+    static constexpr const char* kClickImage = "img_clicklab";
+    static constexpr const char* kTransitionArmature = "shikongniuquxiaoguo";
+
+    // Draws story eventId into the panel of the battle guide layer whose root widget is root.
+    void renderEventVo(const std::shared_ptr<engine::ui::Widget>& root,
+                       const std::shared_ptr<engine::ui::Widget>& panel, int eventId);
+    // Shows the new-hero card of the story's first hero and drops that hero from its list; false when it has none.
+    bool checkPlayNewHeroAnim(model::GuideEventVo& event);
+
+    // The objects that a story drew and that go when it ends.
+    [[nodiscard]] std::vector<GuideDrawnObj>& objects(int eventId) { return _objects[eventId]; }
+    // The speaker's name and spoken text of a story as the player sees them.
+    struct Lines {
+        std::string name;
+        std::string text;
+    };
+    [[nodiscard]] static Lines storyLines(const std::vector<std::string>& labels, const std::string& playerName,
+                                          bool female);
+    // The elements of a rich text, read as data before the player's name goes into each element's text, so that
+    // no name can change how the text is read; nothing when the text is not a readable element list.
+    [[nodiscard]] static std::optional<std::vector<framework::RtfLab::Segment>> rtfSegments(
+        const std::string& text, const std::string& playerName);
+
+private:
+    friend base::Singleton<GuideStoryRender>;
+    GuideStoryRender() = default;
+
+    void drawArmature(int eventId, const model::GuideAnimPart& part);
+    void drawStoryBox(int eventId, const model::GuideAnimPart& part);
+    void drawCreate(int eventId, const model::GuideAnimPart& part);
+    void drawChange(int eventId, const model::GuideAnimPart& part);
+    void drawDark(int eventId, const model::GuideAnimPart& part);
+    void drawDarkLayer(int eventId, const model::GuideAnimPart& part);
+    void drawLight(int eventId, const model::GuideAnimPart& part);
+    void runScreenAct(int eventId);
+
+    void count(int eventId);
+    void arm(int eventId);
+    void end(int eventId);
+    void skip(int eventId);
+    void clear(int eventId);
+    void armSkip(int eventId);
+    void setSkipOn(bool on);
+    void waitForCard(int eventId);
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> image(const char* name) const;
+    [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
+
+    Steps _steps;
+    std::weak_ptr<engine::ui::Widget> _root;
+    std::weak_ptr<engine::ui::Widget> _panel;
+    std::map<int, std::vector<GuideDrawnObj>> _objects;
+};
+
+}  // namespace widgets
