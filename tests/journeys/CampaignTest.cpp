@@ -249,8 +249,8 @@ TEST(Journey, Campaign) {
 
 // A player with the first chapter three-starred at NORMAL, 70 energy and the first HARD stage's attempts spent:
 // the preparation window of a cleared stage, a tenfold sweep with its rows, a paid draw refused and then made,
-// the attempts of the HARD stage bought back, a sweep refused for too little energy that offers energy, and the
-// chapter's chests: the all-stars chest claimed once, the clearing chest's claim refused and the window left.
+// the attempts of the HARD stage bought back, a sweep and a battle refused for too little energy that offer energy,
+// and the chapter's chests: the all-stars chest claimed once, the clearing chest's claim refused and the window left.
 TEST(Journey, CampaignSweepsAndChests) {
     test::Player player({.role = "sweeper"});
     ASSERT_TRUE(test::signIn(player));
@@ -373,6 +373,17 @@ TEST(Journey, CampaignSweepsAndChests) {
     ASSERT_TRUE(player.tap("btn_cancel"));
     player.advance(0.5);
     EXPECT_TRUE(player.isShown("btn_radius_three"));
+    EXPECT_EQ(labelText(*prepare, "lab_battlecout"), "10/10");
+
+    // A battle of the stage costs 12: the start is refused too, and energy is offered again; no battle begins.
+    player.advance(2);
+    ASSERT_TRUE(player.tap("btn_start"));
+    ASSERT_TRUE(player.waitFor("purchases today", 3));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_cancel"));
+    player.advance(0.5);
+    EXPECT_FALSE(model::BattleManager::getInstance().isBattle());
+    EXPECT_TRUE(isOpen(CmdName::DungeonPerpare.name));
     EXPECT_EQ(labelText(*prepare, "lab_battlecout"), "10/10");
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(prepare->close_btn)));
     player.advance(1);

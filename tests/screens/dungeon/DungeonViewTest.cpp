@@ -1,5 +1,6 @@
 // The campaign map in the real client with the sample tables, over a role snapshot of our own: the page that the
-// team level allows, the arrow toward a chapter whose level is not reached, and the last chapter's page.
+// team level allows, the arrow toward a chapter whose level is not reached, the last chapter's page, and a stage
+// without stars on a page that the furthest stage is not on, reached by a link and by a tap.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/role.pb.h"
+#include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
 
@@ -45,9 +47,28 @@ protected:
         model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
     }
 
-    static screens::DungeonView* openMap() {
-        WindowCtrl::getInstance().open(CmdName::Dungeon_View, {});
+    static screens::DungeonView* openMap(model::DungeonViewParams params = {}) {
+        WindowCtrl::getInstance().open(CmdName::Dungeon_View, params);
         return screens::DungeonView::getInstance();
+    }
+
+    static screens::DungeonItem* itemOf(const screens::DungeonView& map, int stageId) {
+        for (auto* item : map.pageItems())
+            if (item->dungeonId() == stageId) return item;
+        return nullptr;
+    }
+
+    // Where the avatar stands to attack a stage: a fifth of the button's height below its centre.
+    static engine::Vec2 attackSpot(const screens::DungeonItem& item) {
+        return {item.getPosition().x, item.getPosition().y - 0.2F * item.getSize().height};
+    }
+
+    static int preparedStage() {
+        auto& windows = WindowCtrl::getInstance();
+        if (!windows.hasOpeningWinByName(CmdName::DungeonPerpare.name)) return 0;
+        const auto prepare =
+            std::dynamic_pointer_cast<screens::DungeonPerpare>(windows.cachedWin(CmdName::DungeonPerpare.name));
+        return prepare && prepare->stage() ? prepare->stage()->_id : 0;
     }
 
     std::unique_ptr<test::Player> player;
@@ -86,6 +107,60 @@ TEST_F(DungeonMap, TheLastChapterShowsItsPageWithTheMarkerOnItsFirstStage) {
     EXPECT_TRUE(map->marker()->isVisible());
     EXPECT_FALSE(player->isShown("button_turn_right"));  // the last chapter
     player->screenshot("dungeon_chapter_3");
+}
+
+// Chapter 1 won but for Hollow Watch, fought once without a star, and the first stage of chapter 2 won: the
+// furthest stage is on chapter 2's page, and Hollow Watch is open without stars on chapter 1's.
+TEST_F(DungeonMap, AStageWithoutStarsOnAnotherPageIsApproachedThereByALinkAndByATap) {
+    model::CharacterManager::getInstance().getTeamData()._lev = 30;
+    pb::role_info_rsp snapshot;
+    auto* dungeon = snapshot.mutable_dungeon_info();
+    for (const int id : {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10101}) {
+        auto* entry = dungeon->add_progs_normal();
+        entry->set_dunid(id);
+        entry->set_grade(id == 10003 ? 0 : 3);
+        entry->set_num(1);
+    }
+    model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
+
+    // A link to Hollow Watch, as a quest's "Go": the map chooses chapter 2's page with its marker, then jumps.
+    auto* map = openMap({.dungeonId = 10003, .diff = model::DungeonDiffType::NORMAL});
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->currentChapter(), 1);
+    auto* watch = itemOf(*map, 10003);
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(map->furthestItem(), nullptr);
+    EXPECT_FALSE(map->marker()->isVisible());  // not left at the spot of chapter 2's newest stage
+    player->advance(0.6);
+    EXPECT_EQ(map->hero()->position(), attackSpot(*watch));  // the avatar ran to the linked stage
+    ASSERT_TRUE(player->waitFor([] { return preparedStage() == 10003; }, "Hollow Watch's preparation", 2));
+    player->advance(0.5);
+    ASSERT_TRUE(player->tap(std::static_pointer_cast<engine::ui::Widget>(
+        std::dynamic_pointer_cast<framework::WindowBase>(
+            WindowCtrl::getInstance().cachedWin(CmdName::DungeonPerpare.name))
+            ->close_btn)));
+    player->advance(0.5);
+
+    // The map again, on its own: chapter 2's page, then a page back and a tap on Hollow Watch.
+    WindowCtrl::getInstance().close(CmdName::Dungeon_View);
+    player->advance(0.5);
+    openMap();
+    player->advance(1);
+    EXPECT_EQ(map->currentChapter(), 2);
+    ASSERT_TRUE(map->furthestItem());
+    EXPECT_EQ(map->furthestItem()->dungeonId(), 10101);
+    ASSERT_TRUE(player->tap("button_turn_left"));
+    player->advance(1);
+    EXPECT_EQ(map->currentChapter(), 1);
+    EXPECT_EQ(map->furthestItem(), nullptr);
+    ASSERT_TRUE(player->drag({300, 150}, {800, 150}));
+    player->advance(1);
+    ASSERT_NE(map->hero()->position(), attackSpot(*watch));
+    ASSERT_TRUE(player->tap(watch->button()));
+    player->advance(0.6);
+    EXPECT_EQ(map->hero()->position(), attackSpot(*watch));
+    EXPECT_EQ(preparedStage(), 0);  // the window comes 1.4 s after the tap
+    ASSERT_TRUE(player->waitFor([] { return preparedStage() == 10003; }, "Hollow Watch's preparation", 1.5));
 }
 
 }  // namespace
