@@ -1,7 +1,8 @@
 #pragma once
 // What tests and the developer console can make the stand-in server do to the requests that come next: refuse
 // one with a result code, answer one late, carry one out and lose its answer (the client then resends it), or
-// carry one out and cut the connection it came on, as a broken link does.
+// carry one out and cut the connection it came on, as a broken link does. Faults may also be drawn at random for
+// every request that no armed action serves, from a seeded generator, so that a seed repeats a run.
 // Safe from any thread.
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
+
+#include "base/Random.h"
 
 namespace standin {
 
@@ -20,6 +24,19 @@ struct NextRequestAction {
     std::int64_t delayMs = 0;  // Delay: how long the answer waits
 };
 
+// The chances, in ten-thousandths, that a request is refused, answered late, carried out with its answer lost,
+// or carried out with its connection cut; at most one fault a request.
+struct RandomFaults {
+    std::uint64_t seed = 1;
+    int refuse = 0;
+    int delay = 0;
+    int drop = 0;
+    int cut = 0;
+    std::vector<int> refuseCodes;  // a refusal's code, drawn among these (empty: -1)
+    std::int64_t minDelayMs = 50;
+    std::int64_t maxDelayMs = 3000;
+};
+
 class Controls {
 public:
     void refuseNext(int code);
@@ -28,7 +45,19 @@ public:
     // Carries the next request out, loses its answer and closes its connection; the client's resend gets it.
     void cutNext();
 
-    // The action for the request that has just come, if one is armed; each action serves one request.
+    // Draws a fault for every later request that no armed action serves; nothing stops drawing.
+    void setRandomFaults(std::optional<RandomFaults> faults);
+    // How many faults of each kind were drawn since the last setRandomFaults.
+    struct Drawn {
+        int refused = 0;
+        int delayed = 0;
+        int dropped = 0;
+        int cut = 0;
+    };
+    [[nodiscard]] Drawn drawn() const;
+
+    // The action for the request that has just come: the first armed one (each serves one request), else a drawn
+    // fault, else none.
     std::optional<NextRequestAction> take();
 
     // The due time of an answer that only a resend releases.
@@ -45,8 +74,13 @@ public:
     void release(std::int64_t dueMs);
 
 private:
-    std::mutex _mutex;
+    std::optional<NextRequestAction> draw();
+
+    mutable std::mutex _mutex;
     std::deque<NextRequestAction> _armed;
+    std::optional<RandomFaults> _faults;
+    base::Random _chance;
+    Drawn _drawn;
     mutable std::mutex _heldMutex;
     std::multiset<std::int64_t> _held;  // the due times
 };

@@ -242,6 +242,14 @@ std::string Player::untouchable(const Widget& widget, Vec2& at) const {
     return {};
 }
 
+std::optional<Vec2> Player::touchPoint(const Widget& widget, std::string* why) const {
+    Vec2 at;
+    std::string reason = untouchable(widget, at);
+    if (reason.empty()) return at;
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+}
+
 std::optional<int> Player::press(const char* action, const WidgetPtr& widget, Vec2& at) {
     if (const std::string why = untouchable(*widget, at); !why.empty()) {
         fail(std::string(action) + "(" + describe(*widget) + "): the widget " + why);

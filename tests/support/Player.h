@@ -96,6 +96,10 @@ public:
     // last one; with lift false it stays down there and its touch id is returned for lift().
     std::optional<int> dragThrough(const std::vector<engine::Vec2>& points, double seconds = 0.1, bool lift = true);
     void lift(int touchId, engine::Vec2 at);
+    // Where tap() would put the finger on the widget now; nothing, with the reason in `why`, when it cannot be
+    // touched. Fails nothing.
+    [[nodiscard]] std::optional<engine::Vec2> touchPoint(const engine::ui::Widget& widget,
+                                                         std::string* why = nullptr) const;
     // Types into the text field that has the input method (tap it first).
     bool type(std::string_view text);
     // Return on the keyboard: the field ends its input.

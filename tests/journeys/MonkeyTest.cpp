@@ -1,0 +1,154 @@
+// The whole client under a monkey, against a stand-in server that refuses, delays, drops and cuts at random: for
+// the fresh and the veteran role, seeded random taps, holds and drags from the town, with a check every hundred
+// actions that a way back to town is there. Nothing may crash, report a problem or leave a screen that cannot be
+// left. Where the server only refuses and delays, what the client holds at the end (its assets but energy, its
+// bag, its heroes and its saved teams) is what a new login is told.
+//
+// TALSUN_MONKEY_ACTIONS sets the actions of the whole test (shared among its runs) and TALSUN_MONKEY_SEED the
+// seed of every run, so that a failure's seed can be run again: TALSUN_MONKEY_SEED=7 test_journeys
+// --gtest_filter=Journey.Monkey.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "model/hero/HeroManager.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
+#include "protocol/error_code.pb.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
+#include "support/Monkey.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+constexpr int kDefaultActions = 1200;  // the whole test's, in the suite
+// Chances in ten-thousandths a request.
+constexpr int kRefuse = 800;
+constexpr int kDelay = 1500;
+constexpr int kDrop = 300;
+constexpr int kCut = 200;
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::strtoull(text, nullptr, 10);
+}
+
+// What the client holds of the role that a new login must agree with, one fact a line; energy is left out,
+// since it comes back with time.
+std::string holdings() {
+    std::string text;
+    const auto line = [&text](const std::string& fact) { text += fact + "\n"; };
+    auto& role = model::CharacterManager::getInstance();
+    const auto& assets = role.getAssetData();
+    line("gold " + std::to_string(assets.getGold()) + ", diamonds " + std::to_string(assets.getDiamond()) +
+         ", skill points " + std::to_string(assets.getSkillPoint()) + ", arena " +
+         std::to_string(assets.getArenaPoint()) + ", glory " + std::to_string(assets.getGloryPoint()) + ", tower " +
+         std::to_string(assets.getTowerPoint()) + ", donated " + std::to_string(assets.getDonate()) + "/" +
+         std::to_string(assets.getDonateTotal()));
+    line("team level " + std::to_string(role.getTeamData().getLev()) + " exp " +
+         std::to_string(role.getTeamData().getExp()));
+    auto& items = model::ItemManager::getInstance();
+    std::vector<int> ids;
+    for (const auto& [id, item] : items.getAllBagItems())
+        ids.push_back(id);
+    std::ranges::sort(ids);
+    for (int id : ids) {
+        const auto& item = items.getAllBagItems().at(id);
+        line("item " + std::to_string(id) + ": base " + std::to_string(item->mode ? item->mode->base_id : 0) + " x" +
+             std::to_string(item->quantity) + ", enhanced " + std::to_string(item->powered_lev) + ", enchanted " +
+             std::to_string(item->enchant_lev) + "/" + std::to_string(item->enchant_energy));
+    }
+    for (const auto& [baseId, hero] : model::HeroManager::getInstance().getHeroCatalogue()) {
+        if (!hero.isOwned()) continue;
+        std::string skills;
+        for (const auto& skill : hero.default_skills)
+            skills += " " + std::to_string(skill.skill_lev);
+        for (const auto& skill : hero.pas_skills)
+            skills += " " + std::to_string(skill.skill_lev);
+        line("hero " + std::to_string(baseId) + ": level " + std::to_string(hero.cur_lev) + " exp " +
+             std::to_string(hero.exp) + ", stars " + std::to_string(hero.cur_stars) + ", skills" + skills);
+    }
+    auto& teams = model::TeamManager::getInstance();
+    for (auto type : model::kAllTeamTypes) {
+        if (type == model::TeamType::PLOT) continue;
+        std::string slots;
+        for (const auto& [slot, heroId] : teams.transHero2posList(type))
+            slots += " " + std::to_string(slot) + ":" + std::to_string(heroId);
+        line("team " + std::to_string(static_cast<int>(type)) + ":" + slots);
+    }
+    return text;
+}
+
+struct Run {
+    const char* role;
+    bool breaks;  // whether the server also drops answers and cuts connections
+};
+
+void monkeyRun(const Run& run, std::uint64_t seed, int actions) {
+    SCOPED_TRACE(std::string("role ") + run.role + (run.breaks ? ", drops and cuts" : ", refusals and delays") +
+                 ", seed " + std::to_string(seed));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("talsun-monkey-" + std::to_string(getpid()) + "-" + run.role);
+    std::filesystem::remove_all(folder);
+    test::Account account;
+    std::string held;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        test::Player player({.role = run.role, .seed = seed, .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        player.advance(2);
+        auto& controls = player.server().controls();
+        controls.setRandomFaults(standin::RandomFaults{
+            .seed = seed,
+            .refuse = kRefuse,
+            .delay = kDelay,
+            .drop = run.breaks ? kDrop : 0,
+            .cut = run.breaks ? kCut : 0,
+            .refuseCodes = {pb::msg_ret::failed, pb::msg_ret::err_not_enough_gold,
+                            pb::msg_ret::err_zone_role_not_login},
+        });
+        test::Monkey monkey(player, {.seed = seed});
+        const bool lasted = monkey.run(actions);
+        const auto drawn = controls.drawn();
+        controls.setRandomFaults(std::nullopt);
+        std::cout << "[monkey] role " << run.role << " seed " << seed << ": " << monkey.actions() << " actions, "
+                  << monkey.leaves() << " ways back, faults " << drawn.refused << " refused, " << drawn.delayed
+                  << " delayed, " << drawn.dropped << " dropped, " << drawn.cut << " cut, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+        ASSERT_TRUE(lasted);
+        ASSERT_TRUE(monkey.backToTown());
+        // Every delayed answer arrives, and whatever a resend is still to fetch is fetched.
+        player.advance(5);
+        ASSERT_TRUE(monkey.backToTown());
+        held = holdings();
+    }
+    if (run.breaks) return;
+    test::Player player({.role = run.role, .seed = seed, .dataDir = folder});
+    ASSERT_TRUE(test::signIn(player, account));
+    player.advance(2);
+    EXPECT_EQ(held, holdings()) << "what the client held differs from what a new login is told";
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+TEST(Journey, Monkey) {
+    const Run runs[] = {{"fresh", false}, {"veteran", false}, {"fresh", true}, {"veteran", true}};
+    const auto total = static_cast<int>(envNumber("TALSUN_MONKEY_ACTIONS", kDefaultActions));
+    const auto seed = envNumber("TALSUN_MONKEY_SEED", 1);
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        monkeyRun(runs[i], seed, std::max(1, total / static_cast<int>(std::size(runs))));
+        if (HasFailure()) return;
+    }
+}

@@ -1,0 +1,232 @@
+#include "support/Monkey.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <utility>
+
+#include "engine/input/TextInput.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/SceneCtrl.h"
+#include "framework/WindowCtrl.h"
+#include "support/Player.h"
+#include "support/ScreenText.h"
+
+namespace test {
+
+namespace {
+
+using engine::Vec2;
+using engine::ui::Widget;
+
+constexpr std::size_t kKeptActions = 40;
+constexpr int kTapFrames = 2;
+
+// The controls that lead away from a screen: closing a window or a box, going back, leaving a battle.
+bool leadsBack(const std::string& name) {
+    static const std::vector<std::string> exits = {
+        "btn_close",         "close_btn",          "button_close",     "panel_close",
+        "return_btn",        "btn_back",           "btn_cancel",       "btn_ok",
+        "button_ok",         "button_quit",        "battle_pause_btn", "button_confirm",
+        "button_raids_quit", "button_lottery_quit"};
+    return std::ranges::find(exits, name) != exits.end();
+}
+
+engine::Director& director() {
+    return engine::Director::getInstance();
+}
+
+std::string at(Vec2 point) {
+    return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+std::string describe(const Widget& widget) {
+    std::string where;
+    for (const engine::Node* n = &widget; n != nullptr && where.empty(); n = n->parent())
+        if (const auto* w = dynamic_cast<const Widget*>(n)) where = w->layoutPath();
+    return "'" + widget.name() + "'" + (where.empty() ? "" : " in " + where);
+}
+
+// Where the player is: the scene and the windows open on it.
+std::string place() {
+    std::string text = framework::SceneCtrl::getInstance().getCurScene();
+    for (const auto& win : framework::WindowCtrl::getInstance().openWins())
+        text += " > " + win;
+    return text;
+}
+
+// The monkey running now, for the crash report.
+Monkey* running = nullptr;
+
+extern "C" void onCrash(int signal) {
+    if (running != nullptr) {
+        const std::string text = "\nThe monkey crashed; " + running->trail() + "\n";
+        (void)!::write(STDERR_FILENO, text.data(), text.size());
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+Monkey::Monkey(Player& player, MonkeyOptions options)
+    : _player(player), _options(std::move(options)), _chance(_options.seed) {
+    running = this;
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(signal, onCrash);
+}
+
+Monkey::~Monkey() {
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(signal, SIG_DFL);
+    running = nullptr;
+}
+
+std::string Monkey::trail() const {
+    std::string text =
+        "monkey seed " + std::to_string(_options.seed) + ", action " + std::to_string(_actions) + "; the last actions:";
+    for (const auto& line : _last)
+        text += "\n  " + line;
+    return text;
+}
+
+void Monkey::note(std::string action) {
+    _last.push_back(std::to_string(_actions) + " [" + place() + "] " + std::move(action));
+    if (_last.size() > kKeptActions) _last.pop_front();
+}
+
+bool Monkey::failed(const std::string& why) {
+    ADD_FAILURE() << why << "\n" << trail() << "\nThe screen shows:\n" << _player.screenText();
+    return false;
+}
+
+std::vector<Monkey::Target> Monkey::touchable() const {
+    std::vector<Target> found;
+    const auto& scene = director().runningScene();
+    if (!scene) return found;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        for (const auto& child : node.children()) {
+            if (!child->isVisible()) continue;
+            if (auto widget = std::dynamic_pointer_cast<Widget>(child)) {
+                const bool takes = widget->isTouchEnabled() || !widget->touchListeners().empty();
+                if (takes && std::ranges::find(_options.avoid, widget->name()) == _options.avoid.end())
+                    if (auto point = _player.touchPoint(*widget)) found.push_back({widget, *point});
+            }
+            visit(*child);
+        }
+    };
+    visit(*scene);
+    return found;
+}
+
+Vec2 Monkey::randomPoint() {
+    return {static_cast<float>(_chance.unit() * engine::kDesignSize.width),
+            static_cast<float>(_chance.unit() * engine::kDesignSize.height)};
+}
+
+void Monkey::press(Vec2 point, int frames) {
+    const int id = _nextTouch++;
+    director().touches().began(id, point);
+    _player.step(frames);
+    director().touches().ended(id, point);
+    _player.step();
+}
+
+void Monkey::drag(Vec2 from, Vec2 to, int frames) {
+    const int id = _nextTouch++;
+    director().touches().began(id, from);
+    for (int i = 1; i <= frames; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(frames);
+        _player.step();
+        director().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    director().touches().ended(id, to);
+    _player.step();
+}
+
+void Monkey::act() {
+    ++_actions;
+    const auto targets = touchable();
+    const auto pick = [&]() -> const Target& {
+        return targets[static_cast<std::size_t>(_chance.between(0, std::ssize(targets) - 1))];
+    };
+    const auto roll = _chance.between(1, 100);
+    if (director().textInput().receiver() && roll <= 10) {
+        static const std::vector<std::string> words = {"Aldric", "x", "12", "   ", "Ωmega", "a very long name indeed"};
+        const auto& word = words[static_cast<std::size_t>(_chance.between(0, std::ssize(words) - 1))];
+        director().textInput().text(word);
+        _player.step();
+        if (_chance.roll(5000)) director().textInput().finish();
+        note("type \"" + word + "\"");
+        _player.step();
+    } else if (roll <= 60 && !targets.empty()) {
+        const auto& target = pick();
+        note("tap " + describe(*target.widget) + " at " + at(target.at));
+        press(target.at, kTapFrames);
+    } else if (roll <= 70 && !targets.empty()) {
+        const auto& target = pick();
+        const int ms = static_cast<int>(_chance.between(400, 2000));
+        note("hold " + describe(*target.widget) + " for " + std::to_string(ms) + " ms");
+        press(target.at, ms * Player::kFramesPerSecond / 1000);
+    } else if (roll <= 82) {
+        const Vec2 from = targets.empty() || _chance.roll(3000) ? randomPoint() : pick().at;
+        const Vec2 to = randomPoint();
+        const int frames = static_cast<int>(_chance.between(3, 40));
+        note("drag " + at(from) + " to " + at(to) + " in " + std::to_string(frames) + " frames");
+        drag(from, to, frames);
+    } else if (roll <= 90) {
+        const Vec2 point = randomPoint();
+        note("tap " + at(point));
+        press(point, kTapFrames);
+    } else {
+        const int frames = static_cast<int>(_chance.between(10, 180));
+        note("wait " + std::to_string(frames) + " frames");
+        _player.step(frames);
+    }
+}
+
+bool Monkey::inTown() {
+    const auto& windows = framework::WindowCtrl::getInstance();
+    return framework::SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name && !windows.hasWin() &&
+           !windows.battleRuns() && !director().inTransition();
+}
+
+bool Monkey::backToTown() {
+    ++_leaves;
+    for (int tap = 0; tap < _options.leaveTaps; ++tap) {
+        if (inTown()) return true;
+        std::vector<Target> exits;
+        for (auto& target : touchable())
+            if (leadsBack(target.widget->name())) exits.push_back(std::move(target));
+        if (exits.empty()) {
+            // Nothing to tap yet: a window may still be opening, or a battle still moving.
+            note("back: wait");
+            _player.step(Player::kFramesPerSecond);
+            continue;
+        }
+        const auto& exit = exits[static_cast<std::size_t>(_chance.between(0, std::ssize(exits) - 1))];
+        note("back: tap " + describe(*exit.widget) + " at " + at(exit.at));
+        press(exit.at, kTapFrames);
+        _player.step(Player::kFramesPerSecond / 2);
+        if (::testing::Test::HasFailure()) return failed("the way back to town failed");
+    }
+    if (inTown()) return true;
+    return failed("no way back to town after " + std::to_string(_options.leaveTaps) + " taps on [" + place() + "]");
+}
+
+bool Monkey::run(int actions) {
+    for (int i = 0; i < actions; ++i) {
+        act();
+        if (::testing::Test::HasFailure()) return failed("the monkey's action failed");
+        if (_options.leaveEvery > 0 && _actions % _options.leaveEvery == 0 && !backToTown()) return false;
+    }
+    return true;
+}
+
+}  // namespace test
