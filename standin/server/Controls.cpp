@@ -83,7 +83,7 @@ std::optional<NextRequestAction> Controls::draw() {
     }
     if (roll <= (edge += _faults->drop)) {
         ++_drawn.dropped;
-        return NextRequestAction{NextRequestAction::Kind::Drop, 0, 0};
+        return NextRequestAction{NextRequestAction::Kind::Drop, 0, _faults->lostAfterMs};
     }
     if (roll <= edge + _faults->cut) {
         ++_drawn.cut;

@@ -20,8 +20,10 @@ namespace standin {
 struct NextRequestAction {
     enum class Kind { Refuse, Delay, Drop, Cut };
     Kind kind = Kind::Refuse;
-    int code = -1;             // Refuse: the result code
-    std::int64_t delayMs = 0;  // Delay: how long the answer waits
+    int code = -1;  // Refuse: the result code
+    // Delay: how long the answer waits. Drop: when above 0, the answer is lost for good and the connection
+    // closes this long after the request, as it does when the client's own time-out gives up on it.
+    std::int64_t delayMs = 0;
 };
 
 // The chances, in ten-thousandths, that a request is refused, answered late, carried out with its answer lost,
@@ -35,6 +37,9 @@ struct RandomFaults {
     std::vector<int> refuseCodes;  // a refusal's code, drawn among these (empty: -1)
     std::int64_t minDelayMs = 50;
     std::int64_t maxDelayMs = 3000;
+    // A dropped answer is lost, and its connection closes after this long, as the client's time-out closes it;
+    // 0 keeps it for the client's resend instead.
+    std::int64_t lostAfterMs = 15000;
 };
 
 class Controls {

@@ -157,10 +157,19 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
     outcome.pushes = std::move(pushes);
     if (kept.account != 0) outcome.account = static_cast<std::int64_t>(kept.account);
     if (kept.dropped) {
-        // A cut answer is not held: the client forgets its request when its link breaks.
-        if (!cut) controls.hold(Controls::kNever);
         outcome.pushes.clear();
         outcome.cut = cut;
+        if (!cut && action->delayMs > 0) {
+            // A lost answer: the link closes once the client would have stopped waiting.
+            outcome.cut = true;
+            outcome.delayMs = action->delayMs;
+            outcome.dueMs = clock.wallMs() + action->delayMs;
+            outcome.held = true;
+            controls.hold(outcome.dueMs);
+        } else if (!cut) {
+            // A cut answer is not held: the client forgets its request when its link breaks.
+            controls.hold(Controls::kNever);
+        }
         return outcome;
     }
     answer(kept);

@@ -33,7 +33,7 @@ struct Outcome {
     std::int64_t dueMs = 0;                   // until this time of the server's clock
     bool held = false;                        // counted in Controls::heldReplies() until written
     std::int64_t account = 0;                 // the account that the connection now speaks for
-    bool cut = false;                         // the connection is to be closed, as a broken link
+    bool cut = false;  // the connection is to be closed, as a broken link: at once, or after delayMs
 };
 
 class Core {

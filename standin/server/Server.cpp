@@ -30,8 +30,10 @@ class Delays {
 public:
     Delays(asio::io_context& io, Core& core) : _timer(io), _core(core) {}
 
-    void add(std::shared_ptr<Connection> connection, std::string bytes, std::int64_t dueMs, bool held) {
-        _waiting.push_back({std::move(connection), std::move(bytes), dueMs, held});
+    // With `cut`, the connection closes at that time instead of being written to.
+    void add(std::shared_ptr<Connection> connection, std::string bytes, std::int64_t dueMs, bool held,
+             bool cut = false) {
+        _waiting.push_back({std::move(connection), std::move(bytes), dueMs, held, cut});
         if (_waiting.size() == 1) arm();
     }
 
@@ -41,6 +43,7 @@ private:
         std::string bytes;
         std::int64_t dueMs;
         bool held;
+        bool cut;
     };
     static constexpr std::chrono::milliseconds kLook{5};
 
@@ -98,6 +101,10 @@ private:
             return;
         }
         _account = outcome.account;
+        if (outcome.cut && outcome.delayMs > 0) {
+            _delays.add(shared_from_this(), {}, outcome.dueMs, outcome.held, true);
+            return;
+        }
         if (outcome.cut) {
             close();
             return;
@@ -114,6 +121,14 @@ private:
     }
 
 public:
+    // A write on its way still reads the front of the outbox, so what waits there is left to it: it ends with an
+    // error, and nothing is written after the close.
+    void close() {
+        std::error_code ignored;
+        _socket.shutdown(tcp::socket::shutdown_both, ignored);
+        _socket.close(ignored);
+    }
+
     void write(std::string bytes) {
         if (!_socket.is_open()) return;
         _outbox.push_back(std::move(bytes));
@@ -131,14 +146,6 @@ private:
                               self->_outbox.pop_front();
                               if (!self->_outbox.empty()) self->writeFront();
                           });
-    }
-
-    // A write on its way still reads the front of the outbox, so what waits there is left to it: it ends with an
-    // error, and nothing is written after the close.
-    void close() {
-        std::error_code ignored;
-        _socket.shutdown(tcp::socket::shutdown_both, ignored);
-        _socket.close(ignored);
     }
 
     tcp::socket _socket;
@@ -159,7 +166,10 @@ void Delays::release() {
             continue;
         }
         if (it->held) _core.controls.release(it->dueMs);
-        it->connection->write(std::move(it->bytes));
+        if (it->cut)
+            it->connection->close();
+        else
+            it->connection->write(std::move(it->bytes));
         it = _waiting.erase(it);
     }
 }
