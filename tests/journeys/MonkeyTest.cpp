@@ -6,7 +6,7 @@
 //
 // TALSUN_MONKEY_ACTIONS sets the actions of the whole test (shared among its runs) and TALSUN_MONKEY_SEED the
 // seed of every run, so that a failure's seed can be run again: TALSUN_MONKEY_SEED=7 test_journeys
-// --gtest_filter=Journey.Monkey.
+// --gtest_filter=Journey.Monkey; TALSUN_MONKEY_ECHO=1 prints every action.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -90,12 +90,12 @@ std::string holdings() {
     return text;
 }
 
-struct Run {
+struct MonkeyRun {
     const char* role;
     bool breaks;  // whether the server also drops answers and cuts connections
 };
 
-void monkeyRun(const Run& run, std::uint64_t seed, int actions) {
+void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
     SCOPED_TRACE(std::string("role ") + run.role + (run.breaks ? ", drops and cuts" : ", refusals and delays") +
                  ", seed " + std::to_string(seed));
     const auto folder =
@@ -115,10 +115,11 @@ void monkeyRun(const Run& run, std::uint64_t seed, int actions) {
             .delay = kDelay,
             .drop = run.breaks ? kDrop : 0,
             .cut = run.breaks ? kCut : 0,
-            .refuseCodes = {pb::msg_ret::failed, pb::msg_ret::err_not_enough_gold,
-                            pb::msg_ret::err_zone_role_not_login},
+            // Plain refusals, and ones after which the client asks for its bag or quests again.
+            .refuseCodes = {pb::msg_ret::failed, pb::msg_ret::err_not_enough_gold, pb::msg_ret::err_item_illegal,
+                            pb::msg_ret::err_task_reward_picked},
         });
-        test::Monkey monkey(player, {.seed = seed});
+        test::Monkey monkey(player, {.seed = seed, .echo = envNumber("TALSUN_MONKEY_ECHO", 0) != 0});
         const bool lasted = monkey.run(actions);
         const auto drawn = controls.drawn();
         controls.setRandomFaults(std::nullopt);
@@ -144,7 +145,7 @@ void monkeyRun(const Run& run, std::uint64_t seed, int actions) {
 }  // namespace
 
 TEST(Journey, Monkey) {
-    const Run runs[] = {{"fresh", false}, {"veteran", false}, {"fresh", true}, {"veteran", true}};
+    const MonkeyRun runs[] = {{"fresh", false}, {"veteran", false}, {"fresh", true}, {"veteran", true}};
     const auto total = static_cast<int>(envNumber("TALSUN_MONKEY_ACTIONS", kDefaultActions));
     const auto seed = envNumber("TALSUN_MONKEY_SEED", 1);
     for (std::size_t i = 0; i < std::size(runs); ++i) {

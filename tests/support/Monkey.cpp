@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <utility>
 
 #include "engine/input/TextInput.h"
@@ -14,7 +15,9 @@
 #include "engine/scene/Scene.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
+#include "framework/WindowBase.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
 #include "support/Player.h"
 #include "support/ScreenText.h"
 
@@ -98,6 +101,7 @@ std::string Monkey::trail() const {
 
 void Monkey::note(std::string action) {
     _last.push_back(std::to_string(_actions) + " [" + place() + "] " + std::move(action));
+    if (_options.echo) std::cout << "[monkey] " << _last.back() << std::endl;
     if (_last.size() > kKeptActions) _last.pop_front();
 }
 
@@ -194,20 +198,29 @@ void Monkey::act() {
 bool Monkey::inTown() {
     const auto& windows = framework::WindowCtrl::getInstance();
     return framework::SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name && !windows.hasWin() &&
-           !windows.battleRuns() && !director().inTransition();
+           !model::BattleManager::getInstance().isBattle() && !director().inTransition();
 }
 
 bool Monkey::backToTown() {
     ++_leaves;
     for (int tap = 0; tap < _options.leaveTaps; ++tap) {
         if (inTown()) return true;
+        // The named controls, and the return buttons that windows make for themselves.
+        std::vector<const Widget*> returns;
+        auto& windows = framework::WindowCtrl::getInstance();
+        for (const auto& key : windows.openWins())
+            if (auto win = windows.cachedWin(key); win && win->close_btn) returns.push_back(win->close_btn.get());
         std::vector<Target> exits;
         for (auto& target : touchable())
-            if (leadsBack(target.widget->name())) exits.push_back(std::move(target));
+            if (leadsBack(target.widget->name()) || std::ranges::find(returns, target.widget.get()) != returns.end())
+                exits.push_back(std::move(target));
         if (exits.empty()) {
-            // Nothing to tap yet: a window may still be opening, or a battle still moving.
-            note("back: wait");
+            // No control leads back: a window may still be opening or a battle moving, or the box closes by a tap
+            // beside it. A person waits a moment and taps somewhere.
             _player.step(Player::kFramesPerSecond);
+            const Vec2 point = randomPoint();
+            note("back: tap " + at(point));
+            press(point, kTapFrames);
             continue;
         }
         const auto& exit = exits[static_cast<std::size_t>(_chance.between(0, std::ssize(exits) - 1))];
@@ -217,7 +230,20 @@ bool Monkey::backToTown() {
         if (::testing::Test::HasFailure()) return failed("the way back to town failed");
     }
     if (inTown()) return true;
-    return failed("no way back to town after " + std::to_string(_options.leaveTaps) + " taps on [" + place() + "]");
+    // Why each way back that is there cannot be taken.
+    std::string why;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        for (const auto& child : node.children()) {
+            if (const auto* widget = dynamic_cast<const Widget*>(child.get()); widget && leadsBack(widget->name())) {
+                std::string reason;
+                if (!_player.touchPoint(*widget, &reason)) why += "\n  " + describe(*widget) + " " + reason;
+            }
+            visit(*child);
+        }
+    };
+    if (const auto& scene = director().runningScene()) visit(*scene);
+    return failed("no way back to town after " + std::to_string(_options.leaveTaps) + " taps on [" + place() + "]" +
+                  (why.empty() ? std::string() : "; the ways back there:" + why));
 }
 
 bool Monkey::run(int actions) {

@@ -29,6 +29,7 @@ struct MonkeyOptions {
     int leaveTaps = 60;    // the taps that the way back may take
     // Widgets never touched: the game's own quit ends the run, which is no stuck screen.
     std::vector<std::string> avoid = {"quit_game_btn"};
+    bool echo = false;  // prints every action as it is done, to follow a seed's run
 };
 
 class Monkey {
