@@ -56,8 +56,10 @@
 #include "screens/login/UpdateScene.h"
 #include "screens/town/ColudItem.h"
 #include "widgets/banner/ScrollBroad.h"
+#include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideStoryRender.h"
+#include "widgets/guide/GuideVipSpeedTips.h"
 
 namespace app {
 
@@ -119,6 +121,8 @@ public:
     void hideDungeon(const std::shared_ptr<engine::ui::Widget>& panel, int endType) {
         screens::GuideDungeon::getInstance().hide(panel, endType);
     }
+    void showVipSpeedTips() { widgets::GuideVipSpeedTips::getInstance().show(); }
+    void hideTipLayer(int groupType) { widgets::GuideLayer::getInstance().hide(groupType); }
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
     // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
@@ -146,9 +150,13 @@ void wireGame(Client& client) {
     framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
     framework::Loading::setSteps({.currentPetRes = {&wiring, &GameWiring::currentPetRes}});
     model::CharacterDataProxy::getInstance().setSteps({.showScrollBroad = {&wiring, &GameWiring::showScrollBroad}});
-    // The guide's model draws through the guide's renderer; the speed hint comes with the battle's guide views.
+    // The guide's model draws through the guide's renderer and shows the speed hint in the battle; the renderer
+    // hides the tip layer at a flag step's end. The tip layer listens for its steps from the start.
     model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag},
+                                                   .showVipSpeedTips = {&wiring, &GameWiring::showVipSpeedTips},
                                                    .forceFinishEvent = {&wiring, &GameWiring::forceFinishEvent}});
+    widgets::GuideRenderMgr::getInstance().setSteps({.hideTipLayer = {&wiring, &GameWiring::hideTipLayer}});
+    (void)widgets::GuideLayer::getInstance();
     model::GuideNetTask::getInstance().setSteps({.showBattleResult = {&wiring, &GameWiring::showBattleResult}});
     // A story draws on the battle guide layer and takes it off the battle when it ends.
     widgets::GuideStoryRender::getInstance().setSteps({.hideDungeon = {&wiring, &GameWiring::hideDungeon}});

@@ -13,6 +13,7 @@ void addAll(framework::WindowRegistry& rows) {
     addTeamWindows(rows);
     addPetWindows(rows);
     addDungeonWindows(rows);
+    addGuideWindows(rows);
 }
 
 }  // namespace app::windows

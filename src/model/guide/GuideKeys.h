@@ -2,22 +2,27 @@
 // The guide's events and the windows of the guide that other features open. The event texts are the guide's
 // own and fixed.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/EventKey.h"
+#include "model/guide/GuideCfg.h"
 #include "model/guide/GuideVo.h"
+#include "model/lottery/LotteryRecords.h"
 
 namespace model {
-// The hero-obtained animation's parameters: the hero and where it was obtained (a GuideGetHeroArea).
+// The new-hero card window's parameters: the hero, the entry that brought it (a first-charge reward) and where
+// the card is shown, which decides what its OK button does next.
 struct GuideHeroAnimParams {
     int hero_id = 0;
-    int area = 0;
+    std::optional<LotteryRewardVo> heroItemVo;
+    GuideGetHeroArea area = GuideGetHeroArea::MainScene;
 };
 }  // namespace model
 
 namespace CmdName {
-// The hero-obtained animation: the new hero's card and show.
+// The new-hero card as a window: the card over the town or the roster.
 inline constexpr framework::WindowKey<model::GuideHeroAnimParams> GuideHeroAnimScene{"GuideHeroAnimScene"};
 // The name window of a player who has chosen a gender and no name yet.
 inline constexpr framework::WindowKey<> NICKNAME_SCENE{"NICKNAME_SCENE"};

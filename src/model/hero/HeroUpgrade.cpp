@@ -104,7 +104,7 @@ void HeroManager::onGetHeroUpgradeRsp(const std::string& bytes) {
     } else if (hero) {
         addHero(record.id(), record.lev(), record.stars(), record.exp(), &record.skills(), &record.pos_models());
         framework::WindowCtrl::getInstance().open(CmdName::GuideHeroAnimScene,
-                                                  {record.id(), static_cast<int>(GuideGetHeroArea::HeroListView)});
+                                                  {.hero_id = record.id(), .area = GuideGetHeroArea::HeroListView});
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::HeroUpgradeSuccess, payload);
     framework::ComSender::getInstance().dealExtInfo(reply.ext());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Run.h"
+#include "model/lottery/LotteryRecords.h"
 
 namespace model {
 
@@ -26,9 +27,14 @@ public:
     };
     std::vector<Card> cards;
 
+    // The heroes that the first-charge reward brought and whose cards have not been shown yet, first to show
+    // first; the card window drops each as it closes. The first charge is not in the game yet, so it stays empty.
+    [[nodiscard]] std::vector<LotteryRewardVo>& getFirstChargeGetHeroList() { return _firstChargeHeroes; }
+
 private:
     friend base::Singleton<RewardDataProxy>;
     RewardDataProxy() = default;
+    std::vector<LotteryRewardVo> _firstChargeHeroes;
 };
 
 }  // namespace model

@@ -1,5 +1,5 @@
 #pragma once
-// The rewards' events.
+// The rewards' events and the windows of the rewards that other features open.
 
 #include "framework/EventKey.h"
 
@@ -9,3 +9,10 @@ namespace RewardEvent {
 inline constexpr framework::Event<> LEVUP_TEAM{"RewardEvent.LEVUP_TEAM"};
 
 }  // namespace RewardEvent
+
+namespace CmdName {
+
+// The first-recharge offer.
+inline constexpr framework::WindowKey<> Reward_FirstRechargeView{"Reward_FirstRechargeView"};
+
+}  // namespace CmdName

@@ -14,6 +14,7 @@
 #include "model/role/CharacterManager.h"
 #include "screens/hero/FindSoulGemItem.h"
 #include "screens/hero/HeroPanels.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/ItemIcon.h"
 
 namespace screens {
@@ -112,7 +113,7 @@ void FindSoulGemView::onShowCard() {
     }
     _shown = true;
     if (!_card) {
-        _card = HeroImgView::create();
+        _card = widgets::HeroImgView::create();
         _card->setName("soul_gem_card");
     }
     _card->setData(_heroId);

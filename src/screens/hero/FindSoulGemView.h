@@ -14,13 +14,13 @@ class Button;
 class ListView;
 }  // namespace engine::ui
 namespace widgets {
+class HeroImgView;
 class ItemIcon;
 }
 
 namespace screens {
 
 class FindSoulGemItem;
-class HeroImgView;
 
 class FindSoulGemView : public framework::WindowBase {
 public:
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<engine::ui::Button> btn_show;
     std::shared_ptr<engine::ui::ListView> soul_gem_list_view;
     std::shared_ptr<widgets::ItemIcon> _icon;
-    std::shared_ptr<HeroImgView> _card;
+    std::shared_ptr<widgets::HeroImgView> _card;
     std::vector<std::shared_ptr<FindSoulGemItem>> _rows;
     std::vector<std::shared_ptr<FindSoulGemItem>> _pool;
 };

@@ -4,6 +4,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
 #include "screens/hero/HeroPanels.h"
+#include "widgets/cards/HeroImgView.h"
 
 namespace screens {
 
@@ -20,7 +21,7 @@ void HeroFullCardAnimPanel::init() {
 }
 
 void HeroFullCardAnimPanel::open() {
-    imgCard = HeroImgView::create();
+    imgCard = widgets::HeroImgView::create();
     imgCard->setData(paramsOr<int>());
     imgCard->setFull(true);
     imgCard->find("card_hint")->setVisible(false);

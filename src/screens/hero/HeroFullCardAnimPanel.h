@@ -6,9 +6,12 @@
 
 #include "framework/WindowBase.h"
 
+namespace widgets {
+class HeroImgView;
+}  // namespace widgets
+
 namespace screens {
 
-class HeroImgView;
 
 class HeroFullCardAnimPanel : public framework::WindowBase {
 public:
@@ -27,7 +30,7 @@ private:
     void onGrown();
 
     std::shared_ptr<engine::ui::Widget> _widget;
-    std::shared_ptr<HeroImgView> imgCard;
+    std::shared_ptr<widgets::HeroImgView> imgCard;
     bool _grown = false;
 };
 

@@ -34,34 +34,6 @@ namespace screens {
 
 class SkillTipsView;
 
-// The hero card: the whole figure on a frame of the hero's stars, with its name; one card sheet is loaded at a
-// time and released when the card changes or the owner closes it.
-class HeroImgView : public framework::WidgetBase {
-public:
-    static std::shared_ptr<HeroImgView> create();
-    void setData(int heroBaseId);
-    void close() override;
-    // The card frame name of a hero: "i18n_hero_img_%d%s.png", with _m or _f for the leading hero.
-    [[nodiscard]] static std::string cardName(int heroBaseId);
-    // Makes the card touchable and hands its touches to the callback.
-    void setClickHandler(TouchCallback callback);
-    // The card layout, whose touches callers may switch off.
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getClickWidget() const { return _layout; }
-    // Turned on its side: skill texts read along the card.
-    void setFull(bool full) { _isFull = full; }
-
-private:
-    void onSkillTap(int index);
-
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::ImageView> _card;
-    std::vector<std::shared_ptr<widgets::SkillIcon>> skill_icons;
-    std::vector<int> _skillIds;
-    std::vector<int> _skillLevels;
-    std::string _sheet;
-    bool _isFull = false;
-};
-
 // The star-up panel: the hero's stars, the growth of its grade and of the next one, the soul stones held of those
 // the next star needs, its gold, and the button that sends the star-up; the soul stone leads to its obtain guide.
 class HeroUpgradeView : public framework::WidgetBase {

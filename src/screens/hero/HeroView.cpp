@@ -36,6 +36,7 @@
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroPanels.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/EquipIcon.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
@@ -474,7 +475,7 @@ std::shared_ptr<framework::WidgetBase> HeroView::panelOf(int kind) {
             slotted = _attr;
             break;
         case panel::heroImgView:
-            _card = HeroImgView::create();
+            _card = widgets::HeroImgView::create();
             _card->setClickHandler({this, &HeroView::onClickHeroImgView});
             slotted = _card;
             break;

@@ -32,12 +32,12 @@ class DigitLabel;
 class ImageView;
 }  // namespace engine::ui
 namespace widgets {
+class HeroImgView;
 class EquipIcon;
 }
 
 namespace screens {
 
-class HeroImgView;
 class HeroUpgradeView;
 class AttrView;
 class SkillView;
@@ -136,7 +136,7 @@ private:
     std::string _modelPath;
     std::shared_ptr<engine::ui::DigitLabel> _power;
     std::shared_ptr<engine::ui::ImageView> _upgradeDot;
-    std::shared_ptr<HeroImgView> _card;
+    std::shared_ptr<widgets::HeroImgView> _card;
     std::shared_ptr<HeroUpgradeView> _upgrade;
     std::shared_ptr<AttrView> _attr;
     std::shared_ptr<SkillView> _skills;

@@ -1,0 +1,80 @@
+#include "widgets/guide/GuideLayer.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/ComResMgr.h"
+#include "framework/DisplayUtil.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Notifier.h"
+#include "framework/TouchPriority.h"
+#include "framework/effect/AnimateManager.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideKeys.h"
+#include "widgets/guide/GuideViewHolder.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr char kBoxSheet[] = "ui/guide/guide/guide_img_tutorial.plist";
+constexpr char kPortraitSheet[] = "ui/guide/guide/guide_tutorial.plist";
+constexpr char kPointerFile[] = "ui/guide/gongnengyindao.ExportJson";
+
+}  // namespace
+
+GuideLayer& GuideLayer::getInstance() {
+    return GuideViewHolder<GuideLayer>::view();
+}
+
+void GuideLayer::destoryInstance() {
+    GuideViewHolder<GuideLayer>::forget();
+}
+
+std::shared_ptr<GuideLayer> GuideLayer::make() {
+    auto layer = std::make_shared<GuideLayer>();
+    layer->build();
+    return layer;
+}
+
+GuideLayer::~GuideLayer() = default;
+
+void GuideLayer::build() {
+    framework::DisplayUtil::fit(*this);
+    lock_ui_layer = engine::ui::TouchGroup::create();
+    lock_ui_layer->setTouchPriority(framework::TouchPriority::guide);
+    addChild(lock_ui_layer, 0);
+    lock_lab_layer = engine::ui::Layout::create();
+    lock_lab_layer->setName("lock_lab_layer");
+    lock_lab_layer->setContentSize(engine::kDesignSize);
+    lock_lab_layer->setTouchEnabled(false);
+    lock_ui_layer->addWidget(lock_lab_layer, kLockLabZ);
+    framework::Notifier::getInstance().regist(GuideEvent::ShowGuideTip, {this, &GuideLayer::event_show_guide});
+}
+
+std::shared_ptr<engine::ui::Widget> GuideLayer::textLockLayer() {
+    return lock_lab_layer;
+}
+
+void GuideLayer::event_show_guide(const model::GuideStepAnimMsg& msg) {
+    show();
+    GuideRenderMgr::getInstance().renderMainFlag(shared_from_this(), msg.id, msg.target);
+}
+
+void GuideLayer::show() {
+    placeGuideTag(*framework::GameLayerMgr::getInstance().getFreshmanTipLayer(), *this, kTag);
+}
+
+void GuideLayer::hide(int groupType) {
+    removeGuideTag(*framework::GameLayerMgr::getInstance().getFreshmanTipLayer(), kTag);
+    saftClean(groupType);
+}
+
+void GuideLayer::saftClean(int groupType) {
+    if (groupType != model::GuideEndType::TutorialEnd) return;
+    auto& resources = framework::ComResMgr::getInstance();
+    resources.remove(kBoxSheet);
+    resources.remove(kPortraitSheet);
+    framework::AnimateManager::getInstance().clear(kPointerFile);
+}
+
+}  // namespace widgets

@@ -1,0 +1,309 @@
+#include "widgets/lottery/LotteryRenderMgr.h"
+
+#include <utility>
+
+#include "base/Format.h"
+#include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "framework/ComResMgr.h"
+#include "framework/DisplayUtil.h"
+#include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
+#include "framework/effect/EffectManager.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/hero/HeroManager.h"
+#include "widgets/cards/HeroActPlayer.h"
+#include "widgets/cards/HeroImgView.h"
+
+namespace widgets {
+
+namespace {
+
+namespace act = engine::action;
+using engine::ui::ImageView;
+using engine::ui::TouchEventType;
+using engine::ui::Widget;
+
+constexpr engine::Vec2 kCentre{480, 320};
+constexpr engine::Vec2 kStoneTextAt{480, 600};
+constexpr engine::Color4 kTextColor{251, 241, 160};
+constexpr float kTextSize = 22;
+constexpr char kRoundSheet[] = "ui/lottery/lottery_round.plist";
+constexpr char kHeroSheet[] = "ui/hero/hero.plist";
+constexpr char kLotterySheet[] = "ui/lottery/lottery.plist";
+constexpr char kBackdropSheet[] = "ui/lottery/img_resultbg.plist";
+constexpr char kBackdropTexture[] = "ui/lottery/img_resultbg.png";
+constexpr char kBackdrop[] = "img_resultbg.png";
+constexpr char kCircle[] = "lottery_fazheng.png";
+constexpr char kLight[] = "lottery_light.png";
+constexpr char kGlow[] = "ui/lottery/faguang.png";
+constexpr char kStone[] = "stone";
+constexpr int kCircleTurns = 500;
+constexpr float kFullTurn = 360;
+
+bool isStone(const std::optional<model::LotteryRewardVo>& entry) {
+    return entry && entry->t == kStone;
+}
+
+void loadCardArt() {
+    auto& resources = framework::ComResMgr::getInstance();
+    resources.loadOtherRes();
+    for (const char* sheet : {kRoundSheet, kHeroSheet, kLotterySheet, kBackdropSheet})
+        resources.loadResWithPlist(sheet);
+}
+
+// The summoning backdrop over the whole screen; its own picture takes the taps once the card is shown.
+std::shared_ptr<ImageView> makeBackdrop() {
+    auto backdrop = ImageView::create(kBackdrop);
+    backdrop->setPosition(kCentre);
+    backdrop->setScale(framework::DisplayUtil::getNoBorderScaleValue(backdrop->contentSize().width,
+                                                                      backdrop->contentSize().height));
+    return backdrop;
+}
+
+std::shared_ptr<engine::ui::Label> makeText(const std::string& text) {
+    engine::ui::TextLook look;
+    look.size = kTextSize;
+    look.color = kTextColor;
+    look.outline = engine::Color4{0x1b, 0x12, 0x20};
+    look.outlineWidth = 2;
+    return engine::ui::Label::create(text, look);
+}
+
+void turnForever(Widget& image, double seconds) {
+    image.runAction(act::forever(act::rotateBy(seconds, kFullTurn)));
+}
+
+}  // namespace
+
+LotteryRenderMgr::LotteryRenderMgr() = default;
+LotteryRenderMgr::~LotteryRenderMgr() = default;
+
+void LotteryRenderMgr::destoryInstance() {
+    if (!hasInstance()) return;
+    auto& manager = getInstance();
+    manager._show.reset();
+    manager.renderRewardIdx = 0;
+    manager.containerResule.reset();
+}
+
+// --- the card ------------------------------------------------------------------------------------------------
+
+void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, int heroId,
+                                      std::optional<model::LotteryRewardVo> entry) {
+    if (!container) return;
+    loadCardArt();
+    _container = container;
+    _cardTapped = false;
+
+    // 1. The backdrop, and the circle growing and settling while it turns ever slower.
+    auto backdrop = makeBackdrop();
+    container->addChildWidget(backdrop);
+    _backdrop = backdrop;
+    auto circle = ImageView::create(kCircle);
+    circle->setPosition(kCentre);
+    circle->setScale(0);
+    container->addChildWidget(circle);
+    circle->runAction(act::sequence({act::scaleTo(1.5, 2.2F), act::scaleTo(1.5, 1.8F)}));
+    circle->runAction(act::sequence({act::rotateBy(1.2, kFullTurn), act::rotateBy(0.9, kFullTurn),
+                                     act::repeat(act::rotateBy(1.7, kFullTurn), kCircleTurns)}));
+
+    // 2. A white flash that fades.
+    auto flash = engine::ColorLayer::create({255, 255, 255, 255});
+    container->addChild(flash);
+    flash->runAction(act::sequence({act::fadeOut(1.7), act::removeSelf()}));
+
+    // 3. After a second the card spins in under its light, then its glow; a hero already owned turns to souls.
+    auto card = HeroImgView::create();
+    card->setAnchorPoint({0.5F, 0.5F});
+    card->setPosition(kCentre);
+    card->setScale(kCardScale);
+    card->setVisible(false);
+    card->getClickWidget()->setTouchEnabled(false);
+    container->addChildWidget(card);
+    _card = card;
+    const bool stone = isStone(entry);
+    const int quality = entry ? entry->quality : 0;
+    std::weak_ptr<HeroImgView> weakCard = card;
+    std::weak_ptr<Widget> weakContainer = container;
+    std::weak_ptr<ImageView> weakBackdrop = backdrop;
+    auto onTap = [this, heroId, entry](Widget&, TouchEventType type) {
+        if (type == TouchEventType::Ended) onCardTapped(heroId, entry);
+    };
+    auto showCard = [weakCard, heroId, stone, entry] {
+        auto shown = weakCard.lock();
+        if (!shown) return;
+        if (stone)
+            shown->setData(heroId, entry->heroStar);
+        else
+            shown->setData(heroId);
+        shown->setVisible(true);
+        auto light = ImageView::create(kLight);
+        light->setPosition(shown->contentSize().width / 2, shown->contentSize().height / 2);
+        light->setScale(2.45F);
+        shown->addChildWidget(light);
+        light->runAction(act::sequence({act::fadeOut(2), act::removeSelf()}));
+        shown->runAction(act::easeOut(act::rotateBy(kCardTurn, 2 * kFullTurn), 2.5));
+    };
+    auto addGlow = [weakCard] {
+        auto shown = weakCard.lock();
+        if (!shown) return;
+        auto glow = ImageView::create(kGlow);
+        glow->setName("card_glow");
+        glow->setPosition(shown->contentSize().width / 2, shown->contentSize().height / 2);
+        glow->setScale(1.945F, 1.93F);
+        shown->addChildWidget(glow);
+        glow->runAction(act::easeOut(act::fadeOut(2.5), 0.8));
+    };
+    auto settle = [this, weakCard, weakContainer, weakBackdrop, stone, quality, onTap] {
+        auto shown = weakCard.lock();
+        auto host = weakContainer.lock();
+        auto back = weakBackdrop.lock();
+        if (!shown || !host || !back) return;
+        if (stone) {
+            shown->runAction(act::moveBy(kStoneDrop, {0, -30}));
+            auto text = makeText(base::formatText(kStoneText, quality));
+            text->setName("lab_stone");
+            text->setPosition(kStoneTextAt);
+            host->addChildWidget(text);
+        }
+        // 4. Either the backdrop or the card, tapped, goes on to the hero.
+        back->setTouchEnabled(true);
+        back->addTouchEventListener({*this, "card_backdrop", onTap});
+        shown->setClickHandler({*this, "card_tap", onTap});
+    };
+    container->runAction(act::sequence({act::delay(kCardDelay), act::call(showCard),
+                                        act::delay(kCardTurn + kGlowDelay), act::call(addGlow),
+                                        act::delay(kGlowToText), act::call(settle)}));
+}
+
+void LotteryRenderMgr::onCardTapped(int heroId, const std::optional<model::LotteryRewardVo>& entry) {
+    if (_cardTapped) return;
+    _cardTapped = true;
+    auto container = _container.lock();
+    auto card = _card.lock();
+    auto backdrop = _backdrop.lock();
+    if (card) {
+        card->getClickWidget()->setTouchEnabled(false);
+        card->close();
+        card->setVisible(false);
+    }
+    if (backdrop) {
+        backdrop->setTouchEnabled(false);
+        backdrop->setVisible(false);
+    }
+    if (auto text = container ? container->find("lab_stone") : nullptr) text->setVisible(false);
+    if (container) renderShowHero(container, heroId, entry);
+}
+
+// --- the hero ------------------------------------------------------------------------------------------------
+
+void LotteryRenderMgr::renderShowHero(const std::shared_ptr<Widget>& container, int heroId,
+                                      std::optional<model::LotteryRewardVo> entry) {
+    if (!container) return;
+    loadCardArt();
+    _container = container;
+    container->addChildWidget(makeBackdrop());
+    auto panel = engine::ui::loadLayout(kGetHeroLayout);
+    container->addChildWidget(panel);
+    _heroPanel = panel;
+
+    auto round = panel->get<ImageView>("img_round");
+    round->setScale(0.3F);
+    turnForever(*round, 3);
+    round->runAction(act::sequence({act::scaleTo(0.12, 1.1F), act::scaleTo(0.1, 1)}));
+    turnForever(*panel->get<ImageView>("img_rotate1"), 5);
+    turnForever(*panel->get<ImageView>("img_rotate2"), 2);
+    turnForever(*panel->get<ImageView>("img_rotate3"), 8);
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroId);
+    panel->get<engine::ui::Label>("lab_name")->setText(hero ? hero->name : std::string());
+    panel->get<Widget>("lab_title")->setVisible(!isStone(entry));
+
+    // The hero on the anchor, in front of its back layer, popping in as it stands.
+    auto anchor = panel->get<Widget>("p_1");
+    auto back = engine::Node::create();
+    auto front = engine::Node::create();
+    back->setPosition(anchor->position());
+    front->setPosition(anchor->position());
+    anchor->parent()->addChild(back, anchor->localZOrder());
+    anchor->parent()->addChild(front, anchor->localZOrder() + 1);
+    std::shared_ptr<engine::Armature> figure;
+    if (hero)
+        if (const auto* data = framework::EffectManager::getInstance().getActionData(hero->getModelId()))
+            figure = framework::AnimateManager::getInstance().getArmature(data->_fileFullPathName, data->_fileName);
+    if (figure) {
+        figure->setScale(0.3F);
+        figure->getAnimation().play(HeroActPlayer::kStand, engine::ArmatureAnimation::kFileBlend,
+                                    engine::Loop::Forever);
+        front->addChild(figure);
+        figure->runAction(act::sequence({act::scaleTo(0.12, 1.4F), act::scaleTo(0.1, 1.3F)}));
+    }
+
+    // The action list at once; once it is over the figure's area replays it.
+    auto replay = panel->get<Widget>("img_click");
+    replay->setTouchEnabled(false);
+    _show = std::make_unique<HeroActPlayer>(figure, front, back, heroId);
+    std::weak_ptr<Widget> weakReplay = replay;
+    auto armReplay = [weakReplay] {
+        if (auto area = weakReplay.lock()) area->setTouchEnabled(true);
+    };
+    _show->play(armReplay);
+    replay->onTap({*this, "hero_replay", [this, weakReplay, armReplay] {
+                       if (auto area = weakReplay.lock()) area->setTouchEnabled(false);
+                       if (_show) _show->play(armReplay);
+                   }});
+    panel->get<engine::ui::Button>("btn_ok")->onTap({*this, "hero_ok", [this] { onHeroOk(); }});
+}
+
+void LotteryRenderMgr::onHeroOk() {
+    auto container = _container.lock();
+    _show.reset();
+    if (container) container->removeFromParent();
+    auto& guide = model::GuideDataProxy::getInstance();
+    using model::GuideGetHeroArea;
+    switch (guide.showGetHeroArea) {
+        case GuideGetHeroArea::Battle:
+            framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowResuleView);
+            break;
+        case GuideGetHeroArea::Lottery:
+            checkRenderReward(containerResule.lock());
+            break;
+        case GuideGetHeroArea::MainScene:
+        case GuideGetHeroArea::HeroListView:
+            framework::WindowCtrl::getInstance().close(CmdName::GuideHeroAnimScene);
+            break;
+        case GuideGetHeroArea::None:
+            break;
+    }
+    releaseCardArt();
+}
+
+void LotteryRenderMgr::releaseCardArt() {
+    auto& textures = engine::Director::getInstance().textures();
+    textures.remove(kBackdropTexture);
+    textures.remove(kGlow);
+    auto& resources = framework::ComResMgr::getInstance();
+    resources.remove(kBackdropSheet);
+    resources.remove(kRoundSheet);
+}
+
+// --- the reveal ------------------------------------------------------------------------------------------------
+
+void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) {
+    if (layout) containerResule = layout;
+    ++renderRewardIdx;
+    // No draw result is held: the index runs past the last entry and the reveal ends.
+    renderRewardIdx = 0;
+}
+
+}  // namespace widgets

@@ -1,0 +1,84 @@
+#pragma once
+// The chest draw's drawing. For now it plays the new-hero card, which the chest draw's reveal and the guide's
+// new-hero views share: a summoning backdrop, the card spinning in under a flash, and, once it is tapped, the
+// hero itself on a turning circle playing its action list, with OK leading on by where the card is shown
+// (GuideDataProxy's showGetHeroArea): back to the battle's result, to the next drawn entry, or closing the card
+// window.
+//
+//   widgets::LotteryRenderMgr::getInstance().renderShowCard(layout, 10002);
+//   widgets::LotteryRenderMgr::getInstance().renderShowCard(layout, 10002, entry);   // a first-charge entry
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Owner.h"
+#include "base/Run.h"
+#include "model/lottery/LotteryRecords.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class Widget;
+}
+}  // namespace engine
+
+namespace widgets {
+
+class HeroActPlayer;
+class HeroImgView;
+
+class LotteryRenderMgr : public base::Singleton<LotteryRenderMgr>, public base::Owner {
+public:
+    static constexpr const char* kGetHeroLayout = "ui/lottery/LotteryGetHero.ExportJson";
+    static constexpr const char* kStoneText = "Hero already acquired, will become %d Hero Souls";
+    // The card's timing, in seconds from its start.
+    static constexpr double kCardDelay = 1;
+    static constexpr double kCardTurn = 1.5;
+    static constexpr double kGlowDelay = 0.2;
+    static constexpr double kGlowToText = 2.5;
+    static constexpr double kStoneDrop = 0.2;
+    static constexpr float kCardScale = 0.56F;
+
+    ~LotteryRenderMgr();
+    // Forgets the manager and its cache; nothing calls it.
+    static void destoryInstance();
+
+    // The card's first stage on the container (a layout of the whole screen); a tap then shows the hero.
+    void renderShowCard(const std::shared_ptr<engine::ui::Widget>& container, int heroId,
+                        std::optional<model::LotteryRewardVo> entry = std::nullopt);
+    // The second stage: the hero on its circle, with OK.
+    void renderShowHero(const std::shared_ptr<engine::ui::Widget>& container, int heroId,
+                        std::optional<model::LotteryRewardVo> entry = std::nullopt);
+    // The reveal of a draw's result, one entry a call, into the result window's layout. No draw has been made
+    // in this game yet: with no entries, it ends the reveal at once.
+    void checkRenderReward(const std::shared_ptr<engine::ui::Widget>& layout);
+
+    // Entries revealed so far of the last result (0 before the first).
+    int renderRewardIdx = 0;
+    // The result window's layout that the reveal draws into.
+    std::weak_ptr<engine::ui::Widget> containerResule;
+
+    // What the card shows now, for the views that host it.
+    [[nodiscard]] std::shared_ptr<HeroImgView> card() const { return _card.lock(); }
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> backdrop() const { return _backdrop.lock(); }
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> heroPanel() const { return _heroPanel.lock(); }
+    [[nodiscard]] const HeroActPlayer* heroShow() const { return _show.get(); }
+
+private:
+    friend base::Singleton<LotteryRenderMgr>;
+    LotteryRenderMgr();
+
+    void onCardTapped(int heroId, const std::optional<model::LotteryRewardVo>& entry);
+    void onHeroOk();
+    static void releaseCardArt();
+
+    std::weak_ptr<engine::ui::Widget> _container;
+    std::weak_ptr<engine::ui::Widget> _backdrop;
+    std::weak_ptr<HeroImgView> _card;
+    std::weak_ptr<engine::ui::Widget> _heroPanel;
+    std::unique_ptr<HeroActPlayer> _show;
+    bool _cardTapped = false;
+};
+
+}  // namespace widgets

@@ -1,0 +1,279 @@
+// The guide's own windows and layers as a player meets them, by taps against the stand-in server: the main guide
+// window over the campaign map and then over the stage's preparation (only its marked area can be used, and a
+// tap there opens the stage and then starts the battle), the tip layer over the town, the VIP speed-up hint and
+// the new-hero card in a running battle, and the card as a window over the roster and for first-charge heroes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BattleSceneRunner.h"
+#include "base/Owner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
+#include "model/reward/RewardDataProxy.h"
+#include "model/team/TeamVO.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/dungeon/DungeonItem.h"
+#include "screens/dungeon/DungeonView.h"
+#include "screens/guide/GuideHeroAnimScene.h"
+#include "screens/guide/GuideScene.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/guide/GuideHeroAnim.h"
+#include "widgets/guide/GuideLayer.h"
+#include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/guide/GuideVipSpeedTips.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
+
+namespace {
+
+using model::GuideDataProxy;
+using model::GuideGetHeroArea;
+
+bool isOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+// Makes the step current and announces its parts as the guide's driver does; for the driver's own targets it
+// also does what the driver does with them, where this build's driver has not.
+void announce(int stepId) {
+    auto& guide = GuideDataProxy::getInstance();
+    const auto* step = guide.getMainTutorialVoById(stepId);
+    ASSERT_NE(step, nullptr) << stepId;
+    guide.nowMainTutroialEventId = stepId;
+    std::vector<std::string> targets;
+    for (const auto& part : step->animTbl)
+        targets.push_back(part.target);
+    auto& bus = framework::Notifier::getInstance();
+    auto& windows = framework::WindowCtrl::getInstance();
+    bool shown = false;
+    for (const auto& target : targets) {
+        const auto before = screens::GuideScene::getInstance();
+        bus.dispatchCmd(GuideEvent::ShowStepAnim, model::GuideStepAnimMsg{stepId, target});
+        if (target == "mainguide" && !shown && screens::GuideScene::getInstance() == before) {
+            windows.close(CmdName::Comm_Guide);
+            windows.open(CmdName::Comm_Guide);
+            bus.dispatchCmd(GuideEvent::ShowGuide, stepId);
+        }
+        shown = shown || target == "mainguide";
+    }
+}
+
+class Triggers : public base::Owner {
+public:
+    Triggers() {
+        framework::Notifier::getInstance().regist(
+            GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
+                                  *this, "main", [this](const auto& payload) {
+                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
+                                          ended.push_back(payload[1]);
+                                  }});
+    }
+    std::vector<int> ended;
+};
+
+engine::ui::WidgetPtr tapArea() {
+    auto window = screens::GuideScene::getInstance();
+    return window && window->panel() ? window->panel()->find("guide_tap_area") : nullptr;
+}
+
+}  // namespace
+
+TEST(Journey, GuideMainWindow) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name) && screens::DungeonView::getInstance(); },
+                               "the campaign map"));
+    player.advance(1);
+    Triggers triggers;
+
+    // The first stage's step covers the map: the box types, and only its marked area takes a tap.
+    announce(10001);
+    ASSERT_TRUE(player.waitFor([] { return tapArea() != nullptr; }, "the marked area", 10));
+    player.advance(0.5);
+    player.screenshot("Comm_Guide");
+    auto* map = screens::DungeonView::getInstance();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->pageItems().empty());
+    const auto stage = map->pageItems().front()->button();
+    const auto refused = player.tapRefused(stage);
+    EXPECT_FALSE(refused.empty());
+    player.advance(2);
+    EXPECT_FALSE(isOpen(CmdName::DungeonPerpare.name));
+    EXPECT_TRUE(player.tapRefused(player.find("func_list_btn")).size() > 0);
+
+    ASSERT_TRUE(player.tap(tapArea()));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation", 5));
+    ASSERT_TRUE(player.waitFor([&] { return triggers.ended == std::vector<int>{10001}; }, "the first step's end"));
+    player.step();
+    EXPECT_FALSE(isOpen(CmdName::Comm_Guide.name));
+
+    // The start step over the preparation window: the marked start starts the battle, which ends the step,
+    // and the window is destroyed with it.
+    announce(10002);
+    ASSERT_TRUE(player.waitFor([] { return tapArea() != nullptr; }, "the start's marked area", 10));
+    player.advance(0.5);
+    player.screenshot("Comm_Guide_start");
+    EXPECT_FALSE(player.tapRefused(player.find("btn_raids_one")).empty());
+    auto& battles = model::BattleManager::getInstance();
+    EXPECT_FALSE(battles.isBattle());
+    ASSERT_TRUE(player.tap(tapArea()));
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 5));
+    ASSERT_TRUE(player.waitFor([&] { return triggers.ended == std::vector<int>{10001, 10002}; }, "the start's end"));
+    EXPECT_EQ(framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_Guide.name), nullptr);
+    EXPECT_EQ(screens::GuideScene::getInstance(), nullptr);
+}
+
+TEST(Journey, GuideTipLayer) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    // A tip step as the table writes one: the tutorial box over the town, ended by a tap anywhere.
+    model::GuideEventVo tip;
+    tip.id = 10950;
+    tip.groupId = 95;
+    tip.groupType = model::GuideEndType::TutorialEnd;
+    tip.endCond = model::GuideCondVo::parse("click_10000");
+    model::GuideAnimPart box;
+    box.type = "guide";
+    box.target = "freashman_layer";
+    box.x = 600;
+    box.y = 160;
+    tip.animTbl.push_back(box);
+    tip.labTbl = std::vector<std::string>{"The town square is yours to explore. Tap anywhere to go on."};
+    tip.total = 2;
+    GuideDataProxy::getInstance().setMainTutorialEventVo(tip);
+    Triggers triggers;
+
+    auto& layer = widgets::GuideLayer::getInstance();
+    announce(10950);
+    player.step();
+    if (layer.parent() == nullptr)  // the driver shows the tip layer for its own target
+        framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowGuideTip,
+                                                       model::GuideStepAnimMsg{10950, "freashman_layer"});
+    ASSERT_EQ(layer.parent(), framework::GameLayerMgr::getInstance().getFreshmanTipLayer().get());
+    EXPECT_EQ(layer.getTag(), widgets::GuideLayer::kTag);
+    player.advance(3);
+    player.screenshot("guide_tip_layer");
+    // While it is shown the town beneath cannot be used; the first tap ends the step and lets the town go.
+    EXPECT_FALSE(player.tapRefused(player.find("func_list_btn")).empty());
+    player.step();
+    ASSERT_TRUE(player.waitFor([&] { return triggers.ended == std::vector<int>{10950}; }, "the tip's end"));
+    EXPECT_EQ(layer.parent(), nullptr);  // a group's closing step takes the layer away
+    ASSERT_TRUE(player.tap("func_list_btn"));
+}
+
+TEST(Journey, GuideBattleViews) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    auto& battles = model::BattleManager::getInstance();
+    auto& stage = app::BattleSceneRunner::getInstance();
+    battles.reqBattleStart(10001, model::DungeonDiffType::NORMAL, model::TeamType::Normal);
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
+    player.advance(3);
+
+    // The VIP hint cannot be tapped away in its first two seconds; a tap after them removes it.
+    auto& hint = widgets::GuideVipSpeedTips::getInstance();
+    hint.show();
+    hint.show();
+    ASSERT_NE(hint.parent(), nullptr);
+    EXPECT_EQ(hint.parent()->childByTag(widgets::GuideVipSpeedTips::kTag).get(), &hint);
+    player.advance(0.5);
+    player.screenshot("GuideVipSpeedTips");
+    EXPECT_FALSE(player.tapRefused(hint.clickImage()).empty());
+    EXPECT_NE(hint.parent(), nullptr);
+    player.advance(2);
+    ASSERT_TRUE(player.tap(hint.clickImage()));
+    player.step();
+    EXPECT_EQ(hint.parent(), nullptr);
+
+    // The new-hero card: its first second holds taps; then a tap plays the card, whose OK shows the result.
+    int clicks = 0;
+    base::Owner owner;
+    framework::Notifier::getInstance().regist(
+        GuideEvent::ClickFinish, framework::Notifier::Stays<void>{owner, "click", [&] { ++clicks; }});
+    auto& card = widgets::GuideHeroAnim::getInstance();
+    card.show(10002);
+    ASSERT_NE(card.parent(), nullptr);
+    EXPECT_EQ(GuideDataProxy::getInstance().showGetHeroArea, GuideGetHeroArea::Battle);
+    player.advance(0.5);
+    player.screenshot("GuideHeroAnim");
+    const auto prepare = card.layout()->get<engine::ui::Widget>("panel_perpare");
+    EXPECT_FALSE(player.tapRefused(prepare).empty());
+    EXPECT_EQ(clicks, 0);
+    player.advance(1);
+    ASSERT_TRUE(player.tap(prepare));
+    EXPECT_EQ(clicks, 1);
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the card", 3));
+    player.advance(5);
+    player.screenshot("hero_card");
+    ASSERT_TRUE(player.tap(cards.backdrop()));
+    ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the hero", 2));
+    player.advance(3);
+    player.screenshot("hero_card_hero");
+    ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
+    auto& results = screens::BattleWindowManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return results.isShown(model::BattleWindowType::SETTLEMENT_VIEW); },
+                               "the battle's result", 10));
+}
+
+TEST(Journey, GuideHeroCardWindow) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    const auto okOfCard = [&](int heroId) {
+        EXPECT_TRUE(player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the card", 3));
+        player.advance(5);
+        EXPECT_TRUE(player.tap(cards.backdrop()));
+        EXPECT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the hero", 2));
+        player.advance(0.5);
+        EXPECT_EQ(screens::GuideHeroAnimScene::getInstance()->shown().hero_id, heroId);
+        return cards.heroPanel()->find("btn_ok");
+    };
+
+    // Over the roster: OK closes the window.
+    windows.open(CmdName::GuideHeroAnimScene, {.hero_id = 10004, .area = GuideGetHeroArea::HeroListView});
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::GuideHeroAnimScene.name); }, "the card window"));
+    EXPECT_EQ(GuideDataProxy::getInstance().showGetHeroArea, GuideGetHeroArea::HeroListView);
+    EXPECT_FALSE(player.tapRefused(player.find("func_list_btn")).empty());  // nothing behind it takes a touch
+    auto ok = okOfCard(10004);
+    player.screenshot("GuideHeroAnimScene");
+    ASSERT_TRUE(player.tap(ok));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::GuideHeroAnimScene.name); }, "the closing"));
+
+    // Three first-charge heroes in the town: each card follows the closing of the one before.
+    auto& firsts = model::RewardDataProxy::getInstance().getFirstChargeGetHeroList();
+    for (const int id : {10005, 10006, 10007})
+        firsts.push_back({.t = "hero", .heroId = id});
+    windows.open(CmdName::GuideHeroAnimScene,
+                 {.hero_id = 10005, .heroItemVo = firsts.front(), .area = GuideGetHeroArea::MainScene});
+    for (const int id : {10005, 10006, 10007}) {
+        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::GuideHeroAnimScene.name); }, "the card window"));
+        ok = okOfCard(id);
+        ASSERT_TRUE(player.tap(ok));
+        player.advance(0.2);
+    }
+    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::GuideHeroAnimScene.name); }, "the last closing"));
+    EXPECT_TRUE(firsts.empty());
+}
