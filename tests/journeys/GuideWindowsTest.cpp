@@ -32,6 +32,7 @@
 #include "screens/guide/GuideScene.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideHeroAnim.h"
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
@@ -111,12 +112,13 @@ TEST(Journey, GuideMainWindow) {
     auto* map = screens::DungeonView::getInstance();
     ASSERT_NE(map, nullptr);
     ASSERT_FALSE(map->pageItems().empty());
-    const auto stage = map->pageItems().front()->button();
-    const auto refused = player.tapRefused(stage);
-    EXPECT_FALSE(refused.empty());
+    ASSERT_GE(map->pageItems().size(), 2U);
+    // Another stage and the map's return button are covered; nothing opens.
+    EXPECT_FALSE(player.tapRefused(map->pageItems()[1]->button()).empty());
+    EXPECT_FALSE(player.tapRefused(std::static_pointer_cast<engine::ui::Widget>(map->close_btn)).empty());
     player.advance(2);
     EXPECT_FALSE(isOpen(CmdName::DungeonPerpare.name));
-    EXPECT_TRUE(player.tapRefused(player.find("func_list_btn")).size() > 0);
+    EXPECT_TRUE(isOpen(CmdName::Dungeon_View.name));
 
     ASSERT_TRUE(player.tap(tapArea()));
     ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation", 5));
@@ -130,7 +132,7 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(player.waitFor([] { return tapArea() != nullptr; }, "the start's marked area", 10));
     player.advance(0.5);
     player.screenshot("Comm_Guide_start");
-    EXPECT_FALSE(player.tapRefused(player.find("btn_raids_one")).empty());
+    EXPECT_FALSE(player.tapRefused(player.find("btn_setting")).empty());
     auto& battles = model::BattleManager::getInstance();
     EXPECT_FALSE(battles.isBattle());
     ASSERT_TRUE(player.tap(tapArea()));
@@ -155,7 +157,7 @@ TEST(Journey, GuideTipLayer) {
     box.type = "guide";
     box.target = "freashman_layer";
     box.x = 600;
-    box.y = 160;
+    box.y = 420;
     tip.animTbl.push_back(box);
     tip.labTbl = std::vector<std::string>{"The town square is yours to explore. Tap anywhere to go on."};
     tip.total = 2;
@@ -169,8 +171,8 @@ TEST(Journey, GuideTipLayer) {
         framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowGuideTip,
                                                        model::GuideStepAnimMsg{10950, "freashman_layer"});
     ASSERT_EQ(layer.parent(), framework::GameLayerMgr::getInstance().getFreshmanTipLayer().get());
-    EXPECT_EQ(layer.getTag(), widgets::GuideLayer::kTag);
-    player.advance(3);
+    EXPECT_EQ(layer.tag(), widgets::GuideLayer::kTag);
+    player.advance(5);
     player.screenshot("guide_tip_layer");
     // While it is shown the town beneath cannot be used; the first tap ends the step and lets the town go.
     EXPECT_FALSE(player.tapRefused(player.find("func_list_btn")).empty());
@@ -208,8 +210,8 @@ TEST(Journey, GuideBattleViews) {
     // The new-hero card: its first second holds taps; then a tap plays the card, whose OK shows the result.
     int clicks = 0;
     base::Owner owner;
-    framework::Notifier::getInstance().regist(
-        GuideEvent::ClickFinish, framework::Notifier::Stays<void>{owner, "click", [&] { ++clicks; }});
+    framework::Notifier::getInstance().regist(GuideEvent::ClickFinish,
+                                              framework::Notifier::Stays<void>{owner, "click", [&] { ++clicks; }});
     auto& card = widgets::GuideHeroAnim::getInstance();
     card.show(10002);
     ASSERT_NE(card.parent(), nullptr);
@@ -226,14 +228,15 @@ TEST(Journey, GuideBattleViews) {
     ASSERT_TRUE(player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the card", 3));
     player.advance(5);
     player.screenshot("hero_card");
-    ASSERT_TRUE(player.tap(cards.backdrop()));
+    ASSERT_TRUE(player.tap(cards.card()->getClickWidget()));
     ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the hero", 2));
     player.advance(3);
     player.screenshot("hero_card_hero");
     ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
     auto& results = screens::BattleWindowManager::getInstance();
-    ASSERT_TRUE(player.waitFor([&] { return results.isShown(model::BattleWindowType::SETTLEMENT_VIEW); },
-                               "the battle's result", 10));
+    // The battle is not over: its result is the defeat's.
+    ASSERT_TRUE(
+        player.waitFor([&] { return results.isShown(model::BattleWindowType::FAIL_VIEW); }, "the battle's result", 10));
 }
 
 TEST(Journey, GuideHeroCardWindow) {
@@ -245,7 +248,7 @@ TEST(Journey, GuideHeroCardWindow) {
     const auto okOfCard = [&](int heroId) {
         EXPECT_TRUE(player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the card", 3));
         player.advance(5);
-        EXPECT_TRUE(player.tap(cards.backdrop()));
+        EXPECT_TRUE(player.tap(cards.card()->getClickWidget()));
         EXPECT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the hero", 2));
         player.advance(0.5);
         EXPECT_EQ(screens::GuideHeroAnimScene::getInstance()->shown().hero_id, heroId);

@@ -23,6 +23,7 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "model/dungeon/DungeonKeys.h"
+#include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
@@ -42,7 +43,9 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/EquipIcon.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/SkillIcon.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace {
@@ -123,6 +126,17 @@ TEST(Journey, Heroes) {
     EXPECT_EQ(heroes.getHeroInfoByBaseId(kGrosk)->cur_stars, 1);
     EXPECT_EQ(items.getSoulStoneNum(44005), 2);
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), goldBefore - 1000);
+    // A hero not owned before comes with its card over the roster; its OK closes it.
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "Grosk's card", 3));
+    player.advance(5);
+    ASSERT_TRUE(player.tap(cards.card()->getClickWidget()));
+    ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "Grosk himself", 2));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::GuideHeroAnimScene.name); },
+        "the roster again"));
     player.advance(3.5);
     EXPECT_TRUE(roster()->tileOf(kGrosk)->parent());
     EXPECT_GT(power(kGrosk), 0);

@@ -14,8 +14,8 @@
 #include "model/role/CharacterManager.h"
 #include "screens/hero/FindSoulGemItem.h"
 #include "screens/hero/HeroPanels.h"
-#include "widgets/cards/HeroImgView.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/cards/HeroImgView.h"
 
 namespace screens {
 

@@ -16,7 +16,7 @@ class ListView;
 namespace widgets {
 class HeroImgView;
 class ItemIcon;
-}
+}  // namespace widgets
 
 namespace screens {
 

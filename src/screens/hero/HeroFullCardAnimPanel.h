@@ -12,7 +12,6 @@ class HeroImgView;
 
 namespace screens {
 
-
 class HeroFullCardAnimPanel : public framework::WindowBase {
 public:
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<HeroFullCardAnimPanel>(); }

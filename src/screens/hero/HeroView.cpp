@@ -36,8 +36,8 @@
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroPanels.h"
-#include "widgets/cards/HeroImgView.h"
 #include "widgets/EquipIcon.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
 namespace screens {

@@ -34,7 +34,7 @@ class ImageView;
 namespace widgets {
 class HeroImgView;
 class EquipIcon;
-}
+}  // namespace widgets
 
 namespace screens {
 

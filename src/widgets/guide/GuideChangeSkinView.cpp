@@ -19,9 +19,7 @@ std::shared_ptr<GuideChangeSkinView> GuideChangeSkinView::create(std::function<v
     auto view = std::make_shared<GuideChangeSkinView>();
     view->_onConfirm = std::move(onConfirm);
     view->_heroId = heroId;
-    if (effectId == kPlayerEffect)
-        effectId = playerIsFemale() ? kPlayerEffectFemale
-                                                                                          : kPlayerEffect;
+    if (effectId == kPlayerEffect) effectId = playerIsFemale() ? kPlayerEffectFemale : kPlayerEffect;
     view->_effectId = effectId;
 
     view->_layout = engine::ui::loadLayout(kLayout);

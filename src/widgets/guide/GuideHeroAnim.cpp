@@ -89,8 +89,8 @@ void GuideHeroAnim::showNewHeroAnim(int heroId, std::function<void()> then) {
         panel->addChild(burst, kHeadZ);
     }
     auto shade = engine::ColorLayer::create({0, 0, 0, kShadeAlpha});
-    shade->setScale(framework::DisplayUtil::getNoBorderScaleValue(engine::kDesignSize.width,
-                                                                  engine::kDesignSize.height));
+    shade->setScale(
+        framework::DisplayUtil::getNoBorderScaleValue(engine::kDesignSize.width, engine::kDesignSize.height));
     shade->setAnchorPoint({0.5F, 0.5F});
     shade->setPosition(480, 320);
     shade->setTag(kShadeTag);

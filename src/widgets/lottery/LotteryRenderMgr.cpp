@@ -66,8 +66,8 @@ void loadCardArt() {
 std::shared_ptr<ImageView> makeBackdrop() {
     auto backdrop = ImageView::create(kBackdrop);
     backdrop->setPosition(kCentre);
-    backdrop->setScale(framework::DisplayUtil::getNoBorderScaleValue(backdrop->contentSize().width,
-                                                                      backdrop->contentSize().height));
+    backdrop->setScale(
+        framework::DisplayUtil::getNoBorderScaleValue(backdrop->contentSize().width, backdrop->contentSize().height));
     return backdrop;
 }
 
@@ -182,9 +182,8 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
         back->addTouchEventListener({*this, "card_backdrop", onTap});
         shown->setClickHandler({*this, "card_tap", onTap});
     };
-    container->runAction(act::sequence({act::delay(kCardDelay), act::call(showCard),
-                                        act::delay(kCardTurn + kGlowDelay), act::call(addGlow),
-                                        act::delay(kGlowToText), act::call(settle)}));
+    container->runAction(act::sequence({act::delay(kCardDelay), act::call(showCard), act::delay(kCardTurn + kGlowDelay),
+                                        act::call(addGlow), act::delay(kGlowToText), act::call(settle)}));
 }
 
 void LotteryRenderMgr::onCardTapped(int heroId, const std::optional<model::LotteryRewardVo>& entry) {

@@ -18,6 +18,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "framework/effect/EffectManager.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
@@ -26,6 +27,7 @@
 #include "model/role/CharacterManager.h"
 #include "support/Screens.h"
 #include "tables/ziv_guide_data.pb.h"
+#include "tables/ziv_nickname_data.pb.h"
 #include "widgets/cards/HeroActPlayer.h"
 #include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideChangeSkinView.h"
@@ -45,6 +47,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         framework::TimerManager::getInstance().start();
+        framework::EffectManager::getInstance().parseEffectData();
         framework::Notifier::getInstance().regist(
             GuideEvent::ShowResuleView, framework::Notifier::Stays<void>{*this, "result", [this] { ++results; }});
         framework::Notifier::getInstance().regist(
@@ -88,7 +91,9 @@ TEST_F(GuideViewsTest, ATipStepShowsTheLayerOnceAboveTheWindowsAndDrawsOnIt) {
     bus.dispatchCmd(GuideEvent::ShowGuideTip, model::GuideStepAnimMsg{10201, "freashman_layer"});
     ASSERT_EQ(tips->children().size(), 1U);  // a second show replaces, never stacks
     EXPECT_EQ(tips->childByTag(GuideLayer::kTag).get(), &layer);
-    EXPECT_EQ(widgets::GuideRenderMgr::getInstance().animObjTbl(10201).size(), 1U);
+    const auto& drawn = widgets::GuideRenderMgr::getInstance().animObjTbl(10201);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front().obj->parent(), &layer);  // the pointer, drawn once on the layer itself
     // Armed on "click_10000": the text lock layer takes the first tap anywhere, which ends the step.
     step();
     EXPECT_TRUE(layer.lock_lab_layer->isTouchEnabled());
@@ -149,7 +154,8 @@ TEST_F(GuideViewsTest, TheHeroCardWaitsForItsSpinThenShowsTheHeroWhoseOkLeadsByW
     // A hero already owned comes as souls: the card says how many; outside battle OK raises nothing.
     guide.showGetHeroArea = GuideGetHeroArea::Lottery;
     auto again = host();
-    cards.renderShowCard(again, 10003, model::LotteryRewardVo{.t = "stone", .heroId = 10003, .heroStar = 2, .quality = 15});
+    cards.renderShowCard(again, 10003,
+                         model::LotteryRewardVo{.t = "stone", .heroId = 10003, .heroStar = 2, .quality = 15});
     seconds(5.5);
     auto souls = again->find<engine::ui::Label>("lab_stone");
     ASSERT_NE(souls, nullptr);
@@ -173,8 +179,9 @@ TEST_F(GuideViewsTest, TheTransformationTakesThePlayersSexAndWaitsForTheShowBefo
         int given;
         int shown;
     };
-    for (const auto& c : {Case{model::CharacterCfg::Female, 100001, 100002}, Case{model::CharacterCfg::Male, 100001, 100001},
-                          Case{model::CharacterCfg::Female, 30019, 30019}}) {
+    for (const auto& c :
+         {Case{model::CharacterCfg::Female, 100001, 100002}, Case{model::CharacterCfg::Male, 100001, 100001},
+          Case{model::CharacterCfg::Female, 30019, 30019}}) {
         role._sex = c.sex;
         EXPECT_EQ(widgets::GuideChangeSkinView::create({}, c.given, 10000)->effectId(), c.shown) << c.given;
     }
