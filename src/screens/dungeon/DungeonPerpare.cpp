@@ -22,6 +22,7 @@
 #include "model/vip/VipDataProxy.h"
 #include "model/vip/VipKeys.h"
 #include "screens/dungeon/DungeonView.h"
+#include "screens/guide/GuideDungeon.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/MonsterIcon.h"
 #include "widgets/help/HelpKeys.h"
@@ -70,6 +71,8 @@ std::shared_ptr<framework::WindowBase> DungeonPerpare::create() {
 
 void DungeonPerpare::init() {
     model::CombatDataStorage::getInstance().parseConfigData();
+    // The battle guide layer listens from now on, so that a story of the stage's battle finds it.
+    (void)GuideDungeon::getInstance();
     _layout = engine::ui::loadLayout(kLayout);
     createUiLayer().addWidget(_layout);
     const auto button = [this](const char* name, void (DungeonPerpare::*method)()) {
