@@ -43,8 +43,8 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/EquipIcon.h"
-#include "widgets/cards/HeroImgView.h"
 #include "widgets/SkillIcon.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 #include "widgets/select/CustomMenu.h"
 
