@@ -95,4 +95,17 @@ bool CommandRegistry::hasCommandHandler(std::string_view name) const {
     return _commands.find(name) != _commands.end();
 }
 
+std::vector<std::uint32_t> CommandRegistry::networkCommands() const {
+    std::vector<std::uint32_t> commands;
+    commands.reserve(_network.size());
+    for (const auto& entry : _network)
+        commands.push_back(entry.first);
+    return commands;
+}
+
+std::vector<NetworkHandler> CommandRegistry::networkHandlers(std::uint32_t command) const {
+    const auto it = _network.find(command);
+    return it == _network.end() ? std::vector<NetworkHandler>{} : it->second;
+}
+
 }  // namespace bridge

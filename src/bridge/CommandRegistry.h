@@ -45,6 +45,10 @@ public:
 
     [[nodiscard]] bool hasNetworkHandler(std::uint32_t command) const;
     [[nodiscard]] bool hasCommandHandler(std::string_view name) const;
+    // The command numbers that have a handler now, in ascending order, and the handlers of one of them in the
+    // order they hear it.
+    [[nodiscard]] std::vector<std::uint32_t> networkCommands() const;
+    [[nodiscard]] std::vector<NetworkHandler> networkHandlers(std::uint32_t command) const;
 
 private:
     template <class Key, class Handler>

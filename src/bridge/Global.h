@@ -77,6 +77,9 @@ public:
     // the report, the loaded modules' names, comes at the next pump().
     void requireLoad(const std::vector<std::string>& moduleNames, std::string_view nativeCommand);
     void CleanAllCmd();
+    // The registrations themselves, for a test that speaks for the server: it may list the reply handlers and
+    // deliver packets to them between frames, as pump() does.
+    [[nodiscard]] CommandRegistry& registry() { return _registry; }
 
     // Raises a native command; its handlers hear it at the next pump().
     void postNativeCommand(std::string_view nativeCommand, std::string text);

@@ -101,7 +101,7 @@ Player::Player(PlayerOptions options)
     client.network = options.network;
     client.channel = options.channel;
     client.dataDir = _dataDir.string();
-    client.assetDir = assetFolder().string();
+    client.assetDir = (options.assetDir.empty() ? assetFolder() : options.assetDir).string();
     client.width = options.width;
     client.height = options.height;
     client.develop = options.develop;

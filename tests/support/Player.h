@@ -56,6 +56,8 @@ struct PlayerOptions {
     // The player's data folder: empty makes a fresh one, removed at the end; a given one is kept, so that a
     // second player can start the game again on it.
     std::filesystem::path dataDir;
+    // The packed assets that the client and its stand-in server read: empty takes the build's own.
+    std::filesystem::path assetDir;
 };
 
 class Player {

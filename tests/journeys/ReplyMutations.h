@@ -1,0 +1,38 @@
+#pragma once
+// Replies as a careless or hostile server sends them. From one reply of a command come the empty message, the
+// bytes cut short, and the reply with each field in turn left out, set to the ends of its range or to an id that
+// nothing knows, and each repeated field emptied or made huge; nested records are walked the same way, down to a
+// few levels. Everything goes by the messages' own descriptors, so a new field is mutated with no edit here.
+//
+//   auto reply = test::replyOfCommand(pb::commandOf<pb::bag_sell_rsp>());
+//   for (const auto& m : test::mutationsOf(*reply)) deliver(command, m.bytes);
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace test {
+
+struct Mutation {
+    std::string what;  // "heroes[0].level = -1", for the failure message
+    std::string bytes;
+};
+
+// An empty message of the type that travels under this command number; nothing when no message names it.
+std::unique_ptr<google::protobuf::Message> replyOfCommand(std::uint32_t command);
+
+// The name of the command, or its number when no command enum names it.
+std::string commandName(std::uint32_t command);
+
+// Sets every field, repeated ones to one element, nested records down to `depth` levels, with small plausible
+// values: a stand-in for a reply that the play never brought.
+void fillEveryField(google::protobuf::Message& message, int depth = 3);
+
+std::vector<Mutation> mutationsOf(const google::protobuf::Message& reply);
+
+}  // namespace test
