@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "framework/sound/SoundDataProxy.h"
 #include "framework/sound/SoundLocalReader.h"
 #include "model/battle/CombatDataStorage.h"
+#include "model/hero/HeroManager.h"
 #include "tables/Containers.h"
 
 namespace {
@@ -64,18 +66,20 @@ enum class Kind {
 };
 
 struct Reference {
-    const char* table;                 // the container's stem without "ziv_", as under content/tables
+    const char* table;  // the container's stem without "ziv_", as under content/tables
     const char* sheet;
     std::vector<const char*> columns;  // several for a key of several columns
     Form form;
     Kind kind;
-    const char* target = "";         // Row: "table/sheet"
+    const char* target = "";          // Row: "table/sheet"
     std::vector<const char*> keys{};  // Row: the key columns of the target
     const char* pattern = "{}";       // Frame
     const char* sheetFile = "";       // Frame
     const char* owner = "";           // Movement: the column of the same row with the model id
     // Movement: where the owner column names a hero, not a model: "table/sheet:key column:model column".
     const char* ownerVia = "";
+    // Ids that the client does not look up this way.
+    std::vector<int> except{};
 };
 
 constexpr const char* kItemSheets[] = {"item_data/normal_item", "item_data/equip_item", "item_data/gift_data"};
@@ -91,31 +95,78 @@ const std::vector<Reference> kReferences = {
     {"hero_data", "hero_base", {"soul_gem_id"}, Form::Number, Kind::Row, "item_data/normal_item", {"base_id"}},
     {"hero_data", "hero_base", {"dead_audio_id"}, Form::Number, Kind::Sound},
     {"hero_data", "hero_base", {"animat_res_id"}, Form::Number, Kind::Figure},
-    {"hero_data", "hero_base", {"icon_res_id"}, Form::Number, Kind::Frame, "", {}, "hero_{}.png",
-     "ui/common/hero_icon.plist"},
+    // The leading hero, and the plot's stand-in for it, are drawn by the player's sex (checked below).
+    {"hero_data",
+     "hero_base",
+     {"icon_res_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "hero_{}.png",
+     "ui/common/hero_icon.plist",
+     "",
+     "",
+     {model::HeroManager::LEADING_HERO_ID, model::HeroManager::PLOT_HERO_ID}},
     {"hero_data", "base_attr", {"base_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
     {"hero_data", "attr_grow", {"base_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
     {"hero_data", "hero_act_list", {"hero_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
-    {"hero_data", "hero_act_list", {"act_list"}, Form::Movements, Kind::Movement, "", {}, "", "", "hero_id",
+    {"hero_data",
+     "hero_act_list",
+     {"act_list"},
+     Form::Movements,
+     Kind::Movement,
+     "",
+     {},
+     "",
+     "",
+     "hero_id",
      "hero_data/hero_base:base_id:animat_res_id"},
-    {"hero_data", "hero_skill_act_list", {"skill_id"}, Form::Number, Kind::Row, "skill_data_convert_2/itt_skill",
+    {"hero_data",
+     "hero_skill_act_list",
+     {"skill_id"},
+     Form::Number,
+     Kind::Row,
+     "skill_data_convert_2/itt_skill",
      {"skill_id"}},
     {"hero_data", "hero_skill_act_list", {"effect_id"}, Form::Number, Kind::Effect},
     {"hero_data", "fashion_base", {"base_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
     {"hero_data", "fashion_base", {"action_id"}, Form::Number, Kind::Figure},
     {"hero_data", "fashion_base", {"fashion_id"}, Form::Number, Kind::Row, "hero_data/fashion_grow", {"fashion_id"}},
     // monsters and guard demons
-    {"monster_data", "base_info", {"act_skill1"}, Form::Number, Kind::Row, "skill_data_convert_2/itt_skill",
+    {"monster_data",
+     "base_info",
+     {"act_skill1"},
+     Form::Number,
+     Kind::Row,
+     "skill_data_convert_2/itt_skill",
      {"skill_id"}},
-    {"monster_data", "base_info", {"act_skill2"}, Form::Number, Kind::Row, "skill_data_convert_2/itt_skill",
+    {"monster_data",
+     "base_info",
+     {"act_skill2"},
+     Form::Number,
+     Kind::Row,
+     "skill_data_convert_2/itt_skill",
      {"skill_id"}},
-    {"monster_data", "base_info", {"act_skill3"}, Form::Number, Kind::Row, "skill_data_convert_2/itt_skill",
+    {"monster_data",
+     "base_info",
+     {"act_skill3"},
+     Form::Number,
+     Kind::Row,
+     "skill_data_convert_2/itt_skill",
      {"skill_id"}},
     {"monster_data", "base_info", {"pas_skill1"}, Form::Number, Kind::Row, "skill_data_convert_2/pas_skill", {"id"}},
     {"monster_data", "base_info", {"pas_skill2"}, Form::Number, Kind::Row, "skill_data_convert_2/pas_skill", {"id"}},
     {"monster_data", "base_info", {"pas_skill3"}, Form::Number, Kind::Row, "skill_data_convert_2/pas_skill", {"id"}},
     {"monster_data", "base_info", {"animat_res_id"}, Form::Number, Kind::Figure},
-    {"monster_data", "base_info", {"icon_res_id"}, Form::Number, Kind::Frame, "", {}, "monster_{}.png",
+    {"monster_data",
+     "base_info",
+     {"icon_res_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "monster_{}.png",
      "ui/common/hero_icon.plist"},
     {"monster_data", "base_info", {"atk_action1"}, Form::AttackIndex, Kind::Movement, "", {}, "", "", "animat_res_id"},
     {"monster_data", "base_info", {"atk_action2"}, Form::AttackIndex, Kind::Movement, "", {}, "", "", "animat_res_id"},
@@ -123,12 +174,16 @@ const std::vector<Reference> kReferences = {
     {"monster_data", "base_info", {"dead_audio_id"}, Form::Number, Kind::Sound},
     {"monster_data", "base_info", {"battle_despot_effect"}, Form::Number, Kind::Effect},
     {"monster_data", "base_attr", {"base_id"}, Form::Number, Kind::Row, "monster_data/base_info", {"base_id"}},
-    {"res_contend_data", "guard_base", {"act_skill1"}, Form::Number, Kind::Row, "skill_data_convert_2/itt_skill",
+    {"res_contend_data",
+     "guard_base",
+     {"act_skill1"},
+     Form::Number,
+     Kind::Row,
+     "skill_data_convert_2/itt_skill",
      {"skill_id"}},
     {"res_contend_data", "guard_base", {"animat_res_id"}, Form::Number, Kind::Figure},
     {"res_contend_data", "guard_base", {"dead_audio_id"}, Form::Number, Kind::Sound},
-    {"res_contend_data", "base_attr", {"base_id"}, Form::Number, Kind::Row, "res_contend_data/guard_base",
-     {"base_id"}},
+    {"res_contend_data", "base_attr", {"base_id"}, Form::Number, Kind::Row, "res_contend_data/guard_base", {"base_id"}},
     // battles
     {"battle_data", "init_data", {"monster_list"}, Form::List, Kind::Row, "monster_data/base_info", {"base_id"}},
     {"battle_data", "init_data", {"scene_id"}, Form::Number, Kind::Row, "battle_data/scene_data", {"id"}},
@@ -137,7 +192,12 @@ const std::vector<Reference> kReferences = {
     {"battle_data", "ai_data", {"ai_list"}, Form::List, Kind::Row, "ai_data/ai", {"id"}},
     {"battle_test_data", "test", {"monster_list"}, Form::List, Kind::Row, "monster_data/base_info", {"base_id"}},
     // skills, buffs and effects
-    {"skill_data_convert_2", "itt_skill", {"skill_id"}, Form::Number, Kind::Row, "skill_argument/atk_skill_arg",
+    {"skill_data_convert_2",
+     "itt_skill",
+     {"skill_id"},
+     Form::Number,
+     Kind::Row,
+     "skill_argument/atk_skill_arg",
      {"id"}},
     {"skill_argument", "atk_skill_arg", {"before_attack_effectid"}, Form::Number, Kind::Effect},
     {"skill_argument", "atk_skill_arg", {"middle_attack_effectid"}, Form::Number, Kind::Effect},
@@ -156,8 +216,28 @@ const std::vector<Reference> kReferences = {
     {"dungeon_data", "base_data", {"chapter_id"}, Form::Number, Kind::Row, "dungeon_data/chapter_data", {"id"}},
     {"dungeon_data", "base_data", {"monster_list"}, Form::List, Kind::Row, "monster_data/base_info", {"base_id"}},
     {"dungeon_data", "base_data", {"id", "diff"}, Form::Number, Kind::Battle},
-    {"dungeon_data", "box_dungeon_reward", {"id"}, Form::Number, Kind::Row, "dungeon_data/chapter_data", {"id"}},
-    {"dungeon_data", "chapter_clearance_reward", {"chapter"}, Form::Number, Kind::Row, "dungeon_data/chapter_data",
+    {"dungeon_data",
+     "base_data",
+     {"icon_name"},
+     Form::Text,
+     Kind::Frame,
+     "",
+     {},
+     "{}.png",
+     "ui/dungeon/chapter/dgui_build.plist"},
+    {"dungeon_data",
+     "box_dungeon_reward",
+     {"id", "diff"},
+     Form::Number,
+     Kind::Row,
+     "dungeon_data/base_data",
+     {"id", "diff"}},
+    {"dungeon_data",
+     "chapter_clearance_reward",
+     {"chapter"},
+     Form::Number,
+     Kind::Row,
+     "dungeon_data/chapter_data",
      {"id"}},
     {"drop_data", "pay_card", {"id", "diff"}, Form::Number, Kind::Row, "dungeon_data/base_data", {"id", "diff"}},
     {"find_eqm_data", "soul_stone_guide", {"hero_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
@@ -165,16 +245,72 @@ const std::vector<Reference> kReferences = {
     {"gem_data", "gem_info", {"gem_lev"}, Form::Number, Kind::Row, "gem_data/gem_upgrade", {"gem_lev"}},
     {"pet_data", "upgrade_cost", {"action_id"}, Form::Number, Kind::Row, "pet_data/pet_act_list", {"action_id"}},
     // quests
-    {"task_data", "main_task", {"task_icon_id"}, Form::Number, Kind::Frame, "", {}, "task_icon_{}.png",
+    {"task_data",
+     "main_task",
+     {"task_icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "task_icon_{}.png",
      "ui/task/task_icon.plist"},
-    {"task_data", "branch_task", {"task_icon_id"}, Form::Number, Kind::Frame, "", {}, "task_icon_{}.png",
+    {"task_data",
+     "branch_task",
+     {"task_icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "task_icon_{}.png",
      "ui/task/task_icon.plist"},
-    {"task_data", "daily_task", {"task_icon_id"}, Form::Number, Kind::Frame, "", {}, "task_icon_{}.png",
+    {"task_data",
+     "daily_task",
+     {"task_icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "task_icon_{}.png",
      "ui/task/task_icon.plist"},
-    {"task_data", "client_task", {"task_icon_id"}, Form::Number, Kind::Frame, "", {}, "task_icon_{}.png",
+    {"task_data",
+     "client_task",
+     {"task_icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "task_icon_{}.png",
      "ui/task/task_icon.plist"},
+    // items
+    {"item_data",
+     "normal_item",
+     {"icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "item_{}.png",
+     "ui/common/item_icon.plist"},
+    {"item_data",
+     "equip_item",
+     {"icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "item_{}.png",
+     "ui/common/item_icon.plist"},
+    {"item_data",
+     "gift_data",
+     {"icon_id"},
+     Form::Number,
+     Kind::Frame,
+     "",
+     {},
+     "item_{}.png",
+     "ui/common/item_icon.plist"},
     // the VIP levels
-    {"vip_data", "vip_privilege", {"gift_id"}, Form::Number, Kind::Row, "item_data/gift_data", {"base_id"}},
+    {"vip_data", "vip_privilege", {"gift_id"}, Form::Number, Kind::Row, "vip_data/vip_gift", {"gift_id"}},
 };
 
 // References to an item: its id is a row of any of the three item sheets.
@@ -203,6 +339,7 @@ const std::vector<ItemReference> kItemReferences = {
     {"pet_data", "levup_cost", "base_id", Form::Number},
     {"pet_data", "upgrade_cost", "base_id", Form::Number},
     {"task_data", "task_awards", "item_base_id", Form::Number},
+    {"vip_data", "vip_gift", "base_id", Form::Number},
 };
 
 // The tables as the client loads them, and their rows by sheet.
@@ -422,7 +559,7 @@ TEST_F(ContentReferences, EveryReferenceOfTheSampleTablesLeadsSomewhere) {
     }
 
     int followed = 0;
-    std::vector<std::string> broken;
+    std::set<std::string> broken;  // one line for each reference that several rows make alike
     for (const Reference& ref : all) {
         const auto rows = tables.rows(ref.table, ref.sheet);
         EXPECT_FALSE(rows.empty()) << ref.table << "/" << ref.sheet << " has no rows to follow";
@@ -433,7 +570,9 @@ TEST_F(ContentReferences, EveryReferenceOfTheSampleTablesLeadsSomewhere) {
             } else {
                 names = namesIn(Tables::cell(*row, ref.columns[0]), ref.form);
             }
-            for (const auto& name : names) {
+            const bool skipped = std::find(ref.except.begin(), ref.except.end(),
+                                           std::atoi(Tables::cell(*row, ref.columns[0]).c_str())) != ref.except.end();
+            for (const auto& name : skipped ? std::vector<std::string>{} : names) {
                 ++followed;
                 const std::string why = ref.kind == Kind::Row && *ref.target == '\0'
                                             ? (items.count(name) ? "" : "no item")
@@ -442,7 +581,7 @@ TEST_F(ContentReferences, EveryReferenceOfTheSampleTablesLeadsSomewhere) {
                     std::string columns;
                     for (const char* c : ref.columns)
                         columns += (columns.empty() ? "" : "+") + std::string(c);
-                    broken.push_back(fmt::format("{}/{} {} = {}: {}", ref.table, ref.sheet, columns, name, why));
+                    broken.insert(fmt::format("{}/{} {} = {}: {}", ref.table, ref.sheet, columns, name, why));
                 }
             }
         }
@@ -450,27 +589,16 @@ TEST_F(ContentReferences, EveryReferenceOfTheSampleTablesLeadsSomewhere) {
     std::string list;
     for (const auto& line : broken)
         list += "\n  " + line;
-    EXPECT_TRUE(broken.empty()) << broken.size() << " of " << followed << " references lead nowhere:" << list;
+    EXPECT_TRUE(broken.empty()) << broken.size() << " references (of " << followed
+                                << " followed) lead nowhere:" << list;
     EXPECT_GT(followed, 1000);
 }
 
-// Item pictures: every item's icon id has its frame, as the bag and the icons name it.
-TEST_F(ContentReferences, EveryItemHasItsPicture) {
+TEST_F(ContentReferences, TheLeadingHeroHasAPortraitForEachSex) {
     auto& frames = engine::Director::getInstance().spriteFrames();
-    ASSERT_TRUE(frames.addSheet("ui/common/item_icon.plist"));
-    std::vector<std::string> broken;
-    for (const char* sheet : kItemSheets) {
-        const std::string target = sheet;
-        const auto slash = target.find('/');
-        for (const Message* row : tables.rows(target.substr(0, slash), target.substr(slash + 1))) {
-            const std::string frame = "item_" + Tables::cell(*row, "icon_id") + ".png";
-            if (!frames.find(frame)) broken.push_back(target + " " + Tables::cell(*row, "base_id") + ": " + frame);
-        }
-    }
-    std::string list;
-    for (const auto& line : broken)
-        list += "\n  " + line;
-    EXPECT_TRUE(broken.empty()) << broken.size() << " items without their picture:" << list;
+    ASSERT_TRUE(frames.addSheet("ui/common/hero_icon.plist"));
+    EXPECT_TRUE(frames.find("hero_10000_m.png"));
+    EXPECT_TRUE(frames.find("hero_10000_f.png"));
 }
 
 }  // namespace
