@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/Diagnostics.h"
 #include "base/Log.h"
 #include "bridge/NativeCommands.h"
 #include "bridge/Platform.h"
@@ -48,7 +49,7 @@ Global::Global() : _store(std::make_unique<KeyValueStore>(std::filesystem::path(
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
     _session = freshSession();
     _registry.setErrorSink([this](const std::string& text) {
-        base::log::error("Bridge >> {}", text);
+        base::reportProblem(base::Problem::ScriptError, text);
         postNativeCommand(NativeCmd::SCRIPT_ERROR_EVENT, text);
     });
     startTransport();

@@ -5,7 +5,8 @@
 //   auto arena = framework::FileUtils::loadConfigTable<tbl::ziv_arena_data>();
 //   auto bytes = framework::FileUtils::readConfigFile("ziv_arena_data.dat");   // nothing when absent
 //
-// A missing or damaged table is reported by name and read as an empty one (see common/tables/TableFile.h).
+// A missing or damaged table is reported by name, once in a run however many readers ask for it, and read as an
+// empty one (see common/tables/TableFile.h).
 
 #include <optional>
 #include <string>
@@ -23,10 +24,15 @@ namespace framework::FileUtils {
 // when the file is absent.
 [[nodiscard]] std::vector<std::string> readLineInTbl(std::string_view name);
 
-// A configuration table from its packaged file ("ziv_arena_data.dat" for tbl::ziv_arena_data).
+// Fills a configuration table from its packaged file ("ziv_arena_data.dat" for tbl::ziv_arena_data); false,
+// with the table left empty, when the file is missing or damaged.
+bool readConfigTable(google::protobuf::Message& container);
+
 template <class Container>
 [[nodiscard]] Container loadConfigTable() {
-    return common::tables::loadTable<Container>(&readConfigFile);
+    Container container;
+    readConfigTable(container);
+    return container;
 }
 
 }  // namespace framework::FileUtils

@@ -8,25 +8,51 @@
 
 #include <gtest/gtest.h>
 
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ReplyMutations.h"
 #include "base/Owner.h"
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
-#include "ReplyMutations.h"
+#include "framework/ServerTimerManager.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonManager.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/ItemManager.h"
+#include "model/pet/PetNetTask.h"
+#include "model/quest/TaskManager.h"
+#include "model/rescontend/ResContendManager.h"
+#include "model/reward/RewardNetTask.h"
+#include "model/role/CharacterManager.h"
+#include "model/settings/SysSettingMgr.h"
+#include "model/team/TeamManager.h"
+#include "model/vip/PayManager.h"
+#include "protocol/error_code.pb.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
 namespace {
 
 using bridge::NetworkHandler;
+
+// A reply whose result code is set and not a success.
+bool refused(const google::protobuf::Message& reply) {
+    const auto* ret = reply.GetDescriptor()->FindFieldByName("ret");
+    return ret != nullptr && ret->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32 &&
+           reply.GetReflection()->GetInt32(reply, ret) != pb::msg_ret::success;
+}
 
 class BadServer : public ::testing::Test, public base::Owner {
 protected:
@@ -80,7 +106,66 @@ protected:
             global.UnregisterNetworkCmd(command, handler);
     }
 
+    // Asks the server what the features of the town ask it, so that their answer handlers are registered and
+    // gathered. The server refuses each, so that nothing changes for the veteran.
+    static void askAround(test::Player& player) {
+        using model::TeamType;
+        const std::vector<std::function<void()>> requests = {
+            [] { model::TaskManager::getInstance().sendTaskInfoReq(); },
+            [] { model::TaskManager::getInstance().sendTaskProgUpdateReq(); },
+            [] { model::TaskManager::getInstance().sendGetTaskAwardReq(1, std::nullopt); },
+            [] { model::ResContendManager::getInstance().reqAllBrifeInfo(); },
+            [] { model::HeroManager::getInstance().sendHeroInfoReq(); },
+            [] { model::HeroManager::getInstance().sendHeroUpgrade(model::HeroManager::LEADING_HERO_ID); },
+            [] { model::HeroManager::getInstance().sendHeroAllEqmReq(); },
+            [] { model::TeamManager::getInstance().reqChangeBattleHero(TeamType::Normal, true); },
+            [] { model::TeamManager::getInstance().reqUpgradeTeamSkill(10000); },
+            [] { model::ItemManager::getInstance().sendSellItemReq(1, 1); },
+            [] { model::ItemManager::getInstance().sendPoweredReq(1, 1, 1); },
+            [] { model::ItemManager::getInstance().sendIdentifyReq(1, 1, 1); },
+            [] { model::ItemManager::getInstance().sendEquipIdentifyReset({}); },
+            [] { model::ItemManager::getInstance().sendEquipUpgradeReq({}); },
+            [] { model::ItemManager::getInstance().sendBatchPoweredReq(2); },
+            [] { model::CharacterManager::getInstance().requireRoleAsset(); },
+            [] { model::DungeonManager::getInstance().reqRaids(10001, 1, 1); },
+            [] { model::BattleManager::getInstance().reqBattleStart(10001, 1, TeamType::Normal); },
+            [] { model::BattleManager::getInstance().reqHandleRecord(1, "none"); },
+            [] { model::BattleManager::getInstance().reqLotteryPayCard(); },
+            [] { model::SysSettingMgr::getInstance().refreshNewDayInfo(); },
+            [] { framework::ServerTimerManager::getInstance().sendSystemTimeReq(); },
+            [] { model::PayManager::getInstance().sendPayGoodsReq("none"); },
+            [] {
+                model::PetNetTask::getInstance();
+                model::GuildNetTask::getInstance();
+                model::RewardNetTask::getInstance();
+            },
+        };
+        for (const auto& request : requests) {
+            player.server().controls().refuseNext(pb::msg_ret::failed);
+            request();
+            player.step(10);
+        }
+    }
+
+    // The reply that mutations start from: the real one when it came and was a success, else a success with
+    // every field set; nothing when no message travels under the command.
+    std::unique_ptr<google::protobuf::Message> baseOf(std::uint32_t command) {
+        auto reply = test::replyOfCommand(command);
+        if (!reply) return nullptr;
+        const auto real = replies.find(command);
+        if (real != replies.end() && reply->ParsePartialFromString(real->second) && !refused(*reply)) return reply;
+        reply->Clear();
+        test::fillEveryField(*reply);
+        if (const auto* ret = reply->GetDescriptor()->FindFieldByName("ret");
+            ret != nullptr && ret->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32)
+            reply->GetReflection()->SetInt32(reply.get(), ret, pb::msg_ret::success);
+        return reply;
+    }
+
     static constexpr std::uint32_t kLastCommand = 8192;
+    // Replies delivered between two frames: enough to keep a run short, few enough that what a reply leaves for
+    // the next frame (a window, a timer) runs among the rest.
+    static constexpr std::size_t kDeliveriesAFrame = 16;
 
     std::map<std::uint32_t, std::vector<NetworkHandler>> handlers;
     std::map<std::uint32_t, std::string> replies;
@@ -93,42 +178,55 @@ TEST_F(BadServer, EveryHandlerSkipsWhatItCannotUse) {
     watchSends();
     ASSERT_TRUE(test::signIn(player));
     player.advance(1);
+    askAround(player);
+    player.advance(1);
     gather();
     ASSERT_FALSE(handlers.empty());
 
-    const auto started = std::chrono::steady_clock::now();
-    std::size_t delivered = 0;
-    std::set<std::string> covered;
+    // Every command's base, the real reply or a success with every field set, delivered once as it is and
+    // timed: the records that many replies share are then walked under the quickest handler.
+    struct Command {
+        std::uint32_t number;
+        std::unique_ptr<google::protobuf::Message> base;
+        double seconds;
+    };
+    std::vector<Command> commands;
     for (const auto& [command, list] : handlers) {
-        auto reply = test::replyOfCommand(command);
+        auto reply = baseOf(command);
         if (!reply) {
             ADD_FAILURE() << "a handler listens to " << command << ", which no message names";
             continue;
         }
-        covered.insert(test::commandName(command));
-        const auto real = replies.find(command);
-        if (real == replies.end() || !reply->ParsePartialFromString(real->second)) test::fillEveryField(*reply);
-        for (const auto& mutation : test::mutationsOf(*reply)) {
+        const auto before = std::chrono::steady_clock::now();
+        deliver(command, reply->SerializePartialAsString());
+        player.step();
+        commands.push_back({command, std::move(reply),
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()});
+    }
+    std::sort(commands.begin(), commands.end(),
+              [](const Command& a, const Command& b) { return a.seconds < b.seconds; });
+
+    const auto started = std::chrono::steady_clock::now();
+    std::size_t delivered = 0;
+    std::set<const google::protobuf::Descriptor*> walked;
+    for (const auto& command : commands) {
+        const std::string name = test::commandName(command.number);
+        for (const auto& mutation : test::mutationsOf(*command.base, walked)) {
             const std::size_t problemsBefore = player.problems().size();
-            deliver(command, mutation.bytes);
-            ++delivered;
+            deliver(command.number, mutation.bytes);
+            if (++delivered % kDeliveriesAFrame == 0) player.step();
             for (std::size_t i = problemsBefore; i < player.problems().size(); ++i) {
                 if (player.problems()[i].starts_with("script error"))
-                    ADD_FAILURE() << test::commandName(command) << " with " << mutation.what << ": "
-                                  << player.problems()[i];
+                    ADD_FAILURE() << name << " with " << mutation.what << ": " << player.problems()[i];
             }
-            if (delivered % 16 == 0) player.step();
         }
         player.step(2);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::string names;
-    for (const auto& name : covered)
-        names += name + " ";
-    std::printf("%zu mutated replies to %zu commands in %.1f s: %s\n", delivered, covered.size(), seconds,
-                names.c_str());
+    // Still a game: time goes on, and the town answers a tap.
     player.advance(1);
+    std::printf("%zu mutated replies to %zu commands in %.1f s\n", delivered, commands.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    EXPECT_GE(commands.size(), 60U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -167,16 +168,35 @@ void makeHuge(Message& m, const FieldDescriptor& f) {
     using C = FieldDescriptor::CppType;
     for (int i = r->FieldSize(m, &f); i < kHugeNumbers; ++i) {
         switch (f.cpp_type()) {
-            case C::CPPTYPE_INT32: r->AddInt32(&m, &f, i); break;
-            case C::CPPTYPE_INT64: r->AddInt64(&m, &f, i); break;
-            case C::CPPTYPE_UINT32: r->AddUInt32(&m, &f, static_cast<std::uint32_t>(i)); break;
-            case C::CPPTYPE_UINT64: r->AddUInt64(&m, &f, static_cast<std::uint64_t>(i)); break;
-            case C::CPPTYPE_DOUBLE: r->AddDouble(&m, &f, i); break;
-            case C::CPPTYPE_FLOAT: r->AddFloat(&m, &f, static_cast<float>(i)); break;
-            case C::CPPTYPE_BOOL: r->AddBool(&m, &f, (i & 1) != 0); break;
-            case C::CPPTYPE_ENUM: r->AddEnum(&m, &f, f.enum_type()->value(i % f.enum_type()->value_count())); break;
-            case C::CPPTYPE_STRING: r->AddString(&m, &f, std::to_string(i)); break;
-            default: return;
+            case C::CPPTYPE_INT32:
+                r->AddInt32(&m, &f, i);
+                break;
+            case C::CPPTYPE_INT64:
+                r->AddInt64(&m, &f, i);
+                break;
+            case C::CPPTYPE_UINT32:
+                r->AddUInt32(&m, &f, static_cast<std::uint32_t>(i));
+                break;
+            case C::CPPTYPE_UINT64:
+                r->AddUInt64(&m, &f, static_cast<std::uint64_t>(i));
+                break;
+            case C::CPPTYPE_DOUBLE:
+                r->AddDouble(&m, &f, i);
+                break;
+            case C::CPPTYPE_FLOAT:
+                r->AddFloat(&m, &f, static_cast<float>(i));
+                break;
+            case C::CPPTYPE_BOOL:
+                r->AddBool(&m, &f, (i & 1) != 0);
+                break;
+            case C::CPPTYPE_ENUM:
+                r->AddEnum(&m, &f, f.enum_type()->value(i % f.enum_type()->value_count()));
+                break;
+            case C::CPPTYPE_STRING:
+                r->AddString(&m, &f, std::to_string(i));
+                break;
+            default:
+                return;
         }
     }
 }
@@ -247,7 +267,8 @@ std::vector<std::pair<std::string, std::function<void(Message&)>>> editsOf(const
     return edits;
 }
 
-void mutateFields(const Message& root, const Descriptor& type, Path& path, std::vector<Mutation>& out) {
+void mutateFields(const Message& root, const Descriptor& type, Path& path, std::set<const Descriptor*>& walked,
+                  std::vector<Mutation>& out) {
     for (int i = 0; i < type.field_count(); ++i) {
         const FieldDescriptor& field = *type.field(i);
         for (auto& [name, edit] : editsOf(field)) {
@@ -256,11 +277,10 @@ void mutateFields(const Message& root, const Descriptor& type, Path& path, std::
             edit(*walk(*copy, path));
             out.push_back({describe(path, field) + " " + name, copy->SerializePartialAsString()});
         }
-        const bool recursive = std::find(path.begin(), path.end(), &field) != path.end();
-        if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !recursive &&
-            static_cast<int>(path.size()) < kDeepest) {
+        if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && static_cast<int>(path.size()) < kDeepest &&
+            walked.insert(field.message_type()).second) {
             path.push_back(&field);
-            mutateFields(root, *field.message_type(), path, out);
+            mutateFields(root, *field.message_type(), path, walked, out);
             path.pop_back();
         }
     }
@@ -308,14 +328,14 @@ void fillEveryField(Message& message, int depth) {
     }
 }
 
-std::vector<Mutation> mutationsOf(const Message& reply) {
+std::vector<Mutation> mutationsOf(const Message& reply, std::set<const Descriptor*>& walked) {
     std::vector<Mutation> out;
     out.push_back({"the empty message", ""});
     const std::string whole = reply.SerializePartialAsString();
     if (!whole.empty()) out.push_back({"cut short by a byte", whole.substr(0, whole.size() - 1)});
     out.push_back({"bytes that are no message", "\xff\xff\xff\xff\x0f"});
     Path path;
-    mutateFields(reply, *reply.GetDescriptor(), path, out);
+    mutateFields(reply, *reply.GetDescriptor(), path, walked, out);
     return out;
 }
 

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace google::protobuf {
+class Descriptor;
 class Message;
-}
+}  // namespace google::protobuf
 
 namespace test {
 
@@ -33,6 +35,9 @@ std::string commandName(std::uint32_t command);
 // values: a stand-in for a reply that the play never brought.
 void fillEveryField(google::protobuf::Message& message, int depth = 3);
 
-std::vector<Mutation> mutationsOf(const google::protobuf::Message& reply);
+// The record types in `walked` are mutated as a whole only, and those walked here are added: a record that many
+// replies carry (the attached changes) has its fields mutated once in a run, not once for every reply.
+std::vector<Mutation> mutationsOf(const google::protobuf::Message& reply,
+                                  std::set<const google::protobuf::Descriptor*>& walked);
 
 }  // namespace test

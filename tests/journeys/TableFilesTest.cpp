@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,34 +69,50 @@ private:
 
 // Plays from the title into the town on the mirror and returns what the client reported.
 std::vector<std::string> playInto(const AssetMirror& mirror) {
-    test::Player player({.role = "veteran", .assetDir = mirror.root()});
-    player.setProblemsFail(false);
+    test::Player player({.role = "veteran", .assetDir = mirror.root(), .problemsFail = false});
     test::signIn(player);
     player.advance(1);
     return player.problems();
 }
 
-void expectOneErrorNaming(const std::vector<std::string>& problems, const std::string& name, const char* how) {
-    const auto naming = std::count_if(problems.begin(), problems.end(),
-                                      [&](const std::string& p) { return p.find(name) != std::string::npos; });
-    EXPECT_LE(naming, 1) << name << " " << how;
-    for (const auto& problem : problems)
-        EXPECT_FALSE(problem.starts_with("script error")) << name << " " << how << ": " << problem;
+// How many problems name the file: a reader asked for it and said so, or none did.
+int namings(const std::vector<std::string>& problems, const std::string& name) {
+    return static_cast<int>(std::count_if(problems.begin(), problems.end(),
+                                          [&](const std::string& p) { return p.find(name) != std::string::npos; }));
 }
 
+// Each run takes one file away and cuts the next one short, so that every file is missing once and cut once.
 TEST(TableFiles, EachMissingOrCutShortIsOneErrorThatNamesIt) {
     AssetMirror mirror;
-    for (const auto* container : tbl::containers()) {
-        const std::string name = std::string(container->name()) + ".dat";
-        mirror.remove(name);
-        expectOneErrorNaming(playInto(mirror), name, "missing");
-        const std::string bytes = mirror.bytesOf(name);
-        if (!bytes.empty()) {
-            mirror.write(name, bytes.substr(0, bytes.size() - 1));
-            expectOneErrorNaming(playInto(mirror), name, "cut short");
+    std::vector<std::string> names;
+    for (const auto* container : tbl::containers())
+        names.push_back(std::string(container->name()) + ".dat");
+    std::set<std::string> namedMissing, namedCut, cuttable;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& missing = names[i];
+        const std::string& cut = names[(i + 1) % names.size()];
+        const std::string bytes = mirror.bytesOf(cut);
+        mirror.remove(missing);
+        if (!bytes.empty()) {  // an empty file has no cut
+            mirror.write(cut, bytes.substr(0, bytes.size() - 1));
+            cuttable.insert(cut);
         }
-        mirror.restore(name);
+        const auto problems = playInto(mirror);
+        EXPECT_LE(namings(problems, missing), 1) << missing << " missing is reported more than once";
+        EXPECT_LE(namings(problems, cut), 1) << cut << " cut short is reported more than once";
+        if (namings(problems, missing) > 0) namedMissing.insert(missing);
+        if (namings(problems, cut) > 0) namedCut.insert(cut);
+        for (const auto& problem : problems)
+            EXPECT_FALSE(problem.starts_with("script error")) << missing << " missing, " << cut << " cut: " << problem;
+        mirror.restore(missing);
+        mirror.restore(cut);
     }
+    // A file that the play reads is named whether it is missing or cut; the others only feature windows and
+    // battles read.
+    for (const auto& name : cuttable)
+        EXPECT_EQ(namedMissing.count(name), namedCut.count(name))
+            << name << " is named only when " << (namedMissing.count(name) ? "missing" : "cut");
+    EXPECT_GE(namedMissing.size(), 10U);
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ Player::Player(PlayerOptions options)
     client.develop = options.develop;
     client.role = options.role;
     client.seed = options.seed;
+    _problemsFail = options.problemsFail;
     _client = std::make_unique<app::Client>(client, _clock);
     base::Diagnostics::getInstance().setHandler([this](base::Problem problem, std::string_view text) {
         std::string line = std::string(base::problemName(problem)) + ": " + std::string(text);

@@ -58,6 +58,8 @@ struct PlayerOptions {
     std::filesystem::path dataDir;
     // The packed assets that the client and its stand-in server read: empty takes the build's own.
     std::filesystem::path assetDir;
+    // Whether a problem that the client reports fails the test, from the boot on (see setProblemsFail).
+    bool problemsFail = true;
 };
 
 class Player {

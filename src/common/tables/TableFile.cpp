@@ -11,20 +11,22 @@ std::string tableFileName(const google::protobuf::Message& container) {
     return container.GetDescriptor()->name() + ".dat";
 }
 
-bool parseTable(const std::optional<std::string>& bytes, google::protobuf::Message& container) {
+std::string fillTable(const std::optional<std::string>& bytes, google::protobuf::Message& container) {
     container.Clear();
-    if (!bytes) {
-        base::reportProblem(base::Problem::MissingAsset, "table file " + tableFileName(container) + " is missing");
-        return false;
-    }
+    if (!bytes) return "table file " + tableFileName(container) + " is missing";
     if (!container.ParseFromString(*bytes)) {
         container.Clear();
-        base::reportProblem(base::Problem::MissingAsset, "table file " + tableFileName(container) +
-                                                             " is damaged: its bytes are no " +
-                                                             container.GetDescriptor()->full_name());
-        return false;
+        return "table file " + tableFileName(container) + " is damaged: its bytes are no " +
+               container.GetDescriptor()->full_name();
     }
-    return true;
+    return {};
+}
+
+bool parseTable(const std::optional<std::string>& bytes, google::protobuf::Message& container) {
+    const std::string fault = fillTable(bytes, container);
+    if (fault.empty()) return true;
+    base::reportProblem(base::Problem::MissingAsset, fault);
+    return false;
 }
 
 bool readTable(const ReadFile& read, google::protobuf::Message& container) {

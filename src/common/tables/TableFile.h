@@ -34,6 +34,10 @@ bool readTable(const ReadFile& read, google::protobuf::Message& container);
 // The same from bytes already read (nothing = a missing file).
 bool parseTable(const std::optional<std::string>& bytes, google::protobuf::Message& container);
 
+// Fills `container` from the bytes and says what is wrong with them, reporting nothing: empty when they are a
+// whole file, else the fault ("table file ziv_arena_data.dat is missing"), with `container` left empty.
+std::string fillTable(const std::optional<std::string>& bytes, google::protobuf::Message& container);
+
 template <class Container>
 Container loadTable(const ReadFile& read) {
     Container container;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
 #include "framework/ComSender.h"
@@ -229,6 +230,13 @@ void LoginNetTask::handleQuickLogin(const std::string& bytes) {
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
     pb::acct_quick_register_rsp reply;
     if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    // The new account is kept in the device's stores, which hold texts: a name or password that is no UTF-8
+    // text makes the reply a broken one.
+    if (reply.ret() == pb::msg_ret::success &&
+        (!base::utf8::isValid(reply.acct_name()) || !base::utf8::isValid(reply.password()))) {
+        base::log::warn("Login >> the quick account's name or password is no UTF-8 text; the reply is skipped");
+        reply.set_ret(pb::msg_ret::failed);
+    }
     auto& login = LoginDataProxy::getInstance();
     login.acctId = bridge::Global::getInstance().getAcctId();
     if (reply.ret() != pb::msg_ret::success) {

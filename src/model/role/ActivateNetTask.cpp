@@ -1,5 +1,7 @@
 #include "model/role/ActivateNetTask.h"
 
+#include <set>
+
 #include "base/Format.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
@@ -117,7 +119,20 @@ void ActivateEventTask::onActivate(const std::vector<int>& list) {
 
 void ActivateEventTask::event_team_levelup(const std::vector<int>& list) {
     if (list.size() < 3) return;
-    for (int level = list[1]; level <= list[2]; ++level)
+    // The levels in the rise that some record names, in ascending order: a level from the server far beyond the
+    // tables walks no further than they go.
+    std::set<int> levels;
+    auto named = [&](const ActivateCondVo& cond) {
+        if (cond.type != "teamlev" || cond.params.empty()) return;
+        const int level = std::atoi(cond.params.front().c_str());
+        if (level >= list[1] && level <= list[2]) levels.insert(level);
+    };
+    for (const auto& [id, record] : ActivateDataProxy::getInstance().getEventVoList()) {
+        for (const auto& cond : record.condTbl)
+            named(cond);
+        if (record.leftCond) named(*record.leftCond);
+    }
+    for (const int level : levels)
         markKey(base::formatText("teamlev_%d", level));
 }
 

@@ -63,9 +63,10 @@ int CharacterDataProxy::getLevPhysicalAdd() const {
 }
 
 int CharacterDataProxy::getLevPhysicalAddByLev(int from, int to) const {
+    // Over the levels that the table has: a level from the server far beyond them walks no further.
     int sum = 0;
-    for (int lev = from + 1; lev <= to; ++lev)
-        sum += valueAt(lev_physical_add, lev);
+    for (auto it = lev_physical_add.upper_bound(from); it != lev_physical_add.end() && it->first <= to; ++it)
+        sum += it->second;
     return sum;
 }
 
