@@ -11,6 +11,7 @@
 
 #include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
+#include "battle/flow/BattleController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -140,6 +141,27 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(player.waitFor([&] { return triggers.ended == std::vector<int>{10001, 10002}; }, "the start's end"));
     EXPECT_EQ(framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_Guide.name), nullptr);
     EXPECT_EQ(screens::GuideScene::getInstance(), nullptr);
+
+    // The next window step builds a fresh window, which draws the step once.
+    // Out of the battle by its pause window, back to the map.
+    player.advance(2);
+    ASSERT_TRUE(player.tap("battle_pause_btn"));
+    ASSERT_TRUE(player.waitFor("button_quit", 2));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("button_quit"));
+    ASSERT_TRUE(
+        player.waitFor([&] { return !battles.isBattle() && isOpen(CmdName::Dungeon_View.name); }, "the map", 10));
+    player.advance(1);
+    announce(10001);
+    ASSERT_TRUE(player.waitFor("Tap the Broken Gate", 10));
+    const auto window = screens::GuideScene::getInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->stepId(), 10001);
+    int texts = 0;
+    for (const auto& child : window->panel()->children())
+        if (const auto* label = dynamic_cast<const engine::ui::Label*>(child.get()))
+            texts += label->text().find("Broken Gate") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(texts, 1);
 }
 
 TEST(Journey, GuideTipLayer) {
@@ -183,20 +205,26 @@ TEST(Journey, GuideTipLayer) {
 }
 
 TEST(Journey, GuideBattleViews) {
-    test::Player player({.role = "champion"});
+    test::Player player({.role = "squire"});  // no VIP
     ASSERT_TRUE(test::signIn(player));
     player.advance(1);
+    auto& guide = GuideDataProxy::getInstance();
+    // The tip is offered from the first stage on, as if the guide's table said so.
+    guide.speedTips = {.dungeonId = 10001, .diff = 1};
     auto& battles = model::BattleManager::getInstance();
     auto& stage = app::BattleSceneRunner::getInstance();
     battles.reqBattleStart(10001, model::DungeonDiffType::NORMAL, model::TeamType::Normal);
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
     player.advance(3);
 
-    // The VIP hint cannot be tapped away in its first two seconds; a tap after them removes it.
+    // The guide's decision on entering the map shows the VIP hint once; it cannot be tapped away in its first two
+    // seconds, and a tap after them removes it.
     auto& hint = widgets::GuideVipSpeedTips::getInstance();
-    hint.show();
-    hint.show();
+    guide.isCanShowVipSpeepTips(true);
     ASSERT_NE(hint.parent(), nullptr);
+    EXPECT_EQ(hint.parent(), battle::BattleController::getInstance().getPlotLayer().get());
+    EXPECT_EQ(hint.tag(), widgets::GuideVipSpeedTips::kTag);
+    hint.show();  // a second show replaces the first
     EXPECT_EQ(hint.parent()->childByTag(widgets::GuideVipSpeedTips::kTag).get(), &hint);
     player.advance(0.5);
     player.screenshot("GuideVipSpeedTips");
@@ -205,6 +233,8 @@ TEST(Journey, GuideBattleViews) {
     player.advance(2);
     ASSERT_TRUE(player.tap(hint.clickImage()));
     player.step();
+    EXPECT_EQ(hint.parent(), nullptr);
+    guide.isCanShowVipSpeepTips(true);  // the counter starts again: nothing for the next battles
     EXPECT_EQ(hint.parent(), nullptr);
 
     // The new-hero card: its first second holds taps; then a tap plays the card, whose OK shows the result.
