@@ -1,4 +1,6 @@
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "ServerFixture.h"
 
@@ -137,6 +139,61 @@ TEST_F(SteppedClockTest, ALateAnswerWaitsForTheServersClock) {
     manual.advance(1000);
     EXPECT_EQ(player->awaitReply<pb::role_notify_rsp>(request).ret(), pb::msg_ret::success);
     EXPECT_EQ(server->controls().heldReplies(), 0);
+}
+
+// A lost answer at random: nothing comes, and the link closes once the client would stop waiting, on the
+// server's clock.
+TEST_F(SteppedClockTest, ALostAnswerClosesItsLinkWhenTheClientWouldGiveUp) {
+    auto player = newPlayer();
+    server->controls().setRandomFaults(standin::RandomFaults{.drop = 10000, .lostAfterMs = 15000});
+    pb::sp_client_gm_req give;
+    give.set_cmd("item 40011 4");
+    player->send(pb::commandOf<pb::sp_client_gm_req>(), give.SerializeAsString());
+    for (int i = 0; i < 500 && server->controls().heldReplies() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server->controls().heldReplies(), 1);
+    server->controls().setRandomFaults(std::nullopt);
+    manual.advance(14000);
+    EXPECT_FALSE(player->receive(std::chrono::milliseconds(200)));
+    manual.advance(1000);
+    EXPECT_TRUE(player->closedByServer());
+    EXPECT_EQ(server->controls().heldReplies(), 0);
+}
+
+// Random faults repeat by seed, keep to their chances, and take their codes from the list.
+TEST(RandomFaultsTest, RepeatBySeedAndKeepToTheirChances) {
+    const auto draw = [](const standin::RandomFaults& faults, int requests) {
+        standin::Controls controls;
+        controls.setRandomFaults(faults);
+        std::vector<std::pair<int, std::int64_t>> drawn;
+        for (int i = 0; i < requests; ++i) {
+            const auto action = controls.take();
+            drawn.emplace_back(action ? static_cast<int>(action->kind) : -1,
+                               action ? action->code * 100000 + action->delayMs : 0);
+        }
+        return std::pair(drawn, controls.drawn());
+    };
+    const standin::RandomFaults mixed{
+        .seed = 5, .refuse = 2500, .delay = 2500, .drop = 2500, .cut = 2500, .refuseCodes = {4001, 4002}};
+    const auto [first, counts] = draw(mixed, 4000);
+    EXPECT_EQ(first, draw(mixed, 4000).first) << "a seed repeats its faults";
+    for (int count : {counts.refused, counts.delayed, counts.dropped, counts.cut}) {
+        EXPECT_GT(count, 850);
+        EXPECT_LT(count, 1150);
+    }
+    for (const auto& [kind, detail] : first) {
+        if (kind == static_cast<int>(standin::NextRequestAction::Kind::Refuse)) {
+            EXPECT_TRUE(detail / 100000 == 4001 || detail / 100000 == 4002) << detail;
+        }
+    }
+    EXPECT_EQ(draw({.seed = 5}, 100).second.refused, 0) << "no chances, no faults";
+
+    // An armed action comes first; the drawing goes on after it.
+    standin::Controls controls;
+    controls.setRandomFaults(standin::RandomFaults{.refuse = 10000, .refuseCodes = {4001}});
+    controls.delayNext(100);
+    EXPECT_EQ(controls.take()->kind, standin::NextRequestAction::Kind::Delay);
+    EXPECT_EQ(controls.take()->code, 4001);
 }
 
 }  // namespace
