@@ -148,8 +148,7 @@ TEST(Journey, Monkey) {
     const MonkeyRun runs[] = {{"fresh", false}, {"veteran", false}, {"fresh", true}, {"veteran", true}};
     const auto total = static_cast<int>(envNumber("TALSUN_MONKEY_ACTIONS", kDefaultActions));
     const auto seed = envNumber("TALSUN_MONKEY_SEED", 1);
-    for (std::size_t i = 0; i < std::size(runs); ++i) {
-        monkeyRun(runs[i], seed, std::max(1, total / static_cast<int>(std::size(runs))));
-        if (HasFailure()) return;
-    }
+    // Each run on its own: a failure in one leaves the others to find theirs.
+    for (const auto& run : runs)
+        monkeyRun(run, seed, std::max(1, total / static_cast<int>(std::size(runs))));
 }

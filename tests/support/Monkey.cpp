@@ -29,6 +29,13 @@ using engine::Vec2;
 using engine::ui::Widget;
 
 constexpr std::size_t kKeptActions = 40;
+
+// The results recorded in the running test so far: a failure adds one, so a run sees its own failures even when
+// an earlier run of the same test failed.
+int recorded() {
+    const auto* result = ::testing::UnitTest::GetInstance()->current_test_info();
+    return result != nullptr ? result->result()->total_part_count() : 0;
+}
 constexpr int kTapFrames = 2;
 
 // The controls that lead away from a screen: closing a window or a box, going back, leaving a battle.
@@ -79,7 +86,7 @@ extern "C" void onCrash(int signal) {
 }  // namespace
 
 Monkey::Monkey(Player& player, MonkeyOptions options)
-    : _player(player), _options(std::move(options)), _chance(_options.seed) {
+    : _player(player), _options(std::move(options)), _chance(_options.seed), _recorded(recorded()) {
     running = this;
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(signal, onCrash);
@@ -105,8 +112,17 @@ void Monkey::note(std::string action) {
     if (_last.size() > kKeptActions) _last.pop_front();
 }
 
+bool Monkey::hasFailed() const {
+    return recorded() > _recorded;
+}
+
 bool Monkey::failed(const std::string& why) {
-    ADD_FAILURE() << why << "\n" << trail() << "\nThe screen shows:\n" << _player.screenText();
+    // The picture of the screen at the failure, beside the other screenshots.
+    const std::string picture = "monkey-failure-" + std::to_string(_options.seed);
+    (void)_player.screenshot(picture);
+    ADD_FAILURE() << why << "\n"
+                  << trail() << "\nThe screen (build/screens/" << picture << ".png) shows:\n"
+                  << _player.screenText();
     return false;
 }
 
@@ -227,7 +243,7 @@ bool Monkey::backToTown() {
         note("back: tap " + describe(*exit.widget) + " at " + at(exit.at));
         press(exit.at, kTapFrames);
         _player.step(Player::kFramesPerSecond / 2);
-        if (::testing::Test::HasFailure()) return failed("the way back to town failed");
+        if (hasFailed()) return failed("the way back to town failed");
     }
     if (inTown()) return true;
     // Why each way back that is there cannot be taken.
@@ -249,7 +265,7 @@ bool Monkey::backToTown() {
 bool Monkey::run(int actions) {
     for (int i = 0; i < actions; ++i) {
         act();
-        if (::testing::Test::HasFailure()) return failed("the monkey's action failed");
+        if (hasFailed()) return failed("the monkey's action failed");
         if (_options.leaveEvery > 0 && _actions % _options.leaveEvery == 0 && !backToTown()) return false;
     }
     return true;

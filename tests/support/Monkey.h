@@ -65,6 +65,7 @@ private:
     void press(engine::Vec2 at, int frames);
     void drag(engine::Vec2 from, engine::Vec2 to, int frames);
     bool failed(const std::string& why);
+    [[nodiscard]] bool hasFailed() const;
 
     Player& _player;
     MonkeyOptions _options;
@@ -73,6 +74,7 @@ private:
     int _actions = 0;
     int _leaves = 0;
     int _nextTouch = 1'000'000;  // far from the player's own touch ids
+    int _recorded;               // the test's results when the monkey started
 };
 
 }  // namespace test
