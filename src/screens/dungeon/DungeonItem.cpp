@@ -75,7 +75,8 @@ void DungeonItem::build(const std::shared_ptr<engine::ui::Button>& button) {
     _starNode = engine::Node::create();
     _starNode->setContentSize({kStripWidth, kStripHeight});
     _starNode->setAnchorPoint({0.5F, 0.5F});
-    _starNode->setPosition(size.width / 2, 0);
+    // The strip stands on the button's foot, so that the count plate below the button leaves the stars in view.
+    _starNode->setPosition(size.width / 2, kStripHeight / 2);
     _build->addChild(_starNode, 2);
     for (int i = 0; i < 3; ++i) {
         auto star = engine::ui::ImageView::create("golden_star.png");
