@@ -12,6 +12,7 @@
 #include "app/BattleSceneRunner.h"
 #include "base/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ComSender.h"
@@ -53,6 +54,16 @@ screens::DungeonItem* itemOf(int stageId) {
     for (auto* item : map()->pageItems())
         if (item->dungeonId() == stageId) return item;
     return nullptr;
+}
+
+// The star pictures that fall onto a stage's button while its new stars rise; none once they have landed.
+int risingStars(const screens::DungeonItem& item) {
+    int count = 0;
+    for (const auto& child : item.button()->children())
+        if (const auto* star = dynamic_cast<const engine::ui::ImageView*>(child.get());
+            star && star->picture() == "golden_star.png")
+            ++count;
+    return count;
 }
 
 bool isOpen(std::string_view key) {
@@ -148,9 +159,11 @@ TEST(Journey, Campaign) {
     ASSERT_TRUE(player.tap(cards->confirmButton()));
     ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the map", 5));
 
-    // Back on the map: the stage's stars have risen, chapter 2 and the HARD difficulty are open.
-    ASSERT_TRUE(
-        player.waitFor([] { return mapOpen() && itemOf(10008) && itemOf(10008)->getScore() > 0; }, "the new stars", 5));
+    // Back on the map: the stage's stars rise, chapter 2 and the HARD difficulty are open.
+    ASSERT_TRUE(player.waitFor([] { return mapOpen() && itemOf(10008) && risingStars(*itemOf(10008)) > 0; },
+                               "the new stars rising", 5));
+    ASSERT_TRUE(player.waitFor([] { return risingStars(*itemOf(10008)) == 0; }, "the new stars landed", 3));
+    EXPECT_GT(itemOf(10008)->getScore(), 0);
     player.advance(3);
     EXPECT_GT(campaign.getDungeonData(10008, NORMAL)->_score, 0);
     ASSERT_NE(campaign.getScheduleDungeonData(10101, NORMAL), nullptr);

@@ -335,7 +335,8 @@ void DungeonView::_turnPage(int diff, int chapter) {
     _turnLeft->setTouchEnabled(left);
     updateRightArrow();
     _setChapterTitle();
-    if (_chapterWidget) _chapterWidget->removeFromParent();
+    // The page only steps aside: stars that are about to rise on it still rise when it comes back.
+    if (_chapterWidget) _chapterWidget->removeFromParent(false);
     _chapterWidget = _getChapterWidget(chapter);
     _scrollView->innerContainer()->addChild(_chapterWidget, kPageZ);
 

@@ -1,6 +1,7 @@
 // The campaign map in the real client with the sample tables, over a role snapshot of our own: the page that the
-// team level allows, the arrow toward a chapter whose level is not reached, the last chapter's page, and a stage
-// without stars on a page that the furthest stage is not on, reached by a link and by a tap.
+// team level allows, the arrow toward a chapter whose level is not reached, the last chapter's page, a stage
+// without stars on a page that the furthest stage is not on, reached by a link and by a tap, and new stars that
+// wait for the queued windows before they rise.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "app/WindowWiring.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/dungeon/DungeonKeys.h"
@@ -161,6 +163,58 @@ TEST_F(DungeonMap, AStageWithoutStarsOnAnotherPageIsApproachedThereByALinkAndByA
     EXPECT_EQ(map->hero()->position(), attackSpot(*watch));
     EXPECT_EQ(preparedStage(), 0);  // the window comes 1.4 s after the tap
     ASSERT_TRUE(player->waitFor([] { return preparedStage() == 10003; }, "Hollow Watch's preparation", 1.5));
+}
+
+// The boss of chapter 1 held with one star is won again with three while a queued window is open: the stars wait
+// for it, and when it closes the map is let go, the star already held stands at once, the two new ones fall in
+// one after another, and the hero celebrates once the last has landed.
+TEST_F(DungeonMap, NewStarsWaitForTheQueuedWindowsThenRiseOneAfterAnother) {
+    model::CharacterManager::getInstance().getTeamData()._lev = 5;
+    pb::role_info_rsp snapshot;
+    for (int k = 1; k <= 8; ++k) {
+        auto* entry = snapshot.mutable_dungeon_info()->add_progs_normal();
+        entry->set_dunid(10000 + k);
+        entry->set_grade(k == 8 ? 1 : 3);
+    }
+    auto& campaign = model::DungeonManager::getInstance();
+    campaign.applySnapshotDungeon(snapshot);
+    auto* map = openMap();
+    ASSERT_TRUE(map);
+    player->advance(1);
+    auto* boss = itemOf(*map, 10008);
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(boss->getScore(), 1);
+    const auto risingStars = [&] {
+        std::vector<engine::ui::ImageView*> stars;
+        for (const auto& child : boss->button()->children())
+            if (auto* star = dynamic_cast<engine::ui::ImageView*>(child.get());
+                star && star->picture() == "golden_star.png")
+                stars.push_back(star);
+        return stars;
+    };
+
+    // A queued window is open (the sweep result is one) and the map is held, as during a stage's battle.
+    WindowCtrl::getInstance().open(CmdName::Dungeon_Raids_View, {});
+    player->advance(0.5);
+    ASSERT_GT(WindowCtrl::getInstance().getWaitWinNum(), 0);
+    map->lockPanel(true);
+    campaign.updateOneScheduleBySrv(10008, model::DungeonDiffType::NORMAL, 3, 2);
+    player->advance(1);
+    EXPECT_TRUE(risingStars().empty());
+    EXPECT_TRUE(map->isLocked());
+
+    WindowCtrl::getInstance().close(CmdName::Dungeon_Raids_View);
+    player->advance(0.1);
+    EXPECT_FALSE(map->isLocked());
+    auto stars = risingStars();
+    ASSERT_EQ(stars.size(), 3U);
+    EXPECT_FLOAT_EQ(stars[0]->scaleX(), 0.4F);  // held already: shown at its size
+    EXPECT_GT(stars[1]->scaleX(), 0.4F);        // falling in
+    EXPECT_FALSE(stars[2]->isVisible());        // its turn comes 0.2 s after the one before
+    player->advance(0.8);
+    EXPECT_TRUE(risingStars().empty());  // all landed: the strip shows the three
+    EXPECT_EQ(boss->getScore(), 3);
+    EXPECT_EQ(map->hero()->getAnimation().currentMovementId(), "celebrate01");
 }
 
 }  // namespace
