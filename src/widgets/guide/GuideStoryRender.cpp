@@ -32,6 +32,8 @@
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
+#include "widgets/guide/GuideChangeSkinView.h"
+#include "widgets/guide/GuideHeroAnim.h"
 
 namespace widgets {
 
@@ -42,9 +44,12 @@ using model::GuideAnimPart;
 using model::GuideEventVo;
 
 constexpr engine::Color3 kTextColor{251, 241, 160};
+constexpr engine::Color4 kOutline{0x1b, 0x12, 0x20, 255};
+constexpr float kOutlineWidth = 1.5F;
 constexpr engine::Vec2 kPortraitOffset{-250, 100};
 constexpr engine::Vec2 kNameOffset{-150, 100};
 constexpr engine::Vec2 kTextOffset{-150, 40};
+// The spoken text's box: 350 wide and at most 500 high, ending above the screen's lower edge.
 constexpr engine::Size kTextArea{350, 500};
 constexpr float kDarkTextOffsetX = -300;
 constexpr engine::Vec2 kArrowBase{712, 50};
@@ -103,12 +108,20 @@ std::shared_ptr<engine::ui::Label> storyLabel(float size, std::optional<engine::
     engine::ui::TextLook look;
     look.size = size;
     look.color = kTextColor;
+    look.outline = kOutline;
+    look.outlineWidth = kOutlineWidth;
     look.vAlign = engine::ui::VAlign::Top;
     look.wrap = area.has_value();
     auto label = engine::ui::Label::create({}, look);
     label->setAnchorPoint({0, 1});
     if (area) label->setTextAreaSize(*area);
     return label;
+}
+
+// A picture that stands centred on its position, as every picture of a story does.
+std::shared_ptr<engine::Sprite> centred(std::shared_ptr<engine::Sprite> sprite) {
+    sprite->setAnchorPoint({0.5F, 0.5F});
+    return sprite;
 }
 
 std::optional<double> number(const std::string& text) {
@@ -263,7 +276,7 @@ void GuideStoryRender::drawArmature(int eventId, const GuideAnimPart& part) {
         armature->setScale(static_cast<float>(part.flip * part.scale), static_cast<float>(part.scale));
     }
     armature->setTag(0);
-    armature->addChild(engine::Sprite::createWithFrame(kShadowFrame), -1);
+    armature->addChild(centred(engine::Sprite::createWithFrame(kShadowFrame)), -1);
     panel->addChild(armature, part.layer);
 
     GuideDrawnObj record{.obj = armature};
@@ -328,7 +341,7 @@ void GuideStoryRender::drawStoryBox(int eventId, const GuideAnimPart& part) {
     auto& objects = _objects[eventId];
 
     sheets.loadResWithPlist(kStorySheet);
-    auto box = engine::Sprite::createWithFrame(kStoryFrame);
+    auto box = centred(engine::Sprite::createWithFrame(kStoryFrame));
     box->setPosition(x, y);
     panel->addChild(box, kBoxZ);
     objects.push_back({.obj = box});
@@ -338,7 +351,7 @@ void GuideStoryRender::drawStoryBox(int eventId, const GuideAnimPart& part) {
             female && std::find(kFemaleHeads.begin(), kFemaleHeads.end(), part.head) != kFemaleHeads.end();
         const std::string head = "guide_head_" + part.head + (femaleHead ? "_f" : "");
         sheets.loadResWithPlist("ui/guide/guide/" + head + ".plist");
-        auto portrait = engine::Sprite::createWithFrame(head + ".png");
+        auto portrait = centred(engine::Sprite::createWithFrame(head + ".png"));
         portrait->setPosition(x + kPortraitOffset.x, y + kPortraitOffset.y);
         panel->addChild(portrait, kPortraitZ);
         objects.push_back({.obj = portrait});
@@ -357,11 +370,11 @@ void GuideStoryRender::drawStoryBox(int eventId, const GuideAnimPart& part) {
                       }});
     }
 
-    auto arrowBase = engine::Sprite::create(kArrowBasePicture);
+    auto arrowBase = centred(engine::Sprite::create(kArrowBasePicture));
     arrowBase->setPosition(kArrowBase.x, kArrowBase.y);
     panel->addChild(arrowBase, kBoxZ);
     objects.push_back({.obj = arrowBase});
-    auto arrowTip = engine::Sprite::create(kArrowTipPicture);
+    auto arrowTip = centred(engine::Sprite::create(kArrowTipPicture));
     arrowTip->setPosition(kArrowTip.x, kArrowTip.y);
     panel->addChild(arrowTip, kBoxZ);
     arrowTip->runAction(act::forever(act::sequence(
@@ -389,8 +402,9 @@ void GuideStoryRender::drawStoryBox(int eventId, const GuideAnimPart& part) {
             GuideRenderMgr::getInstance().showRtfAnim(rich, spoken, done);
         } else {
             // A text that is not a readable element list is shown as it is written.
-            auto label = storyLabel(kFontSize, kTextArea);
-            label->setPosition(x + kTextOffset.x, y + kTextOffset.y);
+            const float top = y + kTextOffset.y;
+            auto label = storyLabel(kFontSize, engine::Size{kTextArea.width, std::min(kTextArea.height, top)});
+            label->setPosition(x + kTextOffset.x, top);
             panel->addChild(label, kTextZ);
             _objects[eventId].push_back({.obj = label, .clazz = "label", .txt = lines.text});
             GuideRenderMgr::getInstance().showLabAnim(label, lines.text, done);
@@ -420,15 +434,14 @@ void GuideStoryRender::drawCreate(int eventId, const GuideAnimPart& part) {
 void GuideStoryRender::drawChange(int eventId, const GuideAnimPart& part) {
     auto panel = _panel.lock();
     if (!panel) return;
-    auto node = _steps.createChangeSkinView(guard([this, eventId] {
+    auto view = GuideChangeSkinView::create(guard([this, eventId] {
                                                 GuideRenderMgr::getInstance().renderUnlockAll();
                                                 count(eventId);
                                             }),
                                             part.effectId, part.heroId);
-    if (node) {
-        panel->addChild(node, part.layer);
-        _objects[eventId].push_back({.obj = node});
-    }
+    view->setLocalZOrder(part.layer);
+    panel->addChildWidget(view);
+    _objects[eventId].push_back({.obj = view});
     GuideRenderMgr::getInstance().renderUnlockAll();
 }
 
@@ -436,7 +449,7 @@ void GuideStoryRender::drawDark(int eventId, const GuideAnimPart& part) {
     auto panel = _panel.lock();
     auto* step = story(eventId);
     if (!panel || step == nullptr) return;
-    auto shade = engine::Sprite::create(part.path);
+    auto shade = centred(engine::Sprite::create(part.path));
     shade->setPosition(static_cast<float>(part.x), static_cast<float>(part.y));
     shade->setScale(static_cast<float>(part.scale));
     shade->setOpacity(0);
@@ -506,7 +519,7 @@ void GuideStoryRender::drawDarkLayer(int eventId, const GuideAnimPart& part) {
 void GuideStoryRender::drawLight(int eventId, const GuideAnimPart& part) {
     auto panel = _panel.lock();
     if (!panel) return;
-    auto light = engine::Sprite::create(part.path);
+    auto light = centred(engine::Sprite::create(part.path));
     light->setPosition(static_cast<float>(part.x), static_cast<float>(part.y));
     light->setScale(static_cast<float>(part.scale));
     panel->addChild(light, part.layer);
@@ -616,7 +629,7 @@ bool GuideStoryRender::checkPlayNewHeroAnim(GuideEventVo& event) {
     if (event.getHeroTbl.empty()) return false;
     const auto heroId = number(event.getHeroTbl.front());
     event.getHeroTbl.erase(event.getHeroTbl.begin());
-    _steps.showHeroAnim(static_cast<int>(heroId.value_or(0)));
+    GuideHeroAnim::getInstance().show(static_cast<int>(heroId.value_or(0)));
     return true;
 }
 

@@ -8,8 +8,8 @@
 //   auto& guide = widgets::GuideRenderMgr::getInstance();
 //   guide.renderEventVo(root, panel, 50001);       // the battle guide layer's answer to ShowDungeon
 //
-// It reaches the views above it (the battle guide layer, the naming and transformation panels, the new-hero card)
-// through Steps, which app/ fills in.
+// It reaches the views above widgets/ (the battle guide layer and the naming panel) through Steps, which app/
+// fills in; the transformation panel and the new-hero card are its neighbours.
 
 #include <functional>
 #include <map>
@@ -46,11 +46,6 @@ public:
         base::Callback<void(const std::shared_ptr<engine::ui::Widget>& panel, int endType)> hideDungeon;
         // The naming panel of the opening battle; onDone runs once the server has taken the name.
         base::Callback<std::shared_ptr<engine::Node>(std::function<void()> onDone)> createNamePanel;
-        // The transformation panel; onConfirm runs when the player has confirmed it.
-        base::Callback<std::shared_ptr<engine::Node>(std::function<void()> onConfirm, int effectId, int heroId)>
-            createChangeSkinView;
-        // The in-battle new-hero card of that hero.
-        base::Callback<void(int heroId)> showHeroAnim;
     };
     void setSteps(Steps steps) { _steps = std::move(steps); }
 

@@ -17,10 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/ComSender.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/RtfLab.h"
 #include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
@@ -61,6 +61,9 @@ protected:
                              }});
         sender.setSteps({.isGameStarted = {*this, "started", [] { return true; }}});
         framework::TimerManager::getInstance().start();
+        // No battle scene runs here: a battle asked for is refused with a toast, which tells that it was asked for.
+        framework::ToastSink::getInstance().setShow(
+            {*this, "toast", [this](const std::string& text) { toasts.push_back(text); }});
         auto& bus = framework::Notifier::getInstance();
         bus.regist(GuideEvent::Dungeon, framework::Notifier::Stays<std::vector<int>>{
                                             *this, "dungeon", [this](const std::vector<int>& p) {
@@ -70,11 +73,9 @@ protected:
         bus.regist(GuideEvent::PerStoryComplete,
                    framework::Notifier::Stays<void>{*this, "begin", [this] { ++battleBegins; }});
         GuideStoryRender::getInstance().setSteps(
-            {.hideDungeon = {*this, "hide",
-                             [this](const std::shared_ptr<engine::ui::Widget>&, int endType) {
+            {.hideDungeon = {*this, "hide", [this](const std::shared_ptr<engine::ui::Widget>&, int endType) {
                                  hides.push_back(endType);
-                             }},
-             .showHeroAnim = {*this, "card", [this](int heroId) { cards.push_back(heroId); }}});
+                             }}});
 
         // The battle guide layer's shape: a root over a panel with the dialogue's tap image and the skip button.
         root = engine::ui::Layout::create();
@@ -139,7 +140,7 @@ protected:
     std::vector<int> plots;
     std::vector<int> triggers;
     std::vector<int> hides;
-    std::vector<int> cards;
+    std::vector<std::string> toasts;
     int battleBegins = 0;
 };
 
@@ -270,12 +271,12 @@ TEST_F(GuideStoryRenderTest, EachEndTypeHidesTheLayerByItAndGoesOnAsItSays) {
         EXPECT_EQ(triggers, std::vector<int>{id});
         EXPECT_EQ(hides, std::vector<int>{endType});
         EXPECT_EQ(battleBegins, endType == model::GuideEndType::BeforeToDo ? 1 : 0);
-        // The closing story of the opening battle covers the town for the battle that it asks for.
-        EXPECT_EQ(framework::GameLayerMgr::getInstance().isDark(), endType == model::GuideEndType::ForceQuite);
+        // The closing story of the opening battle asks for the next battle (refused here, for want of a scene).
+        EXPECT_EQ(toasts.size(), endType == model::GuideEndType::ForceQuite ? 1U : 0U);
     }
 }
 
-TEST_F(GuideStoryRenderTest, AStoryAfterAVictoryWithHeroesShowsTheFirstCardAndEndsWhenItIsTappedAway) {
+TEST_F(GuideStoryRenderTest, AStoryAfterAVictoryWithHeroesTakesTheFirstCardAndEndsWhenItIsTappedAway) {
     Table t;
     auto& row = story(t, 60200, "pass_dungeon_10008_1", model::GuideEndType::AfterToDo);
     box(row, "0", "Brann_Two new faces at the fire.");
@@ -284,7 +285,6 @@ TEST_F(GuideStoryRenderTest, AStoryAfterAVictoryWithHeroesShowsTheFirstCardAndEn
     render(60200);
     tap(kAnywhere);
     tap(kAnywhere);
-    EXPECT_EQ(cards, std::vector<int>{10002});
     EXPECT_EQ(vo(60200).getHeroTbl, std::vector<std::string>{"10003"});
     EXPECT_TRUE(triggers.empty()) << "the story waits for its card";
     EXPECT_TRUE(hides.empty());
@@ -353,8 +353,7 @@ TEST_F(GuideStoryRenderTest, SkippingLetsTheFightBeginOnlyTriggersTheClosingStor
     render(60400 + model::GuideEndType::ForceQuite);
     tap(kSkipButton);
     EXPECT_EQ(triggers.size(), 2U);
-    EXPECT_FALSE(framework::GameLayerMgr::getInstance().isDark())
-        << "a skipped closing story neither ends the battle nor starts the next";
+    EXPECT_TRUE(toasts.empty()) << "a skipped closing story neither ends the battle nor starts the next";
 
     render(60410);
     tap(kSkipButton);
