@@ -51,6 +51,7 @@ enum class Form {
     FirstNumber,  // "base id,amount": the first number
     Movements,    // a literal list of steps whose first value is a movement name: {'attack01',0,0},{'stand'}
     AttackIndex,  // a monster's attack number: the movement "attack0<n>"
+    StepEffects,  // the same list of steps: the effect ids that follow each movement name
     Text,         // a name as it stands
 };
 
@@ -63,6 +64,7 @@ enum class Kind {
     Visual,    // an id of the effect table, either kind
     Sound,     // a sound id: its file is packed
     Frame,     // a frame named by `pattern` in the sheet `sheet`
+    Sheet,     // a sheet named by `pattern` that loads
 };
 
 struct Reference {
@@ -108,6 +110,19 @@ const std::vector<Reference> kReferences = {
      "",
      "",
      {model::HeroManager::LEADING_HERO_ID, model::HeroManager::PLOT_HERO_ID}},
+    {"hero_data",
+     "hero_base",
+     {"img_res_id"},
+     Form::Number,
+     Kind::Sheet,
+     "",
+     {},
+     "ui/hero/card/i18n_hero_img_{}.plist",
+     "",
+     "",
+     "",
+     {model::HeroManager::LEADING_HERO_ID}},
+    {"hero_data", "hero_act_list", {"act_list"}, Form::StepEffects, Kind::Effect},
     {"hero_data", "base_attr", {"base_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
     {"hero_data", "attr_grow", {"base_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
     {"hero_data", "hero_act_list", {"hero_id"}, Form::Number, Kind::Row, "hero_data/hero_base", {"base_id"}},
@@ -244,6 +259,10 @@ const std::vector<Reference> kReferences = {
     // the forge, gems and the team sprite
     {"gem_data", "gem_info", {"gem_lev"}, Form::Number, Kind::Row, "gem_data/gem_upgrade", {"gem_lev"}},
     {"pet_data", "upgrade_cost", {"action_id"}, Form::Number, Kind::Row, "pet_data/pet_act_list", {"action_id"}},
+    {"pet_data", "upgrade_cost", {"action_id"}, Form::Number, Kind::Figure},
+    {"pet_data", "upgrade_cost", {"pet_img"}, Form::Number, Kind::Sheet, "", {}, "ui/pet/card/pet_card_{}.plist"},
+    {"pet_data", "pet_act_list", {"act_list"}, Form::Movements, Kind::Movement, "", {}, "", "", "action_id"},
+    {"pet_data", "pet_act_list", {"act_list"}, Form::StepEffects, Kind::Effect},
     // quests
     {"task_data",
      "main_task",
@@ -444,6 +463,18 @@ std::vector<std::string> namesIn(const std::string& cell, Form form) {
             }
             break;
         }
+        case Form::StepEffects: {
+            const auto value = base::literal::stringToTable("{" + cell + "}");
+            if (!value || !value->table()) break;
+            for (const auto& entry : value->table()->sequence()) {
+                const auto* step = entry.table();
+                if (!step) continue;
+                const auto parts = step->sequence();
+                for (std::size_t i = 1; i < parts.size(); ++i)
+                    addNumber(parts[i].integer().value_or(0));
+            }
+            break;
+        }
         case Form::Text:
             if (!cell.empty()) names.push_back(cell);
             break;
@@ -509,6 +540,10 @@ protected:
                 const auto* sound = framework::SoundDataProxy::getInstance().getSoundVoById(id);
                 if (sound == nullptr) return "no sound";
                 return std::filesystem::exists(sound->src) ? "" : "no sound file " + sound->src;
+            }
+            case Kind::Sheet: {
+                const std::string sheet = fmt::format(fmt::runtime(ref.pattern), name);
+                return engine::Director::getInstance().spriteFrames().addSheet(sheet) ? "" : "no sheet " + sheet;
             }
             case Kind::Frame: {
                 auto& frames = engine::Director::getInstance().spriteFrames();
@@ -594,11 +629,13 @@ TEST_F(ContentReferences, EveryReferenceOfTheSampleTablesLeadsSomewhere) {
     EXPECT_GT(followed, 1000);
 }
 
-TEST_F(ContentReferences, TheLeadingHeroHasAPortraitForEachSex) {
+TEST_F(ContentReferences, TheLeadingHeroHasAPortraitAndACardForEachSex) {
     auto& frames = engine::Director::getInstance().spriteFrames();
     ASSERT_TRUE(frames.addSheet("ui/common/hero_icon.plist"));
     EXPECT_TRUE(frames.find("hero_10000_m.png"));
     EXPECT_TRUE(frames.find("hero_10000_f.png"));
+    EXPECT_TRUE(frames.addSheet("ui/hero/card/i18n_hero_img_10000_m.plist"));
+    EXPECT_TRUE(frames.addSheet("ui/hero/card/i18n_hero_img_10000_f.plist"));
 }
 
 }  // namespace
