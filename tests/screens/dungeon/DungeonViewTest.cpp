@@ -1,7 +1,7 @@
 // The campaign map in the real client with the sample tables, over a role snapshot of our own: the page that the
 // team level allows, the arrow toward a chapter whose level is not reached, the last chapter's page, a stage
 // without stars on a page that the furthest stage is not on, reached by a link and by a tap, and new stars that
-// wait for the queued windows before they rise.
+// wait for the queued windows before they rise; and the padlock of a difficulty that is not unlocked.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/hero/HeroManager.h"
+#include "model/role/ActivateLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/role.pb.h"
 #include "screens/dungeon/DungeonPerpare.h"
@@ -215,6 +216,28 @@ TEST_F(DungeonMap, NewStarsWaitForTheQueuedWindowsThenRiseOneAfterAnother) {
     EXPECT_TRUE(risingStars().empty());  // all landed: the strip shows the three
     EXPECT_EQ(boss->getScore(), 3);
     EXPECT_EQ(map->hero()->getAnimation().currentMovementId(), "celebrate01");
+}
+
+// Before chapter 1 is cleared no difficulty tab shows, but the padlocks of the first two stand where the tabs will:
+// the second says what unlocks its difficulty, and once that is reached it takes no more touches.
+TEST_F(DungeonMap, ThePadlockOfALockedDifficultySaysWhatUnlocksIt) {
+    model::ActivateLocalReader::getInstance().loadInProxy();
+    model::CharacterManager::getInstance().getTeamData()._lev = 5;
+    model::DungeonManager::getInstance().applySnapshotDungeon(pb::role_info_rsp{});
+    auto* map = openMap();
+    ASSERT_TRUE(map);
+    player->advance(1);
+    EXPECT_FALSE(player->isShown("button_level_normal"));
+    ASSERT_TRUE(player->isShown("img_tip2"));
+    player->screenshot("Dungeon_View_locked_tabs");
+    ASSERT_TRUE(player->tap("img_tip2"));
+    EXPECT_TRUE(player->waitFor("Unlocks at team Lv.8", 1));
+    player->advance(3);
+    model::CharacterManager::getInstance().getTeamData()._lev = 8;
+    ASSERT_TRUE(player->tap("img_tip2"));
+    player->advance(0.3);
+    EXPECT_FALSE(player->shows("Unlocks at team Lv.8"));
+    EXPECT_FALSE(map->uiLayer->find("img_tip2")->isTouchEnabled());
 }
 
 }  // namespace
