@@ -40,11 +40,12 @@ constexpr int kTapFrames = 2;
 
 // The controls that lead away from a screen: closing a window or a box, going back, leaving a battle.
 bool leadsBack(const std::string& name) {
-    static const std::vector<std::string> exits = {"btn_close",      "close_btn",         "button_close",
-                                                   "panel_close",    "return_btn",        "btn_back",
-                                                   "btn_cancel",     "cancel_btn",        "btn_ok",
-                                                   "button_ok",      "button_quit",       "battle_pause_btn",
-                                                   "button_confirm", "button_raids_quit", "button_lottery_quit"};
+    static const std::vector<std::string> exits = {"btn_close",           "close_btn",         "button_close",
+                                                   "panel_close",         "return_btn",        "btn_back",
+                                                   "btn_cancel",          "cancel_btn",        "btn_ok",
+                                                   "button_ok",           "button_quit",       "battle_pause_btn",
+                                                   "button_confirm",      "btn_confirm",       "confirm_btn",
+                                                   "button_hero_confirm", "button_raids_quit", "button_lottery_quit"};
     return std::ranges::find(exits, name) != exits.end();
 }
 
