@@ -14,7 +14,9 @@
 #include "standin/server/Server.h"
 #include "standin/server/Store.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     standin::ServerSettings settings;
     std::string stateDir = "talsun-server-state";
     // The packed assets stand beside the program, as they do beside the game.
@@ -60,4 +62,18 @@ int main(int argc, char** argv) {
     signals.run();
     server.stop();
     return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the run ends the program with its message instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "talsun-server: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "talsun-server: unknown exception\n");
+    }
+    return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Diagnostics.h"
 #include "battle/board/ManagerGemSource.h"
 #include "battle/flow/BattleSchedule.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
@@ -98,8 +99,10 @@ BattleSceneRunner::BattleSceneRunner() = default;
 BattleSceneRunner::~BattleSceneRunner() {
     // The run is ending with a battle shown (a restart in mid-battle): the battle and its scene come down as when
     // the player leaves, while everything that they reach is still there (wireBattle), only no scene is shown.
-    tearDown();
-    if (model::BattleManager::hasInstance()) model::BattleManager::getInstance().setRunner(nullptr);
+    base::guarded("the battle's teardown", [this] {
+        tearDown();
+        if (model::BattleManager::hasInstance()) model::BattleManager::getInstance().setRunner(nullptr);
+    });
 }
 
 void BattleSceneRunner::wire() {

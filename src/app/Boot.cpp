@@ -71,13 +71,13 @@ void gameStar() {
     model::SysSettingMgr::getInstance().initAllSetting();
 
     auto& global = bridge::Global::getInstance();
-    if (global.getTargetPlatform() == static_cast<int>(bridge::TargetPlatForms::WIN32)) {
-        showChannelScene();
-    } else if (global.isNeedUpdate() &&
-               global.getNetWorkState() == static_cast<int>(bridge::NetWorkState::disconnect)) {
+    // The desktop build never updates itself.
+    const bool updates =
+        global.getTargetPlatform() != static_cast<int>(bridge::TargetPlatForms::WIN32) && global.isNeedUpdate();
+    if (updates && global.getNetWorkState() == static_cast<int>(bridge::NetWorkState::disconnect)) {
         framework::SceneCtrl::getInstance().goToScene(CmdName::UpdateScene);
         if (auto* scene = screens::UpdateScene::current()) scene->checkUpdateAfter(kOfflineCheckDelayMs);
-    } else if (global.isNeedUpdate() && screens::UpdateScene::staticCheckIsUpdate()) {
+    } else if (updates && screens::UpdateScene::staticCheckIsUpdate()) {
         framework::SceneCtrl::getInstance().goToScene(CmdName::UpdateScene);
         if (auto* scene = screens::UpdateScene::current()) scene->checkUpdate();
     } else {

@@ -122,7 +122,7 @@ void TitleScene::build() {
         addChild(figure, 1);
         // Now and then a hero shows off, then stands again.
         std::weak_ptr<engine::Armature> weak = figure;
-        auto play = [weak](std::string movement, int blend, engine::Loop loop) {
+        auto play = [weak](const std::string& movement, int blend, engine::Loop loop) {
             return call([weak, movement, blend, loop] {
                 if (auto f = weak.lock()) f->getAnimation().play(movement, blend, loop);
             });

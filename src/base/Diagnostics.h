@@ -3,9 +3,11 @@
 // touch, reply handler), a missing asset, widget or movement, a label that overflows its box. In the game they
 // are logged and play goes on; a test installs a handler that fails it.
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/Run.h"
 
@@ -38,5 +40,21 @@ private:
 
 // Reports a problem in the current run, or only logs it when no run is alive.
 void reportProblem(Problem problem, std::string_view text);
+
+// Runs f where nothing may escape (a destructor, a program's outermost frame): an exception from it is reported
+// as a script error that names where; one thrown while reporting is dropped.
+template <class F>
+void guarded(std::string_view where, F&& f) noexcept {
+    try {
+        try {
+            std::forward<F>(f)();
+        } catch (const std::exception& e) {
+            reportProblem(Problem::ScriptError, std::string(where) + ": " + e.what());
+        } catch (...) {
+            reportProblem(Problem::ScriptError, std::string(where) + ": unknown exception");
+        }
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the report itself failed; there is nowhere left to tell
+    }
+}
 
 }  // namespace base

@@ -17,7 +17,7 @@ int hexDigit(char c) {
 
 std::string textOr(const json& object, const char* key, std::string fallback = {}) {
     auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
 }
 
 std::optional<double> numberOf(const json& object, const char* key) {

@@ -96,7 +96,7 @@ void WindowBase::addOpenAnim(base::Callback<void()> onDone) {
     uiLayer->stopAllActions();
     uiLayer->setScale(0.3F);
     std::vector<engine::ActionPtr> steps{scaleTo(0.12, 1.1F), scaleTo(0.1, 1.0F)};
-    if (onDone) steps.push_back(call([onDone] { onDone(); }));
+    if (onDone) steps.push_back(call([onDone = std::move(onDone)] { onDone(); }));
     uiLayer->runAction(sequence(std::move(steps)));
 }
 

@@ -32,9 +32,7 @@ standin::PackageFiles readFolder(const std::filesystem::path& root) {
     return files;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string folder = "talsun-update-host";
     std::uint16_t port = 0;
     std::string current = "0.0.0";
@@ -52,24 +50,33 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(cli, argc, argv);
 
+    standin::UpdateHost host({.folder = folder, .currentVersion = current, .port = port});
+    if (publish->parsed()) {
+        host.publish(version, readFolder(from));
+        std::cout << "published " << version << "; key " << host.publicKeyHex() << std::endl;
+        return 0;
+    }
+    host.start();
+    // This line says where to connect and which key to trust.
+    std::cout << "talsun-update-host listening on " << host.url() << " key " << host.publicKeyHex() << std::endl;
+    asio::io_context signals;
+    asio::signal_set stop(signals, SIGINT, SIGTERM);
+    stop.async_wait([](std::error_code, int) {});
+    signals.run();
+    host.stop();
+    return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the run ends the program with its message instead of an abort.
+int main(int argc, char** argv) {
     try {
-        standin::UpdateHost host({.folder = folder, .currentVersion = current, .port = port});
-        if (publish->parsed()) {
-            host.publish(version, readFolder(from));
-            std::cout << "published " << version << "; key " << host.publicKeyHex() << std::endl;
-            return 0;
-        }
-        host.start();
-        // This line says where to connect and which key to trust.
-        std::cout << "talsun-update-host listening on " << host.url() << " key " << host.publicKeyHex() << std::endl;
-        asio::io_context signals;
-        asio::signal_set stop(signals, SIGINT, SIGTERM);
-        stop.async_wait([](std::error_code, int) {});
-        signals.run();
-        host.stop();
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "talsun-update-host: %s\n", error.what());
-        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "talsun-update-host: unknown exception\n");
     }
-    return 0;
+    return 1;
 }

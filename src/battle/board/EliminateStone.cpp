@@ -201,12 +201,13 @@ void EliminateStone::_checkEnabelSelect() {
 void EliminateStone::waitForGems(std::function<void()> retry) {
     if (_waitingForGems) return;
     _waitingForGems = true;
-    framework::Notifier::getInstance().regist(CmdName::BATTLE_RSP_GET_GEM,
-                                              framework::Notifier::MayLeave<void>(*this, "gems", [this, retry] {
-                                                  _waitingForGems = false;
-                                                  retry();
-                                                  return true;
-                                              }));
+    framework::Notifier::getInstance().regist(
+        CmdName::BATTLE_RSP_GET_GEM,
+        framework::Notifier::MayLeave<void>(*this, "gems", [this, retry = std::move(retry)] {
+            _waitingForGems = false;
+            retry();
+            return true;
+        }));
 }
 
 // --- filling ---------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Diagnostics.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "framework/Log.h"
@@ -189,6 +190,7 @@ std::vector<FighterSpec> BattleSceneManager::replayAllySide(const model::BattleP
     }
     // The portrait slots: the heroes from the highest battle position down take slots 1, 2, ...
     std::vector<FighterSpec*> order;
+    order.reserve(side.size());
     for (auto& spec : side)
         order.push_back(&spec);
     std::stable_sort(order.begin(), order.end(),
@@ -242,7 +244,7 @@ BattleSceneManager::BattleSceneManager(BattleStartData start)
 }
 
 BattleSceneManager::~BattleSceneManager() {
-    endBattle();
+    base::guarded("the battle scene manager's end", [this] { endBattle(); });
 }
 
 void BattleSceneManager::endBattle() {

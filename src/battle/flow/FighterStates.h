@@ -166,7 +166,7 @@ public:
 
     void setHurtEndFunc(std::function<void(int)> fn) { _hurtEndFunc = std::move(fn); }
     void setAttackParam(std::shared_ptr<AttackParam> param) { _attackParam = std::move(param); }
-    void setTargetParam(HitRecord record) { _targetParam = std::move(record); }
+    void setTargetParam(const HitRecord& record) { _targetParam = record; }
     void enter(EntityBase& target) override;
     void invoke(EntityBase& target) override;
     // Finishes the reaction early: what is left of its damage lands at once.

@@ -101,7 +101,7 @@ public:
     // The full-screen animation of the player's ultimate.
     virtual void playUpanisadEffect(Done onDone) = 0;
     // The team sprite of that model enters on the camp's side, and its power bonus floats there.
-    virtual void playDemonEnter(int /*camp*/, int /*modelId*/, Done /*onDone*/) {}
+    virtual void playDemonEnter(int camp, int modelId, Done onDone) = 0;
     virtual void playDemonAddFC(int /*camp*/, double /*bonus*/) {}
     virtual void playPasSkillEffect(int /*fighterId*/, int /*scriptId*/) {}
     virtual void showUpanisadShadow(bool /*shown*/) {}
@@ -133,9 +133,7 @@ public:
     // The scrolling scene moves to the next wave's background.
     virtual void moveMapToNext() {}
     virtual void showMapOnly(bool /*flag*/) {}
-    virtual void moveMapBy(double /*distance*/, Done onDone, double /*seconds*/) {
-        if (onDone) onDone();
-    }
+    virtual void moveMapBy(double distance, Done onDone, double seconds) = 0;
     virtual void jumpMapTo(double /*x*/) {}
     // A scene distance in map units.
     [[nodiscard]] virtual double calcMapMovePos(double x) const { return x; }

@@ -49,6 +49,7 @@ bool holdsAny(int fighterId, Pred pred) {
 
 std::vector<FighterSkillSlot> slotsOf(const std::vector<model::HeroSkillInfo>& skills) {
     std::vector<FighterSkillSlot> slots;
+    slots.reserve(skills.size());
     for (const auto& skill : skills) {
         slots.push_back({skill.getSkillId(), skill.getSkillLevel(), skill.isOpen()});
     }

@@ -30,7 +30,8 @@ void AssetsManager::join() {
     if (_worker.joinable()) _worker.join();
 }
 
-void AssetsManager::configure(std::filesystem::path updates, std::string buildVersion, std::string updateKeyHex) {
+void AssetsManager::configure(std::filesystem::path updates, std::string buildVersion,
+                              const std::string& updateKeyHex) {
     _cancel = true;
     join();
     _cancel = false;
@@ -137,7 +138,7 @@ void AssetsManager::work(common::update::Announcement announcement, std::string 
     _downPerc = kWholePercent;
 
     InstallRequest request;
-    request.updates = updates;
+    request.updates = std::move(updates);
     request.package = std::move(fetched.body);
     request.signature = announcement.signature;
     request.version = announcement.version;

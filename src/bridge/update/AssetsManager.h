@@ -37,7 +37,7 @@ public:
 
     // The updates folder (a link to the installed version, or nothing), the build's own version and the
     // publisher's key as hexadecimal text. Cleans up what an interrupted install left behind.
-    void configure(std::filesystem::path updates, std::string buildVersion, std::string updateKeyHex);
+    void configure(std::filesystem::path updates, std::string buildVersion, const std::string& updateKeyHex);
 
     void setConnectionTimeout(int seconds) { _timeoutSeconds = seconds; }
     void setVersionFileUrl(std::string url) { _versionFileUrl = std::move(url); }

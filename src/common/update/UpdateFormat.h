@@ -37,7 +37,7 @@ public:
     [[nodiscard]] const std::vector<std::uint32_t>& parts() const { return _parts; }
     [[nodiscard]] std::string text() const;
     std::strong_ordering operator<=>(const Version& other) const;
-    bool operator==(const Version& other) const { return (*this <=> other) == 0; }
+    bool operator==(const Version& other) const { return std::is_eq(*this <=> other); }
 
 private:
     std::vector<std::uint32_t> _parts;

@@ -42,7 +42,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(image.data() + std::size_t(y) * image.pitch(),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(image.pitch()));
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
+                    std::size_t(image.pitch()));
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -33,17 +33,6 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // A frame never advances the game by more than this, however long the machine stalled.
 constexpr double kLongestFrame = 0.1;
 
-template <class F>
-void guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        base::reportProblem(base::Problem::ScriptError, std::string(where) + ": " + e.what());
-    } catch (...) {
-        base::reportProblem(base::Problem::ScriptError, std::string(where) + ": unknown exception");
-    }
-}
-
 }  // namespace
 
 struct Director::Impl {
@@ -286,7 +275,7 @@ void Director::runNodes(double seconds) {
             const auto calls = node->_scheduled;
             for (const auto& call : calls) {
                 if (!call.alive() || !node->_running) continue;
-                guarded("scheduled call", [&] { call(seconds); });
+                base::guarded("scheduled call", [&] { call(seconds); });
             }
             std::erase_if(node->_scheduled, [](const auto& c) { return !c.alive(); });
         }
@@ -295,7 +284,7 @@ void Director::runNodes(double seconds) {
         for (const ActionPtr& action : actions) {
             if (action->_addedInFrame >= frame || !node->_running) continue;
             if (std::find(node->_actions.begin(), node->_actions.end(), action) == node->_actions.end()) continue;
-            guarded("action", [&] { action->step(seconds); });
+            base::guarded("action", [&] { action->step(seconds); });
             if (action->isDone()) {
                 auto it = std::find(node->_actions.begin(), node->_actions.end(), action);
                 if (it != node->_actions.end()) {
@@ -342,7 +331,7 @@ void Director::step(double seconds) {
     if (!_impl->headless && needsDraw()) drawFrame(true);
     _kept.clear();
     const auto frameEnd = _frameEnd;  // the listener may replace itself
-    guarded("frame end listener", [&] { frameEnd(); });
+    base::guarded("frame end listener", [&] { frameEnd(); });
 }
 
 bool Director::needsDraw() const {
@@ -429,7 +418,7 @@ void Director::pumpEvents() {
                            e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                     const auto listener = _impl->focusListener;
-                    guarded("focus listener", [&] { listener(focused); });
+                    base::guarded("focus listener", [&] { listener(focused); });
                 }
                 break;
             case SDL_TEXTINPUT:

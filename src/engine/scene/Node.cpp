@@ -196,7 +196,8 @@ void Node::markDirty() {
 
 // --- tree --------------------------------------------------------------------------------------------------------
 
-void Node::addChild(std::shared_ptr<Node> child, int z) {
+// Taken by value: a child moved from another parent's list stays alive and valid while it is detached there.
+void Node::addChild(std::shared_ptr<Node> child, int z) {  // NOLINT(performance-unnecessary-value-param)
     if (!child) return;
     for (const Node* n = this; n; n = n->_parent) {
         if (n == child.get()) {

@@ -19,7 +19,8 @@ struct GlyphKey {
     int outlinePixels = 0;
     char32_t codepoint = 0;
 
-    auto operator<=>(const GlyphKey&) const = default;
+    // The checker takes the 0 that the defaulted comparison compares with for a null pointer.
+    auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Where a glyph lies in the atlas, in pixels of its page. An empty glyph (a space) has zero size.

@@ -83,14 +83,13 @@ void LineSetter::markBreaks() {
     for (std::size_t i = 1; i < _atoms.size(); ++i) {
         const Atom& before = _atoms[i - 1];
         Atom& a = _atoms[i];
-        if (a.kind == Kind::Box || before.kind == Kind::Box) {
-            a.breakBefore = true;
-        } else if (before.kind == Kind::Space && a.kind != Kind::Space) {
-            a.breakBefore = true;
-        } else if (a.kind == Kind::Glyph && before.kind == Kind::Glyph && (isCjk(a.cp) || isCjk(before.cp)) &&
-                   !closesCjk(a.cp) && !opensCjk(before.cp)) {
-            a.breakBefore = true;
-        }
+        // A line may break on either side of a box, after a space, and between two glyphs where one is CJK,
+        // unless the second closes or the first opens.
+        const bool nextToBox = a.kind == Kind::Box || before.kind == Kind::Box;
+        const bool afterSpace = before.kind == Kind::Space && a.kind != Kind::Space;
+        const bool betweenCjk = a.kind == Kind::Glyph && before.kind == Kind::Glyph &&
+                                (isCjk(a.cp) || isCjk(before.cp)) && !closesCjk(a.cp) && !opensCjk(before.cp);
+        if (nextToBox || afterSpace || betweenCjk) a.breakBefore = true;
     }
 }
 

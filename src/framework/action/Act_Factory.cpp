@@ -136,7 +136,9 @@ void getMultiAttack(const ActorPtr& actor, int count, base::Callback<void()> onE
     if (!armature) return;
     auto left = std::make_shared<int>(count);
     armature->getAnimation().setMovementHandler(
-        {*armature, "multi-hurt", [body = armature.get(), left, onEach, onDone](const engine::MovementEvent& event) {
+        {*armature, "multi-hurt",
+         [body = armature.get(), left, onEach = std::move(onEach),
+          onDone = std::move(onDone)](const engine::MovementEvent& event) {
              if (event.type != engine::MovementEventType::Complete) return;
              onEach();
              if (--*left > 0) {

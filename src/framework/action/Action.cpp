@@ -4,7 +4,7 @@
 
 namespace framework {
 
-std::shared_ptr<Action> Action::create(ActorPtr target, ActionHelper::act_type type, std::vector<double> params,
+std::shared_ptr<Action> Action::create(ActorPtr target, ActionHelper::act_type type, const std::vector<double>& params,
                                        DoneCallback callBack, ActorPtr attacker, ActorPtr defender) {
     auto action = std::make_shared<Action>();
     action->target = std::move(target);

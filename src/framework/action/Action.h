@@ -20,8 +20,9 @@ public:
     using CompFun = std::function<void(Action&)>;
 
     // Builds the stages of the act type; run and attack give none.
-    static std::shared_ptr<Action> create(ActorPtr target, ActionHelper::act_type type, std::vector<double> params,
-                                          DoneCallback callBack, ActorPtr attacker, ActorPtr defender);
+    static std::shared_ptr<Action> create(ActorPtr target, ActionHelper::act_type type,
+                                          const std::vector<double>& params, DoneCallback callBack, ActorPtr attacker,
+                                          ActorPtr defender);
 
     // Runs the first stage.
     void execute();

@@ -102,7 +102,7 @@ std::vector<RecordedFighter> fighterList(const Table* wave) {
     const Table* list = tableAt(wave, "fighterList");
     if (list == nullptr) return fighters;
     for (const auto& entry : list->sequence()) {
-        if (auto fighter = fighterOf(entry)) fighters.push_back(std::move(*fighter));
+        if (auto fighter = fighterOf(entry)) fighters.push_back(*fighter);
     }
     return fighters;
 }

@@ -212,14 +212,12 @@ DungeonOpenInfo DungeonManager::isCanOpenDungeon(std::optional<int> stageId, std
     parseDungeonData();
     DungeonOpenInfo info;
     if (!stageId || !diff) return info;
-    info.isOpen = true;
     const DungeonVO* stage = getDungeonData(*stageId, *diff);
-    if (!stage || !isReachable(*stage)) {
-        info.isOpen = false;
-    } else if (const DungeonChapterVO* chapter = getChapterData(stage->_chapterId);
-               chapter && CharacterManager::getInstance().getTeamData().getLev() < chapter->_teamLev) {
-        info.isOpen = false;
-    }
+    // Open when the stage can be reached and the team has the level of its chapter.
+    const bool reachable = stage && isReachable(*stage);
+    const DungeonChapterVO* chapter = reachable ? getChapterData(stage->_chapterId) : nullptr;
+    const bool belowLevel = chapter && CharacterManager::getInstance().getTeamData().getLev() < chapter->_teamLev;
+    info.isOpen = reachable && !belowLevel;
     if (stage) {
         info.maxTimes = stage->_maxTimes;
         info.remainTimes = isReachable(*stage) ? stage->_remainTimes : stage->_maxTimes;

@@ -411,7 +411,7 @@ AttrMap ItemManager::getEqmFinalAttrById(int wornItemId) {
     if (item->gems)
         for (const auto& [slot, gemId] : *item->gems)
             if (const GemInfo* gem = getGemInfo(gemId)) piece.gems.emplace_back(gem->attrType, gem->val);
-    const AttrMap attrs = common::hero::gearStats(piece);
+    AttrMap attrs = common::hero::gearStats(piece);
     eqm_final_attrs[wornItemId] = attrs;
     eqm_attr_ischange[wornItemId] = false;
     return attrs;

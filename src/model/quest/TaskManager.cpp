@@ -317,9 +317,8 @@ std::shared_ptr<TaskInfo> TaskManager::getLimitPhysicalTaskInfo() {
         const auto claimed = wallTime(_physicalGetTime, quindle);
         if (claimed.dayBefore(now)) {
             _physicalGetTime = 0;
-        } else if (h < 12 || h >= 20) {
-            chosen = TaskHelper::kNoonPhysicalTask;
-        } else if (claimed.hour == 18 || claimed.hour == 19) {
+        } else if (h < 12 || h >= 20 || claimed.hour == 18 || claimed.hour == 19) {
+            // Outside both windows, or with the evening's claimed: the next one is noon's.
             chosen = TaskHelper::kNoonPhysicalTask;
         } else if (claimed.hour == 12 || claimed.hour == 13) {
             chosen = TaskHelper::kEveningPhysicalTask;

@@ -87,7 +87,7 @@ std::int64_t localTimeOfDay(std::int64_t at, int hour, int minute, int second) {
 namespace ChannelWallClock {
 constexpr int kHoursBehindUtc = 4;
 std::tm at(std::int64_t unix) {
-    return utcFields(unix - kHoursBehindUtc * 3600);
+    return utcFields(unix - std::int64_t{kHoursBehindUtc} * 3600);
 }
 }  // namespace ChannelWallClock
 
@@ -215,7 +215,8 @@ std::int64_t SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) 
     std::int64_t target = 0;
     if (isQuindle()) {
         const std::tm wall = ChannelWallClock::at(now);
-        target = now - (wall.tm_hour * 3600 + wall.tm_min * 60 + wall.tm_sec) + hour * 3600 + minute * 60 + second;
+        auto seconds = [](std::int64_t h, std::int64_t m, std::int64_t s) { return h * 3600 + m * 60 + s; };
+        target = now - seconds(wall.tm_hour, wall.tm_min, wall.tm_sec) + seconds(hour, minute, second);
     } else {
         target = localTimeOfDay(now, hour, minute, second);
     }

@@ -39,7 +39,7 @@ void HeroFullCardAnimPanel::open() {
 
 void HeroFullCardAnimPanel::onGrown() {
     _grown = true;
-    imgCard->setClickHandler({*this, "close", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
+    imgCard->setClickHandler({*this, "close", [](engine::ui::Widget&, engine::ui::TouchEventType type) {
                                   if (type == engine::ui::TouchEventType::Ended)
                                       framework::WindowCtrl::getInstance().close(CmdName::HeroFullCardAnimPanel);
                               }});

@@ -475,13 +475,16 @@ void HeroListView::onNewHero(const int& /*baseId*/) {
 }
 
 float HeroListView::contentHeight() const {
-    const auto rows = [](std::size_t n) { return static_cast<float>((n + 1) / 2); };
-    return std::max(kMinHeight, (rows(_owned.size()) + rows(_others.size())) * kRowStep + kTopGap);
+    // Two tiles a row: a last tile alone takes a whole row.
+    const auto rows = [](std::size_t n) { return (n + 1) / 2; };
+    const auto all = static_cast<float>(rows(_owned.size()) + rows(_others.size()));
+    return std::max(kMinHeight, all * kRowStep + kTopGap);
 }
 
 void HeroListView::setScrollHeight(int ownedCount, int otherCount) {
-    const auto rows = [](int n) { return static_cast<float>((n + 1) / 2); };
-    const float height = std::max(kMinHeight, (rows(ownedCount) + rows(otherCount)) * kRowStep + kTopGap);
+    const auto rows = [](int n) { return (n + 1) / 2; };
+    const auto all = static_cast<float>(rows(ownedCount) + rows(otherCount));
+    const float height = std::max(kMinHeight, all * kRowStep + kTopGap);
     hero_sc_view->setInnerContainerSize({hero_sc_view->contentSize().width, height});
 }
 
@@ -523,7 +526,8 @@ std::shared_ptr<HeroItem> HeroListView::tileFor(model::HeroInfo* hero) {
 void HeroListView::place(HeroItem& tile, int index, float top) {
     const float height = contentHeight();
     const float x = 6 + static_cast<float>(index % 2) * kColumnStep;
-    const float y = height - top - static_cast<float>(index / 2 + 1) * kRowStep;
+    const int row = index / 2;
+    const float y = height - top - static_cast<float>(row + 1) * kRowStep;
     tile.setPosition(x, y);
 }
 

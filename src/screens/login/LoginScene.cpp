@@ -69,7 +69,6 @@ constexpr int kWalkerZ = 10;
 constexpr engine::Vec2 kArmatureAt{480, 320};
 constexpr const char* kBlankName = "Account can't be blank";
 constexpr const char* kBlankPassword = "Password can't be blank";
-constexpr const char* kUserKey = "username";
 constexpr const char* kZoneKey = "zoneId";
 constexpr const char* kPlaceholder = "Please enter";
 constexpr engine::Size kTextBoxSize{250, 35};

@@ -45,7 +45,7 @@ constexpr double kWanderSeconds = 0.08;
 constexpr int kWanderStepMax = 30;
 constexpr int kWholePercent = 100;
 constexpr std::int64_t kKiB = 1024;
-constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kMiB = kKiB * 1024;
 constexpr int kLoadingPanelZ = 5;
 
 // The scene that the native callbacks of this run belong to.

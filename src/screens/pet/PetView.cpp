@@ -141,7 +141,7 @@ void PetView::init() {
     bus.regist(PetEvent::Activate_Success, {this, &PetView::onActivated});
     bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &PetView::onSkillLearned});
 
-    _guide.answer("sprite_skill_11000", [this]() -> std::optional<widgets::GuideSpot> {
+    _guide.answer("sprite_skill_11000", []() -> std::optional<widgets::GuideSpot> {
         auto icon = PetRenderMgr::getInstance().getSkillIcon(model::TeamSkillID::ASSIST);
         if (!icon) return std::nullopt;
         return widgets::GuideSpot{icon, std::nullopt};

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Diagnostics.h"
 #include "base/Random.h"
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
@@ -121,11 +122,13 @@ std::shared_ptr<MainScene> MainScene::create() {
 }
 
 MainScene::~MainScene() {
-    auto& timers = framework::TimerManager::getInstance();
-    timers.removeTimer({this, &MainScene::buildTick});
-    timers.removeTimer({this, &MainScene::ctrlCloud});
-    timers.removeTimer({this, &MainScene::scroll_step});
-    timers.removeTimer({this, &MainScene::lotterySchedule});
+    base::guarded("the town's timers", [this] {
+        auto& timers = framework::TimerManager::getInstance();
+        timers.removeTimer({this, &MainScene::buildTick});
+        timers.removeTimer({this, &MainScene::ctrlCloud});
+        timers.removeTimer({this, &MainScene::scroll_step});
+        timers.removeTimer({this, &MainScene::lotterySchedule});
+    });
 }
 
 void MainScene::init() {

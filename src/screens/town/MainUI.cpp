@@ -60,7 +60,6 @@ constexpr float kMenuHiddenY = 800;
 constexpr float kMenuAboveScreen = 140;
 constexpr int kDelayEventMs = 4000;
 constexpr int kGuildScheduleMs = 30000;
-constexpr int kGlowTag = 5514;
 constexpr int kPerpareTag = 2488;
 // Where the preview of a coming feature stands on the left strip: under the event icons.
 constexpr engine::Vec2 kPerpareAt{20, -150};

@@ -81,9 +81,10 @@ void WarningBox::onCancel() {
 }
 
 void WarningBox::finish(const base::Callback<void()>& callback) {
-    // Kept for the call: the callback may open the box again with new callbacks.
+    // The box and the callback are kept for the call: the callback may open the box again with new callbacks,
+    // which replaces the one that `callback` refers to.
     const auto keep = shared();
-    const auto run = callback;
+    const auto run = callback;  // NOLINT(performance-unnecessary-copy-initialization)
     run();
     close();
     if (parent() != nullptr) removeFromParent(false);

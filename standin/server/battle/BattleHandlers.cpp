@@ -54,7 +54,6 @@ constexpr int kVictory = 1;
 constexpr int kTreasureStage = 1;
 constexpr int kCardAward = 1;
 constexpr int kCardShow = 0;
-constexpr int kPayInGold = 1;
 constexpr int kPayCardPrice = 20;  // diamonds
 constexpr int kPaidDiamonds = 50;  // the paid card's prize when the stage names no item
 constexpr std::string_view kRecordPrefix = "battle-record:";

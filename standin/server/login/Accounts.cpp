@@ -87,7 +87,7 @@ std::optional<std::string> Accounts::name(std::int64_t account) {
 }
 
 std::string Accounts::issueToken(std::int64_t account, std::int64_t validUntil) {
-    const std::string token = randomText(40);
+    std::string token = randomText(40);
     SQLite::Statement insert(_store.db(), "INSERT INTO tokens (digest, account, valid_until) VALUES (?, ?, ?)");
     insert.bind(1, tokenDigest(token));
     insert.bind(2, account);

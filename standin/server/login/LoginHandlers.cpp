@@ -16,7 +16,7 @@ namespace standin {
 namespace {
 
 // A login token may be used for this long after the account login that issued it.
-constexpr std::int64_t kTokenLifetime = 24 * 3600;
+constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 3600;
 constexpr std::size_t kQuickPasswordLength = 10;
 constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kLongestPassword = 64;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Diagnostics.h"
 #include "base/Format.h"
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
@@ -244,12 +245,12 @@ void BattleEffects::playEffectFlyTo(int attackerId, int targetId, int effectId, 
     effect->setPosition(flight.start);
     const int unique = effect->getSameUnique();
     std::weak_ptr<engine::Node> container = _layer.getEffectContainer();
-    effect->runAction(act::sequence({act::show(), fly, act::call([container, effectId, unique, onLand] {
-                                         if (auto shown = container.lock())
-                                             framework::EffectManager::getInstance().removeEffect(*shown, effectId,
-                                                                                                  unique);
-                                         if (onLand) onLand();
-                                     })}));
+    effect->runAction(
+        act::sequence({act::show(), fly, act::call([container, effectId, unique, onLand = std::move(onLand)] {
+                           if (auto shown = container.lock())
+                               framework::EffectManager::getInstance().removeEffect(*shown, effectId, unique);
+                           if (onLand) onLand();
+                       })}));
 }
 
 void BattleEffects::playUpanisadEffect(bool female, Done onDone) {
@@ -261,23 +262,28 @@ void BattleEffects::playUpanisadEffect(bool female, Done onDone) {
     _cutIn->setScale(s / display.viewScale.x, s / display.viewScale.y);
     _layer.getUILayer()->addChild(_cutIn, 10);
     std::weak_ptr<engine::Armature> weak = _cutIn;
-    _cutIn->getAnimation().setMovementHandler({*this, "cutin", [this, weak, onDone](const engine::MovementEvent& e) {
-                                                   if (e.type != engine::MovementEventType::Complete) return;
-                                                   auto shown = weak.lock();
-                                                   if (!shown) return;
-                                                   shown->getAnimation().setMovementHandler({});
-                                                   // Taken off once it has played, so that it does not
-                                                   // linger over the next round.
-                                                   shown->setVisible(false);
-                                                   if (onDone) onDone();
-                                               }});
+    _cutIn->getAnimation().setMovementHandler(
+        {*this, "cutin", [weak, onDone = std::move(onDone)](const engine::MovementEvent& e) {
+             if (e.type != engine::MovementEventType::Complete) return;
+             auto shown = weak.lock();
+             if (!shown) return;
+             shown->getAnimation().setMovementHandler({});
+             // Taken off once it has played, so that it does not
+             // linger over the next round.
+             shown->setVisible(false);
+             if (onDone) onDone();
+         }});
     _cutIn->getAnimation().play(female ? "nv" : "nan", engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
 }
 
 void BattleEffects::playDemonEnter(int camp, int modelId, Done onDone) {
     auto& animate = framework::AnimateManager::getInstance();
     auto sprite = animate.getArmatureFromEffectId(modelId);
-    if (!sprite) return;
+    if (!sprite) {
+        // Nothing to show: the battle goes on as if it had entered.
+        if (onDone) onDone();
+        return;
+    }
     auto backdrop = animate.getArmatureFromEffectId(kSpriteBackdrop);
     const float width = framework::DisplayUtil::getInstance().visibleSize.width;
     const engine::Vec2 at = camp == BT::ATTACKER ? kSpriteAt : engine::Vec2{width - kSpriteAt.x, kSpriteAt.y};
@@ -294,7 +300,7 @@ void BattleEffects::playDemonEnter(int camp, int modelId, Done onDone) {
     std::weak_ptr<engine::Armature> weakSprite = sprite;
     std::weak_ptr<engine::Armature> weakBack = backdrop;
     sprite->getAnimation().setMovementHandler(
-        {*this, "demon", [weakSprite, weakBack, onDone](const engine::MovementEvent& e) {
+        {*this, "demon", [weakSprite, weakBack, onDone = std::move(onDone)](const engine::MovementEvent& e) {
              if (e.type != engine::MovementEventType::Complete) return;
              auto shown = weakSprite.lock();
              if (!shown) return;
@@ -308,9 +314,11 @@ void BattleEffects::playDemonEnter(int camp, int modelId, Done onDone) {
 
 BattleEffects::~BattleEffects() {
     if (!framework::TimerManager::hasInstance()) return;
-    auto& timers = framework::TimerManager::getInstance();
-    for (const int camp : {static_cast<int>(BT::ATTACKER), static_cast<int>(BT::STRIKER)})
-        timers.removeTimer({*this, base::formatText("fc%d", camp), [] {}});
+    base::guarded("the battle effects' timers", [this] {
+        auto& timers = framework::TimerManager::getInstance();
+        for (const int camp : {static_cast<int>(BT::ATTACKER), static_cast<int>(BT::STRIKER)})
+            timers.removeTimer({*this, base::formatText("fc%d", camp), [] {}});
+    });
 }
 
 void BattleEffects::playDemonAddFC(int camp, double bonus) {

@@ -66,26 +66,27 @@ void BattleSceneView::playOnce(BattleFighterNode& fighter, const std::string& mo
     engine::ArmatureAnimation* animation = fighter.getAnimation();
     if (animation == nullptr) {
         // A fighter without a body still goes on, on the next frame as a missing movement would.
-        fighter.runAction(act::call([onEnd] {
+        fighter.runAction(act::call([onEnd = std::move(onEnd)] {
             if (onEnd) onEnd();
         }));
         return;
     }
     const int id = fighter.getEntityID();
     _awaited[id] = {movement, {}, false, false};
-    animation->setMovementHandler(
-        {*this, base::formatText("once%d", id), [this, id, animation, onEnd](const engine::MovementEvent& e) {
-             if (e.type != engine::MovementEventType::Complete) return;
-             animation->setMovementHandler({});
-             Awaited ended;
-             if (auto found = _awaited.find(id); found != _awaited.end()) {
-                 ended = std::move(found->second);
-                 _awaited.erase(found);
-             }
-             if (onEnd) onEnd();
-             if (ended.next.empty() || animation->isPlaying()) return;
-             if (auto shown = node(id)) playLoop(id, *shown, ended.next, ended.restart, ended.faceHome);
-         }});
+    animation->setMovementHandler({*this, base::formatText("once%d", id),
+                                   [this, id, animation, onEnd = std::move(onEnd)](const engine::MovementEvent& e) {
+                                       if (e.type != engine::MovementEventType::Complete) return;
+                                       animation->setMovementHandler({});
+                                       Awaited ended;
+                                       if (auto found = _awaited.find(id); found != _awaited.end()) {
+                                           ended = std::move(found->second);
+                                           _awaited.erase(found);
+                                       }
+                                       if (onEnd) onEnd();
+                                       if (ended.next.empty() || animation->isPlaying()) return;
+                                       if (auto shown = node(id))
+                                           playLoop(id, *shown, ended.next, ended.restart, ended.faceHome);
+                                   }});
     animation->play(movement, engine::ArmatureAnimation::kFileBlend, engine::Loop::Once);
 }
 
