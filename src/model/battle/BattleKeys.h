@@ -34,6 +34,8 @@ inline constexpr framework::Event<> BATTLE_RSP_GET_GEM{"CmdName.BATTLE_RSP_GET_G
 inline constexpr framework::Event<int> BATTLE_PAY_LOTTERY_RSP{"CmdName.BATTLE_PAY_LOTTERY_RSP"};
 // The player asks for the damage statistics over a result window.
 inline constexpr framework::Event<> BATTLE_OPEN_STATISTIC_VIEW{"CmdName.BATTLE_OPEN_STATISTIC_VIEW"};
+// A battle start was refused by the server or got no reply in time.
+inline constexpr framework::Event<> BATTLE_START_REFUSED{"CmdName.BATTLE_START_REFUSED"};
 inline constexpr framework::Event<model::FighterBroadcast> BATTLE_FIGHTER_BROADCAST_END{
     "CmdName.BATTLE_FIGHTER_BROADCAST_END"};
 // The opposing side took one more hit with a loss of hit points: a treasure stage's counter grows.
@@ -45,6 +47,7 @@ static_assert(framework::keysDistinct({BATTLE_RSP_START.name, BATTLE_RSP_RESULT.
                                        BATTLE_UPDATE_ROUND.name, BATTLE_UPDATE_WAVE.name, BATTLE_UPDATE_AUTO_PLAY.name,
                                        BATTLE_UPDATE_PAUSE_STATUS.name, BATTLE_UPDATE_ACCELERATE.name,
                                        BATTLE_RSP_GET_GEM.name, BATTLE_PAY_LOTTERY_RSP.name,
-                                       BATTLE_OPEN_STATISTIC_VIEW.name, BATTLE_FIGHTER_BROADCAST_END.name,
-                                       BATTLE_UPDATE_ENEMY_HURT_TIMES.name, BATTLE_CONTROL_STONE.name}));
+                                       BATTLE_OPEN_STATISTIC_VIEW.name, BATTLE_START_REFUSED.name,
+                                       BATTLE_FIGHTER_BROADCAST_END.name, BATTLE_UPDATE_ENEMY_HURT_TIMES.name,
+                                       BATTLE_CONTROL_STONE.name}));
 }  // namespace CmdName

@@ -188,6 +188,7 @@ void BattleManager::_clearWait() {
 
 void BattleManager::onStartWaitOver() {
     _clearWait();
+    framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_START_REFUSED);
 }
 
 void BattleManager::onServerError(const std::string& /*text*/) {
@@ -211,6 +212,7 @@ void BattleManager::onBattleStartRsp(const std::string& bytes) {
         } else {
             framework::Helper::showErrMsg(reply.ret());
         }
+        framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_START_REFUSED);
         return;
     }
     if (!_startData) return;  // a reply that no request of this run asked for

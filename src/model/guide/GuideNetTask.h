@@ -22,6 +22,7 @@ public:
         base::Callback<void()> showBattleResult;
     };
     void setSteps(Steps steps) { _steps = std::move(steps); }
+    [[nodiscard]] const Steps& steps() const { return _steps; }
 
     void requestRecordGuideId(int stepId);
     void requestRecordPlotId(int id);

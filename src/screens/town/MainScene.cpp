@@ -470,6 +470,7 @@ void MainScene::delayAction() {
         model::GuideEventTask::getInstance();
         model::GuideLocalReader::getInstance().loadInProxy();
         notifier.dispatchCmd(GuideEvent::InitDungeon);
+        model::GuideEventTask::getInstance().initCheckDispMainTutorial();
     }
     model::ChatNetTask::getInstance();
     model::SysSettingMgr::getInstance().initSomeNoticeAfterLogin();
