@@ -24,6 +24,7 @@
 #include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/guide/GuideCreateNameScene.h"
 #include "screens/login/GenderScene.h"
 #include "screens/login/LoginScene.h"
 #include "standin/server/Controls.h"
@@ -178,16 +179,14 @@ TEST(Journey, Login) {
             player.waitFor([] { return framework::SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name; },
                            "the town", 10));
         EXPECT_FALSE(screens::GenderScene::getInstance());
+        EXPECT_TRUE(
+            player.waitFor([] { return screens::GuideCreateNameScene::getInstance() != nullptr; }, "the name window"));
     }
     spdlog::set_level(level);
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), logged), sinks.end());
-    bool nameWindowAsked = false;
-    for (const auto& line : logged->last_formatted()) {
+    for (const auto& line : logged->last_formatted())
         EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
-        if (line.find("no window is registered for 'NICKNAME_SCENE'") != std::string::npos) nameWindowAsked = true;
-    }
-    EXPECT_TRUE(nameWindowAsked);
     EXPECT_FALSE(anyFileHolds(dataDir, kPassword));
     std::filesystem::remove_all(dataDir);
 }

@@ -37,7 +37,7 @@ void addTeamWindows(framework::WindowRegistry& rows);
 void addPetWindows(framework::WindowRegistry& rows);
 // The campaign's chapter map.
 void addDungeonWindows(framework::WindowRegistry& rows);
-// The main guide window and the new-hero card window.
+// The main guide window, the new-hero card window and the town's naming window.
 void addGuideWindows(framework::WindowRegistry& rows);
 
 }  // namespace app::windows

@@ -1,0 +1,94 @@
+// A player who chose a gender and left the opening battle before naming gets the naming window in the town at
+// the next start: a blank name and a name with a forbidden word are refused here and send nothing, a name that
+// the server refuses shows its reason and leaves the window usable, the random button fills the field, and an
+// accepted name closes the window and asks for the campaign's first battle behind a covered town. The sample
+// campaign has no such battle yet: the start that comes to nothing uncovers the town again.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/SceneCtrl.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/guide/GuideKeys.h"
+#include "model/role/CharacterManager.h"
+#include "screens/guide/GuideCreateNameScene.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+TEST(Journey, NamingInTown) {
+    const auto dataDir = std::filesystem::temp_directory_path() / ("talsun-naming-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    test::Account account;
+    {
+        test::Player player({.dataDir = dataDir});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor("img_m"));
+        ASSERT_TRUE(player.tap("img_m"));
+        player.advance(0.2);
+        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(player.waitFor([] { return model::BattleManager::getInstance().isBattle(); }, "the story battle"));
+        // The player leaves before the naming.
+        model::BattleManager::getInstance().reqBattleEnd();
+        player.advance(0.5);
+    }
+    test::Player player({.dataDir = dataDir});
+    ASSERT_TRUE(test::signIn(player, account));
+    ASSERT_TRUE(
+        player.waitFor([] { return screens::GuideCreateNameScene::getInstance() != nullptr; }, "the name window"));
+    ASSERT_TRUE(player.waitFor("btn_random"));
+    auto window = screens::GuideCreateNameScene::getInstance();
+    auto field = window->form()->field();
+    auto ok = player.find<engine::ui::Button>("btn_ok");
+    EXPECT_EQ(field->maxLength(), 12);
+    EXPECT_EQ(field->placeholder(), "Enter your name");
+    player.screenshot("NICKNAME_SCENE");
+
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_TRUE(player.waitFor("Name cannot be blank"));
+    ASSERT_TRUE(player.tap(field));
+    ASSERT_TRUE(player.type("idiot"));
+    ASSERT_TRUE(player.finishTyping());
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_TRUE(player.waitFor("Name contains invalid characters"));
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getHasCreateName(), 0);
+
+    // Seven wide characters pass the field's twelve-character limit and measure too long for the server.
+    field->setText("");
+    ASSERT_TRUE(player.tap(field));
+    ASSERT_TRUE(player.type("龍龍龍龍龍龍龍"));
+    ASSERT_TRUE(player.finishTyping());
+    ASSERT_TRUE(player.tap("btn_ok"));
+    player.advance(0.5);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(field->isTouchEnabled());
+    EXPECT_EQ(field->text(), "龍龍龍龍龍龍龍");
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getHasCreateName(), 0);
+
+    ASSERT_TRUE(player.tap("btn_random"));
+    const std::string name = field->text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(name, "龍龍龍龍龍龍龍");
+    window.reset();
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return !screens::GuideCreateNameScene::getInstance(); }, "the window to close"));
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getHasCreateName(), 1);
+    // The town is covered for the first campaign battle, which this campaign does not hold: the start gets no
+    // answer, and once its wait is over the town is uncovered again.
+    EXPECT_TRUE(framework::GameLayerMgr::getInstance().isDark());
+    EXPECT_TRUE(player.waitFor([] { return !framework::GameLayerMgr::getInstance().isDark(); }, "the town uncovered",
+                               model::BattleManager::kStartTimeoutMs / 1000.0 + 2));
+    EXPECT_FALSE(model::BattleManager::getInstance().isBattle());
+    std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
