@@ -213,9 +213,11 @@ TEST(Journey, Guide) {
         // A sale during the skill group may take what the guide points at: the group ends at once, and since
         // nothing is recorded it is open again at the next sign-in.
         const auto heroButton = hud->find("hero_btn");
+        // The driver has drawn the hero step of the first group's chain on that button too.
+        const auto earlier = pointers(*heroButton);
         announce(10403);
         player.step();
-        EXPECT_TRUE(hasPointer(*heroButton));
+        EXPECT_EQ(pointers(*heroButton), earlier + 1);
         ASSERT_TRUE(view->infoView());
         ASSERT_TRUE(player.tap(view->infoView()->sell_btn));
         ASSERT_TRUE(player.waitFor("quantity_label"));
@@ -224,7 +226,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(sale && sale->uiLayer);
         ASSERT_TRUE(player.tap(sale->uiLayer->find("sell_btn")));
         ASSERT_TRUE(player.waitFor("from the sale", 3));
-        EXPECT_FALSE(hasPointer(*heroButton));
+        EXPECT_EQ(pointers(*heroButton), earlier);
         for (const int step : {10402, 10403})
             EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(step)->hasDispatchEvent, 1) << step;
         EXPECT_EQ(triggers.ended.back(), 10305);
@@ -322,7 +324,8 @@ TEST(Journey, GuideGearSteps) {
     ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1004; }, "the longsword worn"));
     player.advance(0.3);
     EXPECT_EQ(triggers.ended, (std::vector<int>{10104, 10105, 10106}));
-    EXPECT_EQ(guide.getMainTutorialVoById(10107)->hasDispatchEvent, 0);
+    // The driver launches the next step of the chain; nothing is drawn of it before its window offers its target.
+    EXPECT_EQ(guide.getMainTutorialVoById(10107)->hasDispatchEvent, 1);
     EXPECT_FALSE(guide.getMainTutorialVoById(10107)->animTbl.empty());
     triggers.ended.clear();
 
