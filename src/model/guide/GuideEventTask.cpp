@@ -51,8 +51,7 @@ std::optional<bool> stateHolds(const GuideCondVo& cond) {
     if (cond.type == "has" && first == "item")
         return ItemManager::getInstance().getQuantityByBaseId(cond.number(1).value_or(0)) > 0;
     if (cond.type == "noget" && first == "dungeonbox1") {
-        // The campaign's chapter chests are not kept yet: no chest has been taken.
-        return true;
+        return !DungeonManager::getInstance().isHasGetBox(1, 1, 2);
     }
     if (cond.type == "has" && first == "sprite") return PetDataProxy::getInstance().isCurPetActivate() != 0;
     if (cond.type != "no") return std::nullopt;
@@ -393,8 +392,10 @@ void GuideEventTask::announceParts(int stepId) {
 
 void GuideEventTask::initCheckDispMainTutorial() {
     markMainSteps(base::formatText("teamlev_%d", CharacterDataProxy::getInstance().getTeamLev()));
-    for (const auto& [where, record] : DungeonManager::getInstance().getDungeonDataDic())
-        if (record._score != 0) markMainSteps(base::formatText("pass_dungeon_%d_%d", record._id, record._diff));
+    for (const auto& [diff, stages] : DungeonManager::getInstance().getDungeonDataDic())
+        for (const auto& [stageId, stage] : stages)
+            if (stage != nullptr && stage->_score != 0)
+                markMainSteps(base::formatText("pass_dungeon_%d_%d", stageId, diff));
     launchMainSteps();
 }
 
