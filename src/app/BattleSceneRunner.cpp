@@ -20,8 +20,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/DisplayUtil.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
+#include "framework/SceneCtrl.h"
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
@@ -283,7 +285,9 @@ void BattleSceneRunner::showPlayback() {
 void BattleSceneRunner::endBattle() {
     battle::BattleController::getInstance().endBattle();
     tearDown();
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
+    // Scene control brings the retained main scene back and calls each open window's enter, so the windows
+    // that were open before the battle show what it changed.
+    framework::SceneCtrl::getInstance().goToScene(CmdName::MAIN_SCENE);
 }
 
 void BattleSceneRunner::tearDown() {

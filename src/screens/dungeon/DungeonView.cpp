@@ -747,8 +747,6 @@ void DungeonView::onBattleStart() {
 }
 
 void DungeonView::onBattleEnd() {
-    // The battle's end is the main scene's return: the page shows what the battle changed, as enter() does.
-    enter();
     lockPanel(false);
     auto& battles = model::BattleManager::getInstance();
     if (battles.getIsOB() || !battles.getBattleResultData()) return;
