@@ -61,6 +61,8 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 
+#include "StoneChains.h"
+
 namespace {
 
 using battle::board::BoardStone;
@@ -69,29 +71,7 @@ namespace Buff = common::BuffType;
 
 constexpr int kPurple = 3;  // the colour of a chain of purple stones
 
-// A run of stones of one type, each next to the one before: the longest found, but no longer than `most`; with a
-// colour, one that starts on a stone of that colour.
-std::vector<const BoardStone*> chainOf(const battle::board::EliminateStone& board, std::size_t most = 9,
-                                       int colour = 0) {
-    std::vector<const BoardStone*> best, path;
-    std::function<bool(const BoardStone*)> walk = [&](const BoardStone* at) {
-        path.push_back(at);
-        if (path.size() > best.size()) best = path;
-        if (best.size() >= most) return true;
-        for (const BoardStone* next : at->getAdjacencySameList())
-            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next) &&
-                walk(next))
-                return true;
-        path.pop_back();
-        return false;
-    };
-    for (const BoardStone* stone : board.stones()) {
-        if (colour != 0 && stone->getForSkillType() != colour) continue;
-        path.clear();
-        if (walk(stone)) break;
-    }
-    return best;
-}
+using journeys::chainOf;
 
 // A stage's battle, played through the player's fingers.
 struct Fight {

@@ -1,8 +1,8 @@
 // A player who chose a gender and left the opening battle before naming gets the naming window in the town at
 // the next start: a blank name and a name with a forbidden word are refused here and send nothing, a name that
 // the server refuses shows its reason and leaves the window usable, the random button fills the field, and an
-// accepted name closes the window and asks for the campaign's first battle behind a covered town. The sample
-// campaign has no such battle yet: the start that comes to nothing uncovers the town again.
+// accepted name closes the window, covers the town, opens the campaign map and starts the campaign's first
+// battle; once it is won the town is uncovered with the map open.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/BattleSceneRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "framework/GameLayerMgr.h"
@@ -22,6 +23,8 @@
 #include "screens/guide/GuideCreateNameScene.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+
+#include "StoneChains.h"
 
 namespace {
 
@@ -82,12 +85,19 @@ TEST(Journey, NamingInTown) {
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([] { return !screens::GuideCreateNameScene::getInstance(); }, "the window to close"));
     EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getHasCreateName(), 1);
-    // The town is covered for the first campaign battle, which this campaign does not hold: the start gets no
-    // answer, and once its wait is over the town is uncovered again.
+    // The town is covered, the campaign map opens behind it and the first campaign battle is fought.
     EXPECT_TRUE(framework::GameLayerMgr::getInstance().isDark());
-    EXPECT_TRUE(player.waitFor([] { return !framework::GameLayerMgr::getInstance().isDark(); }, "the town uncovered",
-                               model::BattleManager::kStartTimeoutMs / 1000.0 + 2));
-    EXPECT_FALSE(model::BattleManager::getInstance().isBattle());
+    auto& battles = model::BattleManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); },
+                               "the first campaign battle"));
+    EXPECT_EQ(battles.getStartData()->id, 10000);
+    EXPECT_EQ(battles.getStartData()->subId, 1);
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName("Dungeon_View"));
+    ASSERT_TRUE(journeys::fightToTheEnd(player));
+    ASSERT_TRUE(journeys::leaveVictory(player));
+    // Back in the town it is uncovered, with the campaign map open.
+    EXPECT_FALSE(framework::GameLayerMgr::getInstance().isDark());
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName("Dungeon_View"));
     std::filesystem::remove_all(dataDir);
 }
 

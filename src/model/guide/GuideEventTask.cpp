@@ -14,6 +14,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideLocalReader.h"
@@ -183,8 +184,9 @@ void GuideEventTask::onServerError(const std::string& /*text*/) {
 void GuideEventTask::onPrologueHandOver() {
     auto& windows = framework::WindowCtrl::getInstance();
     windows.closeAllWin();
-    // The campaign's stage window shows stage 10000 at difficulty 1 once the campaign offers it.
-    windows.openByName("Dungeon_View");
+    auto& campaign = DungeonManager::getInstance();
+    campaign.setCurrentHandleDungeonData(campaign.getDungeonData(kFirstStageId, kFirstStageDiff));
+    windows.open(CmdName::Dungeon_View);
 }
 
 void GuideEventTask::onShowStepAnim(const GuideStepAnimMsg& msg) {
@@ -197,6 +199,7 @@ void GuideEventTask::onShowStepAnim(const GuideStepAnimMsg& msg) {
         windows.open(CmdName::Comm_Guide);
         bus.dispatchCmd(GuideEvent::ShowGuide, msg.id);
     } else if (msg.target == "freashman_layer") {
+        if (_steps.makeTipLayer) _steps.makeTipLayer();
         bus.dispatchCmd(GuideEvent::ShowGuideTip, msg);
     } else if (msg.target == "main_scene") {
         auto town = framework::WindowCtrl::getInstance().getMainScene();
@@ -271,6 +274,26 @@ void GuideEventTask::event_dungeon_move(int x, int y, int width, int height) {
     launchStories();
 }
 
+void GuideEventTask::event_dungeon_task(const std::string& text, int number) {
+    markStories(base::formatText("task_%s_%d", text, number));
+    launchStories();
+}
+
+void GuideEventTask::event_dungeon_hp(const std::string& text, int first, int second) {
+    markStories(base::formatText("hp_%s_%d_%d", text, first, second));
+    launchStories();
+}
+
+void GuideEventTask::event_dungeon_fight(const std::string& text, int number) {
+    markStories(base::formatText("fight_%s_%d", text, number));
+    launchStories();
+}
+
+void GuideEventTask::event_dungeon_skill(const std::string& text, int number) {
+    markStories(base::formatText("skill_%s_%d", text, number));
+    launchStories();
+}
+
 // --- the town's events --------------------------------------------------------------------------------------
 
 void GuideEventTask::event_main_trigger(int stepId) {
@@ -294,6 +317,16 @@ void GuideEventTask::event_task_finish(int questId) {
 
 void GuideEventTask::event_main_get(const std::string& name) {
     markMainSteps(base::formatText("get_new_%s", name));
+    launchMainSteps();
+}
+
+void GuideEventTask::event_main_into(const std::string& name) {
+    markMainSteps(base::formatText("begin_%s", name));
+    launchMainSteps();
+}
+
+void GuideEventTask::event_main_open(const std::string& name) {
+    markMainSteps(base::formatText("open_%s", name));
     launchMainSteps();
 }
 
@@ -337,6 +370,7 @@ void GuideEventTask::launchStories() {
     std::vector<int> ready;
     for (const auto& [id, step] : guide.voStoryEventList)
         if (step.hasExecute == 0 && step.isCanLaunch()) ready.push_back(id);
+    if (!ready.empty() && _steps.makeBattleGuideLayer) _steps.makeBattleGuideLayer();
     for (int id : ready)
         Notifier::getInstance().dispatchCmd(GuideEvent::ShowDungeon, id);
 }
@@ -346,6 +380,7 @@ void GuideEventTask::launchTutorials() {
     std::vector<int> ready;
     for (const auto& [id, step] : guide.voDungeonTutorialEventList)
         if (step.hasExecute == 0 && step.isCanLaunch()) ready.push_back(id);
+    if (!ready.empty() && _steps.makeBattleGuideLayer) _steps.makeBattleGuideLayer();
     for (int id : ready)
         Notifier::getInstance().dispatchCmd(GuideEvent::DungeonTutorial, id);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/guide/GuideKeys.h"
@@ -26,6 +27,15 @@ struct GuideEventVo;
 
 class GuideEventTask : public base::Singleton<GuideEventTask>, public base::Owner {
 public:
+    // What the driver needs of the guide's views; app/ fills these in.
+    struct Steps {
+        // Makes the battle's guide layer exist, so that it hears the stories and tutorials announced next.
+        base::Callback<void()> makeBattleGuideLayer;
+        // Makes the guide tip layer over the windows exist, so that it hears GuideEvent::ShowGuideTip.
+        base::Callback<void()> makeTipLayer;
+    };
+    void setSteps(Steps steps) { _steps = std::move(steps); }
+
     static constexpr int kFirstStageId = 10000;
     static constexpr int kFirstStageDiff = 1;
     static constexpr int kHandOverMs = 2500;
@@ -46,10 +56,18 @@ public:
     void event_dungeon_kill(int number);
     void event_dungeon_find(int number);
     void event_dungeon_move(int x, int y, int width, int height);
+    // Kinds that carry a text: nothing in the game raises them, and the event's list of numbers cannot carry
+    // one, so they are reached by a call.
+    void event_dungeon_task(const std::string& text, int number);
+    void event_dungeon_hp(const std::string& text, int first, int second);
+    void event_dungeon_fight(const std::string& text, int number);
+    void event_dungeon_skill(const std::string& text, int number);
     void event_main_trigger(int stepId);
     void event_main_teamlev(int oldLev, int newLev);
     void event_task_finish(int questId);
     void event_main_get(const std::string& name);
+    void event_main_into(const std::string& name);
+    void event_main_open(const std::string& name);
     // The battle's end: a won battle marks its pass key on the main steps.
     void event_main_pass();
 
@@ -80,6 +98,8 @@ private:
     void evaluateStateConditions();
     // Announces each part of a main step; the targets are taken first, since drawing a part may change the step.
     void announceParts(int stepId);
+
+    Steps _steps;
 };
 
 }  // namespace model

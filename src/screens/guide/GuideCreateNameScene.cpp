@@ -7,6 +7,8 @@
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
@@ -70,8 +72,10 @@ void GuideCreateNameScene::onNameAccepted() {
     framework::GameLayerMgr::getInstance().darkMainScene();
     model::GuideLocalReader::getInstance().loadInProxy();
     (void)model::GuideEventTask::getInstance();  // it uncovers the town again should the start be refused
-    // The campaign's stage window shows the first stage once the campaign offers it.
-    windows.openByName("Dungeon_View");
+    auto& campaign = model::DungeonManager::getInstance();
+    campaign.setCurrentHandleDungeonData(
+        campaign.getDungeonData(model::GuideEventTask::kFirstStageId, model::GuideEventTask::kFirstStageDiff));
+    windows.open(CmdName::Dungeon_View);
     model::BattleManager::getInstance().reqBattleStart(model::GuideEventTask::kFirstStageId,
                                                        model::GuideEventTask::kFirstStageDiff, model::TeamType::Normal);
 }

@@ -156,6 +156,36 @@ TEST_F(GuideDriverTest, BattleEventsLaunchStoriesAndTutorialsOnce) {
     EXPECT_EQ(shown, (std::vector<int>{1, -100001, -100001, 2}));  // the tutorial was not taken by a drawing
 }
 
+// The kinds that carry a text build their keys from it; the battle's guide layer is made before a story or a
+// tutorial is announced, and only when one is.
+TEST_F(GuideDriverTest, TextKindsBuildTheirKeysAndTheBattleGuideLayerIsMadeBeforeAnAnnouncement) {
+    Table t;
+    const std::vector<std::string> keys = {"task_boss_3", "hp_hero_10000_50", "fight_boar_2", "skill_fire_1"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto& row = *t.add_guide_dungeon_rows();
+        row.set_id(static_cast<int>(i) + 1);
+        row.set_cond1(keys[i]);
+    }
+    mainStep(t, 10101, 1, 1, "begin_arena");
+    mainStep(t, 10201, 2, 1, "open_shop").set_target1("mainui_btnbag");
+    load(t);
+    std::vector<std::size_t> made;  // how many announcements there were each time the layer was made
+    driver().setSteps({.makeBattleGuideLayer = {*this, "layer", [&] { made.push_back(shown.size()); }}});
+    driver().event_dungeon_task("boss", 2);
+    EXPECT_TRUE(made.empty());
+    driver().event_dungeon_task("boss", 3);
+    driver().event_dungeon_hp("hero", 10000, 50);
+    driver().event_dungeon_fight("boar", 2);
+    driver().event_dungeon_skill("fire", 1);
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 2, 1, 2, 3, 1, 2, 3, 4}));  // nothing took them: each is offered again
+    EXPECT_EQ(made, (std::vector<std::size_t>{0, 1, 3, 6}));
+    driver().event_main_into("arena");
+    EXPECT_EQ(proxy().nowMainTutroialEventId, 10101);
+    driver().event_main_open("shop");
+    EXPECT_EQ(proxy().nowMainTutroialEventId, 10201);
+    driver().setSteps({});
+}
+
 // A battle left while its story lies inside a replay range plays the range again; the prologue's end covers the
 // town and any other battle's end uncovers it.
 TEST_F(GuideDriverTest, ABattleEndResetsAnUnfinishedReplayRangeAndCoversOrUncoversTheTown) {

@@ -1,0 +1,34 @@
+#pragma once
+// Chains on the stone board as a player finds them: the longest run of stones of one type, each next to the one
+// before, and a battle fought by dragging such a chain at every turn.
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace battle::board {
+class BoardStone;
+class EliminateStone;
+}  // namespace battle::board
+namespace test {
+class Player;
+}
+
+namespace journeys {
+
+// The longest run found, but no longer than `most`; with a colour, one that starts on a stone of that colour.
+std::vector<const battle::board::BoardStone*> chainOf(const battle::board::EliminateStone& board, std::size_t most = 9,
+                                                      int colour = 0);
+
+// Whether the running battle waits for the player's chain and the board takes one.
+bool awaitsChain();
+
+// Drags the longest chain at every turn of the running battle until it is settled; false when a turn or a chain
+// does not come. `watch` looks at each frame.
+bool fightToTheEnd(test::Player& player, const std::function<void()>& watch = {});
+
+// Leaves a won battle through its settlement as a player does: turns a free card when cards are dealt, waits
+// for the gains to be counted, and confirms; true once the town is back.
+bool leaveVictory(test::Player& player);
+
+}  // namespace journeys
