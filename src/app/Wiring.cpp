@@ -118,6 +118,8 @@ public:
         widgets::GuideRenderMgr::getInstance().renderMainFlag(container, stepId, target, offset);
     }
     void forceFinishEvent() { widgets::GuideRenderMgr::getInstance().forceFinishEvent(); }
+    void makeBattleGuideLayer() { (void)screens::GuideDungeon::getInstance(); }
+    void makeTipLayer() { (void)widgets::GuideLayer::getInstance(); }
     void hideDungeon(const std::shared_ptr<engine::ui::Widget>& panel, int endType) {
         screens::GuideDungeon::getInstance().hide(panel, endType);
     }
@@ -150,11 +152,14 @@ void wireGame(Client& client) {
     framework::Alert::setSteps({.getDiamond = {&wiring, &GameWiring::getDiamond}});
     framework::Loading::setSteps({.currentPetRes = {&wiring, &GameWiring::currentPetRes}});
     model::CharacterDataProxy::getInstance().setSteps({.showScrollBroad = {&wiring, &GameWiring::showScrollBroad}});
-    // The guide's model draws through the guide's renderer and shows the speed hint in the battle; the renderer
-    // hides the tip layer at a flag step's end. The tip layer listens for its steps from the start.
+    // The guide's model draws through the guide's renderer, makes the battle's guide layer and the tip layer
+    // before it announces to them and shows the speed hint in the battle; the renderer hides the tip layer at a
+    // flag step's end. The tip layer listens for its steps from the start.
     model::GuideDataProxy::getInstance().setSteps({.renderMainFlag = {&wiring, &GameWiring::renderMainFlag},
                                                    .showVipSpeedTips = {&wiring, &GameWiring::showVipSpeedTips},
-                                                   .forceFinishEvent = {&wiring, &GameWiring::forceFinishEvent}});
+                                                   .forceFinishEvent = {&wiring, &GameWiring::forceFinishEvent},
+                                                   .makeBattleGuideLayer = {&wiring, &GameWiring::makeBattleGuideLayer},
+                                                   .makeTipLayer = {&wiring, &GameWiring::makeTipLayer}});
     widgets::GuideRenderMgr::getInstance().setSteps({.hideTipLayer = {&wiring, &GameWiring::hideTipLayer}});
     (void)widgets::GuideLayer::getInstance();
     model::GuideNetTask::getInstance().setSteps({.showBattleResult = {&wiring, &GameWiring::showBattleResult}});

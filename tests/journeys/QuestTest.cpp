@@ -146,6 +146,8 @@ TEST(Journey, Quest) {
         EXPECT_LT(at(strip.get()), at(taskView().get()));
     }
     player.screenshot("Task_View_after_claim");
+    // The new level launched a guided step, which records itself as it is drawn: that request goes first.
+    player.advance(0.2);
 
     // The first main quest refused as collected already: the toast and no quest-complete window; the quests are
     // fetched again from the server, which still holds this one, and the windows close. Claimed again, it pays:
@@ -174,6 +176,8 @@ TEST(Journey, Quest) {
     ASSERT_TRUE(row(10002));
 
     // Lunch refused (already collected elsewhere): no window, the row still offers it. Then paid: the window.
+    // The guided step that level 10 launched waited for those windows; it draws and records itself first.
+    player.advance(0.2);
     const auto energyBefore = role.getAssetData().getPhysical();
     ASSERT_EQ(shownIds().front(), 90001);
     player.server().controls().refuseNext(pb::msg_ret::err_task_reward_picked);

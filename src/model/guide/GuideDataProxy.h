@@ -53,6 +53,10 @@ public:
         base::Callback<void()> showVipSpeedTips;
         // Ends the current main step with its whole group (the guide's drawing), for models that cannot go on.
         base::Callback<void()> forceFinishEvent;
+        // Makes the battle's guide layer exist, so that it hears the stories and tutorials announced next.
+        base::Callback<void()> makeBattleGuideLayer;
+        // Makes the guide tip layer over the windows exist, so that it hears GuideEvent::ShowGuideTip.
+        base::Callback<void()> makeTipLayer;
     };
     void setSteps(Steps steps) { _steps = std::move(steps); }
     [[nodiscard]] const Steps& steps() const { return _steps; }

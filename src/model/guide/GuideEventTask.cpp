@@ -199,7 +199,8 @@ void GuideEventTask::onShowStepAnim(const GuideStepAnimMsg& msg) {
         windows.open(CmdName::Comm_Guide);
         bus.dispatchCmd(GuideEvent::ShowGuide, msg.id);
     } else if (msg.target == "freashman_layer") {
-        if (_steps.makeTipLayer) _steps.makeTipLayer();
+        const auto& steps = GuideDataProxy::getInstance().steps();
+        if (steps.makeTipLayer) steps.makeTipLayer();
         bus.dispatchCmd(GuideEvent::ShowGuideTip, msg);
     } else if (msg.target == "main_scene") {
         auto town = framework::WindowCtrl::getInstance().getMainScene();
@@ -370,7 +371,7 @@ void GuideEventTask::launchStories() {
     std::vector<int> ready;
     for (const auto& [id, step] : guide.voStoryEventList)
         if (step.hasExecute == 0 && step.isCanLaunch()) ready.push_back(id);
-    if (!ready.empty() && _steps.makeBattleGuideLayer) _steps.makeBattleGuideLayer();
+    if (!ready.empty() && guide.steps().makeBattleGuideLayer) guide.steps().makeBattleGuideLayer();
     for (int id : ready)
         Notifier::getInstance().dispatchCmd(GuideEvent::ShowDungeon, id);
 }
@@ -380,7 +381,7 @@ void GuideEventTask::launchTutorials() {
     std::vector<int> ready;
     for (const auto& [id, step] : guide.voDungeonTutorialEventList)
         if (step.hasExecute == 0 && step.isCanLaunch()) ready.push_back(id);
-    if (!ready.empty() && _steps.makeBattleGuideLayer) _steps.makeBattleGuideLayer();
+    if (!ready.empty() && guide.steps().makeBattleGuideLayer) guide.steps().makeBattleGuideLayer();
     for (int id : ready)
         Notifier::getInstance().dispatchCmd(GuideEvent::DungeonTutorial, id);
 }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/guide/GuideKeys.h"
@@ -27,15 +26,6 @@ struct GuideEventVo;
 
 class GuideEventTask : public base::Singleton<GuideEventTask>, public base::Owner {
 public:
-    // What the driver needs of the guide's views; app/ fills these in.
-    struct Steps {
-        // Makes the battle's guide layer exist, so that it hears the stories and tutorials announced next.
-        base::Callback<void()> makeBattleGuideLayer;
-        // Makes the guide tip layer over the windows exist, so that it hears GuideEvent::ShowGuideTip.
-        base::Callback<void()> makeTipLayer;
-    };
-    void setSteps(Steps steps) { _steps = std::move(steps); }
-
     static constexpr int kFirstStageId = 10000;
     static constexpr int kFirstStageDiff = 1;
     static constexpr int kHandOverMs = 2500;
@@ -98,8 +88,6 @@ private:
     void evaluateStateConditions();
     // Announces each part of a main step; the targets are taken first, since drawing a part may change the step.
     void announceParts(int stepId);
-
-    Steps _steps;
 };
 
 }  // namespace model

@@ -170,7 +170,7 @@ TEST_F(GuideDriverTest, TextKindsBuildTheirKeysAndTheBattleGuideLayerIsMadeBefor
     mainStep(t, 10201, 2, 1, "open_shop").set_target1("mainui_btnbag");
     load(t);
     std::vector<std::size_t> made;  // how many announcements there were each time the layer was made
-    driver().setSteps({.makeBattleGuideLayer = {*this, "layer", [&] { made.push_back(shown.size()); }}});
+    proxy().setSteps({.makeBattleGuideLayer = {*this, "layer", [&] { made.push_back(shown.size()); }}});
     driver().event_dungeon_task("boss", 2);
     EXPECT_TRUE(made.empty());
     driver().event_dungeon_task("boss", 3);
@@ -183,7 +183,7 @@ TEST_F(GuideDriverTest, TextKindsBuildTheirKeysAndTheBattleGuideLayerIsMadeBefor
     EXPECT_EQ(proxy().nowMainTutroialEventId, 10101);
     driver().event_main_open("shop");
     EXPECT_EQ(proxy().nowMainTutroialEventId, 10201);
-    driver().setSteps({});
+    proxy().setSteps({});
 }
 
 // A battle left while its story lies inside a replay range plays the range again; the prologue's end covers the
