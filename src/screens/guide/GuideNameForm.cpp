@@ -60,7 +60,8 @@ GuideNameForm::GuideNameForm(Options options) : _options(std::move(options)) {
 
 GuideNameForm::~GuideNameForm() {
     if (_field) _field->removeFromParent();
-    framework::ComResMgr::getInstance().remove(kSheet);
+    // A window still kept when the run ends goes after the resource manager.
+    if (framework::ComResMgr::hasInstance()) framework::ComResMgr::getInstance().remove(kSheet);
 }
 
 void GuideNameForm::placeField() {
