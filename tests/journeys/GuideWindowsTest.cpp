@@ -124,12 +124,9 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(player.tap(tapArea()));
     ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation", 5));
     ASSERT_TRUE(player.waitFor([&] { return triggers.ended == std::vector<int>{10001}; }, "the first step's end"));
-    player.step();
-    EXPECT_FALSE(isOpen(CmdName::Comm_Guide.name));
 
-    // The start step over the preparation window: the marked start starts the battle, which ends the step,
-    // and the window is destroyed with it.
-    announce(10002);
+    // The start step over the preparation window, which the driver launches on the first step's end: the marked
+    // start starts the battle, which ends the step, and the window is destroyed with it.
     ASSERT_TRUE(player.waitFor([] { return tapArea() != nullptr; }, "the start's marked area", 10));
     player.advance(0.5);
     player.screenshot("Comm_Guide_start");
@@ -175,6 +172,7 @@ TEST(Journey, GuideTipLayer) {
     tip.groupId = 95;
     tip.groupType = model::GuideEndType::TutorialEnd;
     tip.endCond = model::GuideCondVo::parse("click_10000");
+    tip.hasDispatchEvent = 1;  // launched here, as the driver launches a step: not again at the next pass
     model::GuideAnimPart box;
     box.type = "guide";
     box.target = "freashman_layer";
