@@ -21,7 +21,6 @@
 #include "framework/RtfLab.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
-#include "model/battle/BattleManager.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
@@ -265,11 +264,6 @@ TEST_F(GuideStoryRenderTest, EachEndTypeHidesTheLayerByItAndGoesOnAsItSays) {
         triggers.clear();
         hides.clear();
         battleBegins = 0;
-        // The closing story plays in the opening battle, whose end the guide's driver covers the town for.
-        model::BattleStartData start;
-        start.id = endType == model::GuideEndType::ForceQuite ? 50000 : 10001;
-        start.subId = 1;
-        model::BattleManager::getInstance().setStartData(start);
         render(id);
         tap(kAnywhere);
         tap(kAnywhere);
