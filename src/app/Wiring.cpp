@@ -59,6 +59,7 @@
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideStoryRender.h"
+#include "widgets/guide/GuideTutorialRender.h"
 #include "widgets/guide/GuideVipSpeedTips.h"
 
 namespace app {
@@ -125,6 +126,9 @@ public:
     }
     void showVipSpeedTips() { widgets::GuideVipSpeedTips::getInstance().show(); }
     void hideTipLayer(int groupType) { widgets::GuideLayer::getInstance().hide(groupType); }
+    void hideTutorial(const std::shared_ptr<engine::ui::Widget>& panel, int endType) {
+        screens::GuideDungeon::getInstance().hideTutorial(panel, endType);
+    }
     int playerSex() { return model::CharacterManager::getInstance().getBaseData().getSex(); }
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
     // The worn gear of the team positions, each piece worn by the hero who stands there, from the snapshot and
@@ -165,6 +169,8 @@ void wireGame(Client& client) {
     model::GuideNetTask::getInstance().setSteps({.showBattleResult = {&wiring, &GameWiring::showBattleResult}});
     // A story draws on the battle guide layer and takes it off the battle when it ends.
     widgets::GuideStoryRender::getInstance().setSteps({.hideDungeon = {&wiring, &GameWiring::hideDungeon}});
+    // So does a battle tutorial, with the fighters left in view.
+    widgets::GuideTutorialRender::getInstance().setSteps({.hideTutorial = {&wiring, &GameWiring::hideTutorial}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
     framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
     framework::ComResMgr::getInstance().setBattleRunning(isBattle);

@@ -99,6 +99,7 @@ void GuideDungeon::event_show_tutorial(int tutorialId) {
     auto* step = model::GuideDataProxy::getInstance().getDungeonTutorialVoById(tutorialId);
     if (step == nullptr) return;
     showTutorial(_panel, step->endType);
+    widgets::GuideRenderMgr::getInstance().renderDungeonTutorialVo(_root, _panel, tutorialId);
 }
 
 void GuideDungeon::onErrAlert(const std::string& text) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/LiteralReader.h"
+#include "base/LiteralTable.h"
 #include "base/Utf8.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
@@ -26,6 +28,7 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideNetTask.h"
 #include "widgets/guide/GuideStoryRender.h"
+#include "widgets/guide/GuideTutorialRender.h"
 
 namespace widgets {
 
@@ -219,6 +222,29 @@ void GuideRenderMgr::showAllLab(const std::vector<GuideDrawnObj>& objects) {
             record.obj->setTag(kTextDone);
         }
     }
+}
+
+std::optional<std::vector<framework::RtfLab::Segment>> GuideRenderMgr::rtfElements(const std::string& text) {
+    const auto value = base::literal::stringToTable("{" + text + "}");
+    if (!value || value->table() == nullptr) return std::nullopt;
+    std::vector<framework::RtfLab::Segment> segments;
+    for (const auto& entry : value->table()->sequence()) {
+        const auto* element = entry.table();
+        if (element == nullptr) continue;
+        framework::RtfLab::Segment segment;
+        if (const auto* txt = element->get("txt").text()) segment.txt = *txt;
+        if (const auto* color = element->get("color").table()) {
+            const auto parts = color->sequence();
+            auto component = [&parts](std::size_t i) {
+                const double v = i < parts.size() ? parts[i].number().value_or(0) : 0;
+                return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+            };
+            segment.color = engine::Color3{component(0), component(1), component(2)};
+        }
+        if (const auto size = element->get("fontSize").number()) segment.fontSize = static_cast<float>(*size);
+        segments.push_back(std::move(segment));
+    }
+    return segments;
 }
 
 bool GuideRenderMgr::isAllLabAnimFinish(const std::vector<GuideDrawnObj>& objects) {
@@ -635,6 +661,18 @@ void GuideRenderMgr::removeStepObjects(std::vector<GuideDrawnObj>& objects, std:
         record.obj->removeFromParent();
         record.obj.reset();
     }
+}
+
+void GuideRenderMgr::renderDungeonTutorialVo(const std::shared_ptr<engine::ui::Widget>& root,
+                                             const std::shared_ptr<engine::ui::Widget>& panel, int tutorialId) {
+    GuideTutorialRender::getInstance().renderDungeonTutorialVo(root, panel, tutorialId);
+}
+
+void GuideRenderMgr::showLineAnim(const std::shared_ptr<engine::Node>& finger,
+                                  const std::shared_ptr<engine::ui::Widget>& panel, std::vector<GuideDrawnObj>& objects,
+                                  const std::function<void()>& onStart, const std::vector<model::GuidePoint>& points,
+                                  double moveTime, int triggerId) {
+    GuideTutorialRender::getInstance().showLineAnim(finger, panel, objects, onStart, points, moveTime, triggerId);
 }
 
 void GuideRenderMgr::forceFinishEvent() {

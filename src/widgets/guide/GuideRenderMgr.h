@@ -25,6 +25,7 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "engine/scene/Vec2.h"
+#include "framework/RtfLab.h"
 
 namespace engine {
 class Armature;
@@ -36,10 +37,6 @@ class Label;
 class Widget;
 }  // namespace ui
 }  // namespace engine
-
-namespace framework {
-class RtfLab;
-}
 
 namespace model {
 struct GuideEventVo;
@@ -118,6 +115,9 @@ public:
     static void showAllLab(const std::vector<GuideDrawnObj>& objects);
     [[nodiscard]] static bool isAllLabAnimFinish(const std::vector<GuideDrawnObj>& objects);
     [[nodiscard]] static bool isRtfTxt(std::string_view text) { return !text.empty() && text.front() == '{'; }
+    // The elements of a rich text (a list of {txt, color, fontSize} records), read as data and never run; nothing
+    // when the text is not a readable element list.
+    [[nodiscard]] static std::optional<std::vector<framework::RtfLab::Segment>> rtfElements(const std::string& text);
 
     // Steps the armature's movement from frame `from` to `to`, calling onEnd at `to` (every pass when rep is 1).
     void playGapFrame(const std::shared_ptr<engine::Armature>& armature, const std::string& movement, int from, int to,
@@ -153,6 +153,15 @@ public:
     // move to its kind's kept list, and every kept object waiting for this step goes.
     static void removeStepObjects(std::vector<GuideDrawnObj>& objects, std::vector<GuideDrawnObj>& kept,
                                   int endingStepId);
+
+    // --- battle tutorials (drawn by GuideTutorialRender) ------------------------------------------------------
+    // Draws tutorial tutorialId on the panel of the battle guide layer whose root widget is root.
+    void renderDungeonTutorialVo(const std::shared_ptr<engine::ui::Widget>& root,
+                                 const std::shared_ptr<engine::ui::Widget>& panel, int tutorialId);
+    // The finger that traces a chain through the points, moveTime seconds a segment, again and again.
+    void showLineAnim(const std::shared_ptr<engine::Node>& finger, const std::shared_ptr<engine::ui::Widget>& panel,
+                      std::vector<GuideDrawnObj>& objects, const std::function<void()>& onStart,
+                      const std::vector<model::GuidePoint>& points, double moveTime, int triggerId);
 
     // Ends the current main step with its whole group, without a server record.
     void forceFinishEvent();

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "base/LiteralReader.h"
-#include "base/LiteralTable.h"
 #include "battle/flow/BattleController.h"
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
@@ -175,25 +173,10 @@ GuideStoryRender::Lines GuideStoryRender::storyLines(const std::vector<std::stri
 std::optional<std::vector<framework::RtfLab::Segment>> GuideStoryRender::rtfSegments(const std::string& text,
                                                                                      const std::string& name) {
     // Read as written; the name goes into each element's text only afterwards.
-    const auto value = base::literal::stringToTable("{" + text + "}");
-    if (!value || value->table() == nullptr) return std::nullopt;
-    std::vector<framework::RtfLab::Segment> segments;
-    for (const auto& entry : value->table()->sequence()) {
-        const auto* element = entry.table();
-        if (element == nullptr) continue;
-        framework::RtfLab::Segment segment;
-        if (const auto* txt = element->get("txt").text()) segment.txt = replaceHero(*txt, name);
-        if (const auto* color = element->get("color").table()) {
-            const auto parts = color->sequence();
-            auto component = [&parts](std::size_t i) {
-                const double v = i < parts.size() ? parts[i].number().value_or(0) : 0;
-                return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
-            };
-            segment.color = engine::Color3{component(0), component(1), component(2)};
-        }
-        if (const auto size = element->get("fontSize").number()) segment.fontSize = static_cast<float>(*size);
-        segments.push_back(std::move(segment));
-    }
+    auto segments = GuideRenderMgr::rtfElements(text);
+    if (!segments) return std::nullopt;
+    for (auto& segment : *segments)
+        segment.txt = replaceHero(segment.txt, name);
     return segments;
 }
 
