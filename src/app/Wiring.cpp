@@ -124,6 +124,9 @@ public:
     void hideDungeon(const std::shared_ptr<engine::ui::Widget>& panel, int endType) {
         screens::GuideDungeon::getInstance().hide(panel, endType);
     }
+    std::shared_ptr<engine::Node> createNamePanel(std::function<void()> onDone) {
+        return screens::GuideDungeon::getInstance().createNamePanel(std::move(onDone));
+    }
     void showVipSpeedTips() { widgets::GuideVipSpeedTips::getInstance().show(); }
     void hideTipLayer(int groupType) { widgets::GuideLayer::getInstance().hide(groupType); }
     void hideTutorial(const std::shared_ptr<engine::ui::Widget>& panel, int endType) {
@@ -168,7 +171,8 @@ void wireGame(Client& client) {
     (void)widgets::GuideLayer::getInstance();
     model::GuideNetTask::getInstance().setSteps({.showBattleResult = {&wiring, &GameWiring::showBattleResult}});
     // A story draws on the battle guide layer and takes it off the battle when it ends.
-    widgets::GuideStoryRender::getInstance().setSteps({.hideDungeon = {&wiring, &GameWiring::hideDungeon}});
+    widgets::GuideStoryRender::getInstance().setSteps({.hideDungeon = {&wiring, &GameWiring::hideDungeon},
+                                                       .createNamePanel = {&wiring, &GameWiring::createNamePanel}});
     // So does a battle tutorial, with the fighters left in view.
     widgets::GuideTutorialRender::getInstance().setSteps({.hideTutorial = {&wiring, &GameWiring::hideTutorial}});
     const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};

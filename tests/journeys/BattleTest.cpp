@@ -62,6 +62,7 @@
 #include "support/SignIn.h"
 
 #include "StoneChains.h"
+#include "StoryReading.h"
 
 namespace {
 
@@ -569,6 +570,8 @@ TEST(Journey, BattleRefusals) {
     ASSERT_TRUE(player.tap(boxButton("btn_ok")));
     ASSERT_TRUE(player.waitFor([&] { return assets.getPhysical() > 6; }, "the bought energy"));
     ASSERT_TRUE(fight.start(10001, 1));
+    // The gate's story comes first.
+    ASSERT_TRUE(journeys::readStories(player));
 
     // The result refused: the box ends the battle, with no result for the features to read.
     // (The result goes a frame after the battle is settled.)

@@ -21,6 +21,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
 #include "protocol/CommandOf.h"
@@ -34,6 +35,8 @@
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+
+#include "StoryReading.h"
 
 namespace {
 
@@ -147,7 +150,10 @@ TEST(Journey, Campaign) {
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     auto& windows = screens::BattleWindowManager::getInstance();
-    ASSERT_TRUE(player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 400));
+    // The warlord's fall is told before the result shows.
+    ASSERT_TRUE(journeys::readStoriesUntil(
+        player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 400));
+    EXPECT_EQ(model::GuideDataProxy::getInstance().nowEventId, 51012);
     ASSERT_EQ(battles.getBattleResultData()->resultType, model::BattleResultType::VICTORY);
     auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
     ASSERT_TRUE(shell);

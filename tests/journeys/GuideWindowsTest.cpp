@@ -40,6 +40,8 @@
 #include "widgets/guide/GuideVipSpeedTips.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 
+#include "StoryReading.h"
+
 namespace {
 
 using model::GuideDataProxy;
@@ -140,8 +142,9 @@ TEST(Journey, GuideMainWindow) {
     EXPECT_EQ(screens::GuideScene::getInstance(), nullptr);
 
     // The next window step builds a fresh window, which draws the step once.
-    // Out of the battle by its pause window, back to the map.
+    // Out of the battle by its pause window, back to the map, once the gate's story has been read.
     player.advance(2);
+    ASSERT_TRUE(journeys::readStories(player));
     ASSERT_TRUE(player.tap("battle_pause_btn"));
     ASSERT_TRUE(player.waitFor("button_quit", 2));
     player.advance(0.3);

@@ -16,6 +16,7 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/role/RoleKeys.h"
+#include "screens/guide/GuideCreateNamePanel.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
 namespace screens {
@@ -109,6 +110,12 @@ void GuideDungeon::onErrAlert(const std::string& text) {
     toast->setPosition(kToastX, kToastY);
     _group->addChild(toast);
     toast->animate();
+}
+
+std::shared_ptr<engine::Node> GuideDungeon::createNamePanel(std::function<void()> onDone) {
+    _namePanel = GuideCreateNamePanel::create();
+    _namePanel->setCallBackFunc(std::move(onDone));
+    return _namePanel->node();
 }
 
 void GuideDungeon::show(const std::shared_ptr<engine::ui::Widget>& /*panel*/, int /*endType*/) {

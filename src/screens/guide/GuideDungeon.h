@@ -8,6 +8,7 @@
 //   auto& layer = screens::GuideDungeon::getInstance();   // before a battle reports, so its listeners exist
 //   notifier.dispatchCmd(GuideEvent::ShowDungeon, 50001); // shows the layer and draws the story
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class Widget;
 }  // namespace engine
 
 namespace screens {
+
+class GuideCreateNamePanel;
 
 class GuideDungeon : public base::Singleton<GuideDungeon>, public base::Owner {
 public:
@@ -54,6 +57,11 @@ public:
     // files; with 0 the panel keeps what is on it, so that the next story continues the scene.
     void saftClean(const std::shared_ptr<engine::ui::Widget>& panel, int endType);
 
+    // The naming panel that a story of the opening battle places on the panel; the layer keeps it alive while it
+    // is shown, and onDone runs once the server has taken the name.
+    std::shared_ptr<engine::Node> createNamePanel(std::function<void()> onDone);
+    [[nodiscard]] const std::shared_ptr<GuideCreateNamePanel>& namePanel() const { return _namePanel; }
+
     [[nodiscard]] const std::shared_ptr<engine::ui::TouchGroup>& node() const { return _group; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& root() const { return _root; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& panel() const { return _panel; }
@@ -69,6 +77,7 @@ private:
     std::shared_ptr<engine::ui::TouchGroup> _group;
     std::shared_ptr<engine::ui::Widget> _root;
     std::shared_ptr<engine::ui::Widget> _panel;
+    std::shared_ptr<GuideCreateNamePanel> _namePanel;
 };
 
 }  // namespace screens

@@ -202,6 +202,7 @@ void GuideStoryRender::renderEventVo(const std::shared_ptr<engine::ui::Widget>& 
     panel->setTouchEnabled(true);
     step->hasExecute = 1;
     guide.nowEventId = eventId;
+    _shown = eventId;
     if (!step->condTbl.empty() && step->condTbl.front().type == "into" && step->isSkipRecord == 0)
         model::GuideNetTask::getInstance().requestRecordPlotId(eventId);
     if (step->isRecord == 1) model::GuideNetTask::getInstance().requestRecordPlotId(step->replayBeginId);
@@ -556,6 +557,7 @@ void GuideStoryRender::clear(int eventId) {
     auto* step = story(eventId);
     GuideRenderMgr::removeStepObjects(_objects[eventId], GuideRenderMgr::getInstance().voLazyRemoveList, eventId);
     _objects.erase(eventId);
+    if (_shown == eventId) _shown = 0;
     auto panel = _panel.lock();
     _steps.hideDungeon(panel, step != nullptr ? step->endType : 0);
     setSkipOn(false);

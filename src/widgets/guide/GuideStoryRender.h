@@ -74,6 +74,8 @@ public:
     // Shows the new-hero card of the story's first hero and drops that hero from its list; false when it has none.
     bool checkPlayNewHeroAnim(model::GuideEventVo& event);
 
+    // The story on screen from its start to its end (or its skip), or 0.
+    [[nodiscard]] int storyOnScreen() const { return _shown; }
     // The objects that a story drew and that go when it ends.
     [[nodiscard]] std::vector<GuideDrawnObj>& objects(int eventId) { return _objects[eventId]; }
     // The speaker's name and spoken text of a story as the player sees them.
@@ -116,6 +118,7 @@ private:
     std::weak_ptr<engine::ui::Widget> _root;
     std::weak_ptr<engine::ui::Widget> _panel;
     std::map<int, std::vector<GuideDrawnObj>> _objects;
+    int _shown = 0;
 };
 
 }  // namespace widgets

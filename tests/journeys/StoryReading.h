@@ -1,0 +1,26 @@
+#pragma once
+// The guide's stories in battle as a player reads them: a tap on the dialogue once its text has typed, until the
+// story on screen makes way for the battle or for what the caller waits for.
+
+#include <functional>
+#include <string_view>
+
+namespace test {
+class Player;
+}
+
+namespace journeys {
+
+// The id of the story on the battle guide layer, or 0 when none shows.
+int storyOnScreen();
+// Whether every text of the story on screen has typed.
+bool storyTyped();
+
+// Reads every story that shows until `done` holds; false (and a failed test) when it does not within `seconds`.
+bool readStoriesUntil(test::Player& player, const std::function<bool()>& done, std::string_view what,
+                      double seconds = 30);
+
+// Reads the stories that show now, until none does.
+bool readStories(test::Player& player);
+
+}  // namespace journeys
