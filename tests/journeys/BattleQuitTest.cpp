@@ -37,6 +37,8 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 
+#include "StoryReading.h"
+
 namespace {
 
 namespace WT = model::BattleWindowType;
@@ -230,6 +232,8 @@ TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
                 const bool replay = !recordKey.empty() && kind != kChain && chance.between(0, 1) == 0;
                 const double anyTime = static_cast<double>(chance.between(0, 20));
                 ASSERT_TRUE(stage.begin(replay, recordKey, b % 2 == 0 ? 10001 : 2001)) << "battle " << b;
+                // The Broken Gate opens with a story, read before the battle's own controls are reached.
+                ASSERT_TRUE(journeys::readStories(player)) << "battle " << b;
                 // One of the battle tunes plays, looping, from the start.
                 const std::string tune = engine::AudioPlayer::getInstance().currentMusic();
                 EXPECT_NE(tune.find("sound/battle"), std::string::npos) << tune;
