@@ -25,7 +25,9 @@ constexpr double kLoginFadeSeconds = 1;
 
 // The login screen's art, freed once the player has gone on from it.
 constexpr const char* kLoginSheets[] = {"ui/login/login.plist", "ui/login/ZoneItem0.plist"};
-constexpr const char* kLoginTextures[] = {"img_company.png", "login_bg.jpg"};
+// The company picture of the channel splash and the login backdrop, by the asset paths that they are loaded from
+// (the texture cache knows them by those paths, so bare file names would remove nothing).
+constexpr const char* kLoginTextures[] = {"ui/login/img_company.png", "ui/login/resource/img/login_bg.jpg"};
 
 }  // namespace
 

@@ -4,6 +4,11 @@
 
 #include "engine/armature/ArmatureDataCache.h"
 
+#include "engine/armature/Armature.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
 #include "EngineFixture.h"
 
 namespace engine {
@@ -34,6 +39,33 @@ TEST_F(ArmatureDataCacheTest, UnloadingDropsTheEntryOnly) {
     EXPECT_EQ(held->rig->bones.front().name, "root");  // what a holder keeps stays whole
     ASSERT_TRUE(cache().addFile("ui/effects/knight/knight.ExportJson"));
     EXPECT_EQ(cache().find("knight")->rig, held->rig);  // a rig still alive is not read again
+}
+
+// The part sheet goes with the last file that names it, so that its texture can be purged; a live armature keeps
+// the frames it shows, and a sheet that was loaded before the file stays.
+TEST_F(ArmatureDataCacheTest, TheLastFileOfASheetTakesTheSheetAlong) {
+    auto& frames = Director::getInstance().spriteFrames();
+    auto& textures = Director::getInstance().textures();
+    ASSERT_FALSE(frames.hasSheet("armatures/humanoid.plist"));
+    ASSERT_TRUE(cache().addFile("ui/effects/knight/knight.ExportJson"));
+    ASSERT_TRUE(cache().addFile("ui/effects/mage/mage.ExportJson"));
+    auto knight = Armature::create("knight");
+    cache().removeFile("ui/effects/mage/mage.ExportJson");
+    EXPECT_TRUE(frames.hasSheet("armatures/humanoid.plist"));  // the knight's file still names it
+    cache().removeFile("ui/effects/knight/knight.ExportJson");
+    EXPECT_FALSE(frames.hasSheet("armatures/humanoid.plist"));
+    textures.purgeUnused();
+    EXPECT_TRUE(textures.has("armatures/humanoid.png"));  // the live knight's frames hold it
+    knight.reset();
+    textures.purgeUnused();
+    EXPECT_FALSE(textures.has("armatures/humanoid.png"));
+
+    // A sheet that someone else put in the frame cache is theirs to remove.
+    ASSERT_TRUE(frames.addSheet("armatures/humanoid.plist"));
+    ASSERT_TRUE(cache().addFile("ui/effects/goblin/goblin.ExportJson"));
+    cache().removeFile("ui/effects/goblin/goblin.ExportJson");
+    EXPECT_TRUE(frames.hasSheet("armatures/humanoid.plist"));
+    frames.removeSheet("armatures/humanoid.plist");
 }
 
 TEST_F(ArmatureDataCacheTest, AMissingOrUnsafeFileIsReportedOnce) {

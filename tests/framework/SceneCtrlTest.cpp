@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FrameworkFixture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -94,16 +96,22 @@ TEST_F(SceneCtrlTest, TheMainSceneIsKeptWhileEachLoginIsNewAndFadesIn) {
 TEST_F(SceneCtrlTest, TheLoginArtStaysWithTheLoginAndGoesWhenThePlayerGoesOn) {
     auto& frames = director().spriteFrames();
     auto& textures = director().textures();
+    // The pictures by the paths that the splash and the login screen load them from.
+    const char* const pictures[] = {"ui/login/img_company.png", "ui/login/resource/img/login_bg.jpg"};
     ASSERT_TRUE(frames.addSheet("ui/login/ZoneItem0.plist"));
-    textures.put("login_bg.jpg", textures.get("ui/common/common.png"));
+    std::vector<engine::TexturePtr> shown;
+    for (const char* picture : pictures)
+        shown.push_back(textures.get(picture));
     ctrl.goToScene(CmdName::LOGIN_SCENE);
     EXPECT_TRUE(frames.hasSheet("ui/login/ZoneItem0.plist"));
-    EXPECT_TRUE(textures.has("login_bg.jpg"));
+    for (const char* picture : pictures)
+        EXPECT_TRUE(textures.has(picture)) << picture;
 
     started = true;
     ctrl.goToScene(CmdName::MAIN_SCENE);
     EXPECT_FALSE(frames.hasSheet("ui/login/ZoneItem0.plist"));
-    EXPECT_FALSE(textures.has("login_bg.jpg"));
+    for (const char* picture : pictures)
+        EXPECT_FALSE(textures.has(picture)) << picture;
 }
 
 TEST_F(SceneCtrlTest, AKeyWithoutASceneGivesNothing) {

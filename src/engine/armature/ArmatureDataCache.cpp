@@ -29,9 +29,11 @@ bool ArmatureDataCache::addFile(std::string_view path) {
         if (!text) throw ArmatureFileError("missing");
         const FigureFile file = ArmatureFile::parseFigures(*text);
         auto shared = rig(file.rigPath);
-        if (!Director::getInstance().spriteFrames().addSheet(file.sheetPath))
-            throw ArmatureFileError("its sheet " + file.sheetPath + " is missing");
-        File loaded{key, {}};
+        auto& frames = Director::getInstance().spriteFrames();
+        const bool sheetWasThere = frames.hasSheet(file.sheetPath);
+        if (!frames.addSheet(file.sheetPath)) throw ArmatureFileError("its sheet " + file.sheetPath + " is missing");
+        if (!sheetWasThere) _addedSheets.insert(file.sheetPath);
+        File loaded{key, {}, file.sheetPath};
         for (const auto& figure : file.figures)
             loaded.figures.push_back(ArmatureFile::dress(figure, shared));
         _files.push_back(std::move(loaded));
@@ -44,7 +46,16 @@ bool ArmatureDataCache::addFile(std::string_view path) {
 }
 
 void ArmatureDataCache::removeFile(std::string_view path) {
-    std::erase_if(_files, [&](const File& file) { return file.path == path; });
+    const auto found = std::find_if(_files.begin(), _files.end(), [&](const File& file) { return file.path == path; });
+    if (found == _files.end()) return;
+    const std::string sheet = found->sheet;
+    _files.erase(found);
+    const bool named = std::any_of(_files.begin(), _files.end(), [&](const File& file) { return file.sheet == sheet; });
+    if (named) return;
+    if (const auto added = _addedSheets.find(sheet); added != _addedSheets.end()) {
+        _addedSheets.erase(added);
+        Director::getInstance().spriteFrames().removeSheet(sheet);
+    }
 }
 
 bool ArmatureDataCache::hasFile(std::string_view path) const {
@@ -68,6 +79,7 @@ void ArmatureDataCache::clear() {
     _files.clear();
     _rigs.clear();
     _reported.clear();
+    _addedSheets.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/Diagnostics.h"
 #include "engine/Assets.h"
 
@@ -58,7 +62,14 @@ void TextureCache::remove(std::string_view path) {
 }
 
 void TextureCache::purgeUnused() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    const auto dropped = std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+#if defined(__GLIBC__)
+    // A texture that a software renderer keeps in the process is given back to the allocator in the middle of its
+    // heap, where the allocator would keep the pages: hand the free pages back to the system as well.
+    if (dropped > 0) malloc_trim(0);
+#else
+    (void)dropped;
+#endif
 }
 
 void TextureCache::clear() {

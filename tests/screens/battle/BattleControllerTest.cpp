@@ -13,6 +13,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/flow/BattleController.h"
@@ -20,6 +21,7 @@
 #include "battle/flow/HeadlessView.h"
 #include "battle/flow/RoundDriver.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -553,6 +555,29 @@ TEST_F(ControllerScene, TheTeamSpriteEntersByItsStarAndTheStatisticWindowOpensWh
     controller().endBattle();
     notifier.dispatchCmd(CmdName::BATTLE_OPEN_STATISTIC_VIEW);
     EXPECT_FALSE(windows.isShown(model::BattleWindowType::STATISTIC_VIEW)) << "after the player left";
+}
+
+// The cut-in and the sprite's entry count a user of their armature files each time they play; the scene lets
+// every one of them go when it ends, so that the files and their sheets do not outlive the battle.
+TEST_F(ControllerScene, TheCutInsAndTheSpritesEntryLetGoOfTheirFilesWithTheScene) {
+    model::PetLocalReader::getInstance().loadInProxy();
+    auto& animations = framework::AnimateManager::getInstance();
+    const std::string backdrop = animations.getFileFromEffectId(screens::BattleEffects::kSpriteBackdrop);
+    ASSERT_FALSE(backdrop.empty());
+    const int backdropBefore = animations.retainCount(backdrop);
+    int shown = 0;
+    controller().playUpanisadEffect([&] { ++shown; });
+    ASSERT_TRUE(stepUntil([&] { return shown == 1; }, 10));
+    controller().playUpanisadEffect([&] { ++shown; });
+    controller().playDemonEnter(BT::ATTACKER, 1);
+    EXPECT_EQ(animations.retainCount(screens::BattleEffects::kCutInFile), 2);
+    EXPECT_EQ(animations.retainCount(backdrop), backdropBefore + 1);
+    fight->terminate();
+    fight.reset();
+    view.reset();
+    EXPECT_EQ(animations.retainCount(screens::BattleEffects::kCutInFile), 0);
+    EXPECT_FALSE(engine::ArmatureDataCache::getInstance().hasFile(screens::BattleEffects::kCutInFile));
+    EXPECT_EQ(animations.retainCount(backdrop), backdropBefore);
 }
 
 TEST_F(ControllerScene, BetweenBattlesTheControllerReachesNothing) {

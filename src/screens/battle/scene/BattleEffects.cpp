@@ -256,6 +256,7 @@ void BattleEffects::playEffectFlyTo(int attackerId, int targetId, int effectId, 
 void BattleEffects::playUpanisadEffect(bool female, Done onDone) {
     if (_cutIn) _cutIn->removeFromParent();
     _cutIn = framework::AnimateManager::getInstance().getArmature(kCutInFile, kCutInName);
+    _heldFiles.emplace_back(kCutInFile);
     auto& display = framework::DisplayUtil::getInstance();
     const float s = framework::DisplayUtil::getNoBorderScaleValue(kCutInPicture.width, kCutInPicture.height);
     _cutIn->setPosition(display.visibleSize.width / 2, display.visibleSize.height / 2);
@@ -284,7 +285,9 @@ void BattleEffects::playDemonEnter(int camp, int modelId, Done onDone) {
         if (onDone) onDone();
         return;
     }
+    _heldFiles.push_back(animate.getFileFromEffectId(modelId));
     auto backdrop = animate.getArmatureFromEffectId(kSpriteBackdrop);
+    if (backdrop) _heldFiles.push_back(animate.getFileFromEffectId(kSpriteBackdrop));
     const float width = framework::DisplayUtil::getInstance().visibleSize.width;
     const engine::Vec2 at = camp == BT::ATTACKER ? kSpriteAt : engine::Vec2{width - kSpriteAt.x, kSpriteAt.y};
     sprite->setPosition(at);
@@ -313,6 +316,11 @@ void BattleEffects::playDemonEnter(int camp, int modelId, Done onDone) {
 }
 
 BattleEffects::~BattleEffects() {
+    base::guarded("the battle effects' armature files", [this] {
+        if (!framework::AnimateManager::hasInstance()) return;
+        for (const auto& file : _heldFiles)
+            framework::AnimateManager::getInstance().releaseArmature(file);
+    });
     if (!framework::TimerManager::hasInstance()) return;
     base::guarded("the battle effects' timers", [this] {
         auto& timers = framework::TimerManager::getInstance();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,8 @@ public:
     static constexpr int kSpriteBackdrop = 25003;
 
     BattleEffects(TouchBattleLayer& layer, base::Random& random) : _layer(layer), _random(random) {}
-    // The power bonus still waiting to show is called off: the scene it was for is going.
+    // The power bonus still waiting to show is called off, and the armature files of the cut-ins and the sprite's
+    // entry are let go: the scene they were for is going.
     ~BattleEffects();
     BattleEffects(const BattleEffects&) = delete;
     BattleEffects& operator=(const BattleEffects&) = delete;
@@ -79,6 +81,7 @@ private:
     TouchBattleLayer& _layer;
     base::Random& _random;
     std::shared_ptr<engine::Armature> _cutIn;
+    std::vector<std::string> _heldFiles;                // one entry for each user of an armature file counted here
     std::map<std::pair<int, int>, int> _leftAtFighter;  // (fighter, effect) -> the effect's unique key
 };
 
