@@ -24,9 +24,15 @@
 #include "model/guide/GuideLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/scene/BattleAccelerateView.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
+#include "engine/ui/EditBox.h"
+#include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+
+#include "StoryReading.h"
 
 namespace {
 
@@ -49,22 +55,21 @@ bool boardTakesChains() {
            stage().board()->board().enableSelect();
 }
 
-// The stories before the fight, skipped or tapped through as a player does, until the board's first turn comes or
-// a tutorial starts.
+// The stories before the fight, read as a player reads them, with a name given on the naming panel, until a
+// tutorial starts or the board's first turn comes.
 bool throughTheStories(test::Player& player, int tutorialId) {
-    for (int i = 0; i < 200; ++i) {
-        if (tutorial(tutorialId).hasExecute == 1 || boardTakesChains()) return true;
-        const auto& panel = screens::GuideDungeon::getInstance().panel();
-        const auto skip = panel ? panel->find("img_clickview") : nullptr;
-        const auto click = panel ? panel->find("img_clicklab") : nullptr;
-        if (skip && skip->isVisible() && skip->isTouchEnabled() && player.isShown("img_clickview")) {
-            player.tap(skip);
-        } else if (click && click->isTouchEnabled() && player.isShown("img_clicklab")) {
-            player.tap(click);
-        }
-        player.advance(0.3);
+    const auto fightComes = [tutorialId] { return tutorial(tutorialId).hasExecute == 1 || boardTakesChains(); };
+    const auto naming = [] { return screens::GuideDungeon::getInstance().namePanel() != nullptr; };
+    if (!journeys::readStoriesUntil(player, [&] { return naming() || fightComes(); }, "the naming or the fight"))
+        return false;
+    if (naming()) {
+        if (!player.waitFor("btn_random")) return false;
+        auto field = screens::GuideDungeon::getInstance().namePanel()->form().field();
+        field->setText("");
+        if (!player.tap(field) || !player.type("Wren") || !player.finishTyping() || !player.tap("btn_ok"))
+            return false;
     }
-    return false;
+    return journeys::readStoriesUntil(player, fightComes, "the fight", 60);
 }
 
 // The board's points of the stones at these cells, in turn.
@@ -129,6 +134,9 @@ TEST(Journey, BattleTutorial) {
         player.advance(0.3);
         EXPECT_TRUE(stage().battle()->awaitingChain());
         EXPECT_EQ(tutorial(kTrace).hasEndExecute, 0);
+        // Nor does anything else outside it: the speed button takes no tap while the lesson holds the screen.
+        ASSERT_NE(stage().layer()->speedButton(), nullptr);
+        EXPECT_FALSE(player.tapRefused(stage().layer()->speedButton()).empty());
 
         // The traced chain is taken: the tutorial ends, the board goes back to the round, and the server keeps
         // the tutorial.
