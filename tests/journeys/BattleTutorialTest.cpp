@@ -14,19 +14,19 @@
 #include <vector>
 
 #include "app/BattleSceneRunner.h"
-#include "battle/board/StoneVO.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/EliminateStone.h"
+#include "battle/board/StoneVO.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Widget.h"
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideVo.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/guide/GuideVo.h"
 #include "model/role/CharacterManager.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
-#include "engine/ui/EditBox.h"
 #include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
 #include "support/Player.h"
@@ -60,14 +60,14 @@ bool boardTakesChains() {
 bool throughTheStories(test::Player& player, int tutorialId) {
     const auto fightComes = [tutorialId] { return tutorial(tutorialId).hasExecute == 1 || boardTakesChains(); };
     const auto naming = [] { return screens::GuideDungeon::getInstance().namePanel() != nullptr; };
-    if (!journeys::readStoriesUntil(player, [&] { return naming() || fightComes(); }, "the naming or the fight"))
+    if (!journeys::readStoriesUntil(
+            player, [&] { return naming() || fightComes(); }, "the naming or the fight"))
         return false;
     if (naming()) {
         if (!player.waitFor("btn_random")) return false;
         auto field = screens::GuideDungeon::getInstance().namePanel()->form().field();
         field->setText("");
-        if (!player.tap(field) || !player.type("Wren") || !player.finishTyping() || !player.tap("btn_ok"))
-            return false;
+        if (!player.tap(field) || !player.type("Wren") || !player.finishTyping() || !player.tap("btn_ok")) return false;
     }
     return journeys::readStoriesUntil(player, fightComes, "the fight", 60);
 }
