@@ -1,0 +1,520 @@
+// A new player's first session from an empty data folder, against the stand-in server, tapping only what the
+// guide marks: the quick login and the gender, the opening battle with its typed dialogue, the naming panel (a
+// blank name, a forbidden one, then a good one), the lessons' traced chains, the closing story that asks for the
+// first campaign battle, the campaign map's guided steps to the first stage and its battle with its lesson, and,
+// once the stand-in's rewards have lifted the team to level 2, the guided steps of the first group that follow.
+// Every tap is found from what the guide draws: the open rectangle of a guide window step or of a locked lesson,
+// the rings of a lesson's traced chain, the widget that a flag step's pointer was drawn into. A tap outside the
+// marked area of a guide window step or a locked lesson does nothing; a flag step leaves its window usable. A new
+// login plays nothing recorded again, and the game goes on.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/BattleSceneRunner.h"
+#include "base/Owner.h"
+#include "battle/board/BoardStone.h"
+#include "battle/board/EliminateStone.h"
+#include "battle/board/StoneVO.h"
+#include "battle/flow/Battle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Notifier.h"
+#include "framework/SceneCtrl.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/dungeon/DungeonManager.h"
+#include "model/dungeon/DungeonRecords.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideVo.h"
+#include "model/role/CharacterManager.h"
+#include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
+#include "screens/dungeon/DungeonItem.h"
+#include "screens/dungeon/DungeonView.h"
+#include "screens/guide/GuideCreateNamePanel.h"
+#include "screens/guide/GuideDungeon.h"
+#include "screens/guide/GuideScene.h"
+#include "screens/login/LoginScene.h"
+#include "support/Player.h"
+#include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/guide/GuideTutorialRender.h"
+
+#include "StoneChains.h"
+#include "StoryReading.h"
+
+namespace {
+
+using battle::board::BoardStone;
+using engine::Vec2;
+using journeys::storyOnScreen;
+using model::BattleManager;
+using model::GuideDataProxy;
+using screens::GuideDungeon;
+using widgets::GuideRenderMgr;
+
+constexpr int kPrologue = 50000;
+constexpr int kFirstBattle = 10000;
+constexpr int kFirstStage = 10001;
+constexpr int kTraceLesson = 60001;
+constexpr int kStageLesson = 60201;
+
+bool fighting(int stageId) {
+    const auto& battles = BattleManager::getInstance();
+    return battles.isBattle() && battles.getStartData() && battles.getStartData()->id == stageId &&
+           app::BattleSceneRunner::getInstance().battle() != nullptr;
+}
+
+bool isOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+bool inTown() {
+    return framework::SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name &&
+           !BattleManager::getInstance().isBattle();
+}
+
+std::shared_ptr<engine::ui::Widget> inLoginPanel(const char* panel, const char* widget) {
+    return screens::LoginScene::getInstance()->getPanelByName(panel)->get<engine::ui::Widget>(widget);
+}
+
+const model::GuideEventVo& lesson(int id) {
+    static const model::GuideEventVo none;
+    const auto* vo = GuideDataProxy::getInstance().getDungeonTutorialVoById(id);
+    return vo != nullptr ? *vo : none;
+}
+
+// The main steps that have ended, in order, as the guide announces each end.
+class Ends : public base::Owner {
+public:
+    Ends() {
+        framework::Notifier::getInstance().regist(
+            GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
+                                  *this, "main", [this](const auto& payload) {
+                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
+                                          ended.push_back(payload[1]);
+                                  }});
+    }
+    [[nodiscard]] bool has(int stepId) const { return std::ranges::find(ended, stepId) != ended.end(); }
+    std::vector<int> ended;
+};
+
+// --- what the guide draws ------------------------------------------------------------------------------------
+
+// The middle of the guide's open rectangle, where a player taps what the guide marks.
+std::optional<Vec2> markedMiddle() {
+    const auto& area = GuideRenderMgr::getInstance().touchAreaTbl();
+    if (!area || area->w <= 0 || area->h <= 0) return std::nullopt;
+    return Vec2{static_cast<float>(area->x + area->w / 2), static_cast<float>(area->y + area->h / 2)};
+}
+
+// A finger that goes down and up at a point of the screen, whatever lies there.
+bool tapAt(test::Player& player, Vec2 at) {
+    return player.dragThrough({at}, 0.1).has_value();
+}
+
+Vec2 pointOf(const BoardStone* stone) {
+    return app::BattleSceneRunner::getInstance().board()->cellWorldPoint(stone->data()->row(), stone->data()->col());
+}
+
+// Whether the battle guide layer, and with it the guide's mask, is on the battle.
+bool guideOnBattle() {
+    const auto& layer = GuideDungeon::getInstance().node();
+    return layer && layer->parent() != nullptr;
+}
+
+// The longest chain of one colour whose every stone the guide's mask, while it is on the battle, lets a finger
+// reach.
+std::vector<Vec2> chainInMarkedArea() {
+    const auto& guide = GuideRenderMgr::getInstance();
+    const bool masking = guideOnBattle();
+    const auto masked = [&](Vec2 at) { return masking && guide.isMasked(at); };
+    auto& board = app::BattleSceneRunner::getInstance().board()->board();
+    std::vector<const BoardStone*> best, path;
+    std::function<void(const BoardStone*)> walk = [&](const BoardStone* at) {
+        path.push_back(at);
+        if (path.size() > best.size()) best = path;
+        for (const BoardStone* next : at->getAdjacencySameList())
+            if (std::ranges::find(path, next) == path.end() && path.front()->isSameType(*next) &&
+                !masked(pointOf(next)))
+                walk(next);
+        path.pop_back();
+    };
+    for (const BoardStone* stone : board.stones())
+        if (!masked(pointOf(stone))) walk(stone);
+    std::vector<Vec2> points;
+    for (const BoardStone* stone : best)
+        points.push_back(pointOf(stone));
+    return points;
+}
+
+// The container of a lesson's tracing finger on the battle guide layer, while it traces.
+std::shared_ptr<engine::Node> fingerTrace() {
+    const auto& panel = GuideDungeon::getInstance().panel();
+    if (!panel || !panel->parent()) return nullptr;
+    for (const auto& drawn : GuideRenderMgr::getInstance().voDungeonTutorialLazyRemoveList)
+        if (drawn.obj && drawn.obj->parent() == panel.get()) return drawn.obj;
+    return nullptr;
+}
+
+std::vector<Vec2> ringsOf(const engine::Node& trace) {
+    std::vector<Vec2> rings;
+    for (const auto& child : trace.children())
+        if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(child.get());
+            image && image->picture() == widgets::GuideTutorialRender::kCircle)
+            rings.push_back(trace.convertToWorldSpace(image->position()));
+    return rings;
+}
+
+// The chain that a lesson's finger traces, read from the rings it leaves on the stones during one whole pass.
+std::vector<Vec2> tracedChain(test::Player& player) {
+    auto trace = fingerTrace();
+    if (!trace) return {};
+    // From a pass's start, when the last pass's rings are gone, to its end, when they go again.
+    if (!player.waitFor([&] { return ringsOf(*trace).empty(); }, "the start of the finger's pass", 10)) return {};
+    std::vector<Vec2> chain;
+    const bool passed = player.waitFor(
+        [&] {
+            const auto rings = ringsOf(*trace);
+            for (const Vec2 ring : rings)
+                if (std::ranges::none_of(chain, [&](Vec2 p) { return std::hypot(p.x - ring.x, p.y - ring.y) < 1; }))
+                    chain.push_back(ring);
+            return !chain.empty() && rings.empty();
+        },
+        "the finger's whole pass", 15);
+    return passed ? chain : std::vector<Vec2>{};
+}
+
+// --- the battles ---------------------------------------------------------------------------------------------
+
+// One move of a battle as a player makes it: a tap on a story's dialogue once it has typed, the confirmation of a
+// transformation, a lesson's traced chain, or the longest chain that the marked area lets a finger reach.
+bool battleMove(test::Player& player) {
+    if (storyOnScreen() != 0) {
+        auto dialogue = player.find("img_clicklab");
+        if (journeys::storyTyped() && dialogue && dialogue->isTouchEnabled() && player.isShown("img_clicklab"))
+            return player.tap(dialogue);
+        if (player.isShown("btn_ok") && !player.isShown("btn_random")) return player.tap("btn_ok");
+        player.step();
+        return true;
+    }
+    if (!journeys::awaitsChain()) {
+        player.step();
+        return true;
+    }
+    if (fingerTrace()) {
+        const auto chain = tracedChain(player);
+        if (chain.size() < 3) {
+            ADD_FAILURE() << "the lesson traced " << chain.size() << " stones";
+            return false;
+        }
+        return player.dragThrough(chain, 0.15).has_value();
+    }
+    const auto chain = chainInMarkedArea();
+    if (chain.size() < 3) {
+        ADD_FAILURE() << "no chain of three inside the marked area";
+        return false;
+    }
+    return player.dragThrough(chain).has_value();
+}
+
+// Plays the running battle until `done` holds.
+bool playBattleUntil(test::Player& player, const std::function<bool()>& done, std::string_view what,
+                     double seconds = 240) {
+    const double until = player.clock().steadySeconds() + seconds;
+    while (!done()) {
+        if (player.clock().steadySeconds() > until) {
+            ADD_FAILURE() << "not so after " << seconds << " s of play: " << what << "; story " << storyOnScreen()
+                          << ", the screen shows:\n"
+                          << player.screenText();
+            return false;
+        }
+        if (!battleMove(player)) return false;
+    }
+    return true;
+}
+
+bool battleSettled() {
+    const auto* battle = app::BattleSceneRunner::getInstance().battle();
+    return battle == nullptr || battle->settled();
+}
+
+// Leaves the settled battle through its result window as a player does; whether it was won.
+bool leaveResult(test::Player& player, bool& won) {
+    namespace WT = model::BattleWindowType;
+    auto& windows = screens::BattleWindowManager::getInstance();
+    if (!player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW) || windows.isShown(WT::FAIL_VIEW); },
+                        "the battle's result", 10))
+        return false;
+    won = windows.isShown(WT::SETTLEMENT_VIEW);
+    if (won) return journeys::leaveVictory(player);
+    player.advance(1);
+    return player.tap("button_ok") &&
+           player.waitFor([] { return !BattleManager::getInstance().isBattle(); }, "the town after a defeat");
+}
+
+// Signs in again with the remembered account, as the game offers it at a new start.
+bool signInAgain(test::Player& player) {
+    if (!player.waitFor(
+            [&player] {
+                auto scene = screens::LoginScene::getInstance();
+                return scene && scene->currentPanel() == "panel_normallogin" && player.isShown("btn_login");
+            },
+            "the remembered account's login"))
+        return false;
+    return player.tap(inLoginPanel("panel_normallogin", "btn_login")) &&
+           player.waitFor([] { return inTown(); }, "the town", 10);
+}
+
+// A guide window step as a player meets it: the window's box types, a tap beside the marked area does nothing,
+// and a tap on its middle goes on.
+bool followGuideWindow(test::Player& player, const engine::ui::WidgetPtr& beside, int stepId) {
+    if (!player.waitFor(
+            [stepId] {
+                auto window = screens::GuideScene::getInstance();
+                return window && window->stepId() == stepId && isOpen(CmdName::Comm_Guide.name) && markedMiddle();
+            },
+            "the guide window's step " + std::to_string(stepId), 10))
+        return false;
+    player.advance(4);  // its text types
+    player.screenshot("guide_step_" + std::to_string(stepId));
+    if (beside) {
+        EXPECT_FALSE(player.tapRefused(beside).empty()) << "a tap beside step " << stepId << " was taken";
+    }
+    EXPECT_EQ(screens::GuideScene::getInstance()->stepId(), stepId);
+    return tapAt(player, *markedMiddle());
+}
+
+// Opens the campaign map from the town when it is not open, then the stage's preparation, and starts its battle.
+bool startStage(test::Player& player, int stageId) {
+    if (!isOpen(CmdName::Dungeon_View.name)) {
+        if (!player.tap("duplicate")) return false;
+        if (!player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the campaign map")) return false;
+    }
+    screens::DungeonItem* item = nullptr;
+    if (!player.waitFor(
+            [&] {
+                item = nullptr;
+                if (auto* map = screens::DungeonView::getInstance()) {
+                    for (auto* each : map->pageItems())
+                        if (each->dungeonId() == stageId) item = each;
+                }
+                return item != nullptr;
+            },
+            "stage " + std::to_string(stageId) + " on the map"))
+        return false;
+    if (!player.tap(std::static_pointer_cast<engine::ui::Widget>(item->button()))) return false;
+    if (!player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation")) return false;
+    if (!player.tap("btn_start")) return false;
+    return player.waitFor([stageId] { return fighting(stageId); }, "the battle of stage " + std::to_string(stageId));
+}
+
+int teamLevel() {
+    return model::CharacterManager::getInstance().getTeamData().getLev();
+}
+
+// --- flag steps ----------------------------------------------------------------------------------------------
+
+// The widget that the current main step's pointer was drawn into, when the step waits for its key.
+engine::ui::WidgetPtr flaggedWidget(int stepId) {
+    for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId))
+        if (auto container = std::dynamic_pointer_cast<engine::ui::Widget>(drawn.container.lock());
+            container && drawn.obj && drawn.obj->parent())
+            return container;
+    return nullptr;
+}
+
+// Follows the guided steps from the current one to the end of `lastStep` by tapping each flagged widget; at the
+// first step of each window it also makes sure that the window is still usable beside the flag.
+bool followFlags(test::Player& player, const Ends& ends, int lastStep) {
+    auto& guide = GuideDataProxy::getInstance();
+    for (int steps = 0; steps < 20 && !ends.has(lastStep); ++steps) {
+        const int stepId = guide.nowMainTutroialEventId;
+        engine::ui::WidgetPtr flagged;
+        if (!player.waitFor(
+                [&] {
+                    flagged = guide.nowMainTutroialEventId == stepId ? flaggedWidget(stepId) : nullptr;
+                    return ends.has(lastStep) || (flagged && GuideRenderMgr::getInstance().isWaitingForKey(stepId) &&
+                                                  player.touchPoint(*flagged).has_value());
+                },
+                "the flag of step " + std::to_string(stepId), 10))
+            return false;
+        if (ends.has(lastStep)) break;
+        player.screenshot("guide_step_" + std::to_string(stepId));
+        if (!player.tap(flagged)) return false;
+        if (!player.waitFor([&] { return ends.has(stepId); }, "the end of step " + std::to_string(stepId), 10))
+            return false;
+    }
+    return ends.has(lastStep);
+}
+
+TEST(Journey, FirstRun) {
+    const auto dataDir = std::filesystem::temp_directory_path() / ("talsun-firstrun-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    const auto role = [] { return model::CharacterManager::getInstance().getBaseData(); };
+    {
+        test::Player player({.dataDir = dataDir});
+        auto& battles = BattleManager::getInstance();
+        auto& layers = framework::GameLayerMgr::getInstance();
+        Ends ends;
+        ASSERT_TRUE(player.waitFor("btn_quick"));
+        ASSERT_TRUE(player.tap(inLoginPanel("panel_opening", "btn_quick")));
+        ASSERT_TRUE(player.waitFor(
+            [] { return screens::LoginScene::getInstance()->currentPanel() == "panel_quicklogin"; }, "quick login"));
+        ASSERT_TRUE(player.tap(inLoginPanel("panel_quicklogin", "btn_login")));
+        ASSERT_TRUE(player.waitFor("img_m", 10));
+        ASSERT_TRUE(player.tap("img_m"));
+        player.advance(0.2);
+        ASSERT_TRUE(player.tap("btn_ok"));
+
+        // The opening battle waits behind its stories, read box by box, up to the naming panel.
+        ASSERT_TRUE(player.waitFor([] { return fighting(kPrologue); }, "the opening battle"));
+        ASSERT_TRUE(player.waitFor([] { return storyOnScreen() != 0; }, "the opening story"));
+        ASSERT_TRUE(player.waitFor(journeys::storyTyped, "the first box's text", 10));
+        ASSERT_TRUE(player.screenshot("story_" + std::to_string(storyOnScreen())));
+        const auto naming = [] { return GuideDungeon::getInstance().namePanel() != nullptr; };
+        ASSERT_TRUE(journeys::readStoriesUntil(player, naming, "the naming panel"));
+        ASSERT_TRUE(player.waitFor("btn_random"));
+
+        // A blank name and a forbidden one are refused and leave the panel usable; a good one goes on.
+        auto field = GuideDungeon::getInstance().namePanel()->form().field();
+        field->setText("");
+        ASSERT_TRUE(player.tap("btn_ok"));
+        EXPECT_TRUE(player.waitFor("Name cannot be blank"));
+        ASSERT_TRUE(player.tap(field));
+        ASSERT_TRUE(player.type("admin"));
+        ASSERT_TRUE(player.finishTyping());
+        ASSERT_TRUE(player.tap("btn_ok"));
+        EXPECT_TRUE(player.waitFor("Name contains invalid characters"));
+        EXPECT_EQ(role().getHasCreateName(), 0);
+        field->setText("");
+        ASSERT_TRUE(player.tap(field));
+        ASSERT_TRUE(player.type("Wren"));
+        ASSERT_TRUE(player.finishTyping());
+        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(player.waitFor([&] { return role().getHasCreateName() == 1; }, "the name taken"));
+        EXPECT_EQ(role().getName(), "Wren");
+
+        // The rest of the opening: the stories, the lessons with their traced chains, the fight, the
+        // transformation, and the closing story that ends the battle and asks for the first campaign battle
+        // behind a covered town.
+        ASSERT_TRUE(playBattleUntil(
+            player, [] { return lesson(kTraceLesson).hasExecute == 1; }, "the first lesson"));
+        ASSERT_TRUE(player.waitFor([] { return fingerTrace() != nullptr && journeys::awaitsChain(); },
+                                   "the first lesson's board", 15));
+        player.advance(1);
+        ASSERT_TRUE(player.screenshot("tutorial_" + std::to_string(kTraceLesson)));
+        ASSERT_TRUE(playBattleUntil(
+            player, [] { return fighting(kFirstBattle); }, "the first campaign battle"));
+        EXPECT_EQ(lesson(kTraceLesson).hasEndExecute, 1);
+        EXPECT_EQ(battles.getStartData()->subId, 1);
+        EXPECT_TRUE(layers.isDark());
+        ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first campaign battle's end"));
+        ASSERT_TRUE(journeys::leaveVictory(player));
+        EXPECT_FALSE(layers.isDark());
+        ASSERT_TRUE(player.waitFor([] { return screens::DungeonView::getInstance() && isOpen("Dungeon_View"); },
+                                   "the campaign map", 5));
+
+        const auto& items = screens::DungeonView::getInstance()->pageItems();
+        ASSERT_GE(items.size(), 2U);
+        ASSERT_TRUE(followGuideWindow(player, items[1]->button(), 10001));
+        ASSERT_TRUE(player.waitFor([] { return isOpen("DungeonPerpare"); }, "the stage's preparation"));
+        EXPECT_TRUE(ends.has(10001));
+        ASSERT_TRUE(followGuideWindow(player, player.find("btn_setting"), 10002));
+        ASSERT_TRUE(player.waitFor([] { return fighting(kFirstStage); }, "the first stage's battle"));
+        EXPECT_TRUE(player.waitFor([&] { return ends.has(10002); }, "the guide window's last step"));
+
+        // The first stage's lesson marks the top of the board: outside it, even the pause button takes no tap.
+        ASSERT_TRUE(playBattleUntil(
+            player,
+            [] {
+                const auto& area = GuideRenderMgr::getInstance().touchAreaTbl();
+                return lesson(kStageLesson).cout == lesson(kStageLesson).total && lesson(kStageLesson).total > 0 &&
+                       area && area->w < 960 && journeys::awaitsChain();
+            },
+            "the first stage's lesson"));
+        ASSERT_TRUE(player.screenshot("tutorial_" + std::to_string(kStageLesson)));
+        const auto pause = app::BattleSceneRunner::getInstance().layer()->pauseButton();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_FALSE(player.tapRefused(std::static_pointer_cast<engine::ui::Widget>(pause)).empty());
+        EXPECT_FALSE(battles.isPause());
+        ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first stage's end"));
+        EXPECT_EQ(lesson(kStageLesson).hasEndExecute, 1);
+        bool won = false;
+        ASSERT_TRUE(leaveResult(player, won));
+    }
+
+    // A restart after the first stage: the opening, its lessons and the guide window's steps do not play again,
+    // the town is not covered, and the game goes on from the map.
+    {
+        test::Player player({.dataDir = dataDir});
+        Ends ends;
+        ASSERT_TRUE(signInAgain(player));
+        auto& layers = framework::GameLayerMgr::getInstance();
+        player.advance(3);
+        EXPECT_FALSE(BattleManager::getInstance().isBattle());
+        EXPECT_FALSE(layers.isDark());
+        EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
+        EXPECT_FALSE(isOpen("Comm_Guide"));
+        const auto* gate = model::DungeonManager::getInstance().getScheduleDungeonData(kFirstStage, 1);
+        bool won = gate != nullptr && gate->_score > 0;
+        if (!won) {
+            // The leader alone cannot yet hold the Broken Gate: the game goes on from the map, where the stage
+            // can be fought again, and the levels that lead to the next guided groups wait for the wins.
+            ASSERT_TRUE(startStage(player, kFirstStage));
+            EXPECT_FALSE(player.shows("A chain may bend"));
+            ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first stage again"));
+            ASSERT_TRUE(leaveResult(player, won));
+        }
+        // The next stages, until the stand-in's rewards lift the team to level 2 and the first group begins.
+        for (int stageId = kFirstStage + 1; won && teamLevel() < 2 && stageId < kFirstStage + 8; ++stageId) {
+            ASSERT_TRUE(startStage(player, stageId));
+            ASSERT_TRUE(playBattleUntil(player, battleSettled, "the end at " + std::to_string(stageId)));
+            ASSERT_TRUE(leaveResult(player, won));
+        }
+        if (won) {
+            ASSERT_GE(teamLevel(), 2);
+            ASSERT_TRUE(player.waitFor([] { return inTown(); }, "the town"));
+            if (isOpen(CmdName::Dungeon_View.name)) framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
+            ASSERT_TRUE(player.waitFor([] { return GuideDataProxy::getInstance().nowMainTutroialEventId == 10101; },
+                                       "the first group's first step"));
+            ASSERT_TRUE(followFlags(player, ends, 10108));
+        }
+    }
+
+    // A new start: nothing recorded plays again, and the game goes on from the map.
+    test::Player player({.dataDir = dataDir});
+    ASSERT_TRUE(signInAgain(player));
+    auto& battles = BattleManager::getInstance();
+    auto& layers = framework::GameLayerMgr::getInstance();
+    player.advance(3);
+    EXPECT_FALSE(battles.isBattle());
+    EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
+    EXPECT_FALSE(isOpen("Comm_Guide"));
+    EXPECT_FALSE(layers.isDark());
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Dungeon_View"); }, "the campaign map"));
+    player.advance(2);
+    EXPECT_FALSE(isOpen("Comm_Guide"));
+    std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
