@@ -366,6 +366,27 @@ bool followFlags(test::Player& player, const Ends& ends, int lastStep) {
     return ends.has(lastStep);
 }
 
+// A quick login from an empty data folder and the male hero: the opening battle starts.
+bool quickStart(test::Player& player) {
+    return player.waitFor("btn_quick") && player.tap(inLoginPanel("panel_opening", "btn_quick")) &&
+           player.waitFor([] { return screens::LoginScene::getInstance()->currentPanel() == "panel_quicklogin"; },
+                          "quick login") &&
+           player.tap(inLoginPanel("panel_quicklogin", "btn_login")) && player.waitFor("img_m", 10) &&
+           player.tap("img_m") && (player.advance(0.2), player.tap("btn_ok")) &&
+           player.waitFor([] { return fighting(kPrologue); }, "the opening battle");
+}
+
+// Reads the opening's stories to the naming panel and gives a name there.
+bool nameOnThePanel(test::Player& player, const std::string& name) {
+    const auto naming = [] { return GuideDungeon::getInstance().namePanel() != nullptr; };
+    if (!journeys::readStoriesUntil(player, naming, "the naming panel") || !player.waitFor("btn_random")) return false;
+    auto field = GuideDungeon::getInstance().namePanel()->form().field();
+    field->setText("");
+    return player.tap(field) && player.type(name) && player.finishTyping() && player.tap("btn_ok") &&
+           player.waitFor([] { return model::CharacterManager::getInstance().getBaseData().getHasCreateName() == 1; },
+                          "the name taken");
+}
+
 TEST(Journey, FirstRun) {
     const auto dataDir = std::filesystem::temp_directory_path() / ("talsun-firstrun-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
@@ -515,6 +536,70 @@ TEST(Journey, FirstRun) {
     player.advance(2);
     EXPECT_FALSE(isOpen("Comm_Guide"));
     std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+
+namespace {
+
+// Where a new player stops the game in the first minutes, each on a new account: what is played up to there.
+struct RestartPoint {
+    const char* name;
+    std::function<bool(test::Player&)> playTo;
+};
+
+TEST(Journey, FirstRunRestarts) {
+    const RestartPoint points[] = {
+        {"in the opening, once named", [](test::Player& player) { return nameOnThePanel(player, "Maren"); }},
+        {"in the first campaign battle",
+         [](test::Player& player) {
+             return nameOnThePanel(player, "Maren") &&
+                    playBattleUntil(
+                        player, [] { return fighting(kFirstBattle); }, "the first campaign battle");
+         }},
+        {"at the guide window's stage step",
+         [](test::Player& player) {
+             return nameOnThePanel(player, "Maren") &&
+                    playBattleUntil(
+                        player, [] { return fighting(kFirstBattle); }, "the first campaign battle") &&
+                    playBattleUntil(player, battleSettled, "its end") && journeys::leaveVictory(player) &&
+                    player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map") &&
+                    followGuideWindow(player, nullptr, 10001) &&
+                    player.waitFor(
+                        [] {
+                            auto window = screens::GuideScene::getInstance();
+                            return window && window->stepId() == 10002 && isOpen(CmdName::Comm_Guide.name);
+                        },
+                        "the stage step");
+         }},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.name);
+        const auto dataDir =
+            std::filesystem::temp_directory_path() / ("talsun-firstrun-restart-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        {
+            test::Player player({.dataDir = dataDir});
+            ASSERT_TRUE(quickStart(player));
+            ASSERT_TRUE(point.playTo(player));
+        }
+        // The game is closed there and started again: the town, uncovered, with nothing of the guide in the way,
+        // and the first stage can be fought.
+        test::Player player({.dataDir = dataDir});
+        ASSERT_TRUE(signInAgain(player));
+        player.advance(3);
+        EXPECT_FALSE(BattleManager::getInstance().isBattle());
+        EXPECT_FALSE(framework::GameLayerMgr::getInstance().isDark());
+        EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
+        EXPECT_FALSE(isOpen(CmdName::Comm_Guide.name));
+        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getName(), "Maren");
+        ASSERT_TRUE(startStage(player, kFirstStage));
+        ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first stage's end"));
+        bool won = false;
+        ASSERT_TRUE(leaveResult(player, won));
+        EXPECT_TRUE(player.waitFor([] { return inTown(); }, "the town"));
+        std::filesystem::remove_all(dataDir);
+    }
 }
 
 }  // namespace
