@@ -40,6 +40,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/EquipIcon.h"
+#include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
 namespace {
@@ -75,6 +76,46 @@ void announce(int stepId) {
     for (const auto& target : targets)
         framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowStepAnim,
                                                        model::GuideStepAnimMsg{stepId, target});
+}
+
+// A group's first step explains itself in a tip box, which holds taps until its text has typed and the player
+// has tapped it away.
+void readTip(test::Player& player) {
+    const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
+    ASSERT_TRUE(player.waitFor([&] { return lock && lock->isTouchEnabled(); }, "the tip"));
+    player.advance(6);
+    ASSERT_TRUE(player.tap(lock));
+    player.step();
+    EXPECT_FALSE(lock->isTouchEnabled());
+}
+
+// A town step of a group whose other steps come with a later feature, as the table will hold it: a pointer on
+// the building and the town scrolled to it.
+void townStep(int id, const std::string& target, double percent, int record, const std::string& key) {
+    model::GuideEventVo step;
+    step.id = id;
+    step.groupId = id / 100 - 100;
+    step.groupType = model::GuideEndType::TutorialBegin;
+    step.isRecord = record;
+    step.endCond = model::GuideCondVo::parse(key);
+    step.hasDispatchEvent = 1;
+    model::GuideAnimPart arrow;
+    arrow.type = "res";
+    arrow.path = "ui/guide/gongnengyindao.ExportJson";
+    arrow.name = "gongnengyindao";
+    arrow.play = "Animation1";
+    arrow.rep = 1;
+    arrow.x = 100;
+    arrow.y = 176;
+    arrow.target = target;
+    model::GuideAnimPart move;
+    move.type = "move";
+    move.perc = percent;
+    move.moveTime = 0.6;
+    move.target = target;
+    step.animTbl = {arrow, move};
+    step.total = 2;
+    GuideDataProxy::getInstance().setMainTutorialEventVo(step);
 }
 
 std::shared_ptr<screens::BackPackView> bag() {
@@ -119,7 +160,9 @@ TEST(Journey, Guide) {
         player.advance(0.5);
         EXPECT_TRUE(hasPointer(*menu));
         EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10101)->hasRecord, 1);
+        player.advance(4);
         player.screenshot("guide_flag_menu");
+        readTip(player);
         ASSERT_TRUE(player.tap("func_list_btn"));
         player.step();
         EXPECT_FALSE(hasPointer(*menu));
@@ -131,9 +174,10 @@ TEST(Journey, Guide) {
         EXPECT_EQ(triggers.ended, (std::vector<int>{10101}));
         EXPECT_FALSE(hasPointer(*menu));
 
-        // The dungeon gate's step: the town scrolls the gate into view, then the step waits for its tap, and is
-        // recorded at its end.
+        // The dungeon gate's step, as the forge's group ends: the town scrolls the gate into view, then the step
+        // waits for its tap, and is recorded at its end.
         auto gate = town()->building("duplicate");
+        townStep(10511, "dungeon_icon", 53, model::GuideEndType::Record, "click_dungeonicon");
         announce(10511);
         player.advance(1);
         EXPECT_TRUE(hasPointer(*gate));
@@ -149,21 +193,35 @@ TEST(Journey, Guide) {
         framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
         player.advance(3);
 
-        // Two steps drawn in one moment, each recorded as it starts: both records reach the server.
+        // The summoning circle's step, as the chest draws' group begins: its tap is reported though the chest
+        // draws are not open yet.
+        townStep(10624, "treasure_icon", 76, 0, "click_treasureicon");
         announce(10624);
-        announce(10302);
+        player.advance(1);
         EXPECT_TRUE(hasPointer(*town()->building("treasure")));
-        EXPECT_TRUE(hasPointer(*menu));
+        ASSERT_TRUE(player.tap("treasure"));
+        player.step();
+        EXPECT_EQ(triggers.ended.back(), 10624);
+        EXPECT_FALSE(hasPointer(*town()->building("treasure")));
+        player.advance(3);
+
+        // Two steps drawn in one moment, each recorded as it starts: both records reach the server. Only the
+        // step that armed last waits for its key: the bag's step took the wait from Raz's.
+        announce(10902);
+        announce(10302);
+        EXPECT_EQ(pointers(*menu), 2U);
         player.advance(1);
         player.screenshot("guide_flag_two");
+        readTip(player);
+        EXPECT_FALSE(widgets::GuideRenderMgr::getInstance().isWaitingForKey(10902));
+        EXPECT_TRUE(widgets::GuideRenderMgr::getInstance().isWaitingForKey(10302));
 
-        // The bag's group. Only the step that armed last waits for its key: the altar's step armed after its
-        // scroll and took the wait from the menu step, so opening the menu ends neither. The bag button's
-        // pointer leads into the bag, whose grid ends that step as it is built, and the grid's pointer stands on
-        // the first tonic until it is tapped.
+        // The bag's group. Opening the menu ends the bag's first step; the bag button's pointer leads into the
+        // bag, whose grid ends that step as it is built, and the grid's pointer stands on the first tonic until
+        // it is tapped.
         ASSERT_TRUE(player.tap("func_list_btn"));
         player.advance(0.5);
-        EXPECT_EQ(triggers.ended.back(), 10511);
+        EXPECT_EQ(triggers.ended.back(), 10302);
         const auto bagButton = hud->find("backpack_btn");
         announce(10303);
         player.step();
@@ -238,12 +296,12 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
         std::sort(kept.begin(), kept.end());
-        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10305, 10511, 10624}));
+        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10305, 10902}));
         auto& guide = GuideDataProxy::getInstance();
         // A recorded step marks its whole group: the hero step after the menu step will not run.
-        for (const int done : {10101, 10102, 10302, 10303, 10511, 10624})
+        for (const int done : {10101, 10102, 10302, 10303, 10902, 10903})
             EXPECT_EQ(guide.getMainTutorialVoById(done)->hasDispatchEvent, 1) << done;
-        for (const int open : {10402, 10403, 10629})
+        for (const int open : {10402, 10403, 10601})
             EXPECT_EQ(guide.getMainTutorialVoById(open)->hasDispatchEvent, 0) << open;
         EXPECT_TRUE(guide.getMainTutorialVoById(10102)->animTbl.empty());
     }
@@ -331,7 +389,7 @@ TEST(Journey, GuideGearSteps) {
 
     // Outside the gear steps (the skill group's menu step) a new weapon ends nothing.
     announce(10402);
-    player.advance(0.5);
+    readTip(player);
     ASSERT_TRUE(render.isWaitingForKey(10402));
     ASSERT_TRUE(openGearList());
     ASSERT_TRUE(player.waitFor("equip_row_1001"));
@@ -343,7 +401,7 @@ TEST(Journey, GuideGearSteps) {
     EXPECT_TRUE(render.isWaitingForKey(10402));
     EXPECT_EQ(guide.getMainTutorialVoById(10403)->hasDispatchEvent, 0);
 
-    // During the gear group's first step a new chest piece ends the group: its pointer goes (the menu step of
+    // During the second gear group a new chest piece ends the group: its pointer goes (the menu step of
     // the skill group, still waiting, keeps its own), neither of its steps runs again, and no end is reported.
     const auto menu = screens::MainUI::getInstance()->find("func_list_btn");
     const auto waiting = pointers(*menu);

@@ -536,13 +536,16 @@ void HeroListView::placeOwned() {
         auto* hero = _owned[_ownedPlaced];
         auto tile = tileFor(hero);
         hero_sc_view->addChildWidget(tile);
-        if (hero->base_id == model::HeroManager::LEADING_HERO_ID) {
+        const bool leading = hero->base_id == model::HeroManager::LEADING_HERO_ID;
+        if (leading) {
             model::guide::finishStep("open_heropanel", {10102, 10403, 10606});
             model::guide::finishStep("click_item", {10305});
         }
         tile->refresh(true);
         place(*tile, static_cast<int>(_ownedPlaced), kTopGap / 2);
         tile->setFuncType(func_type, use_item_id);
+        // A step announced before the leading hero's tile was built points at it now.
+        if (leading) _guide.showLazy();
     }
     if (_ownedPlaced >= _owned.size())
         framework::TimerManager::getInstance().removeTimer({this, &HeroListView::placeOwned});

@@ -1,0 +1,245 @@
+// Every group of main guide steps that the sample table holds, played as a new player meets it against the
+// stand-in server: the group comes on by itself (a level reached, a stage won), and each step is played by a tap
+// where the guide's pointer points, or on its tip box, until the group's last step has ended. The records reach
+// the server, and at the next sign-in of the same account the group does not come again.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "base/Owner.h"
+#include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "framework/ComSender.h"
+#include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/sp.pb.h"
+#include "screens/dungeon/DungeonItem.h"
+#include "screens/dungeon/DungeonView.h"
+#include "screens/town/MainUI.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/guide/GuideLayer.h"
+#include "widgets/guide/GuideRenderMgr.h"
+
+#include "StoneChains.h"
+
+namespace {
+
+using model::GuideDataProxy;
+using widgets::GuideRenderMgr;
+
+bool isOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+void developer(test::Player& player, const std::string& line) {
+    player.advance(0.2);
+    pb::sp_client_gm_req command;
+    command.set_cmd(line);
+    ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
+    player.advance(0.2);
+}
+
+// The windows that greet a new level, confirmed one after the other as a player does.
+void confirmGreetings(test::Player& player) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    for (int n = 0; n < 6; ++n) {
+        player.advance(1);
+        if (auto levUp = windows.cachedWin("TeamLevUpView"); levUp && isOpen("TeamLevUpView")) {
+            ASSERT_TRUE(player.tap(levUp->uiLayer->find("cfm_btn")));
+        } else if (isOpen("Comm_Activate")) {
+            ASSERT_TRUE(player.tap("ActivateScene"));
+        } else {
+            return;
+        }
+    }
+}
+
+class Ends : public base::Owner {
+public:
+    Ends() {
+        framework::Notifier::getInstance().regist(
+            GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
+                                  *this, "main", [this](const auto& payload) {
+                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
+                                          ended.push_back(payload[1]);
+                                  }});
+    }
+    [[nodiscard]] bool has(int step) const { return std::find(ended.begin(), ended.end(), step) != ended.end(); }
+    std::vector<int> ended;
+};
+
+const model::GuideAnimPart* partOn(const model::GuideEventVo& step, std::string_view target) {
+    for (const auto& part : step.animTbl)
+        if (part.target == target) return &part;
+    return nullptr;
+}
+
+// Where a player taps for the pointer: a little way past its tip, in the direction in which it points (down,
+// or left, or right when it is mirrored).
+std::optional<engine::Vec2> pointedAt(int stepId) {
+    for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
+        auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
+        if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
+        constexpr float kPast = 22;
+        engine::Vec2 at = arrow->position();
+        if (arrow->getAnimation().currentMovementId() == "Animation1") {
+            at.y -= kPast;
+        } else {
+            at.x += arrow->scaleX() < 0 ? kPast : -kPast;
+        }
+        return arrow->parent()->convertToWorldSpace(at);
+    }
+    return std::nullopt;
+}
+
+// Plays one step as the guide asks: its tip box read and tapped away (or, for a step that ends on a tap, the
+// tap), then a tap where its pointer points. The step must end by it.
+void playStep(test::Player& player, const Ends& ends, int stepId) {
+    SCOPED_TRACE(stepId);
+    auto& guide = GuideDataProxy::getInstance();
+    auto& render = GuideRenderMgr::getInstance();
+    const auto* step = guide.getMainTutorialVoById(stepId);
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(player.waitFor([&] { return guide.nowMainTutroialEventId == stepId; }, "the step's launch", 10));
+    const bool tip = partOn(*step, "freashman_layer") != nullptr;
+    const bool pointer = std::any_of(step->animTbl.begin(), step->animTbl.end(),
+                                     [](const auto& part) { return part.type == "res"; });
+    const std::string key = step->endCond.key;
+    ASSERT_TRUE(player.waitFor([&] { return !render.animObjTbl(stepId).empty(); }, "the step's flags", 10));
+    if (tip) {
+        const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
+        player.advance(6);  // the box's text types
+        player.screenshot(base::formatText("guide_step_%d", stepId));
+        if (key == "click_10000") {
+            ASSERT_TRUE(player.waitFor("guide_screen_tap"));
+            ASSERT_TRUE(player.tap("guide_screen_tap"));
+        } else {
+            ASSERT_TRUE(player.tap(lock));
+            player.step();
+            ASSERT_FALSE(lock->isTouchEnabled());
+        }
+    }
+    if (pointer) {
+        std::optional<engine::Vec2> at;
+        ASSERT_TRUE(player.waitFor([&] { return (at = pointedAt(stepId)).has_value(); }, "the pointer", 10));
+        player.advance(0.6);  // what slides or scrolls in has settled
+        at = pointedAt(stepId);
+        ASSERT_TRUE(at);
+        if (!tip) player.screenshot(base::formatText("guide_step_%d", stepId));
+        ASSERT_TRUE(player.drag(*at, *at, 0));
+    }
+    ASSERT_TRUE(player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10));
+    EXPECT_TRUE(render.animObjTbl(stepId).empty());
+}
+
+struct GroupCase {
+    int group;
+    const char* role;
+    std::vector<std::string> setup;  // developer commands before the group comes on
+    int level = 0;                   // the team level that brings it on, or 0
+    std::function<void(test::Player&)> bringOn;  // else what brings it on
+    std::vector<int> steps;
+};
+
+std::filesystem::path freshFolder(int group) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("talsun-guide-group-" + std::to_string(group) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+void playGroup(const GroupCase& c) {
+    SCOPED_TRACE(c.group);
+    const auto folder = freshFolder(c.group);
+    test::Account account;
+    {
+        test::Player player({.develop = true, .role = c.role, .dataDir = folder});
+        ASSERT_TRUE(test::signIn(player, account));
+        ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+        player.advance(1);
+        Ends ends;
+        for (const auto& line : c.setup) {
+            developer(player, line);
+            confirmGreetings(player);
+        }
+        if (c.level > 0) {
+            developer(player, base::formatText("level %d", c.level));
+            confirmGreetings(player);
+        }
+        if (c.bringOn) c.bringOn(player);
+        for (const int id : c.steps) {
+            playStep(player, ends, id);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        player.advance(1);
+        std::vector<int> recorded;
+        for (const int id : c.steps)
+            if (GuideDataProxy::getInstance().getMainTutorialVoById(id)->isRecord > 0) recorded.push_back(id);
+        EXPECT_FALSE(recorded.empty());
+        EXPECT_EQ(ends.ended, c.steps);
+    }
+    {
+        // The server keeps the records: the group is done at the next sign-in and does not come again.
+        test::Player again({.develop = true, .role = c.role, .dataDir = folder});
+        ASSERT_TRUE(test::signIn(again, account));
+        ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+        auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
+        auto& guide = GuideDataProxy::getInstance();
+        for (const int id : c.steps) {
+            const auto* step = guide.getMainTutorialVoById(id);
+            const bool recordedNow = step->isRecord > 0;
+            EXPECT_EQ(std::count(kept.begin(), kept.end(), id), recordedNow ? 1 : 0) << id;
+            EXPECT_EQ(step->hasDispatchEvent, 1) << id;
+        }
+        if (c.level > 0) {
+            developer(again, base::formatText("level %d", c.level + 1));
+            confirmGreetings(again);
+        }
+        again.advance(2);
+        const int now = guide.nowMainTutroialEventId;
+        EXPECT_TRUE(std::find(c.steps.begin(), c.steps.end(), now) == c.steps.end()) << now;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+TEST(Journey, GuideGroups) {
+    const std::vector<GroupCase> groups = {
+        {.group = 1,
+         .role = "apprentice",
+         .setup = {"item 11000"},
+         .level = 3,
+         .steps = {10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108}},
+        {.group = 3,
+         .role = "apprentice",
+         .setup = {"level 3", "item 40001 2"},
+         .level = 4,
+         .steps = {10302, 10303, 10304, 10305, 10306}},
+        {.group = 4, .role = "wayfarer", .level = 7, .steps = {10402, 10403, 10404, 10405, 10406}},
+    };
+    for (const auto& c : groups) {
+        playGroup(c);
+        if (HasFatalFailure()) return;
+    }
+}
