@@ -23,6 +23,7 @@
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/guide/GuideCfg.h"
@@ -32,6 +33,7 @@
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/sp.pb.h"
+#include "screens/battle/result/BattleWindowManager.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
 #include "screens/town/MainUI.h"
@@ -41,6 +43,7 @@
 #include "widgets/guide/GuideRenderMgr.h"
 
 #include "StoneChains.h"
+#include "StoryReading.h"
 
 namespace {
 
@@ -72,6 +75,33 @@ void confirmGreetings(test::Player& player) {
             return;
         }
     }
+}
+
+// Wins a stage from the campaign map as a player does: the map, the stage, its preparation, the battle on
+// automatic with its stories read, and the victory left, back to the map.
+void winStage(test::Player& player, int stageId) {
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name) && screens::DungeonView::getInstance(); },
+                               "the campaign map"));
+    player.advance(1.5);
+    screens::DungeonItem* stage = nullptr;
+    for (auto* item : screens::DungeonView::getInstance()->pageItems())
+        if (item->dungeonId() == stageId) stage = item;
+    ASSERT_NE(stage, nullptr) << stageId;
+    ASSERT_TRUE(player.tap(stage->button()));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 3));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_start"));
+    auto& battles = model::BattleManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 5));
+    player.advance(1);
+    ASSERT_TRUE(journeys::readStoriesUntil(player, [] { return journeys::awaitsChain(); }, "the first turn", 60));
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    auto& results = screens::BattleWindowManager::getInstance();
+    ASSERT_TRUE(journeys::readStoriesUntil(
+        player, [&] { return results.isShown(model::BattleWindowType::SETTLEMENT_VIEW); }, "the victory", 400));
+    ASSERT_TRUE(journeys::leaveVictory(player));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map again"));
 }
 
 class Ends : public base::Owner {
@@ -152,13 +182,18 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
     EXPECT_TRUE(render.animObjTbl(stepId).empty());
 }
 
+// What brings a group on, and its steps: a case may first play an earlier group that the later one needs.
+struct Leg {
+    int level = 0;                               // the team level that brings it on, or 0
+    std::function<void(test::Player&)> bringOn;  // else what brings it on
+    std::vector<int> steps;
+};
+
 struct GroupCase {
     int group;
     const char* role;
     std::vector<std::string> setup;  // developer commands before the group comes on
-    int level = 0;                   // the team level that brings it on, or 0
-    std::function<void(test::Player&)> bringOn;  // else what brings it on
-    std::vector<int> steps;
+    std::vector<Leg> legs;
 };
 
 std::filesystem::path freshFolder(int group) {
@@ -170,6 +205,9 @@ std::filesystem::path freshFolder(int group) {
 
 void playGroup(const GroupCase& c) {
     SCOPED_TRACE(c.group);
+    std::vector<int> steps;
+    for (const auto& leg : c.legs)
+        steps.insert(steps.end(), leg.steps.begin(), leg.steps.end());
     const auto folder = freshFolder(c.group);
     test::Account account;
     {
@@ -182,21 +220,23 @@ void playGroup(const GroupCase& c) {
             developer(player, line);
             confirmGreetings(player);
         }
-        if (c.level > 0) {
-            developer(player, base::formatText("level %d", c.level));
-            confirmGreetings(player);
-        }
-        if (c.bringOn) c.bringOn(player);
-        for (const int id : c.steps) {
-            playStep(player, ends, id);
-            if (::testing::Test::HasFatalFailure()) return;
+        for (const auto& leg : c.legs) {
+            if (leg.level > 0) {
+                developer(player, base::formatText("level %d", leg.level));
+                confirmGreetings(player);
+            }
+            if (leg.bringOn) leg.bringOn(player);
+            for (const int id : leg.steps) {
+                playStep(player, ends, id);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
         }
         player.advance(1);
         std::vector<int> recorded;
-        for (const int id : c.steps)
+        for (const int id : steps)
             if (GuideDataProxy::getInstance().getMainTutorialVoById(id)->isRecord > 0) recorded.push_back(id);
         EXPECT_FALSE(recorded.empty());
-        EXPECT_EQ(ends.ended, c.steps);
+        EXPECT_EQ(ends.ended, steps);
     }
     {
         // The server keeps the records: the group is done at the next sign-in and does not come again.
@@ -205,19 +245,19 @@ void playGroup(const GroupCase& c) {
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
         auto& guide = GuideDataProxy::getInstance();
-        for (const int id : c.steps) {
+        for (const int id : steps) {
             const auto* step = guide.getMainTutorialVoById(id);
             const bool recordedNow = step->isRecord > 0;
             EXPECT_EQ(std::count(kept.begin(), kept.end(), id), recordedNow ? 1 : 0) << id;
             EXPECT_EQ(step->hasDispatchEvent, 1) << id;
         }
-        if (c.level > 0) {
-            developer(again, base::formatText("level %d", c.level + 1));
+        if (const int level = c.legs.back().level; level > 0) {
+            developer(again, base::formatText("level %d", level + 1));
             confirmGreetings(again);
         }
         again.advance(2);
         const int now = guide.nowMainTutroialEventId;
-        EXPECT_TRUE(std::find(c.steps.begin(), c.steps.end(), now) == c.steps.end()) << now;
+        EXPECT_TRUE(std::find(steps.begin(), steps.end(), now) == steps.end()) << now;
     }
     std::filesystem::remove_all(folder);
 }
@@ -225,18 +265,30 @@ void playGroup(const GroupCase& c) {
 }  // namespace
 
 TEST(Journey, GuideGroups) {
+    const auto win = [](int stageId) { return [stageId](test::Player& player) { winStage(player, stageId); }; };
+    const std::vector<int> raz = {10902, 10903, 10904, 10907, 10908};
     const std::vector<GroupCase> groups = {
         {.group = 1,
          .role = "apprentice",
          .setup = {"item 11000"},
-         .level = 3,
-         .steps = {10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108}},
+         .legs = {{.level = 3, .steps = {10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108}}}},
+        {.group = 2, .role = "apprentice", .legs = {{.bringOn = win(10001), .steps = {10201, 10202}}}},
         {.group = 3,
          .role = "apprentice",
          .setup = {"level 3", "item 40001 2"},
-         .level = 4,
-         .steps = {10302, 10303, 10304, 10305, 10306}},
-        {.group = 4, .role = "wayfarer", .level = 7, .steps = {10402, 10403, 10404, 10405, 10406}},
+         .legs = {{.level = 4, .steps = {10302, 10303, 10304, 10305, 10306}}}},
+        {.group = 4, .role = "wayfarer", .legs = {{.level = 7, .steps = {10402, 10403, 10404, 10405, 10406}}}},
+        {.group = 6,
+         .role = "wayfarer",
+         .legs = {{.bringOn = win(10008),
+                   .steps = {10601, 10602, 10603, 10604, 10605, 10606, 10607, 10608, 10609, 10610, 10611, 10612,
+                             10613}}}},
+        {.group = 9, .role = "squire", .setup = {"item 40030 2"}, .legs = {{.level = 14, .steps = raz}}},
+        // Raz's skill comes once Raz has joined.
+        {.group = 7,
+         .role = "squire",
+         .setup = {"item 40030 2"},
+         .legs = {{.level = 14, .steps = raz}, {.level = 15, .steps = {10703, 10704, 10705, 10706}}}},
     };
     for (const auto& c : groups) {
         playGroup(c);

@@ -775,7 +775,8 @@ void DungeonView::forceOpenStarBattle() {
 
 void DungeonView::showStepAnim(const model::GuideStepAnimMsg& message) {
     if (message.target == "dungeon_view") {
-        model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{message.target, _scrollView}});
+        // Into the map's content, so that a pointer at a stage scrolls with it.
+        model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{message.target, _scrollView->innerContainer()}});
     } else if (message.target == "dungeon_dungeonbox1") {
         for (const auto& [hit, box] : _dungeonBoxDict)
             box->showStepAnim(message.id, message.target);
@@ -783,7 +784,7 @@ void DungeonView::showStepAnim(const model::GuideStepAnimMsg& message) {
 }
 
 void DungeonView::onGuideLazyCheck() {
-    model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{"dungeon_view", _scrollView}});
+    model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{"dungeon_view", _scrollView->innerContainer()}});
 }
 
 void DungeonView::focusFirstChapterForGuide() {
