@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/pet/PetDataProxy.h"
+#include "model/pet/PetKeys.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/sp.pb.h"
@@ -104,6 +107,21 @@ void winStage(test::Player& player, int stageId) {
     ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map again"));
 }
 
+// Back to the town by each window's return button, the top one first.
+void backToTown(test::Player& player) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    for (int n = 0; n < 6 && !windows.openWins().empty(); ++n) {
+        const auto top = windows.cachedWin(windows.openWins().back());
+        ASSERT_TRUE(top && top->uiLayer) << windows.openWins().back();
+        engine::ui::WidgetPtr back = top->close_btn;
+        if (!back) back = top->uiLayer->find("btn_close");
+        ASSERT_TRUE(back) << windows.openWins().back();
+        ASSERT_TRUE(player.tap(back));
+        player.advance(1);
+    }
+    EXPECT_TRUE(windows.openWins().empty());
+}
+
 class Ends : public base::Owner {
 public:
     Ends() {
@@ -130,7 +148,7 @@ std::optional<engine::Vec2> pointedAt(int stepId) {
     for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
         auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
         if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
-        constexpr float kPast = 22;
+        constexpr float kPast = 44;
         engine::Vec2 at = arrow->position();
         if (arrow->getAnimation().currentMovementId() == "Animation1") {
             at.y -= kPast;
@@ -140,6 +158,15 @@ std::optional<engine::Vec2> pointedAt(int stepId) {
         return arrow->parent()->convertToWorldSpace(at);
     }
     return std::nullopt;
+}
+
+// One picture of a guided step for each window that the guide leads through, named by the window's key.
+void pictureOfWindow(test::Player& player, const model::GuideEventVo& step) {
+    static std::set<std::string> taken;
+    const auto& open = framework::WindowCtrl::getInstance().openWins();
+    const bool hud = !step.animTbl.empty() && step.animTbl.front().target.starts_with("mainui_");
+    const std::string key = !open.empty() ? open.back() : hud ? "MainUI" : "MainScene";
+    if (taken.insert(key).second) player.screenshot("guide_" + key);
 }
 
 // Plays one step as the guide asks: its tip box read and tapped away (or, for a step that ends on a tap, the
@@ -159,7 +186,7 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
     if (tip) {
         const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
         player.advance(6);  // the box's text types
-        player.screenshot(base::formatText("guide_step_%d", stepId));
+        if (!pointer) pictureOfWindow(player, *step);
         if (key == "click_10000") {
             ASSERT_TRUE(player.waitFor("guide_screen_tap"));
             ASSERT_TRUE(player.tap("guide_screen_tap"));
@@ -175,17 +202,19 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         player.advance(0.6);  // what slides or scrolls in has settled
         at = pointedAt(stepId);
         ASSERT_TRUE(at);
-        if (!tip) player.screenshot(base::formatText("guide_step_%d", stepId));
+        pictureOfWindow(player, *step);
         ASSERT_TRUE(player.drag(*at, *at, 0));
     }
+    if (!player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10))
+        player.screenshot(base::formatText("guide_step_%d_stuck", stepId));
     ASSERT_TRUE(player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10));
     EXPECT_TRUE(render.animObjTbl(stepId).empty());
 }
 
 // What brings a group on, and its steps: a case may first play an earlier group that the later one needs.
 struct Leg {
-    int level = 0;                               // the team level that brings it on, or 0
-    std::function<void(test::Player&)> bringOn;  // else what brings it on
+    std::function<void(test::Player&)> bringOn;  // what brings it on, or leads up to it
+    int level = 0;                               // then the team level that brings it on, or 0
     std::vector<int> steps;
 };
 
@@ -221,11 +250,11 @@ void playGroup(const GroupCase& c) {
             confirmGreetings(player);
         }
         for (const auto& leg : c.legs) {
+            if (leg.bringOn) leg.bringOn(player);
             if (leg.level > 0) {
                 developer(player, base::formatText("level %d", leg.level));
                 confirmGreetings(player);
             }
-            if (leg.bringOn) leg.bringOn(player);
             for (const int id : leg.steps) {
                 playStep(player, ends, id);
                 if (::testing::Test::HasFatalFailure()) return;
@@ -267,28 +296,41 @@ void playGroup(const GroupCase& c) {
 TEST(Journey, GuideGroups) {
     const auto win = [](int stageId) { return [stageId](test::Player& player) { winStage(player, stageId); }; };
     const std::vector<int> raz = {10902, 10903, 10904, 10907, 10908};
+    // More honeycakes until Raz reaches the level that the skill needs, and back to the town.
+    const auto feedAgain = [](test::Player& player) {
+        ASSERT_TRUE(isOpen(CmdName::Pet_View_Levup.name));
+        const auto add = framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View_Levup.name)->uiLayer->find(
+            "btn_add");
+        for (int n = 0; n < 8 && model::PetDataProxy::getInstance().getCurPetVo().lev < 2; ++n) {
+            ASSERT_TRUE(player.tap(add));
+            player.advance(1.5);
+        }
+        ASSERT_GE(model::PetDataProxy::getInstance().getCurPetVo().lev, 2);
+        backToTown(player);
+    };
     const std::vector<GroupCase> groups = {
         {.group = 1,
          .role = "apprentice",
          .setup = {"item 11000"},
          .legs = {{.level = 3, .steps = {10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108}}}},
-        {.group = 2, .role = "apprentice", .legs = {{.bringOn = win(10001), .steps = {10201, 10202}}}},
+        {.group = 2, .role = "trader", .legs = {{.bringOn = win(10001), .steps = {10201, 10202}}}},
         {.group = 3,
          .role = "apprentice",
          .setup = {"level 3", "item 40001 2"},
          .legs = {{.level = 4, .steps = {10302, 10303, 10304, 10305, 10306}}}},
         {.group = 4, .role = "wayfarer", .legs = {{.level = 7, .steps = {10402, 10403, 10404, 10405, 10406}}}},
         {.group = 6,
-         .role = "wayfarer",
+         .role = "pathfinder",
          .legs = {{.bringOn = win(10008),
                    .steps = {10601, 10602, 10603, 10604, 10605, 10606, 10607, 10608, 10609, 10610, 10611, 10612,
                              10613}}}},
-        {.group = 9, .role = "squire", .setup = {"item 40030 2"}, .legs = {{.level = 14, .steps = raz}}},
+        {.group = 9, .role = "squire", .setup = {"item 40030 1"}, .legs = {{.level = 14, .steps = raz}}},
         // Raz's skill comes once Raz has joined.
         {.group = 7,
          .role = "squire",
-         .setup = {"item 40030 2"},
-         .legs = {{.level = 14, .steps = raz}, {.level = 15, .steps = {10703, 10704, 10705, 10706}}}},
+         .setup = {"item 40030 10"},
+         .legs = {{.level = 14, .steps = raz},
+                  {.bringOn = feedAgain, .level = 15, .steps = {10703, 10704, 10705, 10706}}}},
     };
     for (const auto& c : groups) {
         playGroup(c);
