@@ -98,7 +98,8 @@ void winStage(test::Player& player, int stageId) {
     auto& battles = model::BattleManager::getInstance();
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 5));
     player.advance(1);
-    ASSERT_TRUE(journeys::readStoriesUntil(player, [] { return journeys::awaitsChain(); }, "the first turn", 60));
+    ASSERT_TRUE(journeys::readStoriesUntil(
+        player, [] { return journeys::awaitsChain(); }, "the first turn", 60));
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     auto& results = screens::BattleWindowManager::getInstance();
     ASSERT_TRUE(journeys::readStoriesUntil(
@@ -179,8 +180,8 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
     ASSERT_NE(step, nullptr);
     ASSERT_TRUE(player.waitFor([&] { return guide.nowMainTutroialEventId == stepId; }, "the step's launch", 10));
     const bool tip = partOn(*step, "freashman_layer") != nullptr;
-    const bool pointer = std::any_of(step->animTbl.begin(), step->animTbl.end(),
-                                     [](const auto& part) { return part.type == "res"; });
+    const bool pointer =
+        std::any_of(step->animTbl.begin(), step->animTbl.end(), [](const auto& part) { return part.type == "res"; });
     const std::string key = step->endCond.key;
     ASSERT_TRUE(player.waitFor([&] { return !render.animObjTbl(stepId).empty(); }, "the step's flags", 10));
     if (tip) {
@@ -299,8 +300,8 @@ TEST(Journey, GuideGroups) {
     // More honeycakes until Raz reaches the level that the skill needs, and back to the town.
     const auto feedAgain = [](test::Player& player) {
         ASSERT_TRUE(isOpen(CmdName::Pet_View_Levup.name));
-        const auto add = framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View_Levup.name)->uiLayer->find(
-            "btn_add");
+        const auto add =
+            framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View_Levup.name)->uiLayer->find("btn_add");
         for (int n = 0; n < 8 && model::PetDataProxy::getInstance().getCurPetVo().lev < 2; ++n) {
             ASSERT_TRUE(player.tap(add));
             player.advance(1.5);
