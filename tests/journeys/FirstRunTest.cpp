@@ -13,9 +13,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,10 +28,12 @@
 #include "battle/board/EliminateStone.h"
 #include "battle/board/StoneVO.h"
 #include "battle/flow/Battle.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
+#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
@@ -45,6 +49,9 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideVo.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
+#include "protocol/CommandOf.h"
+#include "protocol/sp.pb.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -55,6 +62,7 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/login/LoginScene.h"
 #include "support/Player.h"
+#include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideTutorialRender.h"
 
@@ -342,28 +350,72 @@ engine::ui::WidgetPtr flaggedWidget(int stepId) {
     return nullptr;
 }
 
-// Follows the guided steps from the current one to the end of `lastStep` by tapping each flagged widget; at the
-// first step of each window it also makes sure that the window is still usable beside the flag.
-bool followFlags(test::Player& player, const Ends& ends, int lastStep) {
+// Where the pointer drawn for the step points: a little past its tip, down for the upright pointer, else to the
+// left, or to the right when it is mirrored.
+std::optional<Vec2> pointedAt(int stepId) {
+    for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
+        auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
+        if (arrow == nullptr || arrow->parent() == nullptr) continue;
+        constexpr float kPast = 22;
+        Vec2 at = arrow->position();
+        if (arrow->getAnimation().currentMovementId() == "Animation1") {
+            at.y -= kPast;
+        } else {
+            at.x += arrow->scaleX() < 0 ? kPast : -kPast;
+        }
+        return arrow->parent()->convertToWorldSpace(at);
+    }
+    return std::nullopt;
+}
+
+// Plays one guided step as the guide shows it: its tip box read and tapped away (or, for a step that ends on a
+// tap anywhere, that tap), then the flagged widget tapped, or the place the pointer points at when the flag is
+// drawn into a list. The step must end by it.
+bool followStep(test::Player& player, const Ends& ends, int stepId, const std::function<bool()>& beforeTheFlag = {}) {
     auto& guide = GuideDataProxy::getInstance();
-    for (int steps = 0; steps < 20 && !ends.has(lastStep); ++steps) {
-        const int stepId = guide.nowMainTutroialEventId;
+    auto& render = GuideRenderMgr::getInstance();
+    const auto* step = guide.getMainTutorialVoById(stepId);
+    if (step == nullptr) return false;
+    if (!player.waitFor([&] { return guide.nowMainTutroialEventId == stepId; },
+                        "the launch of step " + std::to_string(stepId), 10) ||
+        !player.waitFor([&] { return !render.animObjTbl(stepId).empty(); },
+                        "the flags of step " + std::to_string(stepId), 10))
+        return false;
+    auto& tipLayer = widgets::GuideLayer::getInstance();
+    const bool tip =
+        std::ranges::any_of(step->animTbl, [](const auto& part) { return part.target == "freashman_layer"; });
+    const bool pointer = std::ranges::any_of(step->animTbl, [](const auto& part) { return part.type == "res"; });
+    if (tip) {
+        player.advance(6);  // the box's text types
+        player.screenshot("guide_step_" + std::to_string(stepId));
+        if (step->endCond.key == "click_10000") {
+            if (!player.waitFor("guide_screen_tap") || !player.tap("guide_screen_tap")) return false;
+        } else if (tipLayer.lock_lab_layer && tipLayer.lock_lab_layer->isTouchEnabled()) {
+            if (!player.tap(tipLayer.lock_lab_layer)) return false;
+        }
+    }
+    if (pointer) {
         engine::ui::WidgetPtr flagged;
         if (!player.waitFor(
                 [&] {
-                    flagged = guide.nowMainTutroialEventId == stepId ? flaggedWidget(stepId) : nullptr;
-                    return ends.has(lastStep) || (flagged && GuideRenderMgr::getInstance().isWaitingForKey(stepId) &&
-                                                  player.touchPoint(*flagged).has_value());
+                    flagged = flaggedWidget(stepId);
+                    return ends.has(stepId) || (flagged && render.isWaitingForKey(stepId) && pointedAt(stepId));
                 },
-                "the flag of step " + std::to_string(stepId), 10))
+                "the pointer of step " + std::to_string(stepId), 10))
             return false;
-        if (ends.has(lastStep)) break;
-        player.screenshot("guide_step_" + std::to_string(stepId));
-        if (!player.tap(flagged)) return false;
-        if (!player.waitFor([&] { return ends.has(stepId); }, "the end of step " + std::to_string(stepId), 10))
-            return false;
+        player.advance(0.6);  // what slides or scrolls in has settled
+        if (!tip) player.screenshot("guide_step_" + std::to_string(stepId));
+        if (beforeTheFlag && !beforeTheFlag()) return false;
+        if (!ends.has(stepId)) {
+            flagged = flaggedWidget(stepId);
+            if (flagged && player.touchPoint(*flagged)) {
+                if (!player.tap(flagged)) return false;
+            } else if (const auto at = pointedAt(stepId); !at || !tapAt(player, *at)) {
+                return false;
+            }
+        }
     }
-    return ends.has(lastStep);
+    return player.waitFor([&] { return ends.has(stepId); }, "the end of step " + std::to_string(stepId), 10);
 }
 
 // A quick login from an empty data folder and the male hero: the opening battle starts.
@@ -385,6 +437,60 @@ bool nameOnThePanel(test::Player& player, const std::string& name) {
     return player.tap(field) && player.type(name) && player.finishTyping() && player.tap("btn_ok") &&
            player.waitFor([] { return model::CharacterManager::getInstance().getBaseData().getHasCreateName() == 1; },
                           "the name taken");
+}
+
+// A command of the developer console, answered by the stand-in server.
+bool developer(test::Player& player, const std::string& line) {
+    pb::sp_client_gm_req command;
+    command.set_cmd(line);
+    const bool sent = framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command);
+    player.advance(0.5);
+    return sent;
+}
+
+// A group of guided steps that a team level brings on: its steps in order, the level, and the items that its
+// first step asks the bag to hold (which the stages' rewards bring in play).
+struct Group {
+    int id = 0;
+    int level = 0;
+    std::vector<int> items;
+    std::vector<int> steps;
+};
+
+// The groups of the guide's table that a team level brings on, in the order of their levels.
+std::vector<Group> levelGroups() {
+    std::map<int, Group> byId;
+    for (const auto* step : GuideDataProxy::getInstance().getMainTutorialVoArr()) {
+        auto& group = byId[step->groupId];
+        group.id = step->groupId;
+        group.steps.push_back(step->id);
+        if (step->groupType != model::GuideEndType::TutorialBegin) continue;
+        for (const auto& cond : step->condTbl) {
+            if (cond.type == "teamlev") group.level = cond.number(0).value_or(0);
+            if (cond.type == "has" && !cond.params.empty() && cond.params[0] == "item")
+                group.items.push_back(cond.number(1).value_or(0));
+        }
+    }
+    std::vector<Group> groups;
+    for (auto& [id, group] : byId)
+        if (group.level > 0) groups.push_back(std::move(group));
+    std::ranges::stable_sort(groups, {}, &Group::level);
+    return groups;
+}
+
+// The windows that greet a new level, confirmed one after the other as a player does.
+bool confirmGreetings(test::Player& player) {
+    for (int n = 0; n < 6; ++n) {
+        player.advance(1);
+        if (isOpen(CmdName::TeamLevUpView.name)) {
+            if (!player.tap("cfm_btn")) return false;
+        } else if (isOpen("Comm_Activate")) {
+            if (!player.tap("ActivateScene")) return false;
+        } else {
+            return true;
+        }
+    }
+    return true;
 }
 
 TEST(Journey, FirstRun) {
@@ -505,20 +611,45 @@ TEST(Journey, FirstRun) {
             ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first stage again"));
             ASSERT_TRUE(leaveResult(player, won));
         }
-        // The next stages, until the stand-in's rewards lift the team to level 2 and the first group begins.
-        for (int stageId = kFirstStage + 1; won && teamLevel() < 2 && stageId < kFirstStage + 8; ++stageId) {
-            ASSERT_TRUE(startStage(player, stageId));
-            ASSERT_TRUE(playBattleUntil(player, battleSettled, "the end at " + std::to_string(stageId)));
-            ASSERT_TRUE(leaveResult(player, won));
+    }
+
+    // The guided groups, each from the team level that starts it.
+    {
+        test::Player player({.develop = true, .dataDir = dataDir});
+        Ends ends;
+        ASSERT_TRUE(signInAgain(player));
+        player.advance(1);
+        ASSERT_TRUE(confirmGreetings(player));
+        const auto groups = levelGroups();
+        ASSERT_FALSE(groups.empty());
+        for (const auto& group : groups) {
+            SCOPED_TRACE("group " + std::to_string(group.id));
+            for (const int item : group.items) {
+                ASSERT_TRUE(developer(player, "item " + std::to_string(item)));
+            }
+            if (teamLevel() < group.level) {
+                ASSERT_TRUE(developer(player, "level " + std::to_string(group.level)));
+            }
+            ASSERT_TRUE(confirmGreetings(player));
+            for (const int stepId : group.steps) {
+                // A flag leaves its window usable: the town's map opens and closes beside the first flag, and the
+                // step still waits for its own tap.
+                const auto beside = [&] {
+                    if (!player.tap("duplicate") ||
+                        !player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map beside a flag"))
+                        return false;
+                    player.advance(1);
+                    const auto map = framework::WindowCtrl::getInstance().cachedWin(CmdName::Dungeon_View.name);
+                    return map && player.tap(map->close_btn) &&
+                           player.waitFor([] { return !isOpen(CmdName::Dungeon_View.name); }, "the town again") &&
+                           GuideDataProxy::getInstance().nowMainTutroialEventId == stepId && !ends.has(stepId);
+                };
+                ASSERT_TRUE(followStep(
+                    player, ends, stepId,
+                    stepId == groups.front().steps.front() ? std::function<bool()>(beside) : std::function<bool()>{}));
+            }
         }
-        if (won) {
-            ASSERT_GE(teamLevel(), 2);
-            ASSERT_TRUE(player.waitFor([] { return inTown(); }, "the town"));
-            if (isOpen(CmdName::Dungeon_View.name)) framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
-            ASSERT_TRUE(player.waitFor([] { return GuideDataProxy::getInstance().nowMainTutroialEventId == 10101; },
-                                       "the first group's first step"));
-            ASSERT_TRUE(followFlags(player, ends, 10108));
-        }
+        player.advance(1);
     }
 
     // A new start: nothing recorded plays again, and the game goes on from the map.
