@@ -1,12 +1,17 @@
 // A new player's first session from an empty data folder, against the stand-in server, tapping only what the
 // guide marks: the quick login and the gender, the opening battle with its typed dialogue, the naming panel (a
 // blank name, a forbidden one, then a good one), the lessons' traced chains, the closing story that asks for the
-// first campaign battle, the campaign map's guided steps to the first stage and its battle with its lesson, and,
-// once the stand-in's rewards have lifted the team to level 2, the guided steps of the first group that follow.
-// Every tap is found from what the guide draws: the open rectangle of a guide window step or of a locked lesson,
-// the rings of a lesson's traced chain, the widget that a flag step's pointer was drawn into. A tap outside the
-// marked area of a guide window step or a locked lesson does nothing; a flag step leaves its window usable. A new
-// login plays nothing recorded again, and the game goes on.
+// first campaign battle, the campaign map's guided steps to the first stage and its battle with its lesson, and
+// the guided groups that the team levels bring on, up to the bag's. Every tap is found from what the guide draws:
+// the open rectangle of a guide window step or of a locked lesson, the rings of a lesson's traced chain, the
+// widget that a flag step's pointer was drawn into or the place it points at. A tap outside the marked area of a
+// guide window step or a locked lesson does nothing; a flag step leaves its window usable. A new login plays
+// nothing recorded again, and the game goes on.
+//
+// The leader alone cannot win enough stages yet to earn the team levels by play, so after the first stage the
+// same account is lifted to each group's level, with the items that its first step asks for, by the stand-in's
+// developer commands; the groups after the bag's need heroes that battles have raised, and the guide groups'
+// journey plays them from sample roles that stand at their levels.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,8 @@ constexpr int kFirstBattle = 10000;
 constexpr int kFirstStage = 10001;
 constexpr int kTraceLesson = 60001;
 constexpr int kStageLesson = 60201;
+// The groups that this run follows come on up to this team level: the first weapon and the bag.
+constexpr int kHighestPlayedLevel = 4;
 
 bool fighting(int stageId) {
     const auto& battles = BattleManager::getInstance();
@@ -457,8 +464,9 @@ struct Group {
     std::vector<int> steps;
 };
 
-// The groups of the guide's table that a team level brings on, in the order of their levels.
-std::vector<Group> levelGroups() {
+// The first groups of the guide's table that a team level brings on, in the order of their levels, up to the
+// team level `highest`.
+std::vector<Group> levelGroups(int highest) {
     std::map<int, Group> byId;
     for (const auto* step : GuideDataProxy::getInstance().getMainTutorialVoArr()) {
         auto& group = byId[step->groupId];
@@ -473,7 +481,7 @@ std::vector<Group> levelGroups() {
     }
     std::vector<Group> groups;
     for (auto& [id, group] : byId)
-        if (group.level > 0) groups.push_back(std::move(group));
+        if (group.level > 0 && group.level <= highest) groups.push_back(std::move(group));
     std::ranges::stable_sort(groups, {}, &Group::level);
     return groups;
 }
@@ -620,7 +628,7 @@ TEST(Journey, FirstRun) {
         ASSERT_TRUE(signInAgain(player));
         player.advance(1);
         ASSERT_TRUE(confirmGreetings(player));
-        const auto groups = levelGroups();
+        const auto groups = levelGroups(kHighestPlayedLevel);
         ASSERT_FALSE(groups.empty());
         for (const auto& group : groups) {
             SCOPED_TRACE("group " + std::to_string(group.id));
@@ -662,6 +670,19 @@ TEST(Journey, FirstRun) {
     EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
     EXPECT_FALSE(isOpen("Comm_Guide"));
     EXPECT_FALSE(layers.isDark());
+    // The server kept the opening's first story and the lessons, and a record of each group that was followed;
+    // none of those groups comes on again.
+    const auto& base = model::CharacterManager::getInstance().getBaseData();
+    const auto has = [](const std::vector<int>& list, int id) { return std::ranges::find(list, id) != list.end(); };
+    for (const int plot : {50001, kTraceLesson, kTraceLesson + 1, kStageLesson})
+        EXPECT_TRUE(has(base.getPlotList(), plot)) << plot;
+    auto& guide = GuideDataProxy::getInstance();
+    for (const auto& group : levelGroups(kHighestPlayedLevel)) {
+        EXPECT_TRUE(std::ranges::any_of(group.steps, [&](int id) { return has(base.getGuideList(), id); }))
+            << "group " << group.id;
+        EXPECT_TRUE(std::ranges::none_of(group.steps, [&](int id) { return guide.nowMainTutroialEventId == id; }))
+            << "group " << group.id;
+    }
     ASSERT_TRUE(player.tap("duplicate"));
     ASSERT_TRUE(player.waitFor([] { return isOpen("Dungeon_View"); }, "the campaign map"));
     player.advance(2);
