@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "bridge/Global.h"
+#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
@@ -24,8 +26,10 @@
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/guide/GuideNetTask.h"
+#include "protocol/CommandOf.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/guide.pb.h"
 #include "tables/ziv_guide_data.pb.h"
 #include "tables/ziv_nickname_data.pb.h"
 
@@ -184,6 +188,74 @@ TEST_F(GuideDriverTest, TextKindsBuildTheirKeysAndTheBattleGuideLayerIsMadeBefor
     driver().event_main_open("shop");
     EXPECT_EQ(proxy().nowMainTutroialEventId, 10201);
     proxy().setSteps({});
+}
+
+// A group's first step ends the current step by force as it launches, a later step of the group does not; the
+// console's forced step is current and announced at once, whatever its conditions, and stays launchable.
+TEST_F(GuideDriverTest, AGroupsFirstStepEndsTheCurrentStepByForceAndTheConsoleAnnouncesAtOnce) {
+    Table t;
+    mainStep(t, 10101, 1, 1, "teamlev_2");
+    mainStep(t, 10102, 1, 0, "triggered_10101").set_target1("mainui_btnbag");
+    mainStep(t, 10201, 2, 1, "teamlev_9").set_target1("mainguide");
+    load(t);
+    std::vector<int> forcedWhile;  // the current step each time the current one is ended by force
+    proxy().setSteps(
+        {.forceFinishEvent = {*this, "force", [&] { forcedWhile.push_back(proxy().nowMainTutroialEventId); }}});
+    town({GuideCondType::Team, 2, 2});
+    town({GuideCondType::Trigger, 10101});
+    EXPECT_EQ(forcedWhile, (std::vector<int>{0}));
+    EXPECT_EQ(proxy().nowMainTutroialEventId, 10102);
+    frames(2);
+    announced.clear();
+
+    driver().forceExecuteMainTurtuial(10201);
+    EXPECT_EQ(proxy().nowMainTutroialEventId, 10201);
+    EXPECT_EQ(announced, (std::vector<std::string>{"mainguide@10201"}));
+    EXPECT_EQ(proxy().getMainTutorialVoById(10201)->hasDispatchEvent, 0);
+    EXPECT_EQ(forcedWhile.size(), 1u);
+    town({GuideCondType::Team, 9, 9});
+    EXPECT_EQ(forcedWhile, (std::vector<int>{0, 10201}));
+    driver().forceExecuteMainTurtuial(99999);  // a step the guide does not have
+    EXPECT_EQ(proxy().nowMainTutroialEventId, 10201);
+    proxy().setSteps({});
+}
+
+// A won stage with a story after it: the story's plot record goes out before the story is announced, and the
+// result waits for the story; a won stage without one shows its result at once.
+TEST_F(GuideDriverTest, AWonStageRecordsItsStoryAfterVictoryBeforeShowingItAndHoldsTheResult) {
+    Table t;
+    auto& after = *t.add_guide_dungeon_rows();
+    after.set_id(51011);
+    after.set_cond1("pass_dungeon_10001_2");
+    load(t);
+    std::vector<int> plots;
+    auto& sender = framework::ComSender::getInstance();
+    sender.useTransport({*this, "wire", [&plots](std::uint32_t command, const std::string& bytes, int) {
+                             pb::guide_plot_req request;
+                             if (command == static_cast<std::uint32_t>(pb::commandOf<pb::guide_plot_req>()) &&
+                                 request.ParseFromString(bytes))
+                                 plots.push_back(static_cast<int>(request.id()));
+                         }});
+    sender.setSteps({.isGameStarted = {*this, "started", [] { return true; }}});
+    int results = 0;
+    model::GuideNetTask::getInstance().setSteps({.showBattleResult = {*this, "result", [&results] { ++results; }}});
+    std::vector<std::size_t> plotsWhenShown;
+    Notifier::getInstance().regist(
+        GuideEvent::ShowDungeon,
+        Notifier::Stays<int>{*this, "order", [&](const int&) { plotsWhenShown.push_back(plots.size()); }});
+
+    startBattle(10001, 2);
+    battle({GuideCondType::Pass, 10001, 2});
+    EXPECT_EQ(plots, (std::vector<int>{51011}));
+    EXPECT_EQ(shown, (std::vector<int>{51011}));
+    EXPECT_EQ(plotsWhenShown, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(results, 0);
+
+    startBattle(10001, 1);
+    battle({GuideCondType::Pass, 10001, 1});
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(plots.size(), 1u);
+    model::GuideNetTask::getInstance().setSteps({});
 }
 
 // A battle left while its story lies inside a replay range plays the range again; the prologue's end covers the
