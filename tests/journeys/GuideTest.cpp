@@ -29,6 +29,7 @@
 #include "model/hero/HeroKeys.h"
 #include "model/item/Item.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
 #include "screens/bag/BackPackView.h"
 #include "screens/bag/BackpackIcon.h"
 #include "screens/bag/ItemInfoView.h"
@@ -423,6 +424,39 @@ TEST(Journey, GuideGearSteps) {
         EXPECT_TRUE(guide.getMainTutorialVoById(step)->animTbl.empty()) << step;
     }
     EXPECT_TRUE(triggers.ended.empty());
+}
+
+// A step launched while a queued window is open, as the team level's rise opens its window and reports the new
+// level in one moment: the step is current at once, and its parts are announced only once the player has closed
+// the last queued window.
+TEST(Journey, GuideStepWaitsForQueuedWindows) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    auto& guide = GuideDataProxy::getInstance();
+    auto* step = guide.getMainTutorialVoById(10101);
+    ASSERT_NE(step, nullptr);
+    step->hasDispatchEvent = 0;  // the role has played the group; it is offered again here
+    base::Owner owner;
+    std::vector<int> announced;
+    framework::Notifier::getInstance().regist(
+        GuideEvent::ShowStepAnim,
+        framework::Notifier::Stays<model::GuideStepAnimMsg>{
+            owner, "parts", [&](const model::GuideStepAnimMsg& m) { announced.push_back(m.id); }});
+
+    auto& windows = framework::WindowCtrl::getInstance();
+    windows.open(CmdName::TeamLevUpView, model::TeamLevUpParams{.old_lev = 1, .new_lev = 2});
+    ASSERT_TRUE(player.waitFor("cfm_btn"));
+    ASSERT_GT(windows.getWaitWinNum(), 0);
+    framework::Notifier::getInstance().dispatchCmd(GuideEvent::Main,
+                                                   std::vector<int>{model::GuideCondType::Team, 1, 2});
+    EXPECT_EQ(guide.nowMainTutroialEventId, 10101);
+    player.advance(1);
+    EXPECT_TRUE(announced.empty());
+    ASSERT_TRUE(player.tap("cfm_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return !announced.empty(); }, "the step's parts"));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(announced.begin(), announced.end(), 10101)), step->animTbl.size());
 }
 
 }  // namespace
