@@ -428,27 +428,44 @@ TEST(Journey, GuideGearSteps) {
 
 // A step launched while a queued window is open, as the team level's rise opens its window and reports the new
 // level in one moment: the step is current at once, and its parts are announced only once the player has closed
-// the last queued window.
+// the last queued window; so are those of a step that the console forces.
 TEST(Journey, GuideStepWaitsForQueuedWindows) {
     test::Player player({.role = "trader"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);
     auto& guide = GuideDataProxy::getInstance();
-    auto* step = guide.getMainTutorialVoById(10101);
-    ASSERT_NE(step, nullptr);
-    step->hasDispatchEvent = 0;  // the role has played the group; it is offered again here
     base::Owner owner;
     std::vector<int> announced;
     framework::Notifier::getInstance().regist(
         GuideEvent::ShowStepAnim,
         framework::Notifier::Stays<model::GuideStepAnimMsg>{
             owner, "parts", [&](const model::GuideStepAnimMsg& m) { announced.push_back(m.id); }});
-
     auto& windows = framework::WindowCtrl::getInstance();
+
+    // The console's forced step does not wait for the next frame, but for the queued window all the same.
     windows.open(CmdName::TeamLevUpView, model::TeamLevUpParams{.old_lev = 1, .new_lev = 2});
     ASSERT_TRUE(player.waitFor("cfm_btn"));
     ASSERT_GT(windows.getWaitWinNum(), 0);
+    model::GuideEventTask::getInstance().forceExecuteMainTurtuial(10303);
+    EXPECT_EQ(guide.nowMainTutroialEventId, 10303);
+    player.advance(1);
+    EXPECT_TRUE(announced.empty());
+    ASSERT_TRUE(player.tap("cfm_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return !announced.empty(); }, "the forced step's parts"));
+    EXPECT_EQ(announced.front(), 10303);
+    player.advance(1);
+    announced.clear();
+
+    // A launched step. The role has played its group: it is offered again here, on its level alone, whatever the
+    // role's bag holds.
+    auto* step = guide.getMainTutorialVoById(10101);
+    ASSERT_NE(step, nullptr);
+    step->hasDispatchEvent = 0;
+    step->condTbl.resize(1);
+    ASSERT_EQ(step->condTbl.front().key, "teamlev_2");
+    windows.open(CmdName::TeamLevUpView, model::TeamLevUpParams{.old_lev = 1, .new_lev = 2});
+    ASSERT_TRUE(player.waitFor("cfm_btn"));
     framework::Notifier::getInstance().dispatchCmd(GuideEvent::Main,
                                                    std::vector<int>{model::GuideCondType::Team, 1, 2});
     EXPECT_EQ(guide.nowMainTutroialEventId, 10101);

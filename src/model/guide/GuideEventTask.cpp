@@ -398,20 +398,21 @@ void GuideEventTask::launchMainSteps() {
         // Next frame, and only once every queued window has closed; the announcement names this step whatever
         // has become current meanwhile.
         framework::TimerManager::getInstance().addFrame(
-            1, {*this, base::formatText("launch_%d", id), [this, id] {
-                    auto& windows = framework::WindowCtrl::getInstance();
-                    if (windows.getWaitWinNum() <= 0) {
-                        announceParts(id);
-                        return;
-                    }
-                    Notifier::getInstance().regist(
-                        CmdName::LastWaitWinClosed,
-                        Notifier::MayLeave<void>{*this, base::formatText("queued_%d", id), [this, id] {
-                                                     announceParts(id);
-                                                     return true;
-                                                 }});
-                }});
+            1, {*this, base::formatText("launch_%d", id), [this, id] { announceAfterQueuedWindows(id); }});
     }
+}
+
+void GuideEventTask::announceAfterQueuedWindows(int stepId) {
+    if (framework::WindowCtrl::getInstance().getWaitWinNum() <= 0) {
+        announceParts(stepId);
+        return;
+    }
+    Notifier::getInstance().regist(
+        CmdName::LastWaitWinClosed,
+        Notifier::MayLeave<void>{*this, base::formatText("queued_%d", stepId), [this, stepId] {
+                                     announceParts(stepId);
+                                     return true;
+                                 }});
 }
 
 void GuideEventTask::announceParts(int stepId) {
@@ -441,7 +442,8 @@ void GuideEventTask::forceExecuteMainTurtuial(int stepId) {
     auto& guide = GuideDataProxy::getInstance();
     if (!guide.getMainTutorialVoById(stepId)) return;
     guide.nowMainTutroialEventId = stepId;
-    announceParts(stepId);
+    // At once, but, as for a launched step, not while queued windows are still to open over the town.
+    announceAfterQueuedWindows(stepId);
 }
 
 }  // namespace model

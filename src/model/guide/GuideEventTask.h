@@ -33,8 +33,9 @@ public:
 
     // The start-up pass over main steps: the current team level and every passed stage, then one launch pass.
     void initCheckDispMainTutorial();
-    // Makes the main step current and announces each of its parts at once (GuideEvent::ShowStepAnim), whatever
-    // its conditions; it stays launchable as it was. A step the guide does not have announces nothing.
+    // Makes the main step current and announces each of its parts (GuideEvent::ShowStepAnim) whatever its
+    // conditions: at once, or once the queued windows have closed; it stays launchable as it was. A step the guide
+    // does not have announces nothing.
     void forceExecuteMainTurtuial(int stepId);
 
     // The handlers, one for each kind of event; the listeners of GuideEvent::Dungeon and Main call them.
@@ -88,6 +89,8 @@ private:
     void evaluateStateConditions();
     // Announces each part of a main step; the targets are taken first, since drawing a part may change the step.
     void announceParts(int stepId);
+    // Announces them now, or when the last queued window has closed (CmdName::LastWaitWinClosed).
+    void announceAfterQueuedWindows(int stepId);
 };
 
 }  // namespace model
