@@ -249,6 +249,32 @@ TEST_F(GuideStoryRenderTest, ARichTextIsReadBeforeTheNameGoesIntoItsElements) {
     setPlayer("", model::CharacterCfg::Male);
 }
 
+// A story's lock opens its rectangle (1), closes it (0) or leaves the rectangle as it was (any other value).
+TEST_F(GuideStoryRenderTest, AStorysLockOpensClosesOrKeepsTheRectangle) {
+    using Area = GuideRenderMgr::TouchArea;
+    struct Case {
+        int islock;
+        Area area;
+    };
+    const Area whole{0, 0, 960, 640};
+    const std::vector<Case> cases{{2, whole}, {3, whole}, {0, Area{0, 0, 0, 0}}, {1, Area{600, 50, 300, 250}}};
+    Table t;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // No parts, so that nothing but the lock touches the rectangle.
+        auto& row = story(t, 60300 + static_cast<int>(i), "triggered_1", model::GuideEndType::Normal);
+        row.set_islock(cases[i].islock);
+        if (cases[i].islock == 1) row.set_area_click("600,50,900,300");
+    }
+    load(t);
+    auto& mask = GuideRenderMgr::getInstance();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        mask.renderUnlockAll();
+        render(60300 + static_cast<int>(i));
+        ASSERT_TRUE(mask.touchAreaTbl().has_value());
+        EXPECT_EQ(*mask.touchAreaTbl(), cases[i].area) << "islock " << cases[i].islock;
+    }
+}
+
 // --- ends -----------------------------------------------------------------------------------------------------
 
 TEST_F(GuideStoryRenderTest, EachEndTypeHidesTheLayerByItAndGoesOnAsItSays) {
