@@ -119,7 +119,12 @@ std::shared_ptr<engine::Node> DisplayUtil::newColorNode() {
 
 void DisplayUtil::fit(engine::Node& node) {
     const auto& metrics = getInstance();
-    node.setScale(metrics.min_scale / metrics.viewScale.x, metrics.min_scale / metrics.viewScale.y);
+    const float sx = metrics.min_scale / metrics.viewScale.x;
+    const float sy = metrics.min_scale / metrics.viewScale.y;
+    const engine::Vec2 centre{engine::kDesignSize.width / 2, engine::kDesignSize.height / 2};
+    const auto at = node.position();
+    node.setScale(sx, sy);
+    node.setPosition(at.x * sx + centre.x * (1 - sx), at.y * sy + centre.y * (1 - sy));
 }
 
 std::shared_ptr<engine::Node> DisplayUtil::newFitLayer() {

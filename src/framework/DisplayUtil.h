@@ -76,7 +76,8 @@ public:
     static std::shared_ptr<engine::Node> newFitLayer();
     static std::shared_ptr<engine::ui::Layout> newFitLayout();
     static std::shared_ptr<WindowBase> newWindowBase();
-    // Gives a node the fit scale.
+    // Gives a node the fit scale, shrinking it about the design's centre as a full-screen layer shrinks: on a
+    // screen of another shape what it holds stands in the middle, not against the left or bottom edge.
     static void fit(engine::Node& node);
 
     // The scale at which a w by h picture fills the screen without borders.

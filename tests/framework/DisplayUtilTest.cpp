@@ -36,6 +36,22 @@ TEST_F(DisplayUtilTest, TheFitScaleKeepsProportionsOnAFourByThreeScreen) {
     EXPECT_FLOAT_EQ(DisplayUtil::getNoBorderScaleValue(512, 512), 2.0F);
 }
 
+TEST_F(DisplayUtilTest, AFitLayerKeepsItsContentInTheMiddleOfAWideScreen) {
+    director().resize(1920, 1080);
+    DisplayUtil::getInstance().init();
+    auto layer = DisplayUtil::newFitLayer();
+    const auto centre = layer->convertToWorldSpace({480, 320});
+    EXPECT_NEAR(centre.x, 480, 1e-3);
+    EXPECT_NEAR(centre.y, 320, 1e-3);
+    // The design's full height fills the screen's; the margins to either side are equal.
+    const auto low = layer->convertToWorldSpace({0, 0});
+    const auto high = layer->convertToWorldSpace({960, 640});
+    EXPECT_NEAR(low.y, 0, 1e-3);
+    EXPECT_NEAR(high.y, 640, 1e-3);
+    EXPECT_NEAR(low.x, 960 - high.x, 1e-3);
+    EXPECT_GT(low.x, 50);
+}
+
 TEST_F(DisplayUtilTest, ScrollPercentsFollowTheViewsDirection) {
     auto view = engine::ui::ScrollView::create();
     view->setContentSize({100, 100});

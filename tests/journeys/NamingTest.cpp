@@ -21,6 +21,8 @@
 #include "model/guide/GuideKeys.h"
 #include "model/role/CharacterManager.h"
 #include "screens/guide/GuideCreateNameScene.h"
+#include "screens/town/MainUI.h"
+#include "widgets/HeadIcon.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -49,6 +51,9 @@ TEST(Journey, NamingInTown) {
     ASSERT_TRUE(
         player.waitFor([] { return screens::GuideCreateNameScene::getInstance() != nullptr; }, "the name window"));
     ASSERT_TRUE(player.waitFor("btn_random"));
+    // A new role wears its own face, drawn by the gender it chose, in the town's corner.
+    ASSERT_TRUE(screens::MainUI::getInstance());
+    EXPECT_EQ(screens::MainUI::getInstance()->head_icon->res_name, "face_10000_m.png");
     auto window = screens::GuideCreateNameScene::getInstance();
     auto field = window->form()->field();
     auto ok = player.find<engine::ui::Button>("btn_ok");
