@@ -22,9 +22,9 @@
 #include "model/role/CharacterManager.h"
 #include "screens/guide/GuideCreateNameScene.h"
 #include "screens/town/MainUI.h"
-#include "widgets/HeadIcon.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
 
 #include "StoneChains.h"
 

@@ -30,8 +30,10 @@
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
+#include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
 #include "widgets/guide/GuideChangeSkinView.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
@@ -159,6 +161,9 @@ TEST(Journey, Prologue) {
         ASSERT_TRUE(player.tap("btn_ok"));
         ASSERT_TRUE(player.waitFor([] { return storyOnScreen() == 50004; }, "the named captain's words"));
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getName(), "Wren");
+        // The town's corner, built before the gender was chosen, wears the face of the gender chosen.
+        ASSERT_TRUE(screens::MainUI::getInstance());
+        EXPECT_EQ(screens::MainUI::getInstance()->head_icon->res_name, "face_10000_m.png");
         ASSERT_TRUE(typed(player));
         EXPECT_EQ(storyTexts(),
                   (std::vector<std::string>{

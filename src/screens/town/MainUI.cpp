@@ -323,7 +323,9 @@ void MainUI::setRoleInfo() {
     get<engine::ui::Label>("physical_label")->setTextColor(full ? kOrange : kPale);
     get<engine::ui::Label>("Label_302")->setTextColor(full ? kOrange : kPale);
     get<engine::ui::Label>("physical_label_max")->setTextColor(kPale);
-    if (head_icon->face_id != base.getFaceId()) head_icon->setFaceId(base.getFaceId());
+    // Asked each time, not only when the face id changes: the player's own face is drawn by gender, and a new
+    // role chooses its gender after the HUD was built. A face already shown is not loaded again.
+    head_icon->setFaceId(base.getFaceId());
     updateTeamFc();
 }
 
