@@ -38,14 +38,16 @@ int recorded() {
 }
 constexpr int kTapFrames = 2;
 
-// The controls that lead away from a screen: closing a window or a box, going back, leaving a battle.
+// The controls that lead away from a screen: closing a window or a box, going back, leaving a battle. The naming
+// window closes only on a name, so its random name is a way out too, as a person would take it before OK.
 bool leadsBack(const std::string& name) {
     static const std::vector<std::string> exits = {"btn_close",           "close_btn",         "button_close",
                                                    "panel_close",         "return_btn",        "btn_back",
                                                    "btn_cancel",          "cancel_btn",        "btn_ok",
                                                    "button_ok",           "button_quit",       "battle_pause_btn",
                                                    "button_confirm",      "btn_confirm",       "confirm_btn",
-                                                   "button_hero_confirm", "button_raids_quit", "button_lottery_quit"};
+                                                   "button_hero_confirm", "button_raids_quit", "button_lottery_quit",
+                                                   "btn_random"};
     return std::ranges::find(exits, name) != exits.end();
 }
 
