@@ -13,6 +13,7 @@
 #include "base/Owner.h"
 #include "battle/flow/BattleController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/GameLayerMgr.h"
@@ -115,6 +116,20 @@ TEST(Journey, GuideMainWindow) {
     auto* map = screens::DungeonView::getInstance();
     ASSERT_NE(map, nullptr);
     ASSERT_FALSE(map->pageItems().empty());
+    // The step is drawn once, though each of its two parts asked the window to draw it; the box and the sage
+    // beside it leave every stage of the page in sight.
+    int drawnBoxes = 0;
+    for (const auto& child : screens::GuideScene::getInstance()->panel()->children()) {
+        const auto* picture = dynamic_cast<const engine::ui::ImageView*>(child.get());
+        if (!picture || (picture->picture() != "guide_img_tutorial.png" && picture->picture() != "guide_tutorial.png"))
+            continue;
+        ++drawnBoxes;
+        for (auto* stage : map->pageItems())
+            EXPECT_FALSE(picture->worldBoundingBox().intersects(stage->button()->worldBoundingBox()))
+                << picture->picture() << " over stage " << stage->dungeonId() << " at "
+                << stage->button()->worldBoundingBox().minY() << " to " << stage->button()->worldBoundingBox().maxY();
+    }
+    EXPECT_EQ(drawnBoxes, 2);
     ASSERT_GE(map->pageItems().size(), 2U);
     // Another stage and the map's return button are covered; nothing opens.
     EXPECT_FALSE(player.tapRefused(map->pageItems()[1]->button()).empty());

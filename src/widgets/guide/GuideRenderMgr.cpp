@@ -387,7 +387,10 @@ void GuideRenderMgr::renderMainTutorialVo(const std::shared_ptr<engine::ui::Widg
     step->hasExecute = 1;
     renderLock();
     _windowPanels[stepId] = panel;
+    // A step whose several parts each ask the window to draw it is drawn again from the start, not over itself.
+    removeAll(_windowObjs[stepId]);
     _windowObjs[stepId].clear();
+    step->cout = 0;
     if (step->isRecord == model::GuideEndType::HeadRecord) record(*step);
     const auto parts = step->animTbl;  // drawing may end the step and change its record
     for (const auto& part : parts) {
