@@ -724,6 +724,20 @@ TEST(Journey, FirstRunRestarts) {
                         },
                         "the stage step");
          }},
+        {"in the first weapon's guided steps, in the hero's window",
+         [](test::Player& player) {
+             Ends ends;
+             return nameOnThePanel(player, "Maren") &&
+                    playBattleUntil(
+                        player, [] { return fighting(kFirstBattle); }, "the first campaign battle") &&
+                    playBattleUntil(player, battleSettled, "its end") && journeys::leaveVictory(player) &&
+                    (framework::WindowCtrl::getInstance().closeAllWin(), developer(player, "item 11000")) &&
+                    developer(player, "level 2") && confirmGreetings(player) && followStep(player, ends, 10101) &&
+                    followStep(player, ends, 10102) && followStep(player, ends, 10103) &&
+                    player.waitFor([] { return GuideDataProxy::getInstance().nowMainTutroialEventId == 10104; },
+                                   "the weapon slot's step") &&
+                    (player.advance(1), true);  // the hero's window has come to rest
+         }},
     };
     for (const auto& point : points) {
         SCOPED_TRACE(point.name);
@@ -731,7 +745,7 @@ TEST(Journey, FirstRunRestarts) {
             std::filesystem::temp_directory_path() / ("talsun-firstrun-restart-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         {
-            test::Player player({.dataDir = dataDir});
+            test::Player player({.develop = true, .dataDir = dataDir});
             ASSERT_TRUE(quickStart(player));
             ASSERT_TRUE(point.playTo(player));
         }
@@ -745,6 +759,7 @@ TEST(Journey, FirstRunRestarts) {
         EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
         EXPECT_FALSE(isOpen(CmdName::Comm_Guide.name));
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getName(), "Maren");
+        EXPECT_EQ(GuideDataProxy::getInstance().nowMainTutroialEventId, 0);
         ASSERT_TRUE(startStage(player, kFirstStage));
         ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first stage's end"));
         bool won = false;
