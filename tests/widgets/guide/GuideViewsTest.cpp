@@ -31,8 +31,10 @@
 #include "widgets/cards/HeroActPlayer.h"
 #include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideChangeSkinView.h"
+#include "widgets/guide/GuideHeroAnim.h"
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/guide/GuideVipSpeedTips.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 
 namespace {
@@ -207,6 +209,26 @@ TEST_F(GuideViewsTest, TheTransformationTakesThePlayersSexAndWaitsForTheShowBefo
     tap(ok->convertToWorldSpace({ok->contentSize().width / 2, ok->contentSize().height / 2}));
     step();
     EXPECT_EQ(confirmed, 1);
+}
+
+// Nothing in the game forgets these layers or takes the card away by itself: a forgotten layer is built afresh at
+// its next use, and the card's hide takes it off whatever holds it.
+TEST_F(GuideViewsTest, AForgottenLayerIsBuiltAfreshAndTheCardCanBeTakenAway) {
+    const auto tip = GuideLayer::getInstance().shared_from_this();
+    GuideLayer::destoryInstance();
+    EXPECT_NE(&GuideLayer::getInstance(), tip.get());
+    const auto hint = widgets::GuideVipSpeedTips::getInstance().shared_from_this();
+    widgets::GuideVipSpeedTips::destoryInstance();
+    EXPECT_NE(&widgets::GuideVipSpeedTips::getInstance(), hint.get());
+
+    auto& card = widgets::GuideHeroAnim::getInstance();
+    const auto held = card.shared_from_this();
+    group->addChild(held);
+    card.hide();
+    EXPECT_EQ(card.parent(), nullptr);
+    card.hide();  // not shown: nothing to do
+    widgets::GuideHeroAnim::destoryInstance();
+    EXPECT_NE(&widgets::GuideHeroAnim::getInstance(), held.get());
 }
 
 }  // namespace
