@@ -54,6 +54,7 @@ TEST(PlayerCardJourney, AChatCardPutsThePlayerOnTheBlacklist) {
     player.advance(0.2);
     ASSERT_TRUE(player.tap("black_list_btn"));
     ASSERT_TRUE(player.waitFor("Tobin Reedwater is put on the blacklist"));
+    player.advance(0.3);  // the toast has grown to its size
     player.screenshot("journey_player_card_blacklisted");
     EXPECT_FALSE(windows.hasOpeningWinByName("Comm_PlayerInfo"));
     EXPECT_EQ(model::SysSettingMgr::getInstance().chatBlackList().count("900002_1_3"), 1u);

@@ -151,6 +151,7 @@ void journeys::playTeamSprite() {
         // Feeding all: the team is at level 3, so the feed stops there, and the bar runs to full first.
         ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Levup.name, "btn_ok")));
         ASSERT_TRUE(player.waitFor(model::PetCfg::LevupTips));
+        player.advance(0.3);  // the question has opened to its size
         player.screenshot("Pet_View_Levup_all");
         ASSERT_TRUE(confirm(player));
         ASSERT_TRUE(player.waitFor([] { return raz().lev == 3; }, "level 3"));
@@ -253,6 +254,7 @@ void journeys::playTeamSprite() {
             const int luck = raz().curStarSche;
             ASSERT_TRUE(player.tap(in(CmdName::Pet_View_Upgrade.name, "btn_auto_upgrade")));
             ASSERT_TRUE(player.waitFor(model::PetCfg::UpgradeTips));
+            player.advance(0.3);  // the question has opened to its size
             player.screenshot("Pet_View_Upgrade_all");
             ASSERT_TRUE(confirm(player));
             ASSERT_TRUE(player.waitFor([] { return raz().curStarSche >= 200; }, "the luck full"));
