@@ -142,6 +142,8 @@ void journeys::playTeamSprite() {
         EXPECT_EQ(raz().curLevSche, 40);
         EXPECT_TRUE(levup->levupEffect().isShown()) << "a portion that crosses a level plays the level-up too";
         EXPECT_TRUE(levup->feedEffect().isShown());
+        player.advance(0.3);
+        player.screenshot("Pet_View_Levup_crossed");  // the two words one above the other
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.2");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "40/300");
         EXPECT_EQ(held(kHoneycake), 8);
