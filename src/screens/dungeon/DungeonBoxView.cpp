@@ -1,5 +1,6 @@
 #include "screens/dungeon/DungeonBoxView.h"
 
+#include <cstddef>
 #include <string>
 
 #include "common/tables/Cells.h"
@@ -75,7 +76,9 @@ void DungeonBoxView::update(const model::DungeonBoxParams& params) {
     if (!reward) return;
     const engine::Vec2 start = _anchor->position();
     const auto place = [&](int baseId, int count, const std::string& name) {
-        const float x = start.x + kRewardGap * static_cast<float>(_rewards.size() / 2);
+        // Each reward shown holds an icon and its name.
+        const std::size_t index = _rewards.size() / 2;
+        const float x = start.x + kRewardGap * static_cast<float>(index);
         auto icon = widgets::ItemIcon::create();
         icon->setBaseId(baseId);
         icon->setItemNum(count);

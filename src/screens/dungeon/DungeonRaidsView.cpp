@@ -219,11 +219,13 @@ void DungeonRaidsView::showLottery(const std::vector<model::DungeonLotteryItem>&
         auto icon = widgets::ItemIcon::create();
         icon->setBaseId(items[i].base_id);
         icon->setItemNum(items[i].quantity);
+        const int column = i % kDrawColumns;
+        const int row = i / kDrawColumns;
         if (items.size() == 1)
             icon->setPosition(middle);
         else
-            icon->setPosition(anchor.x + kDrawAcross * static_cast<float>(i % kDrawColumns),
-                              anchor.y - kDrawDown * static_cast<float>(i / kDrawColumns));
+            icon->setPosition(anchor.x + kDrawAcross * static_cast<float>(column),
+                              anchor.y - kDrawDown * static_cast<float>(row));
         _drawPage->addChildWidget(icon);
         popIn(icon, i + 1, kDrawIconScale);
         _drawIcons.push_back(icon);
