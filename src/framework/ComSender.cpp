@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "framework/ReadReply.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
 #include "protocol/CommandOf.h"
@@ -99,10 +100,7 @@ void ComSender::beginHeartbeat() {
 
 void ComSender::onGetNotifyRsp(const std::string& bytes) {
     pb::role_notify_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        base::log::warn("role_notify_rsp could not be read ({} bytes)", bytes.size());
-        return;
-    }
+    if (!readReply(bytes, reply)) return;
     base::log::debug("------------------------------------------------");
     if (reply.ret() != pb::msg_ret::success) {
         // A failed heartbeat shows nothing; a special code still takes effect.
@@ -114,10 +112,7 @@ void ComSender::onGetNotifyRsp(const std::string& bytes) {
 
 void ComSender::roleTransInfoRsp(const std::string& bytes) {
     pb::role_transform_info_rsp push;
-    if (!push.ParseFromString(bytes)) {
-        base::log::warn("role_transform_info_rsp could not be read ({} bytes)", bytes.size());
-        return;
-    }
+    if (!readReply(bytes, push)) return;
     if (push.ret() != pb::msg_ret::success) {
         base::log::warn("role_transform_info_rsp fail,i don't know why---{}", push.ret());
         return;

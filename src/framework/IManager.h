@@ -14,9 +14,8 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/ComSender.h"
 #include "framework/Log.h"
-#include "protocol/CommandOf.h"
+#include "framework/SendProto.h"
 
 namespace framework {
 
@@ -36,11 +35,10 @@ public:
         cclog(_logPrefix + " >> " + std::string(format), std::forward<A>(args)...);
     }
 
-    // Sends a request under the command that its type names (a type that names none does not compile); flag 1
-    // marks a resend.
+    // Sends a request under the command that its type names (framework::sendProto); flag 1 marks a resend.
     template <class Message>
     void sendProto(const Message& message, int flag = 0) const {
-        ComSender::getInstance().send(pb::commandOf<Message>(), message, flag);
+        framework::sendProto(message, flag);
     }
 
 protected:

@@ -2,9 +2,10 @@
 
 #include "base/Log.h"
 #include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"
@@ -29,17 +30,14 @@ void ServerTimerManager::sendSystemTimeReq() {
                                                      {this, &ServerTimerManager::onGetSystemTimeRsp});
     pb::zone_system_time_req request;
     request.set_client_time(static_cast<std::uint32_t>(deviceTime()));
-    ComSender::getInstance().send(pb::commandOf<pb::zone_system_time_req>(), request);
+    sendProto(request);
 }
 
 void ServerTimerManager::onGetSystemTimeRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::zone_system_time_rsp>(),
                                                        {this, &ServerTimerManager::onGetSystemTimeRsp});
     pb::zone_system_time_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        base::log::warn("sync svr time fail:{}", "unreadable reply");
-        return;
-    }
+    if (!readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         base::log::warn("sync svr time fail:{}", reply.ret());
         return;

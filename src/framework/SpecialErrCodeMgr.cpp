@@ -1,8 +1,9 @@
 #include "framework/SpecialErrCodeMgr.h"
 
 #include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/Log.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
@@ -52,7 +53,7 @@ void SpecialErrCodeMgr::requestRepair(const std::vector<RepairType>& types) {
     pb::role_fix_info_req request;
     for (RepairType type : types)
         request.add_types(static_cast<int>(type));
-    ComSender::getInstance().send(pb::commandOf<pb::role_fix_info_req>(), request);
+    sendProto(request);
 }
 
 void SpecialErrCodeMgr::forceReLogin(const std::string& text) {
@@ -72,10 +73,7 @@ void SpecialErrCodeMgr::reLogin() {
 void SpecialErrCodeMgr::onGetFixInfoRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(replyCommand(), {this, &SpecialErrCodeMgr::onGetFixInfoRsp});
     pb::role_fix_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        cclog("role_fix_info_rsp could not be read");
-        return;
-    }
+    if (!readReply(bytes, reply)) return;
     if (reply.ret() != R::success) {
         cclog("role_fix_info_rsp fail,i don't know why---%d", reply.ret());
         return;

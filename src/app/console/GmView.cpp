@@ -11,6 +11,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/ComSender.h"
 #include "framework/Log.h"
+#include "framework/SendProto.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/sp.pb.h"
@@ -109,7 +110,7 @@ void GmView::onSend() {
     }
     pb::sp_client_gm_req request;
     request.set_cmd(_cmd);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), request);
+    framework::sendProto(request);
 }
 
 void GmView::sp_client_gm_req_cbf(const std::string& bytes) {

@@ -8,6 +8,7 @@
 #include "framework/GameRandom.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -201,7 +202,7 @@ void BattleManager::onBattleStartRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_start_rsp>(),
                                                        {this, &BattleManager::onBattleStartRsp});
     pb::combat_start_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     _randSeed = reply.rand_seed();
     if (reply.ret() != pb::msg_ret::success) {
         log("Battle start error:  %d", reply.ret());
@@ -490,7 +491,7 @@ void BattleManager::reqGem() {
 
 void BattleManager::onGetGemRsp(const std::string& bytes) {
     pb::combat_gem_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     // Every code but success keeps the queues, not only the generic failure.
     if (reply.ret() != pb::msg_ret::success) {
         log("Midway gem request failed");

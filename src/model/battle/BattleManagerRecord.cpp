@@ -10,6 +10,7 @@
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
@@ -76,7 +77,7 @@ void BattleManager::onBattleRecordRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_record_rsp>(),
                                                        {this, &BattleManager::onBattleRecordRsp});
     pb::combat_record_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;
@@ -143,7 +144,7 @@ void BattleManager::onBattleLotteryPayRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_pay_card_rsp>(),
                                                        {this, &BattleManager::onBattleLotteryPayRsp});
     pb::combat_pay_card_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         // The window hears of the refusal too, so that the card it asked for stops waiting for it.

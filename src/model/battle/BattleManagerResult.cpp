@@ -6,6 +6,7 @@
 #include "framework/ComSender.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
@@ -103,7 +104,7 @@ void BattleManager::onBattleResultRsp(const std::string& bytes) {
         _lastPkgCmd = 0;
     }
     pb::combat_result_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     log("Battle Results:  %d", reply.ret());
     if (reply.ret() != pb::msg_ret::success) {
         framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox,

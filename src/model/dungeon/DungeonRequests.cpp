@@ -5,6 +5,7 @@
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ToastSink.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
@@ -25,7 +26,7 @@ namespace {
 template <class Reply>
 Reply parsed(const std::string& bytes) {
     Reply reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     return reply;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/TimerManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
@@ -71,10 +72,7 @@ void GuideNetTask::flush() {
 
 void GuideNetTask::handleRecordGuideId(const std::string& bytes) {
     pb::guide_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        framework::cclog("Error handleRecordGuideId unreadable reply");
-        return;
-    }
+    if (!framework::readReply(bytes, reply)) return;
     framework::cclog("---------------------handleRecordGuideId----------------------%d", reply.ret());
     if (reply.ret() != pb::msg_ret::success) {
         // Only logged: nothing is shown and nothing is sent again.
@@ -88,10 +86,7 @@ void GuideNetTask::handleRecordGuideId(const std::string& bytes) {
 
 void GuideNetTask::handleRecordPlotId(const std::string& bytes) {
     pb::guide_plot_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        framework::cclog("Error handleRecordPlotId unreadable reply");
-        return;
-    }
+    if (!framework::readReply(bytes, reply)) return;
     framework::cclog("---------------------handleRecordPlotId----------------------%d", reply.ret());
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("Error handleRecordPlotId%s", framework::Helper::getErrStr(reply.ret()));

@@ -4,6 +4,7 @@
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildKeys.h"
@@ -42,7 +43,7 @@ void GuildNetTask::sendHandle(int handleType) {
 
 void GuildNetTask::handleGuildHandle(const std::string& bytes) {
     pb::guild_handle_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     const int operate = reply.operate();
     if (operate != pb::handle_guild_info::guild_sign_out && operate != pb::handle_guild_info::guild_dissolution) return;
     if (reply.ret() != pb::msg_ret::success) {
@@ -64,10 +65,7 @@ void GuildNetTask::requestMyGuildInfo() {
 
 void GuildNetTask::handleMyGuildInfo(const std::string& bytes) {
     pb::guild_get_id_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        log("%s could not be read", reply.GetTypeName());
-        reply.set_ret(pb::msg_ret::failed);
-    }
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;

@@ -8,6 +8,8 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
@@ -94,14 +96,14 @@ void HeroManager::sendHeroAllEqmReq() {
     if (is_int_all_eqm) return;
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_rsp>(),
                                                      {this, &HeroManager::onGetHeroAllEqmRsp});
-    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_all_eqm_req>(), pb::hero_all_eqm_req{});
+    framework::sendProto(pb::hero_all_eqm_req{});
 }
 
 void HeroManager::onGetHeroAllEqmRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_rsp>(),
                                                        {this, &HeroManager::onGetHeroAllEqmRsp});
     pb::hero_all_eqm_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("Check Active Hero's Gear Data Failed ~~%d", reply.ret());
         return;
@@ -189,7 +191,6 @@ void HeroManager::excBattleEqmStatus(int stand, int slot, int heroId1, int heroI
 
 void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
     auto& net = bridge::Global::getInstance();
-    auto& sender = framework::ComSender::getInstance();
     if (item.hero_id > 0 && !isOutfitSlot(location)) {
         const EquipListVo* mine = getBattleHeroEqmList(heroId);
         const auto current = mine ? mine->getItem(location) : nullptr;
@@ -201,7 +202,7 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
         request.set_hero_id_2(item.hero_id);
         request.set_eqm_pos_2(location);
         request.set_item_id_2(item.id);
-        sender.send(pb::commandOf<pb::hero_eqm_switch_req>(), request);
+        framework::sendProto(request);
         return;
     }
     net.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(), {this, &HeroManager::onGetHeroEqmOnRsp});
@@ -209,14 +210,14 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
     request.set_hero_id(heroId);
     request.set_eqm_pos(location);
     request.set_item_id(item.id);
-    sender.send(pb::commandOf<pb::hero_eqm_on_req>(), request);
+    framework::sendProto(request);
 }
 
 void HeroManager::onGetHeroEqmOnRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
                                                        {this, &HeroManager::onGetHeroEqmOnRsp});
     pb::hero_eqm_on_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         framework::cclog("hero dress eqm fail,i don't know why.error_code_id:%d", reply.ret());
@@ -286,7 +287,7 @@ void HeroManager::onEqmSwitchRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_switch_rsp>(),
                                                        {this, &HeroManager::onEqmSwitchRsp});
     pb::hero_eqm_switch_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         framework::cclog("eqm switch fail,i don't know why-----%d", reply.ret());

@@ -14,6 +14,8 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "model/hero/HeroKeys.h"
 #include "model/item/BagKeys.h"
 #include "model/item/HeroHelper.h"
@@ -76,7 +78,7 @@ void HeroManager::addEvent() {
     net.RegisterNetworkCmd(pb::commandOf<pb::hero_add_rsp>(),
                            {*this, "onHeroAddRsp", [this](const std::string& b) {
                                 pb::hero_add_rsp reply;
-                                if (!reply.ParseFromString(b)) return;
+                                if (!framework::readReply(b, reply)) return;
                                 if (reply.ret() != pb::msg_ret::success) {
                                     framework::cclog("hero add push refused: %d", reply.ret());
                                     return;
@@ -87,7 +89,7 @@ void HeroManager::addEvent() {
     net.RegisterNetworkCmd(pb::commandOf<pb::hero_info_rsp>(),
                            {*this, "onUpdateHeroInfoRsp", [this](const std::string& b) {
                                 pb::hero_info_rsp reply;
-                                if (!reply.ParseFromString(b)) return;
+                                if (!framework::readReply(b, reply)) return;
                                 if (reply.ret() != pb::msg_ret::success) {
                                     framework::cclog("hero info push refused: %d", reply.ret());
                                     return;
@@ -332,14 +334,14 @@ void HeroManager::sendHeroInfoReq(int type) {
                                                      {this, &HeroManager::onHeroInfoRsp});
     pb::hero_all_info_req request;
     request.set_type(static_cast<std::uint32_t>(type));
-    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_all_info_req>(), request);
+    framework::sendProto(request);
 }
 
 void HeroManager::onHeroInfoRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_info_rsp>(),
                                                        {this, &HeroManager::onHeroInfoRsp});
     pb::hero_all_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("hero roster refused: %d", reply.ret());
         return;
@@ -349,7 +351,7 @@ void HeroManager::onHeroInfoRsp(const std::string& bytes) {
 }
 
 void HeroManager::sendAddHeroReq() {
-    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_add_req>(), pb::hero_add_req{});
+    framework::sendProto(pb::hero_add_req{});
 }
 
 const std::vector<HeroManager::ActStep>* HeroManager::getHeroActListById(int baseId) {

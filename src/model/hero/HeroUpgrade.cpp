@@ -6,6 +6,8 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideCfg.h"
@@ -72,14 +74,14 @@ void HeroManager::sendHeroUpgrade(int baseId) {
                                                      {this, &HeroManager::onGetHeroUpgradeRsp});
     pb::hero_stars_upgrade_req request;
     request.set_hero_id(baseId);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_stars_upgrade_req>(), request);
+    framework::sendProto(request);
 }
 
 void HeroManager::onGetHeroUpgradeRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_stars_upgrade_rsp>(),
                                                        {this, &HeroManager::onGetHeroUpgradeRsp});
     pb::hero_stars_upgrade_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     auto& toast = framework::ToastSink::getInstance();
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_enough_coin)
@@ -112,7 +114,7 @@ void HeroManager::onGetHeroUpgradeRsp(const std::string& bytes) {
 
 void HeroManager::onSkillUpgradeRsp(const std::string& bytes) {
     pb::hero_skill_upgrade_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         return;

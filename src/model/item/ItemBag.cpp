@@ -11,6 +11,8 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideDataProxy.h"
@@ -373,7 +375,7 @@ void ItemManager::sendSellItemReq(int itemId, int quantity) {
     auto& entry = *request.add_items();
     entry.set_id(itemId);
     entry.set_quantity(quantity);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::bag_sell_req>(), request);
+    framework::sendProto(request);
 }
 
 void ItemManager::onSellRsp(const std::string& bytes) {
@@ -381,7 +383,7 @@ void ItemManager::onSellRsp(const std::string& bytes) {
                                                        {this, &ItemManager::onSellRsp});
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::bag_sell_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         return;
@@ -427,13 +429,13 @@ bool ItemManager::sendItemUseReq(int useType, int id, int quantity, int targetId
     request.set_item_id(static_cast<std::uint32_t>(id));
     request.set_quantity(static_cast<std::uint32_t>(quantity));
     request.set_target_id(static_cast<std::uint32_t>(targetId));
-    framework::ComSender::getInstance().send(pb::commandOf<pb::bag_use_item_req>(), request);
+    framework::sendProto(request);
     return true;
 }
 
 void ItemManager::onUseRsp(const std::string& bytes) {
     pb::bag_use_item_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_enough_team_lev)
             framework::ToastSink::getInstance().show("Hero level can't exceed the team level");
@@ -472,7 +474,7 @@ void ItemManager::onUseRsp(const std::string& bytes) {
 
 void ItemManager::onBagAddRsp(const std::string& bytes) {
     pb::bag_add_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     // A push that the server marks as failed carries nothing to take.
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("bag_add_rsp refused %d, nothing added", reply.ret());

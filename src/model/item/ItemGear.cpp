@@ -6,6 +6,8 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/BagKeys.h"
@@ -34,7 +36,7 @@ void applyExt(const auto& reply) {
 
 template <class Reply>
 bool parseReply(const std::string& bytes, Reply& reply) {
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() == pb::msg_ret::success) return true;
     framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
     return false;
@@ -42,7 +44,7 @@ bool parseReply(const std::string& bytes, Reply& reply) {
 
 template <class Request>
 void send(const Request& request) {
-    framework::ComSender::getInstance().send(pb::commandOf<Request>(), request);
+    framework::sendProto(request);
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ void ItemManager::onPoweredRsp(const std::string& bytes) {
                                                        {this, &ItemManager::onPoweredRsp});
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_powered_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_enough_team_lev)
             framework::ToastSink::getInstance().show(

@@ -16,8 +16,10 @@
 #include "framework/Log.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/Rtf.h"
 #include "framework/SceneCtrl.h"
+#include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/item/ItemHelper.h"
@@ -50,7 +52,7 @@ void LoginNetTask::requestZoneList() {
                                                      {this, &LoginNetTask::handleZoneListBridge});
     pb::zc_zone_list_req request;
     request.set_channel_id(kZoneListChannel);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::zc_zone_list_req>(), request);
+    framework::sendProto(request);
 }
 
 void LoginNetTask::handleZoneListBridge(const std::string& bytes) {
@@ -63,7 +65,7 @@ void LoginNetTask::handleZoneListBridge(const std::string& bytes) {
 void LoginNetTask::handleZoneList(const std::string& bytes) {
     framework::Notifier::getInstance().removeByName(CmdName::REQ_ZONE_LIST);
     pb::zc_zone_list_rsp reply;
-    if (!reply.ParseFromString(bytes) || reply.ret() != pb::msg_ret::success) {
+    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) {
         base::log::warn("Login >> the zone list was refused: {}", reply.ret());
         return;
     }
@@ -223,13 +225,13 @@ void LoginNetTask::requestQuickLogin() {
     pb::acct_quick_register_req request;
     request.set_channel_id(login.getChannelId());
     request.set_device_id(kDeviceId);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_quick_register_req>(), request);
+    framework::sendProto(request);
 }
 
 void LoginNetTask::handleQuickLogin(const std::string& bytes) {
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
     pb::acct_quick_register_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     // The new account is kept in the device's stores, which hold texts: a name or password that is no UTF-8
     // text makes the reply a broken one.
     if (reply.ret() == pb::msg_ret::success &&
@@ -261,12 +263,12 @@ void LoginNetTask::requestManualLogin(const std::string& name, const std::string
     pb::acct_login_req request;
     request.set_acct_name(name);
     request.set_password(password);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_login_req>(), request);
+    framework::sendProto(request);
 }
 
 void LoginNetTask::handleManualLogin(const std::string& bytes) {
     pb::acct_login_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
     auto& login = LoginDataProxy::getInstance();
     login.acctId = bridge::Global::getInstance().getAcctId();
@@ -290,12 +292,12 @@ void LoginNetTask::requestManualRegist(const std::string& name, const std::strin
     request.set_device_id(kDeviceId);
     request.set_acct_name(name);
     request.set_password(password);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_manual_register_req>(), request);
+    framework::sendProto(request);
 }
 
 void LoginNetTask::handleManualRegist(const std::string& bytes) {
     pb::acct_manual_register_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
     const std::string name = std::exchange(_registName, {});
     const std::string password = std::exchange(_registPassword, {});
@@ -329,7 +331,7 @@ void LoginNetTask::requestLoginZone(std::uint32_t zoneId) {
     auto& global = bridge::Global::getInstance();
     global.setServerInfo(zone->zoneIP, static_cast<int>(zone->zonePort));
     global.setZoneID(static_cast<int>(zone->zoneId));
-    framework::ComSender::getInstance().send(pb::commandOf<pb::zone_login_req>(), request);
+    framework::sendProto(request);
 }
 
 void LoginNetTask::showStoppedZoneBox() {
@@ -361,7 +363,7 @@ void LoginNetTask::backToZoneCentre() {
 
 void LoginNetTask::handleLoginZone(const std::string& bytes) {
     pb::zone_login_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         showAlert(framework::Helper::getErrStr(reply.ret()));
         return;

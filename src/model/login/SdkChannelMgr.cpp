@@ -9,12 +9,13 @@
 #include "bridge/NativeCommands.h"
 #include "bridge/Platform.h"
 #include "bridge/SdkManager.h"
-#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/HelperLiteral.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/SceneCtrl.h"
+#include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/login/LoginKeys.h"
@@ -236,7 +237,7 @@ void SdkChannelMgr::onPayCallback(std::string_view code) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::pay_zq_open_rsp>(),
                                                      {this, &SdkChannelMgr::onGetSpecialPswRsp});
     _reqSpecialPswType = SpecialPswKind::Payment;
-    framework::ComSender::getInstance().send(pb::commandOf<pb::pay_zq_open_req>(), request);
+    framework::sendProto(request);
 }
 
 void SdkChannelMgr::IosPayEvent(const std::string& text) {
@@ -274,14 +275,14 @@ void SdkChannelMgr::sendAcctSdkLoginReq(const std::string& sid) {
             }
         }
     }
-    framework::ComSender::getInstance().send(pb::commandOf<pb::acct_sdk_login_req>(), request);
+    framework::sendProto(request);
 }
 
 void SdkChannelMgr::onGetSdkLoginRsp(const std::string& bytes) {
     auto& global = bridge::Global::getInstance();
     global.UnregisterNetworkCmd(pb::commandOf<pb::acct_sdk_login_rsp>(), {this, &SdkChannelMgr::onGetSdkLoginRsp});
     pb::acct_sdk_login_rsp reply;
-    if (!reply.ParseFromString(bytes) || reply.ret() != pb::msg_ret::success) return;
+    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
     bridge::SdkManager::getInstance().setSid(reply.token());
     ext_login_infos.clear();
     auto& login = LoginDataProxy::getInstance();
@@ -331,14 +332,14 @@ void SdkChannelMgr::reqSpecialPsw(SpecialPswKind kind) {
     pb::pay_zq_open_req request;
     request.set_gameid(bridge::SdkManager::getInstance().getSdkDefToken());
     _reqSpecialPswType = kind;
-    framework::ComSender::getInstance().send(pb::commandOf<pb::pay_zq_open_req>(), request);
+    framework::sendProto(request);
 }
 
 void SdkChannelMgr::onGetSpecialPswRsp(const std::string& bytes) {
     auto& global = bridge::Global::getInstance();
     global.UnregisterNetworkCmd(pb::commandOf<pb::pay_zq_open_rsp>(), {this, &SdkChannelMgr::onGetSpecialPswRsp});
     pb::pay_zq_open_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         base::log::warn("Sdk >> the payment session was refused: {}", reply.ret());
         return;

@@ -6,6 +6,7 @@
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
@@ -27,7 +28,7 @@ template <class Reply>
 std::optional<Reply> acceptedStep(const std::string& bytes, const framework::Event<>& buttonEvent) {
     framework::Notifier::getInstance().dispatchCmd(buttonEvent);
     Reply reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() == pb::msg_ret::err_lev_max) {
         framework::ToastSink::getInstance().show(kLevelCapText);
         return std::nullopt;
@@ -79,7 +80,7 @@ void PetNetTask::requestPetEditName(const std::string& name) {
 
 void PetNetTask::handlePetActivate(const std::string& bytes) {
     pb::team_sprite_active_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;
@@ -127,7 +128,7 @@ void PetNetTask::handlePetUpgrade(const std::string& bytes) {
 
 void PetNetTask::handlePetEditName(const std::string& bytes) {
     pb::team_sprite_rename_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;

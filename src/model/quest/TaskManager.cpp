@@ -11,6 +11,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/BagKeys.h"
@@ -247,7 +248,7 @@ void TaskManager::onGetTaskInfoRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::task_info_rsp>(),
                                                        {this, &TaskManager::onGetTaskInfoRsp});
     pb::task_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         log("task info  fail,i don't know why---%d", reply.ret());
         framework::Helper::showErrMsg(reply.ret());
@@ -261,7 +262,7 @@ void TaskManager::onUpdateTaskStaus(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::task_progress_update_rsp>(),
                                                        {this, &TaskManager::onUpdateTaskStaus});
     pb::task_progress_update_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;
@@ -274,7 +275,7 @@ void TaskManager::onGetTaskAwardRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::task_pick_reward_rsp>(),
                                                        {this, &TaskManager::onGetTaskAwardRsp});
     pb::task_pick_reward_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         log("get task award fail,i don't know why---%d", reply.ret());
         // For err_task_reward_picked the lookup also starts the repair that rebuilds the list.

@@ -5,6 +5,8 @@
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "model/item/AttrColumns.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "protocol/CommandOf.h"
@@ -51,15 +53,14 @@ ResGuardData* ResContendManager::getGuardData(int baseId) {
 void ResContendManager::reqAllBrifeInfo() {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_all_info_rsp>(),
                                                      {this, &ResContendManager::onAllBrifeInfo});
-    framework::ComSender::getInstance().send(pb::commandOf<pb::res_dungeon_all_info_req>(),
-                                             pb::res_dungeon_all_info_req{});
+    framework::sendProto(pb::res_dungeon_all_info_req{});
 }
 
 void ResContendManager::onAllBrifeInfo(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_all_info_rsp>(),
                                                        {this, &ResContendManager::onAllBrifeInfo});
     pb::res_dungeon_all_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;

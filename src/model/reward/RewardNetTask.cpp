@@ -3,6 +3,7 @@
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
+#include "framework/ReadReply.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/reward/RewardDataProxy.h"
@@ -23,10 +24,7 @@ void RewardNetTask::requestActivityRewardInfo() {
 
 void RewardNetTask::handleActivityRewardInfo(const std::string& bytes) {
     pb::activitie_entrance_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        log("%s could not be read", reply.GetTypeName());
-        reply.set_ret(pb::msg_ret::failed);
-    }
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;

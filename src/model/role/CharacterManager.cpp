@@ -5,6 +5,7 @@
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ServerTimerManager.h"
 #include "model/login/LoginKeys.h"
 #include "model/role/CharacterDataProxy.h"
@@ -113,8 +114,7 @@ void CharacterManager::onRoleInfoRsp(const std::string& bytes) {
     _is_game_star = true;
     _isInitRoleInfo = true;
     pb::role_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        log("role_info_rsp could not be read (%d bytes)", bytes.size());
+    if (!framework::readReply(bytes, reply)) {
         dealLoginError(pb::msg_ret::failed);
         return;
     }
@@ -224,7 +224,7 @@ void CharacterManager::requireRoleAsset() {
 
 void CharacterManager::onRoleAssetRsp(const std::string& bytes) {
     pb::role_assets_rsp reply;
-    if (!reply.ParseFromString(bytes) || reply.ret() != pb::msg_ret::success) {
+    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) {
         log("role_assets_rsp failed: %d", reply.ret());
         return;
     }

@@ -7,6 +7,7 @@
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ToastSink.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/item/BagKeys.h"
@@ -25,14 +26,6 @@
 namespace model {
 
 namespace {
-
-template <class Reply>
-bool parse(const CharacterNetTask& task, const std::string& bytes, Reply& reply) {
-    if (reply.ParseFromString(bytes)) return true;
-    task.log("%s could not be read", reply.GetTypeName());
-    reply.set_ret(pb::msg_ret::failed);
-    return false;
-}
 
 template <class Reply>
 bool succeeded(const Reply& reply) {
@@ -156,7 +149,7 @@ void CharacterNetTask::showAlertBuyCoin(const std::string& text) {
 
 void CharacterNetTask::handleCheckBuyPhysical(const std::string& bytes) {
     pb::buy_physical_info_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (!succeeded(reply)) {
         showAlert(framework::Helper::getErrStr(reply.ret()));
         return;
@@ -176,7 +169,7 @@ void CharacterNetTask::handleCheckBuyPhysical(const std::string& bytes) {
 
 void CharacterNetTask::handleBuyPhysical(const std::string& bytes) {
     pb::physical_add_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (!succeeded(reply)) {
         showAlert(framework::Helper::getErrStr(reply.ret()));
         return;
@@ -196,7 +189,7 @@ void CharacterNetTask::handleBuyPhysical(const std::string& bytes) {
 
 void CharacterNetTask::handleCheckBuyCoin(const std::string& bytes) {
     pb::buy_coin_info_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (!succeeded(reply)) {
         showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
         return;
@@ -219,7 +212,7 @@ void CharacterNetTask::handleCheckBuyCoin(const std::string& bytes) {
 
 void CharacterNetTask::handleBuyCoin(const std::string& bytes) {
     pb::coin_add_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (!succeeded(reply)) {
         showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
         return;
@@ -248,7 +241,7 @@ void CharacterNetTask::handleBuyCoin(const std::string& bytes) {
 
 void CharacterNetTask::handleMultBuyCoin(const std::string& bytes) {
     pb::coin_add_base_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (succeeded(reply)) {
         dealExt(reply.ext());
         auto& proxy = CharacterDataProxy::getInstance();
@@ -279,14 +272,14 @@ void CharacterNetTask::handleMultBuyCoin(const std::string& bytes) {
 
 void CharacterNetTask::handlePhysicalStatus(const std::string& bytes) {
     pb::physical_time_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (!succeeded(reply)) return;
     log("physical time %d, last time %d", reply.time(), reply.last_time());
 }
 
 void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
     pb::role_change_sexname_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     auto& bus = framework::Notifier::getInstance();
     if (succeeded(reply)) {
         auto& role = CharacterManager::getInstance();
@@ -336,13 +329,13 @@ void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
 
 void CharacterNetTask::handleRoleActivate(const std::string& bytes) {
     pb::role_activate_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (succeeded(reply)) dealExt(reply.ext());
 }
 
 void CharacterNetTask::onGetLimitPhysicalRsp(const std::string& bytes) {
     pb::limit_physical_reward_rsp reply;
-    parse(*this, bytes, reply);
+    framework::readReply(bytes, reply);
     if (!succeeded(reply)) {
         framework::Helper::showErrMsg(reply.ret());
         TaskManager::getInstance().onLimitPhysicalReply(false);

@@ -15,7 +15,9 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/SceneCtrl.h"
+#include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -320,8 +322,7 @@ void SysSettingMgr::sendBlackListReq(int type, const RoleId& roleId, std::string
         request.set_face_id(faceId);
     }
     // Only a request that went out waits for a reply.
-    if (framework::ComSender::getInstance().send(pb::commandOf<pb::chat_blacklist_req>(), request))
-        _pending.push_back({roleId, std::move(name), teamLev, faceId});
+    if (framework::sendProto(request)) _pending.push_back({roleId, std::move(name), teamLev, faceId});
 }
 
 void SysSettingMgr::onUpdateChatBlackListRsp(const std::string& bytes) {
@@ -332,10 +333,7 @@ void SysSettingMgr::onUpdateChatBlackListRsp(const std::string& bytes) {
         _pending.pop_front();
     }
     pb::chat_blacklist_rsp reply;
-    if (!reply.ParseFromString(bytes)) {
-        framework::cclog("chat black list  fail,i don't know why---%d", -1);
-        return;
-    }
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("chat black list  fail,i don't know why---%d", reply.ret());
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
@@ -379,12 +377,12 @@ void SysSettingMgr::onAppEnterForeground(const std::string& /*text*/) {
 void SysSettingMgr::refreshNewDayInfo() {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::role_reset_info_rsp>(),
                                                      {this, &SysSettingMgr::onGetRoleResetInfoRsp});
-    framework::ComSender::getInstance().send(pb::commandOf<pb::role_reset_info_req>(), pb::role_reset_info_req{});
+    framework::sendProto(pb::role_reset_info_req{});
 }
 
 void SysSettingMgr::onGetRoleResetInfoRsp(const std::string& bytes) {
     pb::role_reset_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("role_reset_info_rsp fail,i don't know why---%d", reply.ret());
         return;

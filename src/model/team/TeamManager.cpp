@@ -10,6 +10,7 @@
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/chat/ChatKeys.h"
@@ -309,7 +310,7 @@ void TeamManager::reqTeamAllInfo(TeamType teamType, bool force) {
 
 void TeamManager::onTeamInfoRsp(const std::string& bytes) {
     pb::team_info_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     // Every code but success leaves the formations as they are.
     if (reply.ret() != pb::msg_ret::success) {
         log("请求战队所有信息失败");
@@ -523,7 +524,7 @@ void TeamManager::onTeamUpdateRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::team_update_rsp>(),
                                                        {this, &TeamManager::onTeamUpdateRsp});
     pb::team_update_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     // The reply stops the listening, so a save sent while another was waiting is not heard of again: the reply
     // answers for the oldest one, and no later toast stays waiting for a reply that will not come.
     std::string toast = _saveToasts.empty() ? std::string{} : std::move(_saveToasts.front());
@@ -741,7 +742,7 @@ void TeamManager::onSkillUpgradeRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::team_skill_upgrade_rsp>(),
                                                        {this, &TeamManager::onSkillUpgradeRsp});
     pb::team_skill_upgrade_rsp reply;
-    if (!reply.ParseFromString(bytes)) reply.set_ret(pb::msg_ret::failed);
+    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         log("Team Skill upgrade failure:  %d", reply.ret());

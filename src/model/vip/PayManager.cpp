@@ -8,6 +8,8 @@
 #include "bridge/UserDefault.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
+#include "framework/ReadReply.h"
+#include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
@@ -60,14 +62,14 @@ void PayManager::sendPayGoodsReq(const std::string& goodsId) {
     pb::get_goods_req request;
     request.set_order_id(bridge::SdkManager::getInstance().getOrderId());
     request.set_goods_id(goodsId);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::get_goods_req>(), request);
+    framework::sendProto(request);
 }
 
 void PayManager::onGetGoodsRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::get_goods_rsp>(),
                                                        {this, &PayManager::onGetGoodsRsp});
     pb::get_goods_rsp reply;
-    if (!reply.ParseFromString(bytes)) return;
+    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
@@ -271,7 +272,7 @@ void FashionListView::onRefused(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
                                                        {this, &FashionListView::onRefused});
     pb::hero_eqm_on_rsp reply;
-    if (!reply.ParseFromString(bytes) || reply.ret() == pb::msg_ret::success) return;
+    if (!framework::readReply(bytes, reply) || reply.ret() == pb::msg_ret::success) return;
     // A refusal changed nothing: the choice and the marks return to the outfit really worn.
     selectIdx_ = wornId();
     refreshData();

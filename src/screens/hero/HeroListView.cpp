@@ -14,6 +14,7 @@
 #include "framework/ComResMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
+#include "framework/ReadReply.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -311,7 +312,7 @@ void HeroItem::onUseReply(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(),
                                                        {this, &HeroItem::onUseReply});
     pb::bag_use_item_rsp reply;
-    if (reply.ParseFromString(bytes) && reply.ret() != pb::msg_ret::success) onUseFailed();
+    if (framework::readReply(bytes, reply) && reply.ret() != pb::msg_ret::success) onUseFailed();
 }
 
 void HeroItem::onUseFailed() {

@@ -13,11 +13,11 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/Alert.h"
 #include "framework/ComResMgr.h"
-#include "framework/ComSender.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/HelperLayout.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
@@ -34,7 +34,6 @@
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
 #include "screens/hero/HeroAdvInfoView.h"
@@ -322,7 +321,7 @@ void SkillItem::onUpgrade() {
     pb::hero_skill_upgrade_req request;
     request.set_hero_id(hero_id);
     request.set_skill_id(_skillId);
-    framework::ComSender::getInstance().send(pb::commandOf<pb::hero_skill_upgrade_req>(), request);
+    framework::sendProto(request);
 }
 
 std::shared_ptr<SkillView> SkillView::create() {
