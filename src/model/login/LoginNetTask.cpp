@@ -105,6 +105,10 @@ void LoginNetTask::showAlert(const std::string& text) {
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::SHOW_ALERT, text);
 }
 
+void LoginNetTask::showRefusal(int ret) {
+    showAlert(framework::Helper::getErrStr(ret));
+}
+
 void LoginNetTask::handleSocketErr(const std::string& text) {
     auto& sender = framework::ComSender::getInstance();
     if (sender.isHeartBeatCMD()) {
@@ -209,6 +213,22 @@ void LoginNetTask::afterAccountStep() {
     LoginDataProxy::getInstance()._password.clear();
 }
 
+bool LoginNetTask::accountAnswered(int ret) {
+    LoginDataProxy::getInstance().acctId = bridge::Global::getInstance().getAcctId();
+    if (ret == pb::msg_ret::success) return true;
+    afterAccountStep();
+    showRefusal(ret);
+    return false;
+}
+
+void LoginNetTask::enterAccount(const std::string& token) {
+    LoginDataProxy::getInstance().token = token;
+    rememberAccount();
+    afterAccountStep();
+    setZoneData();
+    raiseLoginPanel();
+}
+
 void LoginNetTask::raiseLoginPanel() {
     auto& bus = framework::Notifier::getInstance();
     if (_isQuickLogin) {
@@ -239,20 +259,11 @@ void LoginNetTask::handleQuickLogin(const std::string& bytes) {
         base::log::warn("Login >> the quick account's name or password is no UTF-8 text; the reply is skipped");
         reply.set_ret(pb::msg_ret::failed);
     }
+    if (!accountAnswered(reply.ret())) return;
     auto& login = LoginDataProxy::getInstance();
-    login.acctId = bridge::Global::getInstance().getAcctId();
-    if (reply.ret() != pb::msg_ret::success) {
-        afterAccountStep();
-        showAlert(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
     login.acctName = reply.acct_name();
     login._password = reply.password();
-    login.token = reply.token();
-    rememberAccount();
-    afterAccountStep();
-    setZoneData();
-    raiseLoginPanel();
+    enterAccount(reply.token());
 }
 
 void LoginNetTask::requestManualLogin(const std::string& name, const std::string& password) {
@@ -270,18 +281,8 @@ void LoginNetTask::handleManualLogin(const std::string& bytes) {
     pb::acct_login_rsp reply;
     framework::readReply(bytes, reply);
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
-    auto& login = LoginDataProxy::getInstance();
-    login.acctId = bridge::Global::getInstance().getAcctId();
-    if (reply.ret() != pb::msg_ret::success) {
-        afterAccountStep();
-        showAlert(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    login.token = reply.token();
-    rememberAccount();
-    afterAccountStep();
-    setZoneData();
-    raiseLoginPanel();
+    if (!accountAnswered(reply.ret())) return;
+    enterAccount(reply.token());
 }
 
 void LoginNetTask::requestManualRegist(const std::string& name, const std::string& password) {
@@ -302,7 +303,7 @@ void LoginNetTask::handleManualRegist(const std::string& bytes) {
     const std::string name = std::exchange(_registName, {});
     const std::string password = std::exchange(_registPassword, {});
     if (reply.ret() != pb::msg_ret::success) {
-        showAlert(framework::Helper::getErrStr(reply.ret()));
+        showRefusal(reply.ret());
         return;
     }
     auto& login = LoginDataProxy::getInstance();
@@ -365,7 +366,7 @@ void LoginNetTask::handleLoginZone(const std::string& bytes) {
     pb::zone_login_rsp reply;
     framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
-        showAlert(framework::Helper::getErrStr(reply.ret()));
+        showRefusal(reply.ret());
         return;
     }
     auto& global = bridge::Global::getInstance();

@@ -68,6 +68,14 @@ public:
 private:
     // Registers the replies of the account steps and the zone login for the run.
     LoginNetTask();
+    // The alert with a refused reply's text.
+    void showRefusal(int ret);
+    // The end of an account step that the server answered: false, with the refusal shown and the password
+    // dropped, when it refused.
+    bool accountAnswered(int ret);
+    // An account that the server took: its token kept, the account remembered, the zone chosen and the login
+    // panel raised.
+    void enterAccount(const std::string& token);
     void rememberAccount();
     void afterAccountStep();
     void raiseLoginPanel();
