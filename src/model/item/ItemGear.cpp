@@ -42,9 +42,24 @@ bool parseReply(const std::string& bytes, Reply& reply) {
     return false;
 }
 
+// A request about one worn slot: the hero, the slot and the piece in it.
 template <class Request>
-void send(const Request& request) {
-    framework::sendProto(request);
+Request slotRequest(int heroId, int eqmPos, int itemId) {
+    Request request;
+    request.set_hero_id(heroId);
+    request.set_eqm_pos(eqmPos);
+    request.set_item_id(itemId);
+    return request;
+}
+
+// The worn piece that a forge reply names. A piece that the store does not hold is logged and the reply's
+// attached changes are applied alone.
+ItemManager::ItemPtr forgedPiece(const ItemManager& items, int id, const auto& reply) {
+    ItemManager::ItemPtr item = items.getEquipInfoById(id);
+    if (item) return item;
+    framework::cclog("no worn item for this id %d", id);
+    applyExt(reply);
+    return nullptr;
 }
 
 }  // namespace
@@ -136,47 +151,32 @@ void ItemManager::slotUpdate(const Item& item) {
 void ItemManager::sendPoweredReq(int heroId, int eqmPos, int itemId) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_powered_rsp>(),
                                                      {this, &ItemManager::onPoweredRsp});
-    pb::hero_eqm_powered_req request;
-    request.set_hero_id(heroId);
-    request.set_eqm_pos(eqmPos);
-    request.set_item_id(itemId);
-    send(request);
+    framework::sendProto(slotRequest<pb::hero_eqm_powered_req>(heroId, eqmPos, itemId));
 }
 
 void ItemManager::sendIdentifyReq(int heroId, int eqmPos, int itemId) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_identify_rsp>(),
                                                      {this, &ItemManager::onIdentifyRsp});
-    pb::hero_eqm_identify_req request;
-    request.set_hero_id(heroId);
-    request.set_eqm_pos(eqmPos);
-    request.set_item_id(itemId);
-    send(request);
+    framework::sendProto(slotRequest<pb::hero_eqm_identify_req>(heroId, eqmPos, itemId));
 }
 
 void ItemManager::sendEquipIdentifyReset(const IdentifyResetReq& req) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_reset_eqm_identify_rsp>(),
                                                      {this, &ItemManager::onIdentifyResetRsp});
-    pb::hero_reset_eqm_identify_req request;
-    request.set_hero_id(req.hero_id);
-    request.set_eqm_pos(req.eqm_pos);
-    request.set_item_id(req.item_id);
+    auto request = slotRequest<pb::hero_reset_eqm_identify_req>(req.hero_id, req.eqm_pos, req.item_id);
     for (const auto& [id, count] : req.cost_arr) {
         if (count <= 0) continue;
         auto& entry = *request.add_items();
         entry.set_id(id);
         entry.set_quantity(count);
     }
-    send(request);
+    framework::sendProto(request);
 }
 
 void ItemManager::sendEquipUpgradeReq(const EquipUpgradeReq& req) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
                                                      {this, &ItemManager::onUpgradeRsp});
-    pb::hero_eqm_upgrade_req request;
-    request.set_hero_id(req.hero_id);
-    request.set_eqm_pos(req.eqm_pos);
-    request.set_item_id(req.item_id);
-    send(request);
+    framework::sendProto(slotRequest<pb::hero_eqm_upgrade_req>(req.hero_id, req.eqm_pos, req.item_id));
 }
 
 void ItemManager::sendBatchPoweredReq(int destLev) {
@@ -184,7 +184,7 @@ void ItemManager::sendBatchPoweredReq(int destLev) {
                                                      {this, &ItemManager::onBatchPoweredRsp});
     pb::hero_all_eqm_powered_req request;
     request.set_dest_lev(destLev);
-    send(request);
+    framework::sendProto(request);
 }
 
 // --- replies --------------------------------------------------------------------------------------------------
@@ -203,12 +203,8 @@ void ItemManager::onPoweredRsp(const std::string& bytes) {
             framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         return;
     }
-    const ItemPtr item = getEquipInfoById(reply.item().id());
-    if (!item) {
-        framework::cclog("no worn item for this id %d", reply.item().id());
-        applyExt(reply);
-        return;
-    }
+    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (!item) return;
     framework::ToastSink::getInstance().show("Gear Enhanced");
     item->setPoweredLev(reply.item().eqm_info().powered_lev());
     applyAssets(reply);
@@ -222,12 +218,8 @@ void ItemManager::onEnchantRsp(const std::string& bytes) {
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_enchant_rsp reply;
     if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = getEquipInfoById(reply.item().id());
-    if (!item) {
-        framework::cclog("no worn item for this id %d", reply.item().id());
-        applyExt(reply);
-        return;
-    }
+    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (!item) return;
     framework::ToastSink::getInstance().show("Gear Enchanted ");
     const int before = item->enchant_lev;
     item->setEnchantLev(reply.item().eqm_info().enchant_lev());
@@ -247,12 +239,8 @@ void ItemManager::onIdentifyRsp(const std::string& bytes) {
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_identify_rsp reply;
     if (!parseReply(bytes, reply)) return;
-    ItemPtr item = getEquipInfoById(reply.item_id());
-    if (!item) {
-        framework::cclog("no worn item for this id %d", reply.item_id());
-        applyExt(reply);
-        return;
-    }
+    ItemPtr item = forgedPiece(*this, reply.item_id(), reply);
+    if (!item) return;
     framework::ToastSink::getInstance().show("Appraised ");
     if (reply.item().id() != reply.item_id()) {
         delEquipItem(item);
@@ -307,12 +295,8 @@ void ItemManager::onEmbedOnRsp(const std::string& bytes) {
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_embed_on_rsp reply;
     if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = getEquipInfoById(reply.item().id());
-    if (!item) {
-        framework::cclog("no worn item for this id %d", reply.item().id());
-        applyExt(reply);
-        return;
-    }
+    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (!item) return;
     framework::ToastSink::getInstance().show("Gem Inserted");
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
     for (const auto& del : reply.cost_items())
@@ -327,12 +311,8 @@ void ItemManager::onEmbedOnRsp(const std::string& bytes) {
 void ItemManager::onEmbedOffRsp(const std::string& bytes) {
     pb::hero_eqm_embed_off_rsp reply;
     if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = getEquipInfoById(reply.item().id());
-    if (!item) {
-        framework::cclog("no worn item for this id %d", reply.item().id());
-        applyExt(reply);
-        return;
-    }
+    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (!item) return;
     framework::ToastSink::getInstance().show("Gem Removed");
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
     addMultiItem(reply.add_items());
@@ -346,12 +326,8 @@ void ItemManager::onEmbedUpgradeRsp(const std::string& bytes) {
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_embed_upgrade_rsp reply;
     if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = getEquipInfoById(reply.item().id());
-    if (!item) {
-        framework::cclog("no worn item for this id %d", reply.item().id());
-        applyExt(reply);
-        return;
-    }
+    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (!item) return;
     framework::ToastSink::getInstance().show("Gem Upgraded ");
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
     for (const auto& del : reply.cost_items())
