@@ -28,14 +28,10 @@ constexpr int kByBaseId = 2;
 constexpr std::int32_t kMostAtOnce = 999;
 
 void pay(Role& role, int currency, std::int64_t amount) {
-    auto& assets = role.assets();
-    if (currency == kDiamonds) {
-        if (assets.gold() < amount) throw Refused(pb::msg_ret::err_not_enough_gold);
-        assets.set_gold(static_cast<std::uint32_t>(assets.gold() - amount));
-    } else {
-        if (assets.coin() < amount) throw Refused(pb::msg_ret::err_not_enough_coin);
-        assets.set_coin(static_cast<std::uint32_t>(assets.coin() - amount));
-    }
+    if (currency == kDiamonds)
+        role.payDiamonds(amount);
+    else
+        role.payCoin(amount);
 }
 
 pb::bag_sell_rsp sell(Request& request, const pb::bag_sell_req& req) {

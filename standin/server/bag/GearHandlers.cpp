@@ -31,18 +31,6 @@ int teamLevel(Role& role) {
     return role.snapshot.base_info().team_base().lev();
 }
 
-void payCoin(Role& role, std::int64_t amount) {
-    auto& assets = role.assets();
-    if (assets.coin() < amount) throw Refused(pb::msg_ret::err_not_enough_coin);
-    assets.set_coin(static_cast<std::uint32_t>(assets.coin() - amount));
-}
-
-void payDiamonds(Role& role, std::int64_t amount) {
-    auto& assets = role.assets();
-    if (assets.gold() < amount) throw Refused(pb::msg_ret::err_not_enough_gold);
-    assets.set_gold(static_cast<std::uint32_t>(assets.gold() - amount));
-}
-
 // The team position (1 to 6) of a hero on the normal team; 0 when it stands on none.
 int positionOf(Role& role, std::int32_t heroId) {
     for (const auto& entry : role.snapshot.team_info().combat_info().heroes())
@@ -82,7 +70,7 @@ pb::hero_eqm_powered_rsp powered(Request& request, const pb::hero_eqm_powered_re
     pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
     const int next = piece.eqm_info().powered_lev() + 1;
     if (next > teamLevel(role)) throw Refused(pb::msg_ret::err_not_enough_team_lev);
-    payCoin(role, poweredCost(request, next));
+    role.payCoin(poweredCost(request, next));
     piece.mutable_eqm_info()->set_powered_lev(next);
     pb::hero_eqm_powered_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -118,7 +106,7 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
         }
     }
     if (response.eqms().empty()) throw Refused(pb::msg_ret::err_lev_max);
-    payCoin(role, cost);
+    role.payCoin(cost);
     response.set_ret(pb::msg_ret::success);
     response.mutable_heroes()->CopyFrom(role.snapshot.hero_info().heros());
     *response.mutable_assets() = role.fullAssets();
@@ -180,8 +168,8 @@ pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify
     const int time = kIdentifyTimes + 1 - left;
     for (const auto& row : eqmTable(request).identify_cost_rows())
         if (row.time() == time) {
-            payDiamonds(role, row.cost_diamond());
-            payCoin(role, row.cost_coin());
+            role.payDiamonds(row.cost_diamond());
+            role.payCoin(row.cost_coin());
         }
     // Each appraisal draws the piece's lines anew; luck grows with every draw.
     static constexpr pb::attr_name kNames[] = {pb::attr_name::hp_max, pb::attr_name::atk, pb::attr_name::def,
@@ -373,7 +361,7 @@ pb::hero_eqm_upgrade_rsp upgrade(Request& request, const pb::hero_eqm_upgrade_re
         *response.add_cost_items() = takeItem(role, id, take);
     }
     if (need > 0) throw Refused(pb::msg_ret::err_not_enough_item);
-    payCoin(role, row->coin());
+    role.payCoin(row->coin());
     // The piece becomes the advanced gear under a new id and keeps its forge state.
     piece.set_base_id(row->target_base_id());
     piece.set_id(role.allotId());

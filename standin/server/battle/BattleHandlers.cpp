@@ -43,13 +43,6 @@ namespace standin {
 
 namespace {
 
-// The reward items that stand for amounts and never enter the bag.
-constexpr std::int32_t kTeamExpItem = 50001;
-constexpr std::int32_t kGoldItem = 50002;
-constexpr std::int32_t kDiamondItem = 50003;
-constexpr std::int32_t kHeroExpItem = 50004;
-constexpr std::int32_t kSkillPointItem = 50005;
-
 constexpr int kVictory = 1;
 constexpr int kTreasureStage = 1;
 constexpr int kCardAward = 1;
@@ -467,9 +460,7 @@ pb::combat_pay_card_rsp payCard(Request& request, const pb::combat_pay_card_req&
     Role& role = request.role();
     auto& battle = role.state["battle"];
     if (!battle.is_object() || !battle.contains("payCard")) throw Refused(pb::msg_ret::failed);
-    auto& assets = role.assets();
-    if (assets.gold() < static_cast<std::uint32_t>(kPayCardPrice)) throw Refused(pb::msg_ret::err_not_enough_gold);
-    assets.set_gold(assets.gold() - static_cast<std::uint32_t>(kPayCardPrice));
+    role.payDiamonds(kPayCardPrice);
     const auto baseId = battle["payCard"].get<std::int32_t>();
     battle.erase("payCard");
     pb::combat_pay_card_rsp response;

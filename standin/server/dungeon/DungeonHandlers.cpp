@@ -27,11 +27,6 @@ namespace standin {
 
 namespace {
 
-// The reward items that stand for amounts and never enter the bag.
-constexpr std::int32_t kTeamExpItem = 50001;
-constexpr std::int32_t kGoldItem = 50002;
-constexpr std::int32_t kDiamondItem = 50003;
-
 constexpr int kFullStars = 3;
 constexpr int kPayInGold = 1;
 constexpr int kPerfectBox = 1;
@@ -40,16 +35,6 @@ constexpr int kNormalStage = 0;
 
 [[noreturn]] void refuse(pb::msg_ret::code code) {
     throw Refused(code);
-}
-
-void spendGold(pb::role_assets& assets, std::int64_t gold) {
-    if (assets.coin() < gold) refuse(pb::msg_ret::err_not_enough_coin);
-    assets.set_coin(static_cast<std::uint32_t>(assets.coin() - gold));
-}
-
-void spendDiamonds(pb::role_assets& assets, std::int64_t diamonds) {
-    if (assets.gold() < diamonds) refuse(pb::msg_ret::err_not_enough_gold);
-    assets.set_gold(static_cast<std::uint32_t>(assets.gold() - diamonds));
 }
 
 // Grants an amount item into the assets, or a real item into the bag, and lists what was gained.
@@ -183,11 +168,10 @@ pb::dungeon_pay_card_rsp payCard(Request& request, const pb::dungeon_pay_card_re
         }
     if (!price) refuse(pb::msg_ret::err_cfg_illegal);
     const std::int64_t cost = static_cast<std::int64_t>(price->price()) * count;
-    auto& assets = role.assets();
     if (price->currency() == kPayInGold)
-        spendGold(assets, cost);
+        role.payCoin(cost);
     else
-        spendDiamonds(assets, cost);
+        role.payDiamonds(cost);
     pb::dungeon_pay_card_rsp response;
     response.set_ret(pb::msg_ret::success);
     const auto* stage = stageOf(request, req.id(), req.difficulty());
@@ -262,7 +246,7 @@ pb::dungeon_buy_num_rsp buyAttempts(Request& request, const pb::dungeon_buy_num_
     for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().buy_dungeon_num_rows())
         if (row.diff() == diff && row.buy_num() == made) price = row.loss_gold();
     if (!price) refuse(pb::msg_ret::err_cfg_illegal);
-    spendDiamonds(role.assets(), *price);
+    role.payDiamonds(*price);
     progress->set_num(0);
     auto& bought = *role.snapshot.mutable_dungeon_info()->mutable_buy_dungeon();
     pb::buy_dungeon_info* entry = nullptr;

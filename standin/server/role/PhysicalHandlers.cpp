@@ -66,17 +66,11 @@ int coinPurchasesToday(Role& role) {
     return daily(role).value(kCoinCount, 0);
 }
 
-void spendDiamonds(Role& role, std::int64_t price) {
-    auto& assets = role.assets();
-    if (price < 0 || assets.gold() < price) throw Refused(pb::msg_ret::err_not_enough_gold);
-    assets.set_gold(static_cast<std::uint32_t>(assets.gold() - price));
-}
-
 // One gold purchase: its price, its gold (doubled on a critical), recorded in the day's log.
 pb::coin_reward_lists buyOnePortion(Request& request, Role& role) {
     const int made = coinPurchasesToday(role);
     const int price = priceRow(request, made).diamon_coin();
-    spendDiamonds(role, price);
+    role.payDiamonds(price);
     const int coin = coinPerPurchase(request, role);
     const bool critical = request.random().roll(criticalChance(request));
     const int received = critical ? kCriticalMultiplier * coin : coin;
@@ -109,7 +103,7 @@ pb::physical_add_rsp buyEnergy(Request& request, const pb::physical_add_req&) {
     if (made >= vipPrivileges(request.core().tables, role).buy_physical())
         throw Refused(pb::msg_ret::err_buy_physcial_coutfull);
     const int price = priceRow(request, made).diamon_physical();
-    spendDiamonds(role, price);
+    role.payDiamonds(price);
     auto& assets = role.assets();
     assets.set_physical(assets.physical() + kEnergyPerPurchase);
     physical.set_physical_num(made + 1);

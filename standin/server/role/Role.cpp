@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "protocol/error_code.pb.h"
+#include "standin/server/Registry.h"
+
 namespace standin {
 
 bool isGear(std::int32_t baseId) {
@@ -14,6 +17,18 @@ pb::role_id Role::id() const {
     id.set_channel_id(kChannel);
     id.set_zone_id(key.zone);
     return id;
+}
+
+void Role::payCoin(std::int64_t amount) {
+    auto& held = assets();
+    if (amount < 0 || held.coin() < amount) throw Refused(pb::msg_ret::err_not_enough_coin);
+    held.set_coin(static_cast<std::uint32_t>(held.coin() - amount));
+}
+
+void Role::payDiamonds(std::int64_t amount) {
+    auto& held = assets();
+    if (amount < 0 || held.gold() < amount) throw Refused(pb::msg_ret::err_not_enough_gold);
+    held.set_gold(static_cast<std::uint32_t>(held.gold() - amount));
 }
 
 pb::role_assets Role::fullAssets() const {

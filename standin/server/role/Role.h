@@ -22,6 +22,13 @@ struct RoleKey {
 // The channel of the game's own accounts, the only one that the stand-in serves.
 inline constexpr int kChannel = 1;
 
+// The reward items that stand for amounts and never enter the bag.
+inline constexpr std::int32_t kTeamExpItem = 50001;
+inline constexpr std::int32_t kGoldItem = 50002;
+inline constexpr std::int32_t kDiamondItem = 50003;
+inline constexpr std::int32_t kHeroExpItem = 50004;
+inline constexpr std::int32_t kSkillPointItem = 50005;
+
 // Gear pieces have base ids in this range; each piece is an item of its own.
 inline constexpr std::int32_t kFirstGearId = 10000;
 inline constexpr std::int32_t kLastGearId = 39999;
@@ -47,6 +54,11 @@ public:
     pb::role_assets& assets() { return *snapshot.mutable_base_info()->mutable_assets(); }
     // All ten balances, each one set: receivers replace their balances with what they get.
     [[nodiscard]] pb::role_assets fullAssets() const;
+
+    // Takes gold (the coin balance) or diamonds (the gold balance). A role that holds less, or an amount below
+    // 0, is refused with the shortage's code.
+    void payCoin(std::int64_t amount);
+    void payDiamonds(std::int64_t amount);
 
     // A fresh id for an owned thing (items, mails ...), never given out twice for this role.
     std::int32_t allotId();
