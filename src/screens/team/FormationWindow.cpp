@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/ComResMgr.h"
@@ -23,6 +24,28 @@ namespace screens {
 
 FormationWindow::FormationWindow() = default;
 FormationWindow::~FormationWindow() = default;
+
+void FormationWindow::showSupportBonus(engine::ui::Widget& holder) const {
+    const auto bonus = team().getStandbyData(_teamType).getAttrAddition();
+    const auto plus = [](double value) { return base::formatText("+%d", static_cast<int>(value)); };
+    holder.get<engine::ui::Label>("label_bt_standby_hp")->setText(plus(bonus[0]));
+    holder.get<engine::ui::Label>("label_bt_standby_attack")->setText(plus(bonus[1]));
+    holder.get<engine::ui::Label>("label_bt_standby_defense")->setText(plus(bonus[2]));
+}
+
+std::shared_ptr<TeamHeroIconPreview> FormationWindow::makePickTile(model::TeamHeroVO* record) const {
+    auto tile = TeamHeroIconPreview::create();
+    tile->setTeamHeroData(record);
+    tile->setTeamType(static_cast<int>(_teamType));
+    return tile;
+}
+
+std::shared_ptr<TeamHeroIconPreview> FormationWindow::tileOf(
+    const std::vector<std::shared_ptr<TeamHeroIconPreview>>& tiles, int heroId) {
+    for (const auto& tile : tiles)
+        if (tile->getData() && tile->getData()->heroId == heroId) return tile;
+    return nullptr;
+}
 
 model::TeamManager& FormationWindow::team() const {
     return model::TeamManager::getInstance();

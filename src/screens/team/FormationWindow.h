@@ -23,6 +23,7 @@ class HeadIcon;
 
 namespace screens {
 
+class TeamHeroIconPreview;
 class TeamMultiListView;
 
 class FormationWindow : public framework::AbstView {
@@ -69,6 +70,13 @@ protected:
     virtual void onGuildExit() = 0;
     // Redraws the role's head from the role's face.
     void refreshHead();
+    // The support places' bonus to hit points, attack and defence, on the three labels of the holder.
+    void showSupportBonus(engine::ui::Widget& holder) const;
+    // A pick tile that shows the hero for the team kind being edited.
+    [[nodiscard]] std::shared_ptr<TeamHeroIconPreview> makePickTile(model::TeamHeroVO* record) const;
+    // The tile among these that holds the hero, or nothing.
+    static std::shared_ptr<TeamHeroIconPreview> tileOf(const std::vector<std::shared_ptr<TeamHeroIconPreview>>& tiles,
+                                                       int heroId);
     // The notice button: the notices as a touch begins, or a toast when there are none.
     void wireNoticeButton(engine::ui::Widget& button);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/Label.h"
@@ -59,10 +58,6 @@ constexpr int kAllRows = model::ItemHelper::limitStand::Unlimit;
 
 // Back, Back, Middle, Middle, Front, Front.
 constexpr int kSlotRows[] = {3, 3, 2, 2, 1, 1};
-
-std::string plus(double value) {
-    return base::formatText("+%d", static_cast<int>(value));
-}
 
 }  // namespace
 
@@ -288,9 +283,7 @@ void TeamView::onAddHero(const std::vector<int>& heroIds) {
     for (int id : heroIds) {
         auto* record = team().getHeroData(id, _teamType);
         if (!record) continue;
-        auto tile = TeamHeroIconPreview::create();
-        tile->setTeamHeroData(record);
-        tile->setTeamType(static_cast<int>(_teamType));
+        auto tile = makePickTile(record);
         tile->addTouchEventListener(this, &TeamView::onPickTile);
         _pool.push_back(tile);
         _grid->addItem(tile);
@@ -406,10 +399,7 @@ void TeamView::refreshPower() {
 
 void TeamView::refreshSupportBonus() {
     if (!_supportBottom) return;
-    const auto bonus = team().getStandbyData(_teamType).getAttrAddition();
-    _supportBottom->get<engine::ui::Label>("label_bt_standby_hp")->setText(plus(bonus[0]));
-    _supportBottom->get<engine::ui::Label>("label_bt_standby_attack")->setText(plus(bonus[1]));
-    _supportBottom->get<engine::ui::Label>("label_bt_standby_defense")->setText(plus(bonus[2]));
+    showSupportBonus(*_supportBottom);
 }
 
 void TeamView::showSupportPage(int page) {

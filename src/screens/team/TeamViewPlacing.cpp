@@ -88,9 +88,7 @@ void TeamView::setRowFilter(int row) {
 }
 
 std::shared_ptr<TeamHeroIconPreview> TeamView::poolTileOf(int heroId) const {
-    for (const auto& tile : _pool)
-        if (tile->getData() && tile->getData()->heroId == heroId) return tile;
-    return nullptr;
+    return tileOf(_pool, heroId);
 }
 
 TeamHeroIconPreview* TeamView::pickTile(int heroId) const {

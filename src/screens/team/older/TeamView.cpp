@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Format.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
@@ -61,10 +60,6 @@ constexpr std::pair<const char*, int> kFilters[] = {{"filter_all", limit::Unlimi
 
 int rowOf(const model::TeamHeroVO& record) {
     return record.rawData ? record.rawData->pos : 0;
-}
-
-std::string plus(double value) {
-    return base::formatText("+%d", static_cast<int>(value));
 }
 
 }  // namespace
@@ -259,9 +254,7 @@ void TeamView::onAddHero(const std::vector<int>& heroIds) {
     for (int id : heroIds) {
         auto* record = team().getHeroData(id, _teamType);
         if (!record || pickTile(id)) continue;
-        auto tile = TeamHeroIconPreview::create();
-        tile->setTeamHeroData(record);
-        tile->setTeamType(static_cast<int>(_teamType));
+        auto tile = makePickTile(record);
         tile->isShowHpSlider(false);
         tile->addTouchEventListener(this, &TeamView::onPickTile);
         _picks.push_back(tile);
@@ -338,9 +331,7 @@ std::shared_ptr<SlotTile> TeamView::supportTile(int place) const {
 }
 
 std::shared_ptr<TeamHeroIconPreview> TeamView::pickTile(int heroId) const {
-    for (const auto& tile : _picks)
-        if (tile->getData() && tile->getData()->heroId == heroId) return tile;
-    return nullptr;
+    return tileOf(_picks, heroId);
 }
 
 void TeamView::refreshInfo() {
@@ -388,10 +379,7 @@ void TeamView::refreshSupportSlots() {
 
 void TeamView::refreshSupportBonus() {
     if (!_formationWired) return;
-    const auto bonus = team().getStandbyData(_teamType).getAttrAddition();
-    _layout->get<engine::ui::Label>("label_bt_standby_hp")->setText(plus(bonus[0]));
-    _layout->get<engine::ui::Label>("label_bt_standby_attack")->setText(plus(bonus[1]));
-    _layout->get<engine::ui::Label>("label_bt_standby_defense")->setText(plus(bonus[2]));
+    showSupportBonus(*_layout);
 }
 
 void TeamView::refreshPower() {
