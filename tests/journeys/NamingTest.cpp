@@ -36,11 +36,7 @@ TEST(Journey, NamingInTown) {
     test::Account account;
     {
         test::Player player({.dataDir = dataDir});
-        ASSERT_TRUE(test::signIn(player, account));
-        ASSERT_TRUE(player.waitFor("img_m"));
-        ASSERT_TRUE(player.tap("img_m"));
-        player.advance(0.2);
-        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(test::signInAndChooseGender(player, account));
         ASSERT_TRUE(player.waitFor([] { return model::BattleManager::getInstance().isBattle(); }, "the story battle"));
         // The player leaves before the naming.
         model::BattleManager::getInstance().reqBattleEnd();

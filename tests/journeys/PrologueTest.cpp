@@ -121,11 +121,7 @@ TEST(Journey, Prologue) {
     test::Account account;
     {
         test::Player player({.dataDir = dataDir});
-        ASSERT_TRUE(test::signIn(player, account));
-        ASSERT_TRUE(player.waitFor("img_m"));
-        ASSERT_TRUE(player.tap("img_m"));
-        player.advance(0.2);
-        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(test::signInAndChooseGender(player, account));
         auto& battles = model::BattleManager::getInstance();
         auto& stage = app::BattleSceneRunner::getInstance();
         ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle(); }, "the opening battle"));

@@ -7,10 +7,10 @@
 
 #include "base/Owner.h"
 #include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GmManager.h"
 #include "framework/SceneCtrl.h"
+#include "framework/SendProto.h"
 #include "model/login/LoginDataProxy.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -29,7 +29,6 @@ bool signIn(Player& player, int zone) {
 
 bool signIn(Player& player, Account& kept, int zone) {
     auto& global = bridge::Global::getInstance();
-    auto& sender = framework::ComSender::getInstance();
     const base::Owner owner;
 
     pb::acct_quick_register_rsp account;
@@ -40,7 +39,7 @@ bool signIn(Player& player, Account& kept, int zone) {
         pb::acct_quick_register_req quick;
         quick.set_channel_id(1);
         quick.set_device_id(1);
-        sender.send(pb::commandOf<pb::acct_quick_register_req>(), quick);
+        framework::sendProto(quick);
         if (!player.waitFor([&] { return account.has_token(); }, "the quick account")) return false;
         kept.token = account.token();
     } else {
@@ -61,7 +60,7 @@ bool signIn(Player& player, Account& kept, int zone) {
                                }});
     pb::zone_login_req login;
     login.set_token(account.token());
-    sender.send(pb::commandOf<pb::zone_login_req>(), login);
+    framework::sendProto(login);
     if (!player.waitFor([&] { return zoneLogin.has_value(); }, "the zone login")) return false;
     EXPECT_EQ(zoneLogin, pb::msg_ret::success);
     // As the login model does after the zone login: native script errors are reported from now on.
@@ -78,6 +77,12 @@ bool signIn(Player& player, Account& kept, int zone) {
     auto& scenes = framework::SceneCtrl::getInstance();
     scenes.goToScene(CmdName::MAIN_SCENE);
     return player.waitFor([&] { return scenes.getCurScene() == CmdName::MAIN_SCENE.name; }, "the main scene");
+}
+
+bool signInAndChooseGender(Player& player, Account& account, int zone) {
+    if (!signIn(player, account, zone) || !player.waitFor("img_m") || !player.tap("img_m")) return false;
+    player.advance(0.2);  // the portrait's dimming of the other one
+    return player.tap("btn_ok");
 }
 
 }  // namespace test

@@ -23,5 +23,8 @@ inline constexpr int kNewestZone = 3;
 
 bool signIn(Player& player, int zone = kNewestZone);
 bool signIn(Player& player, Account& account, int zone = kNewestZone);
+// A fresh role's first start: the sign-in, then the male figure at the gender choice, confirmed, which starts the
+// opening battle. Returns once the confirm is tapped.
+bool signInAndChooseGender(Player& player, Account& account, int zone = kNewestZone);
 
 }  // namespace test
