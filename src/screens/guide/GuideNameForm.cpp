@@ -13,6 +13,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/role/RoleKeys.h"
+#include "widgets/NameField.h"
 
 namespace screens {
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr engine::Size kFieldSize{220, 35};
 constexpr float kFontSize = 14;
-constexpr engine::Insets kFieldInsets{8, 8, 8, 8};
 constexpr const char* kMaleSheet = "ui/guide/guide/guide_head_10001.plist";
 constexpr const char* kFemaleSheet = "ui/guide/guide/guide_head_10001_f.plist";
 
@@ -39,16 +39,7 @@ GuideNameForm::GuideNameForm(Options options) : _options(std::move(options)) {
     shade->setOpacity(static_cast<std::uint8_t>(_options.shadeOpacity));
     if (female) _layout->get<engine::ui::ImageView>("img_hero")->loadTexture("guide_head_10001_f.png");
 
-    _field = engine::ui::EditBox::create();
-    _field->setName("inputName");
-    _field->setContentSize(kFieldSize);
-    _field->setBackgroundImage(kFieldImage, kFieldInsets);
-    _field->setMaxLength(kMaxCharacters);
-    _field->setPlaceholder("Enter your name");
-    engine::ui::TextLook look;
-    look.size = kFontSize;
-    look.color = {255, 255, 255, 255};
-    _field->setLook(look);
+    _field = widgets::makeNameField({.size = kFieldSize, .fontSize = kFontSize, .placeholder = "Enter your name"});
     _field->setTouchPriority(_options.fieldPriority);
 
     _ok = _layout->get<engine::ui::Button>("btn_ok");

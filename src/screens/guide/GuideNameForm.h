@@ -22,8 +22,6 @@ class GuideNameForm : public base::Owner {
 public:
     static constexpr const char* kLayout = "guide/GuideCreateName.ExportJson";
     static constexpr const char* kSheet = "ui/guide/guideCreateName.plist";
-    static constexpr const char* kFieldImage = "ui/login/resource/img/img_empty.png";
-    static constexpr int kMaxCharacters = 12;
     static constexpr int kFieldShift = 14;
 
     struct Options {

@@ -8,15 +8,14 @@
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/pet/PetNetTask.h"
+#include "widgets/NameField.h"
 
 namespace screens {
 
 namespace {
 
 constexpr engine::Size kFieldSize{250, 35};
-constexpr int kFieldMaxCharacters = 12;
 constexpr float kFontSize = 24;
-constexpr engine::Insets kFieldInsets{8, 8, 8, 8};
 
 }  // namespace
 
@@ -29,16 +28,7 @@ void PetEditNamePanel::init() {
                                                                framework::WindowCtrl::getInstance().close(name());
                                                            }});
     auto spot = _layout->get<engine::ui::Widget>("name_spot");
-    _inputName = engine::ui::EditBox::create();
-    _inputName->setName("inputName");
-    _inputName->setContentSize(kFieldSize);
-    _inputName->setBackgroundImage(kFieldImage, kFieldInsets);
-    _inputName->setMaxLength(kFieldMaxCharacters);
-    _inputName->setPlaceholder("Enter Raz's Name");
-    engine::ui::TextLook look;
-    look.size = kFontSize;
-    look.color = {255, 255, 255, 255};
-    _inputName->setLook(look);
+    _inputName = widgets::makeNameField({.size = kFieldSize, .fontSize = kFontSize, .placeholder = "Enter Raz's Name"});
     _inputName->setPosition(_layout->convertToNodeSpace(
         spot->convertToWorldSpace({spot->contentSize().width / 2, spot->contentSize().height / 2})));
     uiLayer->addChild(_inputName, kFieldZ);

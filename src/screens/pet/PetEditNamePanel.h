@@ -17,7 +17,6 @@ class PetEditNamePanel : public framework::WindowBase {
 public:
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<PetEditNamePanel>(); }
     static constexpr const char* kLayout = "ui/pet/PetEditNamePanel.ExportJson";
-    static constexpr const char* kFieldImage = "ui/login/resource/img/img_empty.png";
     static constexpr int kMaxMeasure = 12;  // lenEnCn: a wide character counts 2
     static constexpr int kFieldZ = 10;
 
