@@ -11,8 +11,8 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/role/Names.h"
 #include "tables/ziv_hero_data.pb.h"
-#include "tables/ziv_keyword_data.pb.h"
 #include "tables/ziv_pet_data.pb.h"
 
 namespace standin {
@@ -373,26 +373,13 @@ pb::team_sprite_upgrade_rsp spriteUpgrade(Request& request, const pb::team_sprit
     return response;
 }
 
-int nameMeasure(const std::string& name) {
-    int measure = 0;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        const std::size_t length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
-        measure += length == 1 ? 1 : 2;
-        i += length;
-    }
-    return measure;
-}
-
 pb::team_sprite_rename_rsp spriteRename(Request& request, const pb::team_sprite_rename_req& message) {
     Role& role = request.role();
     auto& sprite = spriteOf(role);
     if (sprite.is_active() == 0) throw Refused(pb::msg_ret::err_cfg_illegal);
     const std::string& name = message.sprite_name();
     if (name.empty() || nameMeasure(name) > kLongestSpriteName) throw Refused(pb::msg_ret::err_change_namesex_size);
-    for (const auto& row : request.core().tables.get<tbl::ziv_keyword_data>().keyword_info_rows())
-        if (!row.word().empty() && name.find(row.word()) != std::string::npos)
-            throw Refused(pb::msg_ret::err_change_namesex_is_keyword);
+    if (holdsSensitiveWord(request, name)) throw Refused(pb::msg_ret::err_change_namesex_is_keyword);
     sprite.set_sprite_name(name);
     pb::team_sprite_rename_rsp response;
     response.set_ret(pb::msg_ret::success);
