@@ -1,8 +1,6 @@
 // talsun-server: the stand-in game server on its own, on 127.0.0.1, until SIGINT or SIGTERM.
 
 #include <CLI/CLI.hpp>
-#include <asio/io_context.hpp>
-#include <asio/signal_set.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <iostream>
 
 #include "base/Log.h"
+#include "standin/ProgramMain.h"
 #include "standin/server/RoleTemplates.h"
 #include "standin/server/Server.h"
 #include "standin/server/Store.h"
@@ -56,24 +55,13 @@ int run(int argc, char** argv) {
     // The first line of the output says where to connect; tests read it.
     std::cout << "talsun-server listening on 127.0.0.1:" << server.port() << std::endl;
 
-    asio::io_context signals;
-    asio::signal_set stop(signals, SIGINT, SIGTERM);
-    stop.async_wait([](std::error_code, int) {});
-    signals.run();
+    standin::waitForStopSignal();
     server.stop();
     return 0;
 }
 
 }  // namespace
 
-// Whatever escapes the run ends the program with its message instead of an abort.
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "talsun-server: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "talsun-server: unknown exception\n");
-    }
-    return 1;
+    return standin::runGuarded("talsun-server", run, argc, argv);
 }

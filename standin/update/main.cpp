@@ -6,16 +6,14 @@
 //   ./play --update-url http://127.0.0.1:PORT --update-key KEY
 
 #include <CLI/CLI.hpp>
-#include <asio/io_context.hpp>
-#include <asio/signal_set.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "base/Log.h"
+#include "standin/ProgramMain.h"
 #include "standin/update/UpdateHost.h"
 
 namespace {
@@ -59,24 +57,13 @@ int run(int argc, char** argv) {
     host.start();
     // This line says where to connect and which key to trust.
     std::cout << "talsun-update-host listening on " << host.url() << " key " << host.publicKeyHex() << std::endl;
-    asio::io_context signals;
-    asio::signal_set stop(signals, SIGINT, SIGTERM);
-    stop.async_wait([](std::error_code, int) {});
-    signals.run();
+    standin::waitForStopSignal();
     host.stop();
     return 0;
 }
 
 }  // namespace
 
-// Whatever escapes the run ends the program with its message instead of an abort.
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "talsun-update-host: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "talsun-update-host: unknown exception\n");
-    }
-    return 1;
+    return standin::runGuarded("talsun-update-host", run, argc, argv);
 }
