@@ -7,10 +7,7 @@
 
 #include <memory>
 
-#include "app/WindowWiring.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
@@ -21,6 +18,7 @@
 #include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -30,9 +28,7 @@ class DungeonMap : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        app::createTown();
-        WindowCtrl::getInstance().enter();
+        test::showTown();
         player->step();
         model::HeroManager::getInstance().readHeroData();
     }

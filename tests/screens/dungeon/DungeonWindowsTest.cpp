@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowWiring.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -29,6 +27,7 @@
 #include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonTreasureDesc.h"
 #include "support/Player.h"
+#include "support/Town.h"
 #include "widgets/ItemIcon.h"
 
 namespace {
@@ -61,9 +60,7 @@ class DungeonWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        app::createTown();
-        WindowCtrl::getInstance().enter();
+        test::showTown();
         player->step();
         model::DungeonManager::getInstance().parseDungeonData();
     }

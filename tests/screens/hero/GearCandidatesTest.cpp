@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/WindowWiring.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TouchGroup.h"
@@ -27,6 +25,7 @@
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/EquipOnConfirmView.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ class GearCandidates : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        app::createTown();
-        WindowCtrl::getInstance().enter();
+        test::showTown();
         player->step();
         // Brann on position 6 with nothing worn; 22 axes, a blade beyond the team level and a plate in the bag.
         pb::role_info_rsp snapshot;

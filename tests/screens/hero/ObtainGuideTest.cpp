@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/WindowWiring.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
@@ -25,6 +23,7 @@
 #include "screens/hero/FindEqmView.h"
 #include "screens/hero/FindSoulGemItem.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ class ObtainGuide : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        app::createTown();
-        WindowCtrl::getInstance().enter();
+        test::showTown();
         player->step();
         model::CharacterManager::getInstance().getTeamData()._lev = 30;
         model::HeroManager::getInstance().readHeroData();

@@ -11,12 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/WindowWiring.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
@@ -37,6 +34,7 @@
 #include "screens/role/ActivateScene.h"
 #include "support/Player.h"
 #include "support/QuestLists.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -68,9 +66,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         player = std::make_unique<test::Player>();
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        app::createTown();
-        WindowCtrl::getInstance().enter();
+        test::showTown();
         player->step();
         model::TaskManager::getInstance().readTaskData();
         at(12, 30);

@@ -6,16 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "app/WindowWiring.h"
 #include "engine/armature/Armature.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/ComResMgr.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
@@ -26,6 +23,7 @@
 #include "screens/team/TeamMultiListView.h"
 #include "screens/team/TeamStandbyHeroIcon.h"
 #include "support/Player.h"
+#include "support/Town.h"
 #include "widgets/HeroIcon.h"
 
 namespace {
@@ -36,9 +34,7 @@ class TeamWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        app::createTown();
-        WindowCtrl::getInstance().enter();
+        test::showTown();
         // The sheets that the formation window loads for its tiles.
         auto& res = framework::ComResMgr::getInstance();
         res.loadRes("ui/team/team.plist", "ui/team/team.pvr.ccz");

@@ -8,15 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "app/WindowWiring.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/ImageView.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/SceneItem.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -33,9 +31,7 @@ engine::Rect worldBox(const engine::Node& node) {
 
 TEST(TownLook, NoNearDecorationStandsInFrontOfANamePlateAtEitherEnd) {
     test::Player player;
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-    app::createTown();
-    framework::WindowCtrl::getInstance().enter();
+    test::showTown();
     auto town = std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
     ASSERT_TRUE(town);
     ASSERT_TRUE(player.waitFor([&] { return town->isBuilt(); }, "the town"));
