@@ -20,13 +20,12 @@
 #include "model/battle/CombatDataStorage.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/team/TeamManager.h"
-#include "screens/battle/result/BattleSettlementCardView.h"
-#include "screens/battle/result/BattleSettlementNormalView.h"
-#include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+
+#include "StoneChains.h"
 
 namespace {
 
@@ -77,24 +76,7 @@ std::string playToTheEnd(test::Player& player) {
         EXPECT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town after a defeat"));
         return "defeat";
     }
-    auto victory = std::dynamic_pointer_cast<screens::BattleSettlementView>(
-        BattleWindowManager::getInstance().window(WT::SETTLEMENT_VIEW));
-    EXPECT_TRUE(player.waitFor(
-        [&] {
-            return victory->normalView()->confirmButton()->isEnabled() ||
-                   (victory->cardView() && victory->cardView()->isOpen());
-        },
-        "the details' end", 10));
-    if (victory->cardView() && victory->cardView()->isOpen()) {
-        const auto cards = victory->cardView();
-        EXPECT_TRUE(player.waitFor([&] { return cards->freeCards()[0]->isCardEnabled(); }, "the deal"));
-        EXPECT_TRUE(player.tap(cards->freeCards()[1]));
-        EXPECT_TRUE(player.waitFor([&] { return cards->confirmButton()->isEnabled(); }, "the free row"));
-        EXPECT_TRUE(player.tap(cards->confirmButton()));
-    } else {
-        EXPECT_TRUE(player.tap(victory->normalView()->confirmButton()));
-    }
-    EXPECT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town again"));
+    EXPECT_TRUE(journeys::leaveVictory(player));
     return "victory";
 }
 

@@ -27,9 +27,6 @@
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
-#include "screens/battle/result/BattleSettlementCardView.h"
-#include "screens/battle/result/BattleSettlementNormalView.h"
-#include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -37,6 +34,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 
+#include "StoneChains.h"
 #include "StoryReading.h"
 
 namespace {
@@ -137,23 +135,7 @@ struct Stage {
     bool leaveByWindow() {
         if (windows.isShown(WT::PLAYBACK_VIEW)) return player.tap("button_quit");
         if (windows.isShown(WT::FAIL_VIEW)) return player.tap("button_ok");
-        auto victory = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
-        if (!victory) return false;
-        if (!player.waitFor(
-                [&] {
-                    return victory->normalView()->confirmButton()->isEnabled() ||
-                           (victory->cardView() && victory->cardView()->isOpen());
-                },
-                "the details' end", 10))
-            return false;
-        if (victory->cardView() && victory->cardView()->isOpen()) {
-            const auto cards = victory->cardView();
-            if (!player.waitFor([&] { return cards->freeCards()[0]->isCardEnabled(); }, "the deal")) return false;
-            if (!player.tap(cards->freeCards()[1])) return false;
-            if (!player.waitFor([&] { return cards->confirmButton()->isEnabled(); }, "the free row")) return false;
-            return player.tap(cards->confirmButton());
-        }
-        return player.tap(victory->normalView()->confirmButton());
+        return journeys::leaveVictory(player);
     }
     // Out of a battle in progress: the pause window's way out, or the replay's exit and its question.
     bool leaveByPause() {

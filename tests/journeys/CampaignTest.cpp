@@ -36,6 +36,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 
+#include "StoneChains.h"
 #include "StoryReading.h"
 
 namespace {
@@ -155,15 +156,7 @@ TEST(Journey, Campaign) {
         player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 400));
     EXPECT_EQ(model::GuideDataProxy::getInstance().nowEventId, 51012);
     ASSERT_EQ(battles.getBattleResultData()->resultType, model::BattleResultType::VICTORY);
-    auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
-    ASSERT_TRUE(shell);
-    ASSERT_TRUE(player.waitFor([&] { return shell->cardView() && shell->cardView()->freeCards()[3]->isCardEnabled(); },
-                               "the deal", 10));
-    const auto cards = shell->cardView();
-    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->freeCards()[1])));
-    ASSERT_TRUE(player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal", 10));
-    ASSERT_TRUE(player.tap(cards->confirmButton()));
-    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the map", 5));
+    ASSERT_TRUE(journeys::leaveVictory(player));
 
     // Back on the map: the stage's stars rise, chapter 2 and the HARD difficulty are open.
     ASSERT_TRUE(player.waitFor([] { return mapOpen() && itemOf(10008) && risingStars(*itemOf(10008)) > 0; },

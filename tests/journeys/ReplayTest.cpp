@@ -15,13 +15,12 @@
 #include "protocol/CommandOf.h"
 #include "protocol/combat.pb.h"
 #include "screens/battle/result/BattlePlaybackView.h"
-#include "screens/battle/result/BattleSettlementCardView.h"
-#include "screens/battle/result/BattleSettlementNormalView.h"
-#include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+
+#include "StoneChains.h"
 
 namespace {
 
@@ -57,24 +56,7 @@ TEST(Journey, Replay) {
     ASSERT_TRUE(shown(WT::SETTLEMENT_VIEW)) << "the champion loses the first stage";
     const std::string key = battles.getRecordKey();
     ASSERT_FALSE(key.empty());
-    auto victory = std::dynamic_pointer_cast<screens::BattleSettlementView>(
-        BattleWindowManager::getInstance().window(WT::SETTLEMENT_VIEW));
-    ASSERT_TRUE(player.waitFor(
-        [&] {
-            return victory->normalView()->confirmButton()->isEnabled() ||
-                   (victory->cardView() && victory->cardView()->isOpen());
-        },
-        "the details' end", 10));
-    if (victory->cardView() && victory->cardView()->isOpen()) {
-        const auto cards = victory->cardView();
-        ASSERT_TRUE(player.waitFor([&] { return cards->freeCards()[0]->isCardEnabled(); }, "the deal"));
-        ASSERT_TRUE(player.tap(cards->freeCards()[1]));
-        ASSERT_TRUE(player.waitFor([&] { return cards->confirmButton()->isEnabled(); }, "the free row"));
-        ASSERT_TRUE(player.tap(cards->confirmButton()));
-    } else {
-        ASSERT_TRUE(player.tap(victory->normalView()->confirmButton()));
-    }
-    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the town again"));
+    ASSERT_TRUE(journeys::leaveVictory(player));
 
     // The record goes up under the key that the result named, as an arena battle's does, and comes down again.
     battles.reqHandleRecord(1, key);
