@@ -23,6 +23,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
 #include "protocol/common_2.pb.h"
+#include "support/SentRequests.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -184,14 +185,7 @@ protected:
 
     template <class Message>
     std::vector<Message> sentOf() const {
-        std::vector<Message> found;
-        for (const auto& [command, bytes] : sent) {
-            if (command != static_cast<std::uint32_t>(pb::commandOf<Message>())) continue;
-            Message message;
-            message.ParseFromString(bytes);
-            found.push_back(message);
-        }
-        return found;
+        return test::requestsOf<Message>(sent);
     }
 
     model::ItemManager& items() { return model::ItemManager::getInstance(); }
@@ -200,7 +194,7 @@ protected:
 
     base::ManualClock clock{1767225600000};
     base::Owner owner;
-    std::vector<std::pair<std::uint32_t, std::string>> sent;
+    std::vector<test::SentRequest> sent;
     std::vector<std::string> toasts;
     std::vector<std::size_t> adds;
     std::vector<std::vector<int>> updates;

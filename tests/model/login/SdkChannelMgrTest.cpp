@@ -25,6 +25,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
 #include "protocol/zone_center.pb.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ public:
     std::vector<bridge::ChannelPayment> payments;
 };
 
-struct Sent {
-    std::uint32_t command;
-    std::string bytes;
-};
-
 class SdkChannel : public ::testing::Test {
 protected:
     void start(int channelId) {
@@ -80,14 +76,7 @@ protected:
 
     template <class Message>
     std::vector<Message> sentOf() const {
-        std::vector<Message> found;
-        for (const Sent& s : sent) {
-            if (s.command != static_cast<std::uint32_t>(pb::commandOf<Message>())) continue;
-            Message message;
-            message.ParseFromString(s.bytes);
-            found.push_back(message);
-        }
-        return found;
+        return test::requestsOf<Message>(sent);
     }
 
     static std::string session(int ret, const std::string& id = "sess-1") {
@@ -102,7 +91,7 @@ protected:
     base::Run run;
     base::Owner owner;
     std::shared_ptr<FakeChannel> fake = std::make_shared<FakeChannel>();
-    std::vector<Sent> sent;
+    std::vector<test::SentRequest> sent;
 };
 
 TEST_F(SdkChannel, ADeliveryGoesOutOnlyAfterAReportedPaymentAndOnce) {

@@ -20,15 +20,11 @@
 #include "model/role/CharacterLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
+#include "support/SentRequests.h"
 #include "tables/ziv_physical_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
 
 namespace test {
-
-struct SentRequest {
-    std::uint32_t command = 0;
-    std::string bytes;
-};
 
 class RoleTest : public ::testing::Test {
 protected:
@@ -96,14 +92,7 @@ protected:
 
     template <class Message>
     std::vector<Message> sentOf() const {
-        std::vector<Message> found;
-        for (const auto& request : sent) {
-            if (request.command != static_cast<std::uint32_t>(pb::commandOf<Message>())) continue;
-            Message message;
-            message.ParseFromString(request.bytes);
-            found.push_back(message);
-        }
-        return found;
+        return test::requestsOf<Message>(sent);
     }
 
     template <class Message>
@@ -114,7 +103,7 @@ protected:
     base::Run run;
     base::ManualClock clock{kStartMs};
     base::Owner owner;
-    std::vector<SentRequest> sent;
+    std::vector<test::SentRequest> sent;
     std::vector<std::string> toasts;
 };
 

@@ -17,6 +17,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/hero.pb.h"
 #include "protocol/role.pb.h"
+#include "support/SentRequests.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_pet_data.pb.h"
 #include "tables/ziv_team_data.pb.h"
@@ -133,14 +134,7 @@ protected:
 
     template <class Message>
     std::vector<Message> sentOf() const {
-        std::vector<Message> found;
-        for (const auto& [command, bytes] : sent) {
-            if (command != static_cast<std::uint32_t>(pb::commandOf<Message>())) continue;
-            Message message;
-            message.ParseFromString(bytes);
-            found.push_back(message);
-        }
-        return found;
+        return test::requestsOf<Message>(sent);
     }
 
     static pb::team_combat_info line(std::initializer_list<std::pair<int, int>> heroes) {
@@ -155,7 +149,7 @@ protected:
 
     base::ManualClock clock;
     base::Owner owner;
-    std::vector<std::pair<std::uint32_t, std::string>> sent;
+    std::vector<test::SentRequest> sent;
     std::vector<std::string> toasts;
 };
 
