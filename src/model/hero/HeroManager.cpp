@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/LiteralReader.h"
-#include "base/LiteralTable.h"
 #include "bridge/Global.h"
 #include "common/hero/HeroAttrRules.h"
 #include "framework/ComResMgr.h"
@@ -39,24 +38,6 @@ template <class Row, class Holder>
 void fillAttrs(const Row& row, Holder& holder, double resistanceScale) {
     for (const auto& [flag, value] : common::hero::columnAttrs(row, resistanceScale))
         holder.setData(flag, value);
-}
-
-// "{'stand'},{'attack01',3001,0}" read as the elements of a list of steps.
-std::vector<HeroManager::ActStep> actListOf(const std::string& text) {
-    std::vector<HeroManager::ActStep> steps;
-    const auto value = base::literal::stringToTable("{" + text + "}");
-    if (!value || !value->table()) return steps;
-    for (const auto& entry : value->table()->sequence()) {
-        const auto* step = entry.table();
-        if (!step) continue;
-        const auto parts = step->sequence();
-        HeroManager::ActStep one;
-        if (!parts.empty() && parts[0].text()) one.movement = *parts[0].text();
-        if (parts.size() > 1) one.front = static_cast<int>(parts[1].integer().value_or(0));
-        if (parts.size() > 2) one.back = static_cast<int>(parts[2].integer().value_or(0));
-        if (!one.movement.empty()) steps.push_back(std::move(one));
-    }
-    return steps;
 }
 
 }  // namespace

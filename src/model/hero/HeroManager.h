@@ -18,6 +18,7 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "model/hero/ActList.h"
 #include "model/hero/EquipListVo.h"
 #include "model/hero/FindEqmInfo.h"
 #include "model/hero/HeroAttrHolders.h"
@@ -63,11 +64,7 @@ public:
         double grow_ration_two = 0;
     };
     // One step of a hero's show: a movement of its figure and the effects in front of and behind it (0: none).
-    struct ActStep {
-        std::string movement;
-        int front = 0;
-        int back = 0;
-    };
+    using ActStep = model::ActStep;
 
     // --- catalogue and roster -------------------------------------------------------------------------------
 

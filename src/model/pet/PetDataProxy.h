@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Run.h"
+#include "model/hero/ActList.h"
 #include "model/pet/PetVo.h"
 
 namespace pb {
@@ -23,11 +24,7 @@ struct PetRes {
 };
 
 // One step of a model's show: a movement, and the effects played over and under the sprite (0: none).
-struct PetActStep {
-    std::string movement;
-    int front = 0;
-    int back = 0;
-};
+using PetActStep = ActStep;
 
 class PetDataProxy : public base::Singleton<PetDataProxy> {
 public:

@@ -1,34 +1,10 @@
 #include "model/pet/PetLocalReader.h"
 
-#include "base/LiteralTable.h"
 #include "framework/FileUtils.h"
-#include "framework/HelperLiteral.h"
 #include "model/pet/PetDataProxy.h"
 #include "tables/ziv_pet_data.pb.h"
 
 namespace model {
-
-namespace {
-
-// "{'stand'},{'attack01',3001,0}": the steps without their outer braces, read as data.
-std::vector<PetActStep> actListOf(const std::string& text) {
-    std::vector<PetActStep> steps;
-    const auto value = framework::Helper::stringToTable("{" + text + "}");
-    if (!value || !value->table()) return steps;
-    for (const auto& entry : value->table()->sequence()) {
-        const auto* step = entry.table();
-        if (!step) continue;
-        const auto parts = step->sequence();
-        PetActStep one;
-        if (!parts.empty() && parts[0].text()) one.movement = *parts[0].text();
-        if (parts.size() > 1) one.front = static_cast<int>(parts[1].integer().value_or(0));
-        if (parts.size() > 2) one.back = static_cast<int>(parts[2].integer().value_or(0));
-        if (!one.movement.empty()) steps.push_back(std::move(one));
-    }
-    return steps;
-}
-
-}  // namespace
 
 void PetLocalReader::loadInProxy() {
     if (_loaded) return;
