@@ -188,6 +188,16 @@ std::string RoundDriver::waitingFor() const {
     return text;
 }
 
+void RoundDriver::settleAction() {
+    auto& round = _battle.roundData();
+    const auto* skill = round.getRoundAttackSkillData(_currentAttacker);
+    if (skill != nullptr && skill->cfg._atkScriptId == Script::BUFF_FROM_ATTACK) addBuffToEntity(_currentAttacker);
+    _battle.controller().showUpanisadShadow(false);
+    for (const auto& [id, fighter] : entities().getEntityDict())
+        _battle.controller().resetFighterDepth(id);
+    round.clearTempBuffDict();
+}
+
 void RoundDriver::checkRoundEnd() {
     if (!_roundEnding || !_needHandleRoleList.empty()) return;
     _roundEnding = false;
@@ -582,13 +592,7 @@ void RoundManager::startAction(int attackerId) {
 }
 
 void RoundManager::actionComplete() {
-    auto& round = _battle.roundData();
-    const auto* skill = round.getRoundAttackSkillData(_currentAttacker);
-    if (skill != nullptr && skill->cfg._atkScriptId == Script::BUFF_FROM_ATTACK) addBuffToEntity(_currentAttacker);
-    _battle.controller().showUpanisadShadow(false);
-    for (const auto& [id, fighter] : entities().getEntityDict())
-        _battle.controller().resetFighterDepth(id);
-    round.clearTempBuffDict();
+    settleAction();
     _extraDamage.reset();
     nextAction();
 }
@@ -755,13 +759,7 @@ void ReportRoundManager::nextAction() {
 }
 
 void ReportRoundManager::actionComplete() {
-    auto& round = _battle.roundData();
-    const auto* skill = round.getRoundAttackSkillData(_currentAttacker);
-    if (skill != nullptr && skill->cfg._atkScriptId == Script::BUFF_FROM_ATTACK) addBuffToEntity(_currentAttacker);
-    _battle.controller().showUpanisadShadow(false);
-    for (const auto& [id, fighter] : entities().getEntityDict())
-        _battle.controller().resetFighterDepth(id);
-    round.clearTempBuffDict();
+    settleAction();
     ++_actionIndex;
     nextAction();
 }

@@ -60,6 +60,9 @@ protected:
     void startUpdate();
     void beginBroadcast(int attackerId);
     virtual void actionComplete() = 0;
+    // The end of an action, live or replayed: the buff that the attack's script gives, the shadow and the
+    // fighters' depths put back, and the round's temporary buffs cleared.
+    void settleAction();
     // The end of a round's deaths and revivals: ask the schedule when nobody is left to wait for.
     void checkRoundEnd();
     void roundEndDeath(int fighterId);
