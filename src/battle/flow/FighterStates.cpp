@@ -154,6 +154,21 @@ std::function<void(int)> TargetCounter::endFunc() {
     };
 }
 
+bool TargetCounter::takeAction(const EntityBase& fighter) {
+    _attackerId = fighter.getEntityID();
+    const auto& round = _battle.roundData();
+    const auto* skill = round.getRoundAttackSkillData(_attackerId);
+    const auto* group = round.getRoundAttackTargets(_attackerId);
+    if (skill == nullptr || group == nullptr) {
+        _battle.driver().broadcastEnd(BT::BROADCAST_ATTACKER, _attackerId, _attackerId);
+        return false;
+    }
+    _skillData = *skill;
+    _targetGroupData = *group;
+    _targetList = group->attackTargetGroup;
+    return true;
+}
+
 void TargetCounter::report(int targetId) {
     _notifyEndEntityDict[targetId] = true;
     _battle.driver().broadcastEnd(BT::BROADCAST_TARGET, targetId, _attackerId);
@@ -200,17 +215,7 @@ void FighterAttackState::invoke(EntityBase& fighter) {
     if (machine.getExecuteState()) return;
     machine.setExecuteState();
     _entity = &fighter;
-    _attackerId = fighter.getEntityID();
-    const auto& round = _battle.roundData();
-    const auto* skill = round.getRoundAttackSkillData(_attackerId);
-    const auto* group = round.getRoundAttackTargets(_attackerId);
-    if (skill == nullptr || group == nullptr) {
-        _battle.driver().broadcastEnd(BT::BROADCAST_ATTACKER, _attackerId, _attackerId);
-        return;
-    }
-    _skillData = *skill;
-    _targetGroupData = *group;
-    _targetList = group->attackTargetGroup;
+    if (!takeAction(fighter)) return;
     _attackCurrentTimes = 1;
     if (const auto* action = _battle.driver().getAttackerActionData()) {
         _attackTimes = std::max<int>(1, static_cast<int>(action->hurtData.size()));
@@ -613,16 +618,7 @@ std::shared_ptr<FighterSkillDartleState> FighterSkillDartleState::create(Battle&
 }
 
 void FighterSkillDartleState::enter(EntityBase& fighter) {
-    _attackerId = fighter.getEntityID();
-    const auto* skill = _battle.roundData().getRoundAttackSkillData(_attackerId);
-    const auto* group = _battle.roundData().getRoundAttackTargets(_attackerId);
-    if (skill == nullptr || group == nullptr) {
-        _battle.driver().broadcastEnd(BT::BROADCAST_ATTACKER, _attackerId, _attackerId);
-        return;
-    }
-    _skillData = *skill;
-    _targetGroupData = *group;
-    _targetList = group->attackTargetGroup;
+    if (!takeAction(fighter)) return;
     _attackParam = std::make_shared<AttackParam>();
     _attackParam->attackerId = _attackerId;
     _attackParam->targetNum = 1;

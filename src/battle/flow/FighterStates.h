@@ -67,12 +67,18 @@ public:
 protected:
     // The target-end callback that a reaction runs.
     std::function<void(int)> endFunc();
+    // Takes the attacker's skill and targets of this round; false, with the attacker's end reported, when the
+    // round holds none for it.
+    bool takeAction(const EntityBase& fighter);
     virtual void targetHurtEnd(int targetId) = 0;
     // Finishes a reaction of this action still running on the target, then starts the new one.
     void startReaction(int targetId, const std::shared_ptr<AttackParam>& param, const HitRecord& record);
     void report(int targetId);
 
     int _attackerId = 0;
+    model::SkillDetailCfg _skillData;
+    TargetGroup _targetGroupData;
+    std::vector<int> _targetList;
     std::map<int, int> _targetHurtTimesDict;
     std::map<int, std::shared_ptr<FighterHurtState>> _targetHurtStateDict;
     std::map<int, bool> _notifyEndEntityDict;
@@ -98,9 +104,6 @@ private:
     [[nodiscard]] bool isNear() const;
 
     EntityBase* _entity = nullptr;
-    model::SkillDetailCfg _skillData;
-    TargetGroup _targetGroupData;
-    std::vector<int> _targetList;
     int _attackTimes = 1;
     int _initAttackTimes = 1;
     int _passAttackTimes = 1;
@@ -128,9 +131,6 @@ private:
     void targetHurtEnd(int targetId) override;
 
     std::shared_ptr<AttackParam> _attackParam;
-    model::SkillDetailCfg _skillData;
-    TargetGroup _targetGroupData;
-    std::vector<int> _targetList;
     std::map<int, bool> _dartleTargetDict;
     std::vector<std::vector<std::pair<int, HitRecord>>> _dartleTimesTargetList;
     std::size_t _currentShootTimes = 1;
