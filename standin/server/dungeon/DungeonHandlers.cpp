@@ -33,10 +33,6 @@ constexpr int kPerfectBox = 1;
 constexpr int kUnperfectBox = 2;
 constexpr int kNormalStage = 0;
 
-[[noreturn]] void refuse(pb::msg_ret::code code) {
-    throw Refused(code);
-}
-
 // Grants an amount item into the assets, or a real item into the bag, and lists what was gained.
 void grant(Role& role, std::int32_t baseId, int count, google::protobuf::RepeatedPtrField<pb::item_info>& gained) {
     auto& assets = role.assets();
@@ -75,7 +71,7 @@ pb::dungeon_schedule_rsp schedule(Request& request, const pb::dungeon_schedule_r
 pb::dungeon_schedule_one_rsp scheduleOne(Request& request, const pb::dungeon_schedule_one_req& req) {
     const int id = req.id_difficulty().dungeon_id();
     const int diff = req.id_difficulty().dungeon_difficulty();
-    if (!stageOf(request, id, diff)) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!stageOf(request, id, diff)) throw Refused(pb::msg_ret::err_cfg_illegal);
     pb::dungeon_schedule_one_rsp response;
     response.set_ret(pb::msg_ret::success);
     *response.mutable_base() = req.id_difficulty();
@@ -97,14 +93,14 @@ pb::dungeon_sweep_rsp sweep(Request& request, const pb::dungeon_sweep_req& req) 
     const int diff = req.difficulty();
     const int count = req.sweep_number();
     const auto* stage = stageOf(request, id, diff);
-    if (!stage || (count != 1 && count != 3 && count != 10)) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!stage || (count != 1 && count != 3 && count != 10)) throw Refused(pb::msg_ret::err_cfg_illegal);
     auto* progress = scheduleOf(role, id, diff);
-    if (!progress || progress->grade() < kFullStars) refuse(pb::msg_ret::err_dungeon_leapfrog);
+    if (!progress || progress->grade() < kFullStars) throw Refused(pb::msg_ret::err_dungeon_leapfrog);
     if (stage->remaining_number() > 0 && progress->num() + count > stage->remaining_number())
-        refuse(pb::msg_ret::err_not_enough_num);
+        throw Refused(pb::msg_ret::err_not_enough_num);
     auto& assets = role.assets();
     const std::int64_t energy = static_cast<std::int64_t>(stage->physical_cost()) * count;
-    if (assets.physical() < energy) refuse(pb::msg_ret::err_not_physical);
+    if (assets.physical() < energy) throw Refused(pb::msg_ret::err_not_physical);
     assets.set_physical(static_cast<std::uint32_t>(assets.physical() - energy));
 
     pb::dungeon_sweep_rsp response;
@@ -158,7 +154,7 @@ pb::dungeon_pay_card_rsp payCard(Request& request, const pb::dungeon_pay_card_re
     const auto& last = role.state["sweep"];
     if (!last.is_object() || last.value("id", 0) != req.id() || last.value("diff", 0) != req.difficulty() ||
         last.value("drawn", true))
-        refuse(pb::msg_ret::failed);
+        throw Refused(pb::msg_ret::failed);
     const int count = last.value("count", 0);
     const tbl::ziv_drop_data::ziv_pay_card_unit* price = nullptr;
     for (const auto& row : request.core().tables.get<tbl::ziv_drop_data>().pay_card_rows())
@@ -166,7 +162,7 @@ pb::dungeon_pay_card_rsp payCard(Request& request, const pb::dungeon_pay_card_re
             price = &row;
             break;
         }
-    if (!price) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!price) throw Refused(pb::msg_ret::err_cfg_illegal);
     const std::int64_t cost = static_cast<std::int64_t>(price->price()) * count;
     if (price->currency() == kPayInGold)
         role.payCoin(cost);
@@ -193,7 +189,7 @@ pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request,
                                                     const pb::dungeon_chapter_clearance_reward_req& req) {
     Role& role = request.role();
     const auto& box = req.chapter_info();
-    if (box.type() != kPerfectBox && box.type() != kUnperfectBox) refuse(pb::msg_ret::err_cfg_illegal);
+    if (box.type() != kPerfectBox && box.type() != kUnperfectBox) throw Refused(pb::msg_ret::err_cfg_illegal);
     const auto& table = request.core().tables.get<tbl::ziv_dungeon_data>();
     const tbl::ziv_dungeon_data::ziv_chapter_clearance_reward_unit* reward = nullptr;
     for (const auto& row : table.chapter_clearance_reward_rows())
@@ -201,11 +197,11 @@ pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request,
             reward = &row;
             break;
         }
-    if (!reward) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!reward) throw Refused(pb::msg_ret::err_cfg_illegal);
     for (const auto& claimed : role.snapshot.dungeon_info().chapter_info())
         if (claimed.chapter() == box.chapter() && claimed.difficulty() == box.difficulty() &&
             claimed.type() == box.type())
-            refuse(pb::msg_ret::err_not_enough_num);
+            throw Refused(pb::msg_ret::err_not_enough_num);
     const int needed = box.type() == kPerfectBox ? kFullStars : 1;
     bool any = false;
     for (const auto& row : table.base_data_rows()) {
@@ -213,9 +209,9 @@ pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request,
             continue;
         any = true;
         const auto* progress = scheduleOf(role, row.id(), row.diff());
-        if (!progress || progress->grade() < needed) refuse(pb::msg_ret::err_dungeon_leapfrog);
+        if (!progress || progress->grade() < needed) throw Refused(pb::msg_ret::err_dungeon_leapfrog);
     }
-    if (!any) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!any) throw Refused(pb::msg_ret::err_cfg_illegal);
 
     pb::dungeon_chapter_clearance_reward_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -235,17 +231,17 @@ pb::dungeon_buy_num_rsp buyAttempts(Request& request, const pb::dungeon_buy_num_
     const int id = req.id();
     const int diff = req.diff();
     const auto* stage = stageOf(request, id, diff);
-    if (!stage || stage->remaining_number() <= 0) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!stage || stage->remaining_number() <= 0) throw Refused(pb::msg_ret::err_cfg_illegal);
     auto* progress = scheduleOf(role, id, diff);
-    if (!progress || progress->num() < stage->remaining_number()) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!progress || progress->num() < stage->remaining_number()) throw Refused(pb::msg_ret::err_cfg_illegal);
     const auto& vip = vipPrivileges(request.core().tables, role);
     const int limit = diff == 2 ? vip.buy_dungeon_diff2() : diff == 3 ? vip.buy_dungeon_diff3() : 0;
     const int made = todaysPurchases(role, id, diff);
-    if (made >= limit) refuse(pb::msg_ret::err_not_enough_num);
+    if (made >= limit) throw Refused(pb::msg_ret::err_not_enough_num);
     std::optional<int> price;
     for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().buy_dungeon_num_rows())
         if (row.diff() == diff && row.buy_num() == made) price = row.loss_gold();
-    if (!price) refuse(pb::msg_ret::err_cfg_illegal);
+    if (!price) throw Refused(pb::msg_ret::err_cfg_illegal);
     role.payDiamonds(*price);
     progress->set_num(0);
     auto& bought = *role.snapshot.mutable_dungeon_info()->mutable_buy_dungeon();
