@@ -106,11 +106,7 @@ TEST(Journey, BattleTutorial) {
     const std::vector<std::pair<int, double>> blue{{2, 1}, {2, 2}, {2, 3}, {2, 4}};
     {
         test::Player player({.dataDir = dataDir});
-        ASSERT_TRUE(test::signIn(player, account));
-        ASSERT_TRUE(player.waitFor("img_m"));
-        ASSERT_TRUE(player.tap("img_m"));
-        player.advance(0.2);
-        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(test::signInAndChooseGender(player, account));
         ASSERT_TRUE(player.waitFor([] { return stage().battle() != nullptr; }, "the opening battle"));
         ASSERT_TRUE(throughTheStories(player, kTrace));
 
