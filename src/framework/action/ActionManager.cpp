@@ -4,13 +4,12 @@
 
 namespace framework {
 
-void ActionManager::playAction(const ActorPtr& target, ActionHelper::act_type type, std::vector<double> params,
+void ActionManager::playAction(const ActorPtr& target, ActionHelper::act_type type, const std::vector<double>& params,
                                Action::DoneCallback callBack, ActorPtr attacker, ActorPtr defender) {
     auto node = target ? target->getRenderNode() : nullptr;
     if (!node) return;
     removeAct(*node);
-    auto action =
-        Action::create(target, type, std::move(params), std::move(callBack), std::move(attacker), std::move(defender));
+    auto action = Action::create(target, type, params, std::move(callBack), std::move(attacker), std::move(defender));
     action_arr[node.get()] = Entry{node, action};
     action->setCompFun([this](Action& done) { actComp(done); });
     action->execute();

@@ -17,7 +17,7 @@ namespace framework {
 class ActionManager : public base::Singleton<ActionManager> {
 public:
     // Disposes the target's running staged action, if any, and starts a new one in its place.
-    void playAction(const ActorPtr& target, ActionHelper::act_type type, std::vector<double> params,
+    void playAction(const ActorPtr& target, ActionHelper::act_type type, const std::vector<double>& params,
                     Action::DoneCallback callBack, ActorPtr attacker, ActorPtr defender);
     // Disposes and forgets the action (its last stage ended) or the target's action.
     void actComp(Action& action);
