@@ -8,8 +8,8 @@
 
 namespace widgets {
 
-HeroActPlayer::HeroActPlayer(std::shared_ptr<engine::Armature> figure, std::shared_ptr<engine::Node> front,
-                             std::shared_ptr<engine::Node> back, int heroId, bool backOnFirst)
+HeroActPlayer::HeroActPlayer(std::shared_ptr<engine::Armature> figure, const std::shared_ptr<engine::Node>& front,
+                             const std::shared_ptr<engine::Node>& back, int heroId, bool backOnFirst)
     : _figure(std::move(figure)), _front(front), _back(back), _heroId(heroId), _backOnFirst(backOnFirst) {
     if (_figure)
         _figure->getAnimation().setMovementHandler(
@@ -19,9 +19,13 @@ HeroActPlayer::HeroActPlayer(std::shared_ptr<engine::Armature> figure, std::shar
 HeroActPlayer::~HeroActPlayer() {
     // At the end of a run the effect cache may be gone before the view that holds this player.
     if (!framework::EffectManager::hasInstance()) return;
-    auto& effects = framework::EffectManager::getInstance();
-    if (auto front = _front.lock()) effects.clearEffect(*front);
-    if (auto back = _back.lock()) effects.clearEffect(*back);
+    try {
+        auto& effects = framework::EffectManager::getInstance();
+        if (auto front = _front.lock()) effects.clearEffect(*front);
+        if (auto back = _back.lock()) effects.clearEffect(*back);
+    } catch (...) {
+        // A destructor lets nothing escape: effects that were not cleared go with their nodes.
+    }
 }
 
 void HeroActPlayer::play(std::function<void()> onDone) {

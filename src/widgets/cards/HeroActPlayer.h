@@ -26,8 +26,8 @@ public:
     static constexpr const char* kStand = "stand";
 
     // `backOnFirst` false leaves the first step's back effect out.
-    HeroActPlayer(std::shared_ptr<engine::Armature> figure, std::shared_ptr<engine::Node> front,
-                  std::shared_ptr<engine::Node> back, int heroId, bool backOnFirst = true);
+    HeroActPlayer(std::shared_ptr<engine::Armature> figure, const std::shared_ptr<engine::Node>& front,
+                  const std::shared_ptr<engine::Node>& back, int heroId, bool backOnFirst = true);
     ~HeroActPlayer();
     HeroActPlayer(const HeroActPlayer&) = delete;
     HeroActPlayer& operator=(const HeroActPlayer&) = delete;

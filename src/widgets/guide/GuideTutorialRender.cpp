@@ -155,7 +155,7 @@ void GuideTutorialRender::drawArmature(int tutorialId, const GuideAnimPart& part
                      counted();
              }});
     }
-    auto play = [this, weak, part, counted] {
+    auto play = [weak, part, counted] {
         auto node = weak.lock();
         if (!node) return;
         if (part.gap) {

@@ -208,7 +208,7 @@ void LotteryRenderMgr::onCardTapped(int heroId, const std::optional<model::Lotte
 // --- the hero ------------------------------------------------------------------------------------------------
 
 void LotteryRenderMgr::renderShowHero(const std::shared_ptr<Widget>& container, int heroId,
-                                      std::optional<model::LotteryRewardVo> entry) {
+                                      const std::optional<model::LotteryRewardVo>& entry) {
     if (!container) return;
     loadCardArt();
     _container = container;

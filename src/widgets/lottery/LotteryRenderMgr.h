@@ -49,7 +49,7 @@ public:
                         std::optional<model::LotteryRewardVo> entry = std::nullopt);
     // The second stage: the hero on its circle, with OK.
     void renderShowHero(const std::shared_ptr<engine::ui::Widget>& container, int heroId,
-                        std::optional<model::LotteryRewardVo> entry = std::nullopt);
+                        const std::optional<model::LotteryRewardVo>& entry = std::nullopt);
     // The reveal of a draw's result, one entry a call, into the result window's layout. No draw has been made
     // in this game yet: with no entries, it ends the reveal at once.
     void checkRenderReward(const std::shared_ptr<engine::ui::Widget>& layout);
