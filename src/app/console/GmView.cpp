@@ -11,6 +11,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/ComSender.h"
 #include "framework/Log.h"
+#include "framework/ReadReply.h"
 #include "framework/SendProto.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -115,7 +116,7 @@ void GmView::onSend() {
 
 void GmView::sp_client_gm_req_cbf(const std::string& bytes) {
     pb::sp_client_gm_rsp reply;
-    if (!reply.ParseFromString(bytes) || reply.ret() != pb::msg_ret::success) return;
+    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::cclog("别返回这条协议啊，这是不对的sp_client_gm_req_cbf");
 }
