@@ -590,6 +590,10 @@ TEST_F(BattleScene, ControlsShowOnlyWhatTheManagerAnnounces) {
     layer->showHitsView(1, 2);
     ASSERT_TRUE(layer->hitsView());
     EXPECT_TRUE(layer->hitsView()->isVisible());
+    steps(0.5);
+    const auto autoBox = layer->autoButton()->worldBoundingBox();
+    for (const auto& part : layer->hitsView()->children())
+        EXPECT_FALSE(part->worldBoundingBox().intersects(autoBox)) << "the hit counter covers the auto button";
     layer->showHitsView(2, 2);
     steps(0.9);
     EXPECT_TRUE(layer->hitsView()->isVisible());

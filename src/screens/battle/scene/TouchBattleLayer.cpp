@@ -62,6 +62,10 @@ constexpr double kShadowOut = 0.1;
 constexpr double kRoundFadeWait = 0.2;
 constexpr double kRoundFade = 0.5;
 constexpr float kTopRow = 35;  // the header row's distance from the top
+// The hit counter stands under the header row: a glow 90 high centred higher than this would cover the auto
+// button's lower half while the hits count.
+constexpr float kHitsFromRight = 120;
+constexpr float kHitsY = 520;
 // The observe set-up's panel under the portraits.
 constexpr char kObservePanel[] = "bg_6.png";
 constexpr engine::Insets kObservePanelInsets{30, 30, 20, 20};
@@ -562,7 +566,7 @@ void TouchBattleLayer::showRoundView() {
 void TouchBattleLayer::showHitsView(int current, int total) {
     if (!_hitsView) {
         _hitsView = BattleHitsView::create();
-        _hitsView->setPosition(visible().width - 120, 580);
+        _hitsView->setPosition(visible().width - kHitsFromRight, kHitsY);
         _uiLayer->addChild(_hitsView, 2);
     }
     _hitsView->setHitTimes(current, total);
