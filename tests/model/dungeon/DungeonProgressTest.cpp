@@ -344,3 +344,69 @@ TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
 }
 
 }  // namespace
+
+TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordAndApplyItsReply) {
+    campaign().applySnapshotDungeon(snapshot({}));
+    heard.clear();
+    campaign().reqCurrentOneSchedule();  // no stage handled yet: nothing to ask about
+    EXPECT_TRUE(sentOf<pb::dungeon_schedule_one_req>().empty());
+    campaign().setCurrentHandleDungeonData(campaign().getDungeonData(102, HARD));
+    ASSERT_EQ(campaign().getCurrentHandleDungeonData(), campaign().getDungeonData(102, HARD));
+    campaign().reqCurrentOneSchedule();
+    campaign().reqOneSchedule(104, NORMAL);
+    const auto asked = sentOf<pb::dungeon_schedule_one_req>();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].id_difficulty().dungeon_id(), 102);
+    EXPECT_EQ(asked[0].id_difficulty().dungeon_difficulty(), HARD);
+    EXPECT_EQ(asked[1].id_difficulty().dungeon_id(), 104);
+    EXPECT_EQ(asked[1].id_difficulty().dungeon_difficulty(), NORMAL);
+    campaign().reqScheduleInfo();
+    EXPECT_EQ(sentOf<pb::dungeon_schedule_req>().size(), 1u);
+
+    // The whole record replaces the progress; a refusal changes nothing.
+    pb::dungeon_schedule_rsp refused;
+    refused.set_ret(pb::msg_ret::failed);
+    campaign().onScheduleRsp(refused.SerializeAsString());
+    EXPECT_TRUE(heard.empty());
+    pb::dungeon_schedule_rsp record;
+    record.set_ret(pb::msg_ret::success);
+    for (auto [id, grade] : {std::pair{101, 3}, std::pair{102, 2}}) {
+        auto* entry = record.add_progs_normal();
+        entry->set_dunid(id);
+        entry->set_grade(grade);
+    }
+    record.add_progs_hard()->set_dunid(101);
+    record.mutable_progs_hard(0)->set_grade(1);
+    campaign().onScheduleRsp(record.SerializeAsString());
+    EXPECT_EQ(heard, std::vector<std::string>{"init"});
+    const auto& furthest = campaign().getScheduleDict();
+    ASSERT_EQ(furthest.size(), 2u);  // NIGHTMARE has nothing reachable
+    EXPECT_EQ(furthest.at(NORMAL)._dungeonId, 104);
+    EXPECT_EQ(furthest.at(HARD)._dungeonId, 102);
+    EXPECT_EQ(&furthest.at(NORMAL), campaign().getScheduleData(NORMAL));
+
+    // One stage's record moves the furthest stage on.
+    pb::dungeon_schedule_one_rsp one;
+    one.set_ret(pb::msg_ret::success);
+    one.mutable_base()->set_dungeon_id(104);
+    one.mutable_base()->set_dungeon_difficulty(NORMAL);
+    one.set_grade(2);
+    one.set_number(1);
+    campaign().onUpdateScheduleOneRsp(one.SerializeAsString());
+    EXPECT_EQ(heard.back(), "stage 104 0");
+    EXPECT_EQ(campaign().getScheduleDict().at(NORMAL)._dungeonId, 105);
+    EXPECT_EQ(campaign().getDungeonData(104, NORMAL)->_score, 2);
+}
+
+TEST_F(DungeonProgressTest, TheKeptSweepListIsNeverFilledSoEveryIndexFindsNothing) {
+    campaign().applySnapshotDungeon(snapshot({{101, 3, 0}}));
+    campaign().reqRaids(101, NORMAL, 1);
+    pb::dungeon_sweep_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.add_number_reward()->set_sweep_number(1);
+    campaign().onUpdateRaids(reply.SerializeAsString());
+    ASSERT_TRUE(raids);
+    ASSERT_EQ(raids->rewardTbl.size(), 1u);  // the sweep's own record holds the battle
+    for (int index : {0, 1, 2})
+        EXPECT_EQ(campaign().getRaidsRewardData(index), nullptr) << index;
+}

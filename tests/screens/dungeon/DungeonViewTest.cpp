@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "framework/WindowCtrl.h"
 #include "model/dungeon/DungeonKeys.h"
@@ -15,6 +16,7 @@
 #include "model/role/ActivateLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/role.pb.h"
+#include "screens/dungeon/DungeonChapterCache.h"
 #include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
@@ -237,3 +239,41 @@ TEST_F(DungeonMap, ThePadlockOfALockedDifficultySaysWhatUnlocksIt) {
 }
 
 }  // namespace
+
+TEST_F(DungeonMap, TheChapterPageCacheKeepsOnePagePerChapterUntilItIsCleaned) {
+    auto& cache = screens::DungeonChapterCache::getInstance();
+    const auto first = cache.getChapterWidget(1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->get<engine::ui::Widget>("panel_dungeon"));
+    EXPECT_EQ(cache.getChapterWidget(1), first);
+    const auto second = cache.getChapterWidget(2);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(cache.getChapterWidget(99), nullptr);  // no layout: nothing, and nothing kept
+    EXPECT_EQ(cache.size(), 2u);
+
+    cache.cleanChapterWidget();
+    EXPECT_EQ(cache.size(), 0u);
+    const auto fresh = cache.getChapterWidget(1);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, first);
+
+    // The map builds pages of its own and leaves the cache alone.
+    clearedUpTo(1);
+    ASSERT_TRUE(openMap());
+    player->advance(1);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(fresh->parent(), nullptr);
+}
+
+TEST_F(DungeonMap, TheTipPulseGrowsAndShrinksANodeForAsLongAsItIsShown) {
+    auto* map = openMap();
+    ASSERT_TRUE(map);
+    auto dot = engine::Node::create();
+    map->addChild(dot);
+    map->tipsPointPlayAct(*dot);
+    for (const float expected : {1.1F, 0.9F, 1.1F, 0.9F}) {
+        player->advance(0.6);
+        EXPECT_NEAR(dot->scaleX(), expected, 0.02F);
+    }
+}
