@@ -343,8 +343,6 @@ TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
     EXPECT_EQ(heard, (std::vector<std::string>{"close box", "boxes"}));
 }
 
-}  // namespace
-
 TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordAndApplyItsReply) {
     campaign().applySnapshotDungeon(snapshot({}));
     heard.clear();
@@ -380,9 +378,10 @@ TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordA
     campaign().onScheduleRsp(record.SerializeAsString());
     EXPECT_EQ(heard, std::vector<std::string>{"init"});
     const auto& furthest = campaign().getScheduleDict();
-    ASSERT_EQ(furthest.size(), 2u);  // NIGHTMARE has nothing reachable
+    ASSERT_EQ(furthest.size(), 3u);  // one cleared HARD stage opens the first NIGHTMARE one
     EXPECT_EQ(furthest.at(NORMAL)._dungeonId, 104);
     EXPECT_EQ(furthest.at(HARD)._dungeonId, 102);
+    EXPECT_EQ(furthest.at(NIGHTMARE)._dungeonId, 101);
     EXPECT_EQ(&furthest.at(NORMAL), campaign().getScheduleData(NORMAL));
 
     // One stage's record moves the furthest stage on.
@@ -410,3 +409,5 @@ TEST_F(DungeonProgressTest, TheKeptSweepListIsNeverFilledSoEveryIndexFindsNothin
     for (int index : {0, 1, 2})
         EXPECT_EQ(campaign().getRaidsRewardData(index), nullptr) << index;
 }
+
+}  // namespace

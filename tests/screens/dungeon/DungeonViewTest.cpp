@@ -238,8 +238,6 @@ TEST_F(DungeonMap, ThePadlockOfALockedDifficultySaysWhatUnlocksIt) {
     EXPECT_FALSE(map->uiLayer->find("img_tip2")->isTouchEnabled());
 }
 
-}  // namespace
-
 TEST_F(DungeonMap, TheChapterPageCacheKeepsOnePagePerChapterUntilItIsCleaned) {
     auto& cache = screens::DungeonChapterCache::getInstance();
     const auto first = cache.getChapterWidget(1);
@@ -277,3 +275,5 @@ TEST_F(DungeonMap, TheTipPulseGrowsAndShrinksANodeForAsLongAsItIsShown) {
         EXPECT_NEAR(dot->scaleX(), expected, 0.02F);
     }
 }
+
+}  // namespace
