@@ -18,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/BattleSceneRunner.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
@@ -28,6 +29,9 @@
 #include "support/Monkey.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+
+#include "StoneChains.h"
+#include "StoryReading.h"
 
 namespace {
 
@@ -90,6 +94,21 @@ std::string holdings() {
     return text;
 }
 
+// Where no control leads back, a person plays on: reads on through a story once its text has typed, and draws a
+// chain when the battle waits for one, as in the opening battle, which cannot be left.
+std::string playOn(test::Player& player) {
+    if (journeys::storyOnScreen() != 0) {
+        auto dialogue = player.find("img_clicklab");
+        if (!journeys::storyTyped() || !dialogue || !dialogue->isTouchEnabled() || !player.touchPoint(*dialogue))
+            return {};
+        return player.tap(dialogue) ? "read on" : std::string();
+    }
+    if (!journeys::awaitsChain()) return {};
+    const auto chain = journeys::reachableChain(*app::BattleSceneRunner::getInstance().board());
+    if (chain.size() < 3) return {};
+    return player.dragThrough(chain) ? "draw a chain of " + std::to_string(chain.size()) : std::string();
+}
+
 struct MonkeyRun {
     const char* role;
     bool breaks;  // whether the server also drops answers and cuts connections
@@ -119,7 +138,9 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
             .refuseCodes = {pb::msg_ret::failed, pb::msg_ret::err_not_enough_gold, pb::msg_ret::err_item_illegal,
                             pb::msg_ret::err_task_reward_picked},
         });
-        test::Monkey monkey(player, {.seed = seed, .echo = envNumber("TALSUN_MONKEY_ECHO", 0) != 0});
+        test::Monkey monkey(player, {.seed = seed,
+                                     .echo = envNumber("TALSUN_MONKEY_ECHO", 0) != 0,
+                                     .playOn = [&player] { return playOn(player); }});
         const bool lasted = monkey.run(actions);
         const auto drawn = controls.drawn();
         controls.setRandomFaults(std::nullopt);

@@ -42,6 +42,7 @@
 
 namespace {
 
+using journeys::reachableChain;
 using journeys::storyOnScreen;
 using model::GuideDataProxy;
 using screens::GuideDungeon;
@@ -72,32 +73,6 @@ bool readOn(test::Player& player, int storyId) {
     }
     return player.waitFor([storyId] { return storyOnScreen() != storyId; },
                           "the end of story " + std::to_string(storyId));
-}
-
-// The longest run of one colour among the stones that the guide's mask lets a finger reach: a battle tutorial
-// that marks an area on the board takes only a chain inside it.
-std::vector<engine::Vec2> reachableChain(screens::EliminateStoneLayer& layer) {
-    using battle::board::BoardStone;
-    const auto& mask = widgets::GuideRenderMgr::getInstance();
-    auto pointOf = [&layer](const BoardStone* stone) {
-        return layer.cellWorldPoint(stone->data()->row(), stone->data()->col());
-    };
-    std::vector<const BoardStone*> best, path;
-    std::function<void(const BoardStone*)> walk = [&](const BoardStone* at) {
-        path.push_back(at);
-        if (path.size() > best.size()) best = path;
-        for (const BoardStone* next : at->getAdjacencySameList())
-            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next) &&
-                !mask.isMasked(pointOf(next)))
-                walk(next);
-        path.pop_back();
-    };
-    for (const BoardStone* stone : layer.board().stones())
-        if (!mask.isMasked(pointOf(stone))) walk(stone);
-    std::vector<engine::Vec2> points;
-    for (const BoardStone* stone : best)
-        points.push_back(pointOf(stone));
-    return points;
 }
 
 // Drags the longest chain that the player can reach at each turn until the story comes.

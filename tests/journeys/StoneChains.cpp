@@ -17,6 +17,7 @@
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "support/Player.h"
+#include "widgets/guide/GuideRenderMgr.h"
 
 namespace journeys {
 
@@ -41,6 +42,35 @@ std::vector<const BoardStone*> chainOf(const battle::board::EliminateStone& boar
         if (walk(stone)) break;
     }
     return best;
+}
+
+std::vector<engine::Vec2> reachableChain(screens::EliminateStoneLayer& layer) {
+    const auto& mask = widgets::GuideRenderMgr::getInstance();
+    auto pointOf = [&layer](const BoardStone* stone) {
+        return layer.cellWorldPoint(stone->data()->row(), stone->data()->col());
+    };
+    std::vector<const BoardStone*> best, path;
+    constexpr std::size_t kMost = 9;  // long enough for any skill; a longer search only costs time
+    std::function<bool(const BoardStone*)> walk = [&](const BoardStone* at) {
+        path.push_back(at);
+        if (path.size() > best.size()) best = path;
+        if (best.size() >= kMost) return true;
+        for (const BoardStone* next : at->getAdjacencySameList())
+            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next) &&
+                !mask.isMasked(pointOf(next)) && walk(next))
+                return true;
+        path.pop_back();
+        return false;
+    };
+    for (const BoardStone* stone : layer.board().stones()) {
+        if (mask.isMasked(pointOf(stone))) continue;
+        path.clear();
+        if (walk(stone)) break;
+    }
+    std::vector<engine::Vec2> points;
+    for (const BoardStone* stone : best)
+        points.push_back(pointOf(stone));
+    return points;
 }
 
 bool awaitsChain() {

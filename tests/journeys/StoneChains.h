@@ -6,10 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Vec2.h"
+
 namespace battle::board {
 class BoardStone;
 class EliminateStone;
 }  // namespace battle::board
+namespace screens {
+class EliminateStoneLayer;
+}
 namespace test {
 class Player;
 }
@@ -19,6 +24,10 @@ namespace journeys {
 // The longest run found, but no longer than `most`; with a colour, one that starts on a stone of that colour.
 std::vector<const battle::board::BoardStone*> chainOf(const battle::board::EliminateStone& board, std::size_t most = 9,
                                                       int colour = 0);
+
+// The points of the longest run of one colour among the stones that the guide's mask lets a finger reach: a
+// battle tutorial that marks an area on the board takes only a chain inside it.
+std::vector<engine::Vec2> reachableChain(screens::EliminateStoneLayer& layer);
 
 // Whether the running battle waits for the player's chain and the board takes one.
 bool awaitsChain();

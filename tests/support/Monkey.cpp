@@ -234,6 +234,12 @@ bool Monkey::backToTown() {
             if (leadsBack(target.widget->name()) || std::ranges::find(returns, target.widget.get()) != returns.end())
                 exits.push_back(std::move(target));
         if (exits.empty()) {
+            if (const std::string step = _options.playOn ? _options.playOn() : std::string(); !step.empty()) {
+                note("back: " + step);
+                _player.step();
+                if (hasFailed()) return failed("the way back to town failed");
+                continue;
+            }
             // No control leads back: a window may still be opening or a battle moving, or the box closes by a tap
             // beside it. A person waits a moment and taps somewhere.
             _player.step(Player::kFramesPerSecond);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct MonkeyOptions {
     // Widgets never touched: the game's own quit ends the run, which is no stuck screen.
     std::vector<std::string> avoid = {"quit_game_btn"};
     bool echo = false;  // prints every action as it is done, to follow a seed's run
+    // What a person does to go on where no control leads back, as in a story battle that cannot be left: does
+    // one step and says what it did, or says nothing when it has nothing to do.
+    std::function<std::string()> playOn;
 };
 
 class Monkey {
