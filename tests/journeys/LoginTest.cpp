@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 
@@ -20,7 +21,9 @@
 #include "engine/ui/TextField.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
+#include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "model/login/GenderKeys.h"
 #include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
@@ -256,6 +259,13 @@ TEST(Journey, GenderChoiceOfAFreshRole) {
     ASSERT_TRUE(ok);
     EXPECT_FALSE(ok->isVisible());
     player.screenshot("genderScene");
+
+    // The window covers the town: a tap where the town's gold button lies beneath it opens nothing.
+    auto gold = player.find("gold_btn");
+    ASSERT_TRUE(gold);
+    EXPECT_FALSE(player.tapRefused(gold).empty());
+    EXPECT_EQ(framework::WindowCtrl::getInstance().openWins(),
+              std::vector<std::string>{std::string(CmdName::GENDER_SCENE.name)});
 
     // The first choice dims the other portrait; a touch on it while that runs is ignored.
     ASSERT_TRUE(player.tap("img_m"));
