@@ -61,6 +61,7 @@ constexpr double kScrollAfter = 0.3;
 constexpr double kJumpScrollAfter = 0.5;
 constexpr double kScrollSeconds = 0.2;
 constexpr double kGuideLazySeconds = 0.5;
+constexpr char kChestTarget[] = "dungeon_dungeonbox1";
 constexpr double kCelebrateFirst = 0.65;
 constexpr double kCelebrateSecond = 0.6;
 constexpr float kBoxScaleX = 2;
@@ -777,14 +778,30 @@ void DungeonView::showStepAnim(const model::GuideStepAnimMsg& message) {
     if (message.target == "dungeon_view") {
         // Into the map's content, so that a pointer at a stage scrolls with it.
         model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{message.target, _scrollView->innerContainer()}});
-    } else if (message.target == "dungeon_dungeonbox1") {
+    } else if (message.target == kChestTarget) {
         for (const auto& [hit, box] : _dungeonBoxDict)
             box->showStepAnim(message.id, message.target);
     }
 }
 
 void DungeonView::onGuideLazyCheck() {
-    model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{"dungeon_view", _scrollView->innerContainer()}});
+    auto& guide = model::GuideDataProxy::getInstance();
+    guide.checkGuideLazyShowAnim({{"dungeon_view", _scrollView->innerContainer()}});
+    // The chest step can begin while the map is closed or not yet built (a player who cleared chapter one before
+    // the guide came to it reads the step's tip in the town): chapter one's page comes on screen and its clearance
+    // chest draws the pointer that the announcement could not reach.
+    const auto* step = guide.getMainTutorialVoById(guide.nowMainTutroialEventId);
+    if (!step || std::none_of(step->animTbl.begin(), step->animTbl.end(),
+                              [](const auto& part) { return part.target == kChestTarget; }))
+        return;
+    if (_currentDiff != NORMAL || _currentChapterIndex != 1) {
+        if (_diffRadioGroup->getSelectedIndex() != NORMAL) _diffRadioGroup->setFocusedWithIndex(NORMAL);
+        _currentDiff = NORMAL;
+        _diffChapterList[NORMAL] = 1;
+        _currentChapterIndex = 1;
+        fullPageRefresh();
+    }
+    showStepAnim({step->id, kChestTarget});
 }
 
 void DungeonView::focusFirstChapterForGuide() {

@@ -1,17 +1,24 @@
 // The campaign map in the real client with the sample tables, over a role snapshot of our own: the page that the
 // team level allows, the arrow toward a chapter whose level is not reached, the last chapter's page, a stage
 // without stars on a page that the furthest stage is not on, reached by a link and by a tap, and new stars that
-// wait for the queued windows before they rise; and the padlock of a difficulty that is not unlocked.
+// wait for the queued windows before they rise; the padlock of a difficulty that is not unlocked; the chapter page
+// cache that the map does not use, the tip pulse that nothing calls; and the chest step that began while the map was
+// closed.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "base/Owner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
 #include "model/hero/HeroManager.h"
 #include "model/role/ActivateLocalReader.h"
 #include "model/role/CharacterManager.h"
@@ -21,10 +28,13 @@
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
 #include "support/Town.h"
+#include "widgets/guide/GuideRenderMgr.h"
 
 namespace {
 
 using framework::WindowCtrl;
+
+constexpr int kChestStep = 10602;  // the guide's step that points at chapter one's clearance chest
 
 class DungeonMap : public ::testing::Test {
 protected:
@@ -274,6 +284,47 @@ TEST_F(DungeonMap, TheTipPulseGrowsAndShrinksANodeForAsLongAsItIsShown) {
         player->advance(0.6);
         EXPECT_NEAR(dot->scaleX(), expected, 0.02F);
     }
+}
+
+// The chest step can begin while the map is closed: a player who cleared chapter one before the guide came to it
+// reads the step's tip in the town, and the map, built only afterwards, opens on chapter two. The map brings
+// chapter one back and points at its clearance chest, whose tap opens the chest window and ends the step.
+TEST_F(DungeonMap, AChestStepBegunWhileTheMapWasClosedIsPointedOutWhenItOpens) {
+    model::GuideLocalReader::getInstance().loadInProxy();
+    model::CharacterManager::getInstance().getTeamData()._lev = 30;
+    clearedUpTo(1);  // the chest's tip comes on in the town
+    auto& guide = model::GuideDataProxy::getInstance();
+    ASSERT_TRUE(player->waitFor([&] { return guide.nowMainTutroialEventId == kChestStep - 1; }, "the tip", 2));
+    player->advance(6);  // its text types
+    ASSERT_TRUE(player->tap("guide_screen_tap"));
+    ASSERT_TRUE(player->waitFor([&] { return guide.nowMainTutroialEventId == kChestStep; }, "the chest step", 2));
+    player->advance(1);
+    const auto& drawn = widgets::GuideRenderMgr::getInstance().animObjTbl(kChestStep);
+    EXPECT_TRUE(drawn.empty());  // announced with no map to hear it
+
+    auto* map = openMap();
+    ASSERT_TRUE(map);
+    player->advance(0.2);
+    EXPECT_EQ(map->currentChapter(), 2);  // the furthest chapter first
+    player->advance(1.5);
+    EXPECT_EQ(map->currentDiff(), model::DungeonDiffType::NORMAL);
+    EXPECT_EQ(map->currentChapter(), 1);
+    EXPECT_TRUE(player->shows("Chap. One : Ashen Road"));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn.front().obj->parent(), map->scrollView()->innerContainer().get());
+    player->screenshot("Dungeon_View_chest_step");
+
+    int finished = 0;
+    base::Owner listener;
+    framework::Notifier::getInstance().regist(
+        GuideEvent::StepFinish,
+        framework::Notifier::Stays<std::string>{listener, "finish", [&finished](const std::string& key) {
+                                                    finished += key == "click_dungeonbox1" ? 1 : 0;
+                                                }});
+    ASSERT_TRUE(player->tap("UnperfectBox"));
+    EXPECT_TRUE(player->waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("Dungeon_Box_View"); },
+                                "the chest window", 2));
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
