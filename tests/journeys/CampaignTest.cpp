@@ -1,21 +1,24 @@
 // The campaign map as a player meets it, by taps against the stand-in server: the town's campaign building opens
 // the map on the furthest chapter, scrolled to the newest stage; the page is dragged sideways; a cleared stage and
 // the newest one are tapped (the stage's own window comes with the preparation window); the newest stage is won,
-// its stars rise, the next chapter and the HARD difficulty open; the pages are turned, the tabs switched; and the
-// 05:00 reset gives the used attempts back.
+// its stars rise, the next chapter and the HARD difficulty open; the pages are turned, the tabs switched; the
+// progress is asked of the server again and agrees; and the 05:00 reset gives the used attempts back.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/BattleSceneRunner.h"
 #include "base/Format.h"
+#include "base/Owner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ComSender.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
@@ -237,6 +240,40 @@ TEST(Journey, Campaign) {
     ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() && stage.layer() == nullptr; }, "the map", 5));
     ASSERT_TRUE(player.waitFor([] { return itemOf(10001) && itemOf(10001)->countLabel()->text() == "9/10"; },
                                "the attempt spent", 5));
+    EXPECT_TRUE(itemOf(10002)->isOpen());
+
+    // The progress can be asked of the server again, for the stage being handled or as a whole; nothing in the
+    // game asks, and the answers agree with what the battles' attached records brought.
+    player.advance(3);
+    ASSERT_TRUE(player.tap(itemOf(10001)->button()));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 2));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(
+        window<screens::DungeonPerpare>(CmdName::DungeonPerpare.name)->close_btn)));
+    player.advance(0.5);
+    ASSERT_EQ(campaign.getCurrentHandleDungeonData(), campaign.getDungeonData(10001, HARD));
+    auto& bus = framework::Notifier::getInstance();
+    base::Owner listener;
+    std::vector<model::DungeonScheduleChange> changes;
+    int records = 0;
+    bus.regist(CmdName::DUNGEON_UPDATE_ONE_SCHEDULE,
+               framework::Notifier::Stays<model::DungeonScheduleChange>{
+                   listener, "one", [&changes](const model::DungeonScheduleChange& c) { changes.push_back(c); }});
+    bus.regist(CmdName::DUNGEON_INIT_SCHEDULE,
+               framework::Notifier::Stays<void>{listener, "whole", [&records] { ++records; }});
+    campaign.reqCurrentOneSchedule();
+    ASSERT_TRUE(player.waitFor([&] { return !changes.empty(); }, "the stage's record", 3));
+    EXPECT_EQ(changes[0].diff, HARD);
+    EXPECT_EQ(changes[0].dungeon_id, 10001);
+    EXPECT_EQ(changes[0].stars, itemOf(10001)->getScore());
+    EXPECT_EQ(changes[0].remain, 9);
+    campaign.reqScheduleInfo();
+    ASSERT_TRUE(player.waitFor([&] { return records == 1; }, "the whole record", 3));
+    EXPECT_EQ(campaign.getScheduleDict().at(NORMAL)._dungeonId, 10101);
+    EXPECT_EQ(campaign.getScheduleDict().at(HARD)._dungeonId, 10002);
+    player.advance(1);
+    EXPECT_EQ(map()->currentDiff(), HARD);
+    EXPECT_EQ(itemOf(10001)->countLabel()->text(), "9/10");
     EXPECT_TRUE(itemOf(10002)->isOpen());
 
     developer(player, "clock +1d");
