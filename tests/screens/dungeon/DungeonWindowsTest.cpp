@@ -21,6 +21,7 @@
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/item/Item.h"
+#include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
 #include "screens/dungeon/DungeonBoxView.h"
 #include "screens/dungeon/DungeonClearanceView.h"
@@ -130,6 +131,7 @@ TEST_F(DungeonWindows, AChestShowsItsItemAndGoldAndItsButtonClaimsOnlyWhenItMay)
 }
 
 TEST_F(DungeonWindows, TheClearanceCardsAreDealtTurnedAndARefusedPaidCardLeavesTheQueue) {
+    model::CharacterManager::getInstance().getTeamData()._lev = 12;
     model::DungeonClearanceParams params;
     params.exp = 120;
     params.gold = 340;
@@ -150,7 +152,7 @@ TEST_F(DungeonWindows, TheClearanceCardsAreDealtTurnedAndARefusedPaidCardLeavesT
     player->advance(0.5);
     for (const auto& card : free)
         EXPECT_TRUE(card->takesTouches());
-    EXPECT_TRUE(player->shows("LV : "));
+    EXPECT_TRUE(player->shows("LV : 12"));
     EXPECT_TRUE(player->shows("EXP : +120"));
     EXPECT_TRUE(player->shows("+340"));
     const auto star1 = find<engine::ui::ImageView>(*view, "image_star_1");
