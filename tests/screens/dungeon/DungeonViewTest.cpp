@@ -2,8 +2,8 @@
 // team level allows, the arrow toward a chapter whose level is not reached, the last chapter's page, a stage
 // without stars on a page that the furthest stage is not on, reached by a link and by a tap, and new stars that
 // wait for the queued windows before they rise; the padlock of a difficulty that is not unlocked; the chapter page
-// cache that the map does not use, the tip pulse that nothing calls; and the chest step that began while the map was
-// closed.
+// cache that the map does not use, the tip pulse that nothing calls; and the chests judged again, and the chest step
+// that began while the map was closed pointed out, when the map opens.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "model/role/ActivateLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/role.pb.h"
+#include "screens/dungeon/DungeonBox.h"
 #include "screens/dungeon/DungeonChapterCache.h"
 #include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonView.h"
@@ -284,6 +285,37 @@ TEST_F(DungeonMap, TheTipPulseGrowsAndShrinksANodeForAsLongAsItIsShown) {
         player->advance(0.6);
         EXPECT_NEAR(dot->scaleX(), expected, 0.02F);
     }
+}
+
+// A chapter whose last stage was won while the map was closed: the reopened map, kept on chapter one by the team
+// level, shows its clearance chest as claimable, and the three-star chest, one stage short of three stars, shut.
+TEST_F(DungeonMap, TheChestsAreJudgedAgainWhenTheMapOpens) {
+    model::CharacterManager::getInstance().getTeamData()._lev = 5;
+    auto* map = openMap();
+    ASSERT_TRUE(map);
+    player->advance(1);
+    const auto statusOf = [&map](int boxType) {
+        for (const auto& box : map->pageBoxes())
+            if (box->boxType() == boxType) return box->status();
+        return -1;
+    };
+    EXPECT_EQ(statusOf(model::DungeonBoxType::Unperfect), model::DungeonBoxStatus::Forbid);
+    WindowCtrl::getInstance().close(CmdName::Dungeon_View);
+    player->advance(1);
+
+    pb::role_info_rsp snapshot;
+    for (int k = 1; k <= 8; ++k) {
+        auto* entry = snapshot.mutable_dungeon_info()->add_progs_normal();
+        entry->set_dunid(10000 + k);
+        entry->set_grade(k == 3 ? 2 : 3);
+    }
+    model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
+    ASSERT_EQ(openMap(), map);
+    player->advance(1);
+    ASSERT_EQ(map->currentChapter(), 1);
+    EXPECT_EQ(statusOf(model::DungeonBoxType::Unperfect), model::DungeonBoxStatus::Ok);
+    EXPECT_EQ(statusOf(model::DungeonBoxType::Perfect), model::DungeonBoxStatus::Forbid);
+    EXPECT_EQ(map->clearBoxArmature()->getAnimation().currentMovementId(), "texiao");
 }
 
 // The chest step can begin while the map is closed: a player who cleared chapter one before the guide came to it
