@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "battle/board/BoardStone.h"
 #include "battle/board/EliminateStone.h"
 #include "battle/board/StoneVO.h"
+#include "engine/scene/Rect.h"
+#include "engine/scene/Vec2.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideDataProxy.h"
@@ -26,6 +30,7 @@
 #include "model/role/CharacterManager.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
+#include "screens/battle/scene/BattleRoundView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
@@ -38,6 +43,7 @@ namespace {
 
 constexpr int kTrace = 60001;   // three red stones, traced by the finger
 constexpr int kLonger = 60002;  // four blue stones in the second round
+constexpr engine::Rect screen{{0, 0}, engine::kDesignSize};
 
 app::BattleSceneRunner& stage() {
     return app::BattleSceneRunner::getInstance();
@@ -120,6 +126,26 @@ TEST(Journey, BattleTutorial) {
         EXPECT_EQ(typesAt(red), (std::vector<int>{1, 1, 1}));
         player.advance(1.0);  // the finger on its way along the chain
         ASSERT_TRUE(player.screenshot("battle_tutorial_trace"));
+        // The tutorial's box and the sage beside it stand inside the screen, clear of the header row.
+        int drawn = 0;
+        for (const auto& child : screens::GuideDungeon::getInstance().panel()->children()) {
+            const auto* picture = dynamic_cast<const engine::ui::ImageView*>(child.get());
+            if (!picture ||
+                (picture->picture() != "guide_img_tutorial.png" && picture->picture() != "guide_tutorial.png"))
+                continue;
+            ++drawn;
+            const auto box = picture->worldBoundingBox();
+            EXPECT_EQ(screen.intersection(box), box) << picture->picture() << " cut by the screen";
+            const std::vector<std::shared_ptr<engine::Node>> headers{stage().layer()->roundView(),
+                                                                     stage().layer()->speedButton()};
+            for (const auto& header : headers)
+                for (const auto& part : header->children())
+                    EXPECT_FALSE(part->isVisible() && box.intersects(part->worldBoundingBox()))
+                        << picture->picture() << " over the header row: " << part->worldBoundingBox().minX() << ","
+                        << part->worldBoundingBox().minY() << " to " << part->worldBoundingBox().maxX() << ","
+                        << part->worldBoundingBox().maxY();
+        }
+        EXPECT_EQ(drawn, 2);
 
         // Outside the rectangle the board takes nothing: a finger on the blue stone beside the chain draws none.
         const auto beside = cells({{2, 4}, {1, 3.5}});

@@ -12,6 +12,8 @@
 #include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "battle/flow/BattleController.h"
+#include "engine/scene/Rect.h"
+#include "engine/scene/Vec2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -117,7 +119,10 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_NE(map, nullptr);
     ASSERT_FALSE(map->pageItems().empty());
     // The step is drawn once, though each of its two parts asked the window to draw it; the box and the sage
-    // beside it leave every stage of the page in sight.
+    // beside it leave every stage of the page, the chapter's title and the screen's edges in sight.
+    const auto title = player.find("title_plate");
+    ASSERT_TRUE(title);
+    const engine::Rect screen{{0, 0}, {engine::kDesignSize.width, engine::kDesignSize.height}};
     int drawnBoxes = 0;
     for (const auto& child : screens::GuideScene::getInstance()->panel()->children()) {
         const auto* picture = dynamic_cast<const engine::ui::ImageView*>(child.get());
@@ -128,6 +133,10 @@ TEST(Journey, GuideMainWindow) {
             EXPECT_FALSE(picture->worldBoundingBox().intersects(stage->button()->worldBoundingBox()))
                 << picture->picture() << " over stage " << stage->dungeonId() << " at "
                 << stage->button()->worldBoundingBox().minY() << " to " << stage->button()->worldBoundingBox().maxY();
+        EXPECT_FALSE(picture->worldBoundingBox().intersects(title->worldBoundingBox()))
+            << picture->picture() << " over the chapter's title";
+        EXPECT_EQ(screen.intersection(picture->worldBoundingBox()), picture->worldBoundingBox())
+            << picture->picture() << " cut by the screen";
     }
     EXPECT_EQ(drawnBoxes, 2);
     ASSERT_GE(map->pageItems().size(), 2U);

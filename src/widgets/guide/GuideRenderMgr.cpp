@@ -78,7 +78,9 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
-std::shared_ptr<engine::ui::Label> makeLabel() {
+// A tip's text, typed from its top-left corner `top` above its parent's lower edge: 300 wide and at most 300 high,
+// ending above that edge, so that a box low on the screen keeps its text inside.
+std::shared_ptr<engine::ui::Label> makeLabel(float top) {
     engine::ui::TextLook look;
     look.size = kLabelFontSize;
     look.color = kLabelColor;
@@ -86,7 +88,7 @@ std::shared_ptr<engine::ui::Label> makeLabel() {
     look.vAlign = engine::ui::VAlign::Top;
     auto label = engine::ui::Label::create({}, look);
     label->setAnchorPoint({0, 1});
-    label->setTextAreaSize(kLabelArea);
+    label->setTextAreaSize({kLabelArea.width, std::clamp(top, 1.0F, kLabelArea.height)});
     return label;
 }
 
@@ -330,8 +332,9 @@ void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent
     auto* lockHost = flag ? dynamic_cast<GuideTextLockHost*>(parent.get()) : nullptr;
     const auto texts = step.labTbl.value_or(std::vector<std::string>{});
     for (const auto& text : texts) {
-        auto label = makeLabel();
-        label->setPosition(static_cast<float>(part.x) + kLabelOffset.x, static_cast<float>(part.y) + kLabelOffset.y);
+        const float top = static_cast<float>(part.y) + kLabelOffset.y;
+        auto label = makeLabel(top);
+        label->setPosition(static_cast<float>(part.x) + kLabelOffset.x, top);
         parent->addChild(label, boxZ + 1);
         // Looked up again: counting may have ended the step and emptied its lists.
         (flag ? _animObjTbl[stepId] : _windowObjs[stepId])

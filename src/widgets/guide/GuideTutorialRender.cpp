@@ -224,7 +224,8 @@ void GuideTutorialRender::drawBox(int tutorialId, const GuideAnimPart& part) {
         look.vAlign = engine::ui::VAlign::Top;
         auto label = engine::ui::Label::create({}, look);
         label->setAnchorPoint({0, 1});
-        label->setTextAreaSize(kTextArea);
+        // At most 500 high, ending above the screen's lower edge, so that a box low on the screen keeps its text.
+        label->setTextAreaSize({kTextArea.width, std::clamp(textAt.y, 1.0F, kTextArea.height)});
         label->setPosition(textAt.x, textAt.y);
         panel->addChild(label, kTextZ);
         _objects[tutorialId].push_back({.obj = label, .clazz = "label", .txt = text});
