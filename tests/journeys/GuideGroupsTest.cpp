@@ -161,6 +161,28 @@ std::optional<engine::Vec2> pointedAt(int stepId) {
     return std::nullopt;
 }
 
+// Whether the step's pointer shows whole: a pointer drawn into a list or another clipping panel stays inside it.
+bool pointerWhole(int stepId) {
+    for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
+        auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
+        if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
+        const auto parts = arrow->partsBounds();
+        const auto low = arrow->convertToWorldSpace(parts.origin);
+        const auto high = arrow->convertToWorldSpace({parts.maxX(), parts.maxY()});
+        const engine::Rect shown{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                 std::abs(high.y - low.y)};
+        for (const engine::Node* n = arrow->parent(); n != nullptr; n = n->parent()) {
+            if (!n->clipsChildren()) continue;
+            const auto clip = n->worldBoundingBox();
+            if (clip.intersection(shown) != shown) {
+                ADD_FAILURE() << "the pointer of step " << stepId << " runs out of " << n->name();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // One picture of a guided step for each window that the guide leads through, named by the window's key.
 void pictureOfWindow(test::Player& player, const model::GuideEventVo& step) {
     static std::set<std::string> taken;
@@ -204,6 +226,9 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         at = pointedAt(stepId);
         ASSERT_TRUE(at);
         pictureOfWindow(player, *step);
+        EXPECT_TRUE(pointerWhole(stepId));
+        // The skill row's pointer stands inside its row, which the list clips, beside the button it means.
+        if (stepId == 10406) player.screenshot("guide_skill_row");
         ASSERT_TRUE(player.drag(*at, *at, 0));
     }
     if (!player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10))

@@ -259,9 +259,13 @@ void MainUI::toggleMenu() {
     const auto& display = framework::DisplayUtil::getInstance();
     const float x = _menuPanel->position().x;
     _menuPanel->stopAllActions();
+    // The panel clips its captions while it slides across the screen's edge, and no longer once it is in place,
+    // so that the guide's pointer beside one of its buttons shows whole.
+    _menuPanel->setClipsChildren(true);
     if (!_menuOpen) {
         _menuPanel->setVisible(true);
-        _menuPanel->runAction(act::backOut(act::moveTo(kSlideSeconds, {x, _menuHomeY})));
+        _menuPanel->runAction(act::sequence({act::backOut(act::moveTo(kSlideSeconds, {x, _menuHomeY})),
+                                             act::call([](engine::Node& panel) { panel.setClipsChildren(false); })}));
         if (framework::WindowCtrl::getInstance().hasWin()) {
             _catcher->setVisible(true);
             _catcher->setTouchEnabled(true);
