@@ -1,0 +1,666 @@
+// The first hour of a new player, by real taps and drags against the stand-in server, with no console command:
+// from an empty data folder the player signs in, chooses a gender, plays the opening battle and its stories,
+// follows the guide into the first stages, and then fights every NORMAL stage of chapters one to three in order,
+// dragging the longest chain it can reach at every turn. Between battles it spends what it earned as a player
+// would: it claims the chapter chests, unlocks the heroes whose soul stones it holds and puts them in the team,
+// feeds its tonics to the heroes below the team's level, wears the gear it was given and raises skills; when its
+// energy runs out it buys more. It must clear all three chapters. A second player who never spends anything must
+// lose a battle before the end of chapter three.
+//
+// The figures of each run (battles, wins, losses, team level and power at each chapter's end) are printed, so
+// that the tuning of the sample tables can be judged. Two seeds run in the suite; TALSUN_SOAK (which
+// `./check --soak` sets) runs the longer table of seeds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BattleSceneRunner.h"
+#include "battle/board/BoardStone.h"
+#include "battle/board/StoneVO.h"
+#include "battle/flow/Battle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
+#include "model/dungeon/DungeonManager.h"
+#include "model/hero/HeroKeys.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
+#include "model/team/TeamManager.h"
+#include "screens/bag/BackPackView.h"
+#include "screens/bag/BackpackIcon.h"
+#include "screens/bag/ItemInfoView.h"
+#include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/result/BattleSettlementCardView.h"
+#include "screens/battle/result/BattleSettlementNormalView.h"
+#include "screens/battle/result/BattleSettlementView.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/dungeon/DungeonBox.h"
+#include "screens/dungeon/DungeonItem.h"
+#include "screens/dungeon/DungeonView.h"
+#include "screens/guide/GuideCreateNamePanel.h"
+#include "screens/guide/GuideDungeon.h"
+#include "screens/guide/GuideScene.h"
+#include "screens/hero/HeroListView.h"
+#include "screens/hero/HeroView.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamView.h"
+#include "screens/town/MainUI.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/guide/GuideHeroAnim.h"
+#include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/guide/GuideVipSpeedTips.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
+
+#include "StoryReading.h"
+
+namespace {
+
+using battle::board::BoardStone;
+using model::DungeonDiffType::NORMAL;
+namespace WT = model::BattleWindowType;
+
+constexpr int kLastChapter = 3;
+constexpr int kTonic = 40001;
+constexpr int kMostBattles = 120;  // a run that needs more than this is stuck, not tuned
+constexpr int kOpeningBattle = 50000;
+
+auto& windows() {
+    return framework::WindowCtrl::getInstance();
+}
+
+bool isOpen(std::string_view key) {
+    return windows().hasOpeningWinByName(key);
+}
+
+screens::DungeonView* map() {
+    return isOpen(CmdName::Dungeon_View.name) ? screens::DungeonView::getInstance() : nullptr;
+}
+
+bool inBattle() {
+    return model::BattleManager::getInstance().isBattle() || app::BattleSceneRunner::getInstance().layer() != nullptr;
+}
+
+// What a run came to.
+struct Figures {
+    int battles = 0;
+    int wins = 0;
+    int losses = 0;
+    int energyBought = 0;
+    std::vector<std::string> chapters;  // one line for each chapter cleared
+};
+
+// The longest run of one colour among the stones that a finger can reach: a battle tutorial that marks an area
+// of the board takes a chain only inside it. The walk stops at nine stones, which is the most a chain counts.
+std::vector<engine::Vec2> reachableChain(screens::EliminateStoneLayer& layer) {
+    constexpr std::size_t kMost = 9;
+    const auto& mask = widgets::GuideRenderMgr::getInstance();
+    auto pointOf = [&layer](const BoardStone* stone) {
+        return layer.cellWorldPoint(stone->data()->row(), stone->data()->col());
+    };
+    std::vector<const BoardStone*> best, path;
+    std::function<bool(const BoardStone*)> walk = [&](const BoardStone* at) {
+        path.push_back(at);
+        if (path.size() > best.size()) best = path;
+        if (best.size() >= kMost) return true;
+        for (const BoardStone* next : at->getAdjacencySameList())
+            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next) &&
+                !mask.isMasked(pointOf(next)) && walk(next))
+                return true;
+        path.pop_back();
+        return false;
+    };
+    for (const BoardStone* stone : layer.board().stones()) {
+        if (mask.isMasked(pointOf(stone))) continue;
+        path.clear();
+        if (walk(stone)) break;
+    }
+    std::vector<engine::Vec2> points;
+    for (const BoardStone* stone : best)
+        points.push_back(pointOf(stone));
+    return points;
+}
+
+bool awaitsChain() {
+    auto& stage = app::BattleSceneRunner::getInstance();
+    return stage.battle() && stage.board() && stage.battle()->awaitingChain() && stage.board()->board().enableSelect();
+}
+
+bool touchable(const test::Player& player, const engine::ui::WidgetPtr& widget) {
+    return widget && player.touchPoint(*widget).has_value();
+}
+
+// The marked area of the main guide window, when one is up.
+engine::ui::WidgetPtr guideTapArea() {
+    auto window = screens::GuideScene::getInstance();
+    return window && window->panel() ? window->panel()->find("guide_tap_area") : nullptr;
+}
+
+class FirstHour {
+public:
+    FirstHour(test::Player& player, bool upgrades) : _player(player), _upgrades(upgrades) {}
+
+    const Figures& figures() const { return _figures; }
+
+    // From the title to the town after the opening battle and the first guided stage.
+    bool begin() {
+        if (!test::signIn(_player)) return false;
+        if (!_player.waitFor("img_m", 10)) return false;
+        if (!_player.tap("img_m")) return false;
+        _player.advance(0.2);
+        if (!_player.tap("btn_ok")) return false;
+        // The opening battle, the first campaign battle that its end asks for, and the guided first stage.
+        return playUntil([] { return false; }, /*untilTown=*/true);
+    }
+
+    // Fights the next NORMAL stage; false once the run is stuck or over its battles.
+    bool fightNext() {
+        if (!openMap()) return false;
+        auto* view = map();
+        auto* item = view->furthestItem();
+        if (!item || item->getScore() > 0) {
+            // The next chapter waits for a team level: a cleared stage of this page earns it.
+            item = grindingStage(*view);
+            if (!item) {
+                ADD_FAILURE() << "no stage to fight on chapter " << view->currentChapter();
+                return false;
+            }
+        }
+        const int stageId = item->dungeonId();
+        if (!bringIntoSight(*item)) return false;
+        if (!_player.tap(item->button())) return false;
+        if (!_player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation of " +
+                                                                                       std::to_string(stageId),
+                             5))
+            return false;
+        _player.advance(0.5);
+        if (!startBattle()) return false;
+        return playUntil([] { return false; }, /*untilTown=*/false);
+    }
+
+    // The chapter of the furthest NORMAL stage, counting a cleared chapter as the next.
+    int chapterReached() {
+        auto& campaign = model::DungeonManager::getInstance();
+        int chapter = 1;
+        while (chapter <= kLastChapter && chapterCleared(campaign, chapter))
+            ++chapter;
+        return chapter;
+    }
+
+    bool allCleared() { return chapterReached() > kLastChapter; }
+
+    // Spends what the player holds, as a player does between battles.
+    bool spend() {
+        if (!_upgrades) return true;
+        if (!claimChests()) return false;
+        if (!toTown()) return false;
+        if (!unlockHeroes()) return false;
+        if (!fillTeam()) return false;
+        if (!feedTonics()) return false;
+        if (!raiseSkills()) return false;
+        return true;
+    }
+
+    void noteChapter(int chapter) {
+        const int level = model::CharacterManager::getInstance().getTeamData().getLev();
+        const int power = model::TeamManager::getInstance().getBattleData(model::TeamType::Normal).getFightCapacity();
+        _figures.chapters.push_back("chapter " + std::to_string(chapter) + ": team level " + std::to_string(level) +
+                                    ", power " + std::to_string(power) + ", heroes " +
+                                    std::to_string(model::TeamManager::getInstance().getBattleHeroList().size()) +
+                                    " after " + std::to_string(_figures.battles) + " battles");
+    }
+
+private:
+    static bool chapterCleared(model::DungeonManager& campaign, int chapter) {
+        const auto* record = campaign.getChapterData(chapter);
+        if (!record) return false;
+        for (const auto* stage : record->getDungeonList(NORMAL))
+            if (!stage || stage->_score <= 0) return false;
+        return true;
+    }
+
+    // Plays what comes: stories, tutorials, guide steps, the naming, battles and their results, until the
+    // condition holds, or with `untilTown` until no battle runs and no guide window waits.
+    bool playUntil(const std::function<bool()>& done, bool untilTown) {
+        const double until = _player.clock().steadySeconds() + 1200;
+        bool fought = false;
+        while (!done()) {
+            if (_player.clock().steadySeconds() > until) {
+                ADD_FAILURE() << "the game did not come back to the town";
+                return false;
+            }
+            if (inBattle()) fought = true;
+            if (!inBattle() && fought && !untilTown && !guideTapArea()) {
+                _player.advance(1);
+                if (!inBattle() && !guideTapArea()) return true;
+                continue;
+            }
+            if (untilTown && fought && !inBattle() && !guideTapArea() && !journeys::storyOnScreen()) {
+                _player.advance(2);
+                if (!inBattle() && !guideTapArea() && !journeys::storyOnScreen()) return true;
+                continue;
+            }
+            if (!actOnce()) return false;
+            _player.step();
+        }
+        return true;
+    }
+
+    // One thing that the screen asks for now, if any.
+    bool actOnce() {
+        auto& results = screens::BattleWindowManager::getInstance();
+        if (auto area = guideTapArea(); area && touchable(_player, area)) {
+            _player.advance(0.5);
+            return _player.tap(guideTapArea());
+        }
+        if (auto* naming = screens::GuideDungeon::getInstance().namePanel(); naming && _player.isShown("btn_random")) {
+            _player.advance(0.3);
+            auto field = naming->form().field();
+            field->setText("");
+            if (!_player.tap(field) || !_player.type("Wren") || !_player.finishTyping()) return false;
+            return _player.tap("btn_ok");
+        }
+        if (journeys::storyOnScreen() != 0) {
+            if (journeys::storyTyped()) {
+                if (auto dialogue = _player.find("img_clicklab"); dialogue && touchable(_player, dialogue))
+                    return _player.tap(dialogue);
+                if (auto ok = _player.find("btn_ok"); ok && touchable(_player, ok)) {
+                    _player.advance(1);
+                    return _player.tap(_player.find("btn_ok"));
+                }
+            }
+            return true;
+        }
+        if (auto tutorial = _player.find("img_clicktutorial"); tutorial && touchable(_player, tutorial))
+            return _player.tap(tutorial);
+        if (auto& tips = widgets::GuideVipSpeedTips::getInstance(); tips.parent() && tips.clickImage()) {
+            _player.advance(2.5);
+            return _player.tap(tips.clickImage());
+        }
+        if (auto& card = widgets::GuideHeroAnim::getInstance(); card.parent() && card.layout()) {
+            _player.advance(1.5);
+            return takeHeroCard(card.layout()->get<engine::ui::Widget>("panel_perpare"));
+        }
+        if (results.isShown(WT::SETTLEMENT_VIEW)) return leaveVictory();
+        if (results.isShown(WT::FAIL_VIEW)) {
+            _player.advance(1);
+            ++_figures.battles;
+            ++_figures.losses;
+            if (!_player.tap("button_ok")) return false;
+            return _player.waitFor([] { return !inBattle(); }, "the map after a defeat", 10);
+        }
+        if (awaitsChain()) {
+            const auto points = reachableChain(*app::BattleSceneRunner::getInstance().board());
+            if (points.size() < 3) return true;  // the tutorial has not opened its area yet
+            return _player.dragThrough(points).has_value();
+        }
+        return true;
+    }
+
+    // A new hero's card: a tap plays it, OK goes on.
+    bool takeHeroCard(const engine::ui::WidgetPtr& first) {
+        if (first && !_player.tap(first)) return false;
+        auto& cards = widgets::LotteryRenderMgr::getInstance();
+        if (!_player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the hero's card", 5))
+            return false;
+        _player.advance(5);
+        if (!_player.tap(cards.card()->getClickWidget())) return false;
+        if (!_player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the new hero", 3)) return false;
+        _player.advance(0.5);
+        return _player.tap(cards.heroPanel()->find("btn_ok"));
+    }
+
+    bool leaveVictory() {
+        auto& results = screens::BattleWindowManager::getInstance();
+        const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(results.window(WT::SETTLEMENT_VIEW));
+        if (!shell) return false;
+        const auto dealt = [&] { return shell->cardView() && shell->cardView()->isOpen(); };
+        const auto counted = [&] { return shell->normalView() && shell->normalView()->confirmButton()->isEnabled(); };
+        if (!_player.waitFor([&] { return dealt() || counted(); }, "the settlement", 10)) return false;
+        std::shared_ptr<engine::ui::Button> confirm;
+        if (const auto cards = shell->cardView(); dealt()) {
+            const auto& free = cards->freeCards();
+            if (!_player.waitFor([&] { return free.back()->isCardEnabled(); }, "the deal", 10)) return false;
+            if (!_player.tap(std::static_pointer_cast<engine::ui::Widget>(free.front()))) return false;
+            if (!_player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free card's reveal", 10))
+                return false;
+            confirm = cards->confirmButton();
+        } else {
+            confirm = shell->normalView()->confirmButton();
+        }
+        ++_figures.battles;
+        ++_figures.wins;
+        if (!_player.tap(std::static_pointer_cast<engine::ui::Widget>(confirm))) return false;
+        return _player.waitFor([] { return !model::BattleManager::getInstance().isBattle(); }, "the end of the battle",
+                               10);
+    }
+
+    // The preparation window's start; too little energy offers a purchase, which the player takes.
+    bool startBattle() {
+        auto& battles = model::BattleManager::getInstance();
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!_player.tap("btn_start")) return false;
+            if (!_player.waitFor([&] { return battles.isBattle() || _player.shows("purchases today"); },
+                                 "the battle or the energy offer", 5))
+                return false;
+            if (battles.isBattle()) return true;
+            _player.advance(0.3);
+            if (!_player.tap("btn_ok")) return false;
+            ++_figures.energyBought;
+            if (!_player.waitFor([] { return !isOpen(CmdName::Comm_MsgBox.name); }, "the purchase", 5)) return false;
+            _player.advance(2);
+        }
+        ADD_FAILURE() << "no energy for the next battle";
+        return false;
+    }
+
+    // The campaign map, from the town's gate, on the NORMAL difficulty.
+    bool openMap() {
+        if (!map()) {
+            if (!toTown()) return false;
+            if (!_player.tap("duplicate")) return false;
+            if (!_player.waitFor([] { return map() != nullptr; }, "the campaign map", 5)) return false;
+            _player.advance(1.5);
+        }
+        if (map()->currentDiff() != NORMAL) {
+            if (!_player.tap("button_level_normal")) return false;
+            _player.advance(1);
+        }
+        return true;
+    }
+
+    // A cleared stage of the page to earn the level that the next chapter asks: the page's first one.
+    static screens::DungeonItem* grindingStage(screens::DungeonView& view) {
+        for (auto* item : view.pageItems())
+            if (item->isOpen() && item->getDungeonEnumType() == 0 && item->getScore() > 0) return item;
+        return nullptr;
+    }
+
+    // Scrolls the map by finger until the stage's button can be tapped.
+    bool bringIntoSight(const screens::DungeonItem& item) {
+        for (int drags = 0; drags < 8; ++drags) {
+            std::string why;
+            const auto at = _player.touchPoint(*item.button(), &why);
+            if (at && at->x > 80 && at->x < 880) return true;
+            const auto world = item.button()->convertToWorldSpace({0, 0});
+            const bool right = world.x > 480;
+            if (!_player.drag({right ? 700.0F : 260.0F, 200}, {right ? 260.0F : 700.0F, 200}, 0.3)) return false;
+            _player.advance(1);
+        }
+        return _player.touchPoint(*item.button()).has_value();
+    }
+
+    // Closes whatever window is open over the town.
+    bool toTown() {
+        for (int tries = 0; tries < 8; ++tries) {
+            if (inBattle()) return false;
+            std::shared_ptr<framework::WindowBase> top;
+            for (const auto key : {CmdName::Dungeon_Box_View.name, CmdName::DungeonPerpare.name,
+                                   CmdName::Dungeon_View.name, CmdName::Hero_View.name, CmdName::Hero_List_View.name,
+                                   CmdName::Team_View.name, std::string_view("BACKPACK_VIEW")})
+                if (isOpen(key)) {
+                    top = windows().cachedWin(key);
+                    break;
+                }
+            if (!top) return _player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the town");
+            if (!top->close_btn || !_player.tap(top->close_btn)) return false;
+            _player.advance(1);
+        }
+        return false;
+    }
+
+    // The chests of the map's page that can be claimed.
+    bool claimChests() {
+        if (!openMap()) return false;
+        for (const auto& box : std::vector(map()->pageBoxes())) {
+            if (box->status() != model::DungeonBoxStatus::Ok) continue;
+            if (!_player.tap(box->boxType() == model::DungeonBoxType::Perfect ? "PerfectBox" : "UnperfectBox"))
+                return false;
+            if (!_player.waitFor([] { return isOpen(CmdName::Dungeon_Box_View.name); }, "the chest window", 3))
+                return false;
+            _player.advance(0.5);
+            if (!_player.tap("btn_ok")) return false;
+            if (!_player.waitFor([] { return !isOpen(CmdName::Dungeon_Box_View.name); }, "the claim", 5)) return false;
+            _player.advance(1);
+        }
+        return true;
+    }
+
+    bool openRoster() {
+        if (!_player.tap("func_list_btn")) return false;
+        _player.advance(0.5);
+        if (!_player.tap("hero_btn")) return false;
+        if (!_player.waitFor("hero_sc_view")) return false;
+        _player.advance(1);
+        return true;
+    }
+
+    static screens::HeroListView* roster() {
+        return dynamic_cast<screens::HeroListView*>(windows().cachedWin(CmdName::Hero_List_View.name).get());
+    }
+
+    // Every hero whose soul stones are enough.
+    bool unlockHeroes() {
+        auto& heroes = model::HeroManager::getInstance();
+        std::vector<int> ready;
+        for (const auto& [baseId, info] : heroes.getHeroCatalogue())
+            if (!info.isOwned() && info.soul_gem_id > 0) {
+                const auto* cost = heroes.getUpgradeCost(info.cur_stars + 1);
+                if (cost && model::ItemManager::getInstance().getSoulStoneNum(info.soul_gem_id) >= cost->soul_gem)
+                    ready.push_back(baseId);
+            }
+        if (ready.empty()) return true;
+        if (!openRoster()) return false;
+        for (const int baseId : ready) {
+            auto* tile = roster()->tileOf(baseId);
+            if (!tile || !_player.tap(tile->find("bg_btn"))) return false;
+            if (!_player.waitFor("Unlock this Hero?")) return false;
+            _player.advance(0.3);
+            if (!_player.tap("btn_ok")) return false;
+            if (!_player.waitFor([&] { return heroes.getHeroInfoByBaseId(baseId)->isOwned(); }, "the hero unlocked"))
+                return false;
+            if (!takeHeroCard(nullptr)) return false;
+            if (!_player.waitFor([] { return !isOpen(CmdName::GuideHeroAnimScene.name); }, "the roster again"))
+                return false;
+            _player.advance(3.5);
+        }
+        return toTown();
+    }
+
+    static screens::TeamView* teamWindow() {
+        return dynamic_cast<screens::TeamView*>(windows().cachedWin(CmdName::Team_View.name).get());
+    }
+
+    // Owned heroes off the battle line go into its free slots.
+    bool fillTeam() {
+        auto& team = model::TeamManager::getInstance();
+        std::vector<int> waiting;
+        for (const auto& [baseId, info] : model::HeroManager::getInstance().getHeroCatalogue())
+            if (info.isOwned() && !team.isHeroInBattle(baseId)) waiting.push_back(baseId);
+        if (waiting.empty()) return true;
+        if (!_player.tap("func_list_btn")) return false;
+        _player.advance(0.5);
+        if (!_player.tap("team_btn")) return false;
+        if (!_player.waitFor([] { return teamWindow() && teamWindow()->isPoolReady(); }, "the pick list", 3))
+            return false;
+        _player.advance(1);
+        bool changed = false;
+        for (const int baseId : waiting) {
+            auto* tile = teamWindow()->pickTile(baseId);
+            if (!tile) continue;
+            const int before = static_cast<int>(team.getBattleHeroList().size());
+            const auto at = tile->convertToWorldSpace({tile->contentSize().width / 2, tile->contentSize().height / 2});
+            if (!_player.drag(at, at, 0.05)) return false;
+            _player.advance(0.5);
+            changed = changed || static_cast<int>(team.getBattleHeroList().size()) > before;
+        }
+        if (changed) {
+            if (!_player.tap("batlle_cfm_btn")) return false;
+            if (!_player.waitFor("Active Heroes Modified", 2)) return false;
+            _player.advance(2);
+        }
+        return toTown();
+    }
+
+    // Tonics go to the battle heroes furthest below the team's level.
+    bool feedTonics() {
+        auto& items = model::ItemManager::getInstance();
+        auto& heroes = model::HeroManager::getInstance();
+        const auto cap = [] { return model::CharacterManager::getInstance().getTeamData().getLev(); };
+        const auto lowest = [&]() -> int {
+            int best = 0;
+            int level = cap();
+            for (const auto& [slot, heroId] : model::TeamManager::getInstance().getBattleHeroList())
+                if (auto* info = heroes.getHeroInfoByBaseId(heroId); info && info->cur_lev < level) {
+                    best = heroId;
+                    level = info->cur_lev;
+                }
+            return best;
+        };
+        if (items.getQuantityByBaseId(kTonic) == 0 || lowest() == 0) return true;
+        if (!_player.tap("func_list_btn")) return false;
+        _player.advance(0.5);
+        if (!_player.tap("backpack_btn")) return false;
+        if (!_player.waitFor("item_scroll_view")) return false;
+        _player.advance(1);
+        auto bag = std::dynamic_pointer_cast<screens::BackPackView>(windows().cachedWin("BACKPACK_VIEW"));
+        if (!bag) return false;
+        std::shared_ptr<screens::BackpackIcon> icon;
+        for (int row = 0; row < 20 && !icon; ++row)
+            for (int column = 0; column < screens::BackPackView::DefaultIconNum && !icon; ++column)
+                if (auto found = bag->iconAt(row, column);
+                    found && found->getItemData()->mode && found->getItemData()->mode->base_id == kTonic)
+                    icon = found;
+        if (!icon) return toTown();
+        const auto at = icon->getItemIcon()->parent()->convertToWorldSpace(icon->getRealPos());
+        if (!_player.drag(at, at, 0)) return false;
+        _player.advance(0.3);
+        if (!bag->infoView() || !_player.tap(bag->infoView()->apply_btn)) return false;
+        if (!_player.waitFor("hero_sc_view")) return false;
+        _player.advance(1);
+        for (int fed = 0; fed < 30 && items.getQuantityByBaseId(kTonic) > 0; ++fed) {
+            const int heroId = lowest();
+            if (heroId == 0) break;
+            auto* tile = roster()->tileOf(heroId);
+            if (!tile) break;
+            const int before = items.getQuantityByBaseId(kTonic);
+            if (!_player.tap(tile->find("bg_btn"))) return false;
+            if (!_player.waitFor([&] { return items.getQuantityByBaseId(kTonic) < before; }, "a tonic used", 3))
+                return false;
+            _player.advance(0.5);
+        }
+        return toTown();
+    }
+
+    // The battle heroes' skills, while skill points and gold last; gold for an unlock stays.
+    bool raiseSkills() {
+        auto& assets = model::CharacterManager::getInstance().getAssetData();
+        if (assets.getSkillPoint() == 0) return true;
+        std::vector<int> battleHeroes;
+        for (const auto& [slot, heroId] : model::TeamManager::getInstance().getBattleHeroList())
+            battleHeroes.push_back(heroId);
+        std::sort(battleHeroes.begin(), battleHeroes.end());
+        if (!openRoster()) return false;
+        for (const int heroId : battleHeroes) {
+            auto* tile = roster()->tileOf(heroId);
+            if (!tile || !_player.tap(tile->find("bg_btn"))) return false;
+            if (!_player.waitFor("hero_panel_2")) return false;
+            _player.advance(0.5);
+            if (!_player.tap("skill_btn")) return false;
+            _player.advance(0.5);
+            auto* info = model::HeroManager::getInstance().getHeroInfoByBaseId(heroId);
+            for (int raised = 0; raised < 12 && assets.getSkillPoint() > 0; ++raised) {
+                std::shared_ptr<engine::ui::Button> button;
+                for (const auto& skill : info->default_skills) {
+                    auto row = _player.find("skill_item_" + std::to_string(skill.getSkillId()));
+                    if (!row) continue;
+                    auto candidate = std::dynamic_pointer_cast<engine::ui::Button>(row->find("upgrade_btn"));
+                    if (candidate && candidate->isBright() && touchable(_player, candidate)) {
+                        button = candidate;
+                        break;
+                    }
+                }
+                if (!button) break;
+                const auto points = assets.getSkillPoint();
+                if (!_player.tap(button)) return false;
+                _player.advance(0.5);
+                if (assets.getSkillPoint() >= points) break;  // refused: too little gold
+            }
+            auto hero = windows().cachedWin(CmdName::Hero_View.name);
+            if (!hero || !_player.tap(hero->close_btn)) return false;
+            _player.advance(1);
+        }
+        return toTown();
+    }
+
+    test::Player& _player;
+    bool _upgrades;
+    Figures _figures;
+};
+
+void print(const char* who, std::uint64_t seed, const Figures& figures) {
+    std::cout << who << " seed " << seed << ": " << figures.battles << " battles, " << figures.wins << " won, "
+              << figures.losses << " lost, energy bought " << figures.energyBought << " times\n";
+    for (const auto& line : figures.chapters)
+        std::cout << "  " << line << "\n";
+}
+
+class FirstHourSeeds : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FirstHourSeeds, ClearsTheCampaign) {
+    test::Player player({.seed = GetParam()});
+    FirstHour run(player, /*upgrades=*/true);
+    ASSERT_TRUE(run.begin());
+    int chapter = run.chapterReached();
+    while (!run.allCleared()) {
+        ASSERT_LT(run.figures().battles, kMostBattles) << "the campaign is not won";
+        ASSERT_TRUE(run.spend());
+        ASSERT_TRUE(run.fightNext());
+        if (const int now = run.chapterReached(); now > chapter) {
+            run.noteChapter(chapter);
+            chapter = now;
+        }
+    }
+    print("upgrading player", GetParam(), run.figures());
+}
+
+std::vector<std::uint64_t> seeds() {
+    if (std::getenv("TALSUN_SOAK")) return {1, 2, 3, 4, 5, 6};
+    return {1, 2};
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FirstHourSeeds, testing::ValuesIn(seeds()));
+
+// Nothing spent: the team stays the leading hero alone, with no gear, no skill raised and no tonic used.
+TEST(Journey, FirstHourWithoutUpgrades) {
+    test::Player player({.seed = 1});
+    FirstHour run(player, /*upgrades=*/false);
+    ASSERT_TRUE(run.begin());
+    int chapter = run.chapterReached();
+    while (!run.allCleared() && run.figures().losses == 0) {
+        ASSERT_LT(run.figures().battles, kMostBattles);
+        ASSERT_TRUE(run.fightNext());
+        if (const int now = run.chapterReached(); now > chapter) {
+            run.noteChapter(chapter);
+            chapter = now;
+        }
+    }
+    print("player who never upgrades", 1, run.figures());
+    EXPECT_GT(run.figures().losses, 0) << "a team that never grows clears the campaign";
+    EXPECT_FALSE(run.allCleared());
+}
+
+}  // namespace
