@@ -25,16 +25,22 @@
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
 #include "battle/flow/Battle.h"
+#include "battle/rules/EntityBase.h"
+#include "battle/rules/EntityManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
@@ -60,6 +66,8 @@
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/EquipIcon.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideHeroAnim.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideVipSpeedTips.h"
@@ -76,7 +84,8 @@ namespace WT = model::BattleWindowType;
 constexpr int kLastChapter = 3;
 constexpr int kTonic = 40001;
 constexpr int kMostBattles = 120;  // a run that needs more than this is stuck, not tuned
-constexpr int kOpeningBattle = 50000;
+constexpr int kFirstGearSlot = 4;  // weapon
+constexpr int kLastGearSlot = 11;  // ring
 
 auto& windows() {
     return framework::WindowCtrl::getInstance();
@@ -100,7 +109,9 @@ struct Figures {
     int wins = 0;
     int losses = 0;
     int energyBought = 0;
+    int gearWorn = 0;
     std::vector<std::string> chapters;  // one line for each chapter cleared
+    std::string battleLog;              // each battle: its stage, and + for a win or - for a loss
 };
 
 // The longest run of one colour among the stones that a finger can reach: a battle tutorial that marks an area
@@ -168,7 +179,9 @@ public:
 
     // Fights the next NORMAL stage; false once the run is stuck or over its battles.
     bool fightNext() {
-        if (!openMap()) return false;
+        // A battle that the guide started, or a guided step that leads into one, comes first.
+        if (inBattle() || guideTapArea()) return playUntil([] { return false; }, /*untilTown=*/false);
+        if (!dismissPopups() || !openMap()) return false;
         auto* view = map();
         auto* item = view->furthestItem();
         if (!item || item->getScore() > 0) {
@@ -180,8 +193,11 @@ public:
             }
         }
         const int stageId = item->dungeonId();
-        if (!bringIntoSight(*item)) return false;
-        if (!_player.tap(item->button())) return false;
+        // A treasure stage shows its chest in place of its button while its treasure waits.
+        const auto button = item->getTreasureBuild() && item->getTreasureBuild()->isEnabled() ? item->getTreasureBuild()
+                                                                                                : item->button();
+        if (!bringIntoSight(button)) return false;
+        if (!_player.tap(button)) return false;
         if (!_player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation of " +
                                                                                        std::to_string(stageId),
                              5))
@@ -204,13 +220,15 @@ public:
 
     // Spends what the player holds, as a player does between battles.
     bool spend() {
+        if (inBattle() || guideTapArea()) return true;  // the guide leads on first
+        if (!dismissPopups()) return false;
         if (!_upgrades) return true;
         if (!claimChests()) return false;
         if (!toTown()) return false;
         if (!unlockHeroes()) return false;
         if (!fillTeam()) return false;
         if (!feedTonics()) return false;
-        if (!raiseSkills()) return false;
+        if (!equipAndRaiseSkills()) return false;
         return true;
     }
 
@@ -266,7 +284,9 @@ private:
             _player.advance(0.5);
             return _player.tap(guideTapArea());
         }
-        if (auto* naming = screens::GuideDungeon::getInstance().namePanel(); naming && _player.isShown("btn_random")) {
+        if (const auto popup = popupButton(); popup && touchable(_player, popup)) return _player.tap(popup);
+        if (auto naming = screens::GuideDungeon::getInstance().namePanel();
+            naming && touchable(_player, naming->form().field()) && _player.isShown("btn_random")) {
             _player.advance(0.3);
             auto field = naming->form().field();
             field->setText("");
@@ -294,20 +314,67 @@ private:
             _player.advance(1.5);
             return takeHeroCard(card.layout()->get<engine::ui::Widget>("panel_perpare"));
         }
-        if (results.isShown(WT::SETTLEMENT_VIEW)) return leaveVictory();
-        if (results.isShown(WT::FAIL_VIEW)) {
+        if (auto& stage = app::BattleSceneRunner::getInstance(); stage.battle() && !stage.battle()->settled())
+            _resultPending = true;
+        if (_resultPending && results.isShown(WT::SETTLEMENT_VIEW)) return leaveVictory();
+        if (_resultPending && results.isShown(WT::FAIL_VIEW)) {
+            _resultPending = false;
             _player.advance(1);
             ++_figures.battles;
             ++_figures.losses;
+            noteBattle('-');
             if (!_player.tap("button_ok")) return false;
             return _player.waitFor([] { return !inBattle(); }, "the map after a defeat", 10);
         }
         if (awaitsChain()) {
             const auto points = reachableChain(*app::BattleSceneRunner::getInstance().board());
             if (points.size() < 3) return true;  // the tutorial has not opened its area yet
-            return _player.dragThrough(points).has_value();
+            if (std::getenv("TALSUN_FIRST_HOUR_ECHO")) {
+                std::cout << "chain " << points.size() << ": ";
+                for (const auto& [id, hero] : battle::EntityManager::getInstance().getAllyEntityDict())
+                    std::cout << "ally " << id << " " << hero->getCurrentHp() << " ";
+                for (const auto& [id, foe] : battle::EntityManager::getInstance().getEnemyEntityDict())
+                    std::cout << "foe " << id << " " << foe->getCurrentHp() << " ";
+                std::cout << "\n";
+            }
+            if (_player.dragThrough(points)) return true;
+            ADD_FAILURE() << "the chain was not taken";
+            return false;
         }
         return true;
+    }
+
+    // The button that lets a window of news go: a new team level, a new feature, a quest done or given.
+    static engine::ui::WidgetPtr popupButton() {
+        const auto& open = windows().openWins();
+        if (open.empty()) return nullptr;
+        static const std::vector<std::pair<std::string_view, std::string_view>> kNews = {
+            {"TeamLevUpView", "cfm_btn"},
+            {"Comm_Activate", "ActivateScene"},
+            {"Finish_Task_View", "confirm_btn"},
+            {"New_Task_View", "confirm_btn"},
+        };
+        for (const auto& [key, button] : kNews)
+            if (open.back() == key)
+                if (const auto window = windows().cachedWin(key); window && window->uiLayer)
+                    return window->uiLayer->find(button);
+        return nullptr;
+    }
+
+    // Lets every window of news go, a moment after each opens.
+    bool dismissPopups() {
+        for (int shown = 0; shown < 12; ++shown) {
+            _player.advance(0.8);
+            const auto button = popupButton();
+            if (!button) return true;
+            if (!_player.tap(button)) return false;
+        }
+        return true;
+    }
+
+    void noteBattle(char outcome) {
+        const auto& start = model::BattleManager::getInstance().getStartData();
+        _figures.battleLog += (start ? std::to_string(start->id) : std::string("?")) + outcome + " ";
     }
 
     // A new hero's card: a tap plays it, OK goes on.
@@ -326,7 +393,10 @@ private:
     bool leaveVictory() {
         auto& results = screens::BattleWindowManager::getInstance();
         const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(results.window(WT::SETTLEMENT_VIEW));
-        if (!shell) return false;
+        if (!shell) {
+            ADD_FAILURE() << "no victory window";
+            return false;
+        }
         const auto dealt = [&] { return shell->cardView() && shell->cardView()->isOpen(); };
         const auto counted = [&] { return shell->normalView() && shell->normalView()->confirmButton()->isEnabled(); };
         if (!_player.waitFor([&] { return dealt() || counted(); }, "the settlement", 10)) return false;
@@ -341,8 +411,10 @@ private:
         } else {
             confirm = shell->normalView()->confirmButton();
         }
+        _resultPending = false;
         ++_figures.battles;
         ++_figures.wins;
+        noteBattle('+');
         if (!_player.tap(std::static_pointer_cast<engine::ui::Widget>(confirm))) return false;
         return _player.waitFor([] { return !model::BattleManager::getInstance().isBattle(); }, "the end of the battle",
                                10);
@@ -390,23 +462,28 @@ private:
     }
 
     // Scrolls the map by finger until the stage's button can be tapped.
-    bool bringIntoSight(const screens::DungeonItem& item) {
+    bool bringIntoSight(const std::shared_ptr<engine::ui::Button>& button) {
+        std::string why;
         for (int drags = 0; drags < 8; ++drags) {
-            std::string why;
-            const auto at = _player.touchPoint(*item.button(), &why);
+            const auto at = _player.touchPoint(*button, &why);
             if (at && at->x > 80 && at->x < 880) return true;
-            const auto world = item.button()->convertToWorldSpace({0, 0});
+            const auto world = button->convertToWorldSpace({0, 0});
             const bool right = world.x > 480;
             if (!_player.drag({right ? 700.0F : 260.0F, 200}, {right ? 260.0F : 700.0F, 200}, 0.3)) return false;
             _player.advance(1);
         }
-        return _player.touchPoint(*item.button()).has_value();
+        if (_player.touchPoint(*button, &why)) return true;
+        ADD_FAILURE() << "the stage cannot be tapped: " << why;
+        return false;
     }
 
     // Closes whatever window is open over the town.
     bool toTown() {
         for (int tries = 0; tries < 8; ++tries) {
-            if (inBattle()) return false;
+            if (inBattle()) {
+                ADD_FAILURE() << "a battle runs";
+                return false;
+            }
             std::shared_ptr<framework::WindowBase> top;
             for (const auto key : {CmdName::Dungeon_Box_View.name, CmdName::DungeonPerpare.name,
                                    CmdName::Dungeon_View.name, CmdName::Hero_View.name, CmdName::Hero_List_View.name,
@@ -419,6 +496,10 @@ private:
             if (!top->close_btn || !_player.tap(top->close_btn)) return false;
             _player.advance(1);
         }
+        std::string open;
+        for (const auto& key : windows().openWins())
+            open += key + " ";
+        ADD_FAILURE() << "the town does not come back; open: " << open;
         return false;
     }
 
@@ -565,10 +646,40 @@ private:
         return toTown();
     }
 
-    // The battle heroes' skills, while skill points and gold last; gold for an unlock stays.
-    bool raiseSkills() {
+    // In the hero window: every empty gear slot that a piece in the bag fits.
+    bool wearGear() {
+        auto hero = std::dynamic_pointer_cast<screens::HeroView>(windows().cachedWin(CmdName::Hero_View.name));
+        if (!hero) return false;
+        for (int slotType = kFirstGearSlot; slotType <= kLastGearSlot; ++slotType) {
+            auto* slot = hero->slot(slotType);
+            if (!slot || slot->item() || !touchable(_player, slot->addButton())) continue;
+            if (!_player.tap(slot->addButton())) return false;
+            engine::ui::WidgetPtr row;
+            const auto candidates = model::ItemManager::getInstance().getItemArrByItemType(slotType);
+            _player.waitFor(
+                [&] {
+                    for (const auto& piece : candidates)
+                        if ((row = _player.find("equip_row_" + std::to_string(piece->id)))) return true;
+                    return false;
+                },
+                "the gear list", 3);
+            if (!row) return false;
+            _player.advance(0.5);
+            if (!_player.tap(row->find("bg_button"))) return false;
+            if (!_player.waitFor("eqm_info_middle", 3)) return false;
+            _player.advance(0.5);
+            if (!_player.tap(_player.find("eqm_info_middle")->find("apply_btn"))) return false;
+            if (!_player.waitFor([&] { return slot->item() != nullptr; }, "the piece worn", 3)) return false;
+            ++_figures.gearWorn;
+            _player.advance(1);
+        }
+        return true;
+    }
+
+    // Each battle hero's window: the gear that fits its empty slots, and its skills while skill points and gold
+    // last.
+    bool equipAndRaiseSkills() {
         auto& assets = model::CharacterManager::getInstance().getAssetData();
-        if (assets.getSkillPoint() == 0) return true;
         std::vector<int> battleHeroes;
         for (const auto& [slot, heroId] : model::TeamManager::getInstance().getBattleHeroList())
             battleHeroes.push_back(heroId);
@@ -579,6 +690,7 @@ private:
             if (!tile || !_player.tap(tile->find("bg_btn"))) return false;
             if (!_player.waitFor("hero_panel_2")) return false;
             _player.advance(0.5);
+            if (!wearGear()) return false;
             if (!_player.tap("skill_btn")) return false;
             _player.advance(0.5);
             auto* info = model::HeroManager::getInstance().getHeroInfoByBaseId(heroId);
@@ -608,21 +720,32 @@ private:
 
     test::Player& _player;
     bool _upgrades;
+    bool _resultPending = false;  // a battle has run whose result window has not been left
     Figures _figures;
 };
 
 void print(const char* who, std::uint64_t seed, const Figures& figures) {
     std::cout << who << " seed " << seed << ": " << figures.battles << " battles, " << figures.wins << " won, "
-              << figures.losses << " lost, energy bought " << figures.energyBought << " times\n";
+              << figures.losses << " lost, energy bought " << figures.energyBought << " times, " << figures.gearWorn << " pieces of gear worn\n";
     for (const auto& line : figures.chapters)
         std::cout << "  " << line << "\n";
+    std::cout << "  battles: " << figures.battleLog << "\n";
 }
 
 class FirstHourSeeds : public testing::TestWithParam<std::uint64_t> {};
 
+// Prints a run's figures however the test ends.
+struct PrintAtEnd {
+    const char* who;
+    std::uint64_t seed;
+    const FirstHour& run;
+    ~PrintAtEnd() { print(who, seed, run.figures()); }
+};
+
 TEST_P(FirstHourSeeds, ClearsTheCampaign) {
     test::Player player({.seed = GetParam()});
     FirstHour run(player, /*upgrades=*/true);
+    const PrintAtEnd figures{"upgrading player", GetParam(), run};
     ASSERT_TRUE(run.begin());
     int chapter = run.chapterReached();
     while (!run.allCleared()) {
@@ -634,7 +757,6 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
             chapter = now;
         }
     }
-    print("upgrading player", GetParam(), run.figures());
 }
 
 std::vector<std::uint64_t> seeds() {
@@ -648,17 +770,18 @@ INSTANTIATE_TEST_SUITE_P(Journey, FirstHourSeeds, testing::ValuesIn(seeds()));
 TEST(Journey, FirstHourWithoutUpgrades) {
     test::Player player({.seed = 1});
     FirstHour run(player, /*upgrades=*/false);
+    const PrintAtEnd figures{"player who never upgrades", 1, run};
     ASSERT_TRUE(run.begin());
     int chapter = run.chapterReached();
     while (!run.allCleared() && run.figures().losses == 0) {
         ASSERT_LT(run.figures().battles, kMostBattles);
+        ASSERT_TRUE(run.spend());
         ASSERT_TRUE(run.fightNext());
         if (const int now = run.chapterReached(); now > chapter) {
             run.noteChapter(chapter);
             chapter = now;
         }
     }
-    print("player who never upgrades", 1, run.figures());
     EXPECT_GT(run.figures().losses, 0) << "a team that never grows clears the campaign";
     EXPECT_FALSE(run.allCleared());
 }

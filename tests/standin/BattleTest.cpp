@@ -132,18 +132,18 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
 // A won battle's team experience raises the level as a quest's does, and the new level brings its energy with it.
 TEST_F(BattleTest, ALevelRisenInBattleBringsItsEnergy) {
     auto player = newPlayer();
-    // Each win of 10001 costs 6 energy and gives 36 team experience; the sixth reaches the 200 of level 2 with 16 to
-    // spare, and level 2 adds 6 energy: 60 - 6 x 6 + 6.
+    // Each win of 10001 costs 6 energy and gives 36 team experience; the first passes the 24 of level 2 with 12 to
+    // spare, the second the 26 of level 3 with 22, and each level adds 6 energy: 60 - 2 x 6 + 2 x 6.
     pb::combat_result_rsp won;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const auto started = start(*player, 10001, 1);
         ASSERT_EQ(started.ret(), pb::msg_ret::success);
         won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
         ASSERT_EQ(won.ret(), pb::msg_ret::success);
     }
-    EXPECT_EQ(won.team_base().lev(), 2);
-    EXPECT_EQ(won.team_base().exp(), 16);
-    EXPECT_EQ(won.assets().physical(), 30U);
+    EXPECT_EQ(won.team_base().lev(), 3);
+    EXPECT_EQ(won.team_base().exp(), 22);
+    EXPECT_EQ(won.assets().physical(), 60U);
 }
 
 // The developer commands that set a test's battle up: the energy that a start needs, and the stones of the boards.
