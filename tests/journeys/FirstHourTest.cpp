@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ struct Figures {
     int losses = 0;
     int energyBought = 0;
     int gearWorn = 0;
+    int chests = 0;
     std::vector<std::string> chapters;  // one line for each chapter cleared
     std::string battleLog;              // each battle: its stage, and + for a win or - for a loss
 };
@@ -184,6 +186,9 @@ public:
         if (!dismissPopups() || !openMap()) return false;
         auto* view = map();
         auto* item = view->furthestItem();
+        // After a defeat the player earns a little more on a stage it has won before, then tries again.
+        if (_lostLast && item && grindingStage(*view)) item = nullptr;
+        _lostLast = false;
         if (!item || item->getScore() > 0) {
             // The next chapter waits for a team level: a cleared stage of this page earns it.
             item = grindingStage(*view);
@@ -322,6 +327,7 @@ private:
             _player.advance(1);
             ++_figures.battles;
             ++_figures.losses;
+            _lostLast = true;
             noteBattle('-');
             if (!_player.tap("button_ok")) return false;
             return _player.waitFor([] { return !inBattle(); }, "the map after a defeat", 10);
@@ -503,19 +509,45 @@ private:
         return false;
     }
 
-    // The chests of the map's page that can be claimed.
+    // The chapter chests that can be claimed, on the page of each cleared chapter whose stars have changed since
+    // the player last looked.
     bool claimChests() {
+        auto& campaign = model::DungeonManager::getInstance();
+        std::vector<int> chapters;
+        for (int chapter = 1; chapter <= kLastChapter; ++chapter) {
+            if (!chapterCleared(campaign, chapter)) break;
+            int stars = 0;
+            for (const auto* stage : campaign.getChapterData(chapter)->getDungeonList(NORMAL))
+                stars += stage->_score;
+            const bool bothClaimed = campaign.isHasGetBox(NORMAL, chapter, model::DungeonBoxType::Unperfect) &&
+                                     campaign.isHasGetBox(NORMAL, chapter, model::DungeonBoxType::Perfect);
+            if (!bothClaimed && _starsSeen[chapter] != stars) chapters.push_back(chapter);
+            _starsSeen[chapter] = stars;
+        }
+        if (chapters.empty()) return true;
         if (!openMap()) return false;
-        for (const auto& box : std::vector(map()->pageBoxes())) {
-            if (box->status() != model::DungeonBoxStatus::Ok) continue;
-            if (!_player.tap(box->boxType() == model::DungeonBoxType::Perfect ? "PerfectBox" : "UnperfectBox"))
-                return false;
-            if (!_player.waitFor([] { return isOpen(CmdName::Dungeon_Box_View.name); }, "the chest window", 3))
-                return false;
-            _player.advance(0.5);
-            if (!_player.tap("btn_ok")) return false;
-            if (!_player.waitFor([] { return !isOpen(CmdName::Dungeon_Box_View.name); }, "the claim", 5)) return false;
-            _player.advance(1);
+        for (const int chapter : chapters) {
+            for (int turns = 0; turns < kLastChapter && map()->currentChapter() != chapter; ++turns) {
+                if (!_player.tap(map()->currentChapter() > chapter ? "button_turn_left" : "button_turn_right"))
+                    return false;
+                _player.advance(1);
+            }
+            for (const auto& box : std::vector(map()->pageBoxes())) {
+                if (std::getenv("TALSUN_FIRST_HOUR_ECHO"))
+                    std::cout << "chest " << chapter << " on page " << map()->currentChapter() << " type "
+                              << box->boxType() << " status " << box->checkStatus() << "\n";
+                if (box->checkStatus() != model::DungeonBoxStatus::Ok) continue;
+                if (!_player.tap(box->boxType() == model::DungeonBoxType::Perfect ? "PerfectBox" : "UnperfectBox"))
+                    return false;
+                if (!_player.waitFor([] { return isOpen(CmdName::Dungeon_Box_View.name); }, "the chest window", 3))
+                    return false;
+                _player.advance(0.5);
+                if (!_player.tap("btn_ok")) return false;
+                if (!_player.waitFor([] { return !isOpen(CmdName::Dungeon_Box_View.name); }, "the claim", 5))
+                    return false;
+                ++_figures.chests;
+                _player.advance(1);
+            }
         }
         return true;
     }
@@ -720,13 +752,16 @@ private:
 
     test::Player& _player;
     bool _upgrades;
-    bool _resultPending = false;  // a battle has run whose result window has not been left
+    bool _resultPending = false;
+    bool _lostLast = false;
+    std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with  // a battle has run whose result window has not been left
     Figures _figures;
 };
 
 void print(const char* who, std::uint64_t seed, const Figures& figures) {
     std::cout << who << " seed " << seed << ": " << figures.battles << " battles, " << figures.wins << " won, "
-              << figures.losses << " lost, energy bought " << figures.energyBought << " times, " << figures.gearWorn << " pieces of gear worn\n";
+              << figures.losses << " lost, energy bought " << figures.energyBought << " times, " << figures.gearWorn << " pieces of gear worn, "
+              << figures.chests << " chests claimed\n";
     for (const auto& line : figures.chapters)
         std::cout << "  " << line << "\n";
     std::cout << "  battles: " << figures.battleLog << "\n";
