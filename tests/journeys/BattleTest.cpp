@@ -451,14 +451,15 @@ TEST(Journey, BattleControls) {
 }
 
 // A team too weak for the stage loses: the defeat window shows its suggestions and its damage statistics, and a
-// suggestion leaves the battle for the window that it names.
+// suggestion leaves the battle for the window that it names. The squire's lone hero of the first level meets the
+// warlord of the first chapter.
 TEST(Journey, BattleDefeat) {
     test::Player player({.role = "squire"});
     ASSERT_TRUE(test::signIn(player));
     Fight fight{player};
     auto& stage = fight.stage;
     auto& battles = fight.battles;
-    ASSERT_TRUE(fight.start(10001, 1));
+    ASSERT_TRUE(fight.start(10008, 1));
     // Below level 12 auto play is refused, and below VIP 1 the speed stays.
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     EXPECT_TRUE(player.waitFor("Auto mode unlocks at Lv.12", 2));

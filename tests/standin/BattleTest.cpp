@@ -97,11 +97,13 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     auto wrongSeed = resultOf(started.rand_seed() + 1, 1, 0);
     EXPECT_EQ(player->call<pb::combat_result_rsp>(wrongSeed).ret(), pb::msg_ret::failed);
 
+    // The win's 36 team experience reaches level 2, which brings 6 energy.
+    constexpr unsigned kLevelEnergy = 6;
     const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     EXPECT_EQ(won.stars_num(), 2);
     EXPECT_FALSE(won.record_key().empty());
-    EXPECT_EQ(won.assets().physical(), energy - 6);
+    EXPECT_EQ(won.assets().physical(), energy - 6 + kLevelEnergy);
     EXPECT_GT(won.must_size(), 0);
     EXPECT_EQ(won.hero_upgrades_size(), 1);
     EXPECT_EQ(won.ext().dungeon_info().grade(), 2);
@@ -118,14 +120,14 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     // The battle is closed: a second result is refused and charges nothing.
     EXPECT_EQ(player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1)).ret(),
               pb::msg_ret::err_combat_start);
-    EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6);
+    EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6 + kLevelEnergy);
 
     // A lost battle charges the failure cost and gives nothing.
     const auto again = start(*player, 10001, 1);
     const auto lost = player->call<pb::combat_result_rsp>(resultOf(again.rand_seed(), 0, 1));
     ASSERT_EQ(lost.ret(), pb::msg_ret::success);
     EXPECT_EQ(lost.stars_num(), 0);
-    EXPECT_EQ(lost.assets().physical(), energy - 7);
+    EXPECT_EQ(lost.assets().physical(), energy - 7 + kLevelEnergy);
     EXPECT_EQ(lost.free_reward_info_size(), 0);
 }
 
@@ -192,7 +194,10 @@ TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
     EXPECT_GT(treasure.info().items_size(), 0);
     ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(treasure.rand_seed(), 1, 0)).ret(), pb::msg_ret::success);
     EXPECT_EQ(start(*player, 10004, 1).ret(), pb::msg_ret::err_not_enough_num);
-    // Difficulty 3 costs 18 a win: the wins go on until less than that is left.
+    // Difficulty 3 costs 18 a win: at the top team level, where a win brings no new level's energy, the wins go on
+    // until less than that is left.
+    ASSERT_EQ(developer(*player, "level 40").ret(), pb::msg_ret::success);
+    ASSERT_EQ(developer(*player, "energy 40").ret(), pb::msg_ret::success);
     int code = pb::msg_ret::success;
     for (int i = 0; i < 10 && code == pb::msg_ret::success; ++i) {
         const auto hard = start(*player, 10001, 3);

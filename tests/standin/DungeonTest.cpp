@@ -60,6 +60,8 @@ TEST_F(DungeonTest, ASweepWantsThreeStarsAttemptsAndEnergyAndItsDrawIsPaidOnce) 
     EXPECT_EQ(sweep(*player, 10001, 1, 3).ret(), pb::msg_ret::err_dungeon_leapfrog);
     ASSERT_EQ(win(*player, 10001, 1).ret(), pb::msg_ret::success);
     EXPECT_EQ(sweep(*player, 10001, 1, 2).ret(), pb::msg_ret::err_cfg_illegal);  // 1, 3 or 10
+    // At the top team level the sweep's experience brings no new level's energy.
+    ASSERT_EQ(developer(*player, "level 40").ret(), pb::msg_ret::success);
     ASSERT_EQ(developer(*player, "energy 20").ret(), pb::msg_ret::success);
     EXPECT_EQ(sweep(*player, 10001, 1, 10).ret(), pb::msg_ret::err_not_physical);
     const auto swept = sweep(*player, 10001, 1, 3);
