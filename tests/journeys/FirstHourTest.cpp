@@ -7,9 +7,10 @@
 // energy runs out it buys more. It must clear all three chapters. A second player who never spends anything must
 // lose a battle before the end of chapter three.
 //
-// The figures of each run (battles, wins, losses, team level and power at each chapter's end) are printed, so
-// that the tuning of the sample tables can be judged. Two seeds run in the suite; TALSUN_SOAK (which
-// `./check --soak` sets) runs the longer table of seeds.
+// The figures of each run (battles, wins, losses, team level, power and heroes at each chapter's end, and every
+// battle's stage and outcome) are printed, so that the tuning of the sample tables can be judged;
+// TALSUN_FIRST_HOUR_ECHO=1 also prints both sides' hit points at every chain. A run takes some ten seconds, so two
+// seeds run in the suite and TALSUN_SOAK (which `./check --soak` sets) runs six.
 
 #include <gtest/gtest.h>
 
@@ -200,12 +201,11 @@ public:
         const int stageId = item->dungeonId();
         // A treasure stage shows its chest in place of its button while its treasure waits.
         const auto button = item->getTreasureBuild() && item->getTreasureBuild()->isEnabled() ? item->getTreasureBuild()
-                                                                                                : item->button();
+                                                                                              : item->button();
         if (!bringIntoSight(button)) return false;
         if (!_player.tap(button)) return false;
-        if (!_player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation of " +
-                                                                                       std::to_string(stageId),
-                             5))
+        if (!_player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); },
+                             "the preparation of " + std::to_string(stageId), 5))
             return false;
         _player.advance(0.5);
         if (!startBattle()) return false;
@@ -398,7 +398,8 @@ private:
 
     bool leaveVictory() {
         auto& results = screens::BattleWindowManager::getInstance();
-        const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(results.window(WT::SETTLEMENT_VIEW));
+        const auto shell =
+            std::dynamic_pointer_cast<screens::BattleSettlementView>(results.window(WT::SETTLEMENT_VIEW));
         if (!shell) {
             ADD_FAILURE() << "no victory window";
             return false;
@@ -754,14 +755,15 @@ private:
     bool _upgrades;
     bool _resultPending = false;
     bool _lostLast = false;
-    std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with  // a battle has run whose result window has not been left
+    std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with  // a battle
+                                    // has run whose result window has not been left
     Figures _figures;
 };
 
 void print(const char* who, std::uint64_t seed, const Figures& figures) {
     std::cout << who << " seed " << seed << ": " << figures.battles << " battles, " << figures.wins << " won, "
-              << figures.losses << " lost, energy bought " << figures.energyBought << " times, " << figures.gearWorn << " pieces of gear worn, "
-              << figures.chests << " chests claimed\n";
+              << figures.losses << " lost, energy bought " << figures.energyBought << " times, " << figures.gearWorn
+              << " pieces of gear worn, " << figures.chests << " chests claimed\n";
     for (const auto& line : figures.chapters)
         std::cout << "  " << line << "\n";
     std::cout << "  battles: " << figures.battleLog << "\n";
