@@ -183,8 +183,11 @@ public:
     // Fights the next NORMAL stage; false once the run is stuck or over its battles.
     bool fightNext() {
         // A battle that the guide started, or a guided step that leads into one, comes first.
-        if (inBattle() || guideTapArea()) return playUntil([] { return false; }, /*untilTown=*/false);
+        if (!settled()) return playOn();
         if (!dismissPopups() || !openMap()) return false;
+        // A guided step may come up over the map a moment after it opens.
+        _player.advance(1);
+        if (!settled()) return playOn();
         auto* view = map();
         auto* item = view->furthestItem();
         // After a defeat the player earns a little more on a stage it has won before, then tries again.
@@ -225,8 +228,9 @@ public:
 
     // Spends what the player holds, as a player does between battles.
     bool spend() {
-        if (inBattle() || guideTapArea()) return true;  // the guide leads on first
+        if (!settled()) return true;  // the guide leads on first
         if (!dismissPopups()) return false;
+        if (!settled()) return playOn();  // a guided tip that waited for the news windows
         if (!_upgrades) return true;
         if (!claimChests()) return false;
         if (!toTown()) return false;
@@ -255,6 +259,35 @@ private:
         return true;
     }
 
+    // A guided tip's text holds the screen while it is written out, until a tap shows it whole.
+    engine::ui::WidgetPtr tipText() const {
+        auto lock = _player.find("lock_lab_layer");
+        return lock && lock->isTouchEnabled() && touchable(_player, lock) ? lock : nullptr;
+    }
+
+    bool guided() const {
+        return guideTapArea() != nullptr || isOpen("Comm_Guide") || _player.find("guide_screen_tap") != nullptr ||
+               tipText() != nullptr;
+    }
+    bool settled() const { return !inBattle() && !guided() && !journeys::storyOnScreen(); }
+
+    // What the guide has started: a battle, or a guided step that leads into one, is played to its end; a story
+    // or a guided tip in the town is read to its end.
+    bool playOn() {
+        if (inBattle() || guideTapArea()) return playUntil([] { return false; }, /*untilTown=*/false);
+        const double until = _player.clock().steadySeconds() + 120;
+        while (!settled()) {
+            if (inBattle() || guideTapArea()) return playUntil([] { return false; }, /*untilTown=*/false);
+            if (_player.clock().steadySeconds() > until) {
+                ADD_FAILURE() << "the story or the guided tip does not end";
+                return false;
+            }
+            if (!actOnce()) return false;
+            _player.step();
+        }
+        return true;
+    }
+
     // Plays what comes: stories, tutorials, guide steps, the naming, battles and their results, until the
     // condition holds, or with `untilTown` until no battle runs and no guide window waits.
     bool playUntil(const std::function<bool()>& done, bool untilTown) {
@@ -271,9 +304,14 @@ private:
                 if (!inBattle() && !guideTapArea()) return true;
                 continue;
             }
-            if (untilTown && fought && !inBattle() && !guideTapArea() && !journeys::storyOnScreen()) {
-                _player.advance(2);
-                if (!inBattle() && !guideTapArea() && !journeys::storyOnScreen()) return true;
+            if (untilTown && fought && settled()) {
+                // A story or a guided step may follow the battle a few moments later.
+                bool calm = true;
+                for (int waited = 0; waited < 8 && calm; ++waited) {
+                    _player.advance(0.5);
+                    calm = settled();
+                }
+                if (calm) return true;
                 continue;
             }
             if (!actOnce()) return false;
@@ -288,6 +326,15 @@ private:
         if (auto area = guideTapArea(); area && touchable(_player, area)) {
             _player.advance(0.5);
             return _player.tap(guideTapArea());
+        }
+        if (auto text = tipText(); text && !_player.find("guide_screen_tap")) {
+            _player.advance(0.5);
+            return _player.tap(text);
+        }
+        // A guided tip over the whole screen goes on with a tap anywhere.
+        if (auto tip = _player.find("guide_screen_tap"); tip && touchable(_player, tip)) {
+            _player.advance(0.5);
+            return _player.tap(_player.find("guide_screen_tap"));
         }
         if (const auto popup = popupButton(); popup && touchable(_player, popup)) return _player.tap(popup);
         if (auto naming = screens::GuideDungeon::getInstance().namePanel();
@@ -469,7 +516,7 @@ private:
     }
 
     // Scrolls the map by finger until the stage's button can be tapped.
-    bool bringIntoSight(const std::shared_ptr<engine::ui::Button>& button) {
+    bool bringIntoSight(const std::shared_ptr<engine::ui::Widget>& button) {
         std::string why;
         for (int drags = 0; drags < 8; ++drags) {
             const auto at = _player.touchPoint(*button, &why);
@@ -490,6 +537,10 @@ private:
             if (inBattle()) {
                 ADD_FAILURE() << "a battle runs";
                 return false;
+            }
+            if (tipText() || _player.find("guide_screen_tap")) {
+                if (!playOn()) return false;
+                continue;
             }
             std::shared_ptr<framework::WindowBase> top;
             for (const auto key : {CmdName::Dungeon_Box_View.name, CmdName::DungeonPerpare.name,
@@ -538,8 +589,9 @@ private:
                     std::cout << "chest " << chapter << " on page " << map()->currentChapter() << " type "
                               << box->boxType() << " status " << box->checkStatus() << "\n";
                 if (box->checkStatus() != model::DungeonBoxStatus::Ok) continue;
-                if (!_player.tap(box->boxType() == model::DungeonBoxType::Perfect ? "PerfectBox" : "UnperfectBox"))
-                    return false;
+                const auto chest =
+                    _player.find(box->boxType() == model::DungeonBoxType::Perfect ? "PerfectBox" : "UnperfectBox");
+                if (!chest || !bringIntoSight(chest) || !_player.tap(chest)) return false;
                 if (!_player.waitFor([] { return isOpen(CmdName::Dungeon_Box_View.name); }, "the chest window", 3))
                     return false;
                 _player.advance(0.5);
@@ -689,10 +741,14 @@ private:
             if (!_player.tap(slot->addButton())) return false;
             engine::ui::WidgetPtr row;
             const auto candidates = model::ItemManager::getInstance().getItemArrByItemType(slotType);
+            // The first piece of the list that shows without scrolling.
             _player.waitFor(
                 [&] {
                     for (const auto& piece : candidates)
-                        if ((row = _player.find("equip_row_" + std::to_string(piece->id)))) return true;
+                        if ((row = _player.find("equip_row_" + std::to_string(piece->id))) &&
+                            touchable(_player, row->find("bg_button")))
+                            return true;
+                    row = nullptr;
                     return false;
                 },
                 "the gear list", 3);
@@ -753,10 +809,9 @@ private:
 
     test::Player& _player;
     bool _upgrades;
-    bool _resultPending = false;
+    bool _resultPending = false;  // a battle has run whose result window has not been left
     bool _lostLast = false;
-    std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with  // a battle
-                                    // has run whose result window has not been left
+    std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with
     Figures _figures;
 };
 

@@ -97,13 +97,12 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     auto wrongSeed = resultOf(started.rand_seed() + 1, 1, 0);
     EXPECT_EQ(player->call<pb::combat_result_rsp>(wrongSeed).ret(), pb::msg_ret::failed);
 
-    // The win's 36 team experience reaches level 2, which brings 6 energy.
-    constexpr unsigned kLevelEnergy = 6;
+    // The win's 36 team experience stays below level 2, so no level's energy comes with it.
     const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     EXPECT_EQ(won.stars_num(), 2);
     EXPECT_FALSE(won.record_key().empty());
-    EXPECT_EQ(won.assets().physical(), energy - 6 + kLevelEnergy);
+    EXPECT_EQ(won.assets().physical(), energy - 6);
     EXPECT_GT(won.must_size(), 0);
     EXPECT_EQ(won.hero_upgrades_size(), 1);
     EXPECT_EQ(won.ext().dungeon_info().grade(), 2);
@@ -120,22 +119,22 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     // The battle is closed: a second result is refused and charges nothing.
     EXPECT_EQ(player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1)).ret(),
               pb::msg_ret::err_combat_start);
-    EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6 + kLevelEnergy);
+    EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6);
 
     // A lost battle charges the failure cost and gives nothing.
     const auto again = start(*player, 10001, 1);
     const auto lost = player->call<pb::combat_result_rsp>(resultOf(again.rand_seed(), 0, 1));
     ASSERT_EQ(lost.ret(), pb::msg_ret::success);
     EXPECT_EQ(lost.stars_num(), 0);
-    EXPECT_EQ(lost.assets().physical(), energy - 7 + kLevelEnergy);
+    EXPECT_EQ(lost.assets().physical(), energy - 7);
     EXPECT_EQ(lost.free_reward_info_size(), 0);
 }
 
 // A won battle's team experience raises the level as a quest's does, and the new level brings its energy with it.
 TEST_F(BattleTest, ALevelRisenInBattleBringsItsEnergy) {
     auto player = newPlayer();
-    // Each win of 10001 costs 6 energy and gives 36 team experience; the first passes the 24 of level 2 with 12 to
-    // spare, the second the 26 of level 3 with 22, and each level adds 6 energy: 60 - 2 x 6 + 2 x 6.
+    // Each win of 10001 costs 6 energy and gives 36 team experience; the first falls short of the 50 of level 2,
+    // the second passes it with 22 to spare, and the level adds 6 energy: 60 - 2 x 6 + 6.
     pb::combat_result_rsp won;
     for (int i = 0; i < 2; ++i) {
         const auto started = start(*player, 10001, 1);
@@ -143,9 +142,9 @@ TEST_F(BattleTest, ALevelRisenInBattleBringsItsEnergy) {
         won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
         ASSERT_EQ(won.ret(), pb::msg_ret::success);
     }
-    EXPECT_EQ(won.team_base().lev(), 3);
+    EXPECT_EQ(won.team_base().lev(), 2);
     EXPECT_EQ(won.team_base().exp(), 22);
-    EXPECT_EQ(won.assets().physical(), 60U);
+    EXPECT_EQ(won.assets().physical(), 54U);
 }
 
 // The developer commands that set a test's battle up: the energy that a start needs, and the stones of the boards.

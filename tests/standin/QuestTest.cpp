@@ -47,7 +47,7 @@ TEST_F(QuestTest, AFinishedMainQuestPaysOnceRaisesTheLevelAndBringsTheNextQuest)
     EXPECT_EQ(paid.id(), 10001u);
     EXPECT_EQ(paid.assets().coin(), coinBefore + 2000);
     EXPECT_EQ(paid.team_base().lev(), 2);
-    EXPECT_EQ(paid.team_base().exp(), 6);
+    EXPECT_EQ(paid.team_base().exp(), 0);
     ASSERT_EQ(paid.ext().task_info().add_tasks_size(), 1);
     EXPECT_EQ(paid.ext().task_info().add_tasks(0).id(), 10002);
 
