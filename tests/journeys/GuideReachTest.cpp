@@ -1,0 +1,111 @@
+// A new player just past the opening reaches the first weapon's guided steps by playing alone: the first main
+// quest, finished in the opening, is claimed from the quest list; its experience lifts the team to level 2 and its
+// recruit's longsword comes in the same reply, ahead of the new level, so the first weapon's first step comes on
+// as soon as the windows that greet the level are confirmed. No developer command is used.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "model/guide/GuideCfg.h"
+#include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "screens/quest/TaskView.h"
+#include "screens/town/MainUI.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/guide/GuideRenderMgr.h"
+
+namespace {
+
+using framework::WindowCtrl;
+using model::GuideDataProxy;
+
+constexpr int kFirstQuest = 10001;
+constexpr int kLongsword = 11000;
+constexpr int kFirstWeaponStep = 10101;
+
+bool isOpen(std::string_view key) {
+    return WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+std::shared_ptr<screens::TaskView> taskView() {
+    return std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));
+}
+
+std::shared_ptr<screens::TaskItem> row(int id) {
+    for (const auto& shown : taskView()->shownRows())
+        if (shown->info()->id == id) return shown;
+    return nullptr;
+}
+
+// The windows that a claim brings, confirmed one after the other as a player does.
+void confirmWindows(test::Player& player) {
+    auto& windows = WindowCtrl::getInstance();
+    for (int n = 0; n < 8; ++n) {
+        player.advance(1);
+        if (isOpen("TeamLevUpView")) {
+            ASSERT_TRUE(player.tap(windows.cachedWin("TeamLevUpView")->uiLayer->find("cfm_btn")));
+        } else if (isOpen("Finish_Task_View")) {
+            ASSERT_TRUE(player.tap(windows.cachedWin("Finish_Task_View")->uiLayer->find("confirm_btn")));
+        } else if (isOpen("New_Task_View")) {
+            ASSERT_TRUE(player.tap(windows.cachedWin("New_Task_View")->uiLayer->find("confirm_btn")));
+        } else if (isOpen("Comm_Activate")) {
+            ASSERT_TRUE(player.tap("ActivateScene"));
+        } else {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Journey, GuideReachFirstWeapon) {
+    test::Player player({.role = "newcomer"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    auto& role = model::CharacterManager::getInstance();
+    auto& bag = model::ItemManager::getInstance();
+    auto& guide = GuideDataProxy::getInstance();
+    ASSERT_EQ(role.getTeamData().getLev(), 1);
+    ASSERT_EQ(bag.getQuantityByBaseId(kLongsword), 0);
+    ASSERT_NE(guide.nowMainTutroialEventId, kFirstWeaponStep);
+
+    // The quest list from the HUD's menu, and the finished first quest claimed from it.
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("task_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Task_View") && taskView() && row(kFirstQuest); }, "the quest list"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(row(kFirstQuest)->statusButton()));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("TeamLevUpView"); }, "the new level"));
+    EXPECT_EQ(role.getTeamData().getLev(), 2);
+    EXPECT_EQ(bag.getQuantityByBaseId(kLongsword), 1);
+    confirmWindows(player);
+    if (HasFatalFailure()) return;
+    if (isOpen("Task_View")) ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Task_View")->close_btn));
+    player.advance(1);
+
+    // The first weapon's first step: it comes on by itself and points at the HUD's menu.
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            return guide.nowMainTutroialEventId == kFirstWeaponStep &&
+                   !widgets::GuideRenderMgr::getInstance().animObjTbl(kFirstWeaponStep).empty();
+        },
+        "the first weapon's first step", 5));
+    EXPECT_EQ(guide.getMainTutorialVoById(kFirstWeaponStep)->hasDispatchEvent, 1);
+    player.advance(1);
+    ASSERT_TRUE(player.screenshot("guide_reach_10101"));
+}
