@@ -48,6 +48,8 @@ TEST_F(QuestTest, AFinishedMainQuestPaysOnceRaisesTheLevelAndBringsTheNextQuest)
     EXPECT_EQ(paid.assets().coin(), coinBefore + 2000);
     EXPECT_EQ(paid.team_base().lev(), 2);
     EXPECT_EQ(paid.team_base().exp(), 0);
+    // The recruit's longsword comes in the same reply, for the first weapon's guided steps at the new level.
+    EXPECT_EQ(std::ranges::count_if(paid.items(), [](const auto& item) { return item.base_id() == 11000; }), 1);
     ASSERT_EQ(paid.ext().task_info().add_tasks_size(), 1);
     EXPECT_EQ(paid.ext().task_info().add_tasks(0).id(), 10002);
 
