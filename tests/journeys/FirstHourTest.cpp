@@ -7,10 +7,13 @@
 // energy runs out it buys more. It must clear all three chapters. A second player who never spends anything must
 // lose a battle before the end of chapter three.
 //
-// The figures of each run (battles, wins, losses, team level, power and heroes at each chapter's end, and every
-// battle's stage and outcome) are printed, so that the tuning of the sample tables can be judged;
-// TALSUN_FIRST_HOUR_ECHO=1 also prints both sides' hit points at every chain. A run takes some ten seconds, so two
-// seeds run in the suite and TALSUN_SOAK (which `./check --soak` sets) runs six.
+// Both players read the guide's stories and tips and tap what its windows mark, and the guided groups that come
+// on are noted with the team level at which each did.
+//
+// The figures of each run (battles, wins, losses, team level, power and heroes at each chapter's end, the guided
+// groups met, and every battle's stage and outcome) are printed, so that the tuning of the sample tables can be
+// judged; TALSUN_FIRST_HOUR_ECHO=1 also prints both sides' hit points at every chain. A run takes some thirty
+// seconds, so two seeds run in the suite and TALSUN_SOAK (which `./check --soak` sets) runs six.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
@@ -115,6 +119,7 @@ struct Figures {
     int chests = 0;
     std::vector<std::string> chapters;  // one line for each chapter cleared
     std::string battleLog;              // each battle: its stage, and + for a win or - for a loss
+    std::map<int, int> groupsMet;       // guided group, and the team level at which its first step came on
 };
 
 // The longest run of one colour among the stones that a finger can reach: a battle tutorial that marks an area
@@ -320,8 +325,17 @@ private:
         return true;
     }
 
+    // The guided group whose first step has just come on.
+    void noteGuide() {
+        auto& guide = model::GuideDataProxy::getInstance();
+        const auto* step = guide.getMainTutorialVoById(guide.nowMainTutroialEventId);
+        if (step && step->groupType == 1 && !_figures.groupsMet.contains(step->groupId))
+            _figures.groupsMet[step->groupId] = model::CharacterManager::getInstance().getTeamData().getLev();
+    }
+
     // One thing that the screen asks for now, if any.
     bool actOnce() {
+        noteGuide();
         auto& results = screens::BattleWindowManager::getInstance();
         if (auto area = guideTapArea(); area && touchable(_player, area)) {
             _player.advance(0.5);
@@ -418,6 +432,7 @@ private:
     bool dismissPopups() {
         for (int shown = 0; shown < 12; ++shown) {
             _player.advance(0.8);
+            noteGuide();
             const auto button = popupButton();
             if (!button) return true;
             if (!_player.tap(button)) return false;
@@ -723,9 +738,17 @@ private:
             auto* tile = roster()->tileOf(heroId);
             if (!tile) break;
             const int before = items.getQuantityByBaseId(kTonic);
-            if (!_player.tap(tile->find("bg_btn"))) return false;
-            if (!_player.waitFor([&] { return items.getQuantityByBaseId(kTonic) < before; }, "a tonic used", 3))
+            const auto used = [&] { return items.getQuantityByBaseId(kTonic) < before; };
+            // A tap that the list took for the start of a scroll is tried once more.
+            for (int taps = 0; taps < 2 && !used(); ++taps) {
+                if (!_player.tap(tile->find("bg_btn"))) return false;
+                for (int frames = 0; frames < 180 && !used(); ++frames)
+                    _player.step();
+            }
+            if (!used()) {
+                ADD_FAILURE() << "no tonic was used on hero " << heroId;
                 return false;
+            }
             _player.advance(0.5);
         }
         return toTown();
@@ -821,6 +844,14 @@ void print(const char* who, std::uint64_t seed, const Figures& figures) {
               << " pieces of gear worn, " << figures.chests << " chests claimed\n";
     for (const auto& line : figures.chapters)
         std::cout << "  " << line << "\n";
+    // A group that came on and went between two looks is counted without its level.
+    auto groups = figures.groupsMet;
+    for (const auto* step : model::GuideDataProxy::getInstance().getMainTutorialVoArr())
+        if (step->groupType == 1 && step->hasDispatchEvent == 1) groups.try_emplace(step->groupId, 0);
+    std::cout << "  guided groups met (at team level):";
+    for (const auto& [group, level] : groups)
+        std::cout << " " << group << " (" << (level > 0 ? std::to_string(level) : std::string("?")) << ")";
+    std::cout << "\n";
     std::cout << "  battles: " << figures.battleLog << "\n";
 }
 
@@ -849,6 +880,11 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
             chapter = now;
         }
     }
+    // The guided groups that the campaign brings on by itself: the first stage's window, the Broken Gate's tip,
+    // the tonic, chapter one's chest and Raz. A player who arms and trains its hero before the guide asks meets
+    // neither the first weapon's group nor the skills' one, and one who never summons Raz not Raz's skills.
+    for (const int group : {0, 2, 3, 6, 9})
+        EXPECT_TRUE(run.figures().groupsMet.contains(group)) << "guided group " << group << " never came on";
 }
 
 std::vector<std::uint64_t> seeds() {
@@ -876,6 +912,10 @@ TEST(Journey, FirstHourWithoutUpgrades) {
     }
     EXPECT_GT(run.figures().losses, 0) << "a team that never grows clears the campaign";
     EXPECT_FALSE(run.allCleared());
+    // Wearing nothing, the player meets the first weapon's group at the win that passes level 2, with the
+    // Broken Gate's longsword in the bag and no console command.
+    ASSERT_TRUE(run.figures().groupsMet.contains(1)) << "the first weapon's guided steps never came on";
+    EXPECT_GE(run.figures().groupsMet.at(1), 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A new player just past the opening reaches the first weapon's guided steps by playing alone: the first main
 // quest, finished in the opening, is claimed from the quest list; its experience lifts the team to level 2 and its
 // recruit's longsword comes in the same reply, ahead of the new level, so the first weapon's first step comes on
-// as soon as the windows that greet the level are confirmed. No developer command is used.
+// as soon as the windows that greet the level are confirmed. No developer command is used. (A new player who
+// goes on fighting meets it as well, at the level that the next win brings: the first hour's run checks that.)
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,13 @@
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/item/ItemManager.h"
+#include "model/quest/TaskInfo.h"
 #include "model/role/CharacterManager.h"
 #include "screens/quest/TaskView.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
 namespace {
@@ -95,10 +98,8 @@ TEST(Journey, GuideReachFirstWeapon) {
     EXPECT_EQ(bag.getQuantityByBaseId(kLongsword), 1);
     confirmWindows(player);
     if (HasFatalFailure()) return;
-    if (isOpen("Task_View")) ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Task_View")->close_btn));
-    player.advance(1);
 
-    // The first weapon's first step: it comes on by itself and points at the HUD's menu.
+    // The first weapon's first step: it comes on by itself over the quest list and points at the HUD's menu.
     ASSERT_TRUE(player.waitFor(
         [&] {
             return guide.nowMainTutroialEventId == kFirstWeaponStep &&
@@ -106,6 +107,17 @@ TEST(Journey, GuideReachFirstWeapon) {
         },
         "the first weapon's first step", 5));
     EXPECT_EQ(guide.getMainTutorialVoById(kFirstWeaponStep)->hasDispatchEvent, 1);
+    // Its text holds the screen until a tap has shown it whole; then the quest list can be closed.
+    player.advance(3);
+    const auto& lock = widgets::GuideLayer::getInstance().lock_lab_layer;
+    for (int taps = 0; taps < 3 && lock && lock->isTouchEnabled(); ++taps) {
+        ASSERT_TRUE(player.tap(lock));
+        player.advance(0.5);
+    }
+    if (isOpen("Task_View")) {
+        ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Task_View")->uiLayer->find("close_btn")));
+    }
     player.advance(1);
+    EXPECT_EQ(guide.nowMainTutroialEventId, kFirstWeaponStep);
     ASSERT_TRUE(player.screenshot("guide_reach_10101"));
 }

@@ -1,6 +1,8 @@
 // The item model's worn-gear store and the forge's requests and replies: enhance, enhance-all, enchant, appraise,
 // appraisal reset, gem insert, removal and upgrade, and advance.
 
+#include <algorithm>
+
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
@@ -13,6 +15,8 @@
 #include "model/item/BagKeys.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
+
+#include <algorithm>
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
@@ -110,6 +114,12 @@ ItemManager::ItemPtr ItemManager::getOneEquipInfoByBaseId(int baseId) const {
 
 void ItemManager::clearAllEqm() {
     equipItemTab.clear();
+}
+
+bool ItemManager::hasEqm() const {
+    return std::ranges::any_of(equipItemTab, [this](const auto& entry) {
+        return std::ranges::none_of(fashionItemTab, [&](const auto& slot) { return slot.second == entry.second; });
+    });
 }
 
 void ItemManager::setFashionItemTab(int slotPos, int heroBaseId, ItemPtr item) {

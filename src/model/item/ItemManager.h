@@ -257,7 +257,8 @@ public:
     [[nodiscard]] ItemPtr getEquipInfoById(int id) const;
     [[nodiscard]] ItemPtr getOneEquipInfoByBaseId(int baseId) const;
     void clearAllEqm();
-    [[nodiscard]] bool hasEqm() const { return !equipItemTab.empty(); }
+    // Whether any hero wears a piece of gear; the outfit slots that share the store, worn or empty, are not gear.
+    [[nodiscard]] bool hasEqm() const;
     [[nodiscard]] const std::map<int, ItemPtr>& getAllEquipItems() const { return equipItemTab; }
     // The outfit-slot items of the heroes, under "<slot>_<hero>".
     void setFashionItemTab(int slotPos, int heroBaseId, ItemPtr item);

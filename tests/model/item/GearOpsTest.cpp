@@ -120,6 +120,21 @@ TEST_F(GearOps, RepliesApplyToTheWornPieceAndSkipIdsThatTheStoreLacks) {
     EXPECT_EQ(slots.size(), before);
 }
 
+// The outfit slots of a new hero stand in the store of worn items, empty ones under their slot number: they are
+// not gear, so a hero who wears only those wears none, and the guide's first weapon can still ask to arm one.
+TEST_F(GearOps, OnlyAPieceOfGearCountsAsWorn) {
+    for (const int slot : {100, 101}) {
+        auto empty = std::make_shared<model::Item>();
+        empty->setItemInfo(slot, 0, 1);
+        empty->setHeroId(10000);
+        items().setEquipItem(empty);
+        items().setFashionItemTab(slot, 10000, empty);
+    }
+    EXPECT_FALSE(items().hasEqm());
+    wear(7001, 11000);
+    EXPECT_TRUE(items().hasEqm());
+}
+
 TEST_F(GearOps, AnOutfitSlotsAppraisalsAreResetWhetherOrNotItsHeroStandsInTheTeam) {
     auto outfit = std::make_shared<model::Item>();
     outfit->setItemInfo(60016, 0, 1);
