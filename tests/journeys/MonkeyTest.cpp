@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/BattleSceneRunner.h"
@@ -46,6 +48,22 @@ std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
     if (text == nullptr || *text == '\0') return fallback;
     return std::strtoull(text, nullptr, 10);
+}
+
+// The process's peak resident memory in MiB since the last reset, which starts each run's count afresh; 0 where
+// the system does not tell.
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream words(line);
+        std::string key;
+        double kib = 0;
+        if (words >> key >> kib && key == "VmHWM:") return kib / 1024;
+    }
+    return 0;
 }
 
 // What the client holds of the role that a new login must agree with, one fact a line; energy is left out,
@@ -122,6 +140,7 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
     std::filesystem::remove_all(folder);
     test::Account account;
     std::string held;
+    resetPeakMemory();
     const auto started = std::chrono::steady_clock::now();
     {
         test::Player player({.role = run.role, .seed = seed, .dataDir = folder});
@@ -147,7 +166,8 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
         std::cout << "[monkey] role " << run.role << " seed " << seed << ": " << monkey.actions() << " actions, "
                   << monkey.leaves() << " ways back, faults " << drawn.refused << " refused, " << drawn.delayed
                   << " delayed, " << drawn.dropped << " dropped, " << drawn.cut << " cut, "
-                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s, peak "
+                  << peakMemoryMib() << " MiB\n";
         ASSERT_TRUE(lasted);
         ASSERT_TRUE(monkey.backToTown());
         // Every delayed answer arrives, and whatever a resend is still to fetch is fetched.
