@@ -140,6 +140,7 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
     std::filesystem::remove_all(folder);
     test::Account account;
     std::string held;
+    std::string trail;
     resetPeakMemory();
     const auto started = std::chrono::steady_clock::now();
     {
@@ -174,12 +175,13 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
         player.advance(5);
         ASSERT_TRUE(monkey.backToTown());
         held = holdings();
+        trail = monkey.trail();
     }
     if (run.breaks) return;
     test::Player player({.role = run.role, .seed = seed, .dataDir = folder});
     ASSERT_TRUE(test::signIn(player, account));
     player.advance(2);
-    EXPECT_EQ(held, holdings()) << "what the client held differs from what a new login is told";
+    EXPECT_EQ(held, holdings()) << "what the client held differs from what a new login is told; " << trail;
     std::filesystem::remove_all(folder);
 }
 

@@ -77,12 +77,18 @@ std::string place() {
 // The monkey running now, for the crash report.
 Monkey* running = nullptr;
 
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+// The handlers that were there before the monkey's, a sanitizer's among them: a crash goes on to them, so that its
+// own report with the stack follows the monkey's.
+struct sigaction before[std::size(kCrashSignals)];
+
 extern "C" void onCrash(int signal) {
     if (running != nullptr) {
         const std::string text = "\nThe monkey crashed; " + running->trail() + "\n";
         (void)!::write(STDERR_FILENO, text.data(), text.size());
     }
-    std::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        if (kCrashSignals[i] == signal) sigaction(signal, &before[i], nullptr);
     std::raise(signal);
 }
 
@@ -91,13 +97,17 @@ extern "C" void onCrash(int signal) {
 Monkey::Monkey(Player& player, MonkeyOptions options)
     : _player(player), _options(std::move(options)), _chance(_options.seed), _recorded(recorded()) {
     running = this;
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
-        std::signal(signal, onCrash);
+    struct sigaction crash {};
+    crash.sa_handler = onCrash;
+    sigemptyset(&crash.sa_mask);
+    crash.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        sigaction(kCrashSignals[i], &crash, &before[i]);
 }
 
 Monkey::~Monkey() {
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
-        std::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        sigaction(kCrashSignals[i], &before[i], nullptr);
     running = nullptr;
 }
 
