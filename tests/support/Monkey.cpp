@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <utility>
 
 #include "engine/input/TextInput.h"
@@ -41,12 +42,26 @@ constexpr int kTapFrames = 2;
 // The controls that lead away from a screen: closing a window or a box, going back, leaving a battle. The naming
 // window closes only on a name, so its random name is a way out too, as a person would take it before OK.
 bool leadsBack(const std::string& name) {
-    static const std::vector<std::string> exits = {"btn_close",           "close_btn",         "button_close",
-                                                   "panel_close",         "return_btn",        "btn_back",
-                                                   "btn_cancel",          "cancel_btn",        "btn_ok",
-                                                   "button_ok",           "button_quit",       "battle_pause_btn",
-                                                   "button_confirm",      "btn_confirm",       "confirm_btn",
-                                                   "button_hero_confirm", "button_raids_quit", "button_lottery_quit",
+    static const std::vector<std::string> exits = {"btn_close",
+                                                   "close_btn",
+                                                   "button_close",
+                                                   "panel_close",
+                                                   "return_btn",
+                                                   "btn_back",
+                                                   "btn_cancel",
+                                                   "cancel_btn",
+                                                   "btn_ok",
+                                                   "button_ok",
+                                                   "button_quit",
+                                                   "battle_pause_btn",
+                                                   "button_confirm",
+                                                   "btn_confirm",
+                                                   "confirm_btn",
+                                                   "button_hero_confirm",
+                                                   "button_raids_quit",
+                                                   "button_lottery_quit",
+                                                   "cfm_btn",
+                                                   "cfmBtn",
                                                    "btn_random"};
     return std::ranges::find(exits, name) != exits.end();
 }
@@ -232,8 +247,19 @@ bool Monkey::inTown() {
 
 bool Monkey::backToTown() {
     ++_leaves;
+    // The ways back tapped on this screen that changed nothing, and how often: one that changes nothing time after
+    // time, as the battle's pause under a guide that holds the screen until its step is taken, is left for
+    // something else, after which it is tried again. Once or twice may be a window still opening.
+    constexpr int kDeadTaps = 3;
+    std::map<engine::ui::WidgetPtr, int> unmoved;
+    std::string unmovedOn;
+    const auto dead = [&unmoved](const engine::ui::WidgetPtr& widget) {
+        const auto found = unmoved.find(widget);
+        return found != unmoved.end() && found->second >= kDeadTaps;
+    };
     for (int tap = 0; tap < _options.leaveTaps; ++tap) {
         if (inTown()) return true;
+        if (place() != unmovedOn) unmoved.clear();
         // The named controls, and the return buttons that windows make for themselves.
         std::vector<const Widget*> returns;
         auto& windows = framework::WindowCtrl::getInstance();
@@ -241,9 +267,12 @@ bool Monkey::backToTown() {
             if (auto win = windows.cachedWin(key); win && win->close_btn) returns.push_back(win->close_btn.get());
         std::vector<Target> exits;
         for (auto& target : touchable())
-            if (leadsBack(target.widget->name()) || std::ranges::find(returns, target.widget.get()) != returns.end())
+            if ((leadsBack(target.widget->name()) ||
+                 std::ranges::find(returns, target.widget.get()) != returns.end()) &&
+                !dead(target.widget))
                 exits.push_back(std::move(target));
         if (exits.empty()) {
+            unmoved.clear();
             if (const std::string step = _options.playOn ? _options.playOn() : std::string(); !step.empty()) {
                 note("back: " + step);
                 _player.step();
@@ -260,9 +289,14 @@ bool Monkey::backToTown() {
         }
         const auto& exit = exits[static_cast<std::size_t>(_chance.between(0, std::ssize(exits) - 1))];
         note("back: tap " + describe(*exit.widget) + " at " + at(exit.at));
+        const std::string before = place();
         press(exit.at, kTapFrames);
         _player.step(Player::kFramesPerSecond / 2);
         if (hasFailed()) return failed("the way back to town failed");
+        if (place() == before) {
+            ++unmoved[exit.widget];
+            unmovedOn = before;
+        }
     }
     if (inTown()) return true;
     // Why each way back that is there cannot be taken.
