@@ -2,7 +2,7 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace base {
@@ -10,7 +10,13 @@ namespace base {
 namespace {
 // The only process-wide pointer: which run is current. Runs nest, as a test may start one inside another.
 Run* g_current = nullptr;
+// How many singleton types have been numbered; it only grows, and holds no instance.
+std::atomic<std::size_t> g_typeSlots{0};
 }  // namespace
+
+std::size_t detail::newTypeSlot() {
+    return g_typeSlots.fetch_add(1, std::memory_order_relaxed);
+}
 
 Run::Run(Outer outer) : _outer(g_current), _seesOuter(outer == Outer::Seen) {
     g_current = this;
@@ -35,32 +41,23 @@ void Run::clear() {
     while (!_entries.empty()) {
         // Pop before destroying, so that a destructor looking up its neighbours sees a consistent run.
         std::shared_ptr<void> object = std::move(_entries.back().object);
+        _bySlot[_entries.back().slot] = nullptr;
         _entries.pop_back();
-        for (auto it = _index.begin(); it != _index.end(); ++it) {
-            if (it->second == _entries.size()) {
-                _index.erase(it);
-                break;
-            }
-        }
         object.reset();
     }
     _ending = false;
 }
 
 std::vector<std::string> Run::typeNames() const {
-    std::vector<std::pair<std::size_t, std::string>> named;
-    named.reserve(_index.size());
-    for (const auto& [type, slot] : _index) {
+    std::vector<std::string> names;
+    names.reserve(_entries.size());
+    for (const auto& entry : _entries) {
         int status = 0;
-        char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-        named.emplace_back(slot, status == 0 && readable ? std::string(readable) : std::string(type.name()));
+        const char* mangled = entry.type->name();
+        char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        names.emplace_back(status == 0 && readable ? readable : mangled);
         std::free(readable);
     }
-    std::sort(named.begin(), named.end());
-    std::vector<std::string> names;
-    names.reserve(named.size());
-    for (auto& [slot, name] : named)
-        names.push_back(std::move(name));
     return names;
 }
 

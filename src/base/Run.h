@@ -8,15 +8,26 @@
 //       ItemManager();  // private: only getInstance() builds one
 //   };
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 namespace base {
+
+namespace detail {
+// Numbers the singleton types from 0 in the order in which they are first asked for, once per process, so that a
+// run finds an instance by indexing a vector instead of hashing the type's name on every getInstance(). The number
+// names the type only: every run has its own instances.
+std::size_t newTypeSlot();
+template <class T>
+std::size_t typeSlot() {
+    static const std::size_t slot = newTypeSlot();
+    return slot;
+}
+}  // namespace detail
 
 class Run {
 public:
@@ -42,9 +53,12 @@ public:
         if (_ending) throw std::logic_error("a singleton was asked for while its run was ending");
         std::unique_ptr<T> made = make();
         T* raw = made.get();
-        // make() may have built other singletons first: look the slot up again after it.
-        _index.emplace(typeid(T), _entries.size());
-        _entries.push_back(Entry{std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+        // make() may have built other singletons first, which may have grown the table of slots.
+        const std::size_t slot = detail::typeSlot<T>();
+        if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+        _bySlot[slot] = raw;
+        _entries.push_back(
+            Entry{std::shared_ptr<void>(made.release(), [](void* p) { delete static_cast<T*>(p); }), &typeid(T), slot});
         return *raw;
     }
 
@@ -63,16 +77,22 @@ private:
     // The instance of T in this run, or in the outer runs that it sees; null when none has one.
     template <class T>
     [[nodiscard]] T* find() const {
-        auto it = _index.find(typeid(T));
-        if (it != _index.end()) return static_cast<T*>(_entries[it->second].object.get());
-        return _seesOuter && _outer != nullptr ? _outer->find<T>() : nullptr;
+        const std::size_t slot = detail::typeSlot<T>();
+        for (const Run* run = this; run != nullptr; run = run->_seesOuter ? run->_outer : nullptr) {
+            if (slot < run->_bySlot.size() && run->_bySlot[slot] != nullptr) return static_cast<T*>(run->_bySlot[slot]);
+        }
+        return nullptr;
     }
 
     struct Entry {
         std::shared_ptr<void> object;
+        const std::type_info* type;
+        std::size_t slot;
     };
+    // Oldest first.
     std::vector<Entry> _entries;
-    std::unordered_map<std::type_index, std::size_t> _index;
+    // The instance of each type by its slot; null where this run has none.
+    std::vector<void*> _bySlot;
     Run* _outer = nullptr;
     bool _seesOuter = false;
     bool _ending = false;

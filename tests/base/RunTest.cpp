@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "base/Run.h"
@@ -63,6 +64,21 @@ TEST(Run, ANestedRunSeesItsOuterRunOnlyWhenAsked) {
     EXPECT_EQ(destroyed, (std::vector<int>{2}));  // only what the nested run built went with it
     EXPECT_FALSE(base::Run::current().has<Journal>());
     EXPECT_EQ(Ledger::getInstance().id, 7);
+}
+
+TEST(Run, ClearedRunBuildsAfreshAndNamesItsInstancesOldestFirst) {
+    std::vector<int> destroyed;
+    base::Run run;
+    Journal::getInstance().log = &destroyed;
+    Ledger::getInstance().id = 3;
+    EXPECT_EQ(run.typeNames(),
+              (std::vector<std::string>{"(anonymous namespace)::Ledger", "(anonymous namespace)::Journal"}));
+    run.clear();
+    EXPECT_EQ(destroyed, (std::vector<int>{2}));
+    EXPECT_FALSE(run.has<Ledger>());
+    EXPECT_TRUE(run.typeNames().empty());
+    EXPECT_EQ(Ledger::getInstance().id, 0);
+    EXPECT_EQ(run.typeNames(), (std::vector<std::string>{"(anonymous namespace)::Ledger"}));
 }
 
 TEST(Run, RefusesSingletonsOutsideARun) {
