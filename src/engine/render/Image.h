@@ -21,6 +21,9 @@ public:
 
     // Decodes PNG or JPEG bytes (whatever the name says); nothing when they are not a picture.
     static std::optional<Image> decode(std::string_view bytes);
+    // The quick way that decode() takes first, for a PNG of 8-bit RGBA rows that is not interlaced (the packer's
+    // sheets); nothing for any other picture, or when anything in it is amiss.
+    static std::optional<Image> decodeRgbaPng(std::string_view bytes);
     // Writes a PNG; false when the file cannot be written.
     bool savePng(const std::string& path) const;
 
