@@ -65,14 +65,15 @@ std::uint8_t paeth(int left, int up, int upLeft) {
     return std::uint8_t(toUp <= toUpLeft ? up : upLeft);
 }
 
-// Undoes one row's filter into `out`; `previous` is the row above as decoded, null for the first. False for an
-// unknown filter.
+// Undoes one row's filter into `out`; `previous` is the row above as decoded, null for the first. `in` may lie
+// after `out` in the same buffer, since each byte is read before any byte before it is written. False for an unknown
+// filter.
 bool unfilterRow(unsigned filter, const std::uint8_t* in, const std::uint8_t* previous, std::uint8_t* out,
                  std::size_t size) {
     constexpr std::size_t kPixel = 4;
     switch (filter) {
         case 0:
-            std::memcpy(out, in, size);
+            std::memmove(out, in, size);
             return true;
         case 1:
             for (std::size_t i = 0; i < size; ++i)
@@ -117,21 +118,27 @@ std::optional<Image> Image::decodeRgbaPng(std::string_view bytes) {
     std::string data;
     if (!splitRgbaPng(bytes, width, height, data)) return std::nullopt;
     const std::size_t row = std::size_t(width) * 4;
-    std::vector<std::uint8_t, Uninitialised> filtered((row + 1) * height);
     const std::unique_ptr<libdeflate_decompressor, Inflater> inflater(libdeflate_alloc_decompressor());
     if (!inflater) return std::nullopt;
+    // The rows, each after its filter's byte, are inflated into the picture's own pixels, which then close up over
+    // those bytes: one buffer of a few megabytes to fill instead of two.
+    Image image;
+    image._width = int(width);
+    image._height = int(height);
+    image._pixels.resize((row + 1) * height);
+    std::uint8_t* pixels = image._pixels.data();
     // Without a place for the size, the data must fill the buffer exactly.
-    if (libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), filtered.data(), filtered.size(),
-                                   nullptr) != LIBDEFLATE_SUCCESS)
+    if (libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), pixels, image._pixels.size(), nullptr) !=
+        LIBDEFLATE_SUCCESS)
         return std::nullopt;
-    Image image(int(width), int(height), Blank{});
     const std::uint8_t* previous = nullptr;
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint8_t* in = filtered.data() + std::size_t(y) * (row + 1);
-        std::uint8_t* out = image.data() + std::size_t(y) * row;
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* in = pixels + y * (row + 1);
+        std::uint8_t* out = pixels + y * row;
         if (!unfilterRow(in[0], in + 1, previous, out, row)) return std::nullopt;
         previous = out;
     }
+    image._pixels.resize(row * height);
     return image;
 }
 
