@@ -19,6 +19,7 @@
 #include "battle/board/StoneVO.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleController.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
@@ -28,6 +29,8 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/scene/BattleRoleAvatarNode.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
 #include "screens/town/MainUI.h"
@@ -41,6 +44,8 @@
 #include "StoryReading.h"
 
 namespace {
+
+constexpr int kPortraitLesson = 60101;  // the first campaign battle's lesson on the portraits' health bars
 
 using journeys::reachableChain;
 using journeys::storyOnScreen;
@@ -167,6 +172,30 @@ TEST(Journey, Prologue) {
             [&] { return battles.isBattle() && battles.getStartData() && battles.getStartData()->id == 10000; },
             "the first campaign battle", 10));
         EXPECT_EQ(battles.getStartData()->subId, 1);
+
+        // Its first lesson points at the one portrait there is, the captain's, and the health bar under it.
+        ASSERT_TRUE(player.waitFor(
+            [] {
+                const auto* lesson = GuideDataProxy::getInstance().getDungeonTutorialVoById(kPortraitLesson);
+                return lesson && lesson->hasExecute == 1 && GuideDungeon::getInstance().panel();
+            },
+            "the portraits' lesson", 30));
+        player.advance(5);  // the lesson's text typed
+        ASSERT_TRUE(player.screenshot("battle_tutorial_portraits"));
+        const auto& avatars = app::BattleSceneRunner::getInstance().layer()->avatars();
+        ASSERT_EQ(avatars.size(), 1U);
+        const auto portrait = avatars.begin()->second->worldBoundingBox();
+        int pointers = 0;
+        for (const auto& child : GuideDungeon::getInstance().panel()->children()) {
+            const auto* arrow = dynamic_cast<const engine::Armature*>(child.get());
+            if (arrow == nullptr || arrow->figureName() != "gongnengyindao") continue;
+            ++pointers;
+            const auto at = arrow->parent()->convertToWorldSpace(arrow->position());
+            EXPECT_GE(at.x, portrait.minX());
+            EXPECT_LE(at.x, portrait.maxX());
+            EXPECT_GE(at.y, portrait.maxY()) << "the pointer stands above the portrait";
+        }
+        EXPECT_EQ(pointers, 1);
     }
     // The opening story was recorded on the server.
     test::Player again({.dataDir = dataDir});

@@ -5,7 +5,9 @@
 #include "battle/flow/BattleController.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutCache.h"
+#include "framework/DisplayUtil.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
 #include "model/reward/RewardKeys.h"
@@ -25,6 +27,10 @@ std::shared_ptr<GuideChangeSkinView> GuideChangeSkinView::create(std::function<v
     view->_layout = engine::ui::loadLayout(kLayout);
     view->setContentSize(view->_layout->contentSize());
     view->addChildWidget(view->_layout);
+    // The view stands in the stories' fitted layer; its backdrop still covers a wider screen whole.
+    const auto& display = framework::DisplayUtil::getInstance();
+    view->_layout->get<engine::ui::ImageView>("img_bg")->setScale(display.viewScale.x / display.min_scale,
+                                                                  display.viewScale.y / display.min_scale);
     view->_click = view->_layout->get<engine::ui::Widget>("panel_click");
     view->_click->setTouchEnabled(false);
     view->_click->onTap(view.get(), &GuideChangeSkinView::onReplay);

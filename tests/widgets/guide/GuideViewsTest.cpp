@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/ComResMgr.h"
+#include "framework/DisplayUtil.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
@@ -213,6 +214,28 @@ TEST_F(GuideViewsTest, TheTransformationTakesThePlayersSexAndWaitsForTheShowBefo
 
 // Nothing in the game forgets these layers or takes the card away by itself: a forgotten layer is built afresh at
 // its next use, and the card's hide takes it off whatever holds it.
+TEST_F(GuideViewsTest, TheTransformationsBackdropCoversAWideScreenWhole) {
+    auto& director = engine::Director::getInstance();
+    auto& display = framework::DisplayUtil::getInstance();
+    director.resize(1920, 1080);
+    display.init();
+    auto layer = framework::DisplayUtil::newFitLayer();
+    auto panel = widgets::GuideChangeSkinView::create({}, 30019, 10000);
+    layer->addChild(panel);
+    const auto backdrop = panel->find("img_bg");
+    ASSERT_TRUE(backdrop);
+    const auto box = backdrop->worldBoundingBox();
+    EXPECT_LE(box.minX(), 0.5F);
+    EXPECT_GE(box.maxX(), engine::kDesignSize.width - 0.5F);
+    EXPECT_LE(box.minY(), 0.5F);
+    EXPECT_GE(box.maxY(), engine::kDesignSize.height - 0.5F);
+    // The title stays in the middle, at its own size.
+    const auto title = panel->find("lab_title")->worldBoundingBox();
+    EXPECT_NEAR(title.center().x, engine::kDesignSize.width / 2, 1);
+    director.resize(static_cast<int>(engine::kDesignSize.width), static_cast<int>(engine::kDesignSize.height));
+    display.init();
+}
+
 TEST_F(GuideViewsTest, AForgottenLayerIsBuiltAfreshAndTheCardCanBeTakenAway) {
     const auto tip = GuideLayer::getInstance().shared_from_this();
     GuideLayer::destoryInstance();
