@@ -215,6 +215,15 @@ TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWha
     EXPECT_EQ(cards->priceLabel()->text(), "5000");
     player->advance(0.5);
     player->screenshot("battle_settlement_card");
+    // Every name, the longest among them, stays clear of its card's rim.
+    constexpr float kRim = 22;  // the rim and the studs in its corners, level with the name
+    for (const auto& card : cards->freeCards()) {
+        ASSERT_TRUE(card->isItemShown());
+        const auto box = card->worldBoundingBox();
+        const auto label = card->itemLabel()->worldBoundingBox();
+        EXPECT_GE(label.minX(), box.minX() + kRim) << card->itemLabel()->text();
+        EXPECT_LE(label.maxX(), box.maxX() - kRim) << card->itemLabel()->text();
+    }
 
     // Gold: the card is asked for at once, with no box. While it waits, other paid cards are not bought too.
     ASSERT_TRUE(player->tap(cards->payCards()[1]));

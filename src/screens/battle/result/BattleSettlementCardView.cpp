@@ -35,6 +35,7 @@ constexpr int kHostZ = 1;
 constexpr engine::Vec2 kFlipAt{110, 65};
 constexpr engine::Vec2 kPictureAt{105, 77.35F};
 constexpr engine::Vec2 kLabelAt{105, 25};
+constexpr float kLabelWidth = 164;  // the widest item label that stays clear of the card's rim and studs
 constexpr float kPictureScale = 0.8F;
 constexpr float kSlotX = 98, kSlotStep = 212, kSlotY = 65;
 constexpr float kPriceSize = 24;
@@ -130,6 +131,9 @@ void SettlementCardView::showItem() {
     _picture->isShowIconOnly(true);
     _picture->setVisible(true);
     _label->setText(base::formatText("%sx%s", _item->mode->name, std::to_string(_item->quantity)));
+    // A long name is drawn smaller, so that it stays inside its card's rim.
+    const float width = _label->contentSize().width;
+    _label->setScale(width > kLabelWidth ? kLabelWidth / width : 1.0F);
     const auto colour = model::ItemHelper::getColorByQuality(_item->mode->quality).value_or(engine::Color3::white());
     _label->setTextColor(engine::Color4(colour));
     _label->setVisible(true);
