@@ -130,6 +130,40 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     EXPECT_EQ(lost.free_reward_info_size(), 0);
 }
 
+// The Broken Gate's after-battle story brings Brother Aldwin: he joins at the stage's first win, not at a defeat
+// before it nor at a later win, and the reply names him as a new hero with his skills.
+TEST_F(BattleTest, TheFirstWinGivesTheHeroesOfTheStagesClosingStory) {
+    constexpr int kAldwin = 10010;
+    auto player = newPlayer();
+    const auto fight = [&](int outcome) {
+        const auto started = start(*player, 10001, 1);
+        return player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), outcome, 0));
+    };
+    const auto owned = [&] {
+        const auto role = snapshot(*player);
+        const auto& heroes = role.hero_info().heros();
+        return std::count_if(heroes.begin(), heroes.end(), [](const auto& hero) { return hero.base_id() == kAldwin; });
+    };
+    const auto lost = fight(0);
+    ASSERT_EQ(lost.ret(), pb::msg_ret::success);
+    EXPECT_EQ(lost.ext().hero_info().add_heroes_size(), 0);
+    EXPECT_EQ(owned(), 0);
+
+    const auto won = fight(1);
+    ASSERT_EQ(won.ret(), pb::msg_ret::success);
+    ASSERT_EQ(won.ext().hero_info().add_heroes_size(), 1);
+    const auto& joined = won.ext().hero_info().add_heroes(0);
+    EXPECT_EQ(joined.base_id(), kAldwin);
+    EXPECT_EQ(joined.id(), kAldwin);
+    EXPECT_EQ(joined.lev(), 1);
+    EXPECT_EQ(joined.stars(), 1);
+    EXPECT_EQ(joined.skills_size(), 6);
+    EXPECT_EQ(owned(), 1);
+
+    EXPECT_EQ(fight(1).ext().hero_info().add_heroes_size(), 0);
+    EXPECT_EQ(owned(), 1);
+}
+
 // A won battle's team experience raises the level as a quest's does, and the new level brings its energy with it.
 TEST_F(BattleTest, ALevelRisenInBattleBringsItsEnergy) {
     auto player = newPlayer();

@@ -28,6 +28,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/dungeon/Dungeons.h"
+#include "standin/server/guide/StoryHeroes.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/role/Growth.h"
@@ -446,9 +447,12 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
 
         if (stage) {
             auto& schedule = scheduleFor(role, id, diff);
+            const bool firstWin = schedule.grade() == 0;
             schedule.set_grade(std::max(schedule.grade(), stars));
             schedule.set_num(schedule.num() + 1);
             attachStage(request, role, id, diff);
+            // The heroes whose card the stage's after-battle story shows join at its first win.
+            if (firstWin) grantStoryHeroes(request, role, id, diff);
         }
     }
     *response.mutable_assets() = role.fullAssets();

@@ -11,6 +11,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/hero/Roster.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
@@ -24,12 +25,6 @@ constexpr int kFirstOutfitSlot = 100;
 
 const tbl::ziv_hero_data& heroTable(Request& request) {
     return request.core().tables.get<tbl::ziv_hero_data>();
-}
-
-const tbl::ziv_hero_data::ziv_hero_base_unit* heroRow(Request& request, std::int32_t id) {
-    for (const auto& row : heroTable(request).hero_base_rows())
-        if (row.base_id() == id) return &row;
-    return nullptr;
 }
 
 pb::hero_info* findHero(Role& role, std::int32_t id) {
@@ -141,20 +136,7 @@ pb::hero_stars_upgrade_rsp starsUpgrade(Request& request, const pb::hero_stars_u
         }
     }
     assets.set_coin(assets.coin() - static_cast<std::uint32_t>(cost->cost_coin()));
-    if (!hero) {
-        hero = role.snapshot.mutable_hero_info()->add_heros();
-        hero->set_id(row->base_id());
-        hero->set_base_id(row->base_id());
-        hero->set_lev(1);
-        hero->set_exp(0);
-        for (int skill : {row->act_skill1(), row->act_skill2(), row->act_skill3(), row->pas_skill1(), row->pas_skill2(),
-                          row->pas_skill3()}) {
-            auto& entry = *hero->add_skills();
-            entry.set_id(skill);
-            entry.set_lev(1);
-        }
-        nameOutfitSlots(*hero);
-    }
+    if (!hero) hero = &enlistHero(role, *row, 0);
     hero->set_stars(stars + 1);
     *response.mutable_hero() = *hero;
     *response.mutable_assets() = role.fullAssets();
