@@ -1,12 +1,13 @@
 // A new player's first session from an empty data folder, against the stand-in server, tapping only what the
 // guide marks: the quick login and the gender, the opening battle with its typed dialogue, the naming panel (a
 // blank name, a forbidden one, then a good one), the lessons' traced chains, the closing story that asks for the
-// first campaign battle, the campaign map's guided steps to the first stage and its battle with its lesson, and
-// the guided groups that the team levels bring on, up to the bag's. Every tap is found from what the guide draws:
-// the open rectangle of a guide window step or of a locked lesson, the rings of a lesson's traced chain, the
-// widget that a flag step's pointer was drawn into or the place it points at. A tap outside the marked area of a
-// guide window step or a locked lesson does nothing; a flag step leaves its window usable. A new login plays
-// nothing recorded again, and the game goes on.
+// first campaign battle, the campaign map's guided steps to the first stage and its battle with its lesson, the
+// new-hero card of the healer whom that win brings (who then stands in the roster), and the guided groups that
+// the team levels bring on, up to the bag's. Every tap is found from what the guide draws: the open rectangle of a
+// guide window step or of a locked lesson, the rings of a lesson's traced chain, the widget that a flag step's
+// pointer was drawn into or the place it points at. A tap outside the marked area of a guide window step or a
+// locked lesson does nothing; a flag step leaves its window usable. A new login plays nothing recorded again, and
+// the game goes on.
 //
 // The leader alone cannot win enough stages yet to earn the team levels by play, so after the first stage the
 // same account is lifted to each group's level, with the items that its first step asks for, by the stand-in's
@@ -53,6 +54,7 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideVo.h"
+#include "model/hero/HeroManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "protocol/CommandOf.h"
@@ -65,6 +67,7 @@
 #include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
 #include "screens/guide/GuideScene.h"
+#include "screens/hero/HeroListView.h"
 #include "screens/login/LoginScene.h"
 #include "support/Player.h"
 #include "widgets/guide/GuideLayer.h"
@@ -89,6 +92,8 @@ constexpr int kFirstBattle = 10000;
 constexpr int kFirstStage = 10001;
 constexpr int kTraceLesson = 60001;
 constexpr int kStageLesson = 60201;
+// The healer whom the Broken Gate's closing story brings in, with his new-hero card.
+constexpr int kNewHero = 10010;
 // The groups that this run follows come on up to this team level: the first weapon and the bag.
 constexpr int kHighestPlayedLevel = 4;
 
@@ -220,9 +225,10 @@ std::vector<Vec2> tracedChain(test::Player& player) {
 
 // --- the battles ---------------------------------------------------------------------------------------------
 
-// One move of a battle as a player makes it: a tap on a story's dialogue once it has typed, the confirmation of a
-// transformation, a lesson's traced chain, or the longest chain that the marked area lets a finger reach.
+// One move of a battle as a player makes it: a new hero's card taken, a tap on a story's dialogue once it has
+// typed, the confirmation of a transformation, a lesson's traced chain, or the longest chain that the marked area lets a finger reach.
 bool battleMove(test::Player& player) {
+    if (journeys::heroCardOnScreen()) return journeys::takeHeroCard(player);
     if (storyOnScreen() != 0) {
         auto dialogue = player.find("img_clicklab");
         if (journeys::storyTyped() && dialogue && dialogue->isTouchEnabled() && player.isShown("img_clicklab"))
@@ -276,14 +282,35 @@ bool battleSettled() {
 bool leaveResult(test::Player& player, bool& won) {
     namespace WT = model::BattleWindowType;
     auto& windows = screens::BattleWindowManager::getInstance();
-    if (!player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW) || windows.isShown(WT::FAIL_VIEW); },
-                        "the battle's result", 10))
+    if (!journeys::readStoriesUntil(
+            player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW) || windows.isShown(WT::FAIL_VIEW); },
+            "the battle's result", 60))
         return false;
     won = windows.isShown(WT::SETTLEMENT_VIEW);
     if (won) return journeys::leaveVictory(player);
     player.advance(1);
     return player.tap("button_ok") &&
            player.waitFor([] { return !BattleManager::getInstance().isBattle(); }, "the town after a defeat");
+}
+
+// The first stage's closing story read to its new-hero card, which shows the healer that the win brought: the card
+// drawn, its OK tapped, and the victory after it.
+bool meetNewHero(test::Player& player) {
+    if (!journeys::readStoriesUntil(player, journeys::heroCardOnScreen, "the new hero's card", 60)) return false;
+    EXPECT_FALSE(screens::BattleWindowManager::getInstance().isShown(model::BattleWindowType::SETTLEMENT_VIEW));
+    if (!journeys::takeHeroCard(player, "GuideCardAnim",
+                                [&] { EXPECT_TRUE(player.shows("Brother Aldwin")) << "the card's hero"; }))
+        return false;
+    if (!player.waitFor(
+            [] {
+                return screens::BattleWindowManager::getInstance().isShown(model::BattleWindowType::SETTLEMENT_VIEW);
+            },
+            "the victory after the card", 10))
+        return false;
+    // The card's OK asked for the result, whose reply brought the hero in.
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(kNewHero);
+    EXPECT_TRUE(hero != nullptr && hero->isOwned()) << "the card's hero has not joined";
+    return true;
 }
 
 // Signs in again with the remembered account, as the game offers it at a new start.
@@ -591,10 +618,15 @@ TEST(Journey, FirstRun) {
         ASSERT_NE(pause, nullptr);
         EXPECT_FALSE(player.tapRefused(std::static_pointer_cast<engine::ui::Widget>(pause)).empty());
         EXPECT_FALSE(battles.isPause());
-        ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first stage's end"));
+        ASSERT_TRUE(playBattleUntil(
+            player, [] { return battleSettled() || journeys::heroCardOnScreen(); }, "the first stage's end"));
         EXPECT_EQ(lesson(kStageLesson).hasEndExecute, 1);
+
+        // The win's closing story brings a healer in, and his card comes before the battle's result.
+        ASSERT_TRUE(meetNewHero(player));
         bool won = false;
         ASSERT_TRUE(leaveResult(player, won));
+        EXPECT_TRUE(won);
     }
 
     // A restart after the first stage: the opening, its lessons and the guide window's steps do not play again,
@@ -683,6 +715,19 @@ TEST(Journey, FirstRun) {
         EXPECT_TRUE(std::ranges::none_of(group.steps, [&](int id) { return guide.nowMainTutroialEventId == id; }))
             << "group " << group.id;
     }
+    // The healer of the new-hero card stands in the roster.
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Hero_List_View.name); }, "the roster"));
+    player.advance(1);
+    auto& windows = framework::WindowCtrl::getInstance();
+    const auto roster = std::dynamic_pointer_cast<screens::HeroListView>(windows.cachedWin(CmdName::Hero_List_View.name));
+    ASSERT_NE(roster, nullptr);
+    EXPECT_NE(roster->tileOf(kNewHero), nullptr);
+    EXPECT_TRUE(player.shows("Brother Aldwin"));
+    ASSERT_TRUE(player.tap(roster->close_btn));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Hero_List_View.name); }, "the town again"));
     ASSERT_TRUE(player.tap("duplicate"));
     ASSERT_TRUE(player.waitFor([] { return isOpen("Dungeon_View"); }, "the campaign map"));
     player.advance(2);

@@ -19,6 +19,8 @@
 #include "support/Player.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
+#include "StoryReading.h"
+
 namespace journeys {
 
 using battle::board::BoardStone;
@@ -103,7 +105,9 @@ bool fightToTheEnd(test::Player& player, const std::function<void()>& watch) {
 bool leaveVictory(test::Player& player) {
     namespace WT = model::BattleWindowType;
     auto& windows = screens::BattleWindowManager::getInstance();
-    if (!player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 10)) return false;
+    // A story that the win opens is read first, and a new hero's card that it shows taken.
+    if (!readStoriesUntil(player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 60))
+        return false;
     const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
     if (!shell) return false;
     // Cards are dealt a moment after the window opens; a plain settlement counts its gains instead.

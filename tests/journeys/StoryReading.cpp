@@ -10,7 +10,10 @@
 #include "screens/guide/GuideDungeon.h"
 #include "support/Player.h"
 #include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/cards/HeroImgView.h"
+#include "widgets/guide/GuideHeroAnim.h"
 #include "widgets/guide/GuideStoryRender.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
 
 namespace journeys {
 
@@ -27,12 +30,40 @@ int storyOnScreen() {
     return widgets::GuideStoryRender::hasInstance() ? widgets::GuideStoryRender::getInstance().storyOnScreen() : 0;
 }
 
+bool heroCardOnScreen() {
+    const auto& card = widgets::GuideHeroAnim::getInstance();
+    return card.parent() != nullptr && card.layout() != nullptr;
+}
+
+bool takeHeroCard(test::Player& player, const std::string& shots, const std::function<void()>& onHero) {
+    const auto layout = widgets::GuideHeroAnim::getInstance().layout();
+    if (!layout) return false;
+    player.advance(widgets::GuideHeroAnim::kLockSeconds + 0.5);  // the head takes no tap in its first second
+    if (!shots.empty()) player.screenshot(shots);
+    if (!player.tap(layout->get<engine::ui::Widget>("panel_perpare"))) return false;
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    if (!player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the new hero's card", 5))
+        return false;
+    player.advance(5);  // the card has turned
+    if (!shots.empty()) player.screenshot(shots + "_card");
+    if (!player.tap(cards.card()->getClickWidget())) return false;
+    if (!player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the new hero", 3)) return false;
+    player.advance(3);
+    if (!shots.empty()) player.screenshot(shots + "_hero");
+    if (onHero) onHero();
+    return player.tap(cards.heroPanel()->find("btn_ok"));
+}
+
 bool readStoriesUntil(test::Player& player, const std::function<bool()>& done, std::string_view what, double seconds) {
     const double until = player.clock().steadySeconds() + seconds;
     while (!done()) {
         if (player.clock().steadySeconds() > until) {
             ADD_FAILURE() << "still not so after " << seconds << " s while reading stories: " << what;
             return false;
+        }
+        if (heroCardOnScreen()) {
+            if (!takeHeroCard(player)) return false;
+            continue;
         }
         auto dialogue = player.find("img_clicklab");
         if (storyOnScreen() != 0 && storyTyped() && dialogue && dialogue->isTouchEnabled()) {

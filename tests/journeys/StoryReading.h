@@ -3,6 +3,7 @@
 // story on screen makes way for the battle or for what the caller waits for.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace test {
@@ -16,7 +17,15 @@ int storyOnScreen();
 // Whether every text of the story on screen has typed.
 bool storyTyped();
 
-// Reads every story that shows until `done` holds; false (and a failed test) when it does not within `seconds`.
+// Whether the new-hero card that a story's end shows in battle is on screen.
+bool heroCardOnScreen();
+
+// Takes the new-hero card in battle as a player does: a tap on the glowing head once it takes taps, a tap on the
+// card once it has turned, and its OK. With `shots`, screenshots of the three stages are named after it; `onHero`
+// looks at the hero's panel before its OK.
+bool takeHeroCard(test::Player& player, const std::string& shots = {}, const std::function<void()>& onHero = {});
+
+// Reads every story that shows, and takes a new-hero card that one shows, until `done` holds; false (and a failed test) when it does not within `seconds`.
 bool readStoriesUntil(test::Player& player, const std::function<bool()>& done, std::string_view what,
                       double seconds = 30);
 
