@@ -177,7 +177,8 @@ TEST(BattleQuit, ARunEndingInMidBattleLetsGoOfTheBattlesScene) {
             ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
             // The turns wait for chains on the board: auto play drags them.
             ASSERT_TRUE(player.tap("battle_auto_btn"));
-            ASSERT_TRUE(player.waitFor(moment.reached, moment.what, 240)) << moment.what;
+            // The gate's closing story, and the new hero's card that it shows, are read on the way.
+            ASSERT_TRUE(journeys::readStoriesUntil(player, moment.reached, moment.what, 240)) << moment.what;
             watch.take();
             ASSERT_FALSE(watch.nodes.empty()) << moment.what;
         }
@@ -242,7 +243,8 @@ TEST(BattleQuit, BattlesOnTheSceneLeftAtRandomMoments) {
                             return player.clock().steadySeconds() - start >= anyTime;
                     }
                 };
-                const bool got = player.waitFor([&] { return reached() || closingWindow(); }, "the moment", 240);
+                const bool got = journeys::readStoriesUntil(
+                    player, [&] { return reached() || closingWindow(); }, "the moment", 240);
                 ASSERT_TRUE(got) << "battle " << b;
                 const Kind at = reached() ? kind : kWindow;
                 ++left[at];

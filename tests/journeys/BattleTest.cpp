@@ -574,11 +574,11 @@ TEST(Journey, BattleRefusals) {
     // The gate's story comes first.
     ASSERT_TRUE(journeys::readStories(player));
 
-    // The result refused: the box ends the battle, with no result for the features to read.
-    // (The result goes a frame after the battle is settled.)
+    // The result refused: the box ends the battle, with no result for the features to read. The first win's
+    // closing story shows a new hero's card, and the result goes as its OK is tapped.
     ASSERT_TRUE(player.tap("battle_auto_btn"));
-    ASSERT_TRUE(player.waitFor([&] { return fight.stage.battle()->settled(); }, "the battle's end", 240));
-    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(journeys::readStoriesUntil(player, journeys::heroCardOnScreen, "the gate's new hero", 240));
+    ASSERT_TRUE(journeys::takeHeroCard(player, {}, [&] { controls.refuseNext(pb::msg_ret::failed); }));
     ASSERT_TRUE(player.waitFor("Battle termination anomaly, tap OK to exit", 240));
     EXPECT_FALSE(fight.shown(WT::SETTLEMENT_VIEW));
     player.advance(0.3);

@@ -21,6 +21,7 @@
 #include "support/SignIn.h"
 
 #include "StoneChains.h"
+#include "StoryReading.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ TEST(Journey, Replay) {
     ASSERT_TRUE(battles.getAutoPlay());
     player.advance(3);
     player.screenshot("replay_fought");
-    ASSERT_TRUE(player.waitFor([] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); }, "the result",
-                               kBattleSeconds));
+    // The gate's closing story and the new hero's card that it shows come before the result.
+    ASSERT_TRUE(journeys::readStoriesUntil(
+        player, [] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); }, "the result", kBattleSeconds));
     ASSERT_TRUE(shown(WT::SETTLEMENT_VIEW)) << "the champion loses the first stage";
     const std::string key = battles.getRecordKey();
     ASSERT_FALSE(key.empty());
