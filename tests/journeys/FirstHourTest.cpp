@@ -359,6 +359,11 @@ private:
             if (!_player.tap(field) || !_player.type("Wren") || !_player.finishTyping()) return false;
             return _player.tap("btn_ok");
         }
+        // A story's new-hero card stands over the story's last words, which stay on screen until it is taken.
+        if (auto& card = widgets::GuideHeroAnim::getInstance(); card.parent() && card.layout()) {
+            _player.advance(1.5);
+            return takeHeroCard(card.layout()->get<engine::ui::Widget>("panel_perpare"));
+        }
         if (journeys::storyOnScreen() != 0) {
             if (journeys::storyTyped()) {
                 if (auto dialogue = _player.find("img_clicklab"); dialogue && touchable(_player, dialogue))
@@ -375,10 +380,6 @@ private:
         if (auto& tips = widgets::GuideVipSpeedTips::getInstance(); tips.parent() && tips.clickImage()) {
             _player.advance(2.5);
             return _player.tap(tips.clickImage());
-        }
-        if (auto& card = widgets::GuideHeroAnim::getInstance(); card.parent() && card.layout()) {
-            _player.advance(1.5);
-            return takeHeroCard(card.layout()->get<engine::ui::Widget>("panel_perpare"));
         }
         if (auto& stage = app::BattleSceneRunner::getInstance(); stage.battle() && !stage.battle()->settled())
             _resultPending = true;
