@@ -226,7 +226,8 @@ std::vector<Vec2> tracedChain(test::Player& player) {
 // --- the battles ---------------------------------------------------------------------------------------------
 
 // One move of a battle as a player makes it: a new hero's card taken, a tap on a story's dialogue once it has
-// typed, the confirmation of a transformation, a lesson's traced chain, or the longest chain that the marked area lets a finger reach.
+// typed, the confirmation of a transformation, a lesson's traced chain, or the longest chain that the marked area lets
+// a finger reach.
 bool battleMove(test::Player& player) {
     if (journeys::heroCardOnScreen()) return journeys::takeHeroCard(player);
     if (storyOnScreen() != 0) {
@@ -722,7 +723,8 @@ TEST(Journey, FirstRun) {
     ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Hero_List_View.name); }, "the roster"));
     player.advance(1);
     auto& windows = framework::WindowCtrl::getInstance();
-    const auto roster = std::dynamic_pointer_cast<screens::HeroListView>(windows.cachedWin(CmdName::Hero_List_View.name));
+    const auto roster =
+        std::dynamic_pointer_cast<screens::HeroListView>(windows.cachedWin(CmdName::Hero_List_View.name));
     ASSERT_NE(roster, nullptr);
     EXPECT_NE(roster->tileOf(kNewHero), nullptr);
     EXPECT_TRUE(player.shows("Brother Aldwin"));

@@ -106,7 +106,8 @@ bool leaveVictory(test::Player& player) {
     namespace WT = model::BattleWindowType;
     auto& windows = screens::BattleWindowManager::getInstance();
     // A story that the win opens is read first, and a new hero's card that it shows taken.
-    if (!readStoriesUntil(player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 60))
+    if (!readStoriesUntil(
+            player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 60))
         return false;
     const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
     if (!shell) return false;

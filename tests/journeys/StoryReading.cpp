@@ -9,9 +9,9 @@
 #include "engine/ui/TouchGroup.h"
 #include "screens/guide/GuideDungeon.h"
 #include "support/Player.h"
-#include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideHeroAnim.h"
+#include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideStoryRender.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 

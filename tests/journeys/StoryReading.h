@@ -25,7 +25,8 @@ bool heroCardOnScreen();
 // looks at the hero's panel before its OK.
 bool takeHeroCard(test::Player& player, const std::string& shots = {}, const std::function<void()>& onHero = {});
 
-// Reads every story that shows, and takes a new-hero card that one shows, until `done` holds; false (and a failed test) when it does not within `seconds`.
+// Reads every story that shows, and takes a new-hero card that one shows, until `done` holds; false (and a failed test)
+// when it does not within `seconds`.
 bool readStoriesUntil(test::Player& player, const std::function<bool()>& done, std::string_view what,
                       double seconds = 30);
 
