@@ -12,6 +12,7 @@
 #include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "battle/flow/BattleController.h"
+#include "engine/armature/Armature.h"
 #include "engine/scene/Rect.h"
 #include "engine/scene/Vec2.h"
 #include "engine/ui/Button.h"
@@ -156,6 +157,19 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(player.waitFor([] { return tapArea() != nullptr; }, "the start's marked area", 10));
     player.advance(0.5);
     player.screenshot("Comm_Guide_start");
+    // The pointer over the start leaves the team button beside it in sight.
+    int pointers = 0;
+    for (const auto& child : screens::GuideScene::getInstance()->panel()->children()) {
+        const auto* arrow = dynamic_cast<const engine::Armature*>(child.get());
+        if (arrow == nullptr || arrow->figureName() != "gongnengyindao") continue;
+        ++pointers;
+        const auto parts = arrow->partsBounds();
+        const auto low = arrow->convertToWorldSpace(parts.origin);
+        const auto high = arrow->convertToWorldSpace({parts.maxX(), parts.maxY()});
+        const engine::Rect shown{low, {high.x - low.x, high.y - low.y}};
+        EXPECT_FALSE(shown.intersects(player.find("btn_setting")->worldBoundingBox()));
+    }
+    EXPECT_EQ(pointers, 1);
     EXPECT_FALSE(player.tapRefused(player.find("btn_setting")).empty());
     auto& battles = model::BattleManager::getInstance();
     EXPECT_FALSE(battles.isBattle());
