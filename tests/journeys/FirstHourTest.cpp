@@ -79,11 +79,13 @@
 #include "widgets/guide/GuideVipSpeedTips.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 
+#include "StoneChains.h"
 #include "StoryReading.h"
 
 namespace {
 
-using battle::board::BoardStone;
+using journeys::awaitsChain;
+using journeys::reachableChain;
 using model::DungeonDiffType::NORMAL;
 namespace WT = model::BattleWindowType;
 
@@ -121,42 +123,6 @@ struct Figures {
     std::string battleLog;              // each battle: its stage, and + for a win or - for a loss
     std::map<int, int> groupsMet;       // guided group, and the team level at which its first step came on
 };
-
-// The longest run of one colour among the stones that a finger can reach: a battle tutorial that marks an area
-// of the board takes a chain only inside it. The walk stops at nine stones, which is the most a chain counts.
-std::vector<engine::Vec2> reachableChain(screens::EliminateStoneLayer& layer) {
-    constexpr std::size_t kMost = 9;
-    const auto& mask = widgets::GuideRenderMgr::getInstance();
-    auto pointOf = [&layer](const BoardStone* stone) {
-        return layer.cellWorldPoint(stone->data()->row(), stone->data()->col());
-    };
-    std::vector<const BoardStone*> best, path;
-    std::function<bool(const BoardStone*)> walk = [&](const BoardStone* at) {
-        path.push_back(at);
-        if (path.size() > best.size()) best = path;
-        if (best.size() >= kMost) return true;
-        for (const BoardStone* next : at->getAdjacencySameList())
-            if (std::find(path.begin(), path.end(), next) == path.end() && path.front()->isSameType(*next) &&
-                !mask.isMasked(pointOf(next)) && walk(next))
-                return true;
-        path.pop_back();
-        return false;
-    };
-    for (const BoardStone* stone : layer.board().stones()) {
-        if (mask.isMasked(pointOf(stone))) continue;
-        path.clear();
-        if (walk(stone)) break;
-    }
-    std::vector<engine::Vec2> points;
-    for (const BoardStone* stone : best)
-        points.push_back(pointOf(stone));
-    return points;
-}
-
-bool awaitsChain() {
-    auto& stage = app::BattleSceneRunner::getInstance();
-    return stage.battle() && stage.board() && stage.battle()->awaitingChain() && stage.board()->board().enableSelect();
-}
 
 bool touchable(const test::Player& player, const engine::ui::WidgetPtr& widget) {
     return widget && player.touchPoint(*widget).has_value();
