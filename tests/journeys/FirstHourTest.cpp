@@ -159,19 +159,29 @@ public:
         // A guided step may come up over the map a moment after it opens.
         _player.advance(1);
         if (!settled()) return playOn();
+        // The page of the chapter where the next stage waits, as far as the map opens.
+        if (!turnTo(std::min(chapterReached(), kLastChapter))) return false;
         auto* view = map();
-        auto* item = view->furthestItem();
-        // After a defeat the player earns a little more on a stage it has won before, then tries again.
-        if (_lostLast && item && grindingStage(*view)) item = nullptr;
-        _lostLast = false;
-        if (!item || item->getScore() > 0) {
-            // The next chapter waits for a team level: a cleared stage of this page earns it.
-            item = grindingStage(*view);
-            if (!item) {
+        auto* next = view->furthestItem();
+        auto* item = next;
+        const bool waits = !next || next->getScore() > 0;  // the next chapter waits for a team level
+        if (_lostLast || waits) {
+            // After a defeat, or while the next chapter waits, the player earns a little more on a stage won
+            // before: the first of this page, or of the chapter before when this page has none yet.
+            auto* grind = grindingStage(*view);
+            if (!grind && view->currentChapter() > 1) {
+                if (!turnTo(view->currentChapter() - 1)) return false;
+                view = map();
+                grind = grindingStage(*view);
+            }
+            if (grind) {
+                item = grind;
+            } else if (waits) {
                 ADD_FAILURE() << "no stage to fight on chapter " << view->currentChapter();
                 return false;
             }
         }
+        _lostLast = false;
         const int stageId = item->dungeonId();
         // A treasure stage shows its chest in place of its button while its treasure waits.
         const auto button = item->getTreasureBuild() && item->getTreasureBuild()->isEnabled() ? item->getTreasureBuild()
@@ -212,13 +222,18 @@ public:
         return true;
     }
 
-    void noteChapter(int chapter) {
+    // A cleared chapter's line: its own battles, wins and losses, and the team that cleared it.
+    void noteChapter(int chapter, bool cleared = true) {
         const int level = model::CharacterManager::getInstance().getTeamData().getLev();
         const int power = model::TeamManager::getInstance().getBattleData(model::TeamType::Normal).getFightCapacity();
-        _figures.chapters.push_back("chapter " + std::to_string(chapter) + ": team level " + std::to_string(level) +
-                                    ", power " + std::to_string(power) + ", heroes " +
+        _figures.chapters.push_back("chapter " + std::to_string(chapter) + (cleared ? ": " : " (not cleared): ") +
+                                    std::to_string(_figures.battles - _chapterStart.battles) + " battles (" +
+                                    std::to_string(_figures.wins - _chapterStart.wins) + " won, " +
+                                    std::to_string(_figures.losses - _chapterStart.losses) + " lost), team level " +
+                                    std::to_string(level) + ", power " + std::to_string(power) + ", heroes " +
                                     std::to_string(model::TeamManager::getInstance().getBattleHeroList().size()) +
-                                    " after " + std::to_string(_figures.battles) + " battles");
+                                    " after " + std::to_string(_figures.battles) + " battles in all");
+        _chapterStart = _figures;
     }
 
 private:
@@ -490,6 +505,18 @@ private:
         return true;
     }
 
+    // Pages the map by its arrows to the chapter, as far as the arrows lead.
+    bool turnTo(int chapter) {
+        for (int turns = 0; turns < kLastChapter && map()->currentChapter() != chapter; ++turns) {
+            const auto arrow =
+                _player.find(map()->currentChapter() > chapter ? "button_turn_left" : "button_turn_right");
+            if (!touchable(_player, arrow)) return true;
+            if (!_player.tap(arrow)) return false;
+            _player.advance(1);
+        }
+        return true;
+    }
+
     // A cleared stage of the page to earn the level that the next chapter asks: the page's first one.
     static screens::DungeonItem* grindingStage(screens::DungeonView& view) {
         for (auto* item : view.pageItems())
@@ -524,6 +551,9 @@ private:
                 if (!playOn()) return false;
                 continue;
             }
+            // A request on its way covers the screen until its reply.
+            if (!_player.waitFor([&] { return !_player.isShown("loading_mask"); }, "the loading cover to go", 10))
+                return false;
             std::shared_ptr<framework::WindowBase> top;
             for (const auto key : {CmdName::Dungeon_Box_View.name, CmdName::DungeonPerpare.name,
                                    CmdName::Dungeon_View.name, CmdName::Hero_View.name, CmdName::Hero_List_View.name,
@@ -561,11 +591,7 @@ private:
         if (chapters.empty()) return true;
         if (!openMap()) return false;
         for (const int chapter : chapters) {
-            for (int turns = 0; turns < kLastChapter && map()->currentChapter() != chapter; ++turns) {
-                if (!_player.tap(map()->currentChapter() > chapter ? "button_turn_left" : "button_turn_right"))
-                    return false;
-                _player.advance(1);
-            }
+            if (!turnTo(chapter)) return false;
             for (const auto& box : std::vector(map()->pageBoxes())) {
                 if (std::getenv("TALSUN_FIRST_HOUR_ECHO"))
                     std::cout << "chest " << chapter << " on page " << map()->currentChapter() << " type "
@@ -803,6 +829,7 @@ private:
     bool _lostLast = false;
     std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with
     Figures _figures;
+    Figures _chapterStart;  // the figures as the chapter being played began
 };
 
 void print(const char* who, std::uint64_t seed, const Figures& figures) {
@@ -877,6 +904,7 @@ TEST(Journey, FirstHourWithoutUpgrades) {
             chapter = now;
         }
     }
+    run.noteChapter(chapter, /*cleared=*/false);
     EXPECT_GT(run.figures().losses, 0) << "a team that never grows clears the campaign";
     EXPECT_FALSE(run.allCleared());
     // Wearing nothing, the player meets the first weapon's group at the win that passes level 2, with the
