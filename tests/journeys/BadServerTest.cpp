@@ -28,7 +28,10 @@
 #include "model/dungeon/DungeonManager.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/login/LoginNetTask.h"
+#include "model/login/SdkChannelMgr.h"
 #include "model/pet/PetNetTask.h"
 #include "model/quest/TaskManager.h"
 #include "model/rescontend/ResContendManager.h"
@@ -134,6 +137,22 @@ protected:
             [] { model::SysSettingMgr::getInstance().refreshNewDayInfo(); },
             [] { framework::ServerTimerManager::getInstance().sendSystemTimeReq(); },
             [] { model::PayManager::getInstance().sendPayGoodsReq("none"); },
+            [] { model::SysSettingMgr::getInstance().sendBlackListReq(model::SysSettingMgr::kListBlackList); },
+            [] { model::LoginNetTask::getInstance().requestZoneList(); },
+            [] { model::SdkChannelMgr::getInstance().sendAcctSdkLoginReq("none"); },
+            [] { model::SdkChannelMgr::getInstance().reqSpecialPsw(); },
+            // Wearing a piece from the bag, and one that another hero wears: each waits for its own answer.
+            [] {
+                model::Item piece;
+                piece.id = 1;
+                model::HeroManager::getInstance().sendHeroEqmOnReq(model::HeroManager::LEADING_HERO_ID, 1, piece);
+            },
+            [] {
+                model::Item worn;
+                worn.id = 1;
+                worn.hero_id = model::HeroManager::LEADING_HERO_ID;
+                model::HeroManager::getInstance().sendHeroEqmOnReq(model::HeroManager::LEADING_HERO_ID, 1, worn);
+            },
             [] {
                 model::PetNetTask::getInstance();
                 model::GuildNetTask::getInstance();
@@ -226,7 +245,7 @@ TEST_F(BadServer, EveryHandlerSkipsWhatItCannotUse) {
     player.advance(1);
     std::printf("%zu mutated replies to %zu commands in %.1f s\n", delivered, commands.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    EXPECT_GE(commands.size(), 60U);
+    EXPECT_GE(commands.size(), 66U);
 }
 
 }  // namespace
