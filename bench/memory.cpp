@@ -133,7 +133,14 @@ std::optional<std::string> fight(bench::Game& game) {
     if (!game.playUntil([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); }, 10))
         return "the battle did not start";
     game.play(1);
-    if (!game.tap(bench::Game::find("battle_auto_btn"))) return "no auto play";
+    // The stage's story plays before its first fight, over the battle: read it box by box, as a player taps on.
+    bool autoPlay = game.tap(bench::Game::find("battle_auto_btn"));
+    for (int taps = 0; taps < 60 && !autoPlay; ++taps) {
+        game.tap(bench::Game::find("img_clicklab"));
+        game.play(0.5);
+        autoPlay = game.tap(bench::Game::find("battle_auto_btn"));
+    }
+    if (!autoPlay) return "no auto play";
     for (int i = 0; i < 3 && battles.getCurrentSpeed() < battles.getMaxSpeed(); ++i)
         game.tap(bench::Game::find("battle_speed_btn"));
     if (battles.getCurrentSpeed() < battles.getMaxSpeed()) return "the speed did not go up";
