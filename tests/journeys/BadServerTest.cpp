@@ -119,7 +119,17 @@ protected:
             [] { model::TaskManager::getInstance().sendGetTaskAwardReq(1, std::nullopt); },
             [] { model::ResContendManager::getInstance().reqAllBrifeInfo(); },
             [] { model::HeroManager::getInstance().sendHeroInfoReq(); },
-            [] { model::HeroManager::getInstance().sendHeroUpgrade(model::HeroManager::LEADING_HERO_ID); },
+            // A next star, for the first hero of the roster that has one: the veteran's own heroes have all five.
+            [] {
+                auto& heroes = model::HeroManager::getInstance();
+                for (const auto& [baseId, hero] : heroes.getHeroCatalogue()) {
+                    if (hero.cur_stars < model::HeroManager::MAX_HERO_STAR &&
+                        heroes.getUpgradeCost(hero.cur_stars + 1) != nullptr) {
+                        heroes.sendHeroUpgrade(baseId);
+                        return;
+                    }
+                }
+            },
             [] { model::HeroManager::getInstance().sendHeroAllEqmReq(); },
             [] { model::TeamManager::getInstance().reqChangeBattleHero(TeamType::Normal, true); },
             [] { model::TeamManager::getInstance().reqUpgradeTeamSkill(10000); },
@@ -133,6 +143,12 @@ protected:
             [] { model::DungeonManager::getInstance().reqRaids(10001, 1, 1); },
             [] { model::BattleManager::getInstance().reqBattleStart(10001, 1, TeamType::Normal); },
             [] { model::BattleManager::getInstance().reqHandleRecord(1, "none"); },
+            // The result of a campaign battle that the client believes it fought.
+            [] {
+                auto& battles = model::BattleManager::getInstance();
+                battles.setStartData(model::BattleStartData{{.id = 10001, .subId = 1}});
+                battles.reqBattleResult(model::BattleResultType::VICTORY);
+            },
             [] { model::BattleManager::getInstance().reqLotteryPayCard(); },
             [] { model::SysSettingMgr::getInstance().refreshNewDayInfo(); },
             [] { framework::ServerTimerManager::getInstance().sendSystemTimeReq(); },
@@ -195,6 +211,10 @@ TEST_F(BadServer, EveryHandlerSkipsWhatItCannotUse) {
     player.setProblemsFail(false);
     recordEveryCommand();
     watchSends();
+    // Asked for before the role's snapshot brings them, the quest list and the worn gear wait for answers of
+    // their own, as they do when the quest window opens first.
+    model::TaskManager::getInstance().sendTaskInfoReq();
+    model::HeroManager::getInstance().sendHeroAllEqmReq();
     ASSERT_TRUE(test::signIn(player));
     player.advance(1);
     askAround(player);
@@ -245,7 +265,7 @@ TEST_F(BadServer, EveryHandlerSkipsWhatItCannotUse) {
     player.advance(1);
     std::printf("%zu mutated replies to %zu commands in %.1f s\n", delivered, commands.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    EXPECT_GE(commands.size(), 66U);
+    EXPECT_GE(commands.size(), 71U);
 }
 
 }  // namespace
