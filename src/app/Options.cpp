@@ -39,8 +39,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::string&
     cli.add_option("--network", options.network, "Network kind reported to the game: auto, wifi, mobile or offline")
         ->check(CLI::IsMember({"auto", "wifi", "mobile", "offline"}))
         ->capture_default_str();
-    cli.add_option("--role", options.role,
-                   "New players on the local server start as: fresh, veteran, weary, apprentice or trader")
+    cli.add_option("--role", options.role, "New players on the local server start as: fresh, veteran or a sample state")
         ->check(CLI::IsMember(standin::roleTemplateNames()))
         ->capture_default_str();
 
