@@ -128,6 +128,8 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
     card->setAnchorPoint({0.5F, 0.5F});
     card->setPosition(kCentre);
     card->setScale(kCardScale);
+    // The card is drawn small here; its hint, the one step that leads on, is drawn large enough to read.
+    if (auto hint = card->find("card_hint")) hint->setScale(kHintScale);
     card->setVisible(false);
     card->getClickWidget()->setTouchEnabled(false);
     container->addChildWidget(card);

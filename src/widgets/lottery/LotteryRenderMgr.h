@@ -39,6 +39,7 @@ public:
     static constexpr double kGlowToText = 2.5;
     static constexpr double kStoneDrop = 0.2;
     static constexpr float kCardScale = 0.56F;
+    static constexpr float kHintScale = 2.0F;  // the card's hint on the small card: 16 by 2 by 0.56, about 18
 
     ~LotteryRenderMgr();
     // Forgets the manager and its cache; nothing calls it.

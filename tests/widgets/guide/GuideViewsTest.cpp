@@ -132,6 +132,10 @@ TEST_F(GuideViewsTest, TheHeroCardWaitsForItsSpinThenShowsTheHeroWhoseOkLeadsByW
     EXPECT_EQ(cards.heroPanel(), nullptr);
     seconds(4.5);
     ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "hero_card"));
+    // The small card's hint, which says what to tap, is as tall on screen as a body text.
+    const auto hint = card->find("card_hint");
+    ASSERT_TRUE(hint);
+    EXPECT_GE(hint->worldBoundingBox().size.height, 18);
     tap({480, 320});
     step();
     auto panel = cards.heroPanel();
