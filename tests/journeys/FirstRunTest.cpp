@@ -74,6 +74,7 @@
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideTutorialRender.h"
 
+#include "GuideEnds.h"
 #include "StoneChains.h"
 #include "StoryReading.h"
 
@@ -81,6 +82,7 @@ namespace {
 
 using battle::board::BoardStone;
 using engine::Vec2;
+using journeys::Ends;
 using journeys::storyOnScreen;
 using model::BattleManager;
 using model::GuideDataProxy;
@@ -121,21 +123,6 @@ const model::GuideEventVo& lesson(int id) {
     const auto* vo = GuideDataProxy::getInstance().getDungeonTutorialVoById(id);
     return vo != nullptr ? *vo : none;
 }
-
-// The main steps that have ended, in order, as the guide announces each end.
-class Ends : public base::Owner {
-public:
-    Ends() {
-        framework::Notifier::getInstance().regist(
-            GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
-                                  *this, "main", [this](const auto& payload) {
-                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
-                                          ended.push_back(payload[1]);
-                                  }});
-    }
-    [[nodiscard]] bool has(int stepId) const { return std::ranges::find(ended, stepId) != ended.end(); }
-    std::vector<int> ended;
-};
 
 // --- what the guide draws ------------------------------------------------------------------------------------
 

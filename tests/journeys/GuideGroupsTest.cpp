@@ -45,11 +45,13 @@
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
+#include "GuideEnds.h"
 #include "StoneChains.h"
 #include "StoryReading.h"
 
 namespace {
 
+using journeys::Ends;
 using model::GuideDataProxy;
 using widgets::GuideRenderMgr;
 
@@ -122,20 +124,6 @@ void backToTown(test::Player& player) {
     }
     EXPECT_TRUE(windows.openWins().empty());
 }
-
-class Ends : public base::Owner {
-public:
-    Ends() {
-        framework::Notifier::getInstance().regist(
-            GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
-                                  *this, "main", [this](const auto& payload) {
-                                      if (payload.size() == 2 && payload[0] == model::GuideCondType::Trigger)
-                                          ended.push_back(payload[1]);
-                                  }});
-    }
-    [[nodiscard]] bool has(int step) const { return std::find(ended.begin(), ended.end(), step) != ended.end(); }
-    std::vector<int> ended;
-};
 
 const model::GuideAnimPart* partOn(const model::GuideEventVo& step, std::string_view target) {
     for (const auto& part : step.animTbl)
