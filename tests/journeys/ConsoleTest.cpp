@@ -65,7 +65,10 @@ TEST(Journey, Console) {
     const auto before = framework::ServerTimerManager::getInstance().getCurTime();
     type("clock +1h");
     EXPECT_EQ(gm->lastCmd(), "clock +1h");
-    EXPECT_NEAR(framework::ServerTimerManager::getInstance().getCurTime() - before, 3600, 5);
+    // The answer may come after the two frames above on a slow machine: wait for it before judging the clock.
+    auto& clock = framework::ServerTimerManager::getInstance();
+    EXPECT_TRUE(player.waitFor([&] { return clock.getCurTime() - before >= 3600 - 5; }, "the console's answer"));
+    EXPECT_NEAR(clock.getCurTime() - before, 3600, 5);
     player.screenshot("GmView");
 
     // An empty line: the log view comes up with the memory in use, and nothing is sent.
