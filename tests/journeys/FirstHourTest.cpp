@@ -441,26 +441,10 @@ private:
     }
 
     bool leaveVictory() {
-        auto& results = screens::BattleWindowManager::getInstance();
-        const auto shell =
-            std::dynamic_pointer_cast<screens::BattleSettlementView>(results.window(WT::SETTLEMENT_VIEW));
-        if (!shell) {
+        const auto confirm = journeys::settlementConfirm(_player);
+        if (!confirm) {
             ADD_FAILURE() << "no victory window";
             return false;
-        }
-        const auto dealt = [&] { return shell->cardView() && shell->cardView()->isOpen(); };
-        const auto counted = [&] { return shell->normalView() && shell->normalView()->confirmButton()->isEnabled(); };
-        if (!_player.waitFor([&] { return dealt() || counted(); }, "the settlement", 10)) return false;
-        std::shared_ptr<engine::ui::Button> confirm;
-        if (const auto cards = shell->cardView(); dealt()) {
-            const auto& free = cards->freeCards();
-            if (!_player.waitFor([&] { return free.back()->isCardEnabled(); }, "the deal", 10)) return false;
-            if (!_player.tap(std::static_pointer_cast<engine::ui::Widget>(free.front()))) return false;
-            if (!_player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free card's reveal", 10))
-                return false;
-            confirm = cards->confirmButton();
-        } else {
-            confirm = shell->normalView()->confirmButton();
         }
         _resultPending = false;
         ++_figures.battles;

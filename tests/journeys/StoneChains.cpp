@@ -102,6 +102,26 @@ bool fightToTheEnd(test::Player& player, const std::function<void()>& watch) {
     return stage.battle()->settled();
 }
 
+std::shared_ptr<engine::ui::Button> settlementConfirm(test::Player& player) {
+    namespace WT = model::BattleWindowType;
+    auto& windows = screens::BattleWindowManager::getInstance();
+    const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
+    if (!shell) return nullptr;
+    // Cards are dealt a moment after the window opens; a plain settlement counts its gains instead.
+    const auto dealt = [&] { return shell->cardView() && shell->cardView()->isOpen(); };
+    const auto counted = [&] { return shell->normalView() && shell->normalView()->confirmButton()->isEnabled(); };
+    if (!player.waitFor([&] { return dealt() || counted(); }, "the settlement", 10)) return nullptr;
+    if (const auto cards = shell->cardView(); dealt()) {
+        const auto& free = cards->freeCards();
+        if (!player.waitFor([&] { return free.back()->isCardEnabled(); }, "the deal", 10)) return nullptr;
+        if (!player.tap(std::static_pointer_cast<engine::ui::Widget>(free.front()))) return nullptr;
+        if (!player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal", 10))
+            return nullptr;
+        return cards->confirmButton();
+    }
+    return shell->normalView()->confirmButton();
+}
+
 bool leaveVictory(test::Player& player) {
     namespace WT = model::BattleWindowType;
     auto& windows = screens::BattleWindowManager::getInstance();
@@ -109,22 +129,8 @@ bool leaveVictory(test::Player& player) {
     if (!readStoriesUntil(
             player, [&] { return windows.isShown(WT::SETTLEMENT_VIEW); }, "the victory window", 60))
         return false;
-    const auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(windows.window(WT::SETTLEMENT_VIEW));
-    if (!shell) return false;
-    // Cards are dealt a moment after the window opens; a plain settlement counts its gains instead.
-    const auto dealt = [&] { return shell->cardView() && shell->cardView()->isOpen(); };
-    const auto counted = [&] { return shell->normalView() && shell->normalView()->confirmButton()->isEnabled(); };
-    if (!player.waitFor([&] { return dealt() || counted(); }, "the settlement", 10)) return false;
-    std::shared_ptr<engine::ui::Button> confirm;
-    if (const auto cards = shell->cardView(); dealt()) {
-        const auto& free = cards->freeCards();
-        if (!player.waitFor([&] { return free.back()->isCardEnabled(); }, "the deal", 10)) return false;
-        if (!player.tap(std::static_pointer_cast<engine::ui::Widget>(free.front()))) return false;
-        if (!player.waitFor([&] { return cards->payPanel()->isVisible(); }, "the free row's reveal", 10)) return false;
-        confirm = cards->confirmButton();
-    } else {
-        confirm = shell->normalView()->confirmButton();
-    }
+    const auto confirm = settlementConfirm(player);
+    if (!confirm) return false;
     if (!player.tap(std::static_pointer_cast<engine::ui::Widget>(confirm))) return false;
     return player.waitFor(
         [] {

@@ -4,9 +4,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Vec2.h"
+
+namespace engine::ui {
+class Button;
+}
 
 namespace battle::board {
 class BoardStone;
@@ -35,6 +40,10 @@ bool awaitsChain();
 // Drags the longest chain at every turn of the running battle until it is settled; false when a turn or a chain
 // does not come. `watch` looks at each frame.
 bool fightToTheEnd(test::Player& player, const std::function<void()>& watch = {});
+
+// Waits for the settlement of a won battle, turns a free card when cards are dealt, and gives the button that
+// confirms it; nothing when the settlement does not come.
+std::shared_ptr<engine::ui::Button> settlementConfirm(test::Player& player);
 
 // Leaves a won battle through its settlement as a player does: turns a free card when cards are dealt, waits
 // for the gains to be counted, and confirms; true once the town is back.
