@@ -359,8 +359,14 @@ std::optional<std::string> WindowCtrl::getCurFirshWinName() const {
 }
 
 int WindowCtrl::getWaitWinNum() const {
-    if (!wait_win_list.empty()) return static_cast<int>(wait_win_list.size());
-    return cur_wait_win ? 1 : 0;
+    // Wait-type windows asked for during a battle are queued as well: they open, one after the other, once the
+    // town is entered again, and the last of them to close raises LastWaitWinClosed like any other.
+    const auto held = std::count_if(battle_win_list.begin(), battle_win_list.end(), [](const HeldBack& entry) {
+        const WindowRow* row = WindowRegistry::getInstance().find(entry.win_name);
+        return row != nullptr && row->open_type == OpenType::wait;
+    });
+    if (!wait_win_list.empty()) return static_cast<int>(wait_win_list.size() + held);
+    return (cur_wait_win ? 1 : 0) + static_cast<int>(held);
 }
 
 }  // namespace framework
