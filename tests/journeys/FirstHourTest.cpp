@@ -872,7 +872,8 @@ std::vector<std::uint64_t> seeds() {
 
 INSTANTIATE_TEST_SUITE_P(Journey, FirstHourSeeds, testing::ValuesIn(seeds()));
 
-// Nothing spent: the team stays the leading hero alone, with no gear, no skill raised and no tonic used.
+// Nothing spent: the team stays the leading hero and the healer whom the Broken Gate brings, with no gear, no
+// skill raised and no tonic used.
 TEST(Journey, FirstHourWithoutUpgrades) {
     test::Player player({.seed = 1});
     FirstHour run(player, /*upgrades=*/false);

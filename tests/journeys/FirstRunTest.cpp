@@ -57,6 +57,8 @@
 #include "model/hero/HeroManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
+#include "model/team/TeamManager.h"
+#include "model/team/TeamVO.h"
 #include "protocol/CommandOf.h"
 #include "protocol/sp.pb.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
@@ -610,11 +612,16 @@ TEST(Journey, FirstRun) {
             player, [] { return battleSettled() || journeys::heroCardOnScreen(); }, "the first stage's end"));
         EXPECT_EQ(lesson(kStageLesson).hasEndExecute, 1);
 
-        // The win's closing story brings a healer in, and his card comes before the battle's result.
+        // The win's closing story brings a healer in, and his card comes before the battle's result. He joins the
+        // team in a free slot of the back line, so that he fights beside the leader from the next battle on.
         ASSERT_TRUE(meetNewHero(player));
         bool won = false;
         ASSERT_TRUE(leaveResult(player, won));
         EXPECT_TRUE(won);
+        const auto* healer = model::TeamManager::getInstance().getHeroData(kNewHero, model::TeamType::Normal);
+        ASSERT_NE(healer, nullptr);
+        EXPECT_EQ(healer->battleType, model::TeamHeroBattleType::BATTLE);
+        EXPECT_EQ(healer->pos, 1);
     }
 
     // A restart after the first stage: the opening, its lessons and the guide window's steps do not play again,

@@ -10,6 +10,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/hero/Roster.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/team/Formation.h"
 #include "tables/ziv_guide_data.pb.h"
 
 namespace standin {
@@ -35,16 +36,21 @@ std::vector<std::int32_t> storyHeroes(Request& request, int stageId, int diff) {
 
 void grantStoryHeroes(Request& request, Role& role, int stageId, int diff) {
     pb::ext_info ext;
+    std::vector<std::int32_t> joined;
     for (const auto baseId : storyHeroes(request, stageId, diff)) {
         const auto& owned = role.snapshot.hero_info().heros();
         if (std::ranges::any_of(owned, [baseId](const auto& hero) { return hero.base_id() == baseId; })) continue;
         const auto* row = heroRow(request, baseId);
         if (!row) continue;
         *ext.mutable_hero_info()->add_add_heroes() = enlistHero(role, *row, std::max(1, row->stars()));
+        joined.push_back(baseId);
     }
     if (!ext.has_hero_info()) return;
     ext.mutable_hero_info()->set_is_filled(1);
     request.attach(ext);
+    // The story has just told how he joins: he fights in the next battle, where his line has room.
+    for (const auto baseId : joined)
+        placeNewHero(request, role, baseId);
 }
 
 }  // namespace standin

@@ -15,7 +15,8 @@ class Role;
 std::vector<std::int32_t> storyHeroes(Request& request, int stageId, int diff);
 
 // Adds the heroes of the stage's after-battle story that the role does not own to its roster, at their table's
-// stars, and attaches them to the reply as new heroes.
+// stars, and attaches them to the reply as new heroes; each takes a free battle slot of his line in the normal
+// formation, which the reply then carries as well.
 void grantStoryHeroes(Request& request, Role& role, int stageId, int diff);
 
 }  // namespace standin

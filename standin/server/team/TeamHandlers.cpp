@@ -12,6 +12,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/role/Names.h"
+#include "standin/server/team/Formation.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_pet_data.pb.h"
 
@@ -398,5 +399,36 @@ const Handlers handlers([](Registry& r) {
 });
 
 }  // namespace
+
+bool placeNewHero(Request& request, Role& role, int heroId) {
+    const int line = heroLine(request, heroId);
+    if (line < 1 || line > 3 || !ownsHero(role, heroId)) return false;
+    Formation formation = formationOf(role, 0);
+    std::set<int> taken;
+    for (const auto& hero : formation.combat.heroes()) {
+        if (hero.hero_id() == heroId) return false;
+        taken.insert(hero.pos());
+    }
+    for (const auto& hero : formation.standby.heroes())
+        if (hero.hero_id() == heroId) return false;
+    const int first = line == 1 ? 5 : line == 2 ? 3 : 1;
+    const int slot = !taken.contains(first) ? first : !taken.contains(first + 1) ? first + 1 : 0;
+    if (slot == 0) return false;
+    auto& entry = *formation.combat.add_heroes();
+    entry.set_pos(slot);
+    entry.set_hero_id(heroId);
+    storeFormation(role, 0, formation);
+    const auto record = teamRecord(role, 0);
+    pb::ext_info ext;
+    auto& team = *ext.mutable_team_info();
+    team.set_is_filled(1);
+    team.set_type(record.type());
+    *team.mutable_base() = record.base();
+    *team.mutable_combat_info() = record.combat_info();
+    *team.mutable_standby_info() = record.standby_info();
+    *team.mutable_skills() = record.skills();
+    request.attach(ext);
+    return true;
+}
 
 }  // namespace standin
