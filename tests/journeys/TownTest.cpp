@@ -90,6 +90,11 @@ TEST(Journey, Town) {
     EXPECT_NE(notices.nextAt(model::TipsNameList::ONE_DAY_TIPS), 0);
     EXPECT_NE(notices.nextAt(model::TipsNameList::ONE_WEEK_TIPS), 0);
     player.screenshot("town");
+    // The campaign's building, the town's way on to the next battle, stands whole on the first screen: a player
+    // who comes back to the town finds it without dragging.
+    const auto gate = scene->widget->find("duplicate")->worldBoundingBox();
+    EXPECT_GE(gate.minX(), 0);
+    EXPECT_LE(gate.maxX(), 960);
 
     // A drag scrolls the town and slides the near layer faster than the town; nothing opens.
     const auto before = scene->scrollView()->innerContainerPosition().x;
