@@ -262,7 +262,7 @@ TEST(Journey, Bag) {
     player.advance(0.5);
     constexpr std::string_view advance = CmdName::ItemUpgradeView.name;
     EXPECT_EQ(textIn(advance, "lab_num"), "6/5");
-    EXPECT_EQ(textIn(advance, "lab_hero"), "The Wanderer");
+    EXPECT_EQ(textIn(advance, "lab_hero"), "Watch Captain");
     EXPECT_EQ(textIn(advance, "lab_name"), "Runed Warden Longsword");
     EXPECT_FALSE(player.isShown("panel_tip"));
     player.screenshot("ItemUpgradeView");

@@ -377,7 +377,7 @@ TEST(Journey, Heroes) {
         player.advance(1);
     };
     scrollDown();
-    EXPECT_TRUE(player.shows("The Wanderer"));
+    EXPECT_TRUE(player.shows("Watch Captain"));
     player.screenshot("Hero_View_gear_list_worn");
     ASSERT_TRUE(player.tap(player.find("equip_row_1001")->find("bg_button")));
     ASSERT_TRUE(player.waitFor("hero_panel_6"));

@@ -2,7 +2,8 @@
 // battle waits behind its first story, whose figures walk on while the knight's words type; two taps a box go on,
 // the naming panel takes a name that the next box speaks, the bandit's taunt lets the fight begin, the third round
 // tears the air open, the captain is transformed, and the closing story ends the battle and asks for the first
-// campaign battle. The opening story is recorded, so the next sign-in brings it back as played.
+// campaign battle. The opening story is recorded, so the next sign-in brings it back as played. A Skip leaves a
+// whole scene, in the opening and around a campaign battle.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,107 @@ TEST(Journey, Prologue) {
     const auto& plots = model::CharacterManager::getInstance().getBaseData().getPlotList();
     EXPECT_NE(std::find(plots.begin(), plots.end(), 50001), plots.end());
     std::filesystem::remove_all(dataDir);
+}
+
+// Waits until story `storyId` shows, noting every story that shows on the way.
+bool reach(test::Player& player, int storyId, std::set<int>& seen, double seconds = 15) {
+    return player.waitFor(
+        [&] {
+            seen.insert(storyOnScreen());
+            return storyOnScreen() == storyId;
+        },
+        "story " + std::to_string(storyId), seconds);
+}
+
+// One Skip leaves the whole scene: the stories that continue it go with it, up to the naming panel or the fight,
+// and the panel shaken by the rift stands straight again for what follows.
+TEST(Journey, PrologueSkipped) {
+    test::Account account;
+    test::Player player;
+    ASSERT_TRUE(test::signInAndChooseGender(player, account));
+    std::set<int> seen;
+    ASSERT_TRUE(reach(player, 50001, seen));
+    ASSERT_TRUE(player.tap("img_clickview"));
+    // The knight's second line goes with the first: the naming panel is next, and it cannot be skipped.
+    ASSERT_TRUE(reach(player, 50003, seen, 5));
+    EXPECT_EQ(seen.count(50002), 0U);
+    EXPECT_FALSE(player.isShown("img_clickview"));
+    ASSERT_TRUE(player.waitFor("btn_random"));
+    ASSERT_TRUE(player.tap("btn_random"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(reach(player, 50004, seen));
+    ASSERT_TRUE(player.waitFor([&] { return player.isShown("img_clickview"); }, "the skip button", 5));
+    ASSERT_TRUE(player.tap("img_clickview"));
+    // The bandit's taunt goes too, and the fight begins.
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            seen.insert(storyOnScreen());
+            return journeys::awaitsChain();
+        },
+        "the fight", 30));
+    EXPECT_EQ(seen.count(50005), 0U);
+    EXPECT_EQ(storyOnScreen(), 0);
+
+    // The rift at the third round can be skipped while the screen shakes, up to the transformation.
+    ASSERT_TRUE(fightUntil(player, 50006));
+    const auto rest = GuideDungeon::getInstance().panel()->position();
+    player.advance(2.5);  // the darkness has faded in and the screen shakes
+    EXPECT_NE(GuideDungeon::getInstance().panel()->position(), rest);
+    ASSERT_TRUE(player.isShown("img_clickview"));
+    const auto skipButtonAt = [&] { return player.find("img_clickview")->convertToWorldSpace({0, 0}); };
+    const auto before = skipButtonAt();
+    player.advance(0.25);
+    EXPECT_EQ(skipButtonAt(), before) << "the skip button stands still while the scene shakes";
+    ASSERT_TRUE(player.tap("img_clickview"));
+    ASSERT_TRUE(reach(player, 50008, seen, 5));
+    EXPECT_EQ(seen.count(50007), 0U);
+    EXPECT_EQ(GuideDungeon::getInstance().panel()->position(), rest);
+    ASSERT_TRUE(player.waitFor("btn_ok"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+
+    // The closing story is read: its end hands over to the first campaign battle.
+    ASSERT_TRUE(reach(player, 50009, seen));
+    EXPECT_FALSE(player.isShown("img_clickview"));
+    ASSERT_TRUE(readOn(player, 50009));
+    auto& battles = model::BattleManager::getInstance();
+    EXPECT_TRUE(player.waitFor(
+        [&] { return battles.isBattle() && battles.getStartData() && battles.getStartData()->id == 10000; },
+        "the first campaign battle", 10));
+}
+
+// The stories before and after the Broken Gate go with one Skip each: the fight begins, and after the victory
+// the healer's card comes before the result.
+TEST(Journey, StoriesSkippedAroundABattle) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
+    // The town's delayed start reads the guide's tables.
+    ASSERT_TRUE(player.waitFor([] { return GuideDataProxy::getInstance().getStoryEventVoById(51001) != nullptr; },
+                               "the guide's stories"));
+    auto& battles = model::BattleManager::getInstance();
+    player.advance(0.2);
+    battles.reqBattleStart(10001, 1);
+    std::set<int> seen;
+    ASSERT_TRUE(reach(player, 51001, seen));
+    ASSERT_TRUE(player.tap("img_clickview"));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            seen.insert(storyOnScreen());
+            return journeys::awaitsChain();
+        },
+        "the fight", 30));
+    EXPECT_EQ(seen.count(51002), 0U);
+
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(reach(player, 51003, seen, 120));
+    ASSERT_TRUE(player.waitFor([&] { return player.isShown("img_clickview"); }, "the skip button", 5));
+    ASSERT_TRUE(player.tap("img_clickview"));
+    ASSERT_TRUE(player.waitFor(journeys::heroCardOnScreen, "the healer's card", 5));
+    EXPECT_EQ(seen.count(51004), 0U);
+    EXPECT_EQ(seen.count(51005), 0U);
+    EXPECT_EQ(storyOnScreen(), 0);
+    ASSERT_TRUE(journeys::takeHeroCard(player));
+    EXPECT_TRUE(journeys::leaveVictory(player));
 }
 
 }  // namespace

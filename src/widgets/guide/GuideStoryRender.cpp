@@ -212,6 +212,12 @@ void GuideStoryRender::renderEventVo(const std::shared_ptr<engine::ui::Widget>& 
         render.renderLock();
     }
     _objects[eventId].clear();
+    // A skip leaves the whole scene: the story that continues a skipped one goes too, as soon as it starts, unless
+    // it cannot be skipped (the naming, the transformation) or moves the camera.
+    if (_skippingScene && step->isCanPass == 1 && !step->screenAct) {
+        skip(eventId);
+        return;
+    }
 
     // Drawing a part may count the story to its end, which changes its record: the parts are taken first.
     const auto parts = step->animTbl;
@@ -449,9 +455,18 @@ void GuideStoryRender::drawDark(int eventId, const GuideAnimPart& part) {
         if (!p) return;
         const float restY = p->position().y;
         if (part.play == "shake") {
+            const auto rest = p->position();
+            _shakeRest = rest;
+            // The skip button stands still while the scene shakes around it, so that a tap on it lands.
+            auto skipImage = image(kSkipImage);
+            std::weak_ptr<engine::ui::Widget> weakSkip = skipImage;
+            if (skipImage) _skipRest = skipImage->position();
             std::vector<engine::ActionPtr> steps;
             for (const auto at : kShakeSteps) {
-                steps.push_back(act::call([at](engine::Node& node) { node.setPosition(at.x, at.y); }));
+                steps.push_back(act::call([at, rest, weakSkip, skipRest = _skipRest](engine::Node& node) {
+                    node.setPosition(at.x, at.y);
+                    if (auto button = weakSkip.lock(); button && skipRest) button->setPosition(*skipRest + rest - at);
+                }));
                 steps.push_back(act::delay(kShakeHoldSeconds));
             }
             auto shake = act::forever(act::sequence(std::move(steps)));
@@ -476,6 +491,8 @@ void GuideStoryRender::drawDark(int eventId, const GuideAnimPart& part) {
                                                           q->stopAllActions();
                                                           q->setPosition(q->position().x, restY);
                                                       }
+                                                      _shakeRest.reset();
+                                                      steadySkipButton();
                                                       if (auto l = weakLabel.lock()) l->setVisible(false);
                                                       count(eventId);
                                                   }),
@@ -628,6 +645,12 @@ void GuideStoryRender::setSkipOn(bool on) {
     skipImage->setVisible(on);
 }
 
+void GuideStoryRender::steadySkipButton() {
+    auto skipImage = image(kSkipImage);
+    if (skipImage && _skipRest) skipImage->setPosition(*_skipRest);
+    _skipRest.reset();
+}
+
 void GuideStoryRender::armSkip(int eventId) {
     auto skipImage = image(kSkipImage);
     if (!skipImage) return;
@@ -642,10 +665,19 @@ void GuideStoryRender::skip(int eventId) {
     auto* step = story(eventId);
     if (step == nullptr || eventId < model::GuideDataProxy::getInstance().nowEventId || step->screenAct) return;
     framework::cclog("Skip event.. %d", eventId);
-    if (auto panel = _panel.lock()) panel->stopAllActions();
+    if (auto panel = _panel.lock()) {
+        panel->stopAllActions();
+        // A skip in the middle of a shake puts the panel back, so that what follows is not drawn askew.
+        if (_shakeRest) panel->setPosition(*_shakeRest);
+    }
+    _shakeRest.reset();
+    steadySkipButton();
     const int endType = step->endType;
     clear(eventId);
+    // A story of end type Normal is continued by the next story of its scene, which the trigger starts.
+    _skippingScene = endType == model::GuideEndType::Normal;
     trigger(eventId);
+    _skippingScene = false;
     if (endType == model::GuideEndType::AfterToDo) {
         if (auto* again = story(eventId); again != nullptr && !checkPlayNewHeroAnim(*again))
             battle::BattleController::getInstance().showBattleResult();

@@ -21,6 +21,7 @@
 #include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "engine/scene/Vec2.h"
 #include "framework/RtfLab.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
@@ -110,6 +111,8 @@ private:
     void clear(int eventId);
     void armSkip(int eventId);
     void setSkipOn(bool on);
+    // Puts the skip button back where the layout has it, after a shake kept it still.
+    void steadySkipButton();
     void waitForCard(int eventId);
     [[nodiscard]] std::shared_ptr<engine::ui::Widget> image(const char* name) const;
     [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
@@ -119,6 +122,12 @@ private:
     std::weak_ptr<engine::ui::Widget> _panel;
     std::map<int, std::vector<GuideDrawnObj>> _objects;
     int _shown = 0;
+    // Set while a skipped story of a scene hands over to the story that continues it: that one is skipped too.
+    bool _skippingScene = false;
+    // Where the panel stood before a story shook it, while it shakes.
+    std::optional<engine::Vec2> _shakeRest;
+    // Where the skip button stands in the panel, while a shake moves it against the panel.
+    std::optional<engine::Vec2> _skipRest;
 };
 
 }  // namespace widgets
