@@ -149,6 +149,16 @@ std::set<int> tiersUsed(battle::Battle& fought) {
 }
 
 // A message box's button, once the box is open.
+// The buttons of a settlement view stand whole below its panel, not across the panel's rim.
+void expectButtonsBelowPanel(const engine::ui::Widget& data, const engine::ui::Widget& confirm) {
+    const auto* view = data.parent();
+    const auto panel = view->childByName("panel_bg");
+    ASSERT_TRUE(panel);
+    const float rim = panel->boundingBox().minY();
+    for (const auto* button : {&data, &confirm})
+        EXPECT_LE(button->boundingBox().maxY(), rim) << button->name();
+}
+
 engine::ui::WidgetPtr boxButton(std::string_view name) {
     const auto box = framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_MsgBox.name);
     return box ? box->uiLayer->find(name) : nullptr;
@@ -329,6 +339,7 @@ TEST(Journey, Battle) {
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(cards->payCards()[0])));
     EXPECT_TRUE(cards->pending().empty());
     player.advance(1);
+    expectButtonsBelowPanel(*cards->dataButton(), *cards->confirmButton());
     player.screenshot("battle_settlement_view_cards");
 
     // The statistics: the damage of each fighter, over the settlement and closed again.
@@ -441,6 +452,7 @@ TEST(Journey, BattleControls) {
     const auto details = shell->normalView();
     ASSERT_TRUE(player.waitFor([&] { return details->confirmButton()->isEnabled(); }, "the details' end", 10));
     EXPECT_TRUE(player.shows("+" + std::to_string(battles.getBattleResultData()->gold)));
+    expectButtonsBelowPanel(*details->dataButton(), *details->confirmButton());
     player.screenshot("battle_settlement_view");
     ASSERT_TRUE(player.tap(details->dataButton()));
     ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::STATISTIC_VIEW); }, "the statistics"));

@@ -52,6 +52,15 @@ screens::DungeonView* map() {
     return screens::DungeonView::getInstance();
 }
 
+// The widget's box in screen units.
+engine::Rect screenBox(const engine::ui::Widget& widget) {
+    const auto box = widget.boundingBox();
+    const auto* parent = widget.parent();
+    const auto low = parent->convertToWorldSpace(box.origin);
+    const auto high = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 bool mapOpen() {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Dungeon_View.name);
 }
@@ -113,6 +122,12 @@ TEST(Journey, Campaign) {
     EXPECT_FALSE(player.isShown("button_level_normal"));
     EXPECT_FALSE(player.isShown("button_turn_left"));
     EXPECT_FALSE(player.isShown("button_turn_right"));
+    // The padlocks of the three locked difficulties stand whole on the screen.
+    for (const char* tip : {"img_tip1", "img_tip2", "img_tip3"}) {
+        const auto box = screenBox(*player.find(tip));
+        EXPECT_GE(box.minX(), 0) << tip;
+        EXPECT_LE(box.maxX(), 960) << tip;
+    }
     // The view has scrolled to the newest stage at the right end.
     EXPECT_GT(map()->scrollView()->percentHorizontal(), 50);
     player.screenshot("Dungeon_View");
@@ -221,6 +236,13 @@ TEST(Journey, Campaign) {
     EXPECT_TRUE(itemOf(10001)->isOpen());
     EXPECT_FALSE(itemOf(10002)->isOpen());
     EXPECT_EQ(itemOf(10001)->countLabel()->text(), "10/10");
+    // The tab row's backing runs under both tabs that show.
+    const auto backing = screenBox(*player.find("view_diffmenu"));
+    for (const char* tab : {"button_level_normal", "button_level_hard"}) {
+        const auto box = screenBox(*player.find(tab));
+        EXPECT_LE(backing.minX(), box.minX()) << tab;
+        EXPECT_GE(backing.maxX(), box.maxX()) << tab;
+    }
     player.screenshot("Dungeon_View_hard");
     ASSERT_TRUE(player.tap(itemOf(10002)->button()));
     EXPECT_TRUE(player.waitFor("Clear the previous stage first before challenge this one", 2));

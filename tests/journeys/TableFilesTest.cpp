@@ -27,7 +27,7 @@ public:
     AssetMirror() {
         std::string pattern = (fs::temp_directory_path() / "talsun-assets-XXXXXX").string();
         _root = ::mkdtemp(pattern.data());
-        const fs::path source = std::getenv("TALSUN_ASSETS");
+        const fs::path source = test::Player::assetsFolder();
         for (const auto& entry : fs::recursive_directory_iterator(source)) {
             const fs::path to = _root / fs::relative(entry.path(), source);
             if (entry.is_directory()) {

@@ -130,6 +130,35 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     EXPECT_EQ(lost.free_reward_info_size(), 0);
 }
 
+// The cards only shown beside the prize are the stage's other rewards, in the amounts the battle gives: the
+// Glimmer Vault's gold card holds the won gold, not a bigger made-up sum, and its items come one at a time.
+TEST_F(BattleTest, TheShownCardsAreTheStagesOtherRewardsAtTheBattlesAmounts) {
+    constexpr int kGold = 50002;
+    const std::set<int> vault{kGold, 40001, 50003};
+    auto player = newPlayer();
+    const auto started = start(*player, 10004, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+    ASSERT_EQ(won.ret(), pb::msg_ret::success);
+    int gold = 0;
+    for (const auto& item : won.must())
+        if (item.base_id() == kGold) gold = static_cast<int>(item.quantity());
+    ASSERT_GT(gold, 0);
+    for (const auto* row : {&won.free_reward_info(), &won.pay_reward_info()}) {
+        ASSERT_EQ(row->size(), 4);
+        const int prize = row->Get(0).card_info().base_id();
+        std::set<int> shown;
+        for (int i = 1; i < row->size(); ++i) {
+            const auto& card = row->Get(i).card_info();
+            shown.insert(card.base_id());
+            EXPECT_TRUE(vault.contains(card.base_id())) << card.base_id();
+            EXPECT_NE(card.base_id(), prize);
+            EXPECT_EQ(static_cast<int>(card.quantity()), card.base_id() == kGold ? gold : 1) << card.base_id();
+        }
+        EXPECT_EQ(shown.size(), 2U) << "both of the stage's other rewards are shown";
+    }
+}
+
 // The Broken Gate's after-battle story brings Brother Aldwin: he joins at the stage's first win, not at a defeat
 // before it nor at a later win, and the reply names him as a new hero with his skills.
 TEST_F(BattleTest, TheFirstWinGivesTheHeroesOfTheStagesClosingStory) {

@@ -461,6 +461,10 @@ bool Player::waitFor(std::string_view nameOrText, double seconds) {
 
 // --- pictures ----------------------------------------------------------------------------------------------
 
+std::filesystem::path Player::assetsFolder() {
+    return assetFolder();
+}
+
 std::filesystem::path Player::screensFolder() {
     return test::screensFolder();
 }

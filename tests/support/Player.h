@@ -132,6 +132,8 @@ public:
     // Draws the screen to build/screens/<name>.png.
     bool screenshot(std::string_view name);
     [[nodiscard]] static std::filesystem::path screensFolder();
+    // The packed assets that a player starts from unless told otherwise.
+    [[nodiscard]] static std::filesystem::path assetsFolder();
 
     // Problems the client reported. By default each fails the test; a test that provokes one on purpose turns
     // that off and reads them here.

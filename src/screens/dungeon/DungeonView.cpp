@@ -529,15 +529,20 @@ void DungeonView::_updateDiffButton() {
     _diffRadioGroup->setRadioEnabled(3, b);
     _tips[2]->setTouchEnabled(!b);
     const int shown = (a ? 2 : 0) + (b ? 1 : 0);
+    float first = 0;
+    float last = 0;
+    bool any = false;
     for (std::size_t k = 0; k < 3; ++k) {
         const float x = kTabBase[k] + static_cast<float>(3 - shown) * kTabStep;
         _tabs[k]->setPosition(x, _tabs[k]->position().y);
         _tips[k]->setPosition(x, _tips[k]->position().y);
+        if (!_tabs[k]->isVisible()) continue;
+        first = any ? std::min(first, x) : x;
+        last = any ? std::max(last, x) : x;
+        any = true;
     }
-    if (shown > 0) {
-        // The backing runs under the tabs that show.
-        const float first = kTabBase[static_cast<std::size_t>(3 - shown)] + static_cast<float>(3 - shown) * kTabStep;
-        const float last = kTabBase[2];
+    if (any) {
+        // The backing runs under the tabs that show, from the first to the last.
         _diffMenu->setContentSize({last - first + 2 * kTabBackingPad, _diffMenu->contentSize().height});
         _diffMenu->setPosition((first + last) / 2, _diffMenu->position().y);
     }

@@ -344,17 +344,22 @@ pb::item_info amountItem(std::int32_t baseId, int quantity) {
     return item;
 }
 
-// One row of settlement cards: the prize and three others only shown.
+// One row of settlement cards: the prize and three others only shown. The shown cards are what the other cards
+// would have given: the stage's other rewards, each as much as this battle hands out of it (the battle's gold for
+// gold, one of anything else); a battle with nothing else to give shows its prize on them.
 void dealCards(google::protobuf::RepeatedPtrField<pb::combat_award_card>& to, const pb::item_info& prize,
-               const std::vector<std::int32_t>& shown) {
+               const std::vector<std::int32_t>& rewards, int gold) {
     auto& award = *to.Add();
     award.set_is_award(kCardAward);
     *award.mutable_card_info() = prize;
-    for (int i = 0; i < 3; ++i) {
+    std::vector<pb::item_info> others;
+    for (const auto baseId : rewards)
+        if (baseId != prize.base_id()) others.push_back(amountItem(baseId, baseId == kGoldItem ? gold : 1));
+    if (others.empty()) others.push_back(prize);
+    for (std::size_t i = 0; i < 3; ++i) {
         auto& card = *to.Add();
         card.set_is_award(kCardShow);
-        const std::int32_t baseId = shown.empty() ? kGoldItem : static_cast<std::int32_t>(shown[i % shown.size()]);
-        *card.mutable_card_info() = amountItem(baseId, baseId == kGoldItem ? 500 : 1);
+        *card.mutable_card_info() = others[i % others.size()];
     }
 }
 
@@ -425,10 +430,10 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
             *response.add_reward_info() = prize;
             break;
         }
-        dealCards(*response.mutable_free_reward_info(), prize, rewards);
+        dealCards(*response.mutable_free_reward_info(), prize, rewards, gold);
         // The paid card: the last item of the list, given when the player pays for it.
         const std::int32_t paid = rewards.empty() ? kDiamondItem : static_cast<std::int32_t>(rewards.back());
-        dealCards(*response.mutable_pay_reward_info(), amountItem(paid, 1), rewards);
+        dealCards(*response.mutable_pay_reward_info(), amountItem(paid, 1), rewards, gold);
         response.mutable_pay_card_loss_info()->set_type(2);
         response.mutable_pay_card_loss_info()->set_loss_value(kPayCardPrice);
         battle["payCard"] = paid;
