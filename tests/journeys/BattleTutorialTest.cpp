@@ -124,6 +124,17 @@ TEST(Journey, BattleTutorial) {
         ASSERT_TRUE(player.waitFor(boardTakesChains, "the board under the tutorial", 10));
         EXPECT_TRUE(fingerShown());
         EXPECT_EQ(typesAt(red), (std::vector<int>{1, 1, 1}));
+        // The lesson's board of ten stones stands in the middle of the board's place, not at its left end.
+        float left = 1e9F;
+        float right = -1e9F;
+        for (const auto* stone : stage().board()->board().stones()) {
+            const float x = stage().board()->cellWorldPoint(stone->data()->row(), stone->data()->col()).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const float middle =
+            stage().board()->convertToWorldSpace({screens::EliminateStoneLayer::kBoardSize.width / 2, 0}).x;
+        EXPECT_NEAR((left + right) / 2, middle, 1);
         player.advance(1.0);  // the finger on its way along the chain
         ASSERT_TRUE(player.screenshot("battle_tutorial_trace"));
         // The tutorial's box and the sage beside it stand inside the screen, clear of the header row.

@@ -1,10 +1,12 @@
 #include "screens/battle/board/EliminateStoneLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include <fmt/format.h>
 
+#include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -18,6 +20,7 @@ namespace {
 using namespace model::BattleStoneType;
 using ::battle::board::BoardStone;
 using ::battle::board::EliminateStone;
+namespace act = engine::action;
 
 constexpr const char* kBoardSheet = "ui/battle/board.plist";
 constexpr const char* kLineArmature = "UInenglianglianxian";
@@ -29,6 +32,8 @@ constexpr engine::Vec2 kPreviewAt{77, 466};
 constexpr float kCountLineRise = 40;
 constexpr float kCaptionGap = 5;
 constexpr float kLogoGap = 2;
+// How long a board that a refill widens takes to move back toward the left.
+constexpr double kCentreSeconds = 0.15;
 
 struct TierDigits {
     int tier;
@@ -120,6 +125,30 @@ void EliminateStoneLayer::addStone(const BoardStone& stone, BoardPoint at) {
     node->setStatus(stone.getStatus());
     _stoneLayer->addChild(node);
     _stones[stone.id()] = node;
+    centreOn(stone);
+}
+
+void EliminateStoneLayer::centreOn(const BoardStone& stone) {
+    const auto* cell = stone.data();
+    if (cell == nullptr) return;
+    const auto x = static_cast<float>(EliminateStone::cellPosition(cell->row(), cell->col()).x);
+    _filledLeft = std::min(_filledLeft, x);
+    _filledRight = std::max(_filledRight, x);
+    const float shift = (kBoardSize.width - _filledLeft - _filledRight) / 2;
+    if (shift == _shift) return;
+    _shift = shift;
+    // The stones of one deal come in one frame: the board takes its place at once on the first, and glides there
+    // when a later refill reaches further.
+    const auto frame = engine::Director::getInstance().stats().frames;
+    const bool glide = _centredAt && *_centredAt != frame;
+    if (!_centredAt) _centredAt = frame;
+    for (const auto& layer : {_stoneLayer, _lineLayer, _logoLayer}) {
+        layer->stopAllActions();
+        if (glide)
+            layer->runAction(act::easeOut(act::moveTo(kCentreSeconds, {shift, 0}), 2));
+        else
+            layer->setPosition(shift, 0);
+    }
 }
 
 void EliminateStoneLayer::showStatus(const BoardStone& stone) {

@@ -9,8 +9,10 @@
 //   scene->addChild(board);
 //   board->board().enterBattle();
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,10 @@ private:
     void onTouchEnded(const engine::Touch& touch);
     void onTouchCancelled(const engine::Touch& touch);
     [[nodiscard]] BoardPoint local(const engine::Touch& touch) const;
+    // A board dealt fewer stones than its cells (the opening battle's lessons) stands in the middle of its place:
+    // the stone, line and logo layers move right by half the width that its stones leave empty. The width only
+    // grows, so the board moves back toward the left as refills reach further, never away from them.
+    void centreOn(const ::battle::board::BoardStone& stone);
 
     std::shared_ptr<engine::Node> _stoneLayer;
     std::shared_ptr<engine::Node> _lineLayer;
@@ -111,6 +117,10 @@ private:
     std::shared_ptr<engine::ui::DigitLabel> _stonePurpleAddLabel;
     engine::TouchListenerPtr _touch;
     std::unique_ptr<::battle::board::EliminateStone> _board;
+    float _filledLeft = kBoardSize.width;
+    float _filledRight = 0;
+    float _shift = 0;
+    std::optional<std::uint64_t> _centredAt;  // the frame of the first deal
 };
 
 }  // namespace screens
