@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/BattleSceneRunner.h"
 #include "base/Format.h"
 #include "base/Owner.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -132,6 +134,18 @@ TEST(Journey, Campaign) {
     EXPECT_GT(map()->scrollView()->percentHorizontal(), 50);
     player.screenshot("Dungeon_View");
     player.screenshot("dungeon_chapter_1");
+    // The marker's arrow, at the top of its bob over any stage of the page, stays below the chapter's title.
+    float arrowTop = 0;
+    for (int frame = 0; frame < test::Player::kFramesPerSecond; ++frame) {
+        arrowTop = std::max(arrowTop, map()->marker()->partsBounds().maxY());
+        player.advance(test::Player::kFrameSeconds);
+    }
+    const float titleBottom = player.find("title_plate")->worldBoundingBox().minY();
+    for (auto* item : map()->pageItems()) {
+        const float stand = item->getPosition().y - 0.35F * item->getSize().height;
+        const float top = map()->scrollView()->innerContainer()->convertToWorldSpace({0, stand + arrowTop}).y;
+        EXPECT_LT(top, titleBottom) << "the marker over stage " << item->dungeonId();
+    }
 
     // The page follows the finger.
     const float before = map()->scrollView()->innerContainerPosition().x;

@@ -121,9 +121,15 @@ void Renderer::drawQuad(const DrawState& state, const Texture* texture, BlendMod
 
 void Renderer::copyRect(const Texture* texture, BlendMode blend, Vec2 lowerLeft, Vec2 upperRight, const Rect& px,
                         Color4 color) {
-    // Pixels of the output: lowerLeft is the local box's lower-left corner, upperRight its upper-right one.
-    const Rect out{std::min(lowerLeft.x, upperRight.x), std::min(lowerLeft.y, upperRight.y),
-                   std::abs(upperRight.x - lowerLeft.x), std::abs(upperRight.y - lowerLeft.y)};
+    // Pixels of the output: lowerLeft is the local box's lower-left corner, upperRight its upper-right one. The
+    // edges go to whole pixels, each on its own, so that boxes that share an edge (the slices of a framed panel
+    // under a scaled screen) meet on it, with neither a gap nor a doubled row between them.
+    const float left = std::round(std::min(lowerLeft.x, upperRight.x));
+    const float right = std::round(std::max(lowerLeft.x, upperRight.x));
+    const float top = std::round(std::min(lowerLeft.y, upperRight.y));
+    const float bottom = std::round(std::max(lowerLeft.y, upperRight.y));
+    if (right <= left || bottom <= top) return;
+    const Rect out{left, top, right - left, bottom - top};
     if (!isVisible(out)) return;
     flush();
     // The box's upper edge is at the smaller output y unless the node is mirrored upside down.
