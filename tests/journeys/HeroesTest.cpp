@@ -52,7 +52,7 @@ namespace {
 
 using model::HeroManager;
 
-constexpr int kWanderer = 10000;
+constexpr int kCaptain = 10000;
 constexpr int kBrann = 10001;
 constexpr int kSera = 10004;
 constexpr int kGrosk = 10005;
@@ -185,7 +185,7 @@ TEST(Journey, Heroes) {
     player.advance(0.5);
 
     // A refused star-up: Sera has 30 of the 120 soul stones her fifth star takes.
-    ASSERT_TRUE(player.tap("btn_prev"));  // the Wanderer
+    ASSERT_TRUE(player.tap("btn_prev"));  // the captain
     ASSERT_TRUE(player.tap("btn_prev"));  // Grosk, last in the browse order
     ASSERT_TRUE(player.tap("btn_prev"));  // Sera
     ASSERT_EQ(window->curHeroId(), kSera);
@@ -355,8 +355,8 @@ TEST(Journey, Heroes) {
     player.advance(0.3);
     player.screenshot("Hero_View_gear");
 
-    // Taking the Wanderer's sword: a filled slot's list holds the pieces that other heroes of the line wear too.
-    // Brann's own blade among them shows its details; the Wanderer's sword asks first, and the two positions
+    // Taking the captain's sword: a filled slot's list holds the pieces that other heroes of the line wear too.
+    // Brann's own blade among them shows its details; the captain's sword asks first, and the two positions
     // trade the pieces, each keeping its own enhancement.
     ASSERT_TRUE(player.tap(player.find("slot_4")));
     ASSERT_TRUE(player.waitFor("hero_panel_6"));
@@ -368,7 +368,7 @@ TEST(Journey, Heroes) {
     };
     ASSERT_TRUE(openList());
     player.advance(0.3);
-    // The worn pieces come after the bag's, the better first: the Wanderer's sword is the last row.
+    // The worn pieces come after the bag's, the better first: the captain's sword is the last row.
     const auto scrollDown = [&] {
         // A drag that starts on a row: the list takes it over and scrolls.
         auto list = player.find("eqm_list");
@@ -398,11 +398,11 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap(box->uiLayer->find("btn_ok")));
     ASSERT_TRUE(player.waitFor([&] { return weapon->item() && weapon->item()->id == 1010; }, "the sword taken"));
     EXPECT_EQ(weapon->item()->powered_lev, 2);  // position 6's enhancement
-    const auto wanderers = heroes.getPosEqmList(5)->getItem(4);
-    ASSERT_TRUE(wanderers);
-    EXPECT_EQ(wanderers->id, 1001);
-    EXPECT_EQ(wanderers->powered_lev, 6);  // and position 5's
-    EXPECT_EQ(wanderers->hero_id, kWanderer);
+    const auto captainsSword = heroes.getPosEqmList(5)->getItem(4);
+    ASSERT_TRUE(captainsSword);
+    EXPECT_EQ(captainsSword->id, 1001);
+    EXPECT_EQ(captainsSword->powered_lev, 6);  // and position 5's
+    EXPECT_EQ(captainsSword->hero_id, kCaptain);
     EXPECT_FALSE(items.isItemInBag(1010));
     EXPECT_LT(power(kBrann), beforeSwap);  // the blade was the better piece
     player.advance(0.3);

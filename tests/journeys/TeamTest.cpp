@@ -47,12 +47,12 @@ namespace {
 using model::TeamManager;
 using model::TeamType;
 
-constexpr int kWanderer = 10000;  // the main hero, front row
-constexpr int kBrann = 10001;     // front
-constexpr int kLyra = 10002;      // back
-constexpr int kOrin = 10003;      // middle
-constexpr int kSera = 10004;      // front, not placed at first
-constexpr int kVex = 10006;       // middle
+constexpr int kCaptain = 10000;  // the main hero, front row
+constexpr int kBrann = 10001;    // front
+constexpr int kLyra = 10002;     // back
+constexpr int kOrin = 10003;     // middle
+constexpr int kSera = 10004;     // front, not placed at first
+constexpr int kVex = 10006;      // middle
 
 std::shared_ptr<screens::TeamView> teamWindow() {
     return std::dynamic_pointer_cast<screens::TeamView>(
@@ -126,7 +126,7 @@ TEST(Journey, Team) {
     std::filesystem::remove_all(folder);
     test::Account account;
     {
-        // Five heroes placed (the Wanderer and Brann in front, Orin and Vex in the middle, Lyra at the back),
+        // Five heroes placed (the captain and Brann in front, Orin and Vex in the middle, Lyra at the back),
         // Sera free, and the Assist team skill at level 3: three support slots open.
         test::Player player({.role = "champion", .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
@@ -137,7 +137,7 @@ TEST(Journey, Team) {
         ASSERT_TRUE(view);
         EXPECT_EQ(view->currentTab(), screens::TeamView::kActiveTab);
         EXPECT_EQ(view->gridHeroIds().size(), 6U);
-        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(5), kCaptain);
         EXPECT_EQ(battleAt(6), kBrann);
         EXPECT_TRUE(view->pickTile(kBrann)->battleBadge()->isVisible());
         EXPECT_FALSE(view->pickTile(kSera)->battleBadge()->isVisible());
@@ -147,7 +147,7 @@ TEST(Journey, Team) {
         ASSERT_TRUE(tapPick(player, kSera));
         player.advance(0.5);
         EXPECT_EQ(battleAt(6), kSera);
-        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(5), kCaptain);
         EXPECT_FALSE(view->pickTile(kBrann)->battleBadge()->isVisible());
         EXPECT_TRUE(view->pickTile(kSera)->battleBadge()->isVisible());
         EXPECT_EQ(view->battleTile(6)->getData()->heroId, kSera);
@@ -155,7 +155,7 @@ TEST(Journey, Team) {
         // The main hero's slot: he stays.
         ASSERT_TRUE(tapBattleSlot(player, 5));
         EXPECT_TRUE(player.waitFor("The main hero is always active", 1));
-        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(5), kCaptain);
         player.advance(2.5);
 
         // The empty back slot shows only back-row heroes; the background shows them all again.
@@ -193,9 +193,9 @@ TEST(Journey, Team) {
         EXPECT_EQ(supportAt(1), kBrann);
         EXPECT_TRUE(view->pickTile(kBrann)->standbyBadge()->isVisible());
         EXPECT_EQ(labelText(player, "label_bt_standby_hp").front(), '+');
-        ASSERT_TRUE(tapPick(player, kWanderer));
+        ASSERT_TRUE(tapPick(player, kCaptain));
         EXPECT_TRUE(player.waitFor("The main hero is always active", 1));
-        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(5), kCaptain);
         player.advance(2.5);
         player.screenshot("Team_View_support");
         // A locked slot offers to raise the Assist skill; Cancel leaves all as it was.
@@ -271,14 +271,14 @@ TEST(Journey, Team) {
         player.advance(2.5);
         player.screenshot("Team_View_info");
 
-        // The avatar picker from the role's head: one head per owned hero, the Wanderer's marked.
+        // The avatar picker from the role's head: one head per owned hero, the captain's marked.
         ASSERT_TRUE(player.tap(player.find<widgets::HeadIcon>("team_head")->iconBg));
         ASSERT_TRUE(player.waitFor([] { return picker() && picker()->parent(); }, "the avatar picker", 2));
         player.advance(0.5);
         auto heads = picker();
         ASSERT_TRUE(heads->markedCell());
-        EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
-        EXPECT_EQ(heads->cellOf(kWanderer)->headIcon()->res_name, "face_10000_m.png");  // Aldric's own head
+        EXPECT_EQ(heads->markedCell()->faceId(), kCaptain);
+        EXPECT_EQ(heads->cellOf(kCaptain)->headIcon()->res_name, "face_10000_m.png");  // Aldric's own head
         EXPECT_EQ(heads->grid().getAllItem().size(), 6U);
         player.screenshot("ChangeHeadView");
         // A refused change: its text, and the mark back on the head the role keeps.
@@ -287,8 +287,8 @@ TEST(Journey, Team) {
         player.advance(0.3);
         EXPECT_FALSE(player.shows("Avatar changed"));
         EXPECT_TRUE(player.shows("Invalid game data"));
-        EXPECT_EQ(heads->markedCell()->faceId(), kWanderer);
-        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kWanderer);
+        EXPECT_EQ(heads->markedCell()->faceId(), kCaptain);
+        EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kCaptain);
         player.screenshot("ChangeHeadView_refused");
         player.advance(3);
         // Accepted: the role's head is Orin's, here and in the summary.
@@ -326,7 +326,7 @@ TEST(Journey, Team) {
         framework::WindowCtrl::getInstance().close(CmdName::Team_View);
         player.advance(0.5);
         openFromMenu(player);
-        EXPECT_EQ(battleAt(5), kWanderer);
+        EXPECT_EQ(battleAt(5), kCaptain);
         EXPECT_EQ(battleAt(6), kSera);
         EXPECT_EQ(battleAt(3), kOrin);
         EXPECT_EQ(battleAt(4), kVex);
@@ -365,7 +365,7 @@ int battleOf(TeamType kind, int slot) {
 // unchanged and its closing saves nothing; the guild attack team's first confirm asks first and starts no battle.
 // A save counts once the server accepts it.
 TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
-    // The warden: the champion's heroes, but the Wanderer newly come to the team, the weakest of the front row.
+    // The warden: the champion's heroes, but the captain newly come to the team, the weakest of the front row.
     test::Player player({.role = "warden"});
     test::Account account;
     ASSERT_TRUE(test::signIn(player, account));
@@ -373,7 +373,7 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     player.advance(1);
     auto& team = TeamManager::getInstance();
     auto& heroes = model::HeroManager::getInstance();
-    ASSERT_LT(heroes.getFightCapacity(kWanderer), heroes.getFightCapacity(kSera));
+    ASSERT_LT(heroes.getFightCapacity(kCaptain), heroes.getFightCapacity(kSera));
     ASSERT_LT(heroes.getFightCapacity(kSera), heroes.getFightCapacity(kBrann));
     std::vector<int> accepted;
     base::Owner listener;
@@ -381,11 +381,11 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
         CmdName::TEAM_UPGRADE_HERO_SUCCESS,
         framework::Notifier::Stays<int>{listener, "saved", [&](const int& kind) { accepted.push_back(kind); }});
 
-    // The main team: Sera into the full front row frees Brann, though the Wanderer is weaker; closing saves.
+    // The main team: Sera into the full front row frees Brann, though the captain is weaker; closing saves.
     openKind(player, {});
     ASSERT_TRUE(tapPick(player, kSera));
     player.advance(0.5);
-    EXPECT_EQ(battleAt(5), kWanderer);
+    EXPECT_EQ(battleAt(5), kCaptain);
     EXPECT_EQ(battleAt(6), kSera);
     closeTeamWindow(player);
     ASSERT_TRUE(player.waitFor([&] { return !accepted.empty(); }, "the main team saved", 1));
@@ -396,14 +396,14 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     // hero.
     openKind(player, {.team_type = static_cast<int>(TeamType::Glory)});
     EXPECT_EQ(teamWindow()->teamType(), TeamType::Glory);
-    ASSERT_EQ(battleOf(TeamType::Glory, 5), kWanderer);
+    ASSERT_EQ(battleOf(TeamType::Glory, 5), kCaptain);
     ASSERT_EQ(battleOf(TeamType::Glory, 6), kSera);
     ASSERT_TRUE(tapPick(player, kBrann));
     player.advance(0.5);
-    EXPECT_EQ(team.isHeroInBattle(kWanderer, TeamType::Glory), 0);
+    EXPECT_EQ(team.isHeroInBattle(kCaptain, TeamType::Glory), 0);
     EXPECT_EQ(team.isHeroInBattle(kBrann, TeamType::Glory), 5);
     EXPECT_EQ(team.isHeroInBattle(kSera, TeamType::Glory), 6);
-    EXPECT_EQ(battleAt(5), kWanderer) << "the main team is untouched";
+    EXPECT_EQ(battleAt(5), kCaptain) << "the main team is untouched";
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
     EXPECT_TRUE(player.waitFor("Active Heroes Modified", 1));
     EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Glory));
@@ -432,12 +432,12 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     // Arena defence, on its support tab: the main hero may leave the battle for support.
     openKind(player, {.tabar_idx = screens::TeamView::kSupportTab, .team_type = static_cast<int>(TeamType::Arena_def)});
     EXPECT_EQ(teamWindow()->currentTab(), screens::TeamView::kSupportTab);
-    ASSERT_TRUE(tapPick(player, kWanderer));
+    ASSERT_TRUE(tapPick(player, kCaptain));
     player.advance(0.5);
     EXPECT_FALSE(player.shows("The main hero is always active"));
-    EXPECT_EQ(team.isHeroInBattle(kWanderer, TeamType::Arena_def), 0);
-    EXPECT_EQ(team.isHeroInStandBy(kWanderer, TeamType::Arena_def), 1);
-    EXPECT_EQ(teamWindow()->standbyTile(1)->getData()->heroId, kWanderer);
+    EXPECT_EQ(team.isHeroInBattle(kCaptain, TeamType::Arena_def), 0);
+    EXPECT_EQ(team.isHeroInStandBy(kCaptain, TeamType::Arena_def), 1);
+    EXPECT_EQ(teamWindow()->standbyTile(1)->getData()->heroId, kCaptain);
     ASSERT_TRUE(player.tap("standbt_cfm_btn"));
     EXPECT_TRUE(player.waitFor("Supporting Heroes Modified", 1));
     EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Arena_def));
@@ -476,15 +476,15 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     EXPECT_EQ(accepted.back(), static_cast<int>(TeamType::Guild_atk));
     closeTeamWindow(player);
 
-    // The warden is a woman: the Wanderer's head is the female one, in the summary and in the avatar picker.
+    // The warden is a woman: the captain's head is the female one, in the summary and in the avatar picker.
     openKind(player, {.tabar_idx = screens::TeamView::kInfoTab});
     auto head = player.find<widgets::HeadIcon>("team_head");
     ASSERT_TRUE(head);
     EXPECT_EQ(head->res_name, "face_10000_f.png");
     ASSERT_TRUE(player.tap(head->iconBg));
     ASSERT_TRUE(player.waitFor([] { return picker() && picker()->parent(); }, "the avatar picker", 2));
-    EXPECT_EQ(picker()->cellOf(kWanderer)->headIcon()->res_name, "face_10000_f.png");
-    EXPECT_EQ(picker()->markedCell(), picker()->cellOf(kWanderer));
+    EXPECT_EQ(picker()->cellOf(kCaptain)->headIcon()->res_name, "face_10000_f.png");
+    EXPECT_EQ(picker()->markedCell(), picker()->cellOf(kCaptain));
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 namespace test {
 namespace {
 
-constexpr int kWanderer = 10000;  // 5 stars, position 5, a Recruit's Sword 1010 at enhance 6 in slot 4
-constexpr int kBrann = 10001;     // 3 stars, position 6, a Woodcutter's Axe 1011 at enhance 2; outfits 900011 worn
-constexpr int kLyra = 10002;      // the back row
-constexpr int kSera = 10004;      // not on the battle line
-constexpr int kGrosk = 10005;     // not owned: 12 of his soul stones in the bag
-constexpr int kBlade = 1001;      // front weapon, level 40
-constexpr int kPlate = 1002;      // front coat, level 30
-constexpr int kAxe = 1003;        // front weapon
+constexpr int kCaptain = 10000;  // 5 stars, position 5, a Recruit's Sword 1010 at enhance 6 in slot 4
+constexpr int kBrann = 10001;    // 3 stars, position 6, a Woodcutter's Axe 1011 at enhance 2; outfits 900011 worn
+constexpr int kLyra = 10002;     // the back row
+constexpr int kSera = 10004;     // not on the battle line
+constexpr int kGrosk = 10005;    // not owned: 12 of his soul stones in the bag
+constexpr int kBlade = 1001;     // front weapon, level 40
+constexpr int kPlate = 1002;     // front coat, level 30
+constexpr int kAxe = 1003;       // front weapon
 
 // The champion: team level 60, 2000000 gold, 500 skill points, the heroes above.
 class HeroServerTest : public StandinTest {
@@ -80,7 +80,7 @@ TEST_F(HeroServerTest, UnlockingAndStarUpChargeTheNextStarsRowAndNameWhatWasSpen
     EXPECT_EQ(raised.cost_items(0).quantity(), 80);
     EXPECT_EQ(raised.assets().coin(), before.base_info().assets().coin() - 1000 - 50000);
     EXPECT_EQ(starUp(*player, kBrann).ret(), pb::msg_ret::err_not_enough_item);
-    EXPECT_EQ(starUp(*player, kWanderer).ret(), pb::msg_ret::err_lev_max);
+    EXPECT_EQ(starUp(*player, kCaptain).ret(), pb::msg_ret::err_lev_max);
     EXPECT_EQ(starUp(*player, 10099).ret(), pb::msg_ret::err_hero_not_found);
     const auto after = snapshot(*player);
     EXPECT_EQ(hero(after, kBrann)->stars(), 4);
@@ -134,12 +134,12 @@ TEST_F(HeroServerTest, TheRosterAndThePositionGearAnswerAsTheSnapshotHoldsThem) 
 TEST_F(HeroServerTest, WearingKeepsTheForgeWithTheSlotAndTheAppraisalWithThePiece) {
     auto player = newPlayer();
     // An empty slot: nothing comes out.
-    const auto onEmpty = wear(*player, kWanderer, 5, kPlate);
+    const auto onEmpty = wear(*player, kCaptain, 5, kPlate);
     ASSERT_EQ(onEmpty.ret(), pb::msg_ret::success);
     EXPECT_EQ(onEmpty.on_item_id(), kPlate);
     EXPECT_EQ(onEmpty.off_item_id(), 0);
     // Over the sword at enhance 6: the blade takes the enhancement, the sword comes back bare.
-    const auto replaced = wear(*player, kWanderer, 4, kBlade);
+    const auto replaced = wear(*player, kCaptain, 4, kBlade);
     ASSERT_EQ(replaced.ret(), pb::msg_ret::success);
     EXPECT_EQ(replaced.off_item_id(), 1010);
     const auto role = snapshot(*player);
@@ -154,10 +154,10 @@ TEST_F(HeroServerTest, WearingKeepsTheForgeWithTheSlotAndTheAppraisalWithThePiec
     struct Case {
         int hero, slot, item, code;
     };
-    for (const auto& c : {Case{kWanderer, 5, kAxe, pb::msg_ret::err_illegal_target},  // a weapon in the coat slot
-                          Case{kSera, 4, kAxe, pb::msg_ret::err_illegal_target},      // off the battle line
-                          Case{kLyra, 4, kAxe, pb::msg_ret::err_illegal_target},      // a front piece at the back
-                          Case{kWanderer, 4, 4444, pb::msg_ret::err_not_enough_item},
+    for (const auto& c : {Case{kCaptain, 5, kAxe, pb::msg_ret::err_illegal_target},  // a weapon in the coat slot
+                          Case{kSera, 4, kAxe, pb::msg_ret::err_illegal_target},     // off the battle line
+                          Case{kLyra, 4, kAxe, pb::msg_ret::err_illegal_target},     // a front piece at the back
+                          Case{kCaptain, 4, 4444, pb::msg_ret::err_not_enough_item},
                           Case{kGrosk, 4, kAxe, pb::msg_ret::err_hero_not_found}})
         EXPECT_EQ(wear(*player, c.hero, c.slot, c.item).ret(), c.code) << c.hero << " " << c.item;
     EXPECT_TRUE(inBag(snapshot(*player), kAxe));
@@ -166,10 +166,10 @@ TEST_F(HeroServerTest, WearingKeepsTheForgeWithTheSlotAndTheAppraisalWithThePiec
 TEST_F(HeroServerTest, AnExchangeNamesWhatEachHeroWearsAfterwards) {
     auto player = newPlayer();
     pb::hero_eqm_switch_req request;
-    request.set_hero_id_1(kBrann);  // takes the Wanderer's sword
+    request.set_hero_id_1(kBrann);  // takes the captain's sword
     request.set_eqm_pos_1(4);
     request.set_item_id_1(1011);
-    request.set_hero_id_2(kWanderer);
+    request.set_hero_id_2(kCaptain);
     request.set_eqm_pos_2(4);
     request.set_item_id_2(1010);
     const auto swapped = player->call<pb::hero_eqm_switch_rsp>(request);
