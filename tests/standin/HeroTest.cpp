@@ -106,6 +106,23 @@ TEST_F(HeroServerTest, ASkillRisesByOneLevelForAPointAndItsGold) {
     EXPECT_EQ(player->call<pb::hero_skill_upgrade_rsp>(request).ret(), pb::msg_ret::err_hero_not_found);
 }
 
+// A new role's captain lists no skills: each is at level 1, so its first upgrade raises it to 2 for level 2's
+// gold and hero level, as the client shows it, and not to 1 for level 1's.
+class NewRoleHeroServerTest : public StandinTest {};
+
+TEST_F(NewRoleHeroServerTest, AnUnlistedSkillStartsAtLevelOne) {
+    constexpr int kValiantStrike = 30001;  // the captain's first skill: level 2 asks hero level 6 and 600 gold
+    auto player = newPlayer();
+    const auto before = snapshot(*player);
+    ASSERT_EQ(before.hero_info().heros(0).skills_size(), 0);
+    pb::hero_skill_upgrade_req request;
+    request.set_hero_id(kCaptain);
+    request.set_skill_id(kValiantStrike);
+    // The captain is at hero level 1: level 2 of the skill is out of reach.
+    EXPECT_EQ(player->call<pb::hero_skill_upgrade_rsp>(request).ret(), pb::msg_ret::err_not_enough_hero_lev);
+    EXPECT_EQ(snapshot(*player).base_info().assets().coin(), before.base_info().assets().coin());
+}
+
 TEST_F(HeroServerTest, TheRosterAndThePositionGearAnswerAsTheSnapshotHoldsThem) {
     auto player = newPlayer();
     pb::hero_all_info_req roster;

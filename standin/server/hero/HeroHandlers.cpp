@@ -151,7 +151,8 @@ pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, const pb::hero_skill_u
     for (auto& entry : *hero->mutable_skills())
         if (entry.id() == message.skill_id()) skill = &entry;
     if (!skill) {
-        // A skill of the hero's six not listed yet is at level 0.
+        // A skill of the hero's six not listed yet is at level 1, as every hero's skills start (the client shows
+        // it so, and a hero enlisted here lists all six at 1): the upgrade takes it to level 2.
         const auto* row = heroRow(request, hero->base_id());
         if (!row) throw Refused(pb::msg_ret::err_hero_not_found);
         const int six[] = {row->act_skill1(), row->act_skill2(), row->act_skill3(),
@@ -160,7 +161,7 @@ pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, const pb::hero_skill_u
             throw Refused(pb::msg_ret::err_illegal_target);
         skill = hero->add_skills();
         skill->set_id(message.skill_id());
-        skill->set_lev(0);
+        skill->set_lev(1);
     }
     const auto levels = skillLevels(request, message.skill_id());
     if (skill->lev() >= static_cast<int>(levels.size())) throw Refused(pb::msg_ret::err_lev_max);
