@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "AssetFolder.h"
 #include "EngineFixture.h"
 #include "engine/render/ColorLayer.h"
@@ -83,6 +86,36 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndColorLayersFill) {
     EXPECT_EQ(at(shot, 200, 150), Color4(0, 0, 0));
     EXPECT_EQ(at(shot, 525, 525), Color4(0, 255, 0));
     EXPECT_EQ(director().stats().quads, 10);
+}
+
+// A panel whose slices end between two pixels still covers its box whole: the long slices, copied, and the short
+// ones, drawn as triangles, meet with no column or row of the backdrop between them.
+TEST_F(RendererTest, NineSliceSlicesMeetOnFractionalEdges) {
+    picture("solid.png", {255, 0, 0}, 40, 40);
+    auto backdrop = ColorLayer::create({0, 255, 0, 255}, {960, 640});
+    scene->addChild(backdrop);
+    // Under a screen scaled as a 1920 by 1080 window scales the design, a button-high panel at a row of places
+    // whose edges fall at different fractions of a pixel.
+    auto screen = Node::create();
+    screen->setScale(1.6875f);
+    scene->addChild(screen);
+    std::vector<std::shared_ptr<NineSlice>> panels;
+    for (int i = 0; i < 8; ++i) {
+        auto panel = NineSlice::create("solid.png", {6.3f, 3.3f, 6.3f, 3.3f});
+        panel->setContentSize({200.3f + 0.11f * float(i), 30});
+        panel->setPosition(20.17f + 0.29f * float(i), 10 + 40 * float(i));
+        screen->addChild(panel);
+        panels.push_back(panel);
+    }
+    const Image shot = director().capture();
+    int gaps = 0;
+    for (const auto& panel : panels) {
+        const Vec2 from = panel->convertToWorldSpace({2, 15});
+        const Vec2 to = panel->convertToWorldSpace({panel->contentSize().width - 2, 15});
+        for (int x = int(std::ceil(from.x)); x < int(to.x); ++x)
+            gaps += at(shot, float(x) + 0.5f, from.y) != Color4(255, 0, 0);
+    }
+    EXPECT_EQ(gaps, 0);
 }
 
 TEST_F(RendererTest, AdditiveBlendingAddsLight) {

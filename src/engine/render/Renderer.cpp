@@ -112,9 +112,16 @@ void Renderer::drawQuad(const DrawState& state, const Texture* texture, BlendMod
         copyTurned(texture, blend, p0, p1, p3, px, c);
         return;
     }
-    // Corners: lower-left, lower-right, upper-right, upper-left of the local box.
+    // Corners: lower-left, lower-right, upper-right, upper-left of the local box. On the software renderer an
+    // upright box goes to whole pixels, as the large ones copied above do, so that boxes sharing an edge meet.
+    Vec2 q0 = p0, q1 = p1, q2 = p2, q3 = p3;
+    if (_exactRects && m.b == 0 && m.c == 0) {
+        for (Vec2* q : {&q0, &q1, &q2, &q3})
+            *q = {std::round(q->x), std::round(q->y)};
+        if (q0.x == q1.x || q0.y == q3.y) return;
+    }
     const Vertex quad[4] = {
-        {p0.x, p0.y, c, u0, v1}, {p1.x, p1.y, c, u1, v1}, {p2.x, p2.y, c, u1, v0}, {p3.x, p3.y, c, u0, v0}};
+        {q0.x, q0.y, c, u0, v1}, {q1.x, q1.y, c, u1, v1}, {q2.x, q2.y, c, u1, v0}, {q3.x, q3.y, c, u0, v0}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     submit(texture, blend, quad, kIndices);
 }
