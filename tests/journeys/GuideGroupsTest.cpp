@@ -40,6 +40,7 @@
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
 #include "screens/town/MainUI.h"
+#include "support/DrawnOver.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/guide/GuideLayer.h"
@@ -149,7 +150,8 @@ std::optional<engine::Vec2> pointedAt(int stepId) {
     return std::nullopt;
 }
 
-// Whether the step's pointer shows whole: a pointer drawn into a list or another clipping panel stays inside it.
+// Whether the step's pointer shows whole: a pointer drawn into a list or another clipping panel stays inside it,
+// and nothing drawn after it (a neighbouring tile or row of the same list) paints over it.
 bool pointerWhole(int stepId) {
     for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
         auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
@@ -166,6 +168,10 @@ bool pointerWhole(int stepId) {
                 ADD_FAILURE() << "the pointer of step " << stepId << " runs out of " << n->name();
                 return false;
             }
+        }
+        if (const auto* over = test::drawnOver(*arrow, shown)) {
+            ADD_FAILURE() << "the pointer of step " << stepId << " is drawn over by " << test::describeNode(*over);
+            return false;
         }
     }
     return true;
@@ -214,7 +220,7 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         at = pointedAt(stepId);
         ASSERT_TRUE(at);
         pictureOfWindow(player, *step);
-        EXPECT_TRUE(pointerWhole(stepId));
+        if (!pointerWhole(stepId)) player.screenshot(base::formatText("guide_step_%d_pointer_cut", stepId));
         // The skill row's pointer stands inside its row, which the list clips, beside the button it means.
         if (stepId == 10406) player.screenshot("guide_skill_row");
         ASSERT_TRUE(player.drag(*at, *at, 0));

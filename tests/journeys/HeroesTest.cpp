@@ -268,7 +268,13 @@ TEST(Journey, Heroes) {
 
     // A skill upgrade: Shield Bash from level 1 to 2.
     ASSERT_TRUE(player.tap("skill_btn"));
-    player.advance(0.3);
+    // The panel slides in inside the side of the window: drawn on every frame of its way, no text of it is cut by
+    // the edge of the screen (a cut text is reported and fails the test).
+    for (int frame = 0; frame < 10; ++frame) {
+        player.step();
+        (void)engine::Director::getInstance().capture();
+    }
+    player.advance(0.2);
     const int beforeSkill = power(kBrann);
     const auto points = model::CharacterManager::getInstance().getAssetData().getSkillPoint();
     ASSERT_TRUE(player.tap(player.find("skill_item_30012")->find("upgrade_btn")));

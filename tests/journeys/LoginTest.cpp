@@ -32,6 +32,7 @@
 #include "screens/login/LoginScene.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/DrawnOver.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -129,6 +130,14 @@ TEST(Journey, Login) {
         // The stopped zone's box; its OK asks for the zone list again.
         ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_change_zone")));
         ASSERT_TRUE(player.waitFor("Old Quarry"));
+        ASSERT_TRUE(player.waitFor([&] { return !player.shows("Account or password incorrect"); }, "the toast's end"));
+        // The captions over the last zone and over the full list show whole, above the list's box.
+        for (const char* caption : {"lab_last_zone", "lab_all_zones"}) {
+            const auto label = inPanel("panel_server", caption);
+            ASSERT_TRUE(label);
+            const auto* over = test::drawnOver(*label);
+            EXPECT_EQ(over, nullptr) << caption << " is drawn over by " << (over ? test::describeNode(*over) : "");
+        }
         player.screenshot("login_zones");
         auto oldQuarry = zoneRow(1);
         ASSERT_TRUE(oldQuarry);

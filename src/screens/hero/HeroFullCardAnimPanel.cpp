@@ -24,7 +24,7 @@ void HeroFullCardAnimPanel::open() {
     imgCard = widgets::HeroImgView::create();
     imgCard->setData(paramsOr<int>());
     imgCard->setFull(true);
-    imgCard->find("card_hint")->setVisible(false);
+    imgCard->find("card_hint_bg")->setVisible(false);
     imgCard->setAnchorPoint({0.5F, 0.5F});
     imgCard->setPosition(220, 260);
     imgCard->setName("full_card");

@@ -542,6 +542,9 @@ void HeroListView::placeOwned() {
             model::guide::finishStep("open_heropanel", {10102, 10403, 10606});
             model::guide::finishStep("click_item", {10305});
         }
+        // The guide's pointer stands on the leading hero's tile and reaches over its neighbour: that tile draws
+        // above the others.
+        if (leading) tile->setLocalZOrder(1);
         tile->refresh(true);
         place(*tile, static_cast<int>(_ownedPlaced), kTopGap / 2);
         tile->setFuncType(func_type, use_item_id);

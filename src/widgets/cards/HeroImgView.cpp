@@ -21,13 +21,20 @@ namespace {
 constexpr int kActiveStones = 3;
 constexpr int kStarSlots = 5;
 
+// The shown stars stand centred under the card, whatever their number.
 void showStars(engine::ui::Widget& root, int stars) {
     const std::string frame(model::HeroHelper::getStarResPath(stars));
+    const int shown = std::clamp(stars, 1, kStarSlots);
+    auto first = root.get<engine::ui::ImageView>("star_1");
+    auto second = root.get<engine::ui::ImageView>("star_2");
+    const float step = second->position().x - first->position().x;
+    const float middle = first->parent() ? first->parent()->contentSize().width / 2 : first->position().x;
     for (int k = 1; k <= kStarSlots; ++k) {
         auto star = root.get<engine::ui::ImageView>("star_" + std::to_string(k));
         star->loadTexture(frame);
-        star->setVisible(k == 1 || k <= stars);
+        star->setVisible(k <= shown);
         star->setOpacity(k <= stars ? 255 : 70);
+        star->setPositionX(middle + (static_cast<float>(k) - (static_cast<float>(shown) + 1) / 2) * step);
     }
 }
 

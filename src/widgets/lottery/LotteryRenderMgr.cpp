@@ -129,7 +129,7 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
     card->setPosition(kCentre);
     card->setScale(kCardScale);
     // The card is drawn small here; its hint, the one step that leads on, is drawn large enough to read.
-    if (auto hint = card->find("card_hint")) hint->setScale(kHintScale);
+    if (auto hint = card->find("card_hint_bg")) hint->setScale(kHintScale);
     card->setVisible(false);
     card->getClickWidget()->setTouchEnabled(false);
     container->addChildWidget(card);

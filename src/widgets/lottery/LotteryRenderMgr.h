@@ -39,7 +39,7 @@ public:
     static constexpr double kGlowToText = 2.5;
     static constexpr double kStoneDrop = 0.2;
     static constexpr float kCardScale = 0.56F;
-    static constexpr float kHintScale = 2.0F;  // the card's hint on the small card: 16 by 2 by 0.56, about 18
+    static constexpr float kHintScale = 1.7F;  // the card's hint on the small card: 16 by 1.7 by 0.56, about 15
 
     ~LotteryRenderMgr();
     // Forgets the manager and its cache; nothing calls it.
