@@ -98,7 +98,8 @@ public:
     [[nodiscard]] std::optional<std::string> getCurFirshWinName() const;
     // The keys of the open windows, bottom first.
     [[nodiscard]] const std::vector<std::string>& openWins() const { return open_win_list; }
-    // How many wait-type windows are still to be closed: the queued ones, or 1 for the current one alone.
+    // How many wait-type windows are still to be closed: the queued ones, or 1 for the current one alone, and
+    // with either the wait-type ones that a running battle holds back.
     [[nodiscard]] int getWaitWinNum() const;
 
 private:

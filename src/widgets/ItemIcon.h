@@ -83,11 +83,11 @@ public:
     std::shared_ptr<engine::Armature> enchant_effect;
     std::shared_ptr<engine::ui::Button> btnDel;
 
-    // The count's bottom right corner and the level's, and a battle reward's level at the bottom edge left of the
-    // count: each a few units inside the frame's rim, so that the text's box and outline stay within it.
-    static constexpr engine::Vec2 kNumAt{40, -42};
-    static constexpr engine::Vec2 kLevelAt{40, 15};
-    static constexpr engine::Vec2 kAwardLevelAt{8, -42};
+    // The count's bottom right corner sits on the frame's bottom edge, 3 inside its right edge; the level stands
+    // above it, and a battle reward's level moves to the bottom edge left of the centre.
+    static constexpr engine::Vec2 kNumAt{42, -45};
+    static constexpr engine::Vec2 kLevelAt{42, 20};
+    static constexpr engine::Vec2 kAwardLevelAt{-10, -45};
     static constexpr engine::Vec2 kFragmentAt{-27, 27};
     static constexpr engine::Vec2 kPercAt{3, -30};
     static constexpr engine::Vec2 kDelAt{42, 42};

@@ -148,7 +148,6 @@ std::set<int> tiersUsed(battle::Battle& fought) {
     return tiers;
 }
 
-// A message box's button, once the box is open.
 // The buttons of a settlement view stand whole below its panel, not across the panel's rim.
 void expectButtonsBelowPanel(const engine::ui::Widget& data, const engine::ui::Widget& confirm) {
     const auto* view = data.parent();
@@ -159,6 +158,7 @@ void expectButtonsBelowPanel(const engine::ui::Widget& data, const engine::ui::W
         EXPECT_LE(button->boundingBox().maxY(), rim) << button->name();
 }
 
+// A message box's button, once the box is open.
 engine::ui::WidgetPtr boxButton(std::string_view name) {
     const auto box = framework::WindowCtrl::getInstance().cachedWin(CmdName::Comm_MsgBox.name);
     return box ? box->uiLayer->find(name) : nullptr;

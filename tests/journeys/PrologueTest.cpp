@@ -2,8 +2,8 @@
 // battle waits behind its first story, whose figures walk on while the knight's words type; two taps a box go on,
 // the naming panel takes a name that the next box speaks, the bandit's taunt lets the fight begin, the third round
 // tears the air open, the captain is transformed, and the closing story ends the battle and asks for the first
-// campaign battle. The opening story is recorded, so the next sign-in brings it back as played. A Skip leaves a
-// whole scene, in the opening and around a campaign battle.
+// campaign battle. The opening story is recorded, so the next sign-in brings it back as played. A Skip leaves the
+// story on screen, and the story that continues it plays, in the opening and around a campaign battle.
 
 #include <gtest/gtest.h>
 
@@ -217,36 +217,38 @@ bool reach(test::Player& player, int storyId, std::set<int>& seen, double second
         "story " + std::to_string(storyId), seconds);
 }
 
-// One Skip leaves the whole scene: the stories that continue it go with it, up to the naming panel or the fight,
-// and the panel shaken by the rift stands straight again for what follows.
+// Waits for the skip button and taps it.
+bool skipStory(test::Player& player) {
+    return player.waitFor([&] { return player.isShown("img_clickview"); }, "the skip button", 5) &&
+           player.tap("img_clickview");
+}
+
+// A Skip leaves the story on screen: the story that continues it comes next, with a skip of its own, up to the
+// naming panel or the fight; and the panel shaken by the rift stands straight again for what follows.
 TEST(Journey, PrologueSkipped) {
     test::Account account;
     test::Player player;
     ASSERT_TRUE(test::signInAndChooseGender(player, account));
     std::set<int> seen;
     ASSERT_TRUE(reach(player, 50001, seen));
-    ASSERT_TRUE(player.tap("img_clickview"));
-    // The knight's second line goes with the first: the naming panel is next, and it cannot be skipped.
+    ASSERT_TRUE(skipStory(player));
+    // The knight's second line follows the first, and is skipped in turn; the naming panel cannot be skipped.
+    ASSERT_TRUE(reach(player, 50002, seen, 5));
+    ASSERT_TRUE(skipStory(player));
     ASSERT_TRUE(reach(player, 50003, seen, 5));
-    EXPECT_EQ(seen.count(50002), 0U);
     EXPECT_FALSE(player.isShown("img_clickview"));
     ASSERT_TRUE(player.waitFor("btn_random"));
     ASSERT_TRUE(player.tap("btn_random"));
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(reach(player, 50004, seen));
-    ASSERT_TRUE(player.waitFor([&] { return player.isShown("img_clickview"); }, "the skip button", 5));
-    ASSERT_TRUE(player.tap("img_clickview"));
-    // The bandit's taunt goes too, and the fight begins.
-    ASSERT_TRUE(player.waitFor(
-        [&] {
-            seen.insert(storyOnScreen());
-            return journeys::awaitsChain();
-        },
-        "the fight", 30));
-    EXPECT_EQ(seen.count(50005), 0U);
+    ASSERT_TRUE(skipStory(player));
+    // The bandit's taunt comes next; its skip lets the fight begin.
+    ASSERT_TRUE(reach(player, 50005, seen, 5));
+    ASSERT_TRUE(skipStory(player));
+    ASSERT_TRUE(player.waitFor(journeys::awaitsChain, "the fight", 30));
     EXPECT_EQ(storyOnScreen(), 0);
 
-    // The rift at the third round can be skipped while the screen shakes, up to the transformation.
+    // The rift at the third round can be skipped while the screen shakes; the light's words follow it.
     ASSERT_TRUE(fightUntil(player, 50006));
     const auto rest = GuideDungeon::getInstance().panel()->position();
     player.advance(2.5);  // the darkness has faded in and the screen shakes
@@ -257,9 +259,10 @@ TEST(Journey, PrologueSkipped) {
     player.advance(0.25);
     EXPECT_EQ(skipButtonAt(), before) << "the skip button stands still while the scene shakes";
     ASSERT_TRUE(player.tap("img_clickview"));
-    ASSERT_TRUE(reach(player, 50008, seen, 5));
-    EXPECT_EQ(seen.count(50007), 0U);
+    ASSERT_TRUE(reach(player, 50007, seen, 5));
     EXPECT_EQ(GuideDungeon::getInstance().panel()->position(), rest);
+    ASSERT_TRUE(readOn(player, 50007));
+    ASSERT_TRUE(reach(player, 50008, seen, 5));
     ASSERT_TRUE(player.waitFor("btn_ok"));
     ASSERT_TRUE(player.tap("btn_ok"));
 
@@ -273,8 +276,8 @@ TEST(Journey, PrologueSkipped) {
         "the first campaign battle", 10));
 }
 
-// The stories before and after the Broken Gate go with one Skip each: the fight begins, and after the victory
-// the healer's card comes before the result.
+// The stories before and after the Broken Gate are skipped one by one: the skip of the last before the fight lets
+// it begin, and after the victory the skip of the last brings the healer's card before the result.
 TEST(Journey, StoriesSkippedAroundABattle) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
@@ -287,22 +290,21 @@ TEST(Journey, StoriesSkippedAroundABattle) {
     battles.reqBattleStart(10001, 1);
     std::set<int> seen;
     ASSERT_TRUE(reach(player, 51001, seen));
-    ASSERT_TRUE(player.tap("img_clickview"));
-    ASSERT_TRUE(player.waitFor(
-        [&] {
-            seen.insert(storyOnScreen());
-            return journeys::awaitsChain();
-        },
-        "the fight", 30));
-    EXPECT_EQ(seen.count(51002), 0U);
+    ASSERT_TRUE(skipStory(player));
+    ASSERT_TRUE(reach(player, 51002, seen, 5));
+    EXPECT_FALSE(journeys::awaitsChain()) << "the fight waits for the story before it";
+    ASSERT_TRUE(skipStory(player));
+    ASSERT_TRUE(player.waitFor(journeys::awaitsChain, "the fight", 30));
 
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     ASSERT_TRUE(reach(player, 51003, seen, 120));
-    ASSERT_TRUE(player.waitFor([&] { return player.isShown("img_clickview"); }, "the skip button", 5));
-    ASSERT_TRUE(player.tap("img_clickview"));
+    ASSERT_TRUE(skipStory(player));
+    ASSERT_TRUE(reach(player, 51004, seen, 5));
+    EXPECT_FALSE(journeys::heroCardOnScreen());
+    ASSERT_TRUE(skipStory(player));
+    ASSERT_TRUE(reach(player, 51005, seen, 5));
+    ASSERT_TRUE(skipStory(player));
     ASSERT_TRUE(player.waitFor(journeys::heroCardOnScreen, "the healer's card", 5));
-    EXPECT_EQ(seen.count(51004), 0U);
-    EXPECT_EQ(seen.count(51005), 0U);
     EXPECT_EQ(storyOnScreen(), 0);
     ASSERT_TRUE(journeys::takeHeroCard(player));
     EXPECT_TRUE(journeys::leaveVictory(player));

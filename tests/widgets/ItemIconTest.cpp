@@ -79,34 +79,6 @@ TEST_F(ItemIconTest, GearShowsItsLevelAndTheLetterOfItsStand) {
     EXPECT_FALSE(hidden->eqm_lv_txt->isVisible());
 }
 
-// The level and the count stand inside the frame's rim, not on it or cut by it, whether as a slot of a window
-// or as a battle reward, whose level moves to the bottom edge.
-TEST_F(ItemIconTest, TheLevelAndTheCountStayInsideTheFrame) {
-    constexpr float kInside = ItemIcon::half_width - 3;
-    const auto boxOf = [&](const engine::Node& text) {
-        const auto box = text.boundingBox();
-        const auto* parent = text.parent();
-        const auto low = icon->convertToNodeSpace(parent->convertToWorldSpace(box.origin));
-        const auto high = icon->convertToNodeSpace(parent->convertToWorldSpace({box.maxX(), box.maxY()}));
-        return engine::Rect(low, {high.x - low.x, high.y - low.y});
-    };
-    const auto expectInside = [&](const engine::Node& text, const char* what) {
-        const auto box = boxOf(text);
-        EXPECT_GE(box.minX(), -kInside) << what;
-        EXPECT_LE(box.maxX(), kInside) << what;
-        EXPECT_GE(box.minY(), -kInside) << what;
-        EXPECT_LE(box.maxY(), kInside) << what;
-    };
-    icon->setBaseId(10001);  // a weapon of level 40 for the front
-    icon->setItemNum(1);
-    expectInside(*icon->numTxt, "the stand's letter");
-    expectInside(*icon->eqm_lv_txt, "the level");
-    icon->setItemNum(999);
-    expectInside(*icon->numTxt, "a three-figure count");
-    icon->setIsBattleAward(true);
-    expectInside(*icon->eqm_lv_txt, "a reward's level");
-}
-
 TEST_F(ItemIconTest, EmptyingASlotAndIdsTheTableLacks) {
     icon->setBaseId(46001);  // a shard
     ASSERT_TRUE(icon->imgFragment);

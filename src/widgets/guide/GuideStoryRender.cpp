@@ -212,12 +212,6 @@ void GuideStoryRender::renderEventVo(const std::shared_ptr<engine::ui::Widget>& 
         render.renderLock();
     }
     _objects[eventId].clear();
-    // A skip leaves the whole scene: the story that continues a skipped one goes too, as soon as it starts, unless
-    // it cannot be skipped (the naming, the transformation) or moves the camera.
-    if (_skippingScene && step->isCanPass == 1 && !step->screenAct) {
-        skip(eventId);
-        return;
-    }
 
     // Drawing a part may count the story to its end, which changes its record: the parts are taken first.
     const auto parts = step->animTbl;
@@ -674,10 +668,8 @@ void GuideStoryRender::skip(int eventId) {
     steadySkipButton();
     const int endType = step->endType;
     clear(eventId);
-    // A story of end type Normal is continued by the next story of its scene, which the trigger starts.
-    _skippingScene = endType == model::GuideEndType::Normal;
+    // A skipped story of end type Normal hands over to the story that continues it, which plays as it comes.
     trigger(eventId);
-    _skippingScene = false;
     if (endType == model::GuideEndType::AfterToDo) {
         if (auto* again = story(eventId); again != nullptr && !checkPlayNewHeroAnim(*again))
             battle::BattleController::getInstance().showBattleResult();

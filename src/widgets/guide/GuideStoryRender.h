@@ -122,8 +122,6 @@ private:
     std::weak_ptr<engine::ui::Widget> _panel;
     std::map<int, std::vector<GuideDrawnObj>> _objects;
     int _shown = 0;
-    // Set while a skipped story of a scene hands over to the story that continues it: that one is skipped too.
-    bool _skippingScene = false;
     // Where the panel stood before a story shook it, while it shakes.
     std::optional<engine::Vec2> _shakeRest;
     // Where the skip button stands in the panel, while a shake moves it against the panel.
