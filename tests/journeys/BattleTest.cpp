@@ -555,6 +555,10 @@ TEST(Journey, BattleTreasure) {
         total += treasures[static_cast<std::size_t>(hit) % treasures.size()].quantity;
     EXPECT_NEAR(counter->treasure(), total, 1e-9);
     EXPECT_EQ(counter->label()->text(), screens::BattleTreasureView::numberText(counter->treasure()));
+    // The vault's counter shows gold, and every hit brings in whole gold: no other kind is added under its icon.
+    for (const auto& treasure : treasures)
+        EXPECT_EQ(treasure.item->mode->base_id, 50002);
+    EXPECT_EQ(counter->label()->text().find('.'), std::string::npos) << counter->label()->text();
 
     ASSERT_TRUE(player.waitFor([&] { return fight.shown(WT::SETTLEMENT_VIEW); }, "the victory", 10));
     auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(fight.windows.window(WT::SETTLEMENT_VIEW));

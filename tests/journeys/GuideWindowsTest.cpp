@@ -16,6 +16,7 @@
 #include "engine/scene/Rect.h"
 #include "engine/scene/Vec2.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -31,10 +32,14 @@
 #include "model/reward/RewardDataProxy.h"
 #include "model/team/TeamVO.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/BattleAutoPlayButton.h"
+#include "screens/battle/scene/BattleRoundView.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
 #include "screens/guide/GuideHeroAnimScene.h"
 #include "screens/guide/GuideScene.h"
+#include "support/DrawnOver.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/cards/HeroImgView.h"
@@ -267,6 +272,16 @@ TEST(Journey, GuideBattleViews) {
     EXPECT_EQ(hint.parent()->childByTag(widgets::GuideVipSpeedTips::kTag).get(), &hint);
     player.advance(0.5);
     player.screenshot("GuideVipSpeedTips");
+    // It stands below the battle's header row, leaving the pause, speed and auto buttons and the wave and round
+    // plate in sight.
+    const auto box = hint.clickImage()->worldBoundingBox();
+    const auto& layer = *stage.layer();
+    const std::vector<const engine::Node*> headers{layer.pauseButton().get(), layer.autoButton().get(),
+                                                   layer.roundView()->wave().get()};
+    for (const engine::Node* header : headers) {
+        ASSERT_NE(header, nullptr);
+        EXPECT_LT(box.maxY(), header->worldBoundingBox().minY()) << test::describeNode(*header);
+    }
     EXPECT_FALSE(player.tapRefused(hint.clickImage()).empty());
     EXPECT_NE(hint.parent(), nullptr);
     player.advance(2);

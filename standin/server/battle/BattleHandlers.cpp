@@ -324,12 +324,16 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         open["held"] = status;
     }
 
-    // A treasure stage shows one drop per hit, from its reward list; diamonds are counted in hundredths.
+    // A treasure stage drops its treasure, the first of its rewards, on every hit. The counter in the battle adds
+    // the drops up under that treasure's icon, so every drop is of that one kind and a whole amount of it: gold by
+    // the hundred, diamonds two at a time (counted in hundredths), anything else one at a time.
     if (const auto* stage = stageOf(request, id, diff); stage && stage->dun_type() == kTreasureStage) {
-        for (const auto baseId : common::tables::idList(stage->reward_list(), ",")) {
+        const auto rewards = common::tables::idList(stage->reward_list(), ",");
+        if (!rewards.empty()) {
+            const auto baseId = static_cast<std::int32_t>(rewards.front());
             auto& item = *response.mutable_info()->add_items();
-            item.set_base_id(static_cast<std::int32_t>(baseId));
-            item.set_quantity(baseId == kDiamondItem ? 250 : 100);
+            item.set_base_id(baseId);
+            item.set_quantity(baseId == kGoldItem ? 100 : baseId == kDiamondItem ? 200 : 1);
         }
     }
     *response.mutable_assets() = role.fullAssets();
