@@ -127,6 +127,16 @@ void DisplayUtil::fit(engine::Node& node) {
     node.setPosition(at.x * sx + centre.x * (1 - sx), at.y * sy + centre.y * (1 - sy));
 }
 
+engine::Rect DisplayUtil::fitScreenRect() {
+    const auto& metrics = getInstance();
+    const float sx = metrics.min_scale / metrics.viewScale.x;
+    const float sy = metrics.min_scale / metrics.viewScale.y;
+    const engine::Size design = engine::kDesignSize;
+    // A fitted node shrinks about the design's centre, so the screen's edges lie that far out in its units.
+    const engine::Size size{design.width / sx, design.height / sy};
+    return {{(design.width - size.width) / 2, (design.height - size.height) / 2}, size};
+}
+
 std::shared_ptr<engine::Node> DisplayUtil::newFitLayer() {
     auto layer = newLayer();
     fit(*layer);

@@ -79,6 +79,10 @@ public:
     // Gives a node the fit scale, shrinking it about the design's centre as a full-screen layer shrinks: on a
     // screen of another shape what it holds stands in the middle, not against the left or bottom edge.
     static void fit(engine::Node& node);
+    // The whole screen in the coordinates of a fitted node (a fit layer, or a window fitted to the screen): the
+    // design's 960 by 640 and, on a screen of another shape, the strips beside or above and below it. What must
+    // reach every edge of the screen from such a node is sized to this.
+    static engine::Rect fitScreenRect();
 
     // The scale at which a w by h picture fills the screen without borders.
     static float getNoBorderScaleValue(float w, float h);

@@ -118,8 +118,12 @@ void TouchBattleLayer::buildLayers() {
     _sceneLayer = sublayer(*this, Z::container::SCENE);
     _mapLayer = sublayer(*_sceneLayer, Z::container::MAP);
     _fighterLayer = sublayer(*_sceneLayer, Z::container::FIGHT, true);
-    auto shadow = engine::ColorLayer::create({0, 0, 0, 255});
-    shadow->setPosition(kShadowOffset);
+    // The shade covers the whole screen, not only the fighter layer's fitted 960 by 640: on a screen wider or
+    // taller than the design the fitted layer leaves strips at its sides, which the shade reaches as well. Its
+    // offset and its scale then make it overhang the screen, so the shaking scene shows no edge.
+    const engine::Rect screen = framework::DisplayUtil::fitScreenRect();
+    auto shadow = engine::ColorLayer::create({0, 0, 0, 255}, screen.size);
+    shadow->setPosition(screen.origin + kShadowOffset);
     shadow->setScale(kShadowScale);
     shadow->setVisible(false);
     _upanisadShadow = shadow;
