@@ -98,6 +98,14 @@ TEST(Journey, CampaignMapFillsScreensOfEveryShape) {
             [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::DungeonPerpare.name); },
             "the preparation window", 3));
         player.advance(0.5);
+        // The preparation window's shade dims the map to the screen's sides and bottom, up to under the title.
+        const auto prepare = framework::WindowCtrl::getInstance().cachedWin(CmdName::DungeonPerpare.name);
+        ASSERT_TRUE(prepare);
+        const auto shade = worldBox(*prepare->uiLayer->find("map_shade"));
+        EXPECT_LE(shade.minX(), 0.01F);
+        EXPECT_GE(shade.maxX(), 959.99F);
+        EXPECT_LE(shade.minY(), 0.01F);
+        EXPECT_LT(shade.maxY(), 640);
         player.screenshot("DungeonPerpare_" + shapeName(shape));
     }
 }

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/Alert.h"
+#include "framework/DisplayUtil.h"
 #include "framework/HelperEnums.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
@@ -97,6 +98,14 @@ void DungeonPerpare::init() {
     _diffImage = _layout->get<engine::ui::ImageView>("img_diff");
     _rewardRow = _layout->get<engine::ui::Widget>("panel_reward");
     _monsterRow = _layout->get<engine::ui::Widget>("panel_monster");
+    // The shade under the panel dims the map to the screen's sides and bottom, which on a screen of another shape
+    // lie beyond the window's 960 by 640; its top edge stays under the title.
+    if (auto shade = _layout->find("map_shade")) {
+        const engine::Rect screen = framework::DisplayUtil::fitScreenRect();
+        const float top = shade->position().y + shade->contentSize().height;
+        shade->setPosition(screen.origin);
+        shade->setContentSize({screen.size.width, top - screen.origin.y});
+    }
     _radiusAt = _radius->position();
     _radiusTenAt = _radiusTen->position();
 
