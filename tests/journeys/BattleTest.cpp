@@ -472,6 +472,8 @@ TEST(Journey, BattleDefeat) {
     auto& stage = fight.stage;
     auto& battles = fight.battles;
     ASSERT_TRUE(fight.start(10008, 1));
+    ASSERT_TRUE(fight.waitForTurn("the warlord's first turn"));
+    player.screenshot("battle_warlord");
     // Below level 12 auto play is refused, and below VIP 1 the speed stays.
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     EXPECT_TRUE(player.waitFor("Auto mode unlocks at Lv.12", 2));
@@ -566,6 +568,19 @@ TEST(Journey, BattleTreasure) {
     ASSERT_TRUE(player.waitFor([&] { return shell->grade()->isVisible(); }, "the haul's grade", 10));
     player.advance(1);
     player.screenshot("battle_treasure_settled");
+}
+
+// On a wide screen the first chapter's road looks like itself: the ford, the watchtower and the bridge each stand
+// behind their own stage's fight.
+TEST(Journey, BattleBackdropsOfTheRoad) {
+    for (const int stageId : {10002, 10003, 10007}) {
+        test::Player player({.width = 1920, .height = 1080, .role = "champion"});
+        ASSERT_TRUE(test::signIn(player));
+        Fight fight{player};
+        ASSERT_TRUE(fight.start(stageId, 1));
+        ASSERT_TRUE(fight.waitForTurn("the first turn"));
+        player.screenshot("battle_road_" + std::to_string(stageId));
+    }
 }
 
 // What the server refuses: a start without the energy (the offer to buy some follows, and bought energy starts

@@ -668,3 +668,25 @@ TEST_F(ContentReferences, TheLeadingHeroHasAPortraitAndACardForEachSex) {
 }
 
 }  // namespace
+
+// Every stage of the first chapter is fought before a backdrop of its own, at every difficulty and in every wave:
+// the road's places do not borrow each other's landmarks, nor change into another place between waves.
+TEST_F(ContentReferences, EachStageOfTheFirstChapterHasABackdropOfItsOwn) {
+    std::set<std::string> stages;
+    for (const Message* row : tables.rows("dungeon_data", "base_data"))
+        if (Tables::cell(*row, "chapter_id") == "1") stages.insert(Tables::cell(*row, "id"));
+    ASSERT_GE(stages.size(), 8u);
+    std::map<std::string, std::set<std::string>> scenes;  // stage -> the backdrops its waves name
+    for (const Message* row : tables.rows("battle_data", "init_data")) {
+        const std::string id = Tables::cell(*row, "id");
+        if (stages.count(id) != 0 && !Tables::cell(*row, "scene_id").empty())
+            scenes[id].insert(Tables::cell(*row, "scene_id"));
+    }
+    std::map<std::string, std::string> owner;  // backdrop -> the stage fought before it
+    for (const auto& stage : stages) {
+        ASSERT_EQ(scenes[stage].size(), 1u) << "stage " << stage << " changes its backdrop";
+        const auto& scene = *scenes[stage].begin();
+        EXPECT_TRUE(owner.emplace(scene, stage).second)
+            << "stages " << owner[scene] << " and " << stage << " share backdrop " << scene;
+    }
+}
