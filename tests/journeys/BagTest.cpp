@@ -119,6 +119,23 @@ TEST(Journey, Bag) {
     EXPECT_EQ(view->iconAt(0, 1)->getItemData()->mode->base_id, 40001);
     EXPECT_EQ(view->scrollView()->innerContainerSize().height, 11 * BackPackView::DefaultIconHeight);
     EXPECT_FALSE(player.isShown("img_nothing"));
+    // The tab column and the grid's well both stand inside the panel's wooden rim, clear of it.
+    {
+        constexpr float kRim = 14;
+        const auto panel = player.find("panel_grid")->worldBoundingBox();
+        const auto inside = [&](const engine::Rect& box) {
+            return box.minX() >= panel.minX() + kRim && box.maxX() <= panel.maxX() - kRim;
+        };
+        EXPECT_TRUE(inside(player.find("well_grid")->worldBoundingBox()));
+        const auto tabs = player.find("p_tabs");
+        ASSERT_FALSE(tabs->children().empty());
+        int seen = 0;
+        for (const auto& tab : tabs->children().front()->children()) {
+            EXPECT_TRUE(inside(tab->worldBoundingBox())) << "tab " << seen;
+            ++seen;
+        }
+        EXPECT_EQ(seen, 5);
+    }
     player.screenshot("BACKPACK_VIEW");
 
     // Details of a potion, of gear and of a pack; the selection frame follows. A tap on the Dawnroot Tonic ends

@@ -27,6 +27,7 @@
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
 #include "protocol/CommandOf.h"
@@ -240,6 +241,25 @@ TEST(Journey, Campaign) {
     player.screenshot("dungeon_chapter_2");
     ASSERT_TRUE(player.tap(itemOf(10102)->button()));
     EXPECT_TRUE(player.waitFor("Clear the previous stage first before challenge this one", 2));
+
+    // A "new" badge on the freshly opened difficulty sits over the tab's corner and leaves its name readable.
+    map()->showNewsImg(model::NewImgEnum::dungeon_diff2);
+    player.advance(0.5);
+    {
+        auto tab = std::dynamic_pointer_cast<engine::ui::Button>(player.find("button_level_hard"));
+        ASSERT_TRUE(tab);
+        std::shared_ptr<engine::Armature> badge;
+        for (const auto& child : tab->children())
+            if (auto figure = std::dynamic_pointer_cast<engine::Armature>(child)) badge = figure;
+        ASSERT_TRUE(badge);
+        const auto parts = badge->partsBounds();
+        const auto low = badge->convertToWorldSpace(parts.origin);
+        const auto title = tab->titleLabel()->worldBoundingBox();
+        // The badge's lowest point stays above the top of the name's letters.
+        EXPECT_GE(low.y, title.maxY() - 0.25F * title.size.height)
+            << low.y << " " << title.minY() << " " << title.maxY();
+        player.screenshot("Dungeon_View_new_badge");
+    }
 
     // HARD: the map goes to its furthest page, chapter 1, where only the first stage is open.
     player.advance(3);

@@ -38,6 +38,7 @@
 #include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
 
 namespace {
 
@@ -337,3 +338,73 @@ TEST(Journey, TownUnlock) {
 }
 
 }  // namespace
+// What a new player meets on every building of the town, at the smallest and at a wide screen: each tap answers,
+// with the feature's window, the level that opens it, or word that it is not open yet; and the player's plate in
+// the corner leaves the buildings below it uncovered.
+TEST(Journey, TownFirstTaps) {
+    struct Tap {
+        const char* building;
+        const char* answer;  // a text that shows, or the window that opens
+    };
+    constexpr const char* kNotYet = "This feature is not yet unlocked, please stay tuned. ";
+    // Left to right along the town, so that one drag at a time brings the next ones into view.
+    const std::vector<Tap> taps = {
+        {"forever_tower", "Unlocks at team Lv.15"},
+        {"chat", kNotYet},
+        {"guild", "Unlocks at team Lv.22"},
+        {"shop", kNotYet},
+        {"duplicate", "Dungeon_View"},
+        {"mail", kNotYet},
+        {"honour_road", "Unlocks at team Lv.25"},
+        {"forge", kNotYet},
+        {"treasure", "Unlocks at team Lv.3"},
+        {"arena", "Unlocks at team Lv.10"},
+        {"mystery_trader", "Unlocks at team Lv.35"},
+        {"sky_battle", kNotYet},
+        {"monster_station", "Unlocks at team Lv.38"},
+    };
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        test::Player player({.width = width, .height = height, .role = "apprentice"});
+        ASSERT_TRUE(test::signIn(player));
+        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        player.advance(2);
+        auto scene = town();
+
+        // The tower at the left end stands clear below the player's plate: its face, name, level and power.
+        auto tower = std::dynamic_pointer_cast<engine::Armature>(scene->building("forever_tower")->main_body);
+        ASSERT_TRUE(tower);
+        const auto parts = tower->partsBounds();
+        const float towerTop = tower->convertToWorldSpace({parts.minX(), parts.maxY()}).y;
+        auto hud = screens::MainUI::getInstance();
+        for (const char* part : {"name_label", "team_lv_label", "mainui_fx_img"}) {
+            const auto box = hud->find(part)->worldBoundingBox();
+            EXPECT_GT(box.minY(), towerTop) << part;
+        }
+        EXPECT_GT(hud->head_icon->worldBoundingBox().minY(), towerTop);
+        player.screenshot("town_first_taps_" + std::to_string(width));
+
+        std::string shown = "forever_tower";
+        for (const auto& [building, answer] : taps) {
+            SCOPED_TRACE(building);
+            const auto host = scene->widget->find(building);
+            for (int drags = 0;
+                 drags < 3 && host->worldBoundingBox().minX() + host->worldBoundingBox().size.width / 2 > 900;
+                 ++drags) {
+                ASSERT_TRUE(player.drag(shown, {-400, 0}));
+                player.advance(1);
+            }
+            ASSERT_TRUE(player.tap(building));
+            shown = building;
+            if (std::string_view(answer).ends_with("_View")) {
+                EXPECT_TRUE(player.waitFor(
+                    [&] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(answer); }, answer, 2));
+                framework::WindowCtrl::getInstance().close(answer);
+            } else {
+                EXPECT_TRUE(player.waitFor(answer, 2));
+                EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
+            }
+            player.advance(3);
+        }
+    }
+}

@@ -39,7 +39,10 @@ constexpr engine::Vec2 kTopLabelAt{42, 20};
 constexpr float kBadgeMaxWidth = 86;  // a state word's widest, inside its cell and the grid
 constexpr int kSelectZ = 2;           // the borders' layer, drawn after them
 constexpr float kTabPadding = 15;
-constexpr float kTabScale = 0.8F;
+// The tab column is narrower than the tab picture, so that it and the grid both fit inside the panel's rim;
+// the names keep their own proportions at a readable size.
+constexpr engine::Vec2 kTabScale{0.647F, 0.8F};
+constexpr float kTabTextScale = 0.75F;
 constexpr int kBatchCapacity = 100;
 constexpr int kGuideBagPanel = 10303;
 constexpr int kGuideItemGrid = 10304;
@@ -105,7 +108,9 @@ void BackPackView::init() {
     _menu->alignItemsVerticallyWithPadding(kTabPadding);
     auto tabs = _layout->get<engine::ui::Widget>("p_tabs");
     tabs->addChild(_menu);
-    _menu->setScale(kTabScale);
+    _menu->setScale(kTabScale.x, kTabScale.y);
+    for (int tab = 1; tab <= 5; ++tab)
+        _menu->labelOf(tab)->setScale(kTabTextScale / kTabScale.x, kTabTextScale / kTabScale.y);
     _menu->setPosition({0, -170});
 
     _guide.answer("item_item", [this] { return guidedItemSpot(); });
