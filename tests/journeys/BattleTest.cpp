@@ -25,6 +25,7 @@
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
 #include "battle/flow/BattleStatisticManager.h"
+#include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
@@ -581,6 +582,27 @@ TEST(Journey, BattleBackdropsOfTheRoad) {
         ASSERT_TRUE(fight.waitForTurn("the first turn"));
         player.screenshot("battle_road_" + std::to_string(stageId));
     }
+    // The palisade's second wave brings out the warlord himself, a head taller than the goblins around him, to speak
+    // before he fights.
+    test::Player player({.width = 1920, .height = 1080, .role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    Fight fight{player};
+    ASSERT_TRUE(fight.start(10008, 1));
+    const auto warlord = [] {
+        for (const auto& [id, enemy] : battle::EntityManager::getInstance().getEnemyEntityDict())
+            if (enemy->getAvatorId() == 300018) return dynamic_cast<const battle::Monster*>(enemy);
+        return static_cast<const battle::Monster*>(nullptr);
+    };
+    for (int chains = 0; chains < 20 && !warlord(); ++chains) {
+        ASSERT_TRUE(fight.waitForTurn());
+        ASSERT_FALSE(fight.stage.battle()->settled());
+        fight.dragChain();
+        player.advance(0.5);
+    }
+    ASSERT_TRUE(warlord()) << "the warlord's wave";
+    EXPECT_GT(warlord()->getArmatureScale(), 1.0);
+    player.advance(3);  // he steps in and speaks
+    player.screenshot("battle_road_10008_warlord");
 }
 
 // What the server refuses: a start without the energy (the offer to buy some follows, and bought energy starts
