@@ -357,3 +357,49 @@ TEST(Journey, GuideGroups) {
         if (HasFatalFailure()) return;
     }
 }
+// A player who opens the menu while the level-up greeting still shows, before the guide asks for it: the guide's
+// pointer then stays on the menu button until a tap leaves the menu open, and only then moves on to the hero
+// button, so that it never points at a button that the closed menu hides.
+TEST(Journey, GuideMenuOpenedEarly) {
+    const auto folder = freshFolder(90101);
+    test::Account account;
+    // On a wide screen the menu button stands beside the greeting, where a tap reaches it.
+    test::Player player({.width = 1920, .height = 1080, .develop = true, .role = "apprentice", .dataDir = folder});
+    ASSERT_TRUE(test::signIn(player, account));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    developer(player, "item 11000");
+    confirmGreetings(player);
+    developer(player, "level 3");
+    player.advance(1);
+    ASSERT_TRUE(isOpen("TeamLevUpView"));
+    auto hud = screens::MainUI::getInstance();
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(hud->isMenuOpen());
+    confirmGreetings(player);
+
+    auto& guide = GuideDataProxy::getInstance();
+    Ends ends;
+    ASSERT_TRUE(player.waitFor([&] { return guide.nowMainTutroialEventId == 10101; }, "the menu step", 10));
+    ASSERT_TRUE(player.waitFor([&] { return !GuideRenderMgr::getInstance().animObjTbl(10101).empty(); }, "its flags"));
+    player.advance(6);
+    ASSERT_TRUE(player.tap(widgets::GuideLayer::getInstance().lock_lab_layer));
+    std::optional<engine::Vec2> at;
+    ASSERT_TRUE(player.waitFor([&] { return (at = pointedAt(10101)).has_value(); }, "the pointer", 10));
+    player.advance(0.6);
+    // The guide's tap closes the menu that was open: the step waits for the menu to open.
+    ASSERT_TRUE(player.drag(*at, *at, 0));
+    player.advance(1);
+    EXPECT_FALSE(hud->isMenuOpen());
+    EXPECT_FALSE(ends.has(10101));
+    EXPECT_EQ(guide.nowMainTutroialEventId, 10101);
+    ASSERT_TRUE(at = pointedAt(10101));
+    ASSERT_TRUE(player.drag(*at, *at, 0));
+    ASSERT_TRUE(player.waitFor([&] { return ends.has(10101); }, "the menu step's end"));
+    EXPECT_TRUE(hud->isMenuOpen());
+    ASSERT_TRUE(player.waitFor([&] { return pointedAt(10102).has_value(); }, "the hero button's pointer", 10));
+    player.advance(0.6);
+    player.screenshot("guide_menu_opened_early");
+    playStep(player, ends, 10102);
+}

@@ -278,7 +278,9 @@ void MainUI::toggleMenu() {
         _catcher->setTouchEnabled(false);
     }
     _menuOpen = !_menuOpen;
-    model::guide::finishStep("click_btnmenu", {10101, 10302, 10402, 10605, 10703, 10902});
+    // Every step that asks for the menu goes on to one of its buttons: a tap that closed a menu the player had
+    // opened already does not end it, or the next pointer would stand on a hidden button.
+    if (_menuOpen) model::guide::finishStep("click_btnmenu", {10101, 10302, 10402, 10605, 10703, 10902});
 }
 
 void MainUI::enter() {
