@@ -46,6 +46,8 @@ void MsgBox::placeRtf(engine::Node& root, const std::optional<framework::RtfElem
     if (auto earlier = root.childByTag(kRtfTag)) earlier->removeFromParent(true);
     if (!rtf) return;
     auto text = ChatHelper::createRtf(*rtf, kRtfSize.width, kRtfSize.height, kRtfAnchor);
+    // Set in the well as the plain message is: centred both ways.
+    text->setAlignment(engine::text::HAlign::Center, engine::text::VAlign::Center);
     text->setPosition(kRtfAt);
     text->setTag(kRtfTag);
     root.addChild(text, kRtfZ);

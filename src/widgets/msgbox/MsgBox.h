@@ -34,9 +34,9 @@ public:
     static constexpr float kLeftX = 377;
     // The formatted message: its tag, size, anchor, place and z-order in the layout's root.
     static constexpr int kRtfTag = 1657;
-    static constexpr engine::Size kRtfSize{320, 170};
+    static constexpr engine::Size kRtfSize{356, 170};
     static constexpr engine::Vec2 kRtfAnchor{0, 1};
-    static constexpr engine::Vec2 kRtfAt{323, 420};
+    static constexpr engine::Vec2 kRtfAt{305, 420};
     static constexpr int kRtfZ = 2;
 
     // Puts the formatted message on root in place of an earlier one; removes it for none.
