@@ -86,7 +86,7 @@ public:
     // The count's bottom right corner sits on the frame's bottom edge, 3 inside its right edge; the level stands
     // above it, and a battle reward's level moves to the bottom edge left of the centre.
     static constexpr engine::Vec2 kNumAt{42, -45};
-    static constexpr engine::Vec2 kLevelAt{38, 10};
+    static constexpr engine::Vec2 kLevelAt{42, 20};
     static constexpr engine::Vec2 kAwardLevelAt{-10, -45};
     static constexpr engine::Vec2 kFragmentAt{-27, 27};
     static constexpr engine::Vec2 kPercAt{3, -30};
