@@ -318,6 +318,23 @@ TEST(Journey, TownUnlock) {
         // The town marks the arena as new; the unlock is recorded a few seconds later.
         EXPECT_TRUE(town()->hasNewImg("arena"));
         player.advance(5);
+        // The badge stays in view below the HUD's row of event icons, which the arena passes under.
+        std::shared_ptr<engine::Armature> badge;
+        for (const auto& child : town()->building("arena")->children())
+            if (auto figure = std::dynamic_pointer_cast<engine::Armature>(child);
+                figure && figure->figureName() == "new")
+                badge = figure;
+        ASSERT_TRUE(badge);
+        const auto parts = badge->partsBounds();
+        const auto low = badge->convertToWorldSpace(parts.origin);
+        const auto high = badge->convertToWorldSpace({parts.maxX(), parts.maxY()});
+        const engine::Rect drawn{low, {high.x - low.x, high.y - low.y}};
+        for (const char* icon : {"vip_btn", "activity_btn", "broad_btn", "btn_guild", "btn_firstcharge"}) {
+            const auto widget = screens::MainUI::getInstance()->find(icon);
+            if (!widget->isVisible()) continue;
+            const auto box = widget->worldBoundingBox();
+            EXPECT_TRUE(box.intersection(drawn).size.width <= 0 || box.intersection(drawn).size.height <= 0) << icon;
+        }
         player.screenshot("town_new_arena");
         ASSERT_TRUE(player.tap("arena"));
         player.step(2);

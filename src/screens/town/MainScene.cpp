@@ -61,6 +61,9 @@ namespace imgs = model::NewImgEnum;
 
 constexpr char kLayout[] = "ui/main_scene/main_scene.ExportJson";
 constexpr char kNewFile[] = "ui/effects_ui/new/new.ExportJson";
+// The badge hangs over the top of its building, low enough that the HUD's row of event icons leaves it in view
+// wherever the town is scrolled.
+constexpr float kBadgeDip = 56;
 constexpr char kCloudNames[5][16] = {"cloud_one_img", "cloud_two_img", "cloud_three_img", "cloud_four_img",
                                      "cloud_five_img"};
 constexpr char kNotUnlocked[] = "This feature is not yet unlocked, please stay tuned. ";
@@ -400,7 +403,7 @@ void MainScene::showNewsImg(const int& id) {
     auto badge = framework::AnimateManager::getInstance().getArmature(kNewFile, "new");
     badge->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
     const auto body = item->main_body->contentSize();
-    badge->setPosition(body.width / 2, body.height + 4);
+    badge->setPosition(body.width / 2, body.height - kBadgeDip);
     item->addChild(badge, 6);
     _newImgs[std::string(name)] = badge;
 }
