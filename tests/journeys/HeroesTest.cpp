@@ -511,8 +511,9 @@ TEST(Journey, Heroes) {
     breakdown->open();
     framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(breakdown);
     player.advance(0.3);
-    EXPECT_EQ(breakdown->rowTexts(), (std::vector<std::string>{"Gilded Bulwark", "HP", "DEF", "Stormwatch Cloak", "HP",
-                                                               "ATK", "锻造加成", "强化等级", "附魔等级", "鉴定"}));
+    EXPECT_EQ(breakdown->rowTexts(),
+              (std::vector<std::string>{"Gilded Bulwark", "HP", "DEF", "Stormwatch Cloak", "HP", "ATK", "Forge",
+                                        "Enhance:  ", "Enchant:  ", "Appraisal:  "}));
     player.screenshot("FashionAdditionView");
     breakdown->removeFromParent();
 

@@ -90,19 +90,19 @@ void FashionAdditionView::setData(int location, int heroBaseId) {
                 addLine(std::string(model::AttrHelper::getAttrNameByFlag(bonuses[i].key)), rounded(bonuses[i].value));
         }
     const auto slotItem = heroes.getFashionItemTab(location, heroBaseId);
-    addTitle("锻造加成");
+    addTitle("Forge");
     if (!slotItem) return;
-    addLine("强化等级", base::formatText("+%d", slotItem->powered_lev));
+    addLine("Enhance:  ", base::formatText("+%d", slotItem->powered_lev));
     for (const auto& [flag, value] : items.getFashionPoweredAttr(heroBaseId, location, slotItem->powered_lev))
         if (value > 0) addLine(std::string(model::AttrHelper::getAttrNameByFlag(flag)), rounded(value));
-    addLine("附魔等级", base::formatText("Lv.%d", slotItem->enchant_lev));
+    addLine("Enchant:  ", base::formatText("Lv.%d", slotItem->enchant_lev));
     const int quality = slotItem->mode ? slotItem->mode->quality : 0;
     if (slotItem->identify_attrs && !slotItem->identify_attrs->empty()) {
         for (const auto& line : *slotItem->identify_attrs)
             addLine(std::string(model::AttrHelper::getAttrNameByFlag(line.flag)),
-                    base::formatText("+%d（%d星）", line.value, line.stars));
+                    base::formatText("+%d (%d Stars)", line.value, line.stars));
     } else if (quality > model::ItemHelper::itemQuality::Blue) {
-        addLine("鉴定", "未鉴定");
+        addLine("Appraisal:  ", "Unappraised");
     }
     if (slotItem->gems)
         for (int slot = 1; slot <= kGemSlots; ++slot) {
@@ -110,7 +110,7 @@ void FashionAdditionView::setData(int location, int heroBaseId) {
             if (gem == slotItem->gems->end() || gem->second <= 0) continue;
             const auto* info = items.getGemInfo(gem->second);
             const auto* model = items.getItemModelByBaseId(gem->second);
-            addLine(model ? model->name : std::string("宝石"), base::formatText("+%d", info ? info->val : 0));
+            addLine(model ? model->name : std::string("Gem"), base::formatText("+%d", info ? info->val : 0));
         }
 }
 
