@@ -1,6 +1,7 @@
-// The scenes that must reach every edge of a screen wider or taller than the design: the campaign map's road and
-// the darkening behind a purple skill, each played by taps against the stand-in server at the common shape, a wide
-// one and a tall one. Windows keep their proportions on such screens, so what only fits them leaves bare strips.
+// Screens wider or taller than the design, played by taps against the stand-in server at the common shape, a wide
+// one and a tall one. Windows keep their proportions on such screens. The campaign map's road keeps the window's
+// place too, since the guide's steps on it point at fixed places of the window; the preparation window's shade and
+// the darkening behind a purple skill reach every edge, where what only fits the window would leave bare strips.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ screens::DungeonView* map() {
     return screens::DungeonView::getInstance();
 }
 
-TEST(Journey, CampaignMapFillsScreensOfEveryShape) {
+TEST(Journey, CampaignMapOnScreensOfEveryShape) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shapeName(shape));
         test::Player player({.width = shape.width, .height = shape.height, .role = "campaigner"});
@@ -70,12 +71,13 @@ TEST(Journey, CampaignMapFillsScreensOfEveryShape) {
             },
             "the campaign map"));
         player.advance(1);
-        // The road runs to every edge of the screen, under the title and the HUD.
-        expectCoversScreen(worldBox(*map()->scrollView()), "the road");
-        // The page stands on the scene's bottom edge and reaches its top: no strip of the window shows through.
-        const auto page = worldBox(*map()->scrollView()->innerContainer());
-        EXPECT_LE(page.minY(), 0.01F);
-        EXPECT_GE(page.maxY(), 639.99F);
+        // The road stands where the window puts it, so that the guide's fixed pointers meet its stages.
+        const auto road = worldBox(*map()->scrollView());
+        const auto window = framework::WindowCtrl::getInstance().cachedWin(CmdName::Dungeon_View.name);
+        ASSERT_TRUE(window);
+        const auto frame = worldBox(*window->uiLayer);
+        EXPECT_NEAR(road.minX(), frame.minX(), 0.01F);
+        EXPECT_NEAR(road.maxX(), frame.maxX(), 0.01F);
         // Proportions are kept: a stage button is as wide as it is high on the screen's pixels.
         auto* furthest = map()->furthestItem();
         ASSERT_TRUE(furthest);

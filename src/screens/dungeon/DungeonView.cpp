@@ -106,22 +106,6 @@ DungeonView::~DungeonView() {
 
 // --- set-up -----------------------------------------------------------------------------------------------------
 
-// The window is fitted to the screen like every other, so its title, arrows and tabs keep their places; the map's
-// scene alone reaches every edge of the screen. On a wider screen the view widens and shows more of the road,
-// which scrolls anyway; on a taller one the page is drawn larger to fill the height and shows a little less of
-// the road. The lock that holds touches while the avatar runs covers the same screen.
-void DungeonView::_fitSceneToScreen() {
-    const engine::Rect screen = framework::DisplayUtil::fitScreenRect();
-    const float grow = screen.size.height / engine::kDesignSize.height;
-    _scrollView->setScale(grow);
-    _scrollView->setPosition(screen.origin);
-    _scrollView->setContentSize({screen.size.width / grow, engine::kDesignSize.height});
-    if (_panel_lock) {
-        _panel_lock->setPosition(screen.origin);
-        _panel_lock->setContentSize(screen.size);
-    }
-}
-
 void DungeonView::init() {
     _dm = &model::DungeonManager::getInstance();
     _dm->parseDungeonData();
@@ -136,7 +120,6 @@ void DungeonView::init() {
     _title = _getWidget<engine::ui::Label>("label_title");
     _panel_lock = _getWidget<engine::ui::Widget>("panel_lock");
     _scrollView = _getWidget<engine::ui::ScrollView>("scene_scroll_view");
-    _fitSceneToScreen();
     _diffMenu = _getWidget<engine::ui::Widget>("view_diffmenu");
     _turnLeft = _getWidget<engine::ui::Button>("button_turn_left");
     _turnRight = _getWidget<engine::ui::Button>("button_turn_right");

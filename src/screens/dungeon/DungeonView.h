@@ -76,7 +76,6 @@ public:
     static const std::map<int, std::string> dungeonResMapTbl;
 
 private:
-    void _fitSceneToScreen();
     void _initScheduleFunc();
     void _jumpPage();
     void _onChangeDiff();
