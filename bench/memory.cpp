@@ -144,8 +144,14 @@ std::optional<std::string> fight(bench::Game& game) {
     for (int i = 0; i < 3 && battles.getCurrentSpeed() < battles.getMaxSpeed(); ++i)
         game.tap(bench::Game::find("battle_speed_btn"));
     if (battles.getCurrentSpeed() < battles.getMaxSpeed()) return "the speed did not go up";
-    if (!game.playUntil([] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); }, kBattleSeconds))
-        return "the battle did not end";
+    // A first win plays the stage's closing story before the result: read it box by box as well.
+    const auto ended = [] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); };
+    bool over = false;
+    for (double waited = 0; waited < kBattleSeconds && !over; waited += 0.5) {
+        over = game.playUntil(ended, 0.5);
+        if (!over) game.tap(bench::Game::find("img_clicklab"));
+    }
+    if (!over) return "the battle did not end";
     if (shown(WT::FAIL_VIEW)) {
         game.play(1);
         if (!game.tap(bench::Game::find("button_ok"))) return "the defeat window did not close";
