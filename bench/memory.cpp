@@ -49,6 +49,9 @@
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "support/SignedInGame.h"
+#include "widgets/cards/HeroImgView.h"
+#include "widgets/guide/GuideHeroAnim.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
 
 namespace {
 
@@ -116,6 +119,28 @@ bool inTown() {
     return scenes.getCurScene() == CmdName::MAIN_SCENE.name && bench::town() && bench::town()->isBuilt();
 }
 
+// The new hero's card that a closing story ends on: its head, the card turned, the hero, and OK; the reason when
+// one of them did not come.
+std::optional<std::string> takeHeroCard(bench::Game& game) {
+    const auto layout = widgets::GuideHeroAnim::getInstance().layout();
+    if (!layout) return "no new hero's head";
+    game.play(widgets::GuideHeroAnim::kLockSeconds + 0.5);  // the head takes no tap in its first second
+    game.tap(layout->get<engine::ui::Widget>("panel_perpare"));
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    if (!game.playUntil([&] { return cards.card() && cards.card()->isVisible(); }, 5)) return "no new hero's card";
+    game.play(5);
+    game.tap(cards.card()->getClickWidget());
+    if (!game.playUntil([&] { return cards.heroPanel() != nullptr; }, 3)) return "no new hero";
+    game.play(3);
+    game.tap(std::dynamic_pointer_cast<engine::ui::Widget>(cards.heroPanel()->find("btn_ok")));
+    return std::nullopt;
+}
+
+bool heroCardOnScreen() {
+    const auto& card = widgets::GuideHeroAnim::getInstance();
+    return card.parent() != nullptr && card.layout() != nullptr;
+}
+
 // One battle of the campaign's first stage from the town back to the town; the reason when it went astray.
 std::optional<std::string> fight(bench::Game& game) {
     namespace WT = model::BattleWindowType;
@@ -144,12 +169,18 @@ std::optional<std::string> fight(bench::Game& game) {
     for (int i = 0; i < 3 && battles.getCurrentSpeed() < battles.getMaxSpeed(); ++i)
         game.tap(bench::Game::find("battle_speed_btn"));
     if (battles.getCurrentSpeed() < battles.getMaxSpeed()) return "the speed did not go up";
-    // A first win plays the stage's closing story before the result: read it box by box as well.
+    // A first win plays the stage's closing story before the result: read it box by box as well, and take the new
+    // hero's card that it ends on.
     const auto ended = [] { return shown(WT::SETTLEMENT_VIEW) || shown(WT::FAIL_VIEW); };
     bool over = false;
     for (double waited = 0; waited < kBattleSeconds && !over; waited += 0.5) {
         over = game.playUntil(ended, 0.5);
-        if (!over) game.tap(bench::Game::find("img_clicklab"));
+        if (over) break;
+        if (heroCardOnScreen()) {
+            if (auto why = takeHeroCard(game)) return *why;
+        } else {
+            game.tap(bench::Game::find("img_clicklab"));
+        }
     }
     if (!over) return "the battle did not end";
     if (shown(WT::FAIL_VIEW)) {
