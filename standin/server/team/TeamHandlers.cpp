@@ -130,6 +130,23 @@ pb::team_info_rsp teamInfo(Request& request, const pb::team_info_req& message) {
     return teamRecord(request.role(), message.type());
 }
 
+// The first of the two battle slots of a line: the front line stands in 5 and 6, the middle in 3 and 4, the back
+// in 1 and 2.
+int firstSlotOfLine(int line) {
+    return line == 1 ? 5 : line == 2 ? 3 : 1;
+}
+
+// The formation of a record as an attached change, for the client to show.
+void fillTeamChange(pb::ext_info& ext, const pb::team_info_rsp& record) {
+    auto& team = *ext.mutable_team_info();
+    team.set_is_filled(1);
+    team.set_type(record.type());
+    *team.mutable_base() = record.base();
+    *team.mutable_combat_info() = record.combat_info();
+    *team.mutable_standby_info() = record.standby_info();
+    *team.mutable_skills() = record.skills();
+}
+
 // Why a formation cannot stand; 0 when it can.
 int checkFormation(Request& request, Role& role, const pb::team_update_req& message) {
     std::set<int> heroes;
@@ -140,7 +157,7 @@ int checkFormation(Request& request, Role& role, const pb::team_update_req& mess
         if (hero.pos() < 1 || hero.pos() > 6 || !slots.insert(hero.pos()).second) return pb::msg_ret::err_cfg_illegal;
         if (!heroes.insert(hero.hero_id()).second) return pb::msg_ret::err_hero_duplicated;
         const int line = heroLine(request, hero.hero_id());
-        const int back = line == 1 ? 5 : line == 2 ? 3 : 1;
+        const int back = firstSlotOfLine(line);
         if (line == 0 || (hero.pos() != back && hero.pos() != back + 1)) return pb::msg_ret::err_cfg_illegal;
         main = main || hero.hero_id() == kMainHero;
     }
@@ -171,13 +188,7 @@ pb::team_update_rsp teamUpdate(Request& request, const pb::team_update_req& mess
         // The refusal carries the formation that stands, so that the client shows it again.
         response.set_ret(code);
         const auto record = teamRecord(role, message.type());
-        auto& team = *response.mutable_ext()->mutable_team_info();
-        team.set_is_filled(1);
-        team.set_type(record.type());
-        *team.mutable_base() = record.base();
-        *team.mutable_combat_info() = record.combat_info();
-        *team.mutable_standby_info() = record.standby_info();
-        *team.mutable_skills() = record.skills();
+        fillTeamChange(*response.mutable_ext(), record);
         return response;
     }
     Formation formation;
@@ -411,7 +422,7 @@ bool placeNewHero(Request& request, Role& role, int heroId) {
     }
     for (const auto& hero : formation.standby.heroes())
         if (hero.hero_id() == heroId) return false;
-    const int first = line == 1 ? 5 : line == 2 ? 3 : 1;
+    const int first = firstSlotOfLine(line);
     const int slot = !taken.contains(first) ? first : !taken.contains(first + 1) ? first + 1 : 0;
     if (slot == 0) return false;
     auto& entry = *formation.combat.add_heroes();
@@ -420,13 +431,7 @@ bool placeNewHero(Request& request, Role& role, int heroId) {
     storeFormation(role, 0, formation);
     const auto record = teamRecord(role, 0);
     pb::ext_info ext;
-    auto& team = *ext.mutable_team_info();
-    team.set_is_filled(1);
-    team.set_type(record.type());
-    *team.mutable_base() = record.base();
-    *team.mutable_combat_info() = record.combat_info();
-    *team.mutable_standby_info() = record.standby_info();
-    *team.mutable_skills() = record.skills();
+    fillTeamChange(ext, record);
     request.attach(ext);
     return true;
 }
