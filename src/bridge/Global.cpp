@@ -112,7 +112,14 @@ void Global::pump(std::int64_t nowWallMs) {
                 if (frame.account != 0) _acctId = static_cast<std::int64_t>(frame.account);
                 if (frame.session != 0 && frame.session != _session) _offeredSession = frame.session;
                 if (_registry.deliverPacket(frame.command, frame.body) == 0) {
-                    base::log::debug("Bridge >> no handler for packet {}", frame.command);
+                    // A push that nothing reads is the server's news that this client does not know: it is
+                    // skipped and play goes on. A reply that nothing reads is one whose one-shot reader left.
+                    if (frame.request == 0) {
+                        base::log::warn("Bridge >> push {} ({} bytes) has no handler; skipped", frame.command,
+                                        frame.body.size());
+                    } else {
+                        base::log::debug("Bridge >> no handler for packet {}", frame.command);
+                    }
                 }
                 break;
             }

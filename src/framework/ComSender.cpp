@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "framework/PushRegistry.h"
 #include "framework/ReadReply.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
@@ -94,7 +95,7 @@ void ComSender::heartbeat() {
 void ComSender::beginHeartbeat() {
     auto& global = bridge::Global::getInstance();
     global.RegisterNetworkCmd(pb::commandOf<pb::role_notify_rsp>(), {this, &ComSender::onGetNotifyRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::role_transform_info_rsp>(), {this, &ComSender::roleTransInfoRsp});
+    PushRegistry::getInstance().on<pb::role_transform_info_rsp>({this, &ComSender::roleTransInfoRsp});
     TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
 }
 
@@ -110,9 +111,7 @@ void ComSender::onGetNotifyRsp(const std::string& bytes) {
     dealExtInfo(reply.ext());
 }
 
-void ComSender::roleTransInfoRsp(const std::string& bytes) {
-    pb::role_transform_info_rsp push;
-    if (!readReply(bytes, push)) return;
+void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) {
     if (push.ret() != pb::msg_ret::success) {
         base::log::warn("role_transform_info_rsp fail,i don't know why---{}", push.ret());
         return;

@@ -2,7 +2,7 @@
 // The client's one sender of requests. It drops a request that comes before the game has started (except the
 // login-phase commands) or repeats the last command sent within 0.1 s of the process clock, hands the packet to
 // the transport, keeps it for a manual resend ("Retry"), and keeps the connection alive with a heartbeat after
-// 60 s without a request. It also binds the heartbeat reply and the role transform push.
+// 60 s without a request. It also binds the heartbeat reply, and the role transform push in the push registry.
 //
 //   sender.send(pb::commandOf<pb::bag_info_req>(), request);   // the command number follows from the type
 //
@@ -83,9 +83,10 @@ public:
     void applySystemInfo(const pb::ext_info& ext);
     void applyGlobalReset(const pb::ext_info& ext);
 
-    // Reply handlers bound to the transport.
+    // The heartbeat's reply handler, bound to the transport.
     void onGetNotifyRsp(const std::string& bytes);
-    void roleTransInfoRsp(const std::string& bytes);
+    // The role transform push, bound in the push registry.
+    void roleTransInfoRsp(const pb::role_transform_info_rsp& push);
 
     [[nodiscard]] int lastPkgCmd() const { return _lastPkgCmd; }
     [[nodiscard]] const std::string& lastPkgContent() const { return _lastPkgContent; }

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "TestPeer.h"
 #include "bridge/net/Endpoint.h"
+#include "framework/LogCapture.h"
 
 namespace {
 
@@ -121,6 +122,27 @@ TEST_F(Transport, FramesSplitAtEveryByteOrRunTogetherArriveWhole) {
     const std::vector<std::string> expected = {"", std::string(50, 'b'), std::string(100, 'c'), "done"};
     EXPECT_EQ(std::vector<std::string>(packets.begin(), packets.begin() + 4), expected);
     EXPECT_EQ(std::vector<std::string>(packets.begin() + 4, packets.end()), expected);
+    EXPECT_FALSE(sawSocketError());
+}
+
+// A push of a command that nothing here reads is news this client does not know: the bridge logs it and skips it,
+// and what follows on the same connection is delivered as usual.
+TEST_F(Transport, APushWithNoHandlerIsLoggedAndSkipped) {
+    constexpr std::uint32_t kUnknownPush = 65001;
+    TestPeer peer([](PeerConnection& c, const Frame& f) {
+        Frame push;
+        push.command = kUnknownPush;
+        push.body = "whatever the server says";
+        c.write(encodeFrame(push));
+        c.reply(f, "answer");
+    });
+    start(peer.port());
+    listen(kRoleInfoReq + 1);
+    test::LogCapture log;
+    global().sendPkg(kRoleInfoReq, "snapshot", 8, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !packets.empty(); }));
+    EXPECT_EQ(packets, std::vector<std::string>{"answer"});
+    EXPECT_NE(log.text().find("push 65001 (24 bytes) has no handler; skipped"), std::string::npos) << log.text();
     EXPECT_FALSE(sawSocketError());
 }
 

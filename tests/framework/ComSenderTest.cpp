@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
+#include "bridge/Global.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
@@ -151,14 +152,20 @@ TEST_F(ComSenderTest, ATransformPushRunsEveryStepInOrderUnlessRefused) {
     steps.ext = {{owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }}};
     sender.setSteps(steps);
 
+    // The push is bound with the heartbeat, and reaches the sender as the transport delivers it.
+    sender.beginHeartbeat();
+    const auto arrive = [](const pb::role_transform_info_rsp& push) {
+        bridge::Global::getInstance().registry().deliverPacket(pb::commandOf<pb::role_transform_info_rsp>(),
+                                                               push.SerializeAsString());
+    };
     pb::role_transform_info_rsp refused;
     refused.set_ret(1);
-    sender.roleTransInfoRsp(refused.SerializeAsString());
+    arrive(refused);
     EXPECT_TRUE(log.empty());
 
     pb::role_transform_info_rsp push;  // carries nothing: every step still runs
     push.set_ret(pb::msg_ret::success);
-    sender.roleTransInfoRsp(push.SerializeAsString());
+    arrive(push);
     EXPECT_EQ(log, (std::vector<std::string>{"heroes", "gear", "team", "assets", "bag", "ext"}));
 }
 
