@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
-#include "framework/LogCapture.h"
 #include "bridge/Global.h"
+#include "framework/LogCapture.h"
 #include "protocol/CommandOf.h"
 #include "protocol/bag.pb.h"
 #include "protocol/error_code.pb.h"
@@ -56,7 +56,8 @@ TEST_F(PushRegistryTest, APushReachesItsOneTypedReaderAndBindingItAgainChangesNo
         pushes.off<pb::bag_add_rsp>();
         EXPECT_FALSE(pushes.handles(pb::commandOf<pb::bag_add_rsp>()));
         EXPECT_EQ(arrive(push), 0u) << "unbound from the bridge too";
-        pushes.on<pb::bag_add_rsp>({gone, "short-lived", [this](const pb::bag_add_rsp&) { heard.emplace_back("gone"); }});
+        pushes.on<pb::bag_add_rsp>(
+            {gone, "short-lived", [this](const pb::bag_add_rsp&) { heard.emplace_back("gone"); }});
     }
     EXPECT_FALSE(pushes.handles(pb::commandOf<pb::bag_add_rsp>()));
     pushes.on<pb::bag_add_rsp>(bagAdded);

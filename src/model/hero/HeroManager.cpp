@@ -13,6 +13,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/PushRegistry.h"
 #include "framework/ReadReply.h"
 #include "framework/SendProto.h"
 #include "model/hero/HeroKeys.h"
@@ -67,19 +68,16 @@ void HeroManager::addEvent() {
                                 addHerosBySrv(reply.heroes());
                                 framework::ComSender::getInstance().dealExtInfo(reply.ext());
                             }});
-    net.RegisterNetworkCmd(pb::commandOf<pb::hero_info_rsp>(),
-                           {*this, "onUpdateHeroInfoRsp", [this](const std::string& b) {
-                                pb::hero_info_rsp reply;
-                                if (!framework::readReply(b, reply)) return;
-                                if (reply.ret() != pb::msg_ret::success) {
-                                    framework::cclog("hero info push refused: %d", reply.ret());
-                                    return;
-                                }
-                                const auto& hero = reply.hero();
-                                updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), starsOf(hero),
-                                                       &hero.pos_models());
-                                framework::ComSender::getInstance().dealExtInfo(reply.ext());
-                            }});
+    framework::PushRegistry::getInstance().on<pb::hero_info_rsp>(
+        {*this, "onUpdateHeroInfoRsp", [this](const pb::hero_info_rsp& reply) {
+             if (reply.ret() != pb::msg_ret::success) {
+                 framework::cclog("hero info push refused: %d", reply.ret());
+                 return;
+             }
+             const auto& hero = reply.hero();
+             updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), starsOf(hero), &hero.pos_models());
+             framework::ComSender::getInstance().dealExtInfo(reply.ext());
+         }});
     net.RegisterNetworkCmd(pb::commandOf<pb::hero_skill_upgrade_rsp>(), {this, &HeroManager::onSkillUpgradeRsp});
 
     auto& bus = framework::Notifier::getInstance();

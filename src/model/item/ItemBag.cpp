@@ -11,6 +11,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
+#include "framework/PushRegistry.h"
 #include "framework/ReadReply.h"
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
@@ -57,7 +58,7 @@ bool isShard(const Item& item) {
 
 ItemManager::ItemManager() {
     auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::bag_add_rsp>(), {this, &ItemManager::onBagAddRsp});
+    framework::PushRegistry::getInstance().on<pb::bag_add_rsp>({this, &ItemManager::onBagAddRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(), {this, &ItemManager::onUseRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_enchant_rsp>(), {this, &ItemManager::onEnchantRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_on_rsp>(), {this, &ItemManager::onEmbedOnRsp});
@@ -472,9 +473,7 @@ void ItemManager::onUseRsp(const std::string& bytes) {
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ItemManager::onBagAddRsp(const std::string& bytes) {
-    pb::bag_add_rsp reply;
-    framework::readReply(bytes, reply);
+void ItemManager::onBagAddRsp(const pb::bag_add_rsp& reply) {
     // A push that the server marks as failed carries nothing to take.
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("bag_add_rsp refused %d, nothing added", reply.ret());

@@ -30,6 +30,7 @@ template <typename Element>
 class RepeatedPtrField;
 }
 namespace pb {
+class bag_add_rsp;
 class hero_info;
 class role_info_bag;
 class role_info_rsp;
@@ -314,7 +315,8 @@ public:
     // The reply handlers, bound to their commands as the requests go out (or for the model's life).
     void onSellRsp(const std::string& bytes);
     void onUseRsp(const std::string& bytes);
-    void onBagAddRsp(const std::string& bytes);
+    // The server's push of items added to the bag.
+    void onBagAddRsp(const pb::bag_add_rsp& reply);
     void onPoweredRsp(const std::string& bytes);
     void onEnchantRsp(const std::string& bytes);
     void onIdentifyRsp(const std::string& bytes);
