@@ -61,8 +61,16 @@ Core::Core(ServerSettings settingsIn)
       store(settings.stateDir),
       accounts(store),
       roles(store),
+      madeUp(store),
+      guilds(store),
+      ladder(store),
+      rankings(store),
+      chat(store, roles, guilds),
+      mail(store),
+      battleRecords(store),
       random(seedOf(settings)),
       tables(settings.assetDir) {
+    moveEarlierGuildBosses(store, guilds);
     if (const auto offset = store.meta(kClockOffsetKey)) clock.setOffsetMs(std::stoll(*offset));
     if (const auto opened = store.meta(kOpenedAtKey)) {
         _openedAt = std::stoll(*opened);

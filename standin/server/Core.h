@@ -17,7 +17,14 @@
 #include "standin/server/ServerSettings.h"
 #include "standin/server/Store.h"
 #include "standin/server/Tables.h"
+#include "standin/server/arena/ArenaLadder.h"
+#include "standin/server/battle/BattleRecords.h"
+#include "standin/server/chat/ChatChannels.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/login/Accounts.h"
+#include "standin/server/mail/Mailboxes.h"
+#include "standin/server/players/MadeUpPlayers.h"
+#include "standin/server/rank/Rankings.h"
 #include "standin/server/role/Roles.h"
 
 namespace standin {
@@ -55,6 +62,15 @@ public:
     Store store;
     Accounts accounts;
     Roles roles;
+    // What belongs to no one role: the made-up players, guilds, the arena's ladders, rankings, chat channels,
+    // mailboxes and battle records, each a table of the state, read and written inside the request's transaction.
+    MadeUpPlayers madeUp;
+    Guilds guilds;
+    ArenaLadder ladder;
+    Rankings rankings;
+    ChatChannels chat;
+    Mailboxes mail;
+    BattleRecords battleRecords;
     Controls controls;
     base::Random random;
     Tables tables;

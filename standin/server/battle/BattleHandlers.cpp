@@ -29,6 +29,7 @@
 #include "standin/server/bag/Bag.h"
 #include "standin/server/dungeon/Dungeons.h"
 #include "standin/server/guide/StoryHeroes.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/role/Growth.h"
@@ -50,7 +51,6 @@ constexpr int kCardAward = 1;
 constexpr int kCardShow = 0;
 constexpr int kPayCardPrice = 20;  // diamonds
 constexpr int kPaidDiamonds = 50;  // the paid card's prize when the stage names no item
-constexpr std::string_view kRecordPrefix = "battle-record:";
 
 // A formation hero's battle attributes: its final attributes in the normal formation, as the client's hero
 // panels show them, with its hit points at the start (flag 23) full.
@@ -104,15 +104,17 @@ int slotOfPosition(int position) {
 // The opposing player of an arena, Sky Altar or guild-war battle: a made-up player with its line-up, each hero
 // at its level with masked attributes and skills (the first at a level that grows with the hero's).
 void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask) {
+    const int zone = request.role().key.zone;
+    const auto place = request.core().ladder.placeOf({player.uin, zone});
     auto& target = *response.mutable_target();
     target.mutable_id()->set_uin(player.uin);
     target.mutable_id()->set_channel_id(1);
-    target.mutable_id()->set_zone_id(request.role().key.zone);
+    target.mutable_id()->set_zone_id(zone);
     target.set_name(player.name);
     target.set_team_lev(player.team_lev);
     target.set_fc(player.fight_capacity);
     target.set_face_id(player.face_id);
-    target.set_rank(player.rank);
+    target.set_rank(place ? place->rank : 0);
     target.set_win_num(player.win_num);
     target.set_sex(player.sex);
     const auto& heroes = request.core().tables.get<tbl::ziv_hero_data>();
@@ -144,29 +146,31 @@ void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpP
 
 // The arena's and the guild war's opponent is the one the request names; the Sky Altar's station keeper is the
 // made-up player of that station, counted among those who have heroes.
-const MadeUpPlayer& opponentOf(const pb::combat_info& info, int kind) {
+MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info, int kind) {
+    auto& players = request.core().madeUp;
     if (kind != kGlory) {
-        const MadeUpPlayer* named = findMadeUpPlayer(static_cast<int>(info.target_id().uin()));
+        const auto named = players.find(static_cast<int>(info.target_id().uin()));
         if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
         return *named;
     }
-    std::vector<const MadeUpPlayer*> keepers;
-    for (const auto& player : madeUpPlayers())
-        if (!player.heroes.empty()) keepers.push_back(&player);
+    std::vector<MadeUpPlayer> keepers;
+    for (auto& player : players.all())
+        if (!player.heroes.empty()) keepers.push_back(std::move(player));
     if (keepers.empty()) throw Refused(pb::msg_ret::err_combat_start);
     const int station = std::max(1, info.dun_difficulty());
-    return *keepers[static_cast<std::size_t>(station - 1) % keepers.size()];
+    return keepers[static_cast<std::size_t>(station - 1) % keepers.size()];
 }
 
-// The guild boss's hit points left: its full hit points until the guild first wounds it, and again once it has
-// been felled.
-double bossHpOf(Request& request, Role& role, int bossId) {
+// The guild boss as its guild keeps it (a role outside any guild fights one of its own): its full hit points
+// until the guild first wounds it, and again once it has been felled.
+GuildBoss bossOf(Request& request, const Role& role, int bossId) {
     for (const auto& row : request.core().tables.get<tbl::ziv_monster_data>().base_attr_rows()) {
         if (row.base_id() != bossId) continue;
-        const auto& kept = role.state["guildBoss"];
-        const std::string key = std::to_string(bossId);
-        if (kept.is_object() && kept.contains(key) && kept[key].get<double>() > 0) return kept[key].get<double>();
-        return row.hp_max();
+        auto& guilds = request.core().guilds;
+        const BossOwner owner = guilds.bossOwnerOf(role.key);
+        auto boss = guilds.boss(owner, bossId).value_or(GuildBoss{owner, bossId, 0, false, 0, 0});
+        if (boss.hp <= 0) boss.hp = row.hp_max();
+        return boss;
     }
     throw Refused(pb::msg_ret::err_combat_start);
 }
@@ -309,9 +313,9 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     const int kind = info.type();
     nlohmann::json open = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}, {"kind", kind}};
     if (kind == kArena || kind == kGlory || kind == kGuildFight) {
-        addOpponent(request, response, opponentOf(info, kind), mask);
+        addOpponent(request, response, opponentOf(request, info, kind), mask);
     } else if (kind == kGuildBoss) {
-        const double hp = bossHpOf(request, role, info.boss_id());
+        const double hp = bossOf(request, role, info.boss_id()).hp;
         response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
         open["boss"] = info.boss_id();
     } else if (kind == kResDungeon) {
@@ -395,11 +399,13 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
     }
     if (battle.contains("boss")) {
         // The guild boss keeps its wounds for the next battle against it.
-        const int boss = battle["boss"].get<int>();
-        const double left = bossHpOf(request, role, boss) - std::max(0, outcome.hp().att_hp());
-        auto& kept = role.state["guildBoss"];
-        if (!kept.is_object()) kept = nlohmann::json::object();
-        kept[std::to_string(boss)] = std::max(0.0, left);
+        auto boss = bossOf(request, role, battle["boss"].get<int>());
+        const int wounds = std::max(0, outcome.hp().att_hp());
+        boss.hp = std::max(0.0, boss.hp - wounds);
+        if (boss.hp <= 0) boss.killedAt = request.now();
+        auto& guilds = request.core().guilds;
+        guilds.saveBoss(boss);
+        if (wounds > 0) guilds.addDamage(boss.owner, boss.bossId, role.key, wounds);
     }
     if (won && battle.value("held", 0) == kHeldByOther) {
         // The dungeon is taken from its holder, with a share of its gold.
@@ -485,49 +491,24 @@ pb::combat_pay_card_rsp payCard(Request& request, const pb::combat_pay_card_req&
     return response;
 }
 
-std::string toHex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const unsigned char c : bytes) {
-        text.push_back(kDigits[c >> 4]);
-        text.push_back(kDigits[c & 15]);
-    }
-    return text;
-}
-
-std::string fromHex(std::string_view text) {
-    const auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-    std::string bytes;
-    bytes.reserve(text.size() / 2);
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        bytes.push_back(static_cast<char>(digit(text[i]) << 4 | digit(text[i + 1])));
-    return bytes;
-}
-
 // Records are kept by key, bytes and both lengths untouched, for every player of the server.
 pb::combat_record_rsp record(Request& request, const pb::combat_record_req& req) {
     pb::combat_record_rsp response;
     response.set_type(req.type());
-    const std::string key = std::string(kRecordPrefix) + req.record_key();
-    auto& store = request.core().store;
+    auto& records = request.core().battleRecords;
     if (req.type() == 1) {
         if (req.record_key().empty() || req.bin_content().size() > common::kMaxRecordLength)
             throw Refused(pb::msg_ret::failed);
-        const nlohmann::json kept = {
-            {"bin", toHex(req.bin_content())}, {"before", req.size_before_zip()}, {"after", req.size_after_zip()}};
-        store.setMeta(key, kept.dump());
+        records.keep(req.record_key(), {req.bin_content(), req.size_before_zip(), req.size_after_zip()});
         response.set_ret(pb::msg_ret::success);
         return response;
     }
     if (req.type() != 2) throw Refused(pb::msg_ret::failed);
-    const auto kept = store.meta(key);
+    const auto kept = records.find(req.record_key());
     if (!kept) throw Refused(pb::msg_ret::err_combat_record_expire);
-    const auto value = nlohmann::json::parse(*kept, nullptr, false);
-    if (!value.is_object()) throw Refused(pb::msg_ret::err_combat_record_expire);
-    response.set_bin_content(fromHex(value.value("bin", std::string())));
-    response.set_size_before_zip(value.value("before", 0));
-    response.set_size_after_zip(value.value("after", 0));
+    response.set_bin_content(kept->bytes);
+    response.set_size_before_zip(kept->before);
+    response.set_size_after_zip(kept->after);
     response.set_ret(pb::msg_ret::success);
     return response;
 }

@@ -1,7 +1,8 @@
-// The guild, as far as the town asks: which guild the role belongs to.
+// The guild, as far as the town asks: which guild the role belongs to, from the guild tables.
 
 #include "protocol/error_code.pb.h"
 #include "protocol/guild.pb.h"
+#include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/role/Role.h"
@@ -11,7 +12,8 @@ namespace {
 
 pb::guild_get_id_rsp guildId(Request& request, const pb::guild_get_id_req&) {
     pb::guild_get_id_rsp response;
-    response.set_guild_id(request.role().snapshot.base_info().guild().id());
+    const auto member = request.core().guilds.memberOf(request.role().key);
+    response.set_guild_id(member ? member->guildId : 0);
     response.set_ret(pb::msg_ret::success);
     return response;
 }

@@ -1,49 +1,127 @@
 #include "standin/server/players/MadeUpPlayers.h"
 
-#include <algorithm>
+#include <SQLiteCpp/Statement.h>
+#include <nlohmann/json.hpp>
+
+#include "standin/server/Store.h"
 
 namespace standin {
 
-const std::vector<MadeUpPlayer>& madeUpPlayers() {
-    static const std::vector<MadeUpPlayer> players{
-        {900001,
-         "Maren Ashgrove",
-         42,
-         10001,
-         0,
-         18450,
-         3,
-         128,
-         {{10000, 5, 42, 1}, {10001, 4, 40, 2}, {10002, 4, 41, 3}, {10003, 3, 38, 4}}},
-        {900002,
-         "Tobin Reedwater",
-         35,
-         10002,
-         1,
-         11200,
-         7,
-         64,
-         {{10001, 3, 35, 1}, {10003, 3, 33, 3}, {10002, 2, 34, 6}}},
-        {900003, "Elsa of the Fen", 28, 10003, 0, 7400, 15, 31, {{10002, 2, 28, 1}, {10003, 3, 27, 5}}},
-        {900004,
-         "Grim Halloway",
-         51,
-         10000,
-         1,
-         26800,
-         1,
-         305,
-         {{10000, 5, 51, 1}, {10001, 5, 50, 2}, {10002, 5, 51, 3}, {10003, 4, 49, 4}}},
-        {900005, "Pip Larkspur", 12, 10001, 1, 2100, 48, 5, {{10003, 1, 12, 2}}},
-        {900006, "Wren Coldbrook", 19, 10000, 0, 4300, 29, 17, {}},
+namespace {
+
+constexpr const char* kSeededKey = "made_up_players_seeded";
+
+std::string heroesText(const std::vector<MadeUpHero>& heroes) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& hero : heroes)
+        list.push_back({{"hero_id", hero.hero_id}, {"stars", hero.stars}, {"level", hero.level}, {"pos", hero.pos}});
+    return list.dump();
+}
+
+std::vector<MadeUpHero> heroesOf(const std::string& text) {
+    std::vector<MadeUpHero> heroes;
+    const auto list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) return heroes;
+    for (const auto& entry : list) {
+        if (!entry.is_object()) continue;
+        heroes.push_back(
+            {entry.value("hero_id", 0), entry.value("stars", 0), entry.value("level", 1), entry.value("pos", 0)});
+    }
+    return heroes;
+}
+
+MadeUpPlayer playerOf(SQLite::Statement& query) {
+    MadeUpPlayer player;
+    player.uin = query.getColumn(0).getInt();
+    player.name = query.getColumn(1).getString();
+    player.team_lev = query.getColumn(2).getInt();
+    player.face_id = query.getColumn(3).getInt();
+    player.sex = query.getColumn(4).getInt();
+    player.fight_capacity = query.getColumn(5).getInt();
+    player.win_num = query.getColumn(6).getInt();
+    player.heroes = heroesOf(query.getColumn(7).getString());
+    return player;
+}
+
+constexpr const char* kColumns = "uin, name, team_lev, face_id, sex, fight_capacity, win_num, heroes";
+
+}  // namespace
+
+const std::vector<MadeUpSeed>& madeUpSeeds() {
+    static const std::vector<MadeUpSeed> seeds{
+        {{900001,
+          "Maren Ashgrove",
+          42,
+          10001,
+          0,
+          18450,
+          128,
+          {{10000, 5, 42, 1}, {10001, 4, 40, 2}, {10002, 4, 41, 3}, {10003, 3, 38, 4}}},
+         3},
+        {{900002,
+          "Tobin Reedwater",
+          35,
+          10002,
+          1,
+          11200,
+          64,
+          {{10001, 3, 35, 1}, {10003, 3, 33, 3}, {10002, 2, 34, 6}}},
+         7},
+        {{900003, "Elsa of the Fen", 28, 10003, 0, 7400, 31, {{10002, 2, 28, 1}, {10003, 3, 27, 5}}}, 15},
+        {{900004,
+          "Grim Halloway",
+          51,
+          10000,
+          1,
+          26800,
+          305,
+          {{10000, 5, 51, 1}, {10001, 5, 50, 2}, {10002, 5, 51, 3}, {10003, 4, 49, 4}}},
+         1},
+        {{900005, "Pip Larkspur", 12, 10001, 1, 2100, 5, {{10003, 1, 12, 2}}}, 48},
+        {{900006, "Wren Coldbrook", 19, 10000, 0, 4300, 17, {}}, 29},
     };
+    return seeds;
+}
+
+MadeUpPlayers::MadeUpPlayers(Store& store) : _store(store) {
+    _store.db().exec(
+        "CREATE TABLE IF NOT EXISTS made_up_players (uin INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+        "team_lev INTEGER NOT NULL, face_id INTEGER NOT NULL, sex INTEGER NOT NULL, fight_capacity INTEGER NOT NULL, "
+        "win_num INTEGER NOT NULL, heroes TEXT NOT NULL)");
+    // A state made before the made-up players were kept in it is seeded when it is next opened.
+    if (_store.meta(kSeededKey)) return;
+    for (const auto& seed : madeUpSeeds())
+        save(seed.player);
+    _store.setMeta(kSeededKey, "1");
+}
+
+std::vector<MadeUpPlayer> MadeUpPlayers::all() {
+    SQLite::Statement query(_store.db(), std::string("SELECT ") + kColumns + " FROM made_up_players ORDER BY uin");
+    std::vector<MadeUpPlayer> players;
+    while (query.executeStep())
+        players.push_back(playerOf(query));
     return players;
 }
 
-const MadeUpPlayer* findMadeUpPlayer(int uin) {
-    const auto& players = madeUpPlayers();
-    auto it = std::find_if(players.begin(), players.end(), [&](const MadeUpPlayer& p) { return p.uin == uin; });
-    return it == players.end() ? nullptr : &*it;
+std::optional<MadeUpPlayer> MadeUpPlayers::find(int uin) {
+    SQLite::Statement query(_store.db(), std::string("SELECT ") + kColumns + " FROM made_up_players WHERE uin = ?");
+    query.bind(1, uin);
+    if (!query.executeStep()) return std::nullopt;
+    return playerOf(query);
+}
+
+void MadeUpPlayers::save(const MadeUpPlayer& player) {
+    SQLite::Statement update(_store.db(), std::string("INSERT OR REPLACE INTO made_up_players (") + kColumns +
+                                              ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    update.bind(1, player.uin);
+    update.bind(2, player.name);
+    update.bind(3, player.team_lev);
+    update.bind(4, player.face_id);
+    update.bind(5, player.sex);
+    update.bind(6, player.fight_capacity);
+    update.bind(7, player.win_num);
+    update.bind(8, heroesText(player.heroes));
+    update.exec();
 }
 
 }  // namespace standin

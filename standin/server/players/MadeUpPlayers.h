@@ -1,6 +1,8 @@
 #pragma once
-// The other players of the stand-in world: made-up roles that chat, the arena and the player cards meet. They
-// live on every zone under account ids from 900001 up, in the game's own channel; none of them is in a guild.
+// The other players of the stand-in world: made-up roles that chat, the arena, guilds and the player cards meet.
+// They are one shared set in the server's state, the same for every real client of the server: the state is
+// seeded with them when it is first made, and they live on every zone under account ids from 900001 up, in the
+// game's own channel. Their places on each zone's arena ladder are the ladder's (arena/ArenaLadder.h).
 
 #include <optional>
 #include <string>
@@ -8,11 +10,14 @@
 
 namespace standin {
 
+class Store;
+
 struct MadeUpHero {
     int hero_id = 0;  // the hero's base id
     int stars = 0;
     int level = 1;
     int pos = 0;  // the battle position 1 to 6
+    friend bool operator==(const MadeUpHero&, const MadeUpHero&) = default;
 };
 
 struct MadeUpPlayer {
@@ -22,13 +27,37 @@ struct MadeUpPlayer {
     int face_id = 0;
     int sex = 0;  // 0 female, 1 male
     int fight_capacity = 0;
-    int rank = 0;
     int win_num = 0;
     std::vector<MadeUpHero> heroes;  // the formation; some positions stay empty
+    friend bool operator==(const MadeUpPlayer&, const MadeUpPlayer&) = default;
 };
 
-[[nodiscard]] const std::vector<MadeUpPlayer>& madeUpPlayers();
-// The player of that account id, or nothing.
-[[nodiscard]] const MadeUpPlayer* findMadeUpPlayer(int uin);
+// The first account id of the made-up players; real accounts stay below it.
+inline constexpr int kFirstMadeUpUin = 900001;
+
+// A made-up player with the arena rank that a zone's ladder first gives it.
+struct MadeUpSeed {
+    MadeUpPlayer player;
+    int rank = 0;
+};
+
+// The set that a new state is seeded with.
+[[nodiscard]] const std::vector<MadeUpSeed>& madeUpSeeds();
+
+// The made-up players of the state, read and written inside the request's transaction.
+class MadeUpPlayers {
+public:
+    // Makes the table and seeds it once.
+    explicit MadeUpPlayers(Store& store);
+
+    // Every made-up player, by account id.
+    [[nodiscard]] std::vector<MadeUpPlayer> all();
+    // The player of that account id, or nothing.
+    [[nodiscard]] std::optional<MadeUpPlayer> find(int uin);
+    void save(const MadeUpPlayer& player);
+
+private:
+    Store& _store;
+};
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/guild/Membership.h"
 #include "standin/server/role/DailyReset.h"
 
 namespace standin {
@@ -34,6 +35,7 @@ pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
     auto& base = *response.mutable_base_info();
     base.set_s_sex(base.s_sex());
     base.set_s_name(base.s_name());
+    *base.mutable_guild() = membershipRecord(request.core(), role);
     response.set_fetch_reset_info_time(kFetchResetInfoTime);
     return response;
 }

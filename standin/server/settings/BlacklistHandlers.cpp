@@ -5,6 +5,7 @@
 
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/players/MadeUpPlayers.h"
@@ -35,10 +36,9 @@ pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req&
         case kList:
             break;
         case kAdd: {
-            const MadeUpPlayer* player = findMadeUpPlayer(target.uin());
+            const auto player = request.core().madeUp.find(target.uin());
             const bool ownRole = target.uin() == role.key.account && target.zone_id() == role.key.zone;
-            if (ownRole || player == nullptr || target.channel_id() != kChannel)
-                throw Refused(pb::msg_ret::err_illegal_target);
+            if (ownRole || !player || target.channel_id() != kChannel) throw Refused(pb::msg_ret::err_illegal_target);
             if (found == list.end()) {
                 if (list.size() >= kMostListed) throw Refused(pb::msg_ret::err_cfg_illegal);
                 list.push_back({{"uin", target.uin()},

@@ -1,0 +1,38 @@
+#include "standin/server/guild/Membership.h"
+
+#include "protocol/role.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/role/Role.h"
+
+namespace standin {
+
+pb::guild_base_chat membershipRecord(Core& core, const Role& role) {
+    pb::guild_base_chat record = role.snapshot.base_info().guild();
+    const auto member = core.guilds.memberOf(role.key);
+    const auto guild = member ? core.guilds.find(member->guildId) : std::nullopt;
+    record.clear_apply_list();
+    for (const auto& application : core.guilds.applicationsOf(role.key))
+        record.add_apply_list()->set_guild_id(application.guildId);
+    if (!guild) {
+        record.set_id(0);
+        record.clear_name();
+        record.clear_guild_icon();
+        record.clear_lev();
+        record.clear_members();
+        record.clear_post();
+        record.clear_worship_reward();
+        record.clear_worship_today();
+        return record;
+    }
+    record.set_id(guild->id);
+    record.set_name(guild->name);
+    record.set_guild_icon(guild->icon);
+    record.set_lev(guild->lev);
+    record.set_members(static_cast<int>(core.guilds.members(guild->id).size()));
+    record.set_post(member->post);
+    record.set_worship_reward(member->worshipCoin);
+    record.set_worship_today(member->worshippedToday);
+    return record;
+}
+
+}  // namespace standin

@@ -1,0 +1,341 @@
+// What belongs to no one role: guilds, the arena's ladder, rankings, chat channels, mail, battle records and the
+// made-up players, each in a table of the server's state, kept or dropped with the request's transaction, and the
+// same for every role of the server.
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ServerFixture.h"
+#include "common/BattleChecksum.h"
+#include "common/Masking.h"
+#include "protocol/combat.pb.h"
+#include "protocol/guild.pb.h"
+#include "standin/server/Core.h"
+
+namespace test {
+namespace {
+
+constexpr int kZone = kNewestZone;
+constexpr int kGuildBoss = 300021;
+
+// A state folder of the test's own, removed afterwards.
+class StateFolder {
+public:
+    StateFolder()
+        : _path(std::filesystem::temp_directory_path() /
+                ("talsun-shared-state-" + std::to_string(::getpid()) + "-" + std::to_string(++_count))) {
+        std::filesystem::remove_all(_path);
+    }
+    ~StateFolder() { std::filesystem::remove_all(_path); }
+    [[nodiscard]] const std::filesystem::path& path() const { return _path; }
+
+private:
+    static inline int _count = 0;
+    std::filesystem::path _path;
+};
+
+standin::ServerSettings settingsFor(const std::filesystem::path& folder) {
+    standin::ServerSettings settings;
+    settings.stateDir = folder;
+    settings.seed = 3;
+    return settings;
+}
+
+// One record of every table, written by a role of zone 3 whose account is 42.
+struct Written {
+    standin::Guild guild;
+    standin::GuildMember member;
+    std::int64_t chatLine = 0;
+    pb::mail_info mail;
+};
+
+constexpr standin::RoleKey kRole{42, kZone};
+
+Written writeEveryTable(standin::Core& core) {
+    Written written;
+    written.guild =
+        core.guilds.found({.zone = kZone, .name = "Ember Hall", .icon = 3, .board = "Welcome", .foundedAt = 100});
+    written.member = {written.guild.id, kRole, standin::post::kMaster, 100, 2, 1, 600};
+    core.guilds.saveMember(written.member);
+    core.guilds.saveMember({written.guild.id, {900001, kZone}, standin::post::kDeputy, 120});
+    core.guilds.apply({written.guild.id, {900003, kZone}, 130});
+    core.guilds.setSkill(written.guild.id, 7, 2);
+    const standin::BossOwner owner{written.guild.id, {}};
+    core.guilds.saveBoss({owner, kGuildBoss, 5000, true, 1, 0});
+    core.guilds.addDamage(owner, kGuildBoss, kRole, 300);
+    core.guilds.addDamage(owner, kGuildBoss, kRole, 200);
+    core.guilds.addDamage(owner, kGuildBoss, {900001, kZone}, 400);
+
+    EXPECT_EQ(core.ladder.enter(kRole).rank, 49) << "below the lowest made-up player";
+    EXPECT_EQ(core.ladder.swapAfterWin(kRole, {900001, kZone}), 46);
+    pb::arena_combat_info battle;
+    battle.set_time(200);
+    battle.set_combat_result(1);
+    battle.set_rank_changed(46);
+    battle.mutable_target()->set_name("Maren Ashgrove");
+    battle.set_record_key("42-3-9");
+    core.ladder.addBattle(kRole, battle);
+
+    core.rankings.set(standin::board::kGlory, kRole, 8, 300);
+    core.rankings.set(standin::board::kGlory, {900004, kZone}, 12, 250);
+
+    pb::chat_msg_info line;
+    line.set_from_name("Bram");
+    line.set_content("Well met");
+    written.chatLine = core.chat.say({standin::channel::kWorld, kZone}, line);
+    core.chat.markSeen(kRole, {standin::channel::kWorld, kZone}, written.chatLine);
+
+    pb::mail_info mail;
+    mail.set_title("Arena reward");
+    mail.set_content("For your rank");
+    mail.set_from_name("System");
+    mail.set_send_time(400);
+    written.mail = core.mail.send(kRole, mail);
+
+    core.battleRecords.keep("42-3-9", {"packed", 10, 6});
+    auto maren = *core.madeUp.find(900001);
+    maren.team_lev = 43;
+    core.madeUp.save(maren);
+    return written;
+}
+
+void expectEveryTableHolds(standin::Core& core, const Written& written) {
+    EXPECT_EQ(core.guilds.find(written.guild.id), written.guild);
+    EXPECT_EQ(core.guilds.findByName(kZone, "Ember Hall"), written.guild);
+    EXPECT_EQ(core.guilds.memberOf(kRole), written.member);
+    EXPECT_EQ(core.guilds.memberKeys(written.guild.id), (std::vector<standin::RoleKey>{kRole, {900001, kZone}}))
+        << "the master first";
+    ASSERT_EQ(core.guilds.applications(written.guild.id).size(), 1U);
+    EXPECT_EQ(core.guilds.applicationsOf({900003, kZone}).front().guildId, written.guild.id);
+    EXPECT_EQ(core.guilds.skills(written.guild.id), (std::map<int, int>{{7, 2}}));
+    const standin::BossOwner owner = core.guilds.bossOwnerOf(kRole);
+    EXPECT_EQ(owner.guildId, written.guild.id) << "a member fights its guild's bosses";
+    EXPECT_EQ(core.guilds.boss(owner, kGuildBoss)->hp, 5000);
+    EXPECT_EQ(core.guilds.damage(owner, kGuildBoss),
+              (std::vector<standin::BossDamage>{{kRole, 500}, {{900001, kZone}, 400}}));
+
+    EXPECT_EQ(core.ladder.placeOf(kRole), (standin::LadderPlace{kRole, 3, 3}));
+    EXPECT_EQ(core.ladder.at(kZone, 49)->role, (standin::RoleKey{900001, kZone}));
+    ASSERT_EQ(core.ladder.battles(kRole).size(), 1U);
+    EXPECT_EQ(core.ladder.battles(kRole).front().record_key(), "42-3-9");
+
+    const auto glory = core.rankings.top(standin::board::kGlory, kZone, 10);
+    ASSERT_EQ(glory.size(), 2U);
+    EXPECT_EQ(glory[0].role.account, 900004);
+    EXPECT_EQ(core.rankings.entryOf(standin::board::kGlory, kRole)->rank, 2);
+
+    const auto lines = core.chat.lines({standin::channel::kWorld, kZone}, 0, 15);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].line.content(), "Well met");
+    EXPECT_EQ(core.chat.seen(kRole, {standin::channel::kWorld, kZone}), written.chatLine);
+
+    ASSERT_EQ(core.mail.mails(kRole).size(), 1U);
+    EXPECT_EQ(core.mail.mails(kRole).front().SerializeAsString(), written.mail.SerializeAsString());
+    EXPECT_EQ(written.mail.id().sess_id(), 1);
+    EXPECT_EQ(written.mail.id().zone_id(), kZone);
+
+    EXPECT_EQ(core.battleRecords.find("42-3-9"), (standin::BattleRecord{"packed", 10, 6}));
+    EXPECT_EQ(core.madeUp.find(900001)->team_lev, 43);
+}
+
+void expectNothingWritten(standin::Core& core, const Written& written) {
+    EXPECT_FALSE(core.guilds.find(written.guild.id));
+    EXPECT_FALSE(core.guilds.memberOf(kRole));
+    EXPECT_TRUE(core.guilds.applicationsOf({900003, kZone}).empty());
+    EXPECT_FALSE(core.guilds.boss({written.guild.id, {}}, kGuildBoss));
+    EXPECT_FALSE(core.ladder.placeOf(kRole));
+    EXPECT_EQ(core.ladder.placeOf({900001, kZone})->rank, 3) << "Maren keeps her place";
+    EXPECT_TRUE(core.ladder.battles(kRole).empty());
+    EXPECT_TRUE(core.rankings.top(standin::board::kGlory, kZone, 10).empty());
+    EXPECT_TRUE(core.chat.lines({standin::channel::kWorld, kZone}, 0, 15).empty());
+    EXPECT_EQ(core.chat.seen(kRole, {standin::channel::kWorld, kZone}), 0);
+    EXPECT_TRUE(core.mail.mails(kRole).empty());
+    EXPECT_FALSE(core.battleRecords.find("42-3-9"));
+    EXPECT_EQ(core.madeUp.find(900001)->team_lev, 42);
+}
+
+TEST(SharedState, EveryTableRoundTripsThroughItsRecordsAndRollsBackWithTheTransaction) {
+    StateFolder folder;
+    Written written;
+    {
+        standin::Core core(settingsFor(folder.path()));
+        {
+            SQLite::Transaction refused(core.store.db());
+            written = writeEveryTable(core);
+            expectEveryTableHolds(core, written);
+        }
+        expectNothingWritten(core, written);
+
+        SQLite::Transaction kept(core.store.db());
+        written = writeEveryTable(core);
+        kept.commit();
+    }
+    // Kept across a restart, as read through the records.
+    standin::Core reopened(settingsFor(folder.path()));
+    expectEveryTableHolds(reopened, written);
+}
+
+TEST(SharedState, AChannelKeepsItsLatestLinesAndAMailboxNeverGivesANumberTwice) {
+    standin::Core core(settingsFor({}));
+    const standin::ChatChannel world{standin::channel::kWorld, kZone};
+    const standin::ChatChannel guild{standin::channel::kGuild, 0, 5};
+    pb::chat_msg_info line;
+    std::int64_t tenth = 0;
+    for (int i = 1; i <= standin::ChatChannels::kKeptLines + 20; ++i) {
+        line.set_content("line " + std::to_string(i));
+        const auto number = core.chat.say(world, line);
+        if (i == 10) tenth = number;
+    }
+    line.set_content("to the guild");
+    core.chat.say(guild, line);
+
+    const auto kept = core.chat.lines(world, 0, 1000);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(standin::ChatChannels::kKeptLines));
+    EXPECT_EQ(kept.front().line.content(), "line 21");
+    EXPECT_EQ(kept.back().line.content(), "line 220");
+    const auto latest = core.chat.lines(world, 0, 15);
+    ASSERT_EQ(latest.size(), 15U);
+    EXPECT_EQ(latest.front().line.content(), "line 206") << "the latest, oldest first";
+    EXPECT_EQ(core.chat.lines(world, kept.back().number - 2, 15).size(), 2U);
+    EXPECT_LT(tenth, kept.front().number);
+    ASSERT_EQ(core.chat.lines(guild, 0, 15).size(), 1U) << "a guild's channel is its own";
+
+    pb::mail_info mail;
+    mail.set_title("one");
+    const auto first = core.mail.send(kRole, mail);
+    EXPECT_TRUE(core.mail.remove(kRole, first.id().sess_id()));
+    EXPECT_FALSE(core.mail.remove(kRole, first.id().sess_id()));
+    EXPECT_EQ(core.mail.send(kRole, mail).id().sess_id(), 2);
+    EXPECT_EQ(core.mail.send({43, kZone}, mail).id().sess_id(), 1) << "each mailbox counts its own";
+}
+
+class SharedStateOnTheWire : public StandinTest {
+protected:
+    std::string role() const override { return "champion"; }
+
+    static standin::RoleKey keyOf(const WireClient& player) {
+        return {static_cast<std::int64_t>(player.account), kZone};
+    }
+
+    static pb::combat_start_rsp start(WireClient& player, int kind, int id, int diff, int target = 0) {
+        pb::combat_start_req request;
+        request.mutable_info()->set_type(static_cast<pb::combat_info::combat_type>(kind));
+        request.mutable_info()->set_dun_id(id);
+        request.mutable_info()->set_dun_difficulty(diff);
+        if (kind == pb::combat_info::guild_boss) request.mutable_info()->set_boss_id(kGuildBoss);
+        if (target != 0) {
+            request.mutable_info()->mutable_target_id()->set_uin(target);
+            request.mutable_info()->mutable_target_id()->set_channel_id(1);
+            request.mutable_info()->mutable_target_id()->set_zone_id(kZone);
+        }
+        return player.call<pb::combat_start_rsp>(request);
+    }
+
+    static double bossHp(const pb::combat_start_rsp& started) {
+        return common::unmaskValue(started.boss().hp(0).encrypted_hp(), started.encrypt_mask()).value_or(-1);
+    }
+};
+
+TEST_F(SharedStateOnTheWire, AResentResultGetsItsFirstAnswerAndWoundsTheGuildBossOnce) {
+    auto player = newPlayer();
+    const auto started = start(*player, pb::combat_info::guild_boss, 6001, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    const double full = bossHp(started);
+
+    pb::combat_result_req result;
+    auto& outcome = *result.mutable_combat_result();
+    outcome.set_combat_result(0);
+    outcome.set_rand_seed(started.rand_seed());
+    outcome.set_checksum(common::battleResultChecksum(common::battleResultText(started.rand_seed(), 0, 0)));
+    outcome.mutable_hp()->set_att_hp(700);
+    const auto number = player->send(pb::commandOf<pb::combat_result_req>(), result.SerializeAsString());
+    const auto first = player->awaitReply<pb::combat_result_rsp>(number);
+    ASSERT_EQ(first.ret(), pb::msg_ret::success);
+    player->send(pb::commandOf<pb::combat_result_req>(), result.SerializeAsString(), true, number);
+    const auto again = player->awaitReply<pb::combat_result_rsp>(number);
+    EXPECT_EQ(again.SerializeAsString(), first.SerializeAsString());
+
+    EXPECT_DOUBLE_EQ(bossHp(start(*player, pb::combat_info::guild_boss, 6001, 1)), full - 700);
+    auto& guilds = server->core().guilds;
+    EXPECT_EQ(guilds.damage(guilds.bossOwnerOf(keyOf(*player)), kGuildBoss),
+              (std::vector<standin::BossDamage>{{keyOf(*player), 700}}));
+}
+
+TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
+    auto first = newPlayer();
+    auto second = newPlayer();
+    ASSERT_NE(keyOf(*first), keyOf(*second));
+    auto& core = server->core();
+    const auto guild = core.guilds.found({.zone = kZone, .name = "Ember Hall", .icon = 2, .lev = 3});
+    core.guilds.saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10});
+    core.guilds.saveMember({guild.id, keyOf(*second), standin::post::kCommon, 20});
+
+    for (auto* player : {first.get(), second.get()}) {
+        EXPECT_EQ(player->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), guild.id);
+        const auto record = snapshot(*player).base_info().guild();
+        EXPECT_EQ(record.id(), guild.id);
+        EXPECT_EQ(record.name(), "Ember Hall");
+        EXPECT_EQ(record.lev(), 3);
+        EXPECT_EQ(record.members(), 2);
+    }
+    EXPECT_EQ(snapshot(*first).base_info().guild().post(), standin::post::kMaster);
+    EXPECT_EQ(snapshot(*second).base_info().guild().post(), standin::post::kCommon);
+
+    // Tobin holds rank 7 for both; once the first role has beaten him, both see him below it.
+    constexpr int kArena = 101;
+    for (auto* player : {first.get(), second.get()})
+        EXPECT_EQ(start(*player, kArena, 22000, 1, 900002).target().rank(), 7);
+    const int entered = core.ladder.enter(keyOf(*first)).rank;
+    EXPECT_EQ(core.ladder.swapAfterWin(keyOf(*first), {900002, kZone}), entered - 7);
+    for (auto* player : {first.get(), second.get()}) {
+        const auto started = start(*player, kArena, 22000, 1, 900002);
+        EXPECT_EQ(started.target().rank(), entered);
+        EXPECT_EQ(started.target().name(), "Tobin Reedwater");
+    }
+    EXPECT_EQ(core.ladder.placeOf(keyOf(*first))->rank, 7);
+    EXPECT_EQ(core.ladder.placeOf(keyOf(*first))->best, 7);
+
+    // Leaving the guild takes the role out of it for both.
+    core.guilds.removeMember(keyOf(*second));
+    EXPECT_EQ(second->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), 0);
+    EXPECT_EQ(snapshot(*first).base_info().guild().members(), 1);
+}
+
+TEST(SharedState, AStateOfTheEarlierFormOpensWithItsBossesAndRecordsMovedOut) {
+    StateFolder folder;
+    std::filesystem::create_directories(folder.path());
+    {
+        // The earlier form: the settings and the roles, a role's guild boss in its own state, and a battle record
+        // among the settings.
+        SQLite::Database db((folder.path() / "state.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        db.exec(
+            "CREATE TABLE roles (account INTEGER NOT NULL, zone INTEGER NOT NULL, snapshot BLOB NOT NULL, state TEXT "
+            "NOT NULL, PRIMARY KEY (account, zone))");
+        db.exec(
+            "INSERT INTO roles VALUES (42, 3, x'', '{\"next_id\": 5, \"guildBoss\": {\"300021\": 1234.5}, "
+            "\"daily\": {}}')");
+        db.exec(
+            "INSERT INTO meta VALUES ('battle-record:42-3-9', '{\"bin\": \"7061636b6564\", \"before\": 10, "
+            "\"after\": 6}')");
+    }
+    standin::Core core(settingsFor(folder.path()));
+    const auto boss = core.guilds.boss(core.guilds.bossOwnerOf(kRole), kGuildBoss);
+    ASSERT_TRUE(boss);
+    EXPECT_DOUBLE_EQ(boss->hp, 1234.5);
+    const auto role = core.roles.load(kRole);
+    ASSERT_TRUE(role);
+    EXPECT_FALSE(role->state.contains("guildBoss"));
+    EXPECT_EQ(role->state.value("next_id", 0), 5) << "the rest of the role's state stays";
+    EXPECT_EQ(core.battleRecords.find("42-3-9"), (standin::BattleRecord{"packed", 10, 6}));
+    EXPECT_FALSE(core.store.meta("battle-record:42-3-9"));
+    EXPECT_EQ(core.madeUp.all().size(), standin::madeUpSeeds().size()) << "seeded on opening";
+}
+
+}  // namespace
+}  // namespace test
