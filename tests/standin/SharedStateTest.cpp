@@ -274,6 +274,7 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
     const auto guild = core.guilds.found({.zone = kZone, .name = "Ember Hall", .icon = 2, .lev = 3});
     core.guilds.saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10});
     core.guilds.saveMember({guild.id, keyOf(*second), standin::post::kCommon, 20});
+    core.guilds.saveMember({guild.id, {900002, kZone}, standin::post::kCommon, 30});
 
     for (auto* player : {first.get(), second.get()}) {
         EXPECT_EQ(player->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), guild.id);
@@ -281,7 +282,7 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
         EXPECT_EQ(record.id(), guild.id);
         EXPECT_EQ(record.name(), "Ember Hall");
         EXPECT_EQ(record.lev(), 3);
-        EXPECT_EQ(record.members(), 2);
+        EXPECT_EQ(record.members(), 3);
     }
     EXPECT_EQ(snapshot(*first).base_info().guild().post(), standin::post::kMaster);
     EXPECT_EQ(snapshot(*second).base_info().guild().post(), standin::post::kCommon);
@@ -296,6 +297,7 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
         const auto started = start(*player, kArena, 22000, 1, 900002);
         EXPECT_EQ(started.target().rank(), entered);
         EXPECT_EQ(started.target().name(), "Tobin Reedwater");
+        EXPECT_EQ(started.target().guild_name(), "Ember Hall") << "a made-up player may be a member too";
     }
     EXPECT_EQ(core.ladder.placeOf(keyOf(*first))->rank, 7);
     EXPECT_EQ(core.ladder.placeOf(keyOf(*first))->best, 7);
@@ -303,7 +305,15 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
     // Leaving the guild takes the role out of it for both.
     core.guilds.removeMember(keyOf(*second));
     EXPECT_EQ(second->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), 0);
-    EXPECT_EQ(snapshot(*first).base_info().guild().members(), 1);
+    EXPECT_EQ(snapshot(*first).base_info().guild().members(), 2);
+
+    // Worship received today starts again at 05:00; what was received in all stays.
+    core.guilds.saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10, 5, 2, 60});
+    EXPECT_EQ(snapshot(*first).base_info().guild().worship_today(), 2);
+    EXPECT_EQ(snapshot(*first).base_info().guild().worship_reward(), 60);
+    ASSERT_EQ(developer(*first, "clock +1d").ret(), pb::msg_ret::success);
+    EXPECT_EQ(snapshot(*first).base_info().guild().worship_today(), 0);
+    EXPECT_EQ(core.guilds.memberOf(keyOf(*first))->worshipped, 5);
 }
 
 TEST(SharedState, AStateOfTheEarlierFormOpensWithItsBossesAndRecordsMovedOut) {

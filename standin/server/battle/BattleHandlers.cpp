@@ -101,8 +101,9 @@ int slotOfPosition(int position) {
     return position >= 1 && position <= 6 ? slot[static_cast<std::size_t>(position)] : 0;
 }
 
-// The opposing player of an arena, Sky Altar or guild-war battle: a made-up player with its line-up, each hero
-// at its level with masked attributes and skills (the first at a level that grows with the hero's).
+// The opposing player of an arena, Sky Altar or guild-war battle: a made-up player with its rank on the zone's
+// ladder, its guild and its line-up, each hero at its level with masked attributes and skills (the first at a
+// level that grows with the hero's).
 void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask) {
     const int zone = request.role().key.zone;
     const auto place = request.core().ladder.placeOf({player.uin, zone});
@@ -117,6 +118,9 @@ void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpP
     target.set_rank(place ? place->rank : 0);
     target.set_win_num(player.win_num);
     target.set_sex(player.sex);
+    auto& guilds = request.core().guilds;
+    if (const auto member = guilds.memberOf({player.uin, zone}))
+        if (const auto guild = guilds.find(member->guildId)) target.set_guild_name(guild->name);
     const auto& heroes = request.core().tables.get<tbl::ziv_hero_data>();
     for (const auto& hero : player.heroes) {
         const tbl::ziv_hero_data::ziv_hero_base_unit* row = nullptr;

@@ -18,7 +18,19 @@ pb::guild_get_id_rsp guildId(Request& request, const pb::guild_get_id_req&) {
     return response;
 }
 
-const Handlers handlers([](Registry& r) { r.on(guildId); });
+// A member's worship of the day starts again at 05:00.
+void resetWorship(Request& request, Role& role) {
+    auto& guilds = request.core().guilds;
+    auto member = guilds.memberOf(role.key);
+    if (!member || member->worshippedToday == 0) return;
+    member->worshippedToday = 0;
+    guilds.saveMember(*member);
+}
+
+const Handlers handlers([](Registry& r) {
+    r.on(guildId);
+    r.onDailyReset(resetWorship);
+});
 
 }  // namespace
 }  // namespace standin
