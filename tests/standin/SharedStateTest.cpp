@@ -52,6 +52,7 @@ struct Written {
     standin::GuildMember member;
     std::int64_t chatLine = 0;
     pb::mail_info mail;
+    standin::GuildAuction auction;
 };
 
 constexpr standin::RoleKey kRole{42, kZone};
@@ -70,6 +71,18 @@ Written writeEveryTable(standin::Core& core) {
     core.guilds.addDamage(owner, kGuildBoss, kRole, 300);
     core.guilds.addDamage(owner, kGuildBoss, kRole, 200);
     core.guilds.addDamage(owner, kGuildBoss, {900001, kZone}, 400);
+    const auto sold = core.guilds.putUp(
+        {.guildId = written.guild.id, .baseId = 40011, .quantity = 2, .source = kGuildBoss, .startTime = 150});
+    core.guilds.bid({sold.id, {900001, kZone}, 30});
+    core.guilds.bid({sold.id, kRole, 30});
+    core.guilds.bid({sold.id, {900001, kZone}, 25});
+    written.auction = core.guilds.putUp({.guildId = written.guild.id, .baseId = 40012, .startTime = 160});
+    auto closed = sold;
+    closed.closed = true;
+    closed.winner = kRole;
+    closed.price = 30;
+    closed.closedAt = 43350;
+    core.guilds.saveAuction(closed);
 
     EXPECT_EQ(core.ladder.enter(kRole).rank, 49) << "below the lowest made-up player";
     EXPECT_EQ(core.ladder.swapAfterWin(kRole, {900001, kZone}), 46);
@@ -83,6 +96,9 @@ Written writeEveryTable(standin::Core& core) {
 
     core.rankings.set(standin::board::kGlory, kRole, 8, 300);
     core.rankings.set(standin::board::kGlory, {900004, kZone}, 12, 250);
+    EXPECT_FALSE(core.rankings.raise(standin::board::kGlory, kRole, 8, 350)) << "not beaten";
+    EXPECT_TRUE(core.rankings.raise(standin::board::kSkyBattleDay, kRole, 40, 350));
+    core.rankings.clear(standin::board::kSkyBattleDay, kZone);
 
     pb::chat_msg_info line;
     line.set_from_name("Bram");
@@ -119,8 +135,23 @@ void expectEveryTableHolds(standin::Core& core, const Written& written) {
     EXPECT_EQ(core.guilds.damage(owner, kGuildBoss),
               (std::vector<standin::BossDamage>{{kRole, 500}, {{900001, kZone}, 400}}));
 
+    EXPECT_EQ(core.guilds.auctions(written.guild.id, false), std::vector<standin::GuildAuction>{written.auction});
+    const auto sales = core.guilds.auctions(written.guild.id, true);
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_EQ(sales[0].winner, kRole);
+    EXPECT_EQ(sales[0].quantity, 2);
+    EXPECT_EQ(core.guilds.bids(sales[0].id),
+              (std::vector<standin::GuildBid>{{sales[0].id, kRole, 30}, {sales[0].id, {900001, kZone}, 25}}))
+        << "a lowered bid goes behind";
+    EXPECT_EQ(core.guilds.bidsOf(kRole).size(), 1U);
+
     EXPECT_EQ(core.ladder.placeOf(kRole), (standin::LadderPlace{kRole, 3, 3}));
     EXPECT_EQ(core.ladder.at(kZone, 49)->role, (standin::RoleKey{900001, kZone}));
+    const auto top = core.ladder.top(kZone, 3);
+    ASSERT_EQ(top.size(), 3U);
+    EXPECT_EQ(top[0].role.account, 900004);
+    EXPECT_EQ(top[1].rank, 3) << "the ladder keeps the made-up players' gaps";
+    EXPECT_EQ(top[1].role, kRole);
     ASSERT_EQ(core.ladder.battles(kRole).size(), 1U);
     EXPECT_EQ(core.ladder.battles(kRole).front().record_key(), "42-3-9");
 
@@ -128,6 +159,8 @@ void expectEveryTableHolds(standin::Core& core, const Written& written) {
     ASSERT_EQ(glory.size(), 2U);
     EXPECT_EQ(glory[0].role.account, 900004);
     EXPECT_EQ(core.rankings.entryOf(standin::board::kGlory, kRole)->rank, 2);
+    EXPECT_EQ(core.rankings.entryOf(standin::board::kGlory, kRole)->at, 300);
+    EXPECT_FALSE(core.rankings.entryOf(standin::board::kSkyBattleDay, kRole)) << "emptied";
 
     const auto lines = core.chat.lines({standin::channel::kWorld, kZone}, 0, 15);
     ASSERT_EQ(lines.size(), 1U);
@@ -148,6 +181,8 @@ void expectNothingWritten(standin::Core& core, const Written& written) {
     EXPECT_FALSE(core.guilds.memberOf(kRole));
     EXPECT_TRUE(core.guilds.applicationsOf({900003, kZone}).empty());
     EXPECT_FALSE(core.guilds.boss({written.guild.id, {}}, kGuildBoss));
+    EXPECT_FALSE(core.guilds.auction(written.auction.id));
+    EXPECT_TRUE(core.guilds.bidsOf(kRole).empty());
     EXPECT_FALSE(core.ladder.placeOf(kRole));
     EXPECT_EQ(core.ladder.placeOf({900001, kZone})->rank, 3) << "Maren keeps her place";
     EXPECT_TRUE(core.ladder.battles(kRole).empty());
@@ -212,6 +247,35 @@ TEST(SharedState, AChannelKeepsItsLatestLinesAndAMailboxNeverGivesANumberTwice) 
     EXPECT_FALSE(core.mail.remove(kRole, first.id().sess_id()));
     EXPECT_EQ(core.mail.send(kRole, mail).id().sess_id(), 2);
     EXPECT_EQ(core.mail.send({43, kZone}, mail).id().sess_id(), 1) << "each mailbox counts its own";
+}
+
+TEST(SharedState, ADisbandedGuildTakesItsMembersSkillsBossesAndAuctionsWithIt) {
+    standin::Core core(settingsFor({}));
+    const auto kept = core.guilds.found({.zone = kZone, .name = "Kept"});
+    const auto gone = core.guilds.found({.zone = kZone, .name = "Gone"});
+    EXPECT_GT(gone.id, kept.id);
+    for (const auto& guild : {kept, gone}) {
+        const standin::RoleKey member{guild.id, kZone};
+        core.guilds.saveMember({guild.id, member, standin::post::kMaster});
+        core.guilds.apply({guild.id, {900003, kZone}});
+        core.guilds.setSkill(guild.id, 1, 1);
+        core.guilds.saveBoss({{guild.id, {}}, kGuildBoss, 10});
+        core.guilds.addDamage({guild.id, {}}, kGuildBoss, member, 5);
+        core.guilds.bid({core.guilds.putUp({.guildId = guild.id}).id, member, 3});
+    }
+    core.guilds.disband(gone.id);
+    EXPECT_EQ(core.guilds.inZone(kZone), std::vector<standin::Guild>{kept});
+    EXPECT_FALSE(core.guilds.memberOf({gone.id, kZone}));
+    EXPECT_EQ(core.guilds.applicationsOf({900003, kZone}).size(), 1U);
+    EXPECT_TRUE(core.guilds.skills(gone.id).empty());
+    EXPECT_FALSE(core.guilds.boss({gone.id, {}}, kGuildBoss));
+    EXPECT_TRUE(core.guilds.damage({gone.id, {}}, kGuildBoss).empty());
+    EXPECT_TRUE(core.guilds.auctions(gone.id, false).empty());
+    EXPECT_TRUE(core.guilds.bidsOf({gone.id, kZone}).empty());
+    EXPECT_EQ(core.guilds.bidsOf({kept.id, kZone}).size(), 1U) << "the other guild keeps everything";
+    EXPECT_EQ(core.guilds.damage({kept.id, {}}, kGuildBoss).size(), 1U);
+    const auto refounded = core.guilds.found({.zone = kZone, .name = "Gone"});
+    EXPECT_GT(refounded.id, gone.id) << "an id is never given again";
 }
 
 class SharedStateOnTheWire : public StandinTest {

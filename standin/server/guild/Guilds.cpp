@@ -98,6 +98,16 @@ Guilds::Guilds(Store& store) : _store(store) {
         "CREATE TABLE IF NOT EXISTS guild_boss_damage (guild_id INTEGER NOT NULL, owner_account INTEGER NOT NULL, "
         "owner_zone INTEGER NOT NULL, boss_id INTEGER NOT NULL, account INTEGER NOT NULL, zone INTEGER NOT NULL, "
         "damage INTEGER NOT NULL, PRIMARY KEY (guild_id, owner_account, owner_zone, boss_id, account, zone))");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS guild_auctions (id INTEGER PRIMARY KEY AUTOINCREMENT, guild_id INTEGER NOT NULL, "
+        "base_id INTEGER NOT NULL, quantity INTEGER NOT NULL, source INTEGER NOT NULL, start_time INTEGER NOT NULL, "
+        "closed INTEGER NOT NULL, winner_account INTEGER NOT NULL, winner_zone INTEGER NOT NULL, price INTEGER NOT "
+        "NULL, closed_at INTEGER NOT NULL)");
+    // A bid's number orders equal prices by when they were first offered.
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS guild_bids (number INTEGER PRIMARY KEY AUTOINCREMENT, auction_id INTEGER NOT "
+        "NULL, account INTEGER NOT NULL, zone INTEGER NOT NULL, price INTEGER NOT NULL, UNIQUE (auction_id, account, "
+        "zone))");
 }
 
 Guild Guilds::found(Guild guild) {
@@ -151,7 +161,10 @@ void Guilds::disband(int id) {
     for (const char* sql :
          {"DELETE FROM guilds WHERE id = ?", "DELETE FROM guild_members WHERE guild_id = ?",
           "DELETE FROM guild_applications WHERE guild_id = ?", "DELETE FROM guild_skills WHERE guild_id = ?",
-          "DELETE FROM guild_bosses WHERE guild_id = ?", "DELETE FROM guild_boss_damage WHERE guild_id = ?"}) {
+          "DELETE FROM guild_bosses WHERE guild_id = ?", "DELETE FROM guild_boss_damage WHERE guild_id = ?",
+          "DELETE FROM guild_bids WHERE auction_id IN (SELECT id FROM guild_auctions WHERE "
+          "guild_id = ?)",
+          "DELETE FROM guild_auctions WHERE guild_id = ?"}) {
         SQLite::Statement forget(_store.db(), sql);
         forget.bind(1, id);
         forget.exec();
@@ -326,6 +339,117 @@ void Guilds::addDamage(const BossOwner& owner, int bossId, RoleKey role, std::in
     update.bind(5, role.account);
     update.bind(6, role.zone);
     update.bind(7, damage);
+    update.exec();
+}
+
+namespace {
+
+constexpr const char* kAuctionColumns =
+    "id, guild_id, base_id, quantity, source, start_time, closed, winner_account, winner_zone, price, closed_at";
+
+GuildAuction auctionOf(SQLite::Statement& query) {
+    GuildAuction auction;
+    auction.id = query.getColumn(0).getInt();
+    auction.guildId = query.getColumn(1).getInt();
+    auction.baseId = query.getColumn(2).getInt();
+    auction.quantity = query.getColumn(3).getInt();
+    auction.source = query.getColumn(4).getInt();
+    auction.startTime = query.getColumn(5).getInt64();
+    auction.closed = query.getColumn(6).getInt() != 0;
+    auction.winner = {query.getColumn(7).getInt64(), query.getColumn(8).getInt()};
+    auction.price = query.getColumn(9).getInt();
+    auction.closedAt = query.getColumn(10).getInt64();
+    return auction;
+}
+
+void bindAuction(SQLite::Statement& statement, const GuildAuction& auction) {
+    statement.bind(1, auction.guildId);
+    statement.bind(2, auction.baseId);
+    statement.bind(3, auction.quantity);
+    statement.bind(4, auction.source);
+    statement.bind(5, auction.startTime);
+    statement.bind(6, auction.closed ? 1 : 0);
+    statement.bind(7, auction.winner.account);
+    statement.bind(8, auction.winner.zone);
+    statement.bind(9, auction.price);
+    statement.bind(10, auction.closedAt);
+}
+
+std::vector<GuildBid> bidsOfQuery(SQLite::Statement& query) {
+    std::vector<GuildBid> bids;
+    while (query.executeStep())
+        bids.push_back({query.getColumn(0).getInt(),
+                        {query.getColumn(1).getInt64(), query.getColumn(2).getInt()},
+                        query.getColumn(3).getInt()});
+    return bids;
+}
+
+}  // namespace
+
+GuildAuction Guilds::putUp(GuildAuction auction) {
+    SQLite::Statement insert(_store.db(),
+                             "INSERT INTO guild_auctions (guild_id, base_id, quantity, source, start_time, closed, "
+                             "winner_account, winner_zone, price, closed_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bindAuction(insert, auction);
+    insert.exec();
+    auction.id = static_cast<int>(_store.db().getLastInsertRowid());
+    return auction;
+}
+
+std::optional<GuildAuction> Guilds::auction(int id) {
+    SQLite::Statement query(_store.db(),
+                            std::string("SELECT ") + kAuctionColumns + " FROM guild_auctions WHERE id = ?");
+    query.bind(1, id);
+    if (!query.executeStep()) return std::nullopt;
+    return auctionOf(query);
+}
+
+std::vector<GuildAuction> Guilds::auctions(int guildId, bool closed) {
+    SQLite::Statement query(_store.db(), std::string("SELECT ") + kAuctionColumns +
+                                             " FROM guild_auctions WHERE guild_id = ? AND closed = ? ORDER BY id");
+    query.bind(1, guildId);
+    query.bind(2, closed ? 1 : 0);
+    std::vector<GuildAuction> auctions;
+    while (query.executeStep())
+        auctions.push_back(auctionOf(query));
+    return auctions;
+}
+
+void Guilds::saveAuction(const GuildAuction& auction) {
+    SQLite::Statement update(_store.db(),
+                             "UPDATE guild_auctions SET guild_id = ?, base_id = ?, quantity = ?, source = ?, "
+                             "start_time = ?, closed = ?, winner_account = ?, winner_zone = ?, price = ?, "
+                             "closed_at = ? WHERE id = ?");
+    bindAuction(update, auction);
+    update.bind(11, auction.id);
+    update.exec();
+}
+
+std::vector<GuildBid> Guilds::bids(int auctionId) {
+    SQLite::Statement query(_store.db(),
+                            "SELECT auction_id, account, zone, price FROM guild_bids WHERE auction_id = ? "
+                            "ORDER BY price DESC, number");
+    query.bind(1, auctionId);
+    return bidsOfQuery(query);
+}
+
+std::vector<GuildBid> Guilds::bidsOf(RoleKey role) {
+    SQLite::Statement query(_store.db(),
+                            "SELECT auction_id, account, zone, price FROM guild_bids WHERE account = ? AND zone = ? "
+                            "ORDER BY auction_id");
+    query.bind(1, role.account);
+    query.bind(2, role.zone);
+    return bidsOfQuery(query);
+}
+
+void Guilds::bid(const GuildBid& bid) {
+    SQLite::Statement update(_store.db(),
+                             "INSERT INTO guild_bids (auction_id, account, zone, price) VALUES (?, ?, ?, ?) "
+                             "ON CONFLICT (auction_id, account, zone) DO UPDATE SET price = excluded.price");
+    update.bind(1, bid.auctionId);
+    update.bind(2, bid.role.account);
+    update.bind(3, bid.role.zone);
+    update.bind(4, bid.price);
     update.exec();
 }
 

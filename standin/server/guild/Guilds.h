@@ -1,7 +1,8 @@
 #pragma once
 // The guilds of the server, in tables of their own in the state: each guild of a zone with its settings and
 // funds, its members with their posts and what other members did to them (worship), the applications waiting,
-// the guild's skills, and its bosses with their hit points and damage ranking. Every read and write goes
+// the guild's skills, its bosses with their hit points and damage ranking, and the auctions of their drops with
+// the members' bids. Every read and write goes
 // through these records inside the request's transaction, so a refused request leaves every guild as it was.
 // What a member owns itself (its contribution, its own guild skills) stays with its role.
 
@@ -84,6 +85,30 @@ struct BossDamage {
     friend bool operator==(const BossDamage&, const BossDamage&) = default;
 };
 
+// An item that a felled boss dropped, auctioned to the guild's members for 43200 s from its start.
+struct GuildAuction {
+    int id = 0;  // given when it is put up, never given again
+    int guildId = 0;
+    int baseId = 0;
+    int quantity = 0;
+    int source = 0;  // the boss that dropped it
+    std::int64_t startTime = 0;
+    // Once the sale has closed: who won it, for how much and when (a sale without bids closes with no winner).
+    bool closed = false;
+    RoleKey winner;
+    int price = 0;
+    std::int64_t closedAt = 0;
+    friend bool operator==(const GuildAuction&, const GuildAuction&) = default;
+};
+
+// A member's bid on an auction: the whole price that it offers, paid from its guild contribution.
+struct GuildBid {
+    int auctionId = 0;
+    RoleKey role;
+    int price = 0;
+    friend bool operator==(const GuildBid&, const GuildBid&) = default;
+};
+
 class Guilds {
 public:
     explicit Guilds(Store& store);
@@ -95,7 +120,7 @@ public:
     // The zone's guilds, oldest first.
     [[nodiscard]] std::vector<Guild> inZone(int zone);
     void save(const Guild& guild);
-    // Disbands the guild: its members, applications, skills and bosses go with it.
+    // Disbands the guild: its members, applications, skills, bosses and auctions go with it.
     void disband(int id);
 
     // The role's guild membership, or nothing.
@@ -124,6 +149,19 @@ public:
     // The boss's damage ranking, most damage first.
     [[nodiscard]] std::vector<BossDamage> damage(const BossOwner& owner, int bossId);
     void addDamage(const BossOwner& owner, int bossId, RoleKey role, std::int64_t damage);
+
+    // Puts an item up for auction under a new id; the auction as kept.
+    GuildAuction putUp(GuildAuction auction);
+    [[nodiscard]] std::optional<GuildAuction> auction(int id);
+    // The guild's auctions, open or closed, oldest first.
+    [[nodiscard]] std::vector<GuildAuction> auctions(int guildId, bool closed);
+    void saveAuction(const GuildAuction& auction);
+    // An auction's bids, highest first (between equal prices, the earlier).
+    [[nodiscard]] std::vector<GuildBid> bids(int auctionId);
+    // Every bid of the role, by auction.
+    [[nodiscard]] std::vector<GuildBid> bidsOf(RoleKey role);
+    // Places or raises the role's bid.
+    void bid(const GuildBid& bid);
 
 private:
     Store& _store;

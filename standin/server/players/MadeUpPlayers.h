@@ -32,9 +32,6 @@ struct MadeUpPlayer {
     friend bool operator==(const MadeUpPlayer&, const MadeUpPlayer&) = default;
 };
 
-// The first account id of the made-up players; real accounts stay below it.
-inline constexpr int kFirstMadeUpUin = 900001;
-
 // A made-up player with the arena rank that a zone's ladder first gives it.
 struct MadeUpSeed {
     MadeUpPlayer player;
