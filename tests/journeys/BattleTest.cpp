@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -463,6 +464,74 @@ TEST(Journey, BattleControls) {
     EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 1);
 }
 
+// A drag as a hand draws it: small steps of a few units, wandering off the stones' centres, through five purple
+// stones that touch (four along the bottom row and the one above two of them). It joins all five, on a board
+// laid as a newcomer met it, with a gold star among its stones.
+TEST(Journey, BattleDragOfTouchingStones) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    Fight fight{player};
+    auto& stage = fight.stage;
+    // The opening board, in the order that the first fill lays it: (2,1), (1,1.5), (3,1.5), (2,2), ...
+    fight.developer("stones 6 3 3 1 3 1 3 3 1 1 3 1 1 1 1 2 3 2 1");
+    ASSERT_TRUE(fight.start(2001, 1));
+    ASSERT_TRUE(fight.waitForTurn("the first turn"));
+    const auto& board = stage.board()->board();
+    const std::vector<std::pair<int, double>> cells{{1, 1.5}, {1, 2.5}, {2, 3}, {1, 3.5}, {1, 4.5}};
+    for (const auto& [row, col] : cells) {
+        ASSERT_NE(board.stoneAt(row, col), nullptr);
+        ASSERT_EQ(board.stoneAt(row, col)->getStoneType(), kPurple) << row << "_" << col;
+    }
+    // Off the centres by up to a third of a stone, as a finger lands and wanders.
+    const std::vector<engine::Vec2> off{{6, -12}, {-9, 14}, {11, -7}, {-4, -15}, {13, 9}};
+    std::vector<engine::Vec2> corners;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        corners.push_back(stage.board()->cellWorldPoint(cells[i].first, cells[i].second) + off[i]);
+    std::vector<engine::Vec2> path{corners.front()};
+    constexpr float kStep = 3;
+    for (std::size_t leg = 1; leg < corners.size(); ++leg) {
+        const engine::Vec2 from = corners[leg - 1];
+        const engine::Vec2 to = corners[leg];
+        const float length = std::hypot(to.x - from.x, to.y - from.y);
+        const int steps = std::max(1, static_cast<int>(length / kStep));
+        for (int i = 1; i <= steps; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(steps);
+            path.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        }
+    }
+    const auto touch = player.dragThrough(path, test::Player::kFrameSeconds, false);
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(board.chain().size(), 5U);
+    player.lift(*touch, path.back());
+    EXPECT_EQ(stage.battle()->roundData().getGemColor(), kPurple);
+    EXPECT_EQ(stage.battle()->roundData().getGemNum(), 5);
+}
+
+// The ultimate's cut-in shows the player's own lead: the female lead for a player who chose her.
+TEST(Journey, BattleCutInOfTheFemaleLead) {
+    test::Player player({.role = "pathfinder"});
+    ASSERT_TRUE(test::signIn(player));
+    Fight fight{player};
+    auto& stage = fight.stage;
+    fight.developer("stones 3x40");
+    ASSERT_TRUE(fight.start(2001, 1));
+    ASSERT_TRUE(fight.waitForTurn("the first turn"));
+    EXPECT_EQ(fight.dragChain(3, kPurple), 3U);
+    std::shared_ptr<engine::Armature> cutIn;
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            for (const auto& child : stage.layer()->getUILayer()->children()) {
+                auto armature = std::dynamic_pointer_cast<engine::Armature>(child);
+                if (armature && armature->isVisible()) cutIn = armature;
+            }
+            return cutIn != nullptr;
+        },
+        "the cut-in", 10));
+    EXPECT_EQ(cutIn->getAnimation().currentMovementId(), "nv");
+    player.advance(0.5);
+    player.screenshot("battle_cut_in_female");
+}
+
 // A team too weak for the stage loses: the defeat window shows its suggestions and its damage statistics, and a
 // suggestion leaves the battle for the window that it names. The squire's lone hero of the first level meets the
 // warlord of the first chapter.
@@ -501,6 +570,13 @@ TEST(Journey, BattleDefeat) {
     auto fail = std::dynamic_pointer_cast<screens::BattleFailView>(fight.windows.window(WT::FAIL_VIEW));
     ASSERT_TRUE(fail);
     player.advance(2);
+    // The defeat closes like a victory: its Data and OK stand below its panel, where the settlement's stand.
+    const auto data = fail->uiLayer->find("button_data");
+    const auto ok = fail->uiLayer->find("button_ok");
+    ASSERT_TRUE(data && ok);
+    expectButtonsBelowPanel(*data, *ok);
+    EXPECT_EQ(data->position(), (engine::Vec2{330, 44}));
+    EXPECT_EQ(ok->position(), (engine::Vec2{630, 44}));
     player.screenshot("battle_fail_view");
     std::shared_ptr<screens::FunctionIcon> suggestion;
     for (const auto& icon : fail->functionIcons())

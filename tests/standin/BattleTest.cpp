@@ -159,6 +159,26 @@ TEST_F(BattleTest, TheShownCardsAreTheStagesOtherRewardsAtTheBattlesAmounts) {
     }
 }
 
+// The guide's first campaign battle has no stage row to reward it: its free prize is the battle's gold, and the
+// cards beside each prize show three different common finds rather than the prize again.
+TEST_F(BattleTest, AStagelessCardBattleShowsDifferentFindsBesideItsPrize) {
+    auto player = newPlayer();
+    const auto started = start(*player, 10000, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+    ASSERT_EQ(won.ret(), pb::msg_ret::success);
+    for (const auto* row : {&won.free_reward_info(), &won.pay_reward_info()}) {
+        ASSERT_EQ(row->size(), 4);
+        const int prize = row->Get(0).card_info().base_id();
+        std::set<int> shown;
+        for (int i = 1; i < row->size(); ++i) {
+            shown.insert(row->Get(i).card_info().base_id());
+            EXPECT_NE(row->Get(i).card_info().base_id(), prize);
+        }
+        EXPECT_EQ(shown.size(), 3U);
+    }
+}
+
 // The Broken Gate's after-battle story brings Brother Aldwin: he joins at the stage's first win, not at a defeat
 // before it nor at a later win, and the reply names him as a new hero with his skills.
 TEST_F(BattleTest, TheFirstWinGivesTheHeroesOfTheStagesClosingStory) {

@@ -450,6 +450,7 @@ bool EliminateStone::touchBegan(BoardPoint point) {
     if (!enableSelect_) return false;
     visitedList.clear();
     isTouched = true;
+    _lastTouchPoint = point;
     handlePoint(point);
     return true;
 }
@@ -459,7 +460,17 @@ void EliminateStone::touchMoved(BoardPoint point) {
         if (isTouched) dropChain();
         return;
     }
-    if (isTouched) handlePoint(point);
+    if (!isTouched) return;
+    // The samples of a quick drag can lie more than a stone apart: the way between them is walked, as the finger
+    // went, so that no stone that it passed over is skipped.
+    const BoardPoint from = _lastTouchPoint;
+    const double length = std::hypot(point.x - from.x, point.y - from.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kTouchStep)));
+    for (int i = 1; i <= steps && isTouched; ++i) {
+        const double f = static_cast<double>(i) / steps;
+        handlePoint({from.x + (point.x - from.x) * f, from.y + (point.y - from.y) * f});
+    }
+    _lastTouchPoint = point;
 }
 
 void EliminateStone::touchEnded() {

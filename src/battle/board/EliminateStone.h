@@ -54,7 +54,9 @@ public:
     void quitBattle() { _isBattling = false; }
     void dispose();
 
-    // The finger, in the stone layer. touchBegan is true when the board claims the touch.
+    // The finger, in the stone layer. touchBegan is true when the board claims the touch. A move is handled at
+    // points at most kTouchStep apart along the way from the point before.
+    static constexpr double kTouchStep = 12;
     bool touchBegan(BoardPoint point);
     void touchMoved(BoardPoint point);
     void touchEnded();
@@ -134,6 +136,9 @@ private:
     std::vector<BoardStone*> visitedList;
     BoardStone* touchStone = nullptr;
     bool isTouched = false;
+    // Where the finger was last handled: a move is walked from there in short steps, so that a quick drag whose
+    // samples lie far apart still passes over every stone between them.
+    BoardPoint _lastTouchPoint{};
     int _selectStoneType = -1;
     int _additionPercent = 0;
     int _numAdditionStone = 0;

@@ -1,6 +1,7 @@
 #include "widgets/guide/GuideStoryRender.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -50,6 +52,11 @@ constexpr engine::Vec2 kTextOffset{-150, 40};
 // The spoken text's box: 350 wide and at most 500 high, ending above the screen's lower edge.
 constexpr engine::Size kTextArea{350, 500};
 constexpr float kDarkTextOffsetX = -300;
+// The well under a darkening's text: the kit's well picture, a margin round the text, mostly opaque.
+constexpr char kDarkWellFrame[] = "well.png";
+constexpr engine::Insets kDarkWellInsets{12, 12, 12, 12};
+constexpr float kDarkWellMargin = 14;
+constexpr std::uint8_t kDarkWellOpacity = 215;
 constexpr engine::Vec2 kArrowBase{712, 50};
 constexpr engine::Vec2 kArrowTip{712, 70};
 constexpr char kStorySheet[] = "ui/guide/guide/guide_img_story.plist";
@@ -475,12 +482,27 @@ void GuideStoryRender::drawDark(int eventId, const GuideAnimPart& part) {
         }
         if (!text) return;
         auto label = storyLabel(kDarkFontSize, std::nullopt);
-        label->setPosition(static_cast<float>(part.x) + kDarkTextOffsetX, static_cast<float>(part.y));
-        p->addChild(label, part.layer);
+        const engine::Vec2 textAt{static_cast<float>(part.x) + kDarkTextOffsetX, static_cast<float>(part.y)};
+        label->setPosition(textAt);
         const std::string wrapped = framework::Helper::insertnl(*text, kDarkWrapUnits);
+        // The text types over whatever the scene shows there, a white tear in the air included: a dark well as
+        // large as the whole text lies under it, so that it reads from its first letter.
+        auto measure = storyLabel(kDarkFontSize, std::nullopt);
+        measure->setText(wrapped);
+        const engine::Size textSize = measure->contentSize();
+        auto well = engine::NineSlice::createWithFrame(kDarkWellFrame, kDarkWellInsets);
+        well->setAnchorPoint({0, 1});
+        well->setContentSize({textSize.width + 2 * kDarkWellMargin, textSize.height + 2 * kDarkWellMargin});
+        well->setPosition(textAt.x - kDarkWellMargin, textAt.y + kDarkWellMargin);
+        well->setOpacity(kDarkWellOpacity);
+        p->addChild(well, part.layer);
+        _objects[eventId].push_back({.obj = well});
+        p->addChild(label, part.layer);
         _objects[eventId].push_back({.obj = label, .clazz = "label", .txt = wrapped});
         std::weak_ptr<engine::ui::Label> weakLabel = label;
-        GuideRenderMgr::getInstance().showLabAnim(label, wrapped, guard([this, eventId, weakPanel, weakLabel, restY] {
+        std::weak_ptr<engine::NineSlice> weakWell = well;
+        GuideRenderMgr::getInstance().showLabAnim(label, wrapped,
+                                                  guard([this, eventId, weakPanel, weakLabel, weakWell, restY] {
                                                       if (auto q = weakPanel.lock()) {
                                                           q->stopAllActions();
                                                           q->setPosition(q->position().x, restY);
@@ -488,6 +510,7 @@ void GuideStoryRender::drawDark(int eventId, const GuideAnimPart& part) {
                                                       _shakeRest.reset();
                                                       steadySkipButton();
                                                       if (auto l = weakLabel.lock()) l->setVisible(false);
+                                                      if (auto w = weakWell.lock()) w->setVisible(false);
                                                       count(eventId);
                                                   }),
                                                   kDarkTypeSeconds);

@@ -51,6 +51,9 @@ constexpr int kCardAward = 1;
 constexpr int kCardShow = 0;
 constexpr int kPayCardPrice = 20;  // diamonds
 constexpr int kPaidDiamonds = 50;  // the paid card's prize when the stage names no item
+// What the cards beside the prize show after a battle that no stage row rewards (the guide's first campaign
+// battle): the common finds of the early road, so that the four cards do not all show one prize.
+const std::vector<std::int32_t> kFirstFinds{40001, 40002, 40003};
 
 // A formation hero's battle attributes: its final attributes in the normal formation, as the client's hero
 // panels show them, with its hit points at the start (flag 23) full.
@@ -444,10 +447,11 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
             *response.add_reward_info() = prize;
             break;
         }
-        dealCards(*response.mutable_free_reward_info(), prize, rewards, gold);
+        const auto& shown = rewards.empty() ? kFirstFinds : rewards;
+        dealCards(*response.mutable_free_reward_info(), prize, shown, gold);
         // The paid card: the last item of the list, given when the player pays for it.
         const std::int32_t paid = rewards.empty() ? kDiamondItem : static_cast<std::int32_t>(rewards.back());
-        dealCards(*response.mutable_pay_reward_info(), amountItem(paid, 1), rewards, gold);
+        dealCards(*response.mutable_pay_reward_info(), amountItem(paid, 1), shown, gold);
         response.mutable_pay_card_loss_info()->set_type(2);
         response.mutable_pay_card_loss_info()->set_loss_value(kPayCardPrice);
         battle["payCard"] = paid;

@@ -183,15 +183,30 @@ TEST_F(BoardTest, DraggingBackTakesOnlyTheLastStoneOff) {
     EXPECT_EQ(handed[0], (Handed{Color::RED, 4, 15}));
 }
 
+// A quick drag is sampled far apart: a move from one stone to the next but one passes over the stone between,
+// which joins as it does under a slow finger.
+TEST_F(BoardTest, AQuickDragJoinsEveryStoneThatItPassesOver) {
+    start(layout("BBBBBB", "RRBRRRB", "PPPPBP"));
+    board.beginPlay();
+    EXPECT_TRUE(board.touchBegan(at(1, 1.5)));
+    board.touchMoved(at(1, 3.5));  // over (1, 2.5)
+    board.touchMoved({at(1, 4.5).x + 10, -20});
+    EXPECT_EQ(board.chain().size(), 4U);
+    board.touchEnded();
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed[0].color, Color::PURPLE);
+    EXPECT_EQ(handed[0].length, 4);
+}
+
 TEST_F(BoardTest, ADragFromTheFieldStartsAtTheFirstStoneReached) {
-    start(layout("BBBBBB", "PRRRPBP", "BPBPBP"));
+    start(layout("BBBBBB", "RRRPBPB", "BPBPBP"));
     board.beginPlay();
     EXPECT_TRUE(board.touchBegan({-300, 400}));
     EXPECT_TRUE(board.chain().empty());
-    board.touchMoved({-200, 300});
-    board.touchMoved(at(2, 2));
+    board.touchMoved({-200, 82});  // down the field, beside the middle row
+    EXPECT_TRUE(board.chain().empty());
+    board.touchMoved(at(2, 2));  // in from the left: (2, 1) is the first stone under the finger
     board.touchMoved(at(2, 3));
-    board.touchMoved(at(2, 4));
     board.touchEnded();
     ASSERT_EQ(handed.size(), 1U);
     EXPECT_EQ(handed[0].length, 3);

@@ -20,6 +20,7 @@
 #include "screens/battle/scene/BattleMapView.h"
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
+#include "widgets/PlayerSex.h"
 
 namespace screens {
 
@@ -533,7 +534,8 @@ void BattleSceneView::playEffectFlyTo(int attackerId, int targetId, int effectId
 }
 
 void BattleSceneView::playUpanisadEffect(battle::Done onDone) {
-    _effects.playUpanisadEffect(_female, std::move(onDone));
+    // The cut-in shows the player's own lead, as the role record says when the ultimate plays.
+    _effects.playUpanisadEffect(widgets::playerIsFemale(), std::move(onDone));
 }
 
 void BattleSceneView::playDemonEnter(int camp, int modelId, battle::Done onDone) {

@@ -42,8 +42,6 @@ public:
 
     BattleSceneView(TouchBattleLayer& layer, base::Random& random);
     ~BattleSceneView() override;
-    // The player's sex, for the cut-in: female 0.
-    void setFemale(bool female) { _female = female; }
     [[nodiscard]] BattleEffects& effects() { return _effects; }
     [[nodiscard]] TouchBattleLayer& layer() { return _layer; }
     // The battle's clock follows the scene's frames: each frame advances it by the frame's time after the time
@@ -152,7 +150,6 @@ private:
     TouchBattleLayer& _layer;
     base::Random& _random;
     BattleEffects _effects;
-    bool _female = false;
     struct Awaited {
         std::string movement;  // the movement whose end the battle waits for
         std::string next;      // the loop asked for meanwhile, if any

@@ -1,0 +1,92 @@
+#include "model/battle/BattleEnums.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// A fighter at its feet, in design units (y up), as the scene draws the figures of the rig (measured on the
+// battle's screenshots): a big head that tops out 125 above the feet, its face from the chin at 35 to the brow at
+// 88, the head bar at the body height of 150, and a number that rises from 0.8 of that height by 100, grown 1.4.
+struct Box {
+    double left, bottom, right, top;
+    [[nodiscard]] bool meets(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+constexpr double kHalfHead = 38;
+constexpr double kHeadTop = 125;
+constexpr double kHalfFace = 30;
+constexpr double kFaceBottom = 35;
+constexpr double kFaceTop = 88;
+constexpr double kBarHeight = 150;
+constexpr double kHalfBar = 42;
+constexpr double kNumberPeak = 220;      // the middle of a number at the top of its rise
+constexpr double kHalfNumber = 21;       // half a number's height at its largest
+constexpr double kHalfThreeDigits = 49;  // half of "-123" at its largest
+constexpr double kHalfBody = 48;         // a figure's half width, weapon aside
+constexpr double kHalfShadow = 13;       // the ground shadow's half height
+
+Box head(const model::BattlePoint& p) {
+    return {p.x - kHalfHead, p.y + kFaceBottom, p.x + kHalfHead, p.y + kHeadTop};
+}
+Box face(const model::BattlePoint& p) {
+    return {p.x - kHalfFace, p.y + kFaceBottom, p.x + kHalfFace, p.y + kFaceTop};
+}
+Box bar(const model::BattlePoint& p) {
+    return {p.x - kHalfBar, p.y + kBarHeight - 5, p.x + kHalfBar, p.y + kBarHeight + 5};
+}
+Box number(const model::BattlePoint& p) {
+    return {p.x - kHalfThreeDigits, p.y + kNumberPeak - kHalfNumber, p.x + kHalfThreeDigits,
+            p.y + kNumberPeak + kHalfNumber};
+}
+
+// What stands on the field and above it: the round header and the buttons of the top corners, the stone board.
+constexpr std::array<Box, 4> kControls{{{338, 582, 622, 640},  // the round header
+                                        {0, 590, 210, 640},    // pause and speed
+                                        {800, 590, 960, 640},  // auto
+                                        {352, 0, 960, 257}}};  // the stone board and its rim
+
+TEST(BattlePositions, SixFightersASideKeepEveryFaceAndBarClear) {
+    for (const auto* side : {&model::ROLE_POSITION, &model::MONSTER_POSITION}) {
+        const std::string name = side == &model::ROLE_POSITION ? "ally " : "enemy ";
+        for (int a = 1; a <= 6; ++a) {
+            const auto& at = (*side)[static_cast<std::size_t>(a)];
+            // On the screen, whole, its feet and shadow off the board, its numbers clear of the controls.
+            EXPECT_GE(at.x - kHalfBody, 0) << name << a;
+            EXPECT_LE(at.x + kHalfBody, 960) << name << a;
+            const Box feet{at.x - kHalfBody, at.y - kHalfShadow, at.x + kHalfBody, at.y + kBarHeight};
+            for (const auto& control : kControls) {
+                EXPECT_FALSE(feet.meets(control)) << name << a << " stands on a control";
+                EXPECT_FALSE(number(at).meets(control)) << name << a << "'s numbers cover a control";
+            }
+            for (int b = 1; b <= 6; ++b) {
+                if (a == b) continue;
+                const auto& other = (*side)[static_cast<std::size_t>(b)];
+                // The fighter nearer the front (lower on the screen) is drawn over the other: its head and bar
+                // keep off the other's face and bar.
+                if (other.y >= at.y) continue;
+                EXPECT_FALSE(head(other).meets(face(at))) << name << b << "'s head covers the face of " << a;
+                EXPECT_FALSE(bar(other).meets(face(at))) << name << b << "'s bar covers the face of " << a;
+                EXPECT_FALSE(head(other).meets(bar(at))) << name << b << "'s head covers the bar of " << a;
+            }
+            // No two fighters of a side stand on one spot.
+            for (int b = a + 1; b <= 6; ++b) {
+                const auto& other = (*side)[static_cast<std::size_t>(b)];
+                EXPECT_FALSE(face(at).meets(face(other))) << name << a << " and " << b << " stand on each other";
+            }
+        }
+    }
+}
+
+// The enemies' places are the allies' mirrored, so that both sides stand alike.
+TEST(BattlePositions, TheEnemiesStandAsTheAlliesMirrored) {
+    for (std::size_t i = 1; i <= 6; ++i) {
+        EXPECT_DOUBLE_EQ(model::MONSTER_POSITION[i].x, 960 - model::ROLE_POSITION[i].x) << i;
+        EXPECT_DOUBLE_EQ(model::MONSTER_POSITION[i].y, model::ROLE_POSITION[i].y) << i;
+    }
+}
+
+}  // namespace
