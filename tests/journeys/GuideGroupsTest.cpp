@@ -40,7 +40,7 @@
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
 #include "screens/town/MainUI.h"
-#include "support/DrawnOver.h"
+#include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/guide/GuideLayer.h"
@@ -153,26 +153,9 @@ std::optional<engine::Vec2> pointedAt(int stepId) {
 // Whether the step's pointer shows whole: a pointer drawn into a list or another clipping panel stays inside it,
 // and nothing drawn after it (a neighbouring tile or row of the same list) paints over it.
 bool pointerWhole(int stepId) {
-    for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
-        auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
-        if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
-        const auto parts = arrow->partsBounds();
-        const auto low = arrow->convertToWorldSpace(parts.origin);
-        const auto high = arrow->convertToWorldSpace({parts.maxX(), parts.maxY()});
-        const engine::Rect shown{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                                 std::abs(high.y - low.y)};
-        for (const engine::Node* n = arrow->parent(); n != nullptr; n = n->parent()) {
-            if (!n->clipsChildren()) continue;
-            const auto clip = n->worldBoundingBox();
-            if (clip.intersection(shown) != shown) {
-                ADD_FAILURE() << "the pointer of step " << stepId << " runs out of " << n->name();
-                return false;
-            }
-        }
-        if (const auto* over = test::drawnOver(*arrow, shown)) {
-            ADD_FAILURE() << "the pointer of step " << stepId << " is drawn over by " << test::describeNode(*over);
-            return false;
-        }
+    if (const auto cut = test::pointerCut(stepId); !cut.empty()) {
+        ADD_FAILURE() << cut;
+        return false;
     }
     return true;
 }

@@ -44,7 +44,7 @@ inline constexpr Event<int> ShowDungeon{"guide_show_dungeon"};
 inline constexpr Event<int> DungeonTutorial{"guide_dungeon_tutorial"};
 inline constexpr Event<int> ShowGuide{"guide_show_main"};
 inline constexpr Event<model::GuideStepAnimMsg> ShowGuideTip{"guide_show_maintip"};
-// One part of a launched main step: every window that owns the target draws it (see GuideHooks).
+// One part of a launched main step: widgets::GuideTargets draws it into the window that has the target.
 inline constexpr Event<model::GuideStepAnimMsg> ShowStepAnim{"guide_show_step_anim"};
 // A guide step's action was done, by its end key ("click_dungeonicon").
 inline constexpr Event<std::string> StepFinish{"guide_main_step_finish"};

@@ -118,7 +118,7 @@ void BackPackView::init() {
     _guide.answer("backpack_view", _layout);
     _guide.answer("backpack_item", [this]() -> std::optional<widgets::GuideSpot> {
         if (!model::guide::isStep({kGuideUseItem}) || !item_info_view) return std::nullopt;
-        return widgets::GuideSpot{item_info_view->apply_btn, std::nullopt};
+        return widgets::GuideSpot{item_info_view->apply_btn, std::nullopt, {}};
     });
 }
 
@@ -129,7 +129,7 @@ std::optional<widgets::GuideSpot> BackPackView::guidedItemSpot() const {
         if (!item || !item->mode || item->mode->base_id != kGuideItemId) continue;
         const auto icon = itemIconDic.find(id);
         if (icon == itemIconDic.end() || !icon->second->getIconBg()->parent()) return std::nullopt;
-        return widgets::GuideSpot{item_scroll_view->innerContainer(), icon->second->getRealPos() + kIconLayerShift};
+        return widgets::GuideSpot{item_scroll_view->innerContainer(), icon->second->getRealPos() + kIconLayerShift, {}};
     }
     return std::nullopt;
 }

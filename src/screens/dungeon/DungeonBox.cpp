@@ -105,10 +105,4 @@ void DungeonBox::onTap() {
     }
 }
 
-void DungeonBox::showStepAnim(int stepId, const std::string& target) {
-    if (_boxType != model::DungeonBoxType::Unperfect || target != "dungeon_dungeonbox1") return;
-    _map->focusFirstChapterForGuide();
-    widgets::GuideRenderMgr::getInstance().renderMainFlag(_map->scrollView()->innerContainer(), stepId, target);
-}
-
 }  // namespace screens

@@ -25,7 +25,6 @@ public:
     [[nodiscard]] bool checkIsPass() const;
     // Every ordinary stage of the chapter has three stars.
     [[nodiscard]] bool isPerfect() const;
-    void showStepAnim(int stepId, const std::string& target);
 
     [[nodiscard]] int boxType() const { return _boxType; }
     [[nodiscard]] int status() const { return _status; }

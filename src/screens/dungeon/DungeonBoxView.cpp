@@ -50,7 +50,7 @@ void DungeonBoxView::init() {
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::DUNGEON_CB_CLOSE_BOX, {this, &DungeonBoxView::onClosed});
     bus.regist(CmdName::DUNGEON_BOX_REFUSED, {this, &DungeonBoxView::onRefused});
-    bus.regist(GuideEvent::ShowStepAnim, {this, &DungeonBoxView::showStepAnim});
+    _guide.answer("dungeon_boxbtn1", _ok);
 }
 
 void DungeonBoxView::open() {
@@ -123,11 +123,6 @@ void DungeonBoxView::onClosed() {
 void DungeonBoxView::onRefused() {
     // The claim button would only claim again: the close button lets the player leave.
     _close->setEnabled(true);
-}
-
-void DungeonBoxView::showStepAnim(const model::GuideStepAnimMsg& message) {
-    if (message.target == "dungeon_boxbtn1")
-        widgets::GuideRenderMgr::getInstance().renderMainFlag(_ok, message.id, message.target);
 }
 
 }  // namespace screens

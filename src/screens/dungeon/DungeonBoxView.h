@@ -12,6 +12,7 @@
 #include "framework/WindowBase.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/guide/GuideVo.h"
+#include "widgets/guide/GuideHooks.h"
 
 namespace screens {
 
@@ -32,7 +33,6 @@ private:
     void onButton();
     void onClosed();
     void onRefused();
-    void showStepAnim(const model::GuideStepAnimMsg& message);
 
     model::DungeonBoxParams _params;
     std::shared_ptr<engine::ui::Widget> _layout;
@@ -42,6 +42,7 @@ private:
     std::shared_ptr<engine::ui::Widget> _anchor;
     std::shared_ptr<engine::ui::ImageView> _box;
     std::vector<std::shared_ptr<engine::Node>> _rewards;
+    widgets::GuideHooks _guide;
 };
 
 }  // namespace screens

@@ -169,7 +169,7 @@ void DungeonView::init() {
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::DUNGEON_UPDATE_REARDBOX, {this, &DungeonView::onRewardBox});
     bus.regist(GuideEvent::Force, {this, &DungeonView::onForce});
-    bus.regist(GuideEvent::ShowStepAnim, {this, &DungeonView::showStepAnim});
+    answerGuide();
     _setUp = true;
 }
 
@@ -779,26 +779,25 @@ void DungeonView::forceOpenStarBattle() {
     model::BattleManager::getInstance().reqBattleStart(kGuideStage, NORMAL, model::TeamType::Normal);
 }
 
-void DungeonView::showStepAnim(const model::GuideStepAnimMsg& message) {
-    if (message.target == "dungeon_view") {
-        // Into the map's content, so that a pointer at a stage scrolls with it.
-        model::GuideDataProxy::getInstance().checkGuideLazyShowAnim({{message.target, _scrollView->innerContainer()}});
-    } else if (message.target == kChestTarget) {
-        for (const auto& [hit, box] : _dungeonBoxDict)
-            box->showStepAnim(message.id, message.target);
-    }
+void DungeonView::answerGuide() {
+    // Into the map's content, so that a pointer at a stage scrolls with it.
+    _guide.answer("dungeon_view", _scrollView->innerContainer());
+    // The clearance chest of chapter one, whatever page is on screen when the step comes: that page comes on
+    // screen first, and the tabs and the arrow hold still until the chest is tapped.
+    _guide.answer(kChestTarget, [this]() -> std::optional<widgets::GuideSpot> {
+        const bool kept = std::any_of(_dungeonBoxDict.begin(), _dungeonBoxDict.end(), [](const auto& entry) {
+            return entry.second->boxType() == model::DungeonBoxType::Unperfect;
+        });
+        if (!kept) return std::nullopt;
+        return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, [this] { showFirstChapterForGuide(); }};
+    });
 }
 
 void DungeonView::onGuideLazyCheck() {
-    auto& guide = model::GuideDataProxy::getInstance();
-    guide.checkGuideLazyShowAnim({{"dungeon_view", _scrollView->innerContainer()}});
-    // The chest step can begin while the map is closed or not yet built (a player who cleared chapter one before
-    // the guide came to it reads the step's tip in the town): chapter one's page comes on screen and its clearance
-    // chest draws the pointer that the announcement could not reach.
-    const auto* step = guide.getMainTutorialVoById(guide.nowMainTutroialEventId);
-    if (!step || std::none_of(step->animTbl.begin(), step->animTbl.end(),
-                              [](const auto& part) { return part.target == kChestTarget; }))
-        return;
+    _guide.showLazy();
+}
+
+void DungeonView::showFirstChapterForGuide() {
     if (_currentDiff != NORMAL || _currentChapterIndex != 1) {
         if (_diffRadioGroup->getSelectedIndex() != NORMAL) _diffRadioGroup->setFocusedWithIndex(NORMAL);
         _currentDiff = NORMAL;
@@ -806,7 +805,7 @@ void DungeonView::onGuideLazyCheck() {
         _currentChapterIndex = 1;
         fullPageRefresh();
     }
-    showStepAnim({step->id, kChestTarget});
+    focusFirstChapterForGuide();
 }
 
 void DungeonView::focusFirstChapterForGuide() {

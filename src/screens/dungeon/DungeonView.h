@@ -23,6 +23,7 @@
 #include "model/guide/GuideVo.h"
 #include "screens/dungeon/DungeonBox.h"
 #include "screens/dungeon/DungeonItem.h"
+#include "widgets/guide/GuideHooks.h"
 #include "widgets/select/RadioGroup.h"
 
 namespace model {
@@ -50,7 +51,6 @@ public:
     void turnNextPage();
     void forceOpenDescPanel();
     void forceOpenStarBattle();
-    void showStepAnim(const model::GuideStepAnimMsg& message);
     void checkShowNewItem();
     void showNewsImg(int badge);
     void hideNewsImg(int badge);
@@ -108,6 +108,9 @@ private:
     void onForce(const std::string& parameter);
     void onRewardBox();
     void onGuideLazyCheck();
+    // The map's guide targets: its content, and chapter one's clearance chest on it.
+    void answerGuide();
+    void showFirstChapterForGuide();
 
     model::DungeonManager* _dm = nullptr;
     int _currentChapterIndex = 1;
@@ -142,6 +145,7 @@ private:
     bool _listening = false;
     bool _hasData = false;
     bool _openingPending = false;
+    widgets::GuideHooks _guide;  // last: its finders read the members above
 };
 
 }  // namespace screens

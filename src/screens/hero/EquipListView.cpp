@@ -153,11 +153,8 @@ std::shared_ptr<EquipListView> EquipListView::create() {
         for (const auto& row : raw->_rows) {
             const int baseId = row->item() && row->item()->mode ? row->item()->mode->base_id : 0;
             if ((step == kGuideSecondGearStep && baseId == kGuideSecondGear) ||
-                (step == kGuideFirstGearStep && baseId == kGuideFirstGear)) {
-                // The pointer reaches below the row: it draws above the rows that follow.
-                row->setLocalZOrder(1);
-                return widgets::GuideSpot{row, std::nullopt};
-            }
+                (step == kGuideFirstGearStep && baseId == kGuideFirstGear))
+                return widgets::GuideSpot{row, std::nullopt, {}};
         }
         return std::nullopt;
     });

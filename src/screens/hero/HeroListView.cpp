@@ -412,13 +412,13 @@ void HeroListView::init() {
     // The guide's targets: the return button, the grid and the leading hero's tile.
     _guide.answer("hero_exitlist", [this]() -> std::optional<widgets::GuideSpot> {
         if (!close_btn) return std::nullopt;
-        return widgets::GuideSpot{close_btn, std::nullopt};
+        return widgets::GuideSpot{close_btn, std::nullopt, {}};
     });
     _guide.answer("herolist_view", hero_sc_view);
     _guide.answer("hero_heroitem", [this]() -> std::optional<widgets::GuideSpot> {
         auto* tile = tileOf(model::HeroManager::LEADING_HERO_ID);
         if (!tile || !tile->parent()) return std::nullopt;
-        return widgets::GuideSpot{card_item_dic.at(model::HeroManager::LEADING_HERO_ID), std::nullopt};
+        return widgets::GuideSpot{card_item_dic.at(model::HeroManager::LEADING_HERO_ID), std::nullopt, {}};
     });
 }
 
@@ -542,9 +542,6 @@ void HeroListView::placeOwned() {
             model::guide::finishStep("open_heropanel", {10102, 10403, 10606});
             model::guide::finishStep("click_item", {10305});
         }
-        // The guide's pointer stands on the leading hero's tile and reaches over its neighbour: that tile draws
-        // above the others.
-        if (leading) tile->setLocalZOrder(1);
         tile->refresh(true);
         place(*tile, static_cast<int>(_ownedPlaced), kTopGap / 2);
         tile->setFuncType(func_type, use_item_id);

@@ -143,7 +143,7 @@ void HeroView::init() {
     _guide.answer("hero_eqmgrid", eqmSlotTab.at(type::Weapon));
     _guide.answer("hero_exitinfo", [this]() -> std::optional<widgets::GuideSpot> {
         if (!close_btn) return std::nullopt;
-        return widgets::GuideSpot{close_btn, std::nullopt};
+        return widgets::GuideSpot{close_btn, std::nullopt, {}};
     });
     _guide.answer("hero_upskill", _layout->get<engine::ui::Button>("skill_btn"));
 }

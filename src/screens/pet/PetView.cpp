@@ -144,9 +144,7 @@ void PetView::init() {
     _guide.answer("sprite_skill_11000", []() -> std::optional<widgets::GuideSpot> {
         auto icon = PetRenderMgr::getInstance().getSkillIcon(model::TeamSkillID::ASSIST);
         if (!icon) return std::nullopt;
-        // The pointer reaches towards the next icon of the grid: this one draws above its neighbours.
-        icon->setLocalZOrder(1);
-        return widgets::GuideSpot{icon, std::nullopt};
+        return widgets::GuideSpot{icon, std::nullopt, {}};
     });
     _guide.answer("sprite_btnlearn", _learn);
     _guide.answer("sprite_btnactivate", _layout->get<engine::ui::Button>("btn_activate"));

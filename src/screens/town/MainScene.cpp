@@ -190,7 +190,7 @@ void MainScene::init() {
     for (const auto& [target, name] : {std::pair{"forge_view", "forge"}, std::pair{"dungeon_icon", "duplicate"},
                                        std::pair{"treasure_icon", "treasure"}}) {
         _guide.answer(target, [this, name = std::string(name)]() -> std::optional<widgets::GuideSpot> {
-            if (auto item = building(name)) return widgets::GuideSpot{item, std::nullopt};
+            if (auto item = building(name)) return widgets::GuideSpot{item, std::nullopt, {}};
             return std::nullopt;
         });
     }

@@ -236,7 +236,10 @@ void MainUI::wireControls() {
     for (const auto& [target, name] :
          {std::pair{"mainui_drop", "func_list_btn"}, std::pair{"mainui_btnhero", "hero_btn"},
           std::pair{"mainui_btnbag", "backpack_btn"}, std::pair{"mainui_btnsprite", "sprite_btn"}})
-        _guide.answer(target, find(name));
+        _guide.answer(target, [this, name = std::string(name)]() -> std::optional<widgets::GuideSpot> {
+            if (auto widget = find(name)) return widgets::GuideSpot{widget, std::nullopt, {}};
+            return std::nullopt;
+        });
     get("phy_bg")->addTouchEventListener({*this, "phy_bg", [](engine::ui::Widget&, engine::ui::TouchEventType type) {
                                               if (type == engine::ui::TouchEventType::Began) CheckPhysicalScene::show();
                                               if (type == engine::ui::TouchEventType::Ended ||
@@ -259,13 +262,12 @@ void MainUI::toggleMenu() {
     const auto& display = framework::DisplayUtil::getInstance();
     const float x = _menuPanel->position().x;
     _menuPanel->stopAllActions();
-    // The panel clips its captions while it slides across the screen's edge, and no longer once it is in place,
-    // so that the guide's pointer beside one of its buttons shows whole.
+    // The panel clips its captions while it slides across the screen's edge (the guide lets its pointer beside
+    // one of the buttons out once the panel stands on screen).
     _menuPanel->setClipsChildren(true);
     if (!_menuOpen) {
         _menuPanel->setVisible(true);
-        _menuPanel->runAction(act::sequence({act::backOut(act::moveTo(kSlideSeconds, {x, _menuHomeY})),
-                                             act::call([](engine::Node& panel) { panel.setClipsChildren(false); })}));
+        _menuPanel->runAction(act::backOut(act::moveTo(kSlideSeconds, {x, _menuHomeY})));
         if (framework::WindowCtrl::getInstance().hasWin()) {
             _catcher->setVisible(true);
             _catcher->setTouchEnabled(true);

@@ -1,70 +1,60 @@
 #pragma once
-// A window's guide hooks: the targets that the window answers with its widgets. Made a member of the window, it
-// listens to GuideEvent::ShowStepAnim for as long as the window lives and draws the announced part into the
-// widget of its target; showLazy() asks for the current step again when the window opens after its step was
-// announced. The window reports its guided actions itself, with model::guide::finishStep.
+// A window's guide hooks: its handle on widgets::GuideTargets. Made a member of the window, it publishes the
+// window's targets for as long as the window lives and withdraws them with it; showLazy() asks for the current
+// step again when the window opens after its step was announced. The window reports its guided actions itself,
+// with model::guide::finishStep.
 //
 //   widgets::GuideHooks _guide;                                   // a member of the window
-//   _guide.answer("mainui_btnhero", heroButton);                  // in init: a widget
+//   _guide.answer("mainui_btnhero", layout, "hero_btn");          // in init: a widget of the layout, by name
 //   _guide.answer("hero_heroitem", [this] { return rowSpot(10000); });   // found when the step comes
 //   _guide.showLazy();                                            // once the window is ready
 //
 // See docs/architecture/guide.md for the whole contract.
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "base/Owner.h"
-#include "engine/scene/Vec2.h"
+#include "widgets/guide/GuideTargets.h"
 
 namespace engine {
 class Node;
 }
-namespace model {
-struct GuideStepAnimMsg;
+namespace engine::ui {
+class Widget;
 }
 
 namespace widgets {
 
-// Where a target is drawn: the widget, and for an item inside a scrolling list the item's position in it.
-struct GuideSpot {
-    std::shared_ptr<engine::Node> container;
-    std::optional<engine::Vec2> offset;
-};
-
-class GuideHooks : public base::Owner {
+class GuideHooks {
 public:
-    using Finder = std::function<std::optional<GuideSpot>()>;
+    using Finder = GuideTargets::Finder;
 
-    // The listener is bound to this object, so it falls silent with it (the bus passes over it), also when a
-    // window outlives the bus at the end of a run.
     GuideHooks() = default;
-    ~GuideHooks() = default;
+    ~GuideHooks();
     GuideHooks(const GuideHooks&) = delete;
     GuideHooks& operator=(const GuideHooks&) = delete;
 
-    // The target is drawn into this widget (held weakly).
+    // The target is drawn into this node (held weakly).
     void answer(std::string target, const std::shared_ptr<engine::Node>& container);
-    // The target's widget is looked for when its step comes; nothing found draws nothing.
+    // The target is the widget of that name inside root, looked up when the step comes, so that a layout built
+    // again keeps it.
+    void answer(std::string target, const std::shared_ptr<engine::ui::Widget>& root, std::string name);
+    // The target's spot is looked for when its step comes; nothing found draws nothing.
     void answer(std::string target, Finder find);
     // Draws the parts of the current main step that this window's targets answer, for a window that may open
     // after its step was announced.
     void showLazy();
-    [[nodiscard]] bool answers(const std::string& target) const;
+    [[nodiscard]] bool answers(std::string_view target) const;
 
 private:
     struct Entry {
         std::string target;
         Finder find;
+        int handle = 0;
     };
-    void listen();
-    void onShowStepAnim(const model::GuideStepAnimMsg& msg);
-
     std::vector<Entry> _entries;
-    bool _listening = false;
 };
 
 }  // namespace widgets

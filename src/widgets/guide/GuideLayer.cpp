@@ -10,6 +10,7 @@
 #include "framework/effect/AnimateManager.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
+#include "widgets/guide/GuideTargets.h"
 #include "widgets/guide/GuideViewHolder.h"
 
 namespace widgets {
@@ -49,6 +50,8 @@ void GuideLayer::build() {
     lock_lab_layer->setTouchEnabled(false);
     lock_ui_layer->addWidget(lock_lab_layer, kLockLabZ);
     framework::Notifier::getInstance().regist(GuideEvent::ShowGuideTip, {this, &GuideLayer::event_show_guide});
+    // The windows' targets are asked for from the first step on.
+    (void)GuideTargets::getInstance();
 }
 
 std::shared_ptr<engine::ui::Widget> GuideLayer::textLockLayer() {
@@ -56,11 +59,18 @@ std::shared_ptr<engine::ui::Widget> GuideLayer::textLockLayer() {
 }
 
 void GuideLayer::event_show_guide(const model::GuideStepAnimMsg& msg) {
-    show();
-    GuideRenderMgr::getInstance().renderMainFlag(shared_from_this(), msg.id, msg.target);
+    // The box tells the player what to use: it waits until the step's pointers stand on screen.
+    std::weak_ptr<engine::Node> weak = shared_from_this();
+    GuideTargets::getInstance().whenTargetsShown(msg.id, [weak, msg] {
+        auto self = std::static_pointer_cast<GuideLayer>(weak.lock());
+        if (!self) return;
+        self->show();
+        GuideRenderMgr::getInstance().renderMainFlag(self, msg.id, msg.target);
+    });
 }
 
 void GuideLayer::show() {
+    setVisible(true);
     placeGuideTag(*framework::GameLayerMgr::getInstance().getFreshmanTipLayer(), *this, kTag);
 }
 

@@ -321,12 +321,12 @@ void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent
     auto box = engine::ui::ImageView::create(kBoxFrame);
     box->setPosition(static_cast<float>(part.x), static_cast<float>(part.y));
     parent->addChild(box, boxZ);
-    objects.push_back({.obj = box, .container = parent});
+    objects.push_back({.obj = box, .container = parent, .target = part.target});
     auto portrait = engine::ui::ImageView::create(kPortraitFrame);
     portrait->setPosition(static_cast<float>(part.x) + kPortraitOffset.x,
                           static_cast<float>(part.y) + kPortraitOffset.y);
     parent->addChild(portrait, boxZ + 1);
-    objects.push_back({.obj = portrait, .container = parent});
+    objects.push_back({.obj = portrait, .container = parent, .target = part.target});
     flag ? countFlag(stepId) : countWindow(stepId);
 
     auto* lockHost = flag ? dynamic_cast<GuideTextLockHost*>(parent.get()) : nullptr;
@@ -338,7 +338,7 @@ void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent
         parent->addChild(label, boxZ + 1);
         // Looked up again: counting may have ended the step and emptied its lists.
         (flag ? _animObjTbl[stepId] : _windowObjs[stepId])
-            .push_back({.obj = label, .clazz = "label", .txt = text, .container = parent});
+            .push_back({.obj = label, .clazz = "label", .txt = text, .container = parent, .target = part.target});
         if (flag) {
             showLabAnim(label, text, {});
             countFlag(stepId);
@@ -495,7 +495,7 @@ void GuideRenderMgr::renderMainFlag(const std::shared_ptr<engine::Node>& contain
                 makeArmature(part, {static_cast<float>(part.x) + shift.x, static_cast<float>(part.y) + shift.y});
             if (!armature) continue;
             container->addChild(armature, kArmatureZ);
-            _animObjTbl[stepId].push_back({.obj = armature, .container = container});
+            _animObjTbl[stepId].push_back({.obj = armature, .container = container, .target = target});
             if (part.x2 && part.y2) {
                 armature->runAction(
                     act::sequence({act::moveTo(part.moveTime.value_or(0),

@@ -10,7 +10,8 @@
 //   guide.renderMainFlag(heroButton, msg.id, msg.target);      // a window's answer to ShowStepAnim
 //   guide.forceFinishEvent();                                   // the guided item is missing
 //
-// Windows reach it through widgets::GuideHooks (docs/architecture/guide.md).
+// Windows reach it through widgets::GuideTargets, which asks them for the spots of their targets
+// (docs/architecture/guide.md).
 
 #include <functional>
 #include <map>
@@ -63,6 +64,7 @@ struct GuideDrawnObj {
     std::string clazz;  // "label" for a typed label, "rtf" for typed rich text
     std::string txt;    // the full text of a typed label
     std::weak_ptr<engine::Node> container;
+    std::string target;  // the target of the part that drew it
 };
 
 class GuideRenderMgr : public base::Singleton<GuideRenderMgr>, public base::Owner {

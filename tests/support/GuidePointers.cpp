@@ -1,0 +1,28 @@
+#include "support/GuidePointers.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/scene/Rect.h"
+#include "support/DrawnOver.h"
+#include "widgets/guide/GuideTargets.h"
+
+namespace test {
+
+std::string pointerCut(int stepId) {
+    for (const auto& pointer : widgets::GuideTargets::getInstance().pointers(stepId)) {
+        auto* arrow = dynamic_cast<engine::Armature*>(pointer.obj.get());
+        if (arrow == nullptr) continue;
+        const auto shown = widgets::GuideTargets::drawnBox(*arrow);
+        for (const engine::Node* n = arrow->parent(); n != nullptr; n = n->parent()) {
+            if (!n->clipsChildren()) continue;
+            if (n->worldBoundingBox().intersection(shown) != shown)
+                return "the pointer of step " + std::to_string(stepId) + " at " + pointer.target + " runs out of " +
+                       describeNode(*n);
+        }
+        if (const auto* over = drawnOver(*arrow, shown))
+            return "the pointer of step " + std::to_string(stepId) + " at " + pointer.target + " is drawn over by " +
+                   describeNode(*over);
+    }
+    return {};
+}
+
+}  // namespace test
