@@ -10,6 +10,7 @@
 #include "engine/scene/Rect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "model/guide/GuideDataProxy.h"
@@ -44,6 +45,21 @@ std::vector<std::string> windowTargets(int stepId) {
             std::find(targets.begin(), targets.end(), part.target) == targets.end())
             targets.push_back(part.target);
     return targets;
+}
+
+// A widget keeps its own shown state beside the node's.
+bool shown(const engine::Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* widget = dynamic_cast<const engine::ui::Widget*>(&node);
+    return widget == nullptr || widget->isVisible();
+}
+
+void setShown(engine::Node& node, bool on) {
+    if (auto* widget = dynamic_cast<engine::ui::Widget*>(&node)) {
+        widget->setVisible(on);
+    } else {
+        node.setVisible(on);
+    }
 }
 
 int currentStep() {
@@ -83,8 +99,8 @@ bool GuideTargets::isOnScreen(const engine::Node& node) {
     const auto& scene = engine::Director::getInstance().runningScene();
     const engine::Node* root = &node;
     for (; root->parent() != nullptr; root = root->parent())
-        if (!root->isVisible()) return false;
-    if (!root->isVisible() || root != scene.get()) return false;
+        if (!shown(*root)) return false;
+    if (!shown(*root) || root != scene.get()) return false;
     const auto box = node.worldBoundingBox();
     // A node without a size (a plain node that only holds others) is judged by its place.
     const auto hits = [&box](const engine::Rect& area) {
@@ -197,10 +213,29 @@ void GuideTargets::tick() {
         for (auto& a : ready)
             a.then();
     }
+    followRebuiltTargets(step);
     restoreLeft();
     const auto drawn = pointers(step);
     keepPointersWhole(drawn);
     showTipBox(step);
+}
+
+void GuideTargets::followRebuiltTargets(int stepId) {
+    if (!GuideRenderMgr::hasInstance()) return;
+    for (auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
+        if (!drawn.obj || drawn.target.empty() || isGuideOwn(drawn.target)) continue;
+        const auto old = drawn.container.lock();
+        if (!old || drawn.obj->parent() != old.get() || isInShownScene(*old)) continue;
+        // The node went with a layout or a row built again; its window now answers with another one. A spot
+        // inside a list gives an item's place, which the pointer cannot carry over: only whole nodes are followed.
+        const auto spot = find(drawn.target);
+        if (!spot || spot->offset || spot->container == old) continue;
+        const int z = drawn.obj->localZOrder();
+        const auto obj = drawn.obj;
+        obj->removeFromParent(false);
+        spot->container->addChild(obj, z);
+        drawn.container = spot->container;
+    }
 }
 
 void GuideTargets::keepPointersWhole(const std::vector<Pointer>& drawn) {
@@ -259,7 +294,7 @@ void GuideTargets::showTipBox(int stepId) {
                                       [](const Pointer& p) { return p.container && isOnScreen(*p.container); });
     for (const auto& obj : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
         if (!obj.obj || obj.target != "freashman_layer") continue;
-        if (auto layer = obj.container.lock()) layer->setVisible(anyShown);
+        if (auto layer = obj.container.lock()) setShown(*layer, anyShown);
     }
 }
 

@@ -10,7 +10,8 @@
 // Windows publish through their widgets::GuideHooks member, which withdraws with the window. The mechanism
 // holds for every target alike:
 //  - A target is looked up by its finder when it is needed, never kept: a window that rebuilds its layout, or a
-//    list that builds its rows again, keeps its targets.
+//    list that builds its rows again, keeps its targets, and a pointer drawn into a node that left the scene
+//    moves to the node that the window answers with now.
 //  - A part is drawn only into a target that is part of the shown scene: not into a closed window, nor into a
 //    HUD strip that the top window leaves out. An announced target that is not waits, and is drawn once it
 //    comes while its step is current (a pointer in a hidden panel shows when the panel does). A step's tip box
@@ -104,6 +105,7 @@ private:
 
     void onShowStepAnim(const model::GuideStepAnimMsg& msg);
     bool draw(int stepId, const std::string& target);
+    void followRebuiltTargets(int stepId);
     void keepPointersWhole(const std::vector<Pointer>& pointers);
     void restoreLeft();
     void showTipBox(int stepId);

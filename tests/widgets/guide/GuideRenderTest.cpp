@@ -35,6 +35,7 @@
 #include "tables/ziv_nickname_data.pb.h"
 #include "widgets/guide/GuideHooks.h"
 #include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/guide/GuideTargets.h"
 
 namespace {
 
@@ -448,6 +449,97 @@ TEST_F(GuideRenderTest, WindowsAnswerTheirTargetsForAsLongAsTheyLive) {
     report("click_btnmenu", 10401);
     EXPECT_TRUE(triggers.empty());
     EXPECT_TRUE(records.empty());
+}
+
+// The guide's targets: drawn only into what the shown scene holds, waiting otherwise; a pointer that reaches past
+// its target stands above the target's neighbours, leaves a clipping panel but not a list, and follows its target
+// into the node that a rebuilt window answers with; the tip box waits for the pointers and hides without them.
+TEST_F(GuideRenderTest, AStepWaitsForItsTargetAndKeepsItsPointerWholeAndWithTheTarget) {
+    Table t;
+    auto& row = mainStep(t, 10301, "mainui_drop", "click_btnmenu");
+    row.set_anim2("guide");
+    row.set_anim2_p("480,330");
+    row.set_target2("freashman_layer");
+    row.set_lab1("Open the menu.");
+    mainStep(t, 10401, "hero_heroitem", "open_hero10000");
+    load(t);
+    auto& targets = widgets::GuideTargets::getInstance();
+    auto& bus = framework::Notifier::getInstance();
+    auto& guide = model::GuideDataProxy::getInstance();
+
+    // The menu button lies outside the shown scene (a HUD strip left out): the step and its box wait.
+    auto strip = engine::ui::Layout::create();
+    auto menu = engine::ui::Layout::create();
+    menu->setContentSize({64, 64});
+    menu->setName("menu_btn");
+    auto neighbour = engine::ui::Layout::create();
+    neighbour->setContentSize({960, 640});
+    strip->addChildWidget(menu);
+    strip->addChildWidget(neighbour);
+    widgets::GuideHooks hooks;
+    hooks.answer("mainui_drop", strip, "menu_btn");  // looked up by name when the step comes
+    guide.nowMainTutroialEventId = 10301;
+    bool boxShown = false;
+    bus.dispatchCmd(GuideEvent::ShowStepAnim, model::GuideStepAnimMsg{10301, "mainui_drop"});
+    targets.whenTargetsShown(10301, [&] { boxShown = true; });
+    frames(3);
+    EXPECT_EQ(armatures(*menu), 0);
+    EXPECT_TRUE(targets.isWaiting(10301, "mainui_drop"));
+    EXPECT_FALSE(boxShown);
+
+    // On screen, it is drawn, above the neighbour that comes after it, and the box comes.
+    group->addWidget(strip);
+    frames(1);
+    EXPECT_EQ(armatures(*menu), 1);
+    EXPECT_FALSE(targets.isWaiting(10301, "mainui_drop"));
+    EXPECT_TRUE(boxShown);
+    EXPECT_GT(menu->localZOrder(), neighbour->localZOrder());
+
+    // Taken off the scene again, the step's tip box hides; back, it shows.
+    auto tip = engine::ui::Layout::create();
+    group->addWidget(tip);
+    GuideRenderMgr::getInstance().renderMainFlag(tip, 10301, "freashman_layer");
+    strip->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(tip->isVisible());
+    group->addWidget(strip);
+    frames(1);
+    EXPECT_TRUE(tip->isVisible());
+    // The step's end takes the pointer away, and the menu's place among its neighbours comes back.
+    GuideRenderMgr::getInstance().forceFinishEvent();
+    frames(1);
+    EXPECT_EQ(menu->localZOrder(), 0);
+
+    // A tile of a clipping panel: the panel lets the pointer out; in a list, the clip stays.
+    auto panel = engine::ui::Layout::create();
+    panel->setContentSize({200, 200});
+    panel->setClipsChildren(true);
+    std::shared_ptr<engine::ui::Layout> tile = engine::ui::Layout::create();
+    tile->setContentSize({64, 64});
+    panel->addChildWidget(tile);
+    group->addWidget(panel);
+    widgets::GuideHooks roster;
+    roster.answer("hero_heroitem", [&]() -> std::optional<widgets::GuideSpot> {
+        return widgets::GuideSpot{tile, std::nullopt, {}};
+    });
+    guide.nowMainTutroialEventId = 10401;
+    bus.dispatchCmd(GuideEvent::ShowStepAnim, model::GuideStepAnimMsg{10401, "hero_heroitem"});
+    frames(1);
+    EXPECT_EQ(armatures(*tile), 1);
+    EXPECT_FALSE(panel->clipsChildren());
+    // The window builds its tiles again: the pointer goes to the new tile, and the panel clips again once the
+    // step has ended.
+    auto old = tile;
+    old->removeFromParent();
+    tile = engine::ui::Layout::create();
+    tile->setContentSize({64, 64});
+    panel->addChildWidget(tile);
+    frames(1);
+    EXPECT_EQ(armatures(*old), 0);
+    EXPECT_EQ(armatures(*tile), 1);
+    GuideRenderMgr::getInstance().forceFinishEvent();
+    frames(1);
+    EXPECT_TRUE(panel->clipsChildren());
 }
 
 // --- the main guide window's form -----------------------------------------------------------------------------
