@@ -185,6 +185,7 @@ void DungeonView::open() {
     bus.regist(CmdName::BATTLE_RSP_END, {this, &DungeonView::onBattleEnd});
     _listening = true;
 
+    _guideSettled = false;
     _setGetData(false);
     _initScheduleFunc();
     model::ResContendManager::getInstance().reqAllBrifeInfo();
@@ -205,6 +206,7 @@ void DungeonView::enter() {
 void DungeonView::close() {
     framework::TimerManager::getInstance().removeTimer({this, &DungeonView::runOpeningStep});
     _openingPending = false;
+    _guideSettled = false;
     _fightLastItem = nullptr;
     for (const auto& [chapter, page] : _chapterWidgetDict) {
         const auto found = dungeonResMapTbl.find(chapter);
@@ -780,20 +782,25 @@ void DungeonView::forceOpenStarBattle() {
 }
 
 void DungeonView::answerGuide() {
-    // Into the map's content, so that a pointer at a stage scrolls with it.
-    _guide.answer("dungeon_view", _scrollView->innerContainer());
+    // Into the map's content, so that a pointer at a stage scrolls with it; from the guide's check a moment after
+    // each opening on, once the page has settled.
+    _guide.answer("dungeon_view", [this]() -> std::optional<widgets::GuideSpot> {
+        if (!_guideSettled) return std::nullopt;
+        return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, {}};
+    });
     // The clearance chest of chapter one, whatever page is on screen when the step comes: that page comes on
     // screen first, and the tabs and the arrow hold still until the chest is tapped.
     _guide.answer(kChestTarget, [this]() -> std::optional<widgets::GuideSpot> {
         const bool kept = std::any_of(_dungeonBoxDict.begin(), _dungeonBoxDict.end(), [](const auto& entry) {
             return entry.second->boxType() == model::DungeonBoxType::Unperfect;
         });
-        if (!kept) return std::nullopt;
+        if (!kept || !_guideSettled) return std::nullopt;
         return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, [this] { showFirstChapterForGuide(); }};
     });
 }
 
 void DungeonView::onGuideLazyCheck() {
+    _guideSettled = true;
     _guide.showLazy();
 }
 

@@ -145,6 +145,7 @@ private:
     bool _listening = false;
     bool _hasData = false;
     bool _openingPending = false;
+    bool _guideSettled = false;  // the guide's check after the opening has run
     widgets::GuideHooks _guide;  // last: its finders read the members above
 };
 
