@@ -71,6 +71,7 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/login/LoginScene.h"
+#include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
@@ -429,6 +430,8 @@ bool followStep(test::Player& player, const Ends& ends, int stepId, const std::f
             return false;
         player.advance(0.6);  // what slides or scrolls in has settled
         if (!tip) player.screenshot("guide_step_" + std::to_string(stepId));
+        // The pointer shows whole: inside what clips it, and nothing drawn after it paints over it.
+        if (const auto cut = test::pointerCut(stepId); !cut.empty()) ADD_FAILURE() << cut;
         if (beforeTheFlag && !beforeTheFlag()) return false;
         if (!ends.has(stepId)) {
             flagged = flaggedWidget(stepId);
