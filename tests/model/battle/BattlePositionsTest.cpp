@@ -23,11 +23,11 @@ constexpr double kFaceBottom = 35;
 constexpr double kFaceTop = 88;
 constexpr double kBarHeight = 150;
 constexpr double kHalfBar = 42;
-constexpr double kNumberPeak = 220;      // the middle of a number at the top of its rise
-constexpr double kHalfNumber = 21;       // half a number's height at its largest
-constexpr double kHalfThreeDigits = 49;  // half of "-123" at its largest
-constexpr double kHalfBody = 48;         // a figure's half width, weapon aside
-constexpr double kHalfShadow = 13;       // the ground shadow's half height
+constexpr double kNumberPeak = 220;  // the middle of a number at the top of its rise
+constexpr double kHalfNumber = 21;   // half a number's height at its largest
+constexpr double kHalfNumber3 = 65;  // half of "-123", a sign and three digits, at its largest
+constexpr double kHalfBody = 48;     // a figure's half width, weapon aside
+constexpr double kHalfShadow = 13;   // the ground shadow's half height
 
 Box head(const model::BattlePoint& p) {
     return {p.x - kHalfHead, p.y + kFaceBottom, p.x + kHalfHead, p.y + kHeadTop};
@@ -39,8 +39,7 @@ Box bar(const model::BattlePoint& p) {
     return {p.x - kHalfBar, p.y + kBarHeight - 5, p.x + kHalfBar, p.y + kBarHeight + 5};
 }
 Box number(const model::BattlePoint& p) {
-    return {p.x - kHalfThreeDigits, p.y + kNumberPeak - kHalfNumber, p.x + kHalfThreeDigits,
-            p.y + kNumberPeak + kHalfNumber};
+    return {p.x - kHalfNumber3, p.y + kNumberPeak - kHalfNumber, p.x + kHalfNumber3, p.y + kNumberPeak + kHalfNumber};
 }
 
 // What stands on the field and above it: the round header and the buttons of the top corners, the stone board.
@@ -57,6 +56,8 @@ TEST(BattlePositions, SixFightersASideKeepEveryFaceAndBarClear) {
             // On the screen, whole, its feet and shadow off the board, its numbers clear of the controls.
             EXPECT_GE(at.x - kHalfBody, 0) << name << a;
             EXPECT_LE(at.x + kHalfBody, 960) << name << a;
+            EXPECT_GE(number(at).left, 0) << name << a << "'s numbers leave the screen";
+            EXPECT_LE(number(at).right, 960) << name << a << "'s numbers leave the screen";
             const Box feet{at.x - kHalfBody, at.y - kHalfShadow, at.x + kHalfBody, at.y + kBarHeight};
             for (const auto& control : kControls) {
                 EXPECT_FALSE(feet.meets(control)) << name << a << " stands on a control";
