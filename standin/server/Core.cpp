@@ -10,6 +10,7 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/push/RoleMembership.h"
 
 namespace standin {
 
@@ -71,6 +72,7 @@ Core::Core(ServerSettings settingsIn)
       random(seedOf(settings)),
       tables(settings.assetDir) {
     moveEarlierGuildBosses(store, guilds);
+    _membership = std::make_unique<RoleMembership>(roles);
     if (const auto offset = store.meta(kClockOffsetKey)) clock.setOffsetMs(std::stoll(*offset));
     if (const auto opened = store.meta(kOpenedAtKey)) {
         _openedAt = std::stoll(*opened);
@@ -131,6 +133,7 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
     kept.account = static_cast<std::uint64_t>(session ? session->account : connectionAccount);
     kept.session = frame.session;
     std::vector<common::net::Frame> pushes;
+    std::vector<RoutedPush> routed;
 
     const HandlerEntry* entry = Registry::instance().find(frame.command);
     if (action && action->kind == NextRequestAction::Kind::Refuse) {
@@ -146,7 +149,11 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         kept.body = run(*entry, request, success);
         if (request._answerAccount) kept.account = static_cast<std::uint64_t>(*request._answerAccount);
         if (success && request._offeredSession) kept.session = *request._offeredSession;
-        if (success) pushes = std::move(request._pushes);
+        if (success) {
+            pushes = std::move(request._pushes);
+            // Read inside the transaction: a member who joined in this request hears it.
+            routed = route(std::move(request._routed));
+        }
     }
     const bool cut = action && action->kind == NextRequestAction::Kind::Cut;
     kept.dropped = cut || (action && action->kind == NextRequestAction::Kind::Drop);
@@ -163,6 +170,8 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         push.session = kept.session;
     }
     outcome.pushes = std::move(pushes);
+    // Carried out, whatever becomes of its answer: the others hear of it.
+    outcome.routed = std::move(routed);
     if (kept.account != 0) outcome.account = static_cast<std::int64_t>(kept.account);
     if (kept.dropped) {
         outcome.pushes.clear();
@@ -188,6 +197,31 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         controls.hold(outcome.dueMs);
     }
     return outcome;
+}
+
+std::vector<RoutedPush> Core::route(std::vector<std::pair<Audience, common::net::Frame>> pushes) {
+    std::vector<RoutedPush> routed;
+    routed.reserve(pushes.size());
+    for (auto& [audience, frame] : pushes) {
+        RoutedPush push;
+        push.frame = std::move(frame);
+        switch (audience.kind) {
+            case Audience::Kind::Role:
+                push.roles = {audience.role};
+                break;
+            case Audience::Kind::Zone:
+                push.zone = audience.zone;
+                break;
+            case Audience::Kind::Guild:
+                push.roles = _membership->guildMembers(audience.zone, audience.guildId);
+                break;
+            case Audience::Kind::Channel:
+                push.roles = _membership->channelListeners(audience.chatType, audience.zone, audience.guildId);
+                break;
+        }
+        if (push.zone || !push.roles.empty()) routed.push_back(std::move(push));
+    }
+    return routed;
 }
 
 std::optional<KeptReply> Core::keptReply(std::uint64_t session, std::uint32_t request) {

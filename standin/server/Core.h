@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@
 #include "standin/server/mail/Mailboxes.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/rank/Rankings.h"
+#include "standin/server/push/Audience.h"
+#include "standin/server/push/Membership.h"
 #include "standin/server/role/Roles.h"
 
 namespace standin {
@@ -32,10 +35,20 @@ namespace standin {
 class Request;
 struct HandlerEntry;
 
+// A push for the connections of other roles (and of the requester, when it is among them): every connected role
+// of `zone` when that is set, else each of `roles` that is connected. The server stamps each copy with the
+// account and session of the connection that it goes on.
+struct RoutedPush {
+    std::optional<int> zone;
+    std::vector<RoleKey> roles;
+    common::net::Frame frame;
+};
+
 // What the server does after a frame.
 struct Outcome {
     std::optional<common::net::Frame> reply;  // none: dropped by the controls, or nothing to answer
     std::vector<common::net::Frame> pushes;   // written after the reply
+    std::vector<RoutedPush> routed;           // written to the connections that they name
     std::int64_t delayMs = 0;                 // the reply and its pushes wait this long
     std::int64_t dueMs = 0;                   // until this time of the server's clock
     bool held = false;                        // counted in Controls::heldReplies() until written
@@ -80,10 +93,18 @@ public:
     // Called by Request when it loads its role.
     void applyDailyReset(Request& request, Role& role);
 
+    // Who belongs to a guild or a chat channel, for the pushes that go to them.
+    [[nodiscard]] Membership& membership() { return *_membership; }
+    void useMembership(std::unique_ptr<Membership> membership) { _membership = std::move(membership); }
+
 private:
     std::string run(const HandlerEntry& entry, Request& request, bool& success);
 
     std::optional<KeptReply> keptReply(std::uint64_t session, std::uint32_t request);
+    // The audiences of a request's pushes, as the roles (or the zone) that each goes to.
+    std::vector<RoutedPush> route(std::vector<std::pair<Audience, common::net::Frame>> pushes);
+
+    std::unique_ptr<Membership> _membership;
 
     std::mutex _mutex;
     std::int64_t _openedAt = 0;

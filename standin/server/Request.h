@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/net/Frame.h"
 #include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
 #include "standin/server/login/Accounts.h"
+#include "standin/server/push/Audience.h"
 #include "standin/server/role/Role.h"
 
 namespace base {
@@ -43,13 +45,17 @@ public:
     // Changes for another role's next reply (or this role's, when it is this one's key).
     void attachTo(RoleKey key, const pb::ext_info& ext);
 
-    // A push to send after the reply, on this connection.
+    // A push to the requesting role, sent after the reply on this connection.
     template <class Push>
     void push(const Push& message) {
-        common::net::Frame frame;
-        frame.command = static_cast<std::uint32_t>(pb::commandOf<Push>());
-        message.SerializePartialToString(&frame.body);
-        _pushes.push_back(std::move(frame));
+        _pushes.push_back(framed(message));
+    }
+    // A push to whoever the audience names that is connected when the reply goes out: one role, or every
+    // connected role of a zone, a guild or a chat channel (push/Audience.h). The requesting role, when it is among
+    // them, gets it after its reply. Like every push, it is dropped when the request is refused.
+    template <class Push>
+    void pushTo(const Audience& audience, const Push& message) {
+        _routed.push_back({audience, framed(message)});
     }
 
     // Login handlers: the account that the reply's frame names, and the session number that it offers.
@@ -59,6 +65,14 @@ public:
 private:
     friend class Core;
 
+    template <class Push>
+    static common::net::Frame framed(const Push& message) {
+        common::net::Frame frame;
+        frame.command = static_cast<std::uint32_t>(pb::commandOf<Push>());
+        message.SerializePartialToString(&frame.body);
+        return frame;
+    }
+
     Core& _core;
     const common::net::Frame& _frame;
     int _connectionZone;
@@ -67,6 +81,7 @@ private:
     pb::ext_info _ext;
     bool _hasExt = false;
     std::vector<common::net::Frame> _pushes;
+    std::vector<std::pair<Audience, common::net::Frame>> _routed;
     std::optional<std::int64_t> _answerAccount;
     std::optional<std::uint64_t> _offeredSession;
 };

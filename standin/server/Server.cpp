@@ -5,8 +5,10 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -62,12 +64,44 @@ private:
     std::deque<Waiting> _waiting;
 };
 
+// The open connections, for the pushes that go to other roles than the requester's. Used on the server's thread
+// only.
+class Connections {
+public:
+    void add(const std::shared_ptr<Connection>& connection);
+    // Writes each push to the connections that it names, except `serving`: its copies come back, encoded, to go
+    // after its own reply.
+    std::string deliver(const std::vector<RoutedPush>& routed, const Connection& serving);
+
+private:
+    std::vector<std::weak_ptr<Connection>> _open;
+};
+
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Core& core, int zone, Delays& delays)
-        : _socket(std::move(socket)), _core(core), _zone(zone), _delays(delays) {}
+    Connection(tcp::socket socket, Core& core, int zone, Delays& delays, Connections& connections)
+        : _socket(std::move(socket)), _core(core), _zone(zone), _delays(delays), _connections(connections) {}
 
     void start() { read(); }
+
+    // The role that this connection speaks for since its zone login; none on the zone centre or before.
+    [[nodiscard]] std::optional<RoleKey> role() const {
+        if (_zone == kZoneCentre || _account == 0) return std::nullopt;
+        return RoleKey{_account, _zone};
+    }
+    [[nodiscard]] bool hears(const RoutedPush& push) const {
+        const auto key = role();
+        if (!key) return false;
+        if (push.zone) return *push.zone == key->zone;
+        return std::find(push.roles.begin(), push.roles.end(), *key) != push.roles.end();
+    }
+    // A push as this connection's client expects it: named for its account and its session.
+    [[nodiscard]] std::string encode(common::net::Frame frame) const {
+        frame.request = 0;
+        frame.account = static_cast<std::uint64_t>(_account);
+        frame.session = _session;
+        return common::net::encodeFrame(frame);
+    }
 
 private:
     void read() {
@@ -101,6 +135,9 @@ private:
             return;
         }
         _account = outcome.account;
+        if (outcome.reply) _session = outcome.reply->session;
+        // The others hear at once; this connection's copies go after its reply, or are lost with it.
+        std::string routed = _connections.deliver(outcome.routed, *this);
         if (outcome.cut && outcome.delayMs > 0) {
             _delays.add(shared_from_this(), {}, outcome.dueMs, outcome.held, true);
             return;
@@ -113,6 +150,7 @@ private:
         std::string bytes = common::net::encodeFrame(*outcome.reply);
         for (const auto& push : outcome.pushes)
             bytes += common::net::encodeFrame(push);
+        bytes += routed;
         if (outcome.delayMs <= 0) {
             write(std::move(bytes));
             return;
@@ -152,11 +190,35 @@ private:
     Core& _core;
     int _zone;
     Delays& _delays;
+    Connections& _connections;
     std::int64_t _account = 0;
+    std::uint64_t _session = 0;  // of the last reply: the one that the client speaks for
     common::net::FrameDecoder _decoder;
     std::array<char, 16384> _buffer{};
     std::deque<std::string> _outbox;
 };
+
+void Connections::add(const std::shared_ptr<Connection>& connection) {
+    std::erase_if(_open, [](const std::weak_ptr<Connection>& open) { return open.expired(); });
+    _open.push_back(connection);
+}
+
+std::string Connections::deliver(const std::vector<RoutedPush>& routed, const Connection& serving) {
+    std::string own;
+    if (routed.empty()) return own;
+    std::erase_if(_open, [](const std::weak_ptr<Connection>& open) { return open.expired(); });
+    for (const RoutedPush& push : routed) {
+        for (const auto& open : _open) {
+            const auto connection = open.lock();
+            if (!connection || !connection->hears(push)) continue;
+            if (connection.get() == &serving)
+                own += connection->encode(push.frame);
+            else
+                connection->write(connection->encode(push.frame));
+        }
+    }
+    return own;
+}
 
 void Delays::release() {
     const std::int64_t now = _core.clock.wallMs();
@@ -228,7 +290,9 @@ private:
             if (error) return;
             std::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<Connection>(std::move(socket), *_core, zone, *_delays)->start();
+            auto connection = std::make_shared<Connection>(std::move(socket), *_core, zone, *_delays, _connections);
+            _connections.add(connection);
+            connection->start();
             accept(acceptor, zone);
         });
     }
@@ -237,6 +301,7 @@ private:
     asio::io_context _io;
     std::unique_ptr<Core> _core;
     std::unique_ptr<Delays> _delays;
+    Connections _connections;
     std::deque<tcp::acceptor> _acceptors;
     std::thread _thread;
     bool _started = false;

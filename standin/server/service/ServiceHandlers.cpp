@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/role.pb.h"
 #include "protocol/sp.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
@@ -162,13 +163,16 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         std::string text = words[1];
         for (std::size_t i = 2; i < words.size(); ++i)
             text += " " + words[i];
-        // A rolling notice is a rich text of one line, as the announcement banner rolls it.
+        // A rolling notice is a rich text of one line, as the announcement banner rolls it. Every player of the
+        // zone who is connected now hears it, the one who typed it too: as a heartbeat's answer that the server
+        // sends unasked, the message whose whole meaning is the attached changes.
         const nlohmann::json line = nlohmann::json::array({{{"type", "txt"}, {"txt", text}}});
-        pb::ext_info ext;
-        auto& notify = *ext.mutable_notify_info();
+        pb::role_notify_rsp push;
+        push.set_ret(pb::msg_ret::success);
+        auto& notify = *push.mutable_ext()->mutable_notify_info();
         notify.set_is_filled(1);
         notify.add_rolling_notices(line.dump());
-        request.attach(ext);
+        request.pushTo(Audience::everyoneIn(request.role().key.zone), push);
         return "notice: " + text;
     }
     if (verb == "refuse") {
