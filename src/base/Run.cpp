@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "base/RunVisit.h"
+
 namespace base {
 
 namespace {
@@ -46,6 +48,18 @@ void Run::clear() {
         object.reset();
     }
     _ending = false;
+}
+
+RunVisit::RunVisit(Run& run) : _before(g_current) {
+    g_current = &run;
+}
+
+RunVisit::~RunVisit() {
+    g_current = _before;
+}
+
+void makeCurrent(Run& run) {
+    g_current = &run;
 }
 
 std::vector<std::string> Run::typeNames() const {

@@ -96,8 +96,11 @@ void collectNamed(const Node& node, std::string_view name, std::vector<WidgetPtr
 }  // namespace
 
 Player::Player(PlayerOptions options)
-    : _dataDir(options.dataDir.empty() ? freshDataFolder() : options.dataDir), _ownsDataDir(options.dataDir.empty()) {
+    : _joined(options.joins),
+      _dataDir(options.dataDir.empty() ? freshDataFolder() : options.dataDir),
+      _ownsDataDir(options.dataDir.empty()) {
     app::Options client;
+    if (_joined) client.server = "127.0.0.1:" + std::to_string(_joined->port());
     client.network = options.network;
     client.channel = options.channel;
     client.dataDir = _dataDir.string();
@@ -109,16 +112,19 @@ Player::Player(PlayerOptions options)
     client.seed = options.seed;
     _problemsFail = options.problemsFail;
     _client = std::make_unique<app::Client>(client, _clock);
+    _run = &base::Run::current();
     base::Diagnostics::getInstance().setHandler([this](base::Problem problem, std::string_view text) {
         std::string line = std::string(base::problemName(problem)) + ": " + std::string(text);
         if (_problemsFail) fail("the client reported " + line);
         _problems.push_back(std::move(line));
     });
     if (auto error = _client->boot()) fail("the client did not start: " + *error);
+    // The game's own run, inside the client's, once it has started.
+    _run = &base::Run::current();
     // Answers that the server holds back because the test asked it to are not waited for, until the shared
     // clock reaches a delayed answer's time: then it is on its way, and the next step waits for it.
     _inFlight = [this] {
-        standin::Server* server = _client->server();
+        standin::Server* server = _client->server() ? _client->server() : _joined;
         const int held = server != nullptr ? server->controls().heldReplies(server->core().clock.wallMs()) : 0;
         return bridge::Global::getInstance().requestsInFlight() - held;
     };
@@ -128,6 +134,8 @@ Player::Player(PlayerOptions options)
 }
 
 Player::~Player() {
+    // Ending its runs makes current the run that this client began in, as a single player's end always did.
+    base::makeCurrent(*_run);
     // A label that runs off the screen is found when it is drawn: draw the last screen once.
     if (director().isOpen() && director().runningScene()) (void)director().capture();
     _client.reset();
@@ -155,6 +163,7 @@ void Player::waitForReplies() {
 }
 
 void Player::step(int frames) {
+    const base::RunVisit here(*_run);
     for (int i = 0; i < frames; ++i) {
         waitForReplies();
         // The clock counts whole milliseconds: frame n ends at n * 1000 / 60 ms, so 60 frames are exactly a second.
@@ -172,6 +181,7 @@ void Player::advance(double seconds) {
 // --- finding -----------------------------------------------------------------------------------------------
 
 WidgetPtr Player::find(std::string_view name) const {
+    const base::RunVisit here(*_run);
     const auto& scene = director().runningScene();
     if (!scene) return nullptr;
     std::vector<WidgetPtr> named;
@@ -182,16 +192,19 @@ WidgetPtr Player::find(std::string_view name) const {
 }
 
 bool Player::isShown(std::string_view name) const {
+    const base::RunVisit here(*_run);
     auto widget = find(name);
     return widget && isDrawnInTree(*widget);
 }
 
 std::vector<ShownText> Player::shownTexts() const {
+    const base::RunVisit here(*_run);
     const auto& scene = director().runningScene();
     return scene ? test::shownTexts(*scene) : std::vector<ShownText>{};
 }
 
 std::string Player::screenText() const {
+    const base::RunVisit here(*_run);
     std::string all;
     for (const auto& shown : shownTexts()) {
         if (!all.empty()) all += '\n';
@@ -201,6 +214,7 @@ std::string Player::screenText() const {
 }
 
 bool Player::shows(std::string_view text) const {
+    const base::RunVisit here(*_run);
     for (const auto& shown : shownTexts())
         if (shown.text.find(text) != std::string::npos) return true;
     return false;
@@ -244,6 +258,7 @@ std::string Player::untouchable(const Widget& widget, Vec2& at) const {
 }
 
 std::optional<Vec2> Player::touchPoint(const Widget& widget, std::string* why) const {
+    const base::RunVisit here(*_run);
     Vec2 at;
     std::string reason = untouchable(widget, at);
     if (reason.empty()) return at;
@@ -269,6 +284,7 @@ std::optional<int> Player::press(const char* action, const WidgetPtr& widget, Ve
 }
 
 bool Player::tap(const WidgetPtr& widget) {
+    const base::RunVisit here(*_run);
     if (!widget) {
         fail("tap(): no widget given");
         return false;
@@ -283,6 +299,7 @@ bool Player::tap(const WidgetPtr& widget) {
 }
 
 std::string Player::tapRefused(const WidgetPtr& widget) {
+    const base::RunVisit here(*_run);
     if (!widget) {
         fail("tapRefused(): no widget given");
         return {};
@@ -308,6 +325,7 @@ std::string Player::tapRefused(const WidgetPtr& widget) {
 }
 
 bool Player::tap(std::string_view name) {
+    const base::RunVisit here(*_run);
     auto widget = find(name);
     if (!widget) {
         fail("tap(\"" + std::string(name) + "\"): no widget of that name in the shown scene; the screen shows:\n" +
@@ -318,6 +336,7 @@ bool Player::tap(std::string_view name) {
 }
 
 bool Player::hold(std::string_view name, int ms) {
+    const base::RunVisit here(*_run);
     auto widget = find(name);
     if (!widget) {
         fail("hold(\"" + std::string(name) + "\"): no widget of that name in the shown scene");
@@ -333,6 +352,7 @@ bool Player::hold(std::string_view name, int ms) {
 }
 
 bool Player::drag(Vec2 from, Vec2 to, double seconds) {
+    const base::RunVisit here(*_run);
     const int id = _nextTouch++;
     if (director().touches().began(id, from).empty()) {
         director().touches().cancelled(id);
@@ -351,6 +371,7 @@ bool Player::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 std::optional<int> Player::dragThrough(const std::vector<Vec2>& points, double seconds, bool lift) {
+    const base::RunVisit here(*_run);
     if (points.empty()) return std::nullopt;
     const int id = _nextTouch++;
     if (director().touches().began(id, points.front()).empty()) {
@@ -375,11 +396,13 @@ std::optional<int> Player::dragThrough(const std::vector<Vec2>& points, double s
 }
 
 void Player::lift(int touchId, Vec2 at) {
+    const base::RunVisit here(*_run);
     director().touches().ended(touchId, at);
     step();
 }
 
 bool Player::drag(std::string_view name, Vec2 by, double seconds) {
+    const base::RunVisit here(*_run);
     auto widget = find(name);
     if (!widget) {
         fail("drag(\"" + std::string(name) + "\"): no widget of that name in the shown scene");
@@ -415,6 +438,7 @@ engine::ui::TextField* Player::attachedField() const {
 }
 
 bool Player::type(std::string_view text) {
+    const base::RunVisit here(*_run);
     // The keyboard's input method when a field took it; else the field that a tap attached.
     if (auto receiver = typingTarget()) {
         director().textInput().text(text);
@@ -429,6 +453,7 @@ bool Player::type(std::string_view text) {
 }
 
 bool Player::finishTyping() {
+    const base::RunVisit here(*_run);
     if (auto receiver = typingTarget()) {
         director().textInput().finish();
     } else if (auto* field = attachedField()) {
@@ -444,6 +469,7 @@ bool Player::finishTyping() {
 // --- waiting -----------------------------------------------------------------------------------------------
 
 bool Player::waitFor(const std::function<bool()>& condition, std::string_view what, double seconds) {
+    const base::RunVisit here(*_run);
     const int frames = framesIn(seconds);
     for (int i = 0; i <= frames; ++i) {
         if (condition()) return true;
@@ -455,6 +481,7 @@ bool Player::waitFor(const std::function<bool()>& condition, std::string_view wh
 }
 
 bool Player::waitFor(std::string_view nameOrText, double seconds) {
+    const base::RunVisit here(*_run);
     const std::string wanted(nameOrText);
     return waitFor([this, &wanted] { return isShown(wanted) || shows(wanted); }, "\"" + wanted + "\"", seconds);
 }
@@ -470,6 +497,7 @@ std::filesystem::path Player::screensFolder() {
 }
 
 bool Player::screenshot(std::string_view name) {
+    const base::RunVisit here(*_run);
     if (!saveScreen(director().capture(), name)) {
         fail("screenshot: cannot write " + (screensFolder() / name).string() + ".png");
         return false;

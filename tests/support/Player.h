@@ -26,6 +26,7 @@
 
 #include "app/Client.h"
 #include "base/Clock.h"
+#include "base/RunVisit.h"
 #include "engine/scene/Vec2.h"
 #include "engine/ui/Widget.h"
 #include "support/ScreenText.h"
@@ -60,6 +61,8 @@ struct PlayerOptions {
     std::filesystem::path assetDir;
     // Whether a problem that the client reports fails the test, from the boot on (see setProblemsFail).
     bool problemsFail = true;
+    // Another player's stand-in server to play on, instead of one of this player's own: two clients, one world.
+    standin::Server* joins = nullptr;
 };
 
 class Player {
@@ -141,9 +144,14 @@ public:
     [[nodiscard]] const std::vector<std::string>& problems() const { return _problems; }
 
     [[nodiscard]] app::Client& client() { return *_client; }
-    // The stand-in server that the client talks to, on the player's clock: its controls refuse, delay or drop
-    // the next requests.
-    [[nodiscard]] standin::Server& server() { return *_client->server(); }
+    // The stand-in server that the client talks to, on the player's clock (or, for a player who joined another's,
+    // on that player's): its controls refuse, delay or drop the next requests.
+    [[nodiscard]] standin::Server& server() { return _client->server() ? *_client->server() : *_joined; }
+
+    // Makes this player's client the current one until the returned visit ends. A player's own calls do so by
+    // themselves; a test that drives two players in one process visits one before it reads that client's
+    // singletons. A single player's client is current from its start anyway.
+    [[nodiscard]] base::RunVisit visit() const { return base::RunVisit(*_run); }
 
 private:
     // Why the widget cannot be touched now, or nothing when it can; sets `at` to the point to touch.
@@ -157,6 +165,9 @@ private:
     void fail(const std::string& message) const;
 
     base::ManualClock _clock;
+    standin::Server* _joined = nullptr;
+    // The client's innermost run, where its game's singletons live; the same object over a restart.
+    base::Run* _run = nullptr;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = true;
     std::unique_ptr<app::Client> _client;

@@ -28,6 +28,7 @@ bool signIn(Player& player, int zone) {
 }
 
 bool signIn(Player& player, Account& kept, int zone) {
+    const auto here = player.visit();
     auto& global = bridge::Global::getInstance();
     const base::Owner owner;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/Run.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -66,7 +67,16 @@ constexpr engine::Vec2 kPerpareAt{20, -150};
 constexpr char kRewardGlowFile[] = "ui/effects_ui/kaifuhuodong/kaifuhuodong.ExportJson";
 constexpr char kFirstChargeGlowFile[] = "ui/effects_ui/shouchong/shouchong.ExportJson";
 
-std::weak_ptr<MainUI> gInstance;
+// The HUD of this run, held by the run rather than by a global, so that two clients of one process each have
+// their own.
+class HudOfTheRun : public base::Singleton<HudOfTheRun> {
+public:
+    std::weak_ptr<MainUI> hud;
+
+private:
+    friend base::Singleton<HudOfTheRun>;
+    HudOfTheRun() = default;
+};
 
 void bump(engine::Node& node) {
     node.stopAllActions();
@@ -81,7 +91,7 @@ void openWindow(std::string_view key, std::any params = {}) {
 
 std::shared_ptr<MainUI> MainUI::create() {
     auto hud = std::make_shared<MainUI>();
-    gInstance = hud;
+    HudOfTheRun::getInstance().hud = hud;
     hud->init();
     return hud;
 }
@@ -102,7 +112,7 @@ std::shared_ptr<T> MainUI::get(std::string_view name) const {
 }
 
 std::shared_ptr<MainUI> MainUI::getInstance() {
-    return gInstance.lock();
+    return HudOfTheRun::hasInstance() ? HudOfTheRun::getInstance().hud.lock() : nullptr;
 }
 
 void MainUI::init() {

@@ -1,0 +1,100 @@
+// Two real clients on one stand-in server, played in turn in this process: what one of them does reaches the
+// other, and both meet one world. A notice typed at the first one's developer console rolls through the
+// announcement banner on both screens, and both blacklists show the server's one record of a made-up player.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/console/GmView.h"
+#include "base/RunVisit.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/RichText.h"
+#include "framework/GameLayerMgr.h"
+#include "model/settings/SysSettingMgr.h"
+#include "screens/town/MainUI.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
+#include "widgets/banner/ScrollBroad.h"
+
+namespace {
+
+using app::console::GmView;
+
+std::shared_ptr<GmView> console(test::Player& player) {
+    const base::RunVisit here = player.visit();
+    for (const auto& child : framework::GameLayerMgr::getInstance().getMainScene()->children())
+        if (auto view = std::dynamic_pointer_cast<GmView>(child)) return view;
+    return nullptr;
+}
+
+// The text that rolls through the player's banner now, or nothing.
+std::string rolling(test::Player& player) {
+    const base::RunVisit here = player.visit();
+    auto& banner = widgets::ScrollBroad::getInstance();
+    const auto text = banner.rollingText();
+    if (!text || banner.parent() == nullptr || text->elements().empty()) return {};
+    return std::get<engine::ui::RichText::Text>(text->elements()[0]).text;
+}
+
+TEST(Journey, TwoPlayers) {
+    test::Player first({.develop = true, .role = "veteran"});
+    ASSERT_TRUE(test::signIn(first));
+    test::Player second({.develop = true, .joins = &first.server()});
+    ASSERT_TRUE(test::signIn(second));
+
+    // The first player types a notice at the console.
+    const auto gm = console(first);
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(first.tap("Button_241"));
+    first.advance(0.2);
+    ASSERT_TRUE(first.tap(gm->input()));
+    const std::string notice = "The river ferry sails again at dawn";
+    ASSERT_TRUE(first.type("notice " + notice));
+    ASSERT_TRUE(first.tap("Button_29"));
+
+    // It rolls on both screens.
+    ASSERT_TRUE(first.waitFor([&] { return rolling(first) == notice; }, "the notice on the first screen"));
+    ASSERT_TRUE(second.waitFor([&] { return rolling(second) == notice; }, "the notice on the second screen"));
+    first.advance(1.5);
+    second.advance(1.5);
+    first.screenshot("journey_two_players_first");
+    second.screenshot("journey_two_players_second");
+    ASSERT_TRUE(first.tap("Button_241"));  // the console folds away again
+    // Each notice rolls by once, and the banner leaves.
+    for (test::Player* player : {&first, &second})
+        ASSERT_TRUE(player->waitFor([&] { return rolling(*player).empty(); }, "the notice rolled by", 15));
+
+    // Each puts the made-up player of account 900002 on its blacklist, knowing him only as a chat line would name
+    // him; the blacklist that each then opens from the settings shows the server's one record of him.
+    constexpr int kTobin = 900002;
+    for (test::Player* player : {&first, &second}) {
+        const auto here = player->visit();
+        model::RoleId id;
+        id.setData(kTobin, 1, test::kNewestZone);
+        player->advance(0.2);
+        model::SysSettingMgr::getInstance().sendBlackListReq(model::SysSettingMgr::kAddBlackList, id, "a stranger", 1,
+                                                             10001);
+        ASSERT_TRUE(player->waitFor([] { return model::SysSettingMgr::getInstance().chatBlackList().size() == 1; },
+                                    "the blacklist's answer"));
+        // The HUD's head opens the team summary, whose settings button opens the settings.
+        player->advance(1);
+        ASSERT_TRUE(player->tap(screens::MainUI::getInstance()->head_icon->iconBg));
+        ASSERT_TRUE(player->waitFor("button_system_set", 2));
+        player->advance(0.5);
+        ASSERT_TRUE(player->tap("button_system_set"));
+        ASSERT_TRUE(player->waitFor("black_list_btn"));
+        player->advance(0.3);
+        ASSERT_TRUE(player->tap("black_list_btn"));
+        ASSERT_TRUE(player->waitFor("Tobin Reedwater"));
+        player->advance(0.3);
+        EXPECT_TRUE(player->shows("lv.35"));
+        EXPECT_FALSE(player->shows("a stranger"));
+    }
+    first.screenshot("journey_two_players_first_blacklist");
+    second.screenshot("journey_two_players_second_blacklist");
+}
+
+}  // namespace
