@@ -10,7 +10,6 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
-#include "standin/server/push/RoleMembership.h"
 
 namespace standin {
 
@@ -72,7 +71,7 @@ Core::Core(ServerSettings settingsIn)
       random(seedOf(settings)),
       tables(settings.assetDir) {
     moveEarlierGuildBosses(store, guilds);
-    _membership = std::make_unique<RoleMembership>(roles);
+    _membership = std::make_unique<TableMembership>(guilds, chat);
     if (const auto offset = store.meta(kClockOffsetKey)) clock.setOffsetMs(std::stoll(*offset));
     if (const auto opened = store.meta(kOpenedAtKey)) {
         _openedAt = std::stoll(*opened);
@@ -213,10 +212,10 @@ std::vector<RoutedPush> Core::route(std::vector<std::pair<Audience, common::net:
                 push.zone = audience.zone;
                 break;
             case Audience::Kind::Guild:
-                push.roles = _membership->guildMembers(audience.zone, audience.guildId);
+                push.roles = _membership->guildMembers(audience.guildId);
                 break;
             case Audience::Kind::Channel:
-                push.roles = _membership->channelListeners(audience.chatType, audience.zone, audience.guildId);
+                push.roles = _membership->channelListeners(audience.chat);
                 break;
         }
         if (push.zone || !push.roles.empty()) routed.push_back(std::move(push));

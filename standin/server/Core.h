@@ -25,9 +25,9 @@
 #include "standin/server/login/Accounts.h"
 #include "standin/server/mail/Mailboxes.h"
 #include "standin/server/players/MadeUpPlayers.h"
-#include "standin/server/rank/Rankings.h"
 #include "standin/server/push/Audience.h"
 #include "standin/server/push/Membership.h"
+#include "standin/server/rank/Rankings.h"
 #include "standin/server/role/Roles.h"
 
 namespace standin {

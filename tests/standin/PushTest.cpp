@@ -1,10 +1,13 @@
 // Pushes beyond the requester's own connection: a notice typed at one console reaches every player connected to
-// that zone, each under its own account and session, and nobody of another zone; the guild and channel audiences
-// reach the members that the membership names.
+// that zone, each under its own account and session, and nobody of another zone; every audience reaches the
+// connected roles that it names.
 
 #include "ServerFixture.h"
+#include "protocol/mail.pb.h"
 #include "standin/server/Core.h"
-#include "standin/server/push/Membership.h"
+#include "standin/server/Registry.h"
+#include "standin/server/Request.h"
+#include "standin/server/guild/Guilds.h"
 
 namespace test {
 namespace {
@@ -54,29 +57,80 @@ TEST_F(PushTest, ANoticeReachesEveryConnectedPlayerOfTheZoneUnderTheirOwnSession
     EXPECT_FALSE(typist->receive(std::chrono::milliseconds(300)));
 }
 
-// Until the guilds keep tables of their own, a role belongs to the guild that its snapshot names; the world channel
-// reaches every role of its zone and a guild's channel that guild's members.
-TEST_F(PushTest, TheMembershipNamesAGuildsMembersAndAChannelsListeners) {
-    const auto a = newPlayer();
-    const auto b = newPlayer();
-    const auto c = newPlayer();
-    auto& core = server->core();
-    const auto key = [](const WireClient& player) {
-        return standin::RoleKey{static_cast<std::int64_t>(player.account), kNewestZone};
+// The audiences, each pushed to by a handler of this test program only, on a request that the game never sends.
+struct Audiences {
+    std::optional<standin::Audience> audience;
+    bool refuse = false;
+};
+Audiences& audiences() {
+    static Audiences kept;
+    return kept;
+}
+
+pb::mail_info_rsp pushToTheAudience(standin::Request& request, const pb::mail_info_req&) {
+    pb::role_notify_rsp push;
+    push.set_ret(pb::msg_ret::success);
+    push.mutable_ext()->mutable_notify_info()->add_rolling_notices("to the audience");
+    request.pushTo(*audiences().audience, push);
+    pb::mail_info_rsp response;
+    response.set_ret(audiences().refuse ? pb::msg_ret::failed : pb::msg_ret::success);
+    return response;
+}
+
+const standin::Handlers testHandlers([](standin::Registry& r) { r.on(pushToTheAudience); });
+
+// One role, a guild (whose made-up member has no connection), a guild's channel, a zone's world channel and a
+// whole zone: each push reaches the connected roles that its audience names, the requester after its reply, and
+// nobody else; a refused request pushes nothing.
+TEST_F(PushTest, EachAudienceReachesTheConnectedRolesThatItNames) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    auto c = newPlayer();
+    auto d = enterZone(quickAccount().token(), 2);
+    const auto key = [](const WireClient& player, int zone = kNewestZone) {
+        return standin::RoleKey{static_cast<std::int64_t>(player.account), zone};
     };
-    for (const WireClient* player : {a.get(), c.get()}) {
-        auto role = core.roles.load(key(*player));
-        ASSERT_TRUE(role);
-        role->snapshot.mutable_base_info()->mutable_guild()->set_id(77);
-        core.roles.save(*role);
+    auto& guilds = server->core().guilds;
+    const auto guild = guilds.found({.zone = kNewestZone, .name = "Ember Hall", .icon = 2, .lev = 3});
+    guilds.saveMember({guild.id, key(*a), standin::post::kMaster, 10});
+    guilds.saveMember({guild.id, key(*c), standin::post::kCommon, 20});
+    guilds.saveMember({guild.id, {900002, kNewestZone}, standin::post::kCommon, 30});
+
+    using standin::Audience;
+    const struct {
+        const char* name;
+        Audience audience;
+        bool refuse;
+        std::vector<WireClient*> hear;
+    } cases[] = {
+        {"one role", Audience::of(key(*b)), false, {b.get()}},
+        {"a guild", Audience::guild(guild.id), false, {a.get(), c.get()}},
+        {"a guild's channel",
+         Audience::channel({standin::channel::kGuild, kNewestZone, guild.id}),
+         false,
+         {a.get(), c.get()}},
+        {"a zone's world channel",
+         Audience::channel({standin::channel::kWorld, kNewestZone, 0}),
+         false,
+         {a.get(), b.get(), c.get()}},
+        {"another zone", Audience::everyoneIn(2), false, {d.get()}},
+        {"refused", Audience::everyoneIn(kNewestZone), true, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        audiences() = {test.audience, test.refuse};
+        const auto reply = a->call<pb::mail_info_rsp>(pb::mail_info_req());
+        EXPECT_EQ(reply.ret(), test.refuse ? pb::msg_ret::failed : pb::msg_ret::success);
+        for (WireClient* player : {a.get(), b.get(), c.get(), d.get()}) {
+            const bool hears = std::find(test.hear.begin(), test.hear.end(), player) != test.hear.end();
+            const auto frame = player->receive(std::chrono::milliseconds(hears ? 5000 : 100));
+            ASSERT_EQ(frame.has_value(), hears) << "player " << player->account;
+            if (frame) {
+                EXPECT_EQ(noticesIn(*frame), std::vector<std::string>{"to the audience"});
+            }
+        }
+        EXPECT_TRUE(a->pushes.empty()) << "the requester's copy comes after its reply";
     }
-    auto& members = core.membership();
-    EXPECT_EQ(members.guildMembers(kNewestZone, 77), (std::vector<standin::RoleKey>{key(*a), key(*c)}));
-    EXPECT_TRUE(members.guildMembers(kNewestZone, 0).empty()) << "0 is no guild";
-    EXPECT_TRUE(members.guildMembers(kNewestZone, 78).empty());
-    EXPECT_EQ(members.channelListeners(2, kNewestZone, 77), members.guildMembers(kNewestZone, 77));
-    EXPECT_EQ(members.channelListeners(1, kNewestZone, 0), (std::vector<standin::RoleKey>{key(*a), key(*b), key(*c)}));
-    EXPECT_TRUE(members.channelListeners(1, 2, 0).empty()) << "nobody plays in that zone";
 }
 
 }  // namespace

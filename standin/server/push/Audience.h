@@ -4,9 +4,10 @@
 // Request::attachTo() instead.
 //
 //   request.pushTo(Audience::everyoneIn(request.role().key.zone), notice);   // every player of the zone, now
-//   request.pushTo(Audience::guild(zone, guildId), news);
-//   request.pushTo(Audience::channel(kWorldChat, zone, 0), line);
+//   request.pushTo(Audience::guild(guildId), news);
+//   request.pushTo(Audience::channel({.type = channel::kWorld, .zone = zone}), line);
 
+#include "standin/server/chat/ChatChannels.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
@@ -16,16 +17,14 @@ struct Audience {
 
     Kind kind = Kind::Role;
     RoleKey role;      // Role: the role
-    int zone = 0;      // Zone, Guild and Channel: the zone
-    int guildId = 0;   // Guild, and a guild's chat channel: the guild
-    int chatType = 0;  // Channel: the channel as the client numbers it (1 the zone's world, 2 a guild's)
+    int zone = 0;      // Zone: the zone
+    int guildId = 0;   // Guild: the guild
+    ChatChannel chat;  // Channel: the channel
 
-    static Audience of(RoleKey key) { return {Kind::Role, key, key.zone, 0, 0}; }
-    static Audience everyoneIn(int zone) { return {Kind::Zone, {}, zone, 0, 0}; }
-    static Audience guild(int zone, int guildId) { return {Kind::Guild, {}, zone, guildId, 0}; }
-    static Audience channel(int chatType, int zone, int guildId) {
-        return {Kind::Channel, {}, zone, guildId, chatType};
-    }
+    static Audience of(RoleKey key) { return {Kind::Role, key, key.zone, 0, {}}; }
+    static Audience everyoneIn(int zone) { return {Kind::Zone, {}, zone, 0, {}}; }
+    static Audience guild(int guildId) { return {Kind::Guild, {}, 0, guildId, {}}; }
+    static Audience channel(const ChatChannel& chat) { return {Kind::Channel, {}, chat.zone, chat.guildId, chat}; }
 };
 
 }  // namespace standin

@@ -1,20 +1,37 @@
 #pragma once
 // Who belongs to a guild or hears a chat channel, as the push routing asks it: the member roles' keys. It is read
-// inside the request's transaction, so that a member who joined in the same request is among them.
+// inside the request's transaction, so that a member who joined in the same request is among them. The server's
+// own answers it from the guild and chat tables (TableMembership); a test may hand in another.
 
 #include <vector>
 
+#include "standin/server/chat/ChatChannels.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
 
+class Guilds;
+
 class Membership {
 public:
     virtual ~Membership() = default;
-    // The member roles of a guild; none for an unknown guild or guild 0.
-    [[nodiscard]] virtual std::vector<RoleKey> guildMembers(int zone, int guildId) = 0;
-    // The roles that hear a chat channel: a zone's world channel (1) or a guild's (2).
-    [[nodiscard]] virtual std::vector<RoleKey> channelListeners(int chatType, int zone, int guildId) = 0;
+    // The member roles of a guild, made-up players among them; none for an unknown guild.
+    [[nodiscard]] virtual std::vector<RoleKey> guildMembers(int guildId) = 0;
+    // The roles that hear a chat channel: every role of the zone for its world channel, a guild's members for its.
+    [[nodiscard]] virtual std::vector<RoleKey> channelListeners(const ChatChannel& channel) = 0;
+};
+
+// Membership as the guild and chat tables of the state give it.
+class TableMembership final : public Membership {
+public:
+    TableMembership(Guilds& guilds, ChatChannels& chat) : _guilds(guilds), _chat(chat) {}
+
+    [[nodiscard]] std::vector<RoleKey> guildMembers(int guildId) override;
+    [[nodiscard]] std::vector<RoleKey> channelListeners(const ChatChannel& channel) override;
+
+private:
+    Guilds& _guilds;
+    ChatChannels& _chat;
 };
 
 }  // namespace standin
