@@ -120,7 +120,8 @@ TEST(Journey, Console) {
     EXPECT_EQ(log.text().find("it failed again"), std::string::npos);
 }
 
-// A rolling notice that the server attaches to an answer rolls through the announcement banner, and leaves it.
+// A rolling notice that the server pushes to the players of the zone rolls through the announcement banner, and
+// leaves it.
 TEST(Journey, RollingNotice) {
     test::Player player({.develop = true, .role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
