@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/board/BoardGems.h"
 #include "engine/UiFixture.h"
+#include "engine/armature/ArmaturePose.h"
 #include "model/battle/BattleStoneType.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/board/Stone.h"
@@ -59,6 +61,15 @@ protected:
     std::shared_ptr<EliminateStoneLayer> layer;
     std::vector<std::vector<int>> handed;
 };
+
+// The pictures that a stone's body draws in the pose shown.
+std::vector<std::string> bodyPictures(screens::Stone& stone) {
+    auto& animation = stone.body().getAnimation();
+    std::vector<std::string> out;
+    for (const auto& part : engine::drawList(*animation.data(), animation.pose()))
+        if (part.picture != nullptr) out.push_back(part.picture->frame);
+    return out;
+}
 
 TEST_F(BoardView, StonesLightUpJoinAndShowTheirTierUnderTheFinger) {
     press(2, 1);
@@ -176,6 +187,28 @@ TEST_F(BoardView, AStoneKeepsItsMovementAndAVanishingStoneKeepsItsLook) {
     EXPECT_EQ(stone->body().opacity(), 255);
     run(2);
     EXPECT_EQ(ended, 7) << "once, with the stone and its parameter";
+}
+
+// A face-down stone (a board that waits for its turn) hides its bright symbol but still shows what it is: its body
+// draws the stone with its symbol, dimmed, and goes back to the bare gem under the bright symbol when it wakes.
+TEST_F(BoardView, AFaceDownStoneShowsItsSymbolInItsBody) {
+    const std::vector<std::pair<int, std::string>> kinds{{Color::RED, "red"},           {Color::BLUE, "blue"},
+                                                         {Color::PURPLE, "purple"},     {Color::RED_ADD, "red_add"},
+                                                         {Color::BLUE_ADD, "blue_add"}, {Color::UNIVERSAL, "any"}};
+    for (const auto& [type, word] : kinds) {
+        auto stone = screens::Stone::create(type);
+        scene->addChild(stone);
+        run(0.1);
+        EXPECT_EQ(bodyPictures(*stone), std::vector<std::string>{"gem_" + word + ".png"}) << word;
+        stone->setStatus(Status::DISABLE);
+        run(0.2);
+        EXPECT_FALSE(stone->icon().isVisible()) << word;
+        EXPECT_EQ(bodyPictures(*stone), std::vector<std::string>{"stone_" + word + ".png"}) << word << " face down";
+        stone->setStatus(Status::NORMAL);
+        run(0.2);
+        EXPECT_TRUE(stone->icon().isVisible()) << word;
+        EXPECT_EQ(bodyPictures(*stone), std::vector<std::string>{"gem_" + word + ".png"}) << word << " awake";
+    }
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "base/Owner.h"
 #include "engine/UiFixture.h"
 #include "engine/armature/Armature.h"
+#include "engine/render/NineSlice.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/ComSender.h"
+#include "framework/HelperText.h"
 #include "framework/Notifier.h"
 #include "framework/RtfLab.h"
 #include "framework/TimerManager.h"
@@ -247,6 +249,48 @@ TEST_F(GuideStoryRenderTest, ARichTextIsReadBeforeTheNameGoesIntoItsElements) {
         characters += (c & 0xC0) != 0x80 ? 1 : 0;
     EXPECT_EQ(rich->labels().size(), characters);
     setPlayer("", model::CharacterCfg::Male);
+}
+
+// A darkening's text types over whatever the scene shows there, a white tear included: a dark well under the whole
+// text, drawn before it, keeps it readable from its first letter, and goes when the text has typed.
+TEST_F(GuideStoryRenderTest, ADarkeningsTextTypesOnADarkWellAsLargeAsTheWholeText) {
+    ASSERT_TRUE(engine::Director::getInstance().spriteFrames().addSheet("ui/common/common.plist"));
+    Table t;
+    auto& row = story(t, 60030, "triggered_1", model::GuideEndType::Normal);
+    row.set_anim1("dark");
+    row.set_anim1_p("480,360");
+    row.set_lab1("The air above the square tears open, and the whole world begins to twist.");
+    load(t);
+    render(60030);
+    seconds(1.7);  // the shade's wait and fade: the typing has begun
+    std::shared_ptr<engine::ui::Label> label;
+    std::shared_ptr<engine::NineSlice> well;
+    std::size_t labelAt = 0;
+    std::size_t wellAt = 0;
+    for (std::size_t i = 0; i < panel->children().size(); ++i) {
+        const auto& child = panel->children()[i];
+        if (auto l = std::dynamic_pointer_cast<engine::ui::Label>(child)) label = l, labelAt = i;
+        if (auto w = std::dynamic_pointer_cast<engine::NineSlice>(child)) well = w, wellAt = i;
+    }
+    ASSERT_TRUE(label && well);
+    ASSERT_NE(well->frame(), nullptr);
+    EXPECT_LT(wellAt, labelAt) << "the well lies under the text";
+    EXPECT_EQ(well->localZOrder(), label->localZOrder());
+    EXPECT_TRUE(well->isVisible());
+    EXPECT_GE(well->opacity(), 200);
+    const auto typing = label->text();
+    ASSERT_LT(typing.size(), vo(60030).labTbl->front().size()) << "still typing";
+    // The well already covers the whole text, not only what has typed so far.
+    auto whole = engine::ui::Label::create(framework::Helper::insertnl(vo(60030).labTbl->front(), 23), label->look());
+    const engine::Rect box = well->boundingBox();
+    const engine::Vec2 from = label->position();  // the text's top left corner
+    EXPECT_LE(box.minX(), from.x);
+    EXPECT_GE(box.maxY(), from.y);
+    EXPECT_GE(box.maxX(), from.x + whole->contentSize().width);
+    EXPECT_LE(box.minY(), from.y - whole->contentSize().height);
+    seconds(9);  // typed to its end
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(well->isVisible());
 }
 
 // A story's lock opens its rectangle (1), closes it (0) or leaves the rectangle as it was (any other value).
