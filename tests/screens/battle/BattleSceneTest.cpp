@@ -509,6 +509,44 @@ TEST_F(BattleScene, FloatingNumbersPickTheirFontAndSign) {
     EXPECT_EQ(node->getInfoContainer()->children().size(), 1U) << "texts remove themselves";
 }
 
+// A long number over a fighter near the side of the screen is moved in so far that it stays whole at the top of its
+// rise, where it is largest; one over a fighter in the field rises straight over it.
+TEST_F(BattleScene, AFloatingNumberStaysWholeOnTheScreenAtEitherSide) {
+    framework::DisplayUtil::getInstance().init();
+    auto layer = makeLayer();
+    struct Case {
+        float x;
+        bool moved;
+    };
+    for (const Case& c : {Case{50, true}, Case{480, false}, Case{910, true}}) {
+        auto node = screens::BattleFighterNode::create();
+        node->setDefaultBodyHeight(150);
+        node->setPosition(c.x, 340);
+        scene->addChild(node);
+        layer->displayHurtNum({.node = node, .hurtNum = -37864, .isCrit = true});
+        const auto text = node->getInfoContainer()->children().back();
+        EXPECT_EQ(text->position().x != 0, c.moved) << c.x;
+        steps(screens::BattleFloatText::kRise + 0.05);
+        ASSERT_NEAR(text->scaleX(), screens::BattleFloatText::kGrowTo, 0.01) << "at the top of its rise";
+        int pictures = 0;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& shown) {
+            if (!shown.isVisible()) return;
+            if (shown.contentSize().width > 0) {
+                ++pictures;
+                const engine::Rect box = screenBox(shown);
+                EXPECT_GE(box.minX(), 0) << c.x;
+                EXPECT_LE(box.maxX(), 960) << c.x;
+            }
+            for (const auto& child : shown.children())
+                visit(*child);
+        };
+        visit(*text);
+        EXPECT_GT(pictures, 0);
+        steps(1);
+        node->removeFromParent();
+    }
+}
+
 // A buff taken in an action pops up over the fighter: a benign one rises, any other sinks, the picture of what
 // changed shows once the move ends and the pop-up goes a second later; only damage reduction shows a number, a
 // rate in ten-thousandths as whole per cent rounded up.

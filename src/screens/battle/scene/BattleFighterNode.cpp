@@ -1,13 +1,17 @@
 #include "screens/battle/scene/BattleFighterNode.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/armature/Armature.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LoadingBar.h"
+#include "framework/DisplayUtil.h"
 #include "framework/effect/AnimateManager.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleEnums.h"
+#include "screens/battle/scene/BattleFloatText.h"
 #include "screens/battle/scene/BattleRoleAvatarHPNode.h"
 
 namespace screens {
@@ -21,6 +25,21 @@ constexpr double kTextHeight = 0.8;
 // The figures carry a ground shadow of their own; on the field the node lays the fighter's shadow (a larger one
 // under bosses), so the figure's stays undrawn and no fighter stands on two.
 constexpr char kFigureShadowBone[] = "shadow";
+
+// The span across the screen, in world units, of the shown pictures under a node, itself among them.
+void spanAcross(const engine::Node& node, float& left, float& right) {
+    if (!node.isVisible()) return;
+    const engine::Size size = node.contentSize();
+    if (size.width > 0) {
+        for (const engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{size.width, size.height}}) {
+            const float x = node.convertToWorldSpace(corner).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    for (const auto& child : node.children())
+        spanAcross(*child, left, right);
+}
 
 std::shared_ptr<engine::Node> container(engine::Node& parent) {
     auto node = engine::Node::create();
@@ -144,6 +163,30 @@ void BattleFighterNode::setHpVisible(bool flag) {
 void BattleFighterNode::addDynamicText(const std::shared_ptr<engine::Node>& text) {
     text->setPosition(0, static_cast<float>(kTextHeight * _defaultBodyHeight));
     _infoContainer->addChild(text);
+    // Over a fighter near the side of the screen a long number would grow past the edge as it rises: it is moved
+    // in just so far that it stays whole at its largest.
+    const auto& display = framework::DisplayUtil::getInstance();
+    const float screenLeft = display.origin.x;
+    const float screenRight = display.origin.x + display.visibleSize.width;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    spanAcross(*text, left, right);
+    if (left > right || screenRight <= screenLeft) return;
+    const float at = text->convertToWorldSpace({0, 0}).x;
+    const float unit = text->convertToWorldSpace({1, 0}).x - at;
+    if (unit == 0) return;
+    const float grown = BattleFloatText::kGrowTo;
+    left = at + (left - at) * grown;
+    right = at + (right - at) * grown;
+    float shift = 0;
+    if (right - left >= screenRight - screenLeft) {
+        shift = (screenLeft + screenRight - left - right) / 2;
+    } else if (left < screenLeft) {
+        shift = screenLeft - left;
+    } else if (right > screenRight) {
+        shift = screenRight - right;
+    }
+    if (shift != 0) text->setPosition(shift / unit, text->position().y);
 }
 
 void BattleFighterNode::setDirection(int direction) {

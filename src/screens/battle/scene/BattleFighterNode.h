@@ -60,7 +60,8 @@ public:
     void updateShieldHp(double shield);
     // The head bar's frame and hit points; the shield part is left as it is.
     void setHpVisible(bool flag);
-    // A floating text at 0.8 of the body's height in the info container.
+    // A floating text at 0.8 of the body's height in the info container, moved in from the side of the screen so
+    // far that it stays whole as it grows.
     void addDynamicText(const std::shared_ptr<engine::Node>& text);
 
     void setDirection(int direction);
