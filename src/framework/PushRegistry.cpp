@@ -40,7 +40,11 @@ void PushRegistry::unbind(std::uint32_t command) {
 
 void PushRegistry::deliver(std::uint32_t command, const std::string& bytes) {
     const auto found = _readers.find(command);
-    if (found == _readers.end()) return;
+    // A reader whose owner is gone reads nothing: the push is as unread as one that was never bound.
+    if (found == _readers.end() || !found->second->alive()) {
+        base::log::warn("push {} ({} bytes) has no handler; skipped", command, bytes.size());
+        return;
+    }
     // Held, so that a handler that unbinds or rebinds its own push reads on to its end.
     const std::shared_ptr<const Reader> reader = found->second;
     if (!reader->read(bytes))

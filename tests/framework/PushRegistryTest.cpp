@@ -60,6 +60,15 @@ TEST_F(PushRegistryTest, APushReachesItsOneTypedReaderAndBindingItAgainChangesNo
             {gone, "short-lived", [this](const pb::bag_add_rsp&) { heard.emplace_back("gone"); }});
     }
     EXPECT_FALSE(pushes.handles(pb::commandOf<pb::bag_add_rsp>()));
+    {
+        // A reader whose owner left reads nothing, and the push is logged as unread rather than lost in silence.
+        test::LogCapture log;
+        arrive(push);
+        EXPECT_NE(
+            log.text().find("push 1282 (" + std::to_string(push.ByteSizeLong()) + " bytes) has no handler; skipped"),
+            std::string::npos)
+            << log.text();
+    }
     pushes.on<pb::bag_add_rsp>(bagAdded);
     arrive(push);
     EXPECT_EQ(heard, (std::vector<std::string>{"bag 1", "bag 1"}));
