@@ -190,7 +190,7 @@ void GuideDataProxy::checkGuideLazyShowAnim(const std::vector<GuideLazyTarget>& 
         targets.push_back(part.target);
     for (const auto& target : targets)
         for (const auto& entry : list)
-            if (entry.target == target) _steps.renderMainFlag(entry.container, id, target, std::nullopt);
+            if (entry.target == target) _steps.renderMainFlag(entry.container, id, target, entry.offset);
 }
 
 // --- other --------------------------------------------------------------------------------------------------

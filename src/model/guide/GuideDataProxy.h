@@ -39,6 +39,8 @@ namespace model {
 struct GuideLazyTarget {
     std::string target;
     std::shared_ptr<engine::Node> container;
+    // For an item inside a scrolling list, where the item stands in the container.
+    std::optional<engine::Vec2> offset;
 };
 
 class GuideDataProxy : public base::Singleton<GuideDataProxy> {

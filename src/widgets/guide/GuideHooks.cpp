@@ -58,7 +58,7 @@ void GuideHooks::showLazy() {
         const auto spot = entry.find();
         if (!spot || !spot->container || !GuideTargets::isInShownScene(*spot->container)) continue;
         if (spot->before) spot->before();
-        list.push_back({entry.target, spot->container});
+        list.push_back({entry.target, spot->container, spot->offset});
     }
     guide.checkGuideLazyShowAnim(list);
 }

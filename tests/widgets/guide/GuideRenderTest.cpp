@@ -433,11 +433,15 @@ TEST_F(GuideRenderTest, WindowsAnswerTheirTargetsForAsLongAsTheyLive) {
         EXPECT_EQ(armatures(*hero), 0);
     }
     // A window that opens late asks for the step's parts; one already drawn is not drawn again.
+    // A spot inside a list gives the item's place, which the late drawing keeps as well.
     widgets::GuideHooks late;
-    late.answer("mainui_btnhero", hero);
+    late.answer("mainui_btnhero", [&]() -> std::optional<widgets::GuideSpot> {
+        return widgets::GuideSpot{hero, engine::Vec2{30, 40}, {}};
+    });
     late.answer("mainui_drop", [&]() -> std::optional<widgets::GuideSpot> { return widgets::GuideSpot{hero, {}}; });
     late.showLazy();
-    EXPECT_EQ(armatures(*hero), 1);
+    ASSERT_EQ(armatures(*hero), 1);
+    EXPECT_EQ(hero->children().back()->position(), (engine::Vec2{30, 40}));
     EXPECT_EQ(vo(10401).cout, 2);
     EXPECT_TRUE(GuideRenderMgr::getInstance().isWaitingForKey(10401));
     // Forced away: the drawings go and the group is done, without a record.
