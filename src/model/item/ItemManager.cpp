@@ -339,10 +339,13 @@ std::optional<ItemManager::UpgradeInfo> ItemManager::getEqmUpgradeInfo(int gearB
     return row->second;
 }
 
-std::vector<ItemManager::UpgradeInfo> ItemManager::getEqmUpgradeInfoByResId(int costBaseId) {
+std::vector<ItemManager::UpgradeInfo>& ItemManager::getEqmUpgradeInfoByResId(int costBaseId) {
     readEqmOnce();
     auto rows = eqm_upgrade_cost_res.find(costBaseId);
-    return rows == eqm_upgrade_cost_res.end() ? std::vector<UpgradeInfo>{} : rows->second;
+    if (rows != eqm_upgrade_cost_res.end()) return rows->second;
+    // A shard that advances nothing gets a list of its own, kept empty, so that no caller's sort reaches another's.
+    none.clear();
+    return none;
 }
 
 std::optional<ItemManager::IdentifyResetInfo> ItemManager::getEqmIdentifyResetInfo(int gearBaseId) {

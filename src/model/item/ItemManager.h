@@ -158,8 +158,9 @@ public:
     [[nodiscard]] std::optional<int> getEnchantTeamLv(int enchantLev);
     [[nodiscard]] std::optional<IdentifyCost> getIdentifyCostByTime(int n);
     [[nodiscard]] std::optional<UpgradeInfo> getEqmUpgradeInfo(int gearBaseId);
-    // The advance rows that consume an item, in row order; empty for none.
-    [[nodiscard]] std::vector<UpgradeInfo> getEqmUpgradeInfoByResId(int costBaseId);
+    // The advance rows that consume an item, in row order until a caller reorders them: the list is the shared one,
+    // and keeps the order that a caller gave it for every later call. Empty for none.
+    [[nodiscard]] std::vector<UpgradeInfo>& getEqmUpgradeInfoByResId(int costBaseId);
     [[nodiscard]] std::optional<IdentifyResetInfo> getEqmIdentifyResetInfo(int gearBaseId);
     [[nodiscard]] std::optional<IdentifyResetInfo> getFashionIdentifyResetInfo(int heroBaseId, int slotPos);
     [[nodiscard]] std::optional<IdentifyLucky> getEqmIdentifyLuckyInfo(int lucky, int itemLev, int itemType);
@@ -369,6 +370,7 @@ private:
     std::map<int, IdentifyCost> eqm_identify_cost;
     std::map<int, UpgradeInfo> eqm_upgrade_cost;
     std::map<int, std::vector<UpgradeInfo>> eqm_upgrade_cost_res;
+    std::vector<UpgradeInfo> none;  // the list of an item that advances nothing
     std::map<int, IdentifyResetInfo> eqm_identify_reset_cost;
     std::map<std::string, IdentifyResetInfo> fashion_identify_reset_cost;  // "<hero>_<pos>"
     std::map<int, std::map<int, IdentifyLucky>> eqm_identify_lucky_list;

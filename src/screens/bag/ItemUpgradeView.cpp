@@ -58,7 +58,8 @@ void ItemUpgradeView::open() {
     upgrade_info.reset();
     base_id = 0;
     if (_item && _item->mode && _item->mode->item_type == IH::itemType::equip_fragment) {
-        auto rows = items.getEqmUpgradeInfoByResId(_item->mode->base_id);
+        // Sorted in place: the shared list keeps the order, so a later opening's default is its highest row.
+        auto& rows = items.getEqmUpgradeInfoByResId(_item->mode->base_id);
         if (!rows.empty()) {
             base_id = rows.front().base_id;
             std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.team_lev > b.team_lev; });

@@ -28,6 +28,7 @@
 #include "screens/bag/AttrLabel.h"
 #include "screens/bag/ItemCountViews.h"
 #include "screens/bag/ItemInfoView.h"
+#include "screens/bag/ItemUpgradeView.h"
 
 namespace {
 
@@ -278,3 +279,27 @@ TEST_F(ItemInfoViewTest, APanelLeftOnTheScreenAtTheRunsEndGoesQuietly) {
 }
 
 }  // namespace
+
+TEST_F(ItemInfoViewTest, TheAdvanceWindowLeavesTheShardsRowsSortedForTheNextOpening) {
+    // Shard 46001 advances the longsword (team level 40) and, listed after it, the glaive (60). At team level 30
+    // neither may advance, so the head of the list is the choice: the file's head the first time, the highest
+    // row once the first opening has sorted the shared list.
+    framework::WindowRegistry::getInstance().add<screens::ItemUpgradeView>(
+        CmdName::ItemUpgradeView, framework::ContainerType::right, framework::WindowHelper::WinType::second_unfull);
+    auto& ctrl = framework::WindowCtrl::getInstance();
+    const auto shard = held(7, 46001, 6);
+    std::vector<std::string> names;
+    for (int opening = 0; opening < 2; ++opening) {
+        ctrl.open(CmdName::ItemUpgradeView, {.item = shard});
+        step(0.5);
+        auto window = ctrl.cachedWin(CmdName::ItemUpgradeView.name);
+        ASSERT_TRUE(window);
+        names.push_back(std::dynamic_pointer_cast<engine::ui::Label>(window->uiLayer->find("lab_name"))->text());
+        ctrl.close(CmdName::ItemUpgradeView);
+        step(0.5);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Runed Warden Longsword", "Runed Skirmisher Glaive"}));
+    const auto& rows = model::ItemManager::getInstance().getEqmUpgradeInfoByResId(46001);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.front().base_id, 12043);
+}
