@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/text/Typesetter.h"
 #include "framework/ChatLocalReader.h"
 #include "framework/Utils.h"
 
@@ -206,6 +207,10 @@ bool hasSensitiveWord(std::string_view text) {
     for (const auto& word : reader.sensitiveTbl())
         if (text.find(word) != std::string_view::npos) return true;
     return false;
+}
+
+bool hasUndrawableChar(std::string_view text) {
+    return !engine::text::Typesetter::getInstance().draws(text);
 }
 
 std::string getRtfTxt(const RtfElementList& elements) {

@@ -58,6 +58,9 @@ struct StrSize {
 // Loads the sensitive words when they are not yet loaded (ChatLocalReader) and tells whether any of them occurs
 // in the text, matched as plain text. Player, guild and team-sprite names holding one are refused.
 [[nodiscard]] bool hasSensitiveWord(std::string_view text);
+// Whether a character of the text has no glyph in any of the game's typefaces (an emoji, a private-use sign):
+// a name holding one would show as empty boxes wherever it is drawn, so the naming refuses it.
+[[nodiscard]] bool hasUndrawableChar(std::string_view text);
 
 // The texts of the text elements, joined in order.
 [[nodiscard]] std::string getRtfTxt(const RtfElementList& elements);

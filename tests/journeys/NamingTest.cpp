@@ -66,6 +66,18 @@ TEST(Journey, NamingInTown) {
     EXPECT_TRUE(player.waitFor("Name contains invalid characters"));
     EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getHasCreateName(), 0);
 
+    // A name that no typeface of the game can draw (an emoji) is refused the same way, not sent.
+    player.advance(1.5);
+    field->setText("");
+    ASSERT_TRUE(player.tap(field));
+    ASSERT_TRUE(player.type("Kai\xF0\x9F\x98\x80"));
+    ASSERT_TRUE(player.finishTyping());
+    ASSERT_TRUE(player.tap("btn_ok"));
+    EXPECT_TRUE(player.waitFor("Name contains invalid characters"));
+    EXPECT_TRUE(ok->isEnabled());
+    player.advance(0.5);
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getHasCreateName(), 0);
+
     // Seven wide characters pass the field's twelve-character limit and measure too long for the server.
     field->setText("");
     ASSERT_TRUE(player.tap(field));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/Diagnostics.h"
+#include "base/Utf8.h"
 #include "engine/Assets.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Texture.h"
@@ -63,6 +64,16 @@ void Typesetter::setDensity(float pixelsPerUnit) {
     if (pixelsPerUnit == _density) return;
     _density = pixelsPerUnit;
     if (_atlas) _atlas->clear();
+}
+
+bool Typesetter::draws(std::string_view text, std::string_view fontName) {
+    if (!hasFonts()) return true;
+    const FontFace face = FontLibrary::faceFor(fontName);
+    for (const char32_t cp : base::utf8::toUtf32(text)) {
+        if (cp == U'\n') continue;
+        if (!_fonts->provides(_fonts->faceForGlyph(face, cp), cp)) return false;
+    }
+    return true;
 }
 
 FontLibrary& Typesetter::fonts() {

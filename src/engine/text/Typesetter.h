@@ -39,6 +39,9 @@ public:
 
     [[nodiscard]] TextLayout layout(std::span<const TextItem> items, const TextBox& box = {});
     [[nodiscard]] TextLayout layout(std::string_view text, const TextStyle& style, const TextBox& box = {});
+    // Whether every character of `text` has a glyph in the face that would draw it in `fontName` (its own face or
+    // the CJK fallback), so that nothing of it comes out as an empty box. True when no fonts can be opened.
+    [[nodiscard]] bool draws(std::string_view text, std::string_view fontName = {});
     // The natural width of the widest line.
     [[nodiscard]] float measureWidth(std::string_view text, const TextStyle& style);
 

@@ -82,7 +82,7 @@ void GuideNameForm::onOk() {
         _options.showText("Name cannot be blank");
         return;
     }
-    if (framework::Helper::hasSensitiveWord(typed)) {
+    if (framework::Helper::hasSensitiveWord(typed) || framework::Helper::hasUndrawableChar(typed)) {
         _options.showText("Name contains invalid characters");
         return;
     }

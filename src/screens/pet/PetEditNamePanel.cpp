@@ -53,7 +53,7 @@ void PetEditNamePanel::onOk() {
         toast.show("Name cannot be blank");
         return;
     }
-    if (framework::Helper::hasSensitiveWord(typed)) {
+    if (framework::Helper::hasSensitiveWord(typed) || framework::Helper::hasUndrawableChar(typed)) {
         toast.show("Name contains invalid characters");
         return;
     }

@@ -247,8 +247,9 @@ TEST_F(PetWindows, TheRenameWindowChecksTheNameBeforeSendingIt) {
         {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f", "Raz's Name too long"},
         {"\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9f\xe6\x98\x9fidiot", "Raz's Name too long"},  // 8 + 5, and a listed word
         {"myidiotpet", "Name contains invalid characters"},
-        {"   ", ""},  // blanks are not trimmed
-        {"   ", ""},  // the current name again is sent like any other
+        {"Raz\xF0\x9F\x90\xBE", "Name contains invalid characters"},  // an emoji, which no typeface draws
+        {"   ", ""},                                                  // blanks are not trimmed
+        {"   ", ""},                                                  // the current name again is sent like any other
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
