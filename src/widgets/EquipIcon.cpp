@@ -20,6 +20,12 @@ namespace type = model::ItemHelper::itemType;
 constexpr engine::Color4 kLabelColour{251, 241, 160, 255};
 constexpr int kLabelSize = 22;
 constexpr float kLabelWidth = 78;
+// The empty slot: the silhouette of its kind in the upper part of the frame, the type as a caption under it.
+constexpr engine::Vec2 kSilhouetteAt{ItemIcon::half_width, ItemIcon::half_height + 9};
+constexpr engine::Vec2 kCaptionAt{ItemIcon::half_width, 17};
+// Beside the padlock of a locked slot the caption keeps to the part of the bottom edge left of it.
+constexpr engine::Vec2 kCaptionBesideLockAt{33, 17};
+constexpr float kLabelWidthBesideLock = 50;
 constexpr engine::Vec2 kCorner{ItemIcon::icon_width - 14, 14};  // the lower right corner, in the slot
 // While the arrow shows, the gear's "+N" stands just left of it rather than under it.
 constexpr engine::Vec2 kNumBesideArrow{ItemIcon::kNumAt.x - 28, ItemIcon::kNumAt.y};
@@ -51,8 +57,11 @@ void EquipIcon::extInit(int itemType) {
                                                 .outline = engine::Color4{27, 18, 32, 255},
                                                 .outlineWidth = 1.5F,
                                                 .hAlign = engine::ui::HAlign::Center});
+    slot_img = engine::ui::ImageView::create("slot_" + std::to_string(itemType) + ".png");
+    slot_img->setName("slot_img");
+    slot_img->setPosition(kSilhouetteAt);
+    addChildWidget(slot_img);
     location_label->setAnchorPoint({0.5F, 0.5F});
-    location_label->setPosition(ItemIcon::half_width, ItemIcon::half_height);
     addChildWidget(location_label);
     changeLocLabel(true);
 
@@ -90,6 +99,7 @@ void EquipIcon::setItem(std::shared_ptr<model::Item> item) {
     _icon->setPowerNum(has ? _item->powered_lev : 0);
     _icon->setEnchanteffect(has ? _item->enchant_lev : 0);
     if (location_label) location_label->setVisible(!has);
+    if (slot_img) slot_img->setVisible(!has);
 }
 
 void EquipIcon::setAddLabelStatus(bool flag) {
@@ -114,9 +124,17 @@ void EquipIcon::setUpImgStatus(bool show, std::optional<bool> touch) {
 void EquipIcon::changeLocLabel(bool flag) {
     if (!location_label) return;
     location_label->setText(flag ? std::string(model::ItemHelper::getTypeName(location)) : std::string("Inactive"));
-    // A long name keeps its size of type and is drawn narrower, so that it stays inside the slot's frame.
+    placeCaption();
+}
+
+void EquipIcon::placeCaption() {
+    if (!location_label) return;
+    // A long name keeps its size of type and is drawn narrower, so that it stays inside the slot's frame and
+    // clear of the padlock.
+    location_label->setPosition(isLock ? kCaptionBesideLockAt : kCaptionAt);
+    const float room = isLock ? kLabelWidthBesideLock : kLabelWidth;
     const float width = location_label->measuredSize().width;
-    location_label->setScale(width > kLabelWidth ? kLabelWidth / width : 1.0F);
+    location_label->setScale(width > room ? room / width : 1.0F);
 }
 
 void EquipIcon::setIsBattle(bool flag) {
@@ -135,6 +153,7 @@ void EquipIcon::setLock(bool flag) {
         imgLock->removeFromParent();
         imgLock.reset();
     }
+    placeCaption();
 }
 
 bool EquipIcon::isNeedShowFindEqm() const {

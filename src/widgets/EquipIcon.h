@@ -1,9 +1,10 @@
 #pragma once
-// The icon of one gear slot (EquipIcon): the worn piece with its enhance level and enchant glow, or the slot's type
-// while it is empty ("Inactive" for a hero off the battle line). Decorated by extInit for the hero window: a "+"
-// when a wearable piece for the empty slot lies in the bag, a bobbing up-arrow when a better piece does or the worn
-// one can be advanced, and a padlock on a slot not yet in use; the "+" and the arrow open the hero window's
-// candidate list or outfit panel. Without extInit it is a plain item icon, as the forge shows a worn piece.
+// The icon of one gear slot (EquipIcon): the worn piece with its enhance level and enchant glow, or, while it is
+// empty, a dimmed silhouette of the slot's kind captioned with its type ("Inactive" for a hero off the battle
+// line). Decorated by extInit for the hero window: a "+" when a wearable piece for the empty slot lies in the bag,
+// a bobbing up-arrow when a better piece does or the worn one can be advanced, and a padlock on a slot not yet in
+// use; the "+" and the arrow open the hero window's candidate list or outfit panel. Without extInit it is a plain
+// item icon, as the forge shows a worn piece.
 //
 //   auto slot = widgets::EquipIcon::create();
 //   slot->extInit(model::ItemHelper::itemType::Weapon);
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] bool isLocked() const { return isLock; }
     [[nodiscard]] ItemIcon& icon() const { return *_icon; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& locationLabel() const { return location_label; }
+    // The silhouette of the slot's kind, shown while the slot is empty; none without extInit.
+    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& silhouette() const { return slot_img; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Button>& addButton() const { return add_btn; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Button>& upButton() const { return up_btn; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& upTouchPanel() const { return up_btn_touch_panel; }
@@ -74,10 +77,13 @@ public:
 private:
     // The "+" or the arrow tapped: the hero window's panel for the slot.
     void onMarker(bool arrow);
+    // The caption under the silhouette: centred on the bottom edge, or left of the padlock of a locked slot.
+    void placeCaption();
 
     std::shared_ptr<model::Item> _item;
     std::shared_ptr<ItemIcon> _icon;
     std::shared_ptr<engine::ui::Label> location_label;
+    std::shared_ptr<engine::ui::ImageView> slot_img;
     std::shared_ptr<engine::ui::Button> add_btn;
     std::shared_ptr<engine::ui::Button> up_btn;
     std::shared_ptr<engine::ui::Widget> up_btn_touch_panel;

@@ -59,6 +59,11 @@ TEST_F(EquipIconTest, AnEmptySlotShowsItsTypeAndTheAddButtonTakesItsPlace) {
     slot->setItem(nullptr);
     EXPECT_EQ(slot->locationLabel()->text(), "Weapon");
     EXPECT_TRUE(slot->locationLabel()->isVisible());
+    // The empty slot's picture is the silhouette of its kind, the type a caption under it.
+    ASSERT_TRUE(slot->silhouette());
+    EXPECT_EQ(slot->silhouette()->picture(), "slot_4.png");
+    EXPECT_TRUE(slot->silhouette()->isVisible());
+    EXPECT_LT(slot->locationLabel()->position().y, slot->silhouette()->position().y);
     slot->setAddLabelStatus(true);
     EXPECT_FALSE(slot->locationLabel()->isVisible());
     EXPECT_TRUE(slot->addButton()->isVisible());
@@ -72,10 +77,12 @@ TEST_F(EquipIconTest, AnEmptySlotShowsItsTypeAndTheAddButtonTakesItsPlace) {
         slot->setAddLabelStatus(add);
         EXPECT_FALSE(slot->locationLabel()->isVisible()) << add;
     }
+    EXPECT_FALSE(slot->silhouette()->isVisible());
     EXPECT_EQ(slot->icon().numTxt->text(), "+3");
     EXPECT_FALSE(slot->icon().eqm_lv_txt->isVisible());
     slot->setItem(nullptr);
     EXPECT_TRUE(slot->locationLabel()->isVisible());
+    EXPECT_TRUE(slot->silhouette()->isVisible());
     EXPECT_FALSE(slot->icon().num_label->isVisible());
     EXPECT_FALSE(slot->icon().icon_img->isVisible());
 }
