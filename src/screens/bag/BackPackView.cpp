@@ -24,6 +24,7 @@
 #include "model/item/ItemManager.h"
 #include "screens/bag/BackpackIcon.h"
 #include "screens/bag/ItemInfoView.h"
+#include "widgets/ItemIcon.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace screens {
@@ -34,9 +35,10 @@ using Added = std::map<int, std::shared_ptr<model::Item>>;
 constexpr engine::Vec2 kIconLayerShift{50, -57};
 constexpr float kLabelBelow = 700;
 constexpr float kLabelAbove = 1200;
-constexpr engine::Vec2 kNumAt{42, -45};
-constexpr engine::Vec2 kTopLabelAt{42, 20};
-constexpr float kBadgeMaxWidth = 86;  // a state word's widest, inside its cell and the grid
+// The labels' bottom right corners, as on every item icon: inside the quality ring.
+constexpr engine::Vec2 kNumAt = widgets::ItemIcon::kNumAt;
+constexpr engine::Vec2 kTopLabelAt = widgets::ItemIcon::kLevelAt;
+constexpr float kBadgeMaxWidth = 76;  // a state word's widest, inside the ring of its cell
 constexpr int kSelectZ = 2;           // the borders' layer, drawn after them
 constexpr float kTabPadding = 15;
 // The tab column is narrower than the tab picture, so that it and the grid both fit inside the panel's rim;

@@ -62,7 +62,7 @@ constexpr char kExpGainName[] = "jingyantisheng";
 constexpr char kActiFile[] = "ui/hero/effect/yingxiongbiankuangyindao/yingxiongbiankuangyindao.ExportJson";
 constexpr char kActiName[] = "yingxiongbiankuangyindao";
 // The badges sit on the portrait; the unlock mark has its own place beside the bar.
-constexpr engine::Vec2 kBadgeAt{104, 112};
+constexpr engine::Vec2 kBadgeAt{94, 100};  // inside the portrait's top right corner, clear of the name
 constexpr engine::Vec2 kUnlockBadgeAt{186, 66};
 constexpr float kExpAnimScale = 0.45F;
 constexpr float kActiScale = 1.3F;
