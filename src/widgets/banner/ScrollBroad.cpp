@@ -26,6 +26,10 @@ constexpr const char* kBackground = "bg_17.png";
 constexpr float kBackgroundStretch = 9.8F;
 constexpr std::uint8_t kBackgroundOpacity = 130;
 constexpr engine::Vec2 kBackgroundAt{5, 25};
+// The banner's frame: a thin wood rim with its gold line around the rolling strip, a little larger than the panel.
+constexpr const char* kFrame = "banner_frame.png";
+constexpr float kFrameInset = 14;
+constexpr float kFrameOverhang = 8;
 // A notice crosses the panel and its own width in 10 s; it waits this long before it starts.
 constexpr double kRollSeconds = 10;
 constexpr double kWaitSeconds = 0.1;
@@ -47,6 +51,11 @@ bool rollingAllowed() {
 
 ScrollBroad::ScrollBroad() {
     engine::Director::getInstance().spriteFrames().addSheet(kSheet);
+    _frame = engine::ui::ImageView::create();
+    _frame->loadTexture(kFrame, engine::Insets{kFrameInset, kFrameInset, kFrameInset, kFrameInset});
+    _frame->setContentSize({kPanelWidth + 2 * kFrameOverhang, kPanelHeight + 2 * kFrameOverhang});
+    _frame->setPosition({kPanelAt.x + kPanelWidth / 2, kPanelAt.y + kPanelHeight / 2});
+    addChild(_frame);
     _panel = engine::ui::Layout::create();
     _panel->setContentSize({kPanelWidth, kPanelHeight});
     _panel->setClippingEnabled(true);

@@ -48,6 +48,7 @@ private:
     void rolled();
 
     std::shared_ptr<engine::ui::Layout> _panel;
+    std::shared_ptr<engine::ui::ImageView> _frame;
     std::shared_ptr<engine::ui::ImageView> _background;
 };
 
