@@ -1,6 +1,7 @@
 #include "screens/pet/PetLevupView.h"
 
 #include "base/Format.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
@@ -17,8 +18,11 @@ namespace screens {
 namespace {
 
 constexpr int kEffectZ = 10;
+// The feed's and the level-up's words play in the band of the window's title, smaller than drawn, so that they
+// never cover the levels and attributes that they change.
 constexpr float kEffectX = 480;
-constexpr float kEffectY = 420;
+constexpr float kEffectY = 524;
+constexpr float kEffectScale = 0.6F;
 
 }  // namespace
 
@@ -114,6 +118,7 @@ void PetLevupView::updateAnimByLev(int lev) {
 
 void PetLevupView::playAt(PetEffect& effect) {
     effect.play(*_layout, kEffectZ, kEffectX, kEffectY);
+    if (const auto& arm = effect.armature()) arm->setScale(kEffectScale);
 }
 
 void PetLevupView::playAnimLevup() {

@@ -22,8 +22,11 @@ namespace IH = model::ItemHelper;
 
 constexpr int kEffectZ = 10;
 constexpr int kFullBarZ = 2;
+// The feed's words ("Luck x2!") play in the band of the window's title, smaller than drawn, so that they never
+// cover the attributes and the luck that they change.
 constexpr float kEffectX = 480;
-constexpr float kEffectY = 415;
+constexpr float kEffectY = 548;
+constexpr float kEffectScale = 0.6F;
 
 std::string effectFile(const char* name) {
     return base::formatText("ui/effects_ui/%s/%s.ExportJson", name, name);
@@ -181,6 +184,7 @@ void PetUpgradeView::playAnimFeed(int gain) {
     else if (gain == 2)
         shown = &_x4;
     shown->play(*_layout, kEffectZ, kEffectX, kEffectY);
+    if (const auto& arm = shown->armature()) arm->setScale(kEffectScale);
 }
 
 void PetUpgradeView::playAnimUpgradeFull() {
