@@ -291,6 +291,7 @@ TEST(Journey, Bag) {
     ASSERT_TRUE(items.getOneEquipInfoByBaseId(11044));
     EXPECT_FALSE(items.getOneEquipInfoByBaseId(11043));
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(advance));
+    player.advance(0.3);  // the toast at its full size
     player.screenshot("BACKPACK_VIEW_advanced");
     player.advance(1.5);
 

@@ -283,6 +283,7 @@ TEST_F(DungeonWindows, ThePreparationButtonsFollowTheStageKindStarsAndAttempts) 
     view->update(&stage);
     ASSERT_TRUE(player->tap("btn_add"));
     EXPECT_TRUE(player->waitFor("Not enough purchase points, become VIP to increase them", 2));
+    player->advance(0.3);  // the box at its full size, its opening grown
     player->screenshot("DungeonPerpare_buy_limit");
     WindowCtrl::getInstance().close("Comm_MsgBox");
     player->advance(0.5);
@@ -292,6 +293,7 @@ TEST_F(DungeonWindows, ThePreparationButtonsFollowTheStageKindStarsAndAttempts) 
     // A player without VIP may not sweep three times.
     ASSERT_TRUE(player->tap("btn_radius_three"));
     EXPECT_TRUE(player->waitFor("Become VIP to enjoy more benefits", 2));
+    player->advance(0.3);  // the box at its full size, its opening grown
     player->screenshot("DungeonPerpare_vip");
     WindowCtrl::getInstance().close("Comm_MsgBox");
     player->advance(0.5);
