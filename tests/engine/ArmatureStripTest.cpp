@@ -1,4 +1,4 @@
-// Draws every movement of the humanoid rig, in every skin, as a strip of frames to build/screens, so that a
+// Draws every movement of the humanoid rig, in every skin, as a strip of frames to build/fixture-screens, so that a
 // person can look at the poses; and checks that each frame shows a figure where it should.
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST_F(ArmatureStripTest, EveryMovementOfEverySkinDrawsAFigureInEachFrame) {
             }
         }
         const Image picture = director().capture();
-        ASSERT_TRUE(test::saveScreen(picture, "armature_" + movement));
+        ASSERT_TRUE(test::saveFixtureScreen(picture, "armature_" + movement));
         // Some pixel near the figure's middle differs from the grass whenever a figure should show there.
         const float sx = picture.width() / 960.0f, sy = picture.height() / 640.0f;
         for (const auto& [centre, shows] : expected) {
@@ -100,7 +100,7 @@ TEST_F(ArmatureStripTest, EveryEffectMotionLightsUpAsItPlays) {
         }
     }
     const Image picture = director().capture();
-    ASSERT_TRUE(test::saveScreen(picture, "armature_effects"));
+    ASSERT_TRUE(test::saveFixtureScreen(picture, "armature_effects"));
     const float sx = picture.width() / 960.0f, sy = picture.height() / 640.0f;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         int lit = 0;
@@ -163,7 +163,7 @@ TEST_F(ArmatureStripTest, ASkirmishOnTheMeadowWithMirroredHeroesAndEffects) {
     scene->addChild(bolt);
 
     const Image picture = director().capture();
-    ASSERT_TRUE(test::saveScreen(picture, "armature_skirmish"));
+    ASSERT_TRUE(test::saveFixtureScreen(picture, "armature_skirmish"));
     // A mirrored knight swings to the right: at its hit the sword lies right of its feet, not left.
     auto knight = Armature::create("knight");
     knight->getAnimation().play("attack01", 0);

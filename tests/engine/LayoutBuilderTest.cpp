@@ -152,7 +152,7 @@ TEST_F(LayoutBuilderTest, TheSampleWindowDraws) {
     }
     root->get<ImageView>("picture")->loadTexture("sword.png");
     step();
-    EXPECT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "ui-sample"));
+    EXPECT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "ui-sample"));
 }
 
 }  // namespace

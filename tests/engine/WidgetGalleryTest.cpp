@@ -1,4 +1,4 @@
-// Every widget in every state on one screen, in the kit's look, drawn to build/screens/widgets.png.
+// Every widget in every state on one screen, in the kit's look, drawn to build/fixture-screens/widgets.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -187,7 +187,7 @@ TEST_F(WidgetGalleryTest, EveryWidgetInEveryState) {
     EXPECT_EQ(held->shownState(), "pressed");
     EXPECT_EQ(dimmed->shownState(), "disabled");
     EXPECT_EQ(tabFocused->shownState(), "pressed");
-    EXPECT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "widgets"));
+    EXPECT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "widgets"));
     touches().cancelled(1);
 }
 

@@ -82,7 +82,7 @@ TEST_F(EffectFixture, DrawsASheetOfTheEffectsAndTheCannedActions) {
     figures[3]->runAction(Act::getAttackAction(framework::ActionActor::of(figures[3]), 1));
 
     play(0.25);
-    ASSERT_TRUE(test::saveScreen(director().capture(), "effects_sheet"));
+    ASSERT_TRUE(test::saveFixtureScreen(director().capture(), "effects_sheet"));
 }
 
 }  // namespace

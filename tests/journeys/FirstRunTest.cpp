@@ -39,7 +39,6 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
-#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
@@ -59,8 +58,6 @@
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "model/team/TeamVO.h"
-#include "protocol/CommandOf.h"
-#include "protocol/sp.pb.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -71,6 +68,7 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/login/LoginScene.h"
+#include "support/Developer.h"
 #include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "widgets/guide/GuideLayer.h"
@@ -468,11 +466,9 @@ bool nameOnThePanel(test::Player& player, const std::string& name) {
 
 // A command of the developer console, answered by the stand-in server.
 bool developer(test::Player& player, const std::string& line) {
-    pb::sp_client_gm_req command;
-    command.set_cmd(line);
-    const bool sent = framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command);
+    const bool answered = test::developerCommand(player, line);
     player.advance(0.5);
-    return sent;
+    return answered;
 }
 
 // A group of guided steps that a team level brings on: its steps in order, the level, and the items that its
@@ -653,7 +649,7 @@ TEST(Journey, FirstRun) {
 
     // The guided groups, each from the team level that starts it.
     {
-        test::Player player({.develop = true, .dataDir = dataDir});
+        test::Player player({.dataDir = dataDir});
         Ends ends;
         ASSERT_TRUE(signInAgain(player));
         player.advance(1);
@@ -789,7 +785,7 @@ TEST(Journey, FirstRunRestarts) {
             std::filesystem::temp_directory_path() / ("talsun-firstrun-restart-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         {
-            test::Player player({.develop = true, .dataDir = dataDir});
+            test::Player player({.dataDir = dataDir});
             ASSERT_TRUE(quickStart(player));
             ASSERT_TRUE(point.playTo(player));
         }

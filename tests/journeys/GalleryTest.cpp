@@ -1,7 +1,7 @@
 // Every widget of the kit in each of its states, English and Chinese text, and a figure in mid-attack, on one
-// sheet: build/screens/gallery.png, for a person to look at whenever the engine or the kit changes. Any missing
-// picture, or a text too long for its box, fails the test. Then the tabs of windows that the journeys pass through
-// without showing each one, opened by taps as the veteran and named by the window's key and the tab.
+// sheet: build/fixture-screens/gallery.png, for a person to look at whenever the engine or the kit changes. Any
+// missing picture, or a text too long for its box, fails the test. Then the tabs of windows that the journeys pass
+// through without showing each one, opened by taps as the veteran and named by the window's key and the tab.
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ TEST(GalleryTest, DrawsEveryWidgetInEveryState) {
 
     EXPECT_TRUE(player.shows("勇者之剑"));
     EXPECT_TRUE(player.shows("Type a hero's name"));
-    EXPECT_TRUE(player.screenshot("gallery"));
+    EXPECT_TRUE(player.fixtureScreenshot("gallery"));
 }
 
 // A tap on the tab at that place of the first tab strip among the window's children, where it is drawn.

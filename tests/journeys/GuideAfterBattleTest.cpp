@@ -11,7 +11,6 @@
 #include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "engine/ui/Button.h"
-#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
@@ -22,9 +21,8 @@
 #include "model/guide/GuideLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
-#include "protocol/CommandOf.h"
-#include "protocol/sp.pb.h"
 #include "screens/dungeon/DungeonView.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/guide/GuideLayer.h"
@@ -55,9 +53,7 @@ screens::DungeonItem* itemOf(int stageId) {
 
 void developer(test::Player& player, const std::string& line) {
     player.advance(0.2);
-    pb::sp_client_gm_req command;
-    command.set_cmd(line);
-    ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
+    ASSERT_TRUE(test::developerCommand(player, line));
     player.advance(0.5);
 }
 
@@ -103,7 +99,7 @@ bool winMossyFord(test::Player& player) {
 TEST(Journey, GuideWaitsForTheWindowsOfAWin) {
     // Chapter one cleared to its last stage, with a strong team; lowered to the first level, whose next level
     // two wins of the Mossy Ford bring.
-    test::Player player({.develop = true, .role = "campaigner"});
+    test::Player player({.role = "campaigner"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);

@@ -21,7 +21,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
@@ -34,12 +33,11 @@
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetKeys.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
-#include "protocol/sp.pb.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
 #include "screens/town/MainUI.h"
+#include "support/Developer.h"
 #include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -62,9 +60,7 @@ bool isOpen(std::string_view key) {
 
 void developer(test::Player& player, const std::string& line) {
     player.advance(0.2);
-    pb::sp_client_gm_req command;
-    command.set_cmd(line);
-    ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
+    ASSERT_TRUE(test::developerCommand(player, line));
     player.advance(0.2);
 }
 
@@ -243,7 +239,7 @@ void playGroup(const GroupCase& c) {
     const auto folder = freshFolder(c.group);
     test::Account account;
     {
-        test::Player player({.develop = true, .role = c.role, .dataDir = folder});
+        test::Player player({.role = c.role, .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
         ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         player.advance(1);
@@ -272,7 +268,7 @@ void playGroup(const GroupCase& c) {
     }
     {
         // The server keeps the records: the group is done at the next sign-in and does not come again.
-        test::Player again({.develop = true, .role = c.role, .dataDir = folder});
+        test::Player again({.role = c.role, .dataDir = folder});
         ASSERT_TRUE(test::signIn(again, account));
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
@@ -347,7 +343,7 @@ TEST(Journey, GuideMenuOpenedEarly) {
     const auto folder = freshFolder(90101);
     test::Account account;
     // On a wide screen the menu button stands beside the greeting, where a tap reaches it.
-    test::Player player({.width = 1920, .height = 1080, .develop = true, .role = "apprentice", .dataDir = folder});
+    test::Player player({.width = 1920, .height = 1080, .role = "apprentice", .dataDir = folder});
     ASSERT_TRUE(test::signIn(player, account));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);

@@ -8,6 +8,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "support/Player.h"
+#include "support/Town.h"
 #include "widgets/help/HelpKeys.h"
 #include "widgets/help/IntroTipsCfg.h"
 
@@ -25,8 +26,7 @@ constexpr char kTowerRules[] =
 TEST(Journey, HelpWindows) {
     test::Player player;
     auto& ctrl = framework::WindowCtrl::getInstance();
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-    ctrl.enter();
+    test::showTown();
     player.step();
     // The sound table was read at boot: the main scene's music is the town's tune, looping.
     ctrl.updateMainBgMusic();

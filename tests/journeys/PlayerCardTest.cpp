@@ -10,6 +10,7 @@
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ TEST(PlayerCardJourney, AChatCardPutsThePlayerOnTheBlacklist) {
     test::Player player({.role = "veteran"});
     test::ZoneSignIn wire(player);
     auto& windows = framework::WindowCtrl::getInstance();
-    // The main scene, with the title standing in for the town until the town exists.
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-    windows.enter();
+    test::showTown({.hud = true});
     player.step();
 
     // The GM's card from chat: no blacklist to offer.

@@ -10,6 +10,7 @@
 
 #include "base/Owner.h"
 #include "bridge/Global.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/Player.h"
+#include "support/Screens.h"
 
 namespace {
 
@@ -48,11 +50,13 @@ std::vector<std::string> failuresOf(F&& statement) {
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The sample item window over the title scene, as a window would be put on its layer.
+        // The sample item window over the title scene, as a window would be put on its layer, over its shadow.
         window = loadLayout("ui/sample/item_window.ExportJson");
         group = TouchGroup::create();
         group->addWidget(window);
-        engine::Director::getInstance().runningScene()->addChild(group, 10);
+        const auto& scene = engine::Director::getInstance().runningScene();
+        scene->addChild(engine::ColorLayer::create({0, 0, 0, 180}), 10);
+        scene->addChild(group, 10);
         player.step();
     }
 
@@ -223,9 +227,55 @@ TEST_F(PlayerTest, AProblemTheClientReportsFailsTheTest) {
     EXPECT_NE(failures[0].find("no_such_label"), std::string::npos) << failures[0];
 }
 
-TEST_F(PlayerTest, ScreenshotLandsInTheScreensFolder) {
-    ASSERT_TRUE(player.screenshot("player-sample"));
-    EXPECT_TRUE(std::filesystem::exists(test::Player::screensFolder() / "player-sample.png"));
+TEST_F(PlayerTest, AMadeUpScreenLandsApartFromTheGamesScreens) {
+    ASSERT_TRUE(player.fixtureScreenshot("player-sample"));
+    EXPECT_TRUE(std::filesystem::exists(test::fixtureScreensFolder() / "player-sample.png"));
+}
+
+// Two labels over the sample window, the second moved onto the first, with what lies between them.
+TEST_F(PlayerTest, TwoTextsWrittenOverOneAnotherFailTheTestUnlessOneIsHidden) {
+    enum class Between { nothing, opaquePanel, faintShadow, fadedText, clippedAway, apart };
+    struct Case {
+        Between between;
+        bool fails;
+    };
+    int gold = 1250;  // a new text for each case: the player tells each pair of texts once
+    for (const auto& c :
+         {Case{Between::nothing, true}, Case{Between::opaquePanel, false}, Case{Between::faintShadow, true},
+          Case{Between::fadedText, false}, Case{Between::clippedAway, false}, Case{Between::apart, false}}) {
+        auto layer = engine::Node::create();
+        auto lower = Label::create("Gold " + std::to_string(++gold), {.size = 22});
+        lower->setName("lab_gold");
+        lower->setPosition({300, 320});
+        layer->addChild(lower);
+        if (c.between == Between::opaquePanel || c.between == Between::faintShadow) {
+            const std::uint8_t alpha = c.between == Between::opaquePanel ? 255 : 60;
+            auto cover = engine::ColorLayer::create({20, 16, 30, alpha}, {200, 80});
+            cover->setPosition({220, 280});
+            layer->addChild(cover);
+        }
+        auto holder = Layout::create();
+        holder->setContentSize({400, 200});
+        holder->setPosition({100, 220});
+        if (c.between == Between::clippedAway) {
+            holder->setContentSize({100, 200});
+            holder->setClippingEnabled(true);
+        }
+        auto upper = Label::create("Level Up!", {.size = 22});
+        upper->setName("lab_level_up");
+        upper->setPosition({c.between == Between::apart ? 20.0F : 205.0F, 104});
+        if (c.between == Between::fadedText) upper->setOpacity(20);
+        holder->addChild(upper);
+        layer->addChild(holder);
+        engine::Director::getInstance().runningScene()->addChild(layer, 20);
+        player.step();
+        const auto failures = failuresOf([&] { (void)player.fixtureScreenshot("player-overlap"); });
+        layer->removeFromParent();
+        ASSERT_EQ(failures.size(), c.fails ? 1U : 0U) << static_cast<int>(c.between);
+        if (!c.fails) continue;
+        EXPECT_NE(failures[0].find("\"Level Up!\" (lab_level_up"), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find("(lab_gold"), std::string::npos) << failures[0];
+    }
 }
 
 TEST(PlayerServerTest, NoStepWhileARequestIsInFlightUnlessTheServerHoldsItsAnswer) {

@@ -16,6 +16,7 @@
 #include "model/role/RoleKeys.h"
 #include "screens/role/CheckPhysicalScene.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ struct PurchaseJourney : ::testing::Test {
     test::ZoneSignIn wire{player};
 
     void SetUp() override {
-        engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-        framework::WindowCtrl::getInstance().enter();
+        test::showTown({.hud = true});
         player.step();
     }
 };
@@ -74,7 +74,7 @@ TEST_F(PurchaseJourney, GoldOnceAndSeveralThenEnergyUntilTheDiamondsRunOut) {
     player.advance(0.5);
     EXPECT_FALSE(player.tapRefused(player.find("btn_one")).empty());
     player.advance(1.4);
-    player.screenshot("Character_buyCoin_anim");
+    player.screenshotInMotion("Character_buyCoin_anim");
     ASSERT_TRUE(player.waitFor("panel_more", 6));
     player.advance(0.6);
     EXPECT_EQ(text(kGold, "lab_diamon"), "20");

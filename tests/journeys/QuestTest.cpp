@@ -12,12 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/console/GmView.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
 #include "model/quest/TaskInfo.h"
@@ -30,6 +26,7 @@
 #include "screens/town/MainUI.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -76,23 +73,6 @@ bool openList(test::Player& player) {
     return true;
 }
 
-// A line typed into the developer console and sent to the server.
-bool develop(test::Player& player, const std::string& line) {
-    std::shared_ptr<app::console::GmView> gm;
-    for (const auto& child : framework::GameLayerMgr::getInstance().getMainScene()->children())
-        if (auto view = std::dynamic_pointer_cast<app::console::GmView>(child)) gm = view;
-    if (!gm) return false;
-    if (!gm->input()->isVisible() && !player.tap("Button_241")) return false;
-    player.advance(0.2);
-    gm->input()->setText("");
-    if (!player.tap(gm->input()) || !player.type(line) || !player.tap("Button_29")) return false;
-    player.step(2);
-    // Folded away again, so that it covers nothing of the game.
-    if (!player.tap("Button_241")) return false;
-    player.advance(0.5);
-    return true;
-}
-
 bool confirm(test::Player& player, std::string_view key) {
     const auto win = WindowCtrl::getInstance().cachedWin(key);
     if (!player.waitFor([&] { return isTop(key); }, key)) return false;
@@ -104,14 +84,14 @@ bool confirm(test::Player& player, std::string_view key) {
 TEST(Journey, Quest) {
     setenv("TZ", "UTC", 1);
     tzset();
-    test::Player player({.develop = true, .role = "squire"});
+    test::Player player({.role = "squire"});
     player.clock().setWall(kLunchMs);
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
     player.advance(1);
-    // Three garnets from the developer console, before the quest that gives one more.
+    // Three garnets by a developer command, before the quest that gives one more.
     auto& bag = model::ItemManager::getInstance();
-    ASSERT_TRUE(develop(player, "item 41400 3"));
+    ASSERT_TRUE(test::developerCommand(player, "item 41400 3"));
     ASSERT_TRUE(player.waitFor([&] { return bag.getQuantityByBaseId(kGarnet) == 3; }, "three garnets"));
 
     // The menu's quest button opens the list: lunch first, then the month card, the finished quests and the rest.

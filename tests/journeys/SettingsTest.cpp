@@ -23,6 +23,7 @@
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 #include "widgets/HeadIcon.h"
 
 namespace {
@@ -30,8 +31,7 @@ namespace {
 using model::SysSettingMgr;
 
 void enterMainScene(test::Player& player) {
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-    framework::WindowCtrl::getInstance().enter();
+    test::showTown({.hud = true});
     player.step();
 }
 

@@ -16,6 +16,7 @@
 #include "framework/WindowRegistry.h"
 #include "model/battle/MonsterManager.h"
 #include "support/Player.h"
+#include "support/Town.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/MonsterIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
@@ -92,9 +93,8 @@ TEST(TooltipJourney, AHeldIconShowsItsTooltipUntilTheFingerLifts) {
     model::MonsterManager::getInstance().readData();  // as the loading steps do
     framework::WindowRegistry::getInstance().add<TipsWindow>(TipsProbe, framework::ContainerType::middle,
                                                              framework::WindowHelper::WinType::second_unfull);
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
+    test::showTown();
     auto& windows = framework::WindowCtrl::getInstance();
-    windows.enter();
     windows.open(TipsProbe);
     ASSERT_TRUE(player.waitFor("blade_icon"));
 

@@ -174,20 +174,20 @@ TEST(Journey, Windows) {
     ctrl.enter();
     player.step();
     EXPECT_TRUE(WindowsJourney::townShown());
-    player.screenshot("windows_town");
+    player.fixtureScreenshot("windows_town");
 
     // The chain of windows, each opened by the Next button of the one before.
     ctrl.open(Keys::Dungeon, Chain{"Arena"});
     ASSERT_TRUE(player.waitFor("Dungeon"));
     EXPECT_FALSE(WindowsJourney::townShown()) << "a full window hides the town";
     player.advance(0.3);  // the opening pop
-    player.screenshot("Dungeon");
+    player.fixtureScreenshot("Dungeon");
     for (const char* key : {"Arena", "Bag", "Shop", "Tasks", "Info", "Card", "Prepare"}) {
         const auto top = ctrl.openWins().back();
         ASSERT_TRUE(player.tap(WindowsJourney::button(top, "next_btn"))) << top;
         ASSERT_TRUE(player.waitFor([&] { return ctrl.openWins().back() == key; }, key));
         player.advance(0.3);  // the opening pop
-        player.screenshot(key);
+        player.fixtureScreenshot(key);
     }
     // Arena took the first slot from Dungeon; the full windows each hid the one below, the small ones did not,
     // and the third_full Prepare hides the town but leaves Card below it in sight.
@@ -222,7 +222,7 @@ TEST(Journey, Windows) {
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned."));
     EXPECT_TRUE(ctrl.openWins().empty());
     player.advance(0.5);  // the toast's pop
-    player.screenshot("not_unlocked");
+    player.fixtureScreenshot("not_unlocked");
     player.advance(3);
 
     // Waiting windows, as features open them from replies: one at a time, the newest queued first.
@@ -233,7 +233,7 @@ TEST(Journey, Windows) {
     EXPECT_FALSE(player.shows("Mail"));
     EXPECT_EQ(ctrl.getWaitWinNum(), 2);
     player.advance(0.3);
-    player.screenshot("News");
+    player.fixtureScreenshot("News");
     ASSERT_TRUE(closes(player, "News"));
     ASSERT_TRUE(player.waitFor("Reward"));
     ASSERT_TRUE(closes(player, "Reward"));
@@ -264,7 +264,7 @@ TEST(Journey, Windows) {
     EXPECT_EQ(ctrl.openWins(), std::vector<std::string>{"Comm_MsgBox"});
     EXPECT_EQ(WindowsJourney::win("Comm_MsgBox")->parent(), battleWin.get());
     player.advance(0.3);
-    player.screenshot("Comm_MsgBox");
+    player.fixtureScreenshot("Comm_MsgBox");
     ASSERT_TRUE(player.tap(WindowsJourney::button("Comm_MsgBox", "btn_cancel")));
     ASSERT_TRUE(player.waitFor([&] { return !ctrl.hasOpeningWinByName("Comm_MsgBox"); }, "the box closing"));
     journey.battle = false;

@@ -20,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/WindowBase.h"
+#include "framework/WindowCtrl.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Core.h"
 #include "standin/server/Server.h"
@@ -137,7 +139,7 @@ Player::~Player() {
     // Ending its runs makes current the run that this client began in, as a single player's end always did.
     base::makeCurrent(*_run);
     // A label that runs off the screen is found when it is drawn: draw the last screen once.
-    if (director().isOpen() && director().runningScene()) (void)director().capture();
+    if (director().isOpen() && director().runningScene()) (void)draw();
     _client.reset();
     std::error_code ec;
     if (_ownsDataDir) std::filesystem::remove_all(_dataDir, ec);
@@ -496,13 +498,55 @@ std::filesystem::path Player::screensFolder() {
     return test::screensFolder();
 }
 
-bool Player::screenshot(std::string_view name) {
+void Player::settle() {
     const base::RunVisit here(*_run);
-    if (!saveScreen(director().capture(), name)) {
-        fail("screenshot: cannot write " + (screensFolder() / name).string() + ".png");
+    const auto moving = [] {
+        if (director().inTransition()) return true;
+        auto& windows = framework::WindowCtrl::getInstance();
+        for (const auto& key : windows.openWins()) {
+            const auto window = windows.cachedWin(key);
+            if (!window) continue;
+            if (window->runningActionCount() > 0) return true;
+            if (window->uiLayer && window->uiLayer->runningActionCount() > 0) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < kFramesPerSecond && moving(); ++i)
+        step();
+}
+
+engine::Image Player::draw() {
+    const base::RunVisit here(*_run);
+    engine::Image picture = director().capture();
+    if (const auto& scene = director().runningScene()) {
+        for (const auto& overlap : overlappingTexts(*scene, _overlapsAllowed)) {
+            std::string told = describe(overlap);
+            if (_overlapsTold.insert(told).second) fail("two texts are written over one another: " + told);
+        }
+    }
+    return picture;
+}
+
+bool Player::save(const std::filesystem::path& folder, const std::string& name) {
+    if (!saveScreen(draw(), name, folder)) {
+        fail("screenshot: cannot write " + (folder / name).string() + ".png");
         return false;
     }
     return true;
+}
+
+bool Player::screenshot(std::string_view name) {
+    settle();
+    return save(screensFolder(), std::string(name));
+}
+
+bool Player::screenshotInMotion(std::string_view name) {
+    return save(screensFolder(), std::string(name) + "_in_motion");
+}
+
+bool Player::fixtureScreenshot(std::string_view name) {
+    settle();
+    return save(test::fixtureScreensFolder(), std::string(name));
 }
 
 }  // namespace test

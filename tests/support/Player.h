@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,10 @@
 #include "app/Client.h"
 #include "base/Clock.h"
 #include "base/RunVisit.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Vec2.h"
 #include "engine/ui/Widget.h"
+#include "support/Overlaps.h"
 #include "support/ScreenText.h"
 
 namespace engine {
@@ -132,8 +135,16 @@ public:
     }
     [[nodiscard]] bool isShown(std::string_view name) const;
 
-    // Draws the screen to build/screens/<name>.png.
+    // Draws the screen, as a player meets it, to build/screens/<name>.png: first the opening motion of the windows
+    // on it and a change of scene are let settle. Two texts written over one another fail the test (see
+    // Overlaps.h), as on every screen that the player draws.
     bool screenshot(std::string_view name);
+    // The screen in the middle of a motion that the picture is about (a gain flying, a card turning), at once:
+    // build/screens/<name>_in_motion.png, so that its name says that nothing in it has settled.
+    bool screenshotInMotion(std::string_view name);
+    // A screen that a test made up for itself (a window of the framework's tests, a sheet of widgets), kept apart
+    // from the game's own: build/fixture-screens/<name>.png.
+    bool fixtureScreenshot(std::string_view name);
     [[nodiscard]] static std::filesystem::path screensFolder();
     // The packed assets that a player starts from unless told otherwise.
     [[nodiscard]] static std::filesystem::path assetsFolder();
@@ -142,6 +153,9 @@ public:
     // that off and reads them here.
     void setProblemsFail(bool fail) { _problemsFail = fail; }
     [[nodiscard]] const std::vector<std::string>& problems() const { return _problems; }
+    // Lets two texts be written over one another for the rest of this test: an overlap that is known and still
+    // to be mended elsewhere, named as narrowly as the allowance table of Overlaps.cpp names one.
+    void allowOverlap(OverlapAllowance allowance) { _overlapsAllowed.push_back(std::move(allowance)); }
 
     [[nodiscard]] app::Client& client() { return *_client; }
     // The stand-in server that the client talks to, on the player's clock (or, for a player who joined another's,
@@ -159,6 +173,11 @@ private:
     // Puts a finger on the widget; the touch's id when the widget, and nothing above it, took it.
     std::optional<int> press(const char* action, const engine::ui::WidgetPtr& widget, engine::Vec2& at);
     void waitForReplies();
+    // Steps while a window's opening motion or a change of scene runs, for at most a second.
+    void settle();
+    // Draws the screen and fails the test for each pair of texts written over one another, once a pair.
+    engine::Image draw();
+    bool save(const std::filesystem::path& folder, const std::string& name);
     // Where typed text goes: the input method's receiver, or else the text field that a tap attached.
     [[nodiscard]] std::shared_ptr<engine::TextInputReceiver> typingTarget() const;
     [[nodiscard]] engine::ui::TextField* attachedField() const;
@@ -176,6 +195,8 @@ private:
     int _nextTouch = 1;
     bool _problemsFail = true;
     std::vector<std::string> _problems;
+    std::set<std::string> _overlapsTold;
+    std::vector<OverlapAllowance> _overlapsAllowed;
 };
 
 }  // namespace test

@@ -4,7 +4,10 @@
 // is written under a name of its own first and then moved into place: nobody sees half a file, and two tests
 // that draw one picture leave one whole picture.
 //
-//   ASSERT_TRUE(test::saveScreen(director().capture(), "armature_effects"));  // build/screens/armature_effects.png
+//   ASSERT_TRUE(test::saveScreen(director().capture(), "Comm_MsgBox"));  // build/screens/Comm_MsgBox.png
+//
+// build/screens holds the game's own screens as a player meets them. What a test makes up for itself (a sheet
+// of widgets or movements, a window of the framework's own tests) goes to build/fixture-screens beside it.
 
 #include <unistd.h>
 
@@ -26,8 +29,13 @@ inline std::filesystem::path screensFolder() {
     return (engine::Assets::programDir() / ".." / ".." / ".." / "screens").lexically_normal();
 }
 
-inline bool saveScreen(const engine::Image& picture, std::string_view name) {
-    const auto folder = screensFolder();
+// The folder of made-up screens, beside build/screens.
+inline std::filesystem::path fixtureScreensFolder() {
+    return screensFolder().parent_path() / "fixture-screens";
+}
+
+inline bool saveScreen(const engine::Image& picture, std::string_view name,
+                       const std::filesystem::path& folder = screensFolder()) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);  // another test may have made it in the meantime
     const auto path = folder / (std::string(name) + ".png");
@@ -38,6 +46,11 @@ inline bool saveScreen(const engine::Image& picture, std::string_view name) {
     if (!ec) return true;
     std::filesystem::remove(partial, ec);
     return false;
+}
+
+// A made-up screen: build/fixture-screens/<name>.png.
+inline bool saveFixtureScreen(const engine::Image& picture, std::string_view name) {
+    return saveScreen(picture, name, fixtureScreensFolder());
 }
 
 }  // namespace test

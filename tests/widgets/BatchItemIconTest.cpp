@@ -235,7 +235,7 @@ TEST_F(BatchItemIconTest, SheetOfThePicker) {
         tap(spot(*picker->getItemIconByRowCol(0, 0), 42, 53));
     tap(spot(*picker->getItemIconByRowCol(0, 2), 42, 53));
     step();
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "widgets_item_picker"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "widgets_item_picker"));
 }
 
 }  // namespace

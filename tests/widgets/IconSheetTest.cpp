@@ -1,4 +1,4 @@
-// Every icon in every state on one screen, drawn to build/screens/widgets_icons.png for a person to look at.
+// Every icon in every state on one screen, drawn to build/fixture-screens/widgets_icons.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include "IconFixture.h"
@@ -193,7 +193,7 @@ TEST_F(IconSheetTest, EveryIconInEveryState) {
 
     for (int i = 0; i < 50; ++i)
         step();
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "widgets_icons"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "widgets_icons"));
 }
 
 }  // namespace

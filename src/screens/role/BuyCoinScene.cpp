@@ -165,6 +165,7 @@ void BuyCoinScene::playAnim(const model::BuyCoinAnim& anim) {
     auto caption = engine::ui::ImageView::create("i18n_buy_coin.png");
     auto digits = engine::ui::DigitLabel::create(std::to_string(anim.num), kDigits, {28, 49}, U'0');
     caption->setTag(kResultTag);
+    digits->setName("buy_coin_num");
     const float captionWidth = caption->contentSize().width;
     const float digitsWidth = digits->contentSize().width;
     const float x0 = (kDesignWidth - digitsWidth - captionWidth) / 2;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,11 @@ protected:
         engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
         framework::WindowCtrl::getInstance().enter();
         player->step();
+        // The battle's map behind its closing windows, as a player sees them at the end of a fight.
+        auto map = engine::Sprite::create("ui/scene/meadow_road.jpg");
+        map->setAnchorPoint({0, 0});
+        map->setContentSize(engine::kDesignSize);
+        framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(map);
         layer = engine::Node::create();
         // Below the window controller's layers, as the battle scene's windows are below its message boxes.
         framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(layer);

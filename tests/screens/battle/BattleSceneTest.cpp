@@ -684,12 +684,12 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
     };
     ASSERT_TRUE(stepUntil(numberShown, 30)) << "no attack landed in half a minute";
     steps(0.12);
-    ASSERT_TRUE(test::saveScreen(d.capture(), "battle_attack"));
+    ASSERT_TRUE(test::saveScreen(d.capture(), "battle_attack_in_motion"));
 
     bool cutInEnded = false;
     view.playUpanisadEffect([&] { cutInEnded = true; });
     steps(0.5);
-    ASSERT_TRUE(test::saveScreen(d.capture(), "battle_cutin"));
+    ASSERT_TRUE(test::saveScreen(d.capture(), "battle_cutin_in_motion"));
     EXPECT_TRUE(stepUntil([&] { return cutInEnded; }, 5)) << "the cut-in reports its end";
 
     layer->onPause(true);

@@ -4,6 +4,7 @@
 #include "base/Owner.h"
 #include "engine/UiFixture.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "framework/ComSender.h"
 #include "framework/GameLayerMgr.h"
@@ -29,7 +30,12 @@ protected:
         auto& rows = framework::WindowRegistry::getInstance();
         rows.add<widgets::PlayerInfoPanel>(CmdName::Comm_PlayerInfo, ContainerType::left, WinType::third_unfull);
         rows.add<widgets::OtherRoleInfoView>(CmdName::OtherRoleInfoView, ContainerType::right, WinType::third_unfull);
-        engine::Director::getInstance().runWithScene(framework::GameLayerMgr::getInstance().getMainScene());
+        // The cards open over the town: the title's meadow stands in for it where no client runs.
+        auto& layers = framework::GameLayerMgr::getInstance();
+        auto backdrop = engine::Sprite::create("ui/scene/meadow.png");
+        backdrop->setAnchorPoint({0, 0});
+        layers.getSceneLayer()->addChild(backdrop);
+        engine::Director::getInstance().runWithScene(layers.getMainScene());
         auto& sender = framework::ComSender::getInstance();
         sender.setSteps({.isGameStarted = {owner, "started", [] { return true; }}});
         sender.useTransport({owner, "wire", [this](std::uint32_t command, const std::string& bytes, int) {

@@ -580,7 +580,7 @@ TEST_F(GuideRenderTest, AWindowStepOpensItsAreaForcesOnATapAndEndsOnceOnItsKey) 
     EXPECT_EQ(guide.touchAreaTbl(), (GuideRenderMgr::TouchArea{100, 100, 200, 100}));
     auto area = panel->find("guide_tap_area");
     ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "guide_window_step"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "guide_window_step"));
     EXPECT_EQ(area->position(), (engine::Vec2{200, 150}));
 
     tap({200, 150});

@@ -294,7 +294,7 @@ TEST_F(CarouselTest, DrawsASheetOfAGridAndARing) {
     group->addWidget(ring);
     ring->updateClickAble(8);
     step(0.1);
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "grid_and_carousel"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "grid_and_carousel"));
 }
 
 }  // namespace

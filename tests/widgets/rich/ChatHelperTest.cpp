@@ -204,7 +204,7 @@ TEST_F(ChatHelperTest, DrawsASheetOfRichTexts) {
     box->setPosition({40, y});
     panel->addChild(box);
     step(0.1);
-    ASSERT_TRUE(test::saveScreen(director.capture(), "rich_text"));
+    ASSERT_TRUE(test::saveFixtureScreen(director.capture(), "rich_text"));
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST_F(CustomMenuTest, DrawsARadioGroupAndATabStrip) {
     text("18,500", {480, 120}, {.size = 22, .color = {255, 255, 255}});
     tap(centreOf(2));
     step();
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "selection_widgets"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "selection_widgets"));
 }
 
 }  // namespace

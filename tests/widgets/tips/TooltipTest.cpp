@@ -262,7 +262,7 @@ TEST_F(TooltipTest, DrawsASheetOfTooltips) {
     msg->addChild(monster.popup());
     msg->addChild(outfits.popup());
     step(0.1);
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "tooltips"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "tooltips"));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "support/Developer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Owner.h"
+#include "bridge/Global.h"
+#include "framework/ComSender.h"
+#include "framework/ReadReply.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/sp.pb.h"
+#include "support/Player.h"
+
+namespace test {
+
+bool developerCommand(Player& player, std::string_view line) {
+    const base::Owner owner;
+    bool answered = false;
+    bridge::Global::getInstance().RegisterNetworkCmd(
+        pb::commandOf<pb::sp_client_gm_rsp>(),
+        {owner, "developer", [&answered](const std::string& bytes) {
+             answered = true;
+             pb::sp_client_gm_rsp reply;
+             if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
+             framework::ComSender::getInstance().dealExtInfo(reply.ext());
+         }});
+    pb::sp_client_gm_req command;
+    command.set_cmd(std::string(line));
+    if (!framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command)) {
+        ADD_FAILURE() << "developer command \"" << line << "\": the sender refused it";
+        return false;
+    }
+    return player.waitFor([&answered] { return answered; }, "the answer to \"" + std::string(line) + "\"");
+}
+
+}  // namespace test
