@@ -265,7 +265,7 @@ TEST(Journey, Battle) {
                 if (const auto node = stage.layer()->fighterNode(id);
                     node && node->getInfoContainer()->children().size() > 1) {
                     attackShot = true;
-                    player.screenshot("battle_strike");
+                    player.screenshotInMotion("battle_strike");
                     break;
                 }
     };
@@ -423,7 +423,7 @@ TEST(Journey, BattleControls) {
     // The speed-up waits while the player chooses and through the cut-in, and comes back as the action starts.
     EXPECT_DOUBLE_EQ(engine::Director::getInstance().timeScale(), 1);
     player.advance(0.5);
-    player.screenshot("battle_cut_in");
+    player.screenshotInMotion("battle_cut_in");
     ASSERT_TRUE(player.waitFor([] { return engine::Director::getInstance().timeScale() == 2; }, "the speed-up", 10));
 
     // The pause while the round plays: the window covers the board and the battle holds at the round's end.
@@ -529,7 +529,7 @@ TEST(Journey, BattleCutInOfTheFemaleLead) {
         "the cut-in", 10));
     EXPECT_EQ(cutIn->getAnimation().currentMovementId(), "nv");
     player.advance(0.5);
-    player.screenshot("battle_cut_in_female");
+    player.screenshotInMotion("battle_cut_in_female");
 }
 
 // A team too weak for the stage loses: the defeat window shows its suggestions and its damage statistics, and a
@@ -623,7 +623,7 @@ TEST(Journey, BattleTreasure) {
     ASSERT_TRUE(player.waitFor([&] { return counter->treasure() > 0; }, "the first treasure", 30));
     EXPECT_EQ(counter->label()->text(), "0");
     ASSERT_TRUE(player.waitFor([&] { return counter->label()->text() != "0"; }, "the count", 5));
-    player.screenshot("battle_treasure");
+    player.screenshotInMotion("battle_treasure");
     ASSERT_TRUE(fight.fightToTheEnd());
     ASSERT_TRUE(player.waitFor([&] { return !counter->isUpdating(); }, "the count's end", 5));
     // Each hit brings in the stage's next treasure in turn: the counter ends on what the foes' hits brought.

@@ -143,7 +143,7 @@ void journeys::playTeamSprite() {
         EXPECT_TRUE(levup->levupEffect().isShown()) << "a portion that crosses a level plays the level-up too";
         EXPECT_TRUE(levup->feedEffect().isShown());
         player.advance(0.3);
-        player.screenshot("Pet_View_Levup_crossed");  // the two words one above the other
+        player.screenshotInMotion("Pet_View_Levup_crossed");  // the two words one above the other
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_lev_before"), "Lv.2");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "40/300");
         EXPECT_EQ(held(kHoneycake), 8);
@@ -206,7 +206,7 @@ void journeys::playTeamSprite() {
                                                             : Slot::feed;
             for (auto slot : {Slot::feed, Slot::x2, Slot::x4, Slot::success})
                 EXPECT_EQ(upgrade->effect(slot).isShown(), slot == expected) << "a gain of " << gain;
-            if (!seen.contains(expected)) player.screenshot("Pet_View_Upgrade_gain_" + std::to_string(gain));
+            if (!seen.contains(expected)) player.screenshotInMotion("Pet_View_Upgrade_gain_" + std::to_string(gain));
             seen.insert(expected);
             player.advance(1);
         };
@@ -225,7 +225,7 @@ void journeys::playTeamSprite() {
             EXPECT_TRUE(upgrade->effect(Slot::full).isShown());
             EXPECT_TRUE(upgrade->effect(Slot::button).isShown());
         }
-        player.screenshot("Pet_View_Upgrade_full");
+        player.screenshotInMotion("Pet_View_Upgrade_full");
 
         // The star taken for its gold: the window leaves, and the main window shows grade 2 with its model.
         const int goldBefore = gold();
