@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ZoneSignIn.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
@@ -172,8 +170,7 @@ TEST(PurchaseLimits, AtTheDaysLimitTheGoldButtonsAndTheEnergyQuestionOfferTheVip
     // A VIP 5 role with diamonds enough for every purchase that its level allows.
     test::Player player({.role = "veteran"});
     test::ZoneSignIn wire(player);
-    engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());
-    framework::WindowCtrl::getInstance().enter();
+    test::showTown({.hud = true});
     player.step();
     auto& proxy = CharacterDataProxy::getInstance();
     auto& assets = CharacterManager::getInstance().getAssetData();
