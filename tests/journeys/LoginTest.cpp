@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "bridge/Global.h"
 #include "engine/ui/Button.h"
