@@ -4,12 +4,14 @@
 //
 //   namespace {
 //   pb::role_notify_rsp heartbeat(standin::Request& request, const pb::role_notify_req&) { ... }
-//   const standin::Handlers handlers([](standin::Registry& r) {
+//   const standin::Handlers roleHandlers([](standin::Registry& r) {
 //       r.on(heartbeat);
 //       r.on(zoneList).open().holdsExt();
 //   });
 //   }  // namespace
 //
+// The sources of a folder are compiled together (cmake/Unity.cmake): the object and the handlers are named after
+// their file, so that two files of one feature do not define the same name.
 // A handler takes the parsed request and returns its response; the command numbers come from the two types, and a
 // response that is not the request's number + 1 does not compile. A handler refuses by returning a response whose
 // ret is not success, or by throwing Refused; either way nothing that it changed is kept. Attached changes queued

@@ -106,7 +106,7 @@ bool fighting(int stageId) {
            app::BattleSceneRunner::getInstance().battle() != nullptr;
 }
 
-bool isOpen(std::string_view key) {
+bool firstRunTestIsOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
@@ -321,7 +321,8 @@ bool followGuideWindow(test::Player& player, const engine::ui::WidgetPtr& beside
     if (!player.waitFor(
             [stepId] {
                 auto window = screens::GuideScene::getInstance();
-                return window && window->stepId() == stepId && isOpen(CmdName::Comm_Guide.name) && markedMiddle();
+                return window && window->stepId() == stepId && firstRunTestIsOpen(CmdName::Comm_Guide.name) &&
+                       markedMiddle();
             },
             "the guide window's step " + std::to_string(stepId), 10))
         return false;
@@ -336,9 +337,10 @@ bool followGuideWindow(test::Player& player, const engine::ui::WidgetPtr& beside
 
 // Opens the campaign map from the town when it is not open, then the stage's preparation, and starts its battle.
 bool startStage(test::Player& player, int stageId) {
-    if (!isOpen(CmdName::Dungeon_View.name)) {
+    if (!firstRunTestIsOpen(CmdName::Dungeon_View.name)) {
         if (!player.tap("duplicate")) return false;
-        if (!player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the campaign map")) return false;
+        if (!player.waitFor([] { return firstRunTestIsOpen(CmdName::Dungeon_View.name); }, "the campaign map"))
+            return false;
     }
     screens::DungeonItem* item = nullptr;
     if (!player.waitFor(
@@ -353,7 +355,8 @@ bool startStage(test::Player& player, int stageId) {
             "stage " + std::to_string(stageId) + " on the map"))
         return false;
     if (!player.tap(std::static_pointer_cast<engine::ui::Widget>(item->button()))) return false;
-    if (!player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation")) return false;
+    if (!player.waitFor([] { return firstRunTestIsOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation"))
+        return false;
     if (!player.tap("btn_start")) return false;
     return player.waitFor([stageId] { return fighting(stageId); }, "the battle of stage " + std::to_string(stageId));
 }
@@ -506,9 +509,9 @@ std::vector<Group> levelGroups(int highest) {
 bool confirmGreetings(test::Player& player) {
     for (int n = 0; n < 6; ++n) {
         player.advance(1);
-        if (isOpen(CmdName::TeamLevUpView.name)) {
+        if (firstRunTestIsOpen(CmdName::TeamLevUpView.name)) {
             if (!player.tap("cfm_btn")) return false;
-        } else if (isOpen("Comm_Activate")) {
+        } else if (firstRunTestIsOpen("Comm_Activate")) {
             if (!player.tap("ActivateScene")) return false;
         } else {
             return true;
@@ -581,13 +584,14 @@ TEST(Journey, FirstRun) {
         ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first campaign battle's end"));
         ASSERT_TRUE(journeys::leaveVictory(player));
         EXPECT_FALSE(layers.isDark());
-        ASSERT_TRUE(player.waitFor([] { return screens::DungeonView::getInstance() && isOpen("Dungeon_View"); },
-                                   "the campaign map", 5));
+        ASSERT_TRUE(
+            player.waitFor([] { return screens::DungeonView::getInstance() && firstRunTestIsOpen("Dungeon_View"); },
+                           "the campaign map", 5));
 
         const auto& items = screens::DungeonView::getInstance()->pageItems();
         ASSERT_GE(items.size(), 2U);
         ASSERT_TRUE(followGuideWindow(player, items[1]->button(), 10001));
-        ASSERT_TRUE(player.waitFor([] { return isOpen("DungeonPerpare"); }, "the stage's preparation"));
+        ASSERT_TRUE(player.waitFor([] { return firstRunTestIsOpen("DungeonPerpare"); }, "the stage's preparation"));
         EXPECT_TRUE(ends.has(10001));
         ASSERT_TRUE(followGuideWindow(player, player.find("btn_setting"), 10002));
         ASSERT_TRUE(player.waitFor([] { return fighting(kFirstStage); }, "the first stage's battle"));
@@ -633,8 +637,8 @@ TEST(Journey, FirstRun) {
         player.advance(3);
         EXPECT_FALSE(BattleManager::getInstance().isBattle());
         EXPECT_FALSE(layers.isDark());
-        EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
-        EXPECT_FALSE(isOpen("Comm_Guide"));
+        EXPECT_FALSE(firstRunTestIsOpen("NICKNAME_SCENE"));
+        EXPECT_FALSE(firstRunTestIsOpen("Comm_Guide"));
         const auto* gate = model::DungeonManager::getInstance().getScheduleDungeonData(kFirstStage, 1);
         bool won = gate != nullptr && gate->_score > 0;
         if (!won) {
@@ -670,12 +674,14 @@ TEST(Journey, FirstRun) {
                 // step still waits for its own tap.
                 const auto beside = [&] {
                     if (!player.tap("duplicate") ||
-                        !player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map beside a flag"))
+                        !player.waitFor([] { return firstRunTestIsOpen(CmdName::Dungeon_View.name); },
+                                        "the map beside a flag"))
                         return false;
                     player.advance(1);
                     const auto map = framework::WindowCtrl::getInstance().cachedWin(CmdName::Dungeon_View.name);
                     return map && player.tap(map->close_btn) &&
-                           player.waitFor([] { return !isOpen(CmdName::Dungeon_View.name); }, "the town again") &&
+                           player.waitFor([] { return !firstRunTestIsOpen(CmdName::Dungeon_View.name); },
+                                          "the town again") &&
                            GuideDataProxy::getInstance().nowMainTutroialEventId == stepId && !ends.has(stepId);
                 };
                 ASSERT_TRUE(followStep(
@@ -693,8 +699,8 @@ TEST(Journey, FirstRun) {
     auto& layers = framework::GameLayerMgr::getInstance();
     player.advance(3);
     EXPECT_FALSE(battles.isBattle());
-    EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
-    EXPECT_FALSE(isOpen("Comm_Guide"));
+    EXPECT_FALSE(firstRunTestIsOpen("NICKNAME_SCENE"));
+    EXPECT_FALSE(firstRunTestIsOpen("Comm_Guide"));
     EXPECT_FALSE(layers.isDark());
     // The server kept the opening's first story and the lessons, and a record of each group that was followed;
     // none of those groups comes on again.
@@ -713,7 +719,7 @@ TEST(Journey, FirstRun) {
     ASSERT_TRUE(player.tap("func_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("hero_btn"));
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Hero_List_View.name); }, "the roster"));
+    ASSERT_TRUE(player.waitFor([] { return firstRunTestIsOpen(CmdName::Hero_List_View.name); }, "the roster"));
     player.advance(1);
     auto& windows = framework::WindowCtrl::getInstance();
     const auto roster =
@@ -722,11 +728,11 @@ TEST(Journey, FirstRun) {
     EXPECT_NE(roster->tileOf(kNewHero), nullptr);
     EXPECT_TRUE(player.shows("Brother Aldwin"));
     ASSERT_TRUE(player.tap(roster->close_btn));
-    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::Hero_List_View.name); }, "the town again"));
+    ASSERT_TRUE(player.waitFor([] { return !firstRunTestIsOpen(CmdName::Hero_List_View.name); }, "the town again"));
     ASSERT_TRUE(player.tap("duplicate"));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("Dungeon_View"); }, "the campaign map"));
+    ASSERT_TRUE(player.waitFor([] { return firstRunTestIsOpen("Dungeon_View"); }, "the campaign map"));
     player.advance(2);
-    EXPECT_FALSE(isOpen("Comm_Guide"));
+    EXPECT_FALSE(firstRunTestIsOpen("Comm_Guide"));
     std::filesystem::remove_all(dataDir);
 }
 
@@ -755,12 +761,12 @@ TEST(Journey, FirstRunRestarts) {
                     playBattleUntil(
                         player, [] { return fighting(kFirstBattle); }, "the first campaign battle") &&
                     playBattleUntil(player, battleSettled, "its end") && journeys::leaveVictory(player) &&
-                    player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map") &&
+                    player.waitFor([] { return firstRunTestIsOpen(CmdName::Dungeon_View.name); }, "the map") &&
                     followGuideWindow(player, nullptr, 10001) &&
                     player.waitFor(
                         [] {
                             auto window = screens::GuideScene::getInstance();
-                            return window && window->stepId() == 10002 && isOpen(CmdName::Comm_Guide.name);
+                            return window && window->stepId() == 10002 && firstRunTestIsOpen(CmdName::Comm_Guide.name);
                         },
                         "the stage step");
          }},
@@ -796,8 +802,8 @@ TEST(Journey, FirstRunRestarts) {
         player.advance(3);
         EXPECT_FALSE(BattleManager::getInstance().isBattle());
         EXPECT_FALSE(framework::GameLayerMgr::getInstance().isDark());
-        EXPECT_FALSE(isOpen("NICKNAME_SCENE"));
-        EXPECT_FALSE(isOpen(CmdName::Comm_Guide.name));
+        EXPECT_FALSE(firstRunTestIsOpen("NICKNAME_SCENE"));
+        EXPECT_FALSE(firstRunTestIsOpen(CmdName::Comm_Guide.name));
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getName(), "Maren");
         EXPECT_EQ(GuideDataProxy::getInstance().nowMainTutroialEventId, 0);
         ASSERT_TRUE(startStage(player, kFirstStage));

@@ -39,7 +39,7 @@ using model::GuideDataProxy;
 constexpr int kFirstWeaponStep = 10101;
 constexpr int kMossyFord = 10002;
 
-bool isOpen(std::string_view key) {
+bool guideAfterBattleTestIsOpen(std::string_view key) {
     return WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
@@ -51,21 +51,22 @@ screens::DungeonItem* itemOf(int stageId) {
     return nullptr;
 }
 
-void developer(test::Player& player, const std::string& line) {
+void guideAfterBattleTestDeveloper(test::Player& player, const std::string& line) {
     player.advance(0.2);
     ASSERT_TRUE(test::developerCommand(player, line));
     player.advance(0.5);
 }
 
-int teamLevel() {
+int guideAfterBattleTestTeamLevel() {
     return model::CharacterManager::getInstance().getTeamData().getLev();
 }
 
 // The Mossy Ford, a stage without stories, fought from the town and won; true once its settlement has been confirmed.
 bool winMossyFord(test::Player& player) {
-    if (!isOpen(CmdName::Dungeon_View.name)) {
+    if (!guideAfterBattleTestIsOpen(CmdName::Dungeon_View.name)) {
         if (!player.tap("duplicate") ||
-            !player.waitFor([] { return isOpen(CmdName::Dungeon_View.name) && itemOf(kMossyFord); }, "the map"))
+            !player.waitFor([] { return guideAfterBattleTestIsOpen(CmdName::Dungeon_View.name) && itemOf(kMossyFord); },
+                            "the map"))
             return false;
         player.advance(1);
     }
@@ -75,7 +76,8 @@ bool winMossyFord(test::Player& player) {
         player.advance(0.5);
     }
     if (!player.tap(itemOf(kMossyFord)->button()) ||
-        !player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 3))
+        !player.waitFor([] { return guideAfterBattleTestIsOpen(CmdName::DungeonPerpare.name); },
+                        "the preparation window", 3))
         return false;
     player.advance(0.5);
     auto& battles = model::BattleManager::getInstance();
@@ -103,9 +105,9 @@ TEST(Journey, GuideWaitsForTheWindowsOfAWin) {
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);
-    developer(player, "level 1");
+    guideAfterBattleTestDeveloper(player, "level 1");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(player.waitFor([] { return teamLevel() == 1; }, "the first level"));
+    ASSERT_TRUE(player.waitFor([] { return guideAfterBattleTestTeamLevel() == 1; }, "the first level"));
     // The role has played the first weapon's group and wears gear: it is offered again here on its level alone.
     auto& guide = GuideDataProxy::getInstance();
     auto* step = guide.getMainTutorialVoById(kFirstWeaponStep);
@@ -119,37 +121,38 @@ TEST(Journey, GuideWaitsForTheWindowsOfAWin) {
     int announced = 0;
     bool levelWindowSeen = false;
     framework::Notifier::getInstance().regist(
-        GuideEvent::ShowStepAnim,
-        framework::Notifier::Stays<model::GuideStepAnimMsg>{owner, "parts", [&](const model::GuideStepAnimMsg& m) {
-                                                                if (m.id != kFirstWeaponStep) return;
-                                                                ++announced;
-                                                                // Nothing of the step is shown while a window that
-                                                                // greets the level is still to be seen.
-                                                                EXPECT_FALSE(isOpen(CmdName::TeamLevUpView.name));
-                                                                EXPECT_FALSE(isOpen("Comm_Activate"));
-                                                                EXPECT_EQ(WindowCtrl::getInstance().getWaitWinNum(), 0);
-                                                            }});
+        GuideEvent::ShowStepAnim, framework::Notifier::Stays<model::GuideStepAnimMsg>{
+                                      owner, "parts", [&](const model::GuideStepAnimMsg& m) {
+                                          if (m.id != kFirstWeaponStep) return;
+                                          ++announced;
+                                          // Nothing of the step is shown while a window that
+                                          // greets the level is still to be seen.
+                                          EXPECT_FALSE(guideAfterBattleTestIsOpen(CmdName::TeamLevUpView.name));
+                                          EXPECT_FALSE(guideAfterBattleTestIsOpen("Comm_Activate"));
+                                          EXPECT_EQ(WindowCtrl::getInstance().getWaitWinNum(), 0);
+                                      }});
 
     // Two wins of 36 experience each reach the 50 of the second level.
-    for (int win = 0; win < 2 && teamLevel() < 2; ++win) {
+    for (int win = 0; win < 2 && guideAfterBattleTestTeamLevel() < 2; ++win) {
         SCOPED_TRACE("win " + std::to_string(win + 1));
         ASSERT_TRUE(winMossyFord(player));
     }
-    ASSERT_EQ(teamLevel(), 2);
+    ASSERT_EQ(guideAfterBattleTestTeamLevel(), 2);
     EXPECT_EQ(guide.nowMainTutroialEventId, kFirstWeaponStep);
 
     // Back in the town the level's window shows; the step waits behind it and whatever window follows it.
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::TeamLevUpView.name); }, "the new level's window"));
+    ASSERT_TRUE(player.waitFor([] { return guideAfterBattleTestIsOpen(CmdName::TeamLevUpView.name); },
+                               "the new level's window"));
     player.advance(2);
     EXPECT_EQ(announced, 0);
     EXPECT_TRUE(widgets::GuideRenderMgr::getInstance().animObjTbl(kFirstWeaponStep).empty());
     for (int n = 0; n < 6; ++n) {
         player.advance(1);
-        if (isOpen(CmdName::TeamLevUpView.name)) {
+        if (guideAfterBattleTestIsOpen(CmdName::TeamLevUpView.name)) {
             levelWindowSeen = true;
             ASSERT_TRUE(
                 player.tap(WindowCtrl::getInstance().cachedWin(CmdName::TeamLevUpView.name)->uiLayer->find("cfm_btn")));
-        } else if (isOpen("Comm_Activate")) {
+        } else if (guideAfterBattleTestIsOpen("Comm_Activate")) {
             EXPECT_EQ(announced, 0);
             ASSERT_TRUE(player.tap("ActivateScene"));
         } else {

@@ -38,7 +38,7 @@ constexpr int kFirstQuest = 10001;
 constexpr int kLongsword = 11000;
 constexpr int kFirstWeaponStep = 10101;
 
-bool isOpen(std::string_view key) {
+bool guideReachTestIsOpen(std::string_view key) {
     return WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
@@ -57,13 +57,13 @@ void confirmWindows(test::Player& player) {
     auto& windows = WindowCtrl::getInstance();
     for (int n = 0; n < 8; ++n) {
         player.advance(1);
-        if (isOpen("TeamLevUpView")) {
+        if (guideReachTestIsOpen("TeamLevUpView")) {
             ASSERT_TRUE(player.tap(windows.cachedWin("TeamLevUpView")->uiLayer->find("cfm_btn")));
-        } else if (isOpen("Finish_Task_View")) {
+        } else if (guideReachTestIsOpen("Finish_Task_View")) {
             ASSERT_TRUE(player.tap(windows.cachedWin("Finish_Task_View")->uiLayer->find("confirm_btn")));
-        } else if (isOpen("New_Task_View")) {
+        } else if (guideReachTestIsOpen("New_Task_View")) {
             ASSERT_TRUE(player.tap(windows.cachedWin("New_Task_View")->uiLayer->find("confirm_btn")));
-        } else if (isOpen("Comm_Activate")) {
+        } else if (guideReachTestIsOpen("Comm_Activate")) {
             ASSERT_TRUE(player.tap("ActivateScene"));
         } else {
             return;
@@ -90,10 +90,11 @@ TEST(Journey, GuideReachFirstWeapon) {
     ASSERT_TRUE(player.tap("func_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("task_btn"));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("Task_View") && taskView() && row(kFirstQuest); }, "the quest list"));
+    ASSERT_TRUE(player.waitFor([] { return guideReachTestIsOpen("Task_View") && taskView() && row(kFirstQuest); },
+                               "the quest list"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap(row(kFirstQuest)->statusButton()));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("TeamLevUpView"); }, "the new level"));
+    ASSERT_TRUE(player.waitFor([] { return guideReachTestIsOpen("TeamLevUpView"); }, "the new level"));
     EXPECT_EQ(role.getTeamData().getLev(), 2);
     EXPECT_EQ(bag.getQuantityByBaseId(kLongsword), 1);
     confirmWindows(player);
@@ -114,7 +115,7 @@ TEST(Journey, GuideReachFirstWeapon) {
         ASSERT_TRUE(player.tap(lock));
         player.advance(0.5);
     }
-    if (isOpen("Task_View")) {
+    if (guideReachTestIsOpen("Task_View")) {
         ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Task_View")->uiLayer->find("close_btn")));
     }
     player.advance(1);

@@ -56,13 +56,13 @@ namespace {
 using model::GuideDataProxy;
 using model::GuideGetHeroArea;
 
-bool isOpen(std::string_view key) {
+bool guideWindowsTestIsOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
 // Makes the step current and announces its parts as the guide's driver does; for the driver's own targets it
 // also does what the driver does with them, where this build's driver has not.
-void announce(int stepId) {
+void guideWindowsTestAnnounce(int stepId) {
     auto& guide = GuideDataProxy::getInstance();
     const auto* step = guide.getMainTutorialVoById(stepId);
     ASSERT_NE(step, nullptr) << stepId;
@@ -85,9 +85,9 @@ void announce(int stepId) {
     }
 }
 
-class Triggers : public base::Owner {
+class GuideWindowsTestTriggers : public base::Owner {
 public:
-    Triggers() {
+    GuideWindowsTestTriggers() {
         framework::Notifier::getInstance().regist(
             GuideEvent::Main, framework::Notifier::Stays<std::vector<int>>{
                                   *this, "main", [this](const auto& payload) {
@@ -111,13 +111,14 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);
     ASSERT_TRUE(player.tap("duplicate"));
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name) && screens::DungeonView::getInstance(); },
-                               "the campaign map"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return guideWindowsTestIsOpen(CmdName::Dungeon_View.name) && screens::DungeonView::getInstance(); },
+        "the campaign map"));
     player.advance(1);
-    Triggers triggers;
+    GuideWindowsTestTriggers triggers;
 
     // The first stage's step covers the map: the box types, and only its marked area takes a tap.
-    announce(10001);
+    guideWindowsTestAnnounce(10001);
     ASSERT_TRUE(player.waitFor([] { return tapArea() != nullptr; }, "the marked area", 10));
     player.advance(0.5);
     player.screenshot("Comm_Guide");
@@ -150,11 +151,12 @@ TEST(Journey, GuideMainWindow) {
     EXPECT_FALSE(player.tapRefused(map->pageItems()[1]->button()).empty());
     EXPECT_FALSE(player.tapRefused(std::static_pointer_cast<engine::ui::Widget>(map->close_btn)).empty());
     player.advance(2);
-    EXPECT_FALSE(isOpen(CmdName::DungeonPerpare.name));
-    EXPECT_TRUE(isOpen(CmdName::Dungeon_View.name));
+    EXPECT_FALSE(guideWindowsTestIsOpen(CmdName::DungeonPerpare.name));
+    EXPECT_TRUE(guideWindowsTestIsOpen(CmdName::Dungeon_View.name));
 
     ASSERT_TRUE(player.tap(tapArea()));
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the stage's preparation", 5));
+    ASSERT_TRUE(player.waitFor([] { return guideWindowsTestIsOpen(CmdName::DungeonPerpare.name); },
+                               "the stage's preparation", 5));
     ASSERT_TRUE(player.waitFor([&] { return triggers.ended == std::vector<int>{10001}; }, "the first step's end"));
 
     // The start step over the preparation window, which the driver launches on the first step's end: the marked
@@ -192,10 +194,10 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(player.waitFor("button_quit", 2));
     player.advance(0.3);
     ASSERT_TRUE(player.tap("button_quit"));
-    ASSERT_TRUE(
-        player.waitFor([&] { return !battles.isBattle() && isOpen(CmdName::Dungeon_View.name); }, "the map", 10));
+    ASSERT_TRUE(player.waitFor(
+        [&] { return !battles.isBattle() && guideWindowsTestIsOpen(CmdName::Dungeon_View.name); }, "the map", 10));
     player.advance(1);
-    announce(10001);
+    guideWindowsTestAnnounce(10001);
     ASSERT_TRUE(player.waitFor("Tap the Broken Gate", 10));
     const auto window = screens::GuideScene::getInstance();
     ASSERT_NE(window, nullptr);
@@ -228,10 +230,10 @@ TEST(Journey, GuideTipLayer) {
     tip.labTbl = std::vector<std::string>{"The town square is yours to explore. Tap anywhere to go on."};
     tip.total = 2;
     GuideDataProxy::getInstance().setMainTutorialEventVo(tip);
-    Triggers triggers;
+    GuideWindowsTestTriggers triggers;
 
     auto& layer = widgets::GuideLayer::getInstance();
-    announce(10950);
+    guideWindowsTestAnnounce(10950);
     player.step();
     if (layer.parent() == nullptr)  // the driver shows the tip layer for its own target
         framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowGuideTip,
@@ -341,13 +343,15 @@ TEST(Journey, GuideHeroCardWindow) {
 
     // Over the roster: OK closes the window.
     windows.open(CmdName::GuideHeroAnimScene, {.hero_id = 10004, .area = GuideGetHeroArea::HeroListView});
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::GuideHeroAnimScene.name); }, "the card window"));
+    ASSERT_TRUE(
+        player.waitFor([] { return guideWindowsTestIsOpen(CmdName::GuideHeroAnimScene.name); }, "the card window"));
     EXPECT_EQ(GuideDataProxy::getInstance().showGetHeroArea, GuideGetHeroArea::HeroListView);
     EXPECT_FALSE(player.tapRefused(player.find("func_list_btn")).empty());  // nothing behind it takes a touch
     auto ok = okOfCard(10004);
     player.screenshot("GuideHeroAnimScene");
     ASSERT_TRUE(player.tap(ok));
-    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::GuideHeroAnimScene.name); }, "the closing"));
+    ASSERT_TRUE(
+        player.waitFor([] { return !guideWindowsTestIsOpen(CmdName::GuideHeroAnimScene.name); }, "the closing"));
 
     // Three first-charge heroes in the town: each card follows the closing of the one before.
     auto& firsts = model::RewardDataProxy::getInstance().getFirstChargeGetHeroList();
@@ -356,11 +360,13 @@ TEST(Journey, GuideHeroCardWindow) {
     windows.open(CmdName::GuideHeroAnimScene,
                  {.hero_id = 10005, .heroItemVo = firsts.front(), .area = GuideGetHeroArea::MainScene});
     for (const int id : {10005, 10006, 10007}) {
-        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::GuideHeroAnimScene.name); }, "the card window"));
+        ASSERT_TRUE(
+            player.waitFor([] { return guideWindowsTestIsOpen(CmdName::GuideHeroAnimScene.name); }, "the card window"));
         ok = okOfCard(id);
         ASSERT_TRUE(player.tap(ok));
         player.advance(0.2);
     }
-    ASSERT_TRUE(player.waitFor([] { return !isOpen(CmdName::GuideHeroAnimScene.name); }, "the last closing"));
+    ASSERT_TRUE(
+        player.waitFor([] { return !guideWindowsTestIsOpen(CmdName::GuideHeroAnimScene.name); }, "the last closing"));
     EXPECT_TRUE(firsts.empty());
 }

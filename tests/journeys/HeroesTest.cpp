@@ -53,7 +53,7 @@ namespace {
 using model::HeroManager;
 
 constexpr int kCaptain = 10000;
-constexpr int kBrann = 10001;
+constexpr int kHeroesTestBrann = 10001;
 constexpr int kSera = 10004;
 constexpr int kGrosk = 10005;
 constexpr int kLyra = 10002;
@@ -118,7 +118,7 @@ TEST(Journey, Heroes) {
     EXPECT_TRUE(player.shows("Brann Ironwall"));
     EXPECT_EQ(roster()->tileOf(kGrosk)->statusFlag(), 3);
     EXPECT_TRUE(roster()->tileOf(kGrosk)->showsActiEffect());  // enough soul stones: the frame glows
-    EXPECT_FALSE(roster()->tileOf(kBrann)->showsActiEffect());
+    EXPECT_FALSE(roster()->tileOf(kHeroesTestBrann)->showsActiEffect());
     player.screenshot("Hero_List_View");
 
     // The front line only; then unlocking Grosk from his tile.
@@ -155,20 +155,20 @@ TEST(Journey, Heroes) {
     // Brann's window: the card first.
     ASSERT_TRUE(tapTab(player, 1));
     player.advance(1);
-    ASSERT_TRUE(tapTile(player, kBrann));
+    ASSERT_TRUE(tapTile(player, kHeroesTestBrann));
     ASSERT_TRUE(player.waitFor("hero_panel_2"));
     player.advance(0.5);
     auto window = heroWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->curHeroId(), kBrann);
+    EXPECT_EQ(window->curHeroId(), kHeroesTestBrann);
     EXPECT_TRUE(window->hasModel());
-    EXPECT_TRUE(player.shows(std::to_string(power(kBrann))));
+    EXPECT_TRUE(player.shows(std::to_string(power(kHeroesTestBrann))));
     player.screenshot("Hero_View");
 
     // Attributes.
     ASSERT_TRUE(player.tap("attr_btn"));
     player.advance(0.3);
-    const auto attrs = heroes.getHeroFinalAttr(kBrann);
+    const auto attrs = heroes.getHeroFinalAttr(kHeroesTestBrann);
     EXPECT_TRUE(player.shows(std::to_string(static_cast<int>(attrs.at(model::AttrHelper::hp)))));
     player.screenshot("Hero_View_attributes");
     // Holding the HP image explains HP until the finger lifts.
@@ -261,12 +261,13 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap("btn_next"));
     ASSERT_TRUE(player.tap("btn_next"));
     ASSERT_TRUE(player.tap("btn_next"));
-    ASSERT_EQ(window->curHeroId(), kBrann);
+    ASSERT_EQ(window->curHeroId(), kHeroesTestBrann);
     player.advance(0.3);
-    const int beforeStar = power(kBrann);
+    const int beforeStar = power(kHeroesTestBrann);
     ASSERT_TRUE(player.tap(player.find("hero_panel_3")->find("upgrade_btn")));
-    ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kBrann)->cur_stars == 4; }, "fourth star"));
-    EXPECT_GT(power(kBrann), beforeStar);
+    ASSERT_TRUE(
+        player.waitFor([&] { return heroes.getHeroInfoByBaseId(kHeroesTestBrann)->cur_stars == 4; }, "fourth star"));
+    EXPECT_GT(power(kHeroesTestBrann), beforeStar);
     EXPECT_EQ(items.getSoulStoneNum(44001), 20);
     // The figure celebrates, a burst plays and the gains rise one after another, the new power last.
     EXPECT_TRUE(window->isPlayingActList());
@@ -286,11 +287,12 @@ TEST(Journey, Heroes) {
         (void)engine::Director::getInstance().capture();
     }
     player.advance(0.2);
-    const int beforeSkill = power(kBrann);
+    const int beforeSkill = power(kHeroesTestBrann);
     const auto points = model::CharacterManager::getInstance().getAssetData().getSkillPoint();
     ASSERT_TRUE(player.tap(player.find("skill_item_30012")->find("upgrade_btn")));
-    ASSERT_TRUE(player.waitFor([&] { return heroes.getHeroInfoByBaseId(kBrann)->default_skills[1].skill_lev == 2; },
-                               "Shield Bash at level 2"));
+    ASSERT_TRUE(
+        player.waitFor([&] { return heroes.getHeroInfoByBaseId(kHeroesTestBrann)->default_skills[1].skill_lev == 2; },
+                       "Shield Bash at level 2"));
     // The upgraded row plays the upgrade effect once, and lets it go.
     const auto shieldBash = player.find("skill_item_30012");
     const auto playsEffect = [&] {
@@ -304,7 +306,7 @@ TEST(Journey, Heroes) {
     player.screenshot("Hero_View_skill_upgraded");
     player.advance(1.5);
     EXPECT_FALSE(playsEffect());
-    EXPECT_EQ(power(kBrann), beforeSkill + 5);
+    EXPECT_EQ(power(kHeroesTestBrann), beforeSkill + 5);
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getSkillPoint(), points - 1);
     player.advance(0.3);
     player.screenshot("Hero_View_skills");
@@ -327,7 +329,7 @@ TEST(Journey, Heroes) {
     auto* weapon = window->slot(4);
     ASSERT_TRUE(weapon->item());
     EXPECT_EQ(weapon->item()->id, 1011);
-    const int beforeGear = power(kBrann);
+    const int beforeGear = power(kHeroesTestBrann);
     // A tap on the worn piece shows its details; their "Change" lists what could replace it.
     ASSERT_TRUE(player.tap(player.find("slot_4")));
     ASSERT_TRUE(player.waitFor("hero_panel_6"));
@@ -352,12 +354,12 @@ TEST(Journey, Heroes) {
     EXPECT_EQ(weapon->item()->powered_lev, 2);
     EXPECT_TRUE(items.isItemInBag(1011));
     EXPECT_EQ(items.getItemById(1011)->powered_lev, 0);
-    EXPECT_GT(power(kBrann), beforeGear);
+    EXPECT_GT(power(kHeroesTestBrann), beforeGear);
 
     // Wearing on an empty slot: the Tidewarden Plate on Brann's bare chest.
     auto* chest = window->slot(5);
     EXPECT_FALSE(chest->item());
-    const int beforeChest = power(kBrann);
+    const int beforeChest = power(kHeroesTestBrann);
     ASSERT_TRUE(player.tap(player.find("slot_5")->find("add_btn")));  // a wearable piece waits in the bag
     ASSERT_TRUE(player.waitFor("equip_row_1002"));
     player.advance(0.3);
@@ -368,7 +370,7 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.tap(player.find("eqm_info_middle")->find("apply_btn")));
     ASSERT_TRUE(player.waitFor([&] { return chest->item() && chest->item()->id == 1002; }, "the plate worn"));
     EXPECT_EQ(heroes.getPosEqmList(6)->getEqmsCount(), 2);
-    EXPECT_GT(power(kBrann), beforeChest);
+    EXPECT_GT(power(kHeroesTestBrann), beforeChest);
     player.advance(0.3);
     player.screenshot("Hero_View_gear");
 
@@ -402,7 +404,7 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(openList());
     player.advance(0.3);
     scrollDown();
-    const int beforeSwap = power(kBrann);
+    const int beforeSwap = power(kHeroesTestBrann);
     ASSERT_TRUE(player.tap(player.find("equip_row_1010")->find("bg_button")));
     ASSERT_TRUE(player.waitFor("card_new"));
     player.advance(0.5);
@@ -421,11 +423,11 @@ TEST(Journey, Heroes) {
     EXPECT_EQ(captainsSword->powered_lev, 6);  // and position 5's
     EXPECT_EQ(captainsSword->hero_id, kCaptain);
     EXPECT_FALSE(items.isItemInBag(1010));
-    EXPECT_LT(power(kBrann), beforeSwap);  // the blade was the better piece
+    EXPECT_LT(power(kHeroesTestBrann), beforeSwap);  // the blade was the better piece
     player.advance(0.3);
 
     // Outfits: Brann wears the Gilded Bulwark and owns the Stormwatch Cloak too.
-    auto* brann = heroes.getHeroInfoByBaseId(kBrann);
+    auto* brann = heroes.getHeroInfoByBaseId(kHeroesTestBrann);
     EXPECT_EQ(brann->getModelId(), 30032);
     ASSERT_TRUE(player.tap("btn_fashion"));
     ASSERT_TRUE(player.waitFor("fashion_900011"));
@@ -465,7 +467,7 @@ TEST(Journey, Heroes) {
     player.advance(0.5);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(player.tap("btn_next"));
-    ASSERT_EQ(window->curHeroId(), kBrann);
+    ASSERT_EQ(window->curHeroId(), kHeroesTestBrann);
     // Taking the Bulwark off gives back Brann's own figure; wearing it again puts it back.
     ASSERT_TRUE(player.waitFor("fashion_900011"));
     ASSERT_TRUE(player.tap(outfitRow(900011)->find("btn_bg")));
@@ -496,7 +498,7 @@ TEST(Journey, Heroes) {
 
     // Its preview on the hero: the model pops up, plays Brann's show and stands; a tap plays the show again.
     auto preview = screens::FashionImgView::create(
-        {.baseId = outfit->mode ? outfit->mode->base_id : 0, .actionId = 30032, .heroId = kBrann});
+        {.baseId = outfit->mode ? outfit->mode->base_id : 0, .actionId = 30032, .heroId = kHeroesTestBrann});
     preview->setPosition(315, 90);
     // The preview is a widget of its own: a touch group over the screen takes its taps.
     auto previewGroup = engine::ui::TouchGroup::create();
@@ -506,7 +508,7 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(preview->model());
     EXPECT_NEAR(preview->model()->scaleX(), 1.3, 0.01);
     player.screenshot("FashionImgView");
-    const auto* show = heroes.getHeroActListById(kBrann);
+    const auto* show = heroes.getHeroActListById(kHeroesTestBrann);
     ASSERT_TRUE(show && !show->empty());
     ASSERT_TRUE(player.waitFor([&] { return preview->step() == show->size(); }, "the show played", 10));
     ASSERT_TRUE(player.tap(preview->find("model_layer")));
@@ -517,7 +519,7 @@ TEST(Journey, Heroes) {
     // The breakdown of the outfit slot's bonus, which the client itself never shows either: both outfits with
     // their base bonuses, then the slot item's forging, an Orange piece not yet appraised.
     auto breakdown = screens::FashionAdditionView::create();
-    breakdown->params = model::FashionAdditionParams{.location = 100, .hero_id = kBrann};
+    breakdown->params = model::FashionAdditionParams{.location = 100, .hero_id = kHeroesTestBrann};
     breakdown->init();
     breakdown->open();
     framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(breakdown);

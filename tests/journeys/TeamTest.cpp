@@ -76,7 +76,7 @@ int assistLevel() {
     return learned ? learned->level : 0;
 }
 
-bool isOpen(std::string_view key) {
+bool teamTestIsOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
@@ -225,9 +225,9 @@ TEST(Journey, Team) {
         ASSERT_TRUE(player.waitFor("Assist hasn't reached Lv.4, upgrade it?"));
         player.advance(0.3);
         ASSERT_TRUE(player.tap("btn_ok"));
-        ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Pet_View.name); }, "the sprite window", 2));
+        ASSERT_TRUE(player.waitFor([] { return teamTestIsOpen(CmdName::Pet_View.name); }, "the sprite window", 2));
         player.advance(0.5);  // the skill panel's slide
-        EXPECT_FALSE(isOpen(CmdName::Team_View.name));
+        EXPECT_FALSE(teamTestIsOpen(CmdName::Team_View.name));
         auto sprite = std::dynamic_pointer_cast<screens::PetView>(
             framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View.name));
         ASSERT_TRUE(sprite);

@@ -27,7 +27,7 @@ std::vector<const gp::FileDescriptor*> protocolFiles() {
     return files;
 }
 
-bool endsWith(const std::string& s, std::string_view tail) {
+bool envelopeTestEndsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -39,7 +39,7 @@ TEST(Envelope, EveryResponseStartsWithRetAndExt) {
             const std::string& name = message->name();
             const auto* ret = message->FindFieldByNumber(1);
             const auto* ext = message->FindFieldByNumber(2);
-            if (endsWith(name, "_rsp")) {
+            if (envelopeTestEndsWith(name, "_rsp")) {
                 ++responses;
                 ASSERT_NE(ret, nullptr) << name;
                 EXPECT_EQ(ret->name(), "ret") << name;
@@ -50,7 +50,7 @@ TEST(Envelope, EveryResponseStartsWithRetAndExt) {
                 EXPECT_FALSE(ext->is_required() || ext->is_repeated()) << name;
                 ASSERT_NE(ext->message_type(), nullptr) << name;
                 EXPECT_EQ(ext->message_type()->full_name(), "pb.ext_info") << name;
-            } else if (endsWith(name, "_req") || endsWith(name, "_rep")) {
+            } else if (envelopeTestEndsWith(name, "_req") || envelopeTestEndsWith(name, "_rep")) {
                 EXPECT_EQ(message->FindFieldByName("ret"), nullptr) << name;
                 EXPECT_EQ(message->FindFieldByName("ext"), nullptr) << name;
             }

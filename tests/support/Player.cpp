@@ -41,7 +41,7 @@ using engine::ui::WidgetPtr;
 constexpr auto kReplyPatience = std::chrono::seconds(10);
 constexpr auto kReplyPoll = std::chrono::milliseconds(1);
 // A finger rests this long on a tap: long enough for a press look, far from a hold.
-constexpr int kTapFrames = 2;
+constexpr int kPlayerTapFrames = 2;
 // Points tried across a widget's box when its middle is clipped or off the screen.
 constexpr int kProbeGrid = 5;
 
@@ -51,7 +51,7 @@ int framesIn(double seconds) {
     return std::max(0, static_cast<int>(std::ceil(seconds * Player::kFramesPerSecond - kSlack)));
 }
 
-engine::Director& director() {
+engine::Director& playerDirector() {
     return engine::Director::getInstance();
 }
 
@@ -131,15 +131,16 @@ Player::Player(PlayerOptions options)
         return bridge::Global::getInstance().requestsInFlight() - held;
     };
     // The game shows its splash first: the player starts once its first scene is on the screen.
-    waitFor([] { return !framework::SceneCtrl::getInstance().getCurScene().empty() && !director().inTransition(); },
-            "the game's first scene");
+    waitFor(
+        [] { return !framework::SceneCtrl::getInstance().getCurScene().empty() && !playerDirector().inTransition(); },
+        "the game's first scene");
 }
 
 Player::~Player() {
     // Ending its runs makes current the run that this client began in, as a single player's end always did.
     base::makeCurrent(*_run);
     // A label that runs off the screen is found when it is drawn: draw the last screen once.
-    if (director().isOpen() && director().runningScene()) (void)draw();
+    if (playerDirector().isOpen() && playerDirector().runningScene()) (void)draw();
     _client.reset();
     std::error_code ec;
     if (_ownsDataDir) std::filesystem::remove_all(_dataDir, ec);
@@ -184,7 +185,7 @@ void Player::advance(double seconds) {
 
 WidgetPtr Player::find(std::string_view name) const {
     const base::RunVisit here(*_run);
-    const auto& scene = director().runningScene();
+    const auto& scene = playerDirector().runningScene();
     if (!scene) return nullptr;
     std::vector<WidgetPtr> named;
     collectNamed(*scene, name, named);
@@ -201,7 +202,7 @@ bool Player::isShown(std::string_view name) const {
 
 std::vector<ShownText> Player::shownTexts() const {
     const base::RunVisit here(*_run);
-    const auto& scene = director().runningScene();
+    const auto& scene = playerDirector().runningScene();
     return scene ? test::shownTexts(*scene) : std::vector<ShownText>{};
 }
 
@@ -225,7 +226,7 @@ bool Player::shows(std::string_view text) const {
 // --- touching ----------------------------------------------------------------------------------------------
 
 std::string Player::untouchable(const Widget& widget, Vec2& at) const {
-    if (!isWithin(widget, *director().runningScene())) return "is not in the shown scene";
+    if (!isWithin(widget, *playerDirector().runningScene())) return "is not in the shown scene";
     if (!widget.isEnabledInTree()) return "is disabled";
     if (!isDrawnInTree(widget)) return "is hidden";
     // An edit box takes touches by a listener of its own, not through its window's touch group.
@@ -246,7 +247,7 @@ std::string Player::untouchable(const Widget& widget, Vec2& at) const {
     if (!found) return "lies outside the screen or outside the clip of a view above it";
     // What the touch would reach first: the touch groups in the order they are served, as the dispatcher
     // serves them; the first group with a widget under the point keeps the touch from the rest.
-    for (const auto& listener : director().touches().servedInOrder()) {
+    for (const auto& listener : playerDirector().touches().servedInOrder()) {
         if (listener->node() == &widget) return {};
         const auto* group = dynamic_cast<const engine::ui::TouchGroup*>(listener->node());
         if (group == nullptr) continue;
@@ -274,11 +275,11 @@ std::optional<int> Player::press(const char* action, const WidgetPtr& widget, Ve
         return std::nullopt;
     }
     const int id = _nextTouch++;
-    const auto holders = director().touches().began(id, at);
+    const auto holders = playerDirector().touches().began(id, at);
     if (!widget->isHighlighted()) {
         std::string who = "nothing";
         if (!holders.empty() && holders.front()->node() != nullptr) who = describe(*holders.front()->node());
-        director().touches().cancelled(id);
+        playerDirector().touches().cancelled(id);
         fail(std::string(action) + "(" + describe(*widget) + "): the touch went to " + who + " instead");
         return std::nullopt;
     }
@@ -294,8 +295,8 @@ bool Player::tap(const WidgetPtr& widget) {
     Vec2 at;
     const auto id = press("tap", widget, at);
     if (!id) return false;
-    step(kTapFrames);
-    director().touches().ended(*id, at);
+    step(kPlayerTapFrames);
+    playerDirector().touches().ended(*id, at);
     step();
     return true;
 }
@@ -314,10 +315,10 @@ std::string Player::tapRefused(const WidgetPtr& widget) {
     }
     // A finger goes down where the widget is drawn, whatever is in the way, as a person's would.
     const int id = _nextTouch++;
-    director().touches().began(id, at);
+    playerDirector().touches().began(id, at);
     const bool took = widget->isHighlighted();
-    step(kTapFrames);
-    director().touches().ended(id, at);
+    step(kPlayerTapFrames);
+    playerDirector().touches().ended(id, at);
     step();
     if (took) {
         fail("tapRefused(" + describe(*widget) + "): the widget took the tap");
@@ -348,7 +349,7 @@ bool Player::hold(std::string_view name, int ms) {
     const auto id = press("hold", widget, at);
     if (!id) return false;
     advance(ms / 1000.0);
-    director().touches().ended(*id, at);
+    playerDirector().touches().ended(*id, at);
     step();
     return true;
 }
@@ -356,8 +357,8 @@ bool Player::hold(std::string_view name, int ms) {
 bool Player::drag(Vec2 from, Vec2 to, double seconds) {
     const base::RunVisit here(*_run);
     const int id = _nextTouch++;
-    if (director().touches().began(id, from).empty()) {
-        director().touches().cancelled(id);
+    if (playerDirector().touches().began(id, from).empty()) {
+        playerDirector().touches().cancelled(id);
         fail("drag from (" + std::to_string(from.x) + ", " + std::to_string(from.y) + "): nothing there takes touches");
         return false;
     }
@@ -365,9 +366,9 @@ bool Player::drag(Vec2 from, Vec2 to, double seconds) {
     for (int i = 1; i <= moves; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(moves);
         step();
-        director().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        playerDirector().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
     }
-    director().touches().ended(id, to);
+    playerDirector().touches().ended(id, to);
     step();
     return true;
 }
@@ -376,8 +377,8 @@ std::optional<int> Player::dragThrough(const std::vector<Vec2>& points, double s
     const base::RunVisit here(*_run);
     if (points.empty()) return std::nullopt;
     const int id = _nextTouch++;
-    if (director().touches().began(id, points.front()).empty()) {
-        director().touches().cancelled(id);
+    if (playerDirector().touches().began(id, points.front()).empty()) {
+        playerDirector().touches().cancelled(id);
         fail("drag from (" + std::to_string(points.front().x) + ", " + std::to_string(points.front().y) +
              "): nothing there takes touches");
         return std::nullopt;
@@ -389,7 +390,7 @@ std::optional<int> Player::dragThrough(const std::vector<Vec2>& points, double s
         for (int i = 1; i <= moves; ++i) {
             const float f = static_cast<float>(i) / static_cast<float>(moves);
             step();
-            director().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            playerDirector().touches().moved(id, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
         }
     }
     step();
@@ -399,7 +400,7 @@ std::optional<int> Player::dragThrough(const std::vector<Vec2>& points, double s
 
 void Player::lift(int touchId, Vec2 at) {
     const base::RunVisit here(*_run);
-    director().touches().ended(touchId, at);
+    playerDirector().touches().ended(touchId, at);
     step();
 }
 
@@ -419,12 +420,12 @@ bool Player::drag(std::string_view name, Vec2 by, double seconds) {
 }
 
 std::shared_ptr<engine::TextInputReceiver> Player::typingTarget() const {
-    if (auto receiver = director().textInput().receiver()) return receiver;
+    if (auto receiver = playerDirector().textInput().receiver()) return receiver;
     return nullptr;
 }
 
 engine::ui::TextField* Player::attachedField() const {
-    const auto& scene = director().runningScene();
+    const auto& scene = playerDirector().runningScene();
     if (!scene) return nullptr;
     engine::ui::TextField* found = nullptr;
     const std::function<void(const Node&)> search = [&](const Node& node) {
@@ -443,7 +444,7 @@ bool Player::type(std::string_view text) {
     const base::RunVisit here(*_run);
     // The keyboard's input method when a field took it; else the field that a tap attached.
     if (auto receiver = typingTarget()) {
-        director().textInput().text(text);
+        playerDirector().textInput().text(text);
     } else if (auto* field = attachedField()) {
         field->insertText(text);
     } else {
@@ -457,7 +458,7 @@ bool Player::type(std::string_view text) {
 bool Player::finishTyping() {
     const base::RunVisit here(*_run);
     if (auto receiver = typingTarget()) {
-        director().textInput().finish();
+        playerDirector().textInput().finish();
     } else if (auto* field = attachedField()) {
         field->finishInput();
     } else {
@@ -501,7 +502,7 @@ std::filesystem::path Player::screensFolder() {
 void Player::settle() {
     const base::RunVisit here(*_run);
     const auto moving = [] {
-        if (director().inTransition()) return true;
+        if (playerDirector().inTransition()) return true;
         auto& windows = framework::WindowCtrl::getInstance();
         for (const auto& key : windows.openWins()) {
             const auto window = windows.cachedWin(key);
@@ -517,8 +518,8 @@ void Player::settle() {
 
 engine::Image Player::draw() {
     const base::RunVisit here(*_run);
-    engine::Image picture = director().capture();
-    if (const auto& scene = director().runningScene()) {
+    engine::Image picture = playerDirector().capture();
+    if (const auto& scene = playerDirector().runningScene()) {
         for (const auto& overlap : overlappingTexts(*scene, _overlapsAllowed)) {
             std::string told = describe(overlap);
             if (_overlapsTold.insert(told).second) fail("two texts are written over one another: " + told);

@@ -35,7 +35,7 @@ using base::literal::Value;
 
 namespace {
 
-EntityManager& entities() {
+EntityManager& fighterStatesEntities() {
     return EntityManager::getInstance();
 }
 
@@ -175,7 +175,7 @@ void TargetCounter::report(int targetId) {
 }
 
 void TargetCounter::startReaction(int targetId, const std::shared_ptr<AttackParam>& param, const HitRecord& record) {
-    EntityBase* target = entities().getEntityWithID(targetId);
+    EntityBase* target = fighterStatesEntities().getEntityWithID(targetId);
     if (target == nullptr) return;
     auto& machine = target->getStateMachine();
     // A reaction still running on the target, of this action or of an earlier one, lands what is left of it
@@ -278,7 +278,7 @@ void FighterAttackState::swing() {
 
 void FighterAttackState::phantomPartner() {
     if (_skillData.cfg._atkScriptId != Script::ATTACK_PHANTOM || _targetList.size() != 2) return;
-    const EntityBase* target = entities().getEntityWithID(_targetGroupData.targetId);
+    const EntityBase* target = fighterStatesEntities().getEntityWithID(_targetGroupData.targetId);
     if (target == nullptr) return;
     const int p = std::clamp(target->getBattleFieldPosition(), 1, 6);
     const int partner = p % 2 == 0 ? p - 1 : p + 1;
@@ -314,7 +314,7 @@ void FighterAttackState::triggerHit() {
     int projectile = 0;
     if (_skillData.cfg._id == Cfg::FAR_NORMAL_ATTACK) {
         // The plain ranged attack flies its model's own missile; a model without one hits at once.
-        if (EntityBase* attacker = entities().getEntityWithID(_attackerId)) {
+        if (EntityBase* attacker = fighterStatesEntities().getEntityWithID(_attackerId)) {
             if (const auto* model = framework::EffectManager::getInstance().getActionData(attacker->getModelId()))
                 projectile = model->defaultFlyEffect;
         }
@@ -330,7 +330,7 @@ void FighterAttackState::triggerHit() {
     // would then strike a fighter of that next action.
     std::vector<int> awaiting;
     for (const int id : _targetList) {
-        const EntityBase* target = entities().getEntityWithID(id);
+        const EntityBase* target = fighterStatesEntities().getEntityWithID(id);
         if (target == nullptr || target->getIsDead()) continue;
         ++_targetHurtTimesDict[id];
         awaiting.push_back(id);
@@ -468,7 +468,7 @@ void FighterAttackState::swingBuffs() {
     for (auto& pair : pairs) {
         std::vector<int> list;
         for (const int id : pair.targets) {
-            const EntityBase* target = entities().getEntityWithID(id);
+            const EntityBase* target = fighterStatesEntities().getEntityWithID(id);
             const auto found = swingRecord.find(id);
             const bool missed = found != swingRecord.end() && found->second.isMiss;
             if (target != nullptr && target->getEntityType() != _entity->getEntityType() && missed) continue;
@@ -532,7 +532,7 @@ void FighterAttackState::dealHit() {
     }
     const int script = _skillData.cfg._atkScriptId;
     for (const int targetId : _targetList) {
-        EntityBase* target = entities().getEntityWithID(targetId);
+        EntityBase* target = fighterStatesEntities().getEntityWithID(targetId);
         if (target == nullptr || target->getIsDead()) continue;
         if (script == Script::DISPERSE || script == Script::DISPERSE_AND_BUFF || script == Script::DISPERSE_AND_TREAT) {
             round.clearEntityBuff(targetId, static_cast<int>(argAt(_skillData.cfg._atkScriptArgs, 1, 1,
@@ -547,7 +547,7 @@ void FighterAttackState::dealHit() {
     }
     // A target that fell before this hit, with no reaction left to report it, is reported now.
     for (const int targetId : _targetList) {
-        const EntityBase* target = entities().getEntityWithID(targetId);
+        const EntityBase* target = fighterStatesEntities().getEntityWithID(targetId);
         if ((target == nullptr || target->getIsDead()) && _targetHurtTimesDict[targetId] <= 0 &&
             !_notifyEndEntityDict[targetId]) {
             report(targetId);
@@ -581,7 +581,7 @@ void FighterAttackState::swingEnd() {
     }
     bool anyAlive = false;
     for (const int id : _targetList) {
-        const EntityBase* target = entities().getEntityWithID(id);
+        const EntityBase* target = fighterStatesEntities().getEntityWithID(id);
         anyAlive = anyAlive || (target != nullptr && !target->getIsDead());
     }
     if (!_isAttackEnough && anyAlive) {
@@ -606,7 +606,7 @@ void FighterAttackState::targetHurtEnd(int targetId) {
     if (_notifyEndEntityDict[targetId]) return;
     _targetHurtStateDict.erase(targetId);
     const int count = --_targetHurtTimesDict[targetId];
-    const EntityBase* target = entities().getEntityWithID(targetId);
+    const EntityBase* target = fighterStatesEntities().getEntityWithID(targetId);
     const bool targetDead = target == nullptr || target->getIsDead();
     if (_entity->getIsDead() || targetDead || count <= 0) report(targetId);
 }
@@ -666,7 +666,7 @@ void FighterSkillDartleState::frameEvent() {
                 made.vampireNumber = hit.vampireNumber;
                 made.entityId = id;
                 planned[id] += made.hurtNumber;
-                if (const EntityBase* target = entities().getEntityWithID(id);
+                if (const EntityBase* target = fighterStatesEntities().getEntityWithID(id);
                     target == nullptr || planned[id] >= target->getCurrentHp() + target->getCurrentShieldHp()) {
                     candidates.erase(std::remove(candidates.begin(), candidates.end(), id), candidates.end());
                 }
@@ -728,8 +728,8 @@ void FighterSkillDartleState::shoot() {
 void FighterSkillDartleState::targetHurtEnd(int targetId) {
     _targetHurtStateDict.erase(targetId);
     const int count = --_targetHurtTimesDict[targetId];
-    const EntityBase* shooter = entities().getEntityWithID(_attackerId);
-    const EntityBase* target = entities().getEntityWithID(targetId);
+    const EntityBase* shooter = fighterStatesEntities().getEntityWithID(_attackerId);
+    const EntityBase* target = fighterStatesEntities().getEntityWithID(targetId);
     if ((shooter == nullptr || shooter->getIsDead()) || target == nullptr || target->getIsDead() || count <= 0)
         report(targetId);
 }
@@ -741,7 +741,7 @@ std::shared_ptr<FighterHurtState> FighterHurtState::create(Battle& battle) {
 }
 
 EntityBase* FighterHurtState::target() const {
-    return entities().getEntityWithID(_entityId);
+    return fighterStatesEntities().getEntityWithID(_entityId);
 }
 
 void FighterHurtState::invoke(EntityBase& target) {

@@ -33,7 +33,7 @@ namespace Color = model::BattleStoneType::colorType;
 
 namespace {
 
-EntityManager& entities() {
+EntityManager& roundDriverEntities() {
     return EntityManager::getInstance();
 }
 
@@ -88,7 +88,7 @@ void RoundDriver::startUpdate() {
 }
 
 void RoundDriver::update() {
-    auto& registry = entities();
+    auto& registry = roundDriverEntities();
     _frameOrder = _battle.roundData().getNSUEntityOrder();  // a state may start the next round
     for (const int id : _frameOrder) {
         if (EntityBase* fighter = registry.getEntityWithID(id)) fighter->update();
@@ -103,7 +103,7 @@ void RoundDriver::generateEntityBuff(int scriptId, const std::vector<base::liter
                                      const EntityBase& attacker, const std::vector<int>& targetIds) {
     std::vector<const EntityBase*> targets;
     for (const int id : targetIds) {
-        if (const EntityBase* target = entities().getEntityWithID(id)) targets.push_back(target);
+        if (const EntityBase* target = roundDriverEntities().getEntityWithID(id)) targets.push_back(target);
     }
     const auto made =
         BuffManager::getInstance().generateBuffWithSkill(scriptId, rows, attacker, targets, _battle.random());
@@ -167,7 +167,7 @@ void RoundDriver::broadcastEnd(int bcType, int entityId, int attackerId) {
 std::string RoundDriver::waitingFor() const {
     std::string text = "attacker " + std::to_string(_currentAttacker);
     if (_broadcastAttackerDict.count(_currentAttacker) == 0) {
-        EntityBase* attacker = entities().getEntityWithID(_currentAttacker);
+        EntityBase* attacker = roundDriverEntities().getEntityWithID(_currentAttacker);
         const auto state = attacker != nullptr ? attacker->getStateMachine().getCurState() : nullptr;
         const auto* skill = _battle.roundData().getRoundAttackSkillData(_currentAttacker);
         text += std::string(" unreported") + (attacker != nullptr && attacker->getIsDead() ? " dead" : "") + " in " +
@@ -178,7 +178,7 @@ std::string RoundDriver::waitingFor() const {
     if (const auto* group = _battle.roundData().getRoundAttackTargets(_currentAttacker)) {
         for (const int id : group->attackTargetGroup) {
             if (_broadcastTargetDict.count(id) != 0) continue;
-            EntityBase* fighter = entities().getEntityWithID(id);
+            EntityBase* fighter = roundDriverEntities().getEntityWithID(id);
             const auto state = fighter != nullptr ? fighter->getStateMachine().getCurState() : nullptr;
             text += ", target " + std::to_string(id) + (fighter != nullptr && fighter->getIsDead() ? " dead" : "") +
                     " in " + (state ? state->getType() : std::string("no state"));
@@ -193,7 +193,7 @@ void RoundDriver::settleAction() {
     const auto* skill = round.getRoundAttackSkillData(_currentAttacker);
     if (skill != nullptr && skill->cfg._atkScriptId == Script::BUFF_FROM_ATTACK) addBuffToEntity(_currentAttacker);
     _battle.controller().showUpanisadShadow(false);
-    for (const auto& [id, fighter] : entities().getEntityDict())
+    for (const auto& [id, fighter] : roundDriverEntities().getEntityDict())
         _battle.controller().resetFighterDepth(id);
     round.clearTempBuffDict();
 }
@@ -267,7 +267,7 @@ void RoundDriver::revive() {
         // The fighter is no longer dying once it begins to rise, whether or not its fall has finished playing.
         removeDeadProcessEntity(fighterId);
         _battle.playReviveAction(fighterId, [this, fighterId] {
-            EntityBase* fighter = entities().getEntityWithID(fighterId);
+            EntityBase* fighter = roundDriverEntities().getEntityWithID(fighterId);
             if (fighter != nullptr) fighter->getStateMachine().changeState(FighterStandState::create(_battle), true);
             _battle.roundData().removeReviveEntity(fighterId);
             BattleStatisticManager::getInstance().setDead(fighterId, std::nullopt);
@@ -275,7 +275,7 @@ void RoundDriver::revive() {
             if (fighter != nullptr && !_battle.isReplay())
                 _battle.roundData().addHalo(fighterId, PassiveSkillManager::getInstance().generate20021(*fighter));
         });
-        entities().setEntityRevive(fighterId);
+        roundDriverEntities().setEntityRevive(fighterId);
         _battle.updateEntityHp(fighterId, hp);
     }
 }
@@ -298,7 +298,8 @@ void RoundManager::beginRound() {
     round.updateRound(_battle.roundIndex());
     _battle.controller().updateRound(_battle.roundIndex());
     for (const int id : _previousRound) {
-        if (EntityBase* fighter = entities().getEntityWithID(id); fighter != nullptr && !fighter->getIsOut()) {
+        if (EntityBase* fighter = roundDriverEntities().getEntityWithID(id);
+            fighter != nullptr && !fighter->getIsOut()) {
             finishReaction(*fighter);
             fighter->getStateMachine().changeState(FighterStandState::create(_battle), true);
         }
@@ -306,10 +307,11 @@ void RoundManager::beginRound() {
     round.clear();
     _additionAtkPercent = 0;
     _extraDamage.reset();
-    entities().generateNewRoundData(round);
+    roundDriverEntities().generateNewRoundData(round);
     const auto sorted = [](std::vector<int> ids) {
         std::stable_sort(ids.begin(), ids.end(), [](int a, int b) {
-            return entities().getEntityWithID(a)->getAgility() < entities().getEntityWithID(b)->getAgility();
+            return roundDriverEntities().getEntityWithID(a)->getAgility() <
+                   roundDriverEntities().getEntityWithID(b)->getAgility();
         });
         return ids;
     };
@@ -324,8 +326,8 @@ void RoundManager::beginRound() {
     _attackCampType = _battle.setup().allyAttackFirst ? BT::ATTACKER : BT::STRIKER;
 
     auto& passives = PassiveSkillManager::getInstance();
-    const EntityMap livingAllies = entities().getAllyAliveEntityDict();
-    const EntityMap livingEnemies = entities().getEnemyAliveEntityDict();
+    const EntityMap livingAllies = roundDriverEntities().getAllyAliveEntityDict();
+    const EntityMap livingEnemies = roundDriverEntities().getEnemyAliveEntityDict();
     for (const EntityMap* side : {&livingAllies, &livingEnemies}) {
         for (const auto& [id, fighter] : *side) {
             if (auto buffs = passives.generate20025(*fighter, _battle.waveIndex(), _battle.roundIndex(), livingAllies,
@@ -349,7 +351,7 @@ void RoundManager::roundInvoke(const GemColorData& report) {
     if (report.additionPercent > 0) {
         if (color == Color::BLUE) {
             for (const int id : round.getAttackerTeam()) {
-                const EntityBase* fighter = entities().getEntityWithID(id);
+                const EntityBase* fighter = roundDriverEntities().getEntityWithID(id);
                 if (fighter == nullptr) continue;
                 const double heal = fighter->getTotalHp() * report.additionPercent / 100;
                 _battle.updateEntityHp(id, heal);
@@ -377,7 +379,7 @@ std::optional<int> RoundManager::getNextAttackerInRound() {
             id = round.popCurrentAttackFighter(side);
         }
         if (!id) return std::nullopt;
-        const EntityBase* fighter = entities().getEntityWithID(*id);
+        const EntityBase* fighter = roundDriverEntities().getEntityWithID(*id);
         if (fighter == nullptr || fighter->getIsOut()) continue;
         _attackCampType = side == BT::ATTACKER ? BT::STRIKER : BT::ATTACKER;
         return id;
@@ -408,14 +410,14 @@ std::optional<TargetGroup> RoundManager::getHurtPlayer(const model::SkillVO& ski
     auto& round = _battle.roundData();
     std::vector<int> group;
     const auto forced = attacker.getForceAttackTarget();
-    const EntityBase* taunter = forced ? entities().getEntityWithID(*forced) : nullptr;
+    const EntityBase* taunter = forced ? roundDriverEntities().getEntityWithID(*forced) : nullptr;
     if (taunter != nullptr && !taunter->getIsDead()) {
         group = {*forced};
     } else if (!forced && attacker.getIsChaos()) {
         std::vector<int> candidates;
         for (const auto* list : {&round.getAttackerTeam(), &round.getStrikerTeam()}) {
             for (const int id : *list) {
-                const EntityBase* fighter = entities().getEntityWithID(id);
+                const EntityBase* fighter = roundDriverEntities().getEntityWithID(id);
                 if (id != attacker.getEntityID() && fighter != nullptr && !fighter->getIsOut())
                     candidates.push_back(id);
             }
@@ -444,8 +446,8 @@ std::optional<TargetGroup> RoundManager::getHurtPlayer(const model::SkillVO& ski
     } else if (type == model::SkillTargetType::targetType_0 || type == model::SkillTargetType::targetType_1 ||
                type == model::SkillTargetType::targetType_2) {
         if (group.size() > 1) {
-            const int first = entities().getEntityWithID(group[0])->getBattleFieldPosition();
-            const int second = entities().getEntityWithID(group[1])->getBattleFieldPosition();
+            const int first = roundDriverEntities().getEntityWithID(group[0])->getBattleFieldPosition();
+            const int second = roundDriverEntities().getEntityWithID(group[1])->getBattleFieldPosition();
             main = second - first > 1 ? 0 : 1;
         }
     } else {
@@ -462,7 +464,7 @@ void RoundManager::calcEntityPassiveSkill(const model::SkillVO& skill, const Ent
     std::vector<EntityBase*> existing;
     for (const int id : targets) {
         round.clearPassiveSkill(id);
-        if (EntityBase* target = entities().getEntityWithID(id)) existing.push_back(target);
+        if (EntityBase* target = roundDriverEntities().getEntityWithID(id)) existing.push_back(target);
     }
     auto fired = PassiveSkillManager::getInstance().generatePassiveSkill(skill, attacker, existing, _battle.random());
     for (auto& [id, results] : fired)
@@ -477,7 +479,7 @@ void RoundManager::nextAction() {
         roundEnd();
         return;
     }
-    EntityBase& attacker = *entities().getEntityWithID(*next);
+    EntityBase& attacker = *roundDriverEntities().getEntityWithID(*next);
     finishReaction(attacker);
     if (attacker.getIsDead()) {
         // What an earlier reaction had left to land killed it.
@@ -531,7 +533,7 @@ void RoundManager::nextAction() {
         nextAction();
         return;
     }
-    const EntityBase* main = entities().getEntityWithID(group->targetId);
+    const EntityBase* main = roundDriverEntities().getEntityWithID(group->targetId);
     if (main == nullptr || main->getIsOut()) {
         nextAction();
         return;
@@ -562,7 +564,7 @@ void RoundManager::nextAction() {
 
 void RoundManager::startAction(int attackerId) {
     auto& round = _battle.roundData();
-    EntityBase* attacker = entities().getEntityWithID(attackerId);
+    EntityBase* attacker = roundDriverEntities().getEntityWithID(attackerId);
     const auto* skill = round.getRoundAttackSkillData(attackerId);
     const auto* group = round.getRoundAttackTargets(attackerId);
     if (attacker == nullptr || skill == nullptr || group == nullptr) {
@@ -576,7 +578,7 @@ void RoundManager::startAction(int attackerId) {
         _battle.controller().showUpanisadShadow(true);
         // The attacker, its targets and those its splash will reach stay in front of the darkening.
         const PassiveResult* splash = round.getPassiveSkillWithScript(attackerId, Passive::SCRIPT_TYPE_20009);
-        for (const auto& [id, fighter] : entities().getEntityDict()) {
+        for (const auto& [id, fighter] : roundDriverEntities().getEntityDict()) {
             if (id == attackerId ||
                 std::find(group->attackTargetGroup.begin(), group->attackTargetGroup.end(), id) !=
                     group->attackTargetGroup.end() ||
@@ -602,7 +604,8 @@ void RoundManager::roundEnd() {
     _roundEnding = true;
     buffTicks();
     const auto changes = PassiveSkillManager::getInstance().generate20014(
-        entities().getAllyAliveEntityDict(), entities().getEnemyAliveEntityDict(), _battle.random());
+        roundDriverEntities().getAllyAliveEntityDict(), roundDriverEntities().getEnemyAliveEntityDict(),
+        _battle.random());
     for (const auto& change : changes) {
         for (const auto& [id, fighter] : change.targets) {
             if (_battle.updateEntityHp(
@@ -644,7 +647,7 @@ void ReportRoundManager::beginRound() {
     }
     round.clear();
     _actionIndex = 1;
-    entities().generateNewRoundData(round);
+    roundDriverEntities().generateNewRoundData(round);
     auto& order = round.getNSUEntityOrder();
     order = round.getAttackerTeam();
     order.insert(order.end(), round.getStrikerTeam().begin(), round.getStrikerTeam().end());
@@ -655,7 +658,7 @@ void ReportRoundManager::beginRound() {
     round.updateRound(roundIndex);
     _battle.controller().updateRound(roundIndex);
     for (const int id : order) {
-        if (EntityBase* fighter = entities().getEntityWithID(id)) {
+        if (EntityBase* fighter = roundDriverEntities().getEntityWithID(id)) {
             finishReaction(*fighter);
             fighter->getStateMachine().changeState(FighterStandState::create(_battle), true);
         }
@@ -677,7 +680,7 @@ void ReportRoundManager::nextAction() {
         roundFinish();
         return;
     }
-    EntityBase* attacker = entities().getEntityWithID(_action->id);
+    EntityBase* attacker = roundDriverEntities().getEntityWithID(_action->id);
     auto skill = model::SkillManager::getInstance().getSkillDetailCfg(_action->skillId, _action->skillLev, 3);
     if (attacker == nullptr || attacker->getIsOut() || !skill) {
         ++_actionIndex;
@@ -702,7 +705,7 @@ void ReportRoundManager::nextAction() {
     for (const int id : _action->attackTargetGroup) {
         // A replay that has drifted from its record may have lost a recorded target already: a fighter that is
         // out can neither be hit nor report the hit, and would hold the action for ever.
-        const EntityBase* target = entities().getEntityWithID(id);
+        const EntityBase* target = roundDriverEntities().getEntityWithID(id);
         if (target != nullptr && !target->getIsOut()) group.attackTargetGroup.push_back(id);
     }
     if (group.attackTargetGroup.empty() && !_action->attackTargetGroup.empty()) {
@@ -713,7 +716,7 @@ void ReportRoundManager::nextAction() {
     round.addRoundAttackTarget(attacker->getEntityID(), group);
     const int attackerId = attacker->getEntityID();
     const auto broadcast = [this, attackerId] {
-        EntityBase* fighter = entities().getEntityWithID(attackerId);
+        EntityBase* fighter = roundDriverEntities().getEntityWithID(attackerId);
         const auto* cfg = _battle.roundData().getRoundAttackSkillData(attackerId);
         if (fighter == nullptr || cfg == nullptr) {
             ++_actionIndex;
@@ -743,7 +746,7 @@ void ReportRoundManager::nextAction() {
                         front.insert(static_cast<int>(id.number().value_or(0)));
                 }
             }
-            for (const auto& [id, other] : entities().getEntityDict()) {
+            for (const auto& [id, other] : roundDriverEntities().getEntityDict()) {
                 if (front.count(id) == 0) _battle.controller().setFighterDownDepth(id);
             }
         }

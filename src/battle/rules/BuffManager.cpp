@@ -10,7 +10,7 @@ namespace {
 
 namespace Buff = model::BuffType;
 namespace Attr = model::AttrHelper;
-namespace Script = model::SkillScriptType;
+namespace SkillScript = model::SkillScriptType;
 
 struct BuffRule {
     int buffId;
@@ -101,11 +101,11 @@ std::optional<int> BuffManager::getAntiAttrWithBuffId(int buffId) const {
 std::vector<BuffManager::Row> BuffManager::rowsOf(int scriptId, const std::vector<base::literal::Value>& args) {
     std::vector<const base::literal::Value*> rows;
     switch (scriptId) {
-        case Script::TREAT_AND_BUFF:  // the first argument is the heal
+        case SkillScript::TREAT_AND_BUFF:  // the first argument is the heal
             for (std::size_t i = 1; i < args.size(); ++i)
                 rows.push_back(&args[i]);
             break;
-        case Script::DISPERSE_AND_BUFF:  // the first names the nature dispelled
+        case SkillScript::DISPERSE_AND_BUFF:  // the first names the nature dispelled
             if (args.size() > 1) rows.push_back(&args[1]);
             break;
         default:

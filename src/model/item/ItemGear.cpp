@@ -26,7 +26,7 @@
 namespace model {
 namespace {
 
-framework::Notifier& bus() {
+framework::Notifier& itemGearBus() {
     return framework::Notifier::getInstance();
 }
 
@@ -152,8 +152,8 @@ void ItemManager::setBattleSlotItem(int heroId, int eqmPos, const ItemPtr& item)
 }
 
 void ItemManager::slotUpdate(const Item& item) {
-    bus().dispatchCmd(CmdName::EqmInfoUpdate,
-                      EqmSlotRef{.hero_id = item.hero_id, .location = item.mode ? item.mode->item_type : 0});
+    itemGearBus().dispatchCmd(CmdName::EqmInfoUpdate,
+                              EqmSlotRef{.hero_id = item.hero_id, .location = item.mode ? item.mode->item_type : 0});
 }
 
 // --- requests -------------------------------------------------------------------------------------------------
@@ -202,7 +202,7 @@ void ItemManager::sendBatchPoweredReq(int destLev) {
 void ItemManager::onPoweredRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_powered_rsp>(),
                                                        {this, &ItemManager::onPoweredRsp});
-    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_powered_rsp reply;
     framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
@@ -219,13 +219,13 @@ void ItemManager::onPoweredRsp(const std::string& bytes) {
     item->setPoweredLev(reply.item().eqm_info().powered_lev());
     applyAssets(reply);
     setEqmAttrIsChange(item->id, true);
-    bus().dispatchCmd(CmdName::EqmPoweredSuccess, item->id);
+    itemGearBus().dispatchCmd(CmdName::EqmPoweredSuccess, item->id);
     slotUpdate(*item);
     applyExt(reply);
 }
 
 void ItemManager::onEnchantRsp(const std::string& bytes) {
-    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_enchant_rsp reply;
     if (!parseReply(bytes, reply)) return;
     const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
@@ -238,7 +238,7 @@ void ItemManager::onEnchantRsp(const std::string& bytes) {
     for (const auto& del : reply.items())
         changeDataByClient(del.id(), 0, del.quantity(), ItemHelper::change_type::sub);
     setEqmAttrIsChange(item->id, true);
-    bus().dispatchCmd(CmdName::EnchantSuccess, item->id);
+    itemGearBus().dispatchCmd(CmdName::EnchantSuccess, item->id);
     if (item->enchant_lev != before) slotUpdate(*item);
     applyExt(reply);
 }
@@ -246,7 +246,7 @@ void ItemManager::onEnchantRsp(const std::string& bytes) {
 void ItemManager::onIdentifyRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_identify_rsp>(),
                                                        {this, &ItemManager::onIdentifyRsp});
-    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_identify_rsp reply;
     if (!parseReply(bytes, reply)) return;
     ItemPtr item = forgedPiece(*this, reply.item_id(), reply);
@@ -262,7 +262,7 @@ void ItemManager::onIdentifyRsp(const std::string& bytes) {
     item->setIdentifyAttrs(Item::identifyLinesOf(eqm));
     applyAssets(reply);
     setEqmAttrIsChange(item->id, true);
-    bus().dispatchCmd(CmdName::IdentifySuccess, item->id);
+    itemGearBus().dispatchCmd(CmdName::IdentifySuccess, item->id);
     slotUpdate(*item);
     applyExt(reply);
 }
@@ -296,13 +296,13 @@ void ItemManager::onIdentifyResetRsp(const std::string& bytes) {
     applyAssets(reply);
     updateOrDelMultiItems(reply.cost_items());
     framework::WindowCtrl::getInstance().close("EqmIdentifyResetPanel");
-    bus().dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{.hero_id = heroId, .location = pos});
-    bus().dispatchCmd(CmdName::IdentifyResesSuc, item->id);
+    itemGearBus().dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{.hero_id = heroId, .location = pos});
+    itemGearBus().dispatchCmd(CmdName::IdentifyResesSuc, item->id);
     framework::ToastSink::getInstance().show("Appraisal Reset");
 }
 
 void ItemManager::onEmbedOnRsp(const std::string& bytes) {
-    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_embed_on_rsp reply;
     if (!parseReply(bytes, reply)) return;
     const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
@@ -313,7 +313,7 @@ void ItemManager::onEmbedOnRsp(const std::string& bytes) {
         changeDataByClient(del.id(), 0, del.quantity(), ItemHelper::change_type::sub);
     addMultiItem(reply.add_items());
     setEqmAttrIsChange(item->id, true);
-    bus().dispatchCmd(CmdName::GemSuccess, item->id);
+    itemGearBus().dispatchCmd(CmdName::GemSuccess, item->id);
     slotUpdate(*item);
     applyExt(reply);
 }
@@ -327,13 +327,13 @@ void ItemManager::onEmbedOffRsp(const std::string& bytes) {
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
     addMultiItem(reply.add_items());
     setEqmAttrIsChange(item->id, true);
-    bus().dispatchCmd(CmdName::GemSuccess, item->id);
+    itemGearBus().dispatchCmd(CmdName::GemSuccess, item->id);
     slotUpdate(*item);
     applyExt(reply);
 }
 
 void ItemManager::onEmbedUpgradeRsp(const std::string& bytes) {
-    bus().dispatchCmd(CmdName::Eqm_UnLocked);
+    itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_embed_upgrade_rsp reply;
     if (!parseReply(bytes, reply)) return;
     const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
@@ -343,7 +343,7 @@ void ItemManager::onEmbedUpgradeRsp(const std::string& bytes) {
     for (const auto& del : reply.cost_items())
         changeDataByClient(del.id(), 0, del.quantity(), ItemHelper::change_type::sub);
     setEqmAttrIsChange(item->id, true);
-    bus().dispatchCmd(CmdName::GemSuccess, item->id);
+    itemGearBus().dispatchCmd(CmdName::GemSuccess, item->id);
     slotUpdate(*item);
     applyExt(reply);
 }
@@ -366,8 +366,8 @@ void ItemManager::onUpgradeRsp(const std::string& bytes) {
     setBattleSlotItem(heroId, pos, item);
     framework::WindowCtrl::getInstance().close(CmdName::ItemUpgradeView);
     applyAssets(reply);
-    bus().dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{.hero_id = heroId, .location = pos});
-    bus().dispatchCmd(CmdName::EqmUpgradeSuc, EqmUpgradeResult{.item = item, .location = pos});
+    itemGearBus().dispatchCmd(CmdName::EqmInfoUpdate, EqmSlotRef{.hero_id = heroId, .location = pos});
+    itemGearBus().dispatchCmd(CmdName::EqmUpgradeSuc, EqmUpgradeResult{.item = item, .location = pos});
     checkHasCanUpgradeEqm();
     framework::ToastSink::getInstance().show("Gear Advanced");
 }
@@ -389,7 +389,7 @@ void ItemManager::onBatchPoweredRsp(const std::string& bytes) {
     _heroSteps.refreshAllHero(reply.heroes());
     resetAllEqmAttrIsChange();
     applyAssets(reply);
-    bus().dispatchCmd(CmdName::EqmBatchPoweredSucc);
+    itemGearBus().dispatchCmd(CmdName::EqmBatchPoweredSucc);
     framework::WindowCtrl::getInstance().close("EqmBatchPoweredView");
     applyExt(reply);
 }

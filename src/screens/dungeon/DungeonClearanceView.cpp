@@ -22,7 +22,7 @@ namespace {
 
 namespace act = engine::action;
 
-constexpr char kLayout[] = "ui/dungeon/dungeon_ui_clearance.json";
+constexpr char kDungeonClearanceViewLayout[] = "ui/dungeon/dungeon_ui_clearance.json";
 constexpr int kCards = 4;
 constexpr float kCardWidth = 210;
 constexpr float kCardHeight = 97;
@@ -31,7 +31,7 @@ constexpr float kStepX = 225;
 constexpr float kRowY = 54;
 constexpr engine::Vec2 kStack{445, 53};
 constexpr float kStarsWidth = 244;
-constexpr int kFullStars = 3;
+constexpr int kDungeonClearanceViewFullStars = 3;
 constexpr double kDealDelay = 0.1;
 constexpr double kDealSeconds = 0.15;
 constexpr double kDealRate = 0.5;
@@ -128,7 +128,7 @@ std::shared_ptr<framework::WindowBase> DungeonClearanceView::create() {
 }
 
 void DungeonClearanceView::init() {
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kDungeonClearanceViewLayout);
     createUiLayer().addWidget(_layout);
     const auto deal = [this](int kind, const char* panel, auto& cards) {
         auto row = _layout->get<engine::ui::Widget>(panel);
@@ -155,14 +155,15 @@ void DungeonClearanceView::open() {
         ->setText(base::formatText("LV : %d", model::CharacterManager::getInstance().getTeamData().getLev()));
     _layout->get<engine::ui::Label>("label_exp")->setText(base::formatText("EXP : +%d", _params.exp));
     _layout->get<engine::ui::Label>("label_gold")->setText(base::formatText("+%d", _params.gold));
-    const int stars = std::clamp(_params.numStars, 0, kFullStars);
-    for (int i = 1; i <= kFullStars; ++i) {
+    const int stars = std::clamp(_params.numStars, 0, kDungeonClearanceViewFullStars);
+    for (int i = 1; i <= kDungeonClearanceViewFullStars; ++i) {
         auto star = _layout->get<engine::ui::ImageView>(base::formatText("image_star_%d", i));
         star->setVisible(i <= stars);
         star->setPositionX(kStarsWidth / static_cast<float>(stars + 1) * static_cast<float>(i));
     }
     _layout->get<engine::ui::ImageView>("image_title")
-        ->loadTexture(stars == kFullStars ? "dgui_prefect_clearance_title.png" : "dgui_clearance_title.png");
+        ->loadTexture(stars == kDungeonClearanceViewFullStars ? "dgui_prefect_clearance_title.png"
+                                                              : "dgui_clearance_title.png");
     reset();
     stopActionsByTag(kDealTag);
     auto later = runAction(act::sequence({act::delay(kDealDelay), act::call([this] { playAnimation(); })}));

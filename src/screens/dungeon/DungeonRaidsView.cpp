@@ -20,7 +20,7 @@ namespace {
 
 namespace act = engine::action;
 
-constexpr char kLayout[] = "ui/dungeon/dungeon_ui_raids.ExportJson";
+constexpr char kDungeonRaidsViewLayout[] = "ui/dungeon/dungeon_ui_raids.ExportJson";
 constexpr double kTickSeconds = 1;
 constexpr double kScrollDelay = 0.1;
 constexpr float kScrollSeconds = 0.1F;
@@ -114,7 +114,7 @@ std::shared_ptr<framework::WindowBase> DungeonRaidsView::create() {
 }
 
 void DungeonRaidsView::init() {
-    _initWidget(kLayout);
+    _initWidget(kDungeonRaidsViewLayout);
     _layout = uiLayer->find("dungeon_ui_raids");
     _list = _layout->get<engine::ui::ListView>("listview_raids");
     _rowTemplate = _layout->get<engine::ui::Widget>("image_raids_item");

@@ -39,7 +39,7 @@ using model::DungeonDiffType::HARD;
 using model::DungeonDiffType::NIGHTMARE;
 using model::DungeonDiffType::NORMAL;
 
-constexpr char kLayout[] = "ui/dungeon/dungeon_ui_1.ExportJson";
+constexpr char kDungeonViewLayout[] = "ui/dungeon/dungeon_ui_1.ExportJson";
 constexpr char kChapterLayout[] = "ui/dungeon/chapter/chapter_%d.json";
 constexpr char kChapterFolder[] = "ui/dungeon/chapter/";
 constexpr char kBuildSheet[] = "ui/dungeon/chapter/dgui_build.plist";
@@ -59,7 +59,7 @@ constexpr double kAttackSeconds = 1;
 constexpr int kOpeningMs = 1400;
 constexpr double kScrollAfter = 0.3;
 constexpr double kJumpScrollAfter = 0.5;
-constexpr double kScrollSeconds = 0.2;
+constexpr double kDungeonViewScrollSeconds = 0.2;
 constexpr double kGuideLazySeconds = 0.5;
 constexpr char kChestTarget[] = "dungeon_dungeonbox1";
 constexpr double kCelebrateFirst = 0.65;
@@ -116,7 +116,7 @@ void DungeonView::init() {
         _diffChapterList[diff] = 1;
 
     _initLayer();
-    _initWidget(kLayout);
+    _initWidget(kDungeonViewLayout);
     _title = _getWidget<engine::ui::Label>("label_title");
     _panel_lock = _getWidget<engine::ui::Widget>("panel_lock");
     _scrollView = _getWidget<engine::ui::ScrollView>("scene_scroll_view");
@@ -477,7 +477,7 @@ void DungeonView::scrollTo(engine::Vec2 spot, double after) {
         act::sequence({act::delay(after), act::call([this, spot] {
                            const auto percent = framework::DisplayUtil::getScrollViewPercentWithPos(*_scrollView, spot);
                            if (!percent.empty())
-                               _scrollView->scrollToPercentHorizontal(percent.front(), kScrollSeconds, true);
+                               _scrollView->scrollToPercentHorizontal(percent.front(), kDungeonViewScrollSeconds, true);
                        })}));
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 namespace act = engine::action;
 
-class LastMade : public base::Singleton<LastMade> {
-    friend base::Singleton<LastMade>;
-    LastMade() = default;
+class GuideHeroAnimSceneLastMade : public base::Singleton<GuideHeroAnimSceneLastMade> {
+    friend base::Singleton<GuideHeroAnimSceneLastMade>;
+    GuideHeroAnimSceneLastMade() = default;
 
 public:
     std::weak_ptr<GuideHeroAnimScene> window;
@@ -34,12 +34,12 @@ GuideHeroAnimScene::GuideHeroAnimScene() {
 
 std::shared_ptr<framework::WindowBase> GuideHeroAnimScene::create() {
     auto window = std::make_shared<GuideHeroAnimScene>();
-    LastMade::getInstance().window = window;
+    GuideHeroAnimSceneLastMade::getInstance().window = window;
     return window;
 }
 
 std::shared_ptr<GuideHeroAnimScene> GuideHeroAnimScene::getInstance() {
-    return LastMade::getInstance().window.lock();
+    return GuideHeroAnimSceneLastMade::getInstance().window.lock();
 }
 
 void GuideHeroAnimScene::init() {

@@ -22,9 +22,9 @@ constexpr char kPortraitSheet[] = "ui/guide/guide/guide_tutorial.plist";
 constexpr char kPointerFile[] = "ui/guide/gongnengyindao.ExportJson";
 constexpr char kInto[] = "into";
 
-class LastMade : public base::Singleton<LastMade> {
-    friend base::Singleton<LastMade>;
-    LastMade() = default;
+class GuideSceneLastMade : public base::Singleton<GuideSceneLastMade> {
+    friend base::Singleton<GuideSceneLastMade>;
+    GuideSceneLastMade() = default;
 
 public:
     std::weak_ptr<GuideScene> window;
@@ -34,12 +34,12 @@ public:
 
 std::shared_ptr<framework::WindowBase> GuideScene::create() {
     auto window = std::make_shared<GuideScene>();
-    LastMade::getInstance().window = window;
+    GuideSceneLastMade::getInstance().window = window;
     return window;
 }
 
 std::shared_ptr<GuideScene> GuideScene::getInstance() {
-    return LastMade::getInstance().window.lock();
+    return GuideSceneLastMade::getInstance().window.lock();
 }
 
 void GuideScene::init() {

@@ -34,7 +34,7 @@ constexpr int kGemSlots = 3;
 constexpr int kArrowUp = 1;
 constexpr int kArrowDown = 2;
 
-engine::Color4 opaque(engine::Color3 c) {
+engine::Color4 equipOnConfirmViewOpaque(engine::Color3 c) {
     return {c.r, c.g, c.b, 255};
 }
 
@@ -67,7 +67,7 @@ std::shared_ptr<EqmOnCfmItem> EqmOnCfmItem::create() {
     engine::ui::TextLook look;
     look.font = "body";
     look.size = 24;
-    look.color = opaque(IH::colors::yellow);
+    look.color = equipOnConfirmViewOpaque(IH::colors::yellow);
     look.outline = engine::Color4{0x1b, 0x12, 0x20, 255};
     look.outlineWidth = 1.5F;
     look.wrap = true;
@@ -117,7 +117,7 @@ void EqmOnCfmItem::changeContent() {
     _icon->setBaseId(m.base_id);
     _icon->isShowEqmLv(false);  // the card has a level row
     name_label->setText(m.name);
-    name_label->setTextColor(opaque(IH::getColorByQuality(m.quality).value_or(IH::colors::white)));
+    name_label->setTextColor(equipOnConfirmViewOpaque(IH::getColorByQuality(m.quality).value_or(IH::colors::white)));
     std::size_t next = 0;
     if (m.limit_lev > 0) {
         auto level = row(next);

@@ -23,7 +23,7 @@ namespace screens {
 
 namespace {
 
-engine::Color4 opaque(engine::Color3 c) {
+engine::Color4 fashionUpgradePanelOpaque(engine::Color3 c) {
     return {c.r, c.g, c.b, 255};
 }
 
@@ -120,8 +120,8 @@ void FashionUpgradePanel::changeContent() {
     auto coin = _layout->get<engine::ui::Label>("lab_coin");
     coin->setText(std::to_string(next->cost_coin));
     const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
-    coin->setTextColor(
-        opaque(next->cost_coin > gold ? model::ItemHelper::colors::red : model::ItemHelper::colors::yellow));
+    coin->setTextColor(fashionUpgradePanelOpaque(next->cost_coin > gold ? model::ItemHelper::colors::red
+                                                                        : model::ItemHelper::colors::yellow));
 }
 
 void FashionUpgradePanel::onFind() {

@@ -44,9 +44,9 @@ namespace screens {
 
 namespace {
 
-constexpr char kLayout[] = "ui/hero/hero_base/hero_base.ExportJson";
-constexpr char kSheet[] = "ui/hero/hero.plist";
-constexpr char kSheetTexture[] = "ui/hero/hero.pvr.ccz";
+constexpr char kHeroViewLayout[] = "ui/hero/hero_base/hero_base.ExportJson";
+constexpr char kHeroViewSheet[] = "ui/hero/hero.plist";
+constexpr char kHeroViewSheetTexture[] = "ui/hero/hero.pvr.ccz";
 constexpr float kModelScale = 1.3F;
 constexpr float kSlide = 300;
 // The star-up celebration and its rising gains.
@@ -91,8 +91,8 @@ bool duringGearGuide() {
 }  // namespace
 
 void HeroView::init() {
-    framework::ComResMgr::getInstance().loadRes(kSheet, kSheetTexture);
-    _layout = engine::ui::loadLayout(kLayout);
+    framework::ComResMgr::getInstance().loadRes(kHeroViewSheet, kHeroViewSheetTexture);
+    _layout = engine::ui::loadLayout(kHeroViewLayout);
     createUiLayer().addWidget(_layout);
     createSlot(panel::roleAttrView);
     const struct {

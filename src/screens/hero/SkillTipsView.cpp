@@ -17,7 +17,7 @@ constexpr float kLevelLine = 44;
 constexpr float kLevelPad = 20;
 constexpr engine::Insets kBubble{70, 64, 19, 8};
 
-engine::Color4 opaque(engine::Color3 c) {
+engine::Color4 skillTipsViewOpaque(engine::Color3 c) {
     return {c.r, c.g, c.b, 255};
 }
 
@@ -32,7 +32,7 @@ std::shared_ptr<SkillTipsView> SkillTipsView::create() {
     view->tips_bg->setAnchorPoint({0, 0});
     view->addChildWidget(view->tips_bg);
     view->tips_label = engine::ui::Label::create("", {.size = 22,
-                                                      .color = opaque(model::ItemHelper::colors::yellow),
+                                                      .color = skillTipsViewOpaque(model::ItemHelper::colors::yellow),
                                                       .outline = engine::Color4{27, 18, 32, 255},
                                                       .outlineWidth = 1.5F,
                                                       .vAlign = engine::ui::VAlign::Top,
@@ -59,8 +59,8 @@ void SkillTipsView::setTips(const std::string& text, std::optional<int> nextHero
         height += kLevelLine;
         background = height + kLevelPad;
         lev_label->setText(base::formatText("Requires Hero Lv.%d", *nextHeroLev));
-        lev_label->setTextColor(
-            opaque(heroLevel < *nextHeroLev ? model::ItemHelper::colors::red : model::ItemHelper::colors::yellow));
+        lev_label->setTextColor(skillTipsViewOpaque(heroLevel < *nextHeroLev ? model::ItemHelper::colors::red
+                                                                             : model::ItemHelper::colors::yellow));
         lev_label->setPosition(30, 14);
     }
     lev_label->setVisible(nextHeroLev.has_value());

@@ -28,7 +28,7 @@ namespace screens {
 namespace {
 
 constexpr const char* kVersionFile = "/version.htm";
-constexpr const char* kVersionKey = "current-version-code";
+constexpr const char* kUpdateSceneVersionKey = "current-version-code";
 constexpr const char* kUpdateTitle = "Update";
 constexpr const char* kRetryTitle = "Retry";
 constexpr const char* kOldVersion = "This is an old version, need to update \n\n (Tap to exit game)";
@@ -161,7 +161,7 @@ bool UpdateScene::needsNewPackage(const std::string& installed, const std::strin
 void UpdateScene::dealVersionUpdate() {
     auto& global = bridge::Global::getInstance();
     _sizeText = sizeText(global.getZipSize());
-    const std::string installed = bridge::UserDefault::getStringForKey(kVersionKey);
+    const std::string installed = bridge::UserDefault::getStringForKey(kUpdateSceneVersionKey);
     if (needsNewPackage(installed, global.getSrvVersion())) {
         _apkUrl = global.getApkUrl(model::SdkChannelMgr::getInstance().getSdkPlatform());
         if (_apkUrl.empty()) {
@@ -241,7 +241,7 @@ void UpdateScene::updateComp(const std::string& /*text*/) {
     auto& global = bridge::Global::getInstance();
     global.UnregisterCmdWithParas(bridge::NativeCmd::update_comp, {this, &UpdateScene::updateComp});
     _loginScene->setProgLoadingTxt(kInitializing);
-    if (bridge::UserDefault::getStringForKey(kVersionKey) == global.getSrvVersion()) {
+    if (bridge::UserDefault::getStringForKey(kUpdateSceneVersionKey) == global.getSrvVersion()) {
         restart();
         return;
     }

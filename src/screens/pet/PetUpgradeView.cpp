@@ -20,13 +20,13 @@ namespace {
 
 namespace IH = model::ItemHelper;
 
-constexpr int kEffectZ = 10;
+constexpr int kPetUpgradeViewEffectZ = 10;
 constexpr int kFullBarZ = 2;
 // The feed's words ("Luck x2!") play in the band of the window's title, smaller than drawn, so that they never
 // cover the attributes and the luck that they change.
-constexpr float kEffectX = 480;
-constexpr float kEffectY = 548;
-constexpr float kEffectScale = 0.6F;
+constexpr float kPetUpgradeViewEffectX = 480;
+constexpr float kPetUpgradeViewEffectY = 548;
+constexpr float kPetUpgradeViewEffectScale = 0.6F;
 
 std::string effectFile(const char* name) {
     return base::formatText("ui/effects_ui/%s/%s.ExportJson", name, name);
@@ -183,8 +183,8 @@ void PetUpgradeView::playAnimFeed(int gain) {
         shown = &_x2;
     else if (gain == 2)
         shown = &_x4;
-    shown->play(*_layout, kEffectZ, kEffectX, kEffectY);
-    if (const auto& arm = shown->armature()) arm->setScale(kEffectScale);
+    shown->play(*_layout, kPetUpgradeViewEffectZ, kPetUpgradeViewEffectX, kPetUpgradeViewEffectY);
+    if (const auto& arm = shown->armature()) arm->setScale(kPetUpgradeViewEffectScale);
 }
 
 void PetUpgradeView::playAnimUpgradeFull() {
@@ -194,7 +194,7 @@ void PetUpgradeView::playAnimUpgradeFull() {
 }
 
 void PetUpgradeView::playAnimBtnUpgrade() {
-    _button.play(*_layout, kEffectZ, _upgrade->position().x, _upgrade->position().y);
+    _button.play(*_layout, kPetUpgradeViewEffectZ, _upgrade->position().x, _upgrade->position().y);
 }
 
 std::optional<int> PetUpgradeView::nextItem() const {

@@ -8,15 +8,15 @@ namespace screens {
 
 namespace {
 
-constexpr char kLayout[] = "ui/task/new_task/new_task.ExportJson";
-constexpr char kBannerFile[] = "ui/effects_ui/xinderenwu/xinderenwu.ExportJson";
-constexpr char kBannerName[] = "xinderenwu";
-constexpr int kBannerMs = 250;
-constexpr int kLightMs = 650;
+constexpr char kNewTaskViewLayout[] = "ui/task/new_task/new_task.ExportJson";
+constexpr char kNewTaskViewBannerFile[] = "ui/effects_ui/xinderenwu/xinderenwu.ExportJson";
+constexpr char kNewTaskViewBannerName[] = "xinderenwu";
+constexpr int kNewTaskViewBannerMs = 250;
+constexpr int kNewTaskViewLightMs = 650;
 
 }  // namespace
 
-NewTaskView::NewTaskView() : TaskPopup(kLayout, kBannerFile, kBannerName) {}
+NewTaskView::NewTaskView() : TaskPopup(kNewTaskViewLayout, kNewTaskViewBannerFile, kNewTaskViewBannerName) {}
 
 std::shared_ptr<framework::WindowBase> NewTaskView::create() {
     return std::make_shared<NewTaskView>();
@@ -30,7 +30,7 @@ void NewTaskView::open() {
         _layout->get<engine::ui::Label>("task_desc_label")->setText(mode->desc);
     }
     showConfirm(false);
-    addOpenAnim({*this, "opened", [this] { startEffects(kBannerMs, kLightMs); }});
+    addOpenAnim({*this, "opened", [this] { startEffects(kNewTaskViewBannerMs, kNewTaskViewLightMs); }});
 }
 
 void NewTaskView::onConfirm() {

@@ -12,7 +12,7 @@ namespace screens {
 
 namespace {
 
-constexpr char kLayout[] = "ui/task/task_view/task_view.ExportJson";
+constexpr char kTaskViewLayout[] = "ui/task/task_view/task_view.ExportJson";
 constexpr char kRowLayout[] = "ui/task/task_item/task_item.ExportJson";
 
 }  // namespace
@@ -25,7 +25,7 @@ void TaskView::init() {
     auto& res = framework::ComResMgr::getInstance();
     res.loadResByName("ui/common/other.plist", "ui/common/other.pvr.ccz");
     res.loadResByName("ui/task/task_icon.plist", "ui/task/task_icon.pvr.ccz");
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kTaskViewLayout);
     createUiLayer().addWidget(_layout);
     _rowTemplate = engine::ui::loadLayout(kRowLayout);
     task_list_view = _layout->get<engine::ui::ListView>("task_list_view");

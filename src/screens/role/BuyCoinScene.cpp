@@ -26,7 +26,7 @@ base::Random& random() {
     return framework::GameRandom::getInstance().generator();
 }
 
-constexpr char kLayout[] = "ui/main_scene/buyCoinScene.ExportJson";
+constexpr char kBuyCoinSceneLayout[] = "ui/main_scene/buyCoinScene.ExportJson";
 constexpr char kBuyFile[] = "ui/main_scene/goumaijinbi/goumaijinbi.ExportJson";
 constexpr char kBurstFile[] = "ui/main_scene/danjinbi/danjinbi.ExportJson";
 constexpr char kDigits[] = "ui/digit/buy_coin_num.png";
@@ -51,7 +51,7 @@ std::shared_ptr<framework::WindowBase> BuyCoinScene::create() {
 
 void BuyCoinScene::init() {
     framework::ComResMgr::getInstance().loadOtherRes();
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kBuyCoinSceneLayout);
     createUiLayer().addWidget(_layout);
     lab_diamon = _layout->get<engine::ui::Label>("lab_diamon");
     lab_coin = _layout->get<engine::ui::Label>("lab_coin");

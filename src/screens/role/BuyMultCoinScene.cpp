@@ -16,7 +16,7 @@ namespace screens {
 
 namespace {
 
-constexpr char kLayout[] = "ui/main_scene/buyMultCoin.ExportJson";
+constexpr char kBuyMultCoinSceneLayout[] = "ui/main_scene/buyMultCoin.ExportJson";
 constexpr float kRowsFromX = 336;
 
 int leftToday() {
@@ -28,7 +28,7 @@ int leftToday() {
 
 void BuyMultCoinScene::init() {
     framework::ComResMgr::getInstance().loadOtherRes();
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kBuyMultCoinSceneLayout);
     createUiLayer().addWidget(_layout);
     lab_cout = _layout->get<engine::ui::Label>("lab_cout");
     lab_diamon = _layout->get<engine::ui::Label>("lab_diamon");

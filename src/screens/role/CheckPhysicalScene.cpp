@@ -18,7 +18,7 @@ namespace screens {
 
 namespace {
 
-constexpr char kLayout[] = "ui/main_scene/checkPhysicalScene.ExportJson";
+constexpr char kCheckPhysicalSceneLayout[] = "ui/main_scene/checkPhysicalScene.ExportJson";
 
 std::string localClock(std::int64_t unix) {
     const auto t = static_cast<std::time_t>(unix);
@@ -49,7 +49,7 @@ const std::shared_ptr<CheckPhysicalScene>& CheckPhysicalScene::getInstance() {
 
 CheckPhysicalScene::CheckPhysicalScene() {
     setName("Character_checkPhysicalScene");
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kCheckPhysicalSceneLayout);
     createUiLayer().addWidget(_layout);
     framework::DisplayUtil::fit(*this);
     lab_time = _layout->get<engine::ui::Label>("lab_time");

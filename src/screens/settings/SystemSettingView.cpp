@@ -14,7 +14,7 @@ namespace screens {
 
 namespace {
 
-constexpr char kLayout[] = "ui/system/system_setting/system_setting.ExportJson";
+constexpr char kSystemSettingViewLayout[] = "ui/system/system_setting/system_setting.ExportJson";
 constexpr engine::Color4 kOnColor{251, 241, 160};
 constexpr engine::Color4 kOffColor{120, 120, 113};
 
@@ -35,7 +35,7 @@ bool SystemSettingView::showBindButton() {
 }
 
 void SystemSettingView::init() {
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kSystemSettingViewLayout);
     createUiLayer().addWidget(_layout);
     auto& settings = model::SysSettingMgr::getInstance();
     _layout->get<engine::ui::Button>("close_btn")->onTap(this, &SystemSettingView::onClose);

@@ -54,7 +54,7 @@ constexpr engine::Size kPickListSize{506, 220};
 constexpr int kPanelZ = 1;
 constexpr int kPickListZ = 3;
 
-constexpr int kAllRows = model::ItemHelper::limitStand::Unlimit;
+constexpr int kTeamViewAllRows = model::ItemHelper::limitStand::Unlimit;
 
 // Back, Back, Middle, Middle, Front, Front.
 constexpr int kSlotRows[] = {3, 3, 2, 2, 1, 1};
@@ -230,7 +230,7 @@ void TeamView::showTab(int tab) {
         attach(_battlePanel, kPanelZ);
         attach(_activeBottom, kPanelZ);
         attach(_pickList, kPickListZ);
-        rebuildPickList(team().getHeroList(kAllRows, _teamType));
+        rebuildPickList(team().getHeroList(kTeamViewAllRows, _teamType));
         refreshBattleSlots();
         return;
     }
@@ -239,13 +239,13 @@ void TeamView::showTab(int tab) {
     if (!_battlePanel)
         buildBattlePanel();
     else if (_pool.empty())
-        rebuildPickList(team().getHeroList(kAllRows, _teamType));
+        rebuildPickList(team().getHeroList(kTeamViewAllRows, _teamType));
     buildSupportPanel();
     buildSupportBottom();
     attach(_supportPanel, kPanelZ);
     attach(_supportBottom, kPanelZ);
     attach(_pickList, kPickListZ);
-    setRowFilter(kAllRows);
+    setRowFilter(kTeamViewAllRows);
     showSupportPage(cur_page);
     refreshSupportBonus();
 }
@@ -268,7 +268,7 @@ void TeamView::close() {
 // --- events -------------------------------------------------------------------------------------------------------
 
 void TeamView::onInitHero(const int& /*teamType*/) {
-    rebuildPickList(team().getHeroList(kAllRows, _teamType));
+    rebuildPickList(team().getHeroList(kTeamViewAllRows, _teamType));
     refreshBattleSlots();
     if (_supportPanel) showSupportPage(cur_page);
     if (_supportBottom) refreshSupportBonus();
@@ -463,7 +463,7 @@ void TeamView::refreshGuildLine() {
 // --- controls -----------------------------------------------------------------------------------------------------
 
 void TeamView::onBackgroundTap() {
-    if (_tab == kActiveTab) setRowFilter(kAllRows);
+    if (_tab == kActiveTab) setRowFilter(kTeamViewAllRows);
 }
 
 void TeamView::onQuitGuild() {

@@ -25,10 +25,10 @@ namespace screens {
 
 namespace {
 
-constexpr int kAllRows = model::ItemHelper::limitStand::Unlimit;
+constexpr int kTeamViewPlacingAllRows = model::ItemHelper::limitStand::Unlimit;
 constexpr std::size_t kFirstTickTiles = 3;
 
-void toast(const std::string& text) {
+void teamViewPlacingToast(const std::string& text) {
     framework::ToastSink::getInstance().show(text);
 }
 
@@ -53,7 +53,7 @@ void TeamView::fillPool() {
     if (_pendingNext < _pending.size()) return;
     framework::TimerManager::getInstance().removeTimer({this, &TeamView::fillPool});
     _poolReady = true;
-    setRowFilter(kAllRows);
+    setRowFilter(kTeamViewPlacingAllRows);
     layoutGrid(_pending);
 }
 
@@ -103,11 +103,11 @@ void TeamView::onPickTile(engine::ui::Widget& sender, engine::ui::TouchEventType
     if (!tile || !tile->getData()) return;
     if (_teamType == model::TeamType::Guild_atk) {
         if (team().isDeadAllWithTeamType(_teamType)) {
-            toast("Your team has fallen, can't battle");
+            teamViewPlacingToast("Your team has fallen, can't battle");
             return;
         }
         if (!model::GuildDataProxy::getInstance().isCanChangeTeam()) {
-            toast("Guild is battling, can't change formation now");
+            teamViewPlacingToast("Guild is battling, can't change formation now");
             return;
         }
     }
@@ -132,7 +132,7 @@ TeamPlacing::Rules TeamView::placingRules() const {
 void TeamView::onBattleSlot(TeamSlotIcon& tile, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::Ended) return;
     if (_teamType == model::TeamType::Guild_atk && !model::GuildDataProxy::getInstance().isCanChangeTeam()) {
-        toast("Guild is battling, can't change formation now");
+        teamViewPlacingToast("Guild is battling, can't change formation now");
         return;
     }
     if (_tab != kActiveTab && _tab != kSupportTab) return;

@@ -53,7 +53,7 @@ namespace {
 namespace act = engine::action;
 namespace tips = model::NewTipsEnum;
 
-constexpr char kLayout[] = "ui/mainui/mainui.ExportJson";
+constexpr char kMainUILayout[] = "ui/mainui/mainui.ExportJson";
 constexpr engine::Color4 kPale{251, 241, 160};
 constexpr engine::Color4 kOrange{255, 177, 9};
 constexpr double kSlideSeconds = 0.15;
@@ -83,7 +83,7 @@ void bump(engine::Node& node) {
     node.runAction(act::sequence({act::delay(0.2), act::scaleTo(0.12, 1.4F), act::scaleTo(0.1, 1.0F)}));
 }
 
-void openWindow(std::string_view key, std::any params = {}) {
+void mainUIOpenWindow(std::string_view key, std::any params = {}) {
     framework::WindowCtrl::getInstance().openByName(key, std::move(params));
 }
 
@@ -126,7 +126,7 @@ void MainUI::init() {
     left = engine::ui::TouchGroup::create();
     middle = engine::ui::TouchGroup::create();
     right = engine::ui::TouchGroup::create();
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kMainUILayout);
     _leftPanel = _layout->get<engine::ui::Widget>("left_panel");
     _middlePanel = _layout->get<engine::ui::Widget>("middle_panel");
     _rightPanel = _layout->get<engine::ui::Widget>("right_panel");
@@ -227,9 +227,9 @@ void MainUI::wireControls() {
     onTap("vip_btn", shop);
     onTap("diamon_btn", shop);
     onTap("activity_btn", [] { model::RewardNetTask::getInstance().requestActivityRewardInfo(); });
-    onTap("broad_btn", [] { openWindow("Notice_Scene"); });
-    onTap("btn_guild", [] { openWindow("Guild_View_FightScene"); });
-    onTap("btn_firstcharge", [] { openWindow("Reward_FirstRechargeView"); });
+    onTap("broad_btn", [] { mainUIOpenWindow("Notice_Scene"); });
+    onTap("btn_guild", [] { mainUIOpenWindow("Guild_View_FightScene"); });
+    onTap("btn_firstcharge", [] { mainUIOpenWindow("Reward_FirstRechargeView"); });
     onTap("gold_btn", [] {
         auto& proxy = model::CharacterDataProxy::getInstance();
         if (proxy.isCanRefresh == 1)
@@ -260,11 +260,11 @@ void MainUI::wireControls() {
 
 void MainUI::menuButton(const std::string& key) {
     if (_menuPanel->position().y != _menuHomeY) return;  // still sliding open
-    if (key == "hero_btn") openWindow("Hero_List_View");
-    if (key == "backpack_btn") openWindow("BACKPACK_VIEW");
+    if (key == "hero_btn") mainUIOpenWindow("Hero_List_View");
+    if (key == "backpack_btn") mainUIOpenWindow("BACKPACK_VIEW");
     if (key == "team_btn") framework::WindowCtrl::getInstance().open(CmdName::Team_View);
-    if (key == "task_btn") openWindow("Task_View");
-    if (key == "sprite_btn") openWindow("Pet_View");
+    if (key == "task_btn") mainUIOpenWindow("Task_View");
+    if (key == "sprite_btn") mainUIOpenWindow("Pet_View");
     toggleMenu();
 }
 

@@ -12,8 +12,8 @@
 
 namespace widgets {
 namespace {
-constexpr float kHeroScale = 0.5F;
-constexpr float kHeroStep = 80;
+constexpr float kPlayerInfoPanelHeroScale = 0.5F;
+constexpr float kPlayerInfoPanelHeroStep = 80;
 constexpr float kHeadScale = 0.9F;
 constexpr int kOtherHeroLevel = 1;
 }  // namespace
@@ -28,8 +28,8 @@ void PlayerInfoPanel::init() {
     auto firstHero = _root->get<engine::ui::Widget>("p_icon2");
     for (int i = 0; i < kHeroes; ++i) {
         auto icon = HeroIcon::create();
-        icon->setScale(kHeroScale);
-        icon->setPosition(firstHero->position() + engine::Vec2{kHeroStep * float(i), 0});
+        icon->setScale(kPlayerInfoPanelHeroScale);
+        icon->setPosition(firstHero->position() + engine::Vec2{kPlayerInfoPanelHeroStep * float(i), 0});
         firstHero->parent()->addChild(icon);
         _heroIcons[std::size_t(i)] = icon;
     }

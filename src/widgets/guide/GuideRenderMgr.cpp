@@ -52,9 +52,9 @@ constexpr engine::Size kLabelArea{300, 300};
 constexpr float kLabelFontSize = 22;
 constexpr engine::Color4 kLabelColor{251, 241, 160};
 constexpr char kMaskPicture[] = "ui/guide/guide/guide_img_mask.png";
-constexpr char kBoxSheet[] = "ui/guide/guide/guide_img_tutorial.plist";
+constexpr char kGuideRenderMgrBoxSheet[] = "ui/guide/guide/guide_img_tutorial.plist";
 constexpr char kBoxFrame[] = "guide_img_tutorial.png";
-constexpr char kPortraitSheet[] = "ui/guide/guide/guide_tutorial.plist";
+constexpr char kGuideRenderMgrPortraitSheet[] = "ui/guide/guide/guide_tutorial.plist";
 constexpr char kPortraitFrame[] = "guide_tutorial.png";
 constexpr char kClickLab[] = "img_clicklab";
 constexpr char kClickKey[] = "click_10000";
@@ -314,8 +314,8 @@ void GuideRenderMgr::playArmature(const std::shared_ptr<engine::Armature>& armat
 void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent, const GuideEventVo& step,
                                      const GuideAnimPart& part, int boxZ, bool flag) {
     auto& sheets = framework::ComResMgr::getInstance();
-    sheets.loadResWithPlist(kBoxSheet);
-    sheets.loadResWithPlist(kPortraitSheet);
+    sheets.loadResWithPlist(kGuideRenderMgrBoxSheet);
+    sheets.loadResWithPlist(kGuideRenderMgrPortraitSheet);
     const int stepId = step.id;
     auto& objects = flag ? _animObjTbl[stepId] : _windowObjs[stepId];
     auto box = engine::ui::ImageView::create(kBoxFrame);

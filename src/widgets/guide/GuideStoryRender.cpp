@@ -46,7 +46,7 @@ using model::GuideEventVo;
 constexpr engine::Color3 kTextColor{251, 241, 160};
 constexpr engine::Color4 kOutline{0x1b, 0x12, 0x20, 255};
 constexpr float kOutlineWidth = 1.5F;
-constexpr engine::Vec2 kPortraitOffset{-250, 100};
+constexpr engine::Vec2 kGuideStoryRenderPortraitOffset{-250, 100};
 constexpr engine::Vec2 kNameOffset{-150, 100};
 constexpr engine::Vec2 kTextOffset{-150, 40};
 // The spoken text's box: 350 wide and at most 500 high, ending above the screen's lower edge.
@@ -137,7 +137,7 @@ std::optional<double> number(const std::string& text) {
 }
 
 // The milliseconds of a part's "delay" wait, or nothing.
-std::optional<double> delayMs(const GuideAnimPart& part) {
+std::optional<double> guideStoryRenderDelayMs(const GuideAnimPart& part) {
     if (!part.delayWay || part.delayWay->size() < 2 || part.delayWay->front() != "delay") return std::nullopt;
     return number((*part.delayWay)[1]);
 }
@@ -309,7 +309,7 @@ void GuideStoryRender::drawArmature(int eventId, const GuideAnimPart& part) {
                                       part.rep == 1 ? engine::Loop::Forever : engine::Loop::Once);
         }
     });
-    if (const auto ms = delayMs(part)) {
+    if (const auto ms = guideStoryRenderDelayMs(part)) {
         // A story's delay is in milliseconds (a battle tutorial's is in seconds): meant, as the data is written.
         armature->setVisible(false);
         armature->runAction(act::sequence({act::delay(*ms / 1000), act::show(), act::call(play)}));
@@ -343,7 +343,7 @@ void GuideStoryRender::drawStoryBox(int eventId, const GuideAnimPart& part) {
         const std::string head = "guide_head_" + part.head + (femaleHead ? "_f" : "");
         sheets.loadResWithPlist("ui/guide/guide/" + head + ".plist");
         auto portrait = centred(engine::Sprite::createWithFrame(head + ".png"));
-        portrait->setPosition(x + kPortraitOffset.x, y + kPortraitOffset.y);
+        portrait->setPosition(x + kGuideStoryRenderPortraitOffset.x, y + kGuideStoryRenderPortraitOffset.y);
         panel->addChild(portrait, kPortraitZ);
         objects.push_back({.obj = portrait});
     }
@@ -529,7 +529,7 @@ void GuideStoryRender::drawDarkLayer(int eventId, const GuideAnimPart& part) {
     black->setScale(display.max_scale / display.min_scale);
     panel->addChild(black, part.layer);
     _objects[eventId].push_back({.obj = black});
-    const double wait = delayMs(part).value_or(0) / 1000;
+    const double wait = guideStoryRenderDelayMs(part).value_or(0) / 1000;
     black->runAction(act::sequence(
         {act::delay(wait), act::fadeIn(kFadeSeconds), act::call(guard([this, eventId] { count(eventId); }))}));
 }

@@ -31,14 +31,14 @@ namespace act = engine::action;
 using model::GuideAnimPart;
 using model::GuideEventVo;
 
-constexpr engine::Vec2 kPortraitOffset{-250, 100};
-constexpr engine::Vec2 kTextOffset{-150, 40};
-constexpr engine::Size kTextArea{350, 500};
-constexpr engine::Color4 kTextColor{251, 241, 160};
-constexpr char kBoxSheet[] = "ui/guide/guide/guide_img_tutorial.plist";
-constexpr char kBoxFrame[] = "guide_img_tutorial.png";
-constexpr char kPortraitSheet[] = "ui/guide/guide/guide_tutorial.plist";
-constexpr char kPortraitFrame[] = "guide_tutorial.png";
+constexpr engine::Vec2 kGuideTutorialRenderPortraitOffset{-250, 100};
+constexpr engine::Vec2 kGuideTutorialRenderTextOffset{-150, 40};
+constexpr engine::Size kGuideTutorialRenderTextArea{350, 500};
+constexpr engine::Color4 kGuideTutorialRenderTextColor{251, 241, 160};
+constexpr char kGuideTutorialRenderBoxSheet[] = "ui/guide/guide/guide_img_tutorial.plist";
+constexpr char kGuideTutorialRenderBoxFrame[] = "guide_img_tutorial.png";
+constexpr char kGuideTutorialRenderPortraitSheet[] = "ui/guide/guide/guide_tutorial.plist";
+constexpr char kGuideTutorialRenderPortraitFrame[] = "guide_tutorial.png";
 // The board's switch: 1 opens the rectangle with the board on, 2 and 3 take the board away.
 constexpr int kLockArea = 1;
 constexpr int kLockBoard = 2;
@@ -192,22 +192,23 @@ void GuideTutorialRender::drawBox(int tutorialId, const GuideAnimPart& part) {
     auto& guide = GuideRenderMgr::getInstance();
     guide.renderUnlockAll();
     auto& sheets = framework::ComResMgr::getInstance();
-    sheets.loadResWithPlist(kBoxSheet);
-    sheets.loadResWithPlist(kPortraitSheet);
+    sheets.loadResWithPlist(kGuideTutorialRenderBoxSheet);
+    sheets.loadResWithPlist(kGuideTutorialRenderPortraitSheet);
     const engine::Vec2 place{static_cast<float>(part.x), static_cast<float>(part.y)};
-    auto box = engine::ui::ImageView::create(kBoxFrame);
+    auto box = engine::ui::ImageView::create(kGuideTutorialRenderBoxFrame);
     box->setPosition(place.x, place.y);
     panel->addChild(box, kBoxZ);
     _objects[tutorialId].push_back({.obj = box});
-    auto portrait = engine::ui::ImageView::create(kPortraitFrame);
-    portrait->setPosition(place.x + kPortraitOffset.x, place.y + kPortraitOffset.y);
+    auto portrait = engine::ui::ImageView::create(kGuideTutorialRenderPortraitFrame);
+    portrait->setPosition(place.x + kGuideTutorialRenderPortraitOffset.x,
+                          place.y + kGuideTutorialRenderPortraitOffset.y);
     panel->addChild(portrait, kPortraitZ);
     _objects[tutorialId].push_back({.obj = portrait});
     count(tutorialId, part);
 
     if (!step->labTbl || step->labTbl->empty()) return;
     const std::string text = step->labTbl->front();
-    const engine::Vec2 textAt = place + kTextOffset;
+    const engine::Vec2 textAt = place + kGuideTutorialRenderTextOffset;
     auto typed = guard([this, tutorialId, part] { count(tutorialId, part); });
     const auto segments = GuideRenderMgr::isRtfTxt(text) ? GuideRenderMgr::rtfElements(text) : std::nullopt;
     if (segments) {
@@ -219,13 +220,14 @@ void GuideTutorialRender::drawBox(int tutorialId, const GuideAnimPart& part) {
     } else {
         engine::ui::TextLook look;
         look.size = kFontSize;
-        look.color = kTextColor;
+        look.color = kGuideTutorialRenderTextColor;
         look.wrap = true;
         look.vAlign = engine::ui::VAlign::Top;
         auto label = engine::ui::Label::create({}, look);
         label->setAnchorPoint({0, 1});
         // At most 500 high, ending above the screen's lower edge, so that a box low on the screen keeps its text.
-        label->setTextAreaSize({kTextArea.width, std::clamp(textAt.y, 1.0F, kTextArea.height)});
+        label->setTextAreaSize(
+            {kGuideTutorialRenderTextArea.width, std::clamp(textAt.y, 1.0F, kGuideTutorialRenderTextArea.height)});
         label->setPosition(textAt.x, textAt.y);
         panel->addChild(label, kTextZ);
         _objects[tutorialId].push_back({.obj = label, .clazz = "label", .txt = text});

@@ -10,7 +10,7 @@ namespace widgets {
 
 namespace {
 
-constexpr char kLayout[] = "ui/common/Alert.ExportJson";
+constexpr char kIntroTipsLayout[] = "ui/common/Alert.ExportJson";
 // The face that the texts ask for by name; an unknown name maps to the game's own.
 constexpr char kFont[] = "微软雅黑";
 constexpr float kTextSize = 24;
@@ -41,7 +41,7 @@ std::string IntroTips::wrapped(std::string_view txt, int widthChar) {
 }
 
 void IntroTips::init() {
-    _layout = engine::ui::loadLayout(kLayout);
+    _layout = engine::ui::loadLayout(kIntroTipsLayout);
     createUiLayer().addWidget(_layout);
     _box = _layout->get<engine::ui::ImageView>("img_bgaleart");
     _layout->get<engine::ui::Label>("lab_title")->setVisible(false);

@@ -12,7 +12,7 @@
 
 namespace widgets {
 namespace {
-constexpr int kIconZ = 3;
+constexpr int kMonsterInfoPanelIconZ = 3;
 }
 
 MonsterInfoPanel::MonsterInfoPanel() {
@@ -25,7 +25,7 @@ void MonsterInfoPanel::build() {
     _popup->addChildWidget(_widget);
     _panelContent = _widget->get<engine::ui::Widget>("panel_content");
     _icon = MonsterIcon::create();
-    _icon->setLocalZOrder(kIconZ);
+    _icon->setLocalZOrder(kMonsterInfoPanelIconZ);
     _panelContent->addChildWidget(_icon);
 }
 

@@ -20,7 +20,7 @@ constexpr int kGold = 1;
 constexpr int kDiamonds = 2;
 constexpr int kExpPotion = 1;
 constexpr int kSkillStone = 2;
-constexpr int kGiftPack = 11;
+constexpr int kBagHandlersGiftPack = 11;
 constexpr int kCountTime = 1;
 constexpr int kInterval = 2;
 constexpr int kByBagId = 1;
@@ -126,7 +126,7 @@ pb::bag_use_item_rsp use(Request& request, const pb::bag_use_item_req& req) {
             assets.set_skill_point(assets.skill_point() + static_cast<std::uint32_t>(row->script_args * count));
             break;
         }
-        case kGiftPack: {
+        case kBagHandlersGiftPack: {
             if (req.use_type() != kByBagId) throw Refused(pb::msg_ret::failed);
             if (row->limit_vip > static_cast<int>(role.snapshot.base_info().vip().lev()))
                 throw Refused(pb::msg_ret::err_illegal_target);

@@ -521,7 +521,7 @@ pb::combat_record_rsp record(Request& request, const pb::combat_record_req& req)
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers battleHandlers([](Registry& r) {
     r.on(start);
     r.on(gems);
     r.on(result);

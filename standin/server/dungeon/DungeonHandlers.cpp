@@ -276,7 +276,7 @@ pb::res_dungeon_all_info_rsp resourceDungeons(Request& request, const pb::res_du
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers dungeonHandlers([](Registry& r) {
     r.on(schedule);
     r.on(scheduleOne);
     r.on(sweep);

@@ -48,7 +48,7 @@ pb::guide_plot_rsp recordPlot(Request& request, const pb::guide_plot_req& messag
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers guideHandlers([](Registry& r) {
     r.on(recordStep);
     r.on(recordPlot);
 });

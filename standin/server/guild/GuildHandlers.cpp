@@ -27,7 +27,7 @@ void resetWorship(Request& request, Role& role) {
     guilds.saveMember(*member);
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers guildHandlers([](Registry& r) {
     r.on(guildId);
     r.onDailyReset(resetWorship);
 });

@@ -339,7 +339,7 @@ pb::hero_all_eqm_rsp allEqm(Request& request, const pb::hero_all_eqm_req&) {
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers heroHandlers([](Registry& r) {
     r.on(allInfo);
     r.on(addHeroes);
     r.on(allEqm);

@@ -191,7 +191,7 @@ pb::zone_system_time_rsp systemTime(Request& request, const pb::zone_system_time
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers loginHandlers([](Registry& r) {
     r.on(zoneList).open().holdsExt();
     r.on(quickRegister).open().holdsExt().secretReply();
     r.on(manualRegister).open().holdsExt();

@@ -187,7 +187,7 @@ pb::limit_physical_reward_rsp timedEnergy(Request& request, const pb::limit_phys
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers questHandlers([](Registry& r) {
     r.on(questList);
     r.on(claim);
     r.on(questChanges);

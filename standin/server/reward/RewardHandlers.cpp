@@ -16,7 +16,7 @@ pb::activitie_entrance_rsp entrance(Request& request, const pb::activitie_entran
     return response;
 }
 
-const Handlers handlers([](Registry& r) { r.on(entrance); });
+const Handlers rewardHandlers([](Registry& r) { r.on(entrance); });
 
 }  // namespace
 }  // namespace standin

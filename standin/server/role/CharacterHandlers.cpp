@@ -80,7 +80,7 @@ pb::role_activate_rsp activate(Request& request, const pb::role_activate_req& me
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers characterHandlers([](Registry& r) {
     r.on(changeSexName);
     r.on(activate);
 });

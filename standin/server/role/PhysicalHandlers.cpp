@@ -164,7 +164,7 @@ pb::physical_time_rsp energyTimes(Request& request, const pb::physical_time_req&
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers physicalHandlers([](Registry& r) {
     r.on(energyOffer);
     r.on(buyEnergy);
     r.on(coinOffer);

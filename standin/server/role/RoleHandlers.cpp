@@ -83,7 +83,7 @@ pb::role_reset_info_rsp resetQuery(Request& request, const pb::role_reset_info_r
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers roleHandlers([](Registry& r) {
     r.on(snapshot).holdsExt();
     r.on(heartbeat);
     r.on(assets);

@@ -233,7 +233,7 @@ pb::sp_client_err_submit_rsp errorReport(Request&, const pb::sp_client_err_submi
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers serviceHandlers([](Registry& r) {
     r.on(developer);
     r.on(errorReport).open();
 });

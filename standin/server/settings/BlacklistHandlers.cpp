@@ -69,7 +69,7 @@ pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req&
     return response;
 }
 
-const Handlers handlers([](Registry& r) { r.on(blacklist); });
+const Handlers blacklistHandlers([](Registry& r) { r.on(blacklist); });
 
 }  // namespace
 }  // namespace standin

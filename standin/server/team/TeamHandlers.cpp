@@ -399,7 +399,7 @@ pb::team_sprite_rename_rsp spriteRename(Request& request, const pb::team_sprite_
     return response;
 }
 
-const Handlers handlers([](Registry& r) {
+const Handlers teamHandlers([](Registry& r) {
     r.on(teamInfo);
     r.on(teamUpdate).extOnRefusal();
     r.on(teamSkillUpgrade);

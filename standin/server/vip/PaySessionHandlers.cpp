@@ -31,7 +31,7 @@ pb::pay_zq_open_rsp openPaySession(Request& request, const pb::pay_zq_open_req& 
     return response;
 }
 
-const Handlers handlers([](Registry& r) { r.on(openPaySession).secretReply(); });
+const Handlers paySessionHandlers([](Registry& r) { r.on(openPaySession).secretReply(); });
 
 }  // namespace
 

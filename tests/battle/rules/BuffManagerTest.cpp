@@ -18,7 +18,7 @@ using base::literal::Value;
 using battle::BuffManager;
 using model::BuffEffectVO;
 namespace Buff = model::BuffType;
-namespace Script = model::SkillScriptType;
+namespace SkillScript = model::SkillScriptType;
 
 struct TestFighter {
     int id = 0;
@@ -77,11 +77,11 @@ TEST_F(BuffManagerTest, AlliesTakeABuffOnItsRateAlone) {
     ally.attrs.setClientAttrs({{"anti_stun", 20000}});
     base::Random random(1);
     for (int i = 0; i < 50; ++i) {
-        const auto sure = buffs.generateBuffWithSkill(Script::BUFF_FOR_TARGET, {row(Buff::STUN, 10000, 1, 0)}, caster,
-                                                      std::vector<const TestFighter*>{&ally}, random);
+        const auto sure = buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_TARGET, {row(Buff::STUN, 10000, 1, 0)},
+                                                      caster, std::vector<const TestFighter*>{&ally}, random);
         ASSERT_TRUE(sure);
         ASSERT_EQ(sure->count(2), 1u);
-        const auto never = buffs.generateBuffWithSkill(Script::BUFF_FOR_TARGET, {row(Buff::STUN, 0, 1, 0)}, caster,
+        const auto never = buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_TARGET, {row(Buff::STUN, 0, 1, 0)}, caster,
                                                        std::vector<const TestFighter*>{&ally}, random);
         ASSERT_TRUE(never);
         EXPECT_TRUE(never->empty());
@@ -95,8 +95,8 @@ TEST_F(BuffManagerTest, AFoesResistanceIsTakenOffTheRate) {
         base::Random reference(seed);
         const auto draw = reference.between(1, 10000);
         base::Random random(seed);
-        const auto made = buffs.generateBuffWithSkill(Script::BUFF_FOR_TARGET, {row(Buff::STUN, 600, 1, 0)}, caster,
-                                                      std::vector<const TestFighter*>{&foe}, random);
+        const auto made = buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_TARGET, {row(Buff::STUN, 600, 1, 0)},
+                                                      caster, std::vector<const TestFighter*>{&foe}, random);
         EXPECT_EQ(made->count(7) == 1, draw <= 450) << "draw " << draw;
         landed += static_cast<int>(made->count(7));
     }
@@ -107,7 +107,7 @@ TEST_F(BuffManagerTest, AFoesResistanceIsTakenOffTheRate) {
     base::Random random(9);
     base::Random untouched(9);
     EXPECT_TRUE(buffs
-                    .generateBuffWithSkill(Script::BUFF_FOR_TARGET, {row(Buff::STUN, 600, 1, 0)}, caster,
+                    .generateBuffWithSkill(SkillScript::BUFF_FOR_TARGET, {row(Buff::STUN, 600, 1, 0)}, caster,
                                            std::vector<const TestFighter*>{&foe}, random)
                     ->empty());
     EXPECT_EQ(random.next(), untouched.next());
@@ -115,8 +115,8 @@ TEST_F(BuffManagerTest, AFoesResistanceIsTakenOffTheRate) {
 
 TEST_F(BuffManagerTest, ABuffTakesItsDefinitionTheRowAndItsCaster) {
     base::Random random(3);
-    const auto made = buffs.generateBuffWithSkill(Script::BUFF_FOR_SELF, {row(Buff::ADD_ATTACK, 10000, 2, 150)}, caster,
-                                                  std::vector<const TestFighter*>{&caster}, random);
+    const auto made = buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_SELF, {row(Buff::ADD_ATTACK, 10000, 2, 150)},
+                                                  caster, std::vector<const TestFighter*>{&caster}, random);
     ASSERT_EQ(made->at(1).size(), 1u);
     const BuffEffectVO& buff = made->at(1)[0];
     EXPECT_EQ(buff.id, Buff::ADD_ATTACK);
@@ -132,25 +132,26 @@ TEST_F(BuffManagerTest, OnlyScriptsThatCarryBuffsMakeThemAndRowsAreTakenByScript
     base::Random random(4);
     const std::vector<const TestFighter*> both{&caster, &ally};
     EXPECT_FALSE(
-        buffs.generateBuffWithSkill(Script::TREAT, {row(Buff::ADD_ATTACK, 10000, 1, 1)}, caster, both, random));
-    EXPECT_FALSE(buffs.generateBuffWithSkill(Script::NONE, {row(Buff::ADD_ATTACK, 10000, 1, 1)}, caster, both, random));
+        buffs.generateBuffWithSkill(SkillScript::TREAT, {row(Buff::ADD_ATTACK, 10000, 1, 1)}, caster, both, random));
+    EXPECT_FALSE(
+        buffs.generateBuffWithSkill(SkillScript::NONE, {row(Buff::ADD_ATTACK, 10000, 1, 1)}, caster, both, random));
 
     // The heal comes first; every later argument is a row.
     const auto healed = buffs.generateBuffWithSkill(
-        Script::TREAT_AND_BUFF,
+        SkillScript::TREAT_AND_BUFF,
         {list({Value(300)}), row(Buff::ADD_SHIELD, 10000, 2, 500), row(Buff::ADD_ATTACK, 10000, 2, 9)}, caster, both,
         random);
     EXPECT_EQ(healed->at(2).size(), 2u);
     // The nature dispelled comes first; only the second argument is a row.
     const auto dispelled = buffs.generateBuffWithSkill(
-        Script::DISPERSE_AND_BUFF,
+        SkillScript::DISPERSE_AND_BUFF,
         {list({Value(2)}), row(Buff::ADD_SHIELD, 10000, 2, 500), row(Buff::ADD_ATTACK, 10000, 2, 9)}, caster, both,
         random);
     EXPECT_EQ(dispelled->at(2).size(), 1u);
     // These scripts are handed one row as their arguments.
     const auto fromAttack = buffs.generateBuffWithSkill(
-        Script::BUFF_FROM_ATTACK, {Value(int{Buff::ADD_ATTACK}), list({Value(10000), Value(2), Value(75)})}, caster,
-        std::vector<const TestFighter*>{&caster}, random);
+        SkillScript::BUFF_FROM_ATTACK, {Value(int{Buff::ADD_ATTACK}), list({Value(10000), Value(2), Value(75)})},
+        caster, std::vector<const TestFighter*>{&caster}, random);
     EXPECT_EQ(fromAttack->at(1).at(0).attrArg, 75);
     // The passives that make buffs pass their own script ids.
     EXPECT_TRUE(buffs
@@ -164,7 +165,7 @@ TEST_F(BuffManagerTest, UnknownBuffsAndDeadTargetsDrawNothing) {
     other.dead = true;
     base::Random random(5);
     base::Random untouched(5);
-    const auto made = buffs.generateBuffWithSkill(Script::BUFF_FOR_TARGET,
+    const auto made = buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_TARGET,
                                                   {row(999, 10000, 1, 0), row(Buff::BURN, 10000, 2, -50), Value(3)},
                                                   caster, std::vector<const TestFighter*>{&other}, random);
     EXPECT_TRUE(made->empty());
@@ -174,7 +175,7 @@ TEST_F(BuffManagerTest, UnknownBuffsAndDeadTargetsDrawNothing) {
 TEST_F(BuffManagerTest, ARandomTargetIsDrawnOnlyAmongSeveral) {
     base::Random random(6);
     base::Random reference(6);
-    (void)buffs.generateBuffWithSkill(Script::BUFF_FOR_RANDOM_TARGET, {row(Buff::ADD_ATTACK, 10000, 1, 5)}, caster,
+    (void)buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_RANDOM_TARGET, {row(Buff::ADD_ATTACK, 10000, 1, 5)}, caster,
                                       std::vector<const TestFighter*>{&ally}, random);
     (void)reference.between(1, 10000);  // the roll alone
     EXPECT_EQ(random.next(), reference.next());
@@ -182,8 +183,8 @@ TEST_F(BuffManagerTest, ARandomTargetIsDrawnOnlyAmongSeveral) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         base::Random draws(seed);
         const auto made =
-            buffs.generateBuffWithSkill(Script::BUFF_FOR_RANDOM_TARGET, {row(Buff::ADD_ATTACK, 10000, 1, 5)}, caster,
-                                        std::vector<const TestFighter*>{&caster, &ally}, draws);
+            buffs.generateBuffWithSkill(SkillScript::BUFF_FOR_RANDOM_TARGET, {row(Buff::ADD_ATTACK, 10000, 1, 5)},
+                                        caster, std::vector<const TestFighter*>{&caster, &ally}, draws);
         EXPECT_EQ(made->size(), 1u);
     }
 }

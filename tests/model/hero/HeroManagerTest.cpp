@@ -45,7 +45,7 @@ constexpr int kBrann = 10001;  // front
 constexpr int kSera = 10004;   // front
 constexpr int kLyra = 10002;   // back
 constexpr int kOrin = 10003;   // middle
-constexpr int kBulwark = 30014;
+constexpr int kHeroManagerTestBulwark = 30014;
 constexpr int kSword = 10000;      // weapon, front, level 1, white
 constexpr int kBlade = 10001;      // weapon, front, level 40, orange
 constexpr int kHighBlade = 10010;  // weapon, front, level 90
@@ -68,7 +68,7 @@ protected:
             "return {30012,'Shield Bash',3,0,2,5,3,1,10006,'Bashes the foe.','Deals %s of attack.'},"
             "{{1,1,100,12000,50,{},{}},{2,5,800,13000,80,{},{}}}");
         auto* bulwark = skills.add_pas_skill_rows();
-        bulwark->set_id(kBulwark);
+        bulwark->set_id(kHeroManagerTestBulwark);
         bulwark->set_name("Bulwark");
         bulwark->set_lev(1);
         bulwark->set_pdef(30);
@@ -87,7 +87,7 @@ protected:
             row->set_act_skill1(first);
             row->set_act_skill2(first + 1);
             row->set_act_skill3(first + 2);
-            row->set_pas_skill1(id == kBrann ? kBulwark : first + 3);
+            row->set_pas_skill1(id == kBrann ? kHeroManagerTestBulwark : first + 3);
             row->set_pas_skill2(first + 4);
             row->set_pas_skill3(first + 5);
             auto* base = heroes.add_base_attr_rows();
@@ -521,11 +521,11 @@ TEST_F(HeroManagerTest, TheExperiencePreviewStopsAtTheTeamLevel) {
 TEST_F(HeroManagerTest, RosterUpdatesKeepSkillsAndStarsAsThePartsSay) {
     signIn({record(kBrann, 5, 1)}, {});
     auto* brann = heroes().getHeroInfoByBaseId(kBrann);
-    brann->setSkillInfo(kBulwark, 0);
+    brann->setSkillInfo(kHeroManagerTestBulwark, 0);
     pb::hero_add_rsp push;
     auto again = record(kBrann, 6, 2);
     auto* skill = again.add_skills();
-    skill->set_id(kBulwark);
+    skill->set_id(kHeroManagerTestBulwark);
     skill->set_lev(1);
     push.mutable_heroes()->Add()->CopyFrom(again);
     heroes().addHerosBySrv(push.heroes());

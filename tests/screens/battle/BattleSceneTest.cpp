@@ -50,7 +50,7 @@ using flow_test::FlowFixture;
 using screens::TouchBattleLayer;
 namespace BT = model::BattleType;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kBattleSceneTestFrame = 1.0 / 60;
 
 // Where a node's content lies on the design screen.
 engine::Rect screenBox(const engine::Node& node) {
@@ -91,8 +91,8 @@ protected:
     }
 
     static void steps(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame)
-            engine::Director::getInstance().step(kFrame);
+        for (double t = 0; t < seconds; t += kBattleSceneTestFrame)
+            engine::Director::getInstance().step(kBattleSceneTestFrame);
     }
 
     std::shared_ptr<engine::Scene> scene;
@@ -124,7 +124,7 @@ TEST_F(BattleScene, PlaysWholeBattlesToTheHeadlessEnd) {
             engine::Director::getInstance().setTimeScale(4);  // the fastest the player can see, and more
             fight.begin();
             for (int frame = 0; frame < 60 * 60 * 10 && !fight.settled(); ++frame)
-                engine::Director::getInstance().step(kFrame);
+                engine::Director::getInstance().step(kBattleSceneTestFrame);
             ASSERT_TRUE(fight.settled()) << "the battle on screen waits for something that never reports";
             // What was on the field comes off it with the battle.
             fight.terminate();
@@ -225,8 +225,8 @@ TEST_F(BattleScene, AFighterHitDuringAnAwaitedMovementStillReportsItsEnd) {
     auto* animation = layer->fighterNode(hero)->getAnimation();
     ASSERT_NE(animation, nullptr);
     const auto runUntil = [](const bool& done) {
-        for (double t = 0; t < 5 && !done; t += kFrame)
-            engine::Director::getInstance().step(kFrame);
+        for (double t = 0; t < 5 && !done; t += kBattleSceneTestFrame)
+            engine::Director::getInstance().step(kBattleSceneTestFrame);
         return done;
     };
 
@@ -430,8 +430,8 @@ TEST_F(BattleScene, ShakeMovesTheSceneUpAndDownAndBackHome) {
     layer->shakeScreen(2);
     float lowest = 0;
     float highest = 0;
-    for (double t = 0; t < 0.71; t += kFrame) {
-        engine::Director::getInstance().step(kFrame);
+    for (double t = 0; t < 0.71; t += kBattleSceneTestFrame) {
+        engine::Director::getInstance().step(kBattleSceneTestFrame);
         lowest = std::min(lowest, layer->getSceneLayer()->position().y);
         highest = std::max(highest, layer->getSceneLayer()->position().y);
         EXPECT_EQ(layer->getSceneLayer()->position().x, 0);
@@ -601,7 +601,7 @@ TEST_F(BattleScene, TreasureCountsUpInFourSteps) {
     view->addTreasure(3);
     std::vector<std::string> shown;
     for (int frame = 0; frame < 60 * 4; ++frame) {
-        engine::Director::getInstance().step(kFrame);
+        engine::Director::getInstance().step(kBattleSceneTestFrame);
         const auto& text = view->label()->text();
         if (shown.empty() || shown.back() != text) shown.push_back(text);
     }
@@ -670,8 +670,8 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
     layer->showRoundView();
     auto& d = engine::Director::getInstance();
     const auto stepUntil = [&](const std::function<bool()>& done, double limit) {
-        for (double t = 0; t < limit && !done(); t += kFrame)
-            d.step(kFrame);
+        for (double t = 0; t < limit && !done(); t += kBattleSceneTestFrame)
+            d.step(kBattleSceneTestFrame);
         return done();
     };
     // A number over a fighter: the info container holds the head bar and the text.

@@ -38,7 +38,7 @@ using model::CombatGemMsg;
 namespace BT = model::BattleType;
 namespace Color = model::BattleStoneType::colorType;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kBoardSceneTestFrame = 1.0 / 60;
 
 // Where a box of a node's space lies on the design screen.
 engine::Rect worldBox(const engine::Node& node, const engine::Rect& local) {
@@ -86,9 +86,9 @@ protected:
         scene = engine::Scene::create();
         engine::Director::getInstance().runWithScene(scene);
     }
-    static void step() { engine::Director::getInstance().step(kFrame); }
+    static void step() { engine::Director::getInstance().step(kBoardSceneTestFrame); }
     bool stepUntil(const std::function<bool()>& done, double limit) {
-        for (double t = 0; t < limit && !done(); t += kFrame)
+        for (double t = 0; t < limit && !done(); t += kBoardSceneTestFrame)
             step();
         return done();
     }

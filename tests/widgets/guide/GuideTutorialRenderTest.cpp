@@ -38,7 +38,7 @@ namespace {
 
 using widgets::GuideRenderMgr;
 using widgets::GuideTutorialRender;
-using Row = tbl::ziv_guide_data::ziv_tutorial_dungeon_unit;
+using TutorialRow = tbl::ziv_guide_data::ziv_tutorial_dungeon_unit;
 
 class GuideTutorialRenderTest : public UiFixture, public base::Owner {
 protected:
@@ -97,7 +97,7 @@ protected:
         step();
     }
 
-    static Row& tutorialRow(tbl::ziv_guide_data& t, int id, const std::string& cond1, const std::string& end) {
+    static TutorialRow& tutorialRow(tbl::ziv_guide_data& t, int id, const std::string& cond1, const std::string& end) {
         auto& row = *t.add_tutorial_dungeon_rows();
         row.set_id(id);
         row.set_cond1(cond1);

@@ -25,7 +25,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kHostZ = 1;
+constexpr int kBattleSettlementNormalViewHostZ = 1;
 constexpr float kIconScale = 0.8F;
 constexpr float kIconFromScale = 0.1F;
 constexpr double kIconPopSeconds = 0.05;
@@ -137,7 +137,7 @@ void BattleSettlementNormalView::open() {
     if (_isOpen) return;
     _isOpen = true;
     _result = paramsOr<model::BattleResultData>();
-    if (parent() == nullptr) _host.addChild(shared(), kHostZ);
+    if (parent() == nullptr) _host.addChild(shared(), kBattleSettlementNormalViewHostZ);
     const bool normal = _result.settlementType == model::BattleSettlementType::NORMAL;
     _level->setText(base::formatText("Lv.%d", model::CharacterManager::getInstance().getTeamData().getLev()));
     _teamExp->setText(base::formatText("+%d", _result.exp));

@@ -9,7 +9,7 @@ namespace screens {
 
 namespace {
 // The top row's middle, from the bottom left of the holder.
-constexpr float kTopRowFromTop = 48;
+constexpr float kBattleStatisticViewTopRowFromTop = 48;
 }  // namespace
 
 std::shared_ptr<BattleStatisticView> BattleStatisticView::create() {
@@ -24,7 +24,7 @@ void BattleStatisticView::build() {
     const auto holder = _getWidget<engine::ui::ImageView>("ImageView_23");
     _record = BattleHurtRecordView::create();
     const auto size = holder->contentSize();
-    _record->setPosition({size.width / 2, size.height - kTopRowFromTop});
+    _record->setPosition({size.width / 2, size.height - kBattleStatisticViewTopRowFromTop});
     holder->addChild(_record);
     _getWidget<engine::ui::Button>("button_close")->onTap(this, &BattleStatisticView::onClose);
 }

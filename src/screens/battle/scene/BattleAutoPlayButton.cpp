@@ -5,7 +5,7 @@
 namespace screens {
 
 namespace {
-constexpr engine::Size kSize{122, 55};
+constexpr engine::Size kBattleAutoPlayButtonSize{122, 55};
 }
 
 std::shared_ptr<BattleAutoPlayButton> BattleAutoPlayButton::create() {
@@ -17,12 +17,12 @@ std::shared_ptr<BattleAutoPlayButton> BattleAutoPlayButton::create() {
 void BattleAutoPlayButton::init() {
     setName("battle_auto_btn");
     setAnchorPoint({0.5F, 0.5F});
-    setContentSize(kSize);
+    setContentSize(kBattleAutoPlayButtonSize);
     setTouchEnabled(true);
     _on = engine::ui::ImageView::create("i18n_bui_auto_battle.png");
     _off = engine::ui::ImageView::create("i18n_bui_auto_setting.png");
     for (const auto& image : {_on, _off}) {
-        image->setPosition(kSize.width / 2, kSize.height / 2);
+        image->setPosition(kBattleAutoPlayButtonSize.width / 2, kBattleAutoPlayButtonSize.height / 2);
         image->setVisible(false);
         addChild(image);
     }

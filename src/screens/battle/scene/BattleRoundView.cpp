@@ -12,13 +12,13 @@ namespace act = engine::action;
 
 namespace {
 
-constexpr char kDigits[] = "ui/digit/bui_round_num.png";
-constexpr engine::Size kCell{18, 26};
+constexpr char kBattleRoundViewDigits[] = "ui/digit/bui_round_num.png";
+constexpr engine::Size kBattleRoundViewCell{18, 26};
 constexpr float kPop = 3;
 constexpr double kShrink = 0.2;
 
 std::shared_ptr<engine::ui::DigitLabel> number(engine::Node& parent, float x) {
-    auto label = engine::ui::DigitLabel::create("1", kDigits, kCell);
+    auto label = engine::ui::DigitLabel::create("1", kBattleRoundViewDigits, kBattleRoundViewCell);
     label->setAnchorPoint({0.5F, 0.5F});
     label->setPosition(x, -3);
     parent.addChild(label);

@@ -22,8 +22,8 @@ constexpr engine::Insets kInsets{25, 20, 15, 20};
 constexpr engine::Vec2 kIconAt{-47, 0};
 constexpr engine::Vec2 kLabelAt{15, 0};
 constexpr engine::Vec2 kFlyAt{160, -30};
-constexpr float kPop = 2.5F;
-constexpr double kShrink = 0.2;
+constexpr float kBattleTreasureViewPop = 2.5F;
+constexpr double kBattleTreasureViewShrink = 0.2;
 constexpr char kFlyAnimation[] = "baozangfeiru";
 
 }  // namespace
@@ -106,8 +106,8 @@ void BattleTreasureView::tick() {
         _isUpdating = false;
         framework::TimerManager::getInstance().removeTimer({*this, "count", [this] { tick(); }});
         _treasureLabel->stopAllActions();
-        _treasureLabel->setScale(kPop);
-        _treasureLabel->runAction(act::scaleTo(kShrink, 1));
+        _treasureLabel->setScale(kBattleTreasureViewPop);
+        _treasureLabel->runAction(act::scaleTo(kBattleTreasureViewShrink, 1));
         _treasureLabel->setText(numberText(_treasure));
         return;
     }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kIconY = 86;
 constexpr float kLevelY = 48;
 constexpr float kNameY = 14;
-constexpr float kOutlineWidth = 1.5F;
+constexpr float kTeamSkillIconAllOutlineWidth = 1.5F;
 constexpr float kRingScale = 0.95F;
 
 engine::ui::TextLook look(float size, engine::Color4 color) {
@@ -22,7 +22,7 @@ engine::ui::TextLook look(float size, engine::Color4 color) {
             .size = size,
             .color = color,
             .outline = engine::Color4{0x1b, 0x12, 0x20},
-            .outlineWidth = kOutlineWidth,
+            .outlineWidth = kTeamSkillIconAllOutlineWidth,
             .hAlign = engine::ui::HAlign::Center};
 }
 
