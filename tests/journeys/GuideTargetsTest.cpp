@@ -36,16 +36,16 @@ constexpr int kSkillStep = 10402;  // the skills' first step: "... Open the menu
 constexpr int kDailyPatrol = 30001;
 constexpr int kBrann = 10001;
 
-bool isOpen(std::string_view key) {
+bool guideTargetsTestIsOpen(std::string_view key) {
     return WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
-std::shared_ptr<screens::TaskView> taskView() {
+std::shared_ptr<screens::TaskView> guideTargetsTestTaskView() {
     return std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));
 }
 
-std::shared_ptr<screens::TaskItem> row(int id) {
-    for (const auto& shown : taskView()->shownRows())
+std::shared_ptr<screens::TaskItem> guideTargetsTestRow(int id) {
+    for (const auto& shown : guideTargetsTestTaskView()->shownRows())
         if (shown->info()->id == id) return shown;
     return nullptr;
 }
@@ -92,7 +92,12 @@ TEST(Journey, GuideStepHidesOverTheQuestsMap) {
     ASSERT_TRUE(player.tap("func_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("task_btn"));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("Task_View") && taskView() && row(kDailyPatrol); }, "the quests"));
+    ASSERT_TRUE(player.waitFor(
+        [] {
+            return guideTargetsTestIsOpen("Task_View") && guideTargetsTestTaskView() &&
+                   guideTargetsTestRow(kDailyPatrol);
+        },
+        "the quests"));
     player.advance(0.5);
     launch(kBagStep);
     ASSERT_TRUE(player.waitFor([&] { return GuideTargets::getInstance().targetsShown(kBagStep); }, "the pointer"));
@@ -101,9 +106,9 @@ TEST(Journey, GuideStepHidesOverTheQuestsMap) {
     if (HasFatalFailure()) return;
 
     // "Go" on the daily patrol: the campaign map, with only the middle strip of the HUD beside it.
-    ASSERT_EQ(row(kDailyPatrol)->statusButton()->titleText(), "Go");
-    ASSERT_TRUE(player.tap(row(kDailyPatrol)->statusButton()));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("Dungeon_View"); }, "the campaign map"));
+    ASSERT_EQ(guideTargetsTestRow(kDailyPatrol)->statusButton()->titleText(), "Go");
+    ASSERT_TRUE(player.tap(guideTargetsTestRow(kDailyPatrol)->statusButton()));
+    ASSERT_TRUE(player.waitFor([] { return guideTargetsTestIsOpen("Dungeon_View"); }, "the campaign map"));
     player.advance(1);
     EXPECT_FALSE(menuOnScreen());
     EXPECT_TRUE(player.isShown("diamond_label"));
@@ -115,7 +120,7 @@ TEST(Journey, GuideStepHidesOverTheQuestsMap) {
     // Back to the quest list: the menu, its pointer and the box are there again, and the menu ends the step.
     ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Dungeon_View")->close_btn));
     player.advance(1);
-    EXPECT_TRUE(isOpen("Task_View"));
+    EXPECT_TRUE(guideTargetsTestIsOpen("Task_View"));
     EXPECT_TRUE(menuOnScreen());
     EXPECT_TRUE(player.shows(text));
     EXPECT_TRUE(GuideTargets::getInstance().targetsShown(kBagStep));
@@ -144,17 +149,17 @@ TEST(Journey, GuideStepWaitsOverTheFindBetterMap) {
         std::dynamic_pointer_cast<screens::HeroListView>(WindowCtrl::getInstance().cachedWin("Hero_List_View"));
     ASSERT_TRUE(roster && roster->tileOf(kBrann));
     ASSERT_TRUE(player.tap(roster->tileOf(kBrann)->find("bg_btn")));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("Hero_View"); }, "the hero window"));
+    ASSERT_TRUE(player.waitFor([] { return guideTargetsTestIsOpen("Hero_View"); }, "the hero window"));
     player.advance(1);
     ASSERT_TRUE(player.tap(player.find("slot_4")));
     ASSERT_TRUE(player.waitFor("hero_panel_6"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap(player.find("hero_panel_6")->find("btn_getbetter")));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("FindEqmView"); }, "the Find Better list"));
+    ASSERT_TRUE(player.waitFor([] { return guideTargetsTestIsOpen("FindEqmView"); }, "the Find Better list"));
     player.advance(1);
     ASSERT_TRUE(player.waitFor("find_row_26000_0"));
     ASSERT_TRUE(player.tap(player.find("find_row_26000_0")->find("chapter_bg")));
-    ASSERT_TRUE(player.waitFor([] { return isOpen("Dungeon_View"); }, "the campaign map"));
+    ASSERT_TRUE(player.waitFor([] { return guideTargetsTestIsOpen("Dungeon_View"); }, "the campaign map"));
     player.advance(1);
     EXPECT_FALSE(menuOnScreen());
 
@@ -168,7 +173,7 @@ TEST(Journey, GuideStepWaitsOverTheFindBetterMap) {
 
     ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Dungeon_View")->close_btn));
     player.advance(1);
-    EXPECT_TRUE(isOpen("FindEqmView"));
+    EXPECT_TRUE(guideTargetsTestIsOpen("FindEqmView"));
     EXPECT_TRUE(menuOnScreen());
     ASSERT_TRUE(player.waitFor(text));
     EXPECT_TRUE(GuideTargets::getInstance().targetsShown(kSkillStep));

@@ -16,14 +16,14 @@ namespace {
 
 using model::HeroManager;
 
-constexpr int kBrann = 10001;
+constexpr int kHeroRequestsTestBrann = 10001;
 
 TEST(Journey, HeroRequestsThatNoWindowSends) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
     auto& heroes = HeroManager::getInstance();
-    auto* brann = heroes.getHeroInfoByBaseId(kBrann);
+    auto* brann = heroes.getHeroInfoByBaseId(kHeroRequestsTestBrann);
     ASSERT_TRUE(brann && brann->isOwned());
     const int learned = brann->default_skills[0].skill_lev;
     ASSERT_GT(learned, 1);
