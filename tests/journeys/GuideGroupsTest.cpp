@@ -54,24 +54,24 @@ using journeys::Ends;
 using model::GuideDataProxy;
 using widgets::GuideRenderMgr;
 
-bool isOpen(std::string_view key) {
+bool guideGroupsTestIsOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
-void developer(test::Player& player, const std::string& line) {
+void guideGroupsTestDeveloper(test::Player& player, const std::string& line) {
     player.advance(0.2);
     ASSERT_TRUE(test::developerCommand(player, line));
     player.advance(0.2);
 }
 
 // The windows that greet a new level, confirmed one after the other as a player does.
-void confirmGreetings(test::Player& player) {
+void guideGroupsTestConfirmGreetings(test::Player& player) {
     auto& windows = framework::WindowCtrl::getInstance();
     for (int n = 0; n < 6; ++n) {
         player.advance(1);
-        if (auto levUp = windows.cachedWin("TeamLevUpView"); levUp && isOpen("TeamLevUpView")) {
+        if (auto levUp = windows.cachedWin("TeamLevUpView"); levUp && guideGroupsTestIsOpen("TeamLevUpView")) {
             ASSERT_TRUE(player.tap(levUp->uiLayer->find("cfm_btn")));
-        } else if (isOpen("Comm_Activate")) {
+        } else if (guideGroupsTestIsOpen("Comm_Activate")) {
             ASSERT_TRUE(player.tap("ActivateScene"));
         } else {
             return;
@@ -83,15 +83,17 @@ void confirmGreetings(test::Player& player) {
 // automatic with its stories read, and the victory left, back to the map.
 void winStage(test::Player& player, int stageId) {
     ASSERT_TRUE(player.tap("duplicate"));
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name) && screens::DungeonView::getInstance(); },
-                               "the campaign map"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return guideGroupsTestIsOpen(CmdName::Dungeon_View.name) && screens::DungeonView::getInstance(); },
+        "the campaign map"));
     player.advance(1.5);
     screens::DungeonItem* stage = nullptr;
     for (auto* item : screens::DungeonView::getInstance()->pageItems())
         if (item->dungeonId() == stageId) stage = item;
     ASSERT_NE(stage, nullptr) << stageId;
     ASSERT_TRUE(player.tap(stage->button()));
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::DungeonPerpare.name); }, "the preparation window", 3));
+    ASSERT_TRUE(player.waitFor([] { return guideGroupsTestIsOpen(CmdName::DungeonPerpare.name); },
+                               "the preparation window", 3));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_start"));
     auto& battles = model::BattleManager::getInstance();
@@ -104,7 +106,7 @@ void winStage(test::Player& player, int stageId) {
     ASSERT_TRUE(journeys::readStoriesUntil(
         player, [&] { return results.isShown(model::BattleWindowType::SETTLEMENT_VIEW); }, "the victory", 400));
     ASSERT_TRUE(journeys::leaveVictory(player));
-    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Dungeon_View.name); }, "the map again"));
+    ASSERT_TRUE(player.waitFor([] { return guideGroupsTestIsOpen(CmdName::Dungeon_View.name); }, "the map again"));
 }
 
 // Back to the town by each window's return button, the top one first.
@@ -130,7 +132,7 @@ const model::GuideAnimPart* partOn(const model::GuideEventVo& step, std::string_
 
 // Where a player taps for the pointer: a little way past its tip, in the direction in which it points (down,
 // or left, or right when it is mirrored).
-std::optional<engine::Vec2> pointedAt(int stepId) {
+std::optional<engine::Vec2> guideGroupsTestPointedAt(int stepId) {
     for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
         auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
         if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
@@ -194,9 +196,10 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
     }
     if (pointer) {
         std::optional<engine::Vec2> at;
-        ASSERT_TRUE(player.waitFor([&] { return (at = pointedAt(stepId)).has_value(); }, "the pointer", 10));
+        ASSERT_TRUE(
+            player.waitFor([&] { return (at = guideGroupsTestPointedAt(stepId)).has_value(); }, "the pointer", 10));
         player.advance(0.6);  // what slides or scrolls in has settled
-        at = pointedAt(stepId);
+        at = guideGroupsTestPointedAt(stepId);
         ASSERT_TRUE(at);
         pictureOfWindow(player, *step);
         if (!pointerWhole(stepId)) player.screenshot(base::formatText("guide_step_%d_pointer_cut", stepId));
@@ -220,7 +223,7 @@ struct Leg {
 struct GroupCase {
     int group;
     const char* role;
-    std::vector<std::string> setup;  // developer commands before the group comes on
+    std::vector<std::string> setup;  // guideGroupsTestDeveloper commands before the group comes on
     std::vector<Leg> legs;
 };
 
@@ -245,14 +248,14 @@ void playGroup(const GroupCase& c) {
         player.advance(1);
         Ends ends;
         for (const auto& line : c.setup) {
-            developer(player, line);
-            confirmGreetings(player);
+            guideGroupsTestDeveloper(player, line);
+            guideGroupsTestConfirmGreetings(player);
         }
         for (const auto& leg : c.legs) {
             if (leg.bringOn) leg.bringOn(player);
             if (leg.level > 0) {
-                developer(player, base::formatText("level %d", leg.level));
-                confirmGreetings(player);
+                guideGroupsTestDeveloper(player, base::formatText("level %d", leg.level));
+                guideGroupsTestConfirmGreetings(player);
             }
             for (const int id : leg.steps) {
                 playStep(player, ends, id);
@@ -280,8 +283,8 @@ void playGroup(const GroupCase& c) {
             EXPECT_EQ(step->hasDispatchEvent, 1) << id;
         }
         if (const int level = c.legs.back().level; level > 0) {
-            developer(again, base::formatText("level %d", level + 1));
-            confirmGreetings(again);
+            guideGroupsTestDeveloper(again, base::formatText("level %d", level + 1));
+            guideGroupsTestConfirmGreetings(again);
         }
         again.advance(2);
         const int now = guide.nowMainTutroialEventId;
@@ -297,7 +300,7 @@ TEST(Journey, GuideGroups) {
     const std::vector<int> raz = {10902, 10903, 10904, 10907, 10908};
     // More honeycakes until Raz reaches the level that the skill needs, and back to the town.
     const auto feedAgain = [](test::Player& player) {
-        ASSERT_TRUE(isOpen(CmdName::Pet_View_Levup.name));
+        ASSERT_TRUE(guideGroupsTestIsOpen(CmdName::Pet_View_Levup.name));
         const auto add =
             framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View_Levup.name)->uiLayer->find("btn_add");
         for (int n = 0; n < 8 && model::PetDataProxy::getInstance().getCurPetVo().lev < 2; ++n) {
@@ -347,16 +350,16 @@ TEST(Journey, GuideMenuOpenedEarly) {
     ASSERT_TRUE(test::signIn(player, account));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);
-    developer(player, "item 11000");
-    confirmGreetings(player);
-    developer(player, "level 3");
+    guideGroupsTestDeveloper(player, "item 11000");
+    guideGroupsTestConfirmGreetings(player);
+    guideGroupsTestDeveloper(player, "level 3");
     player.advance(1);
-    ASSERT_TRUE(isOpen("TeamLevUpView"));
+    ASSERT_TRUE(guideGroupsTestIsOpen("TeamLevUpView"));
     auto hud = screens::MainUI::getInstance();
     ASSERT_TRUE(player.tap("func_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(hud->isMenuOpen());
-    confirmGreetings(player);
+    guideGroupsTestConfirmGreetings(player);
 
     auto& guide = GuideDataProxy::getInstance();
     Ends ends;
@@ -365,7 +368,7 @@ TEST(Journey, GuideMenuOpenedEarly) {
     player.advance(6);
     ASSERT_TRUE(player.tap(widgets::GuideLayer::getInstance().lock_lab_layer));
     std::optional<engine::Vec2> at;
-    ASSERT_TRUE(player.waitFor([&] { return (at = pointedAt(10101)).has_value(); }, "the pointer", 10));
+    ASSERT_TRUE(player.waitFor([&] { return (at = guideGroupsTestPointedAt(10101)).has_value(); }, "the pointer", 10));
     player.advance(0.6);
     // The guide's tap closes the menu that was open: the step waits for the menu to open.
     ASSERT_TRUE(player.drag(*at, *at, 0));
@@ -373,11 +376,12 @@ TEST(Journey, GuideMenuOpenedEarly) {
     EXPECT_FALSE(hud->isMenuOpen());
     EXPECT_FALSE(ends.has(10101));
     EXPECT_EQ(guide.nowMainTutroialEventId, 10101);
-    ASSERT_TRUE(at = pointedAt(10101));
+    ASSERT_TRUE(at = guideGroupsTestPointedAt(10101));
     ASSERT_TRUE(player.drag(*at, *at, 0));
     ASSERT_TRUE(player.waitFor([&] { return ends.has(10101); }, "the menu step's end"));
     EXPECT_TRUE(hud->isMenuOpen());
-    ASSERT_TRUE(player.waitFor([&] { return pointedAt(10102).has_value(); }, "the hero button's pointer", 10));
+    ASSERT_TRUE(
+        player.waitFor([&] { return guideGroupsTestPointedAt(10102).has_value(); }, "the hero button's pointer", 10));
     player.advance(0.6);
     player.screenshot("guide_menu_opened_early");
     playStep(player, ends, 10102);
