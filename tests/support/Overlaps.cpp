@@ -73,7 +73,7 @@ std::optional<Rect> clipped(const Rect& r, const std::optional<Rect>& clip) {
 }
 
 // Walks the tree as Node::visit draws it, keeping the texts and the pictures in drawing order.
-struct Walk {
+struct OverlapsWalk {
     std::vector<Drawn> drawn;
 
     void visit(const Node& n, const engine::Affine& parent, engine::Color4 inherited, std::optional<Rect> clip) {
@@ -194,7 +194,7 @@ TextPlace placeOf(const Node& text) {
 }
 
 std::vector<TextOverlap> overlappingTexts(const Node& root, std::span<const OverlapAllowance> allowed) {
-    Walk walk;
+    OverlapsWalk walk;
     walk.visit(root, engine::Affine::identity(), engine::Color4(), std::nullopt);
     const auto& drawn = walk.drawn;
     std::vector<TextOverlap> found;

@@ -15,13 +15,13 @@ namespace {
 using engine::Node;
 using engine::Rect;
 
-bool drawsItself(const Node& node) {
+bool screenTextDrawsItself(const Node& node) {
     if (const auto* widget = dynamic_cast<const engine::ui::Widget*>(&node)) return widget->isDrawn();
     return node.isVisible();
 }
 
 // The text a node draws, if it is one of the nodes that draw text.
-std::string textOf(const Node& node) {
+std::string screenTextOf(const Node& node) {
     using namespace engine::ui;
     if (const auto* label = dynamic_cast<const Label*>(&node)) return label->text();
     if (const auto* field = dynamic_cast<const TextField*>(&node)) return field->shownText();
@@ -42,9 +42,9 @@ bool isPartOfTextField(const Node& node) {
 }
 
 void collect(const Node& node, std::vector<ShownText>& out) {
-    if (!drawsItself(node)) return;
+    if (!screenTextDrawsItself(node)) return;
     if (!isPartOfTextField(node)) {
-        std::string text = textOf(node);
+        std::string text = screenTextOf(node);
         if (!text.empty()) {
             const Rect box = node.worldBoundingBox();
             if (box.intersects(Rect({0, 0}, engine::kDesignSize))) out.push_back({std::move(text), box});
@@ -58,7 +58,7 @@ void collect(const Node& node, std::vector<ShownText>& out) {
 
 bool isDrawnInTree(const engine::Node& node) {
     for (const Node* n = &node; n != nullptr; n = n->parent())
-        if (!drawsItself(*n)) return false;
+        if (!screenTextDrawsItself(*n)) return false;
     return true;
 }
 
