@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "app/windows/Windows.h"
 #include "base/Run.h"
 #include "engine/scene/Node.h"
 #include "framework/DisplayUtil.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/MainViews.h"
 #include "framework/WindowCtrl.h"
-#include "framework/WindowRegistry.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
 
@@ -32,7 +30,6 @@ public:
 void wireWindows() {
     // The screen's metrics and fit scale, before the first window or scene is built.
     framework::DisplayUtil::getInstance().init();
-    windows::addAll(framework::WindowRegistry::getInstance());
 }
 
 void createTown() {

@@ -1,6 +1,6 @@
 #pragma once
-// The window controller's side of a run's wiring: the screen metrics, the registry's rows and the town that the
-// controller hides and shows.
+// The window controller's side of a run's wiring: the screen metrics and the town that the controller hides and
+// shows. The window rows are the features' own (screens/Registrations.h).
 
 namespace app {
 

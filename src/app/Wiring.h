@@ -1,6 +1,7 @@
 #pragma once
-// The wiring of the layers for one run of the game: the clocks handed in, the timers started, and every step that
-// a lower layer declares filled in, in one place, so that each order can be read at a glance (Wiring.cpp).
+// The wiring of the layers for one run of the game: the clocks handed in, the timers started, the features
+// registered (each by its own registration, app/Features.cpp), the battle scene's runner, the scene choice and
+// the boot.
 
 namespace app {
 

@@ -32,6 +32,12 @@ constexpr std::array kBeforeGameStart = {
 
 }  // namespace
 
+ComSender::ComSender() {
+    // The sender's own attached changes: the server clock and open day, and the daily reset.
+    _ext.add(ExtPlace::system_info, "setSrvTime", {this, &ComSender::applySystemInfo});
+    _ext.add(ExtPlace::global_info, "resetNewDayData", {this, &ComSender::applyGlobalReset});
+}
+
 bool ComSender::gameStarted() const {
     return _steps.isGameStarted && _steps.isGameStarted();
 }
@@ -116,24 +122,17 @@ void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) {
         base::log::warn("role_transform_info_rsp fail,i don't know why---{}", push.ret());
         return;
     }
-    // Copied: a step may replace the list (a re-login from inside it).
-    const auto steps = _steps.transform;
-    for (const auto& step : steps)
-        step(push);
+    _transform.run(push);
     dealExtInfo(push.ext());
 }
 
 void ComSender::dealExtInfo(const pb::ext_info& ext) {
-    const auto steps = _steps.ext;
-    for (const auto& step : steps)
-        step(ext);
+    _ext.run(ext);
 }
 
 void ComSender::resetNewDayData(const pb::ext_info_global_reset& reset) {
     base::log::info("(5am)Reset data");
-    const auto steps = _steps.reset;
-    for (const auto& step : steps)
-        step(reset);
+    _reset.run(reset);
 }
 
 void ComSender::applyResetReply(const pb::role_reset_info_rsp& reply) {

@@ -6,8 +6,10 @@
 //
 //   sender.send(pb::commandOf<pb::bag_info_req>(), request);   // the command number follows from the type
 //
-// What the sender needs of the layers above it are steps that app/ fills in (Steps below); until then the game
-// counts as not started and the push changes nothing but its attached changes.
+// What the sender needs of the layers above it are two hooks that app/ fills in (Steps below); until then the game
+// counts as not started. The ordered records (the attached changes, the daily reset, the holdings push) are
+// applied by steps that each feature declares at its place (extSteps(), resetSteps(), transformSteps()); until
+// a feature declares its steps, the push changes nothing of it.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +19,8 @@
 #include "base/Clock.h"
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/OrderedSteps.h"
+#include "framework/StepPlaces.h"
 
 namespace google::protobuf {
 class MessageLite;
@@ -35,9 +39,9 @@ public:
     static constexpr int kHeartbeatMs = 60000;
     static constexpr double kRepeatWindowSeconds = 0.1;
 
-    using TransformStep = base::Callback<void(const pb::role_transform_info_rsp&)>;
-    using ExtStep = base::Callback<void(const pb::ext_info&)>;
-    using ResetStep = base::Callback<void(const pb::ext_info_global_reset&)>;
+    using TransformSteps = OrderedSteps<TransformPlace, pb::role_transform_info_rsp>;
+    using ExtSteps = OrderedSteps<ExtPlace, pb::ext_info>;
+    using ResetSteps = OrderedSteps<ResetPlace, pb::ext_info_global_reset>;
     // Where a packet goes: the native transport unless a test hands in another.
     using Transport = base::Callback<void(std::uint32_t command, const std::string& bytes, int flag)>;
 
@@ -46,17 +50,16 @@ public:
         base::Callback<bool()> isGameStarted;
         // A refused heartbeat's code, for the special-code handling (cache repair, forced re-login).
         base::Callback<void(int code)> heartbeatRefused;
-        // The role transform push, applied in this order: heroes, worn gear, the normal team asked again,
-        // assets, bag. Every step runs on every successful push, whatever it carries.
-        std::vector<TransformStep> transform;
-        // The attached changes of a reply, applied in this order; each step applies what it reads only when
-        // its sub-record is filled. The framework's own two are applySystemInfo and applyGlobalReset.
-        std::vector<ExtStep> ext;
-        // The daily reset, applied in this order.
-        std::vector<ResetStep> reset;
     };
 
     void setSteps(Steps steps) { _steps = std::move(steps); }
+    // The role transform push, by place; every step runs on every successful push, whatever it carries.
+    [[nodiscard]] TransformSteps& transformSteps() { return _transform; }
+    // The attached changes of a reply, by place; each step applies what it reads only when its sub-record is
+    // filled. The sender declares its own two, system_info and global_info.
+    [[nodiscard]] ExtSteps& extSteps() { return _ext; }
+    // The daily reset, by place.
+    [[nodiscard]] ResetSteps& resetSteps() { return _reset; }
     // The process clock of the repeat guard; until one is handed in, the machine's own steady clock.
     void useClock(const base::Clock& clock) { _clock = &clock; }
     void useTransport(Transport transport) { _transport = std::move(transport); }
@@ -93,13 +96,16 @@ public:
 
 private:
     friend base::Singleton<ComSender>;
-    ComSender() = default;
+    ComSender();
 
     [[nodiscard]] bool gameStarted() const;
     void heartbeat();
     void transmit(std::uint32_t command, const std::string& bytes, int flag);
 
     Steps _steps;
+    TransformSteps _transform;
+    ExtSteps _ext;
+    ResetSteps _reset;
     base::SystemClock _systemClock;
     const base::Clock* _clock = &_systemClock;
     Transport _transport;

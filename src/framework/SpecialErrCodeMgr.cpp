@@ -80,19 +80,10 @@ void SpecialErrCodeMgr::onGetFixInfoRsp(const std::string& bytes) {
     }
     // The reply's ext is not applied: the repair replaces caches and nothing else.
     for (int type : reply.types()) {
-        switch (static_cast<RepairType>(type)) {
-            case RepairType::bag:
-                _steps.replaceBag(reply.bag_info());
-                break;
-            case RepairType::gear:
-                _steps.replaceGear(reply.eqm_info());
-                break;
-            case RepairType::quests:
-                _steps.replaceQuests(reply.task_info());
-                break;
-            default:
-                break;  // a cache this client does not keep
-        }
+        const auto repair = static_cast<RepairType>(type);
+        if (repair != RepairType::bag && repair != RepairType::gear && repair != RepairType::quests) continue;
+        // A cache whose feature declared no repair stays as it is.
+        if (!_repairs.runAt(repair, reply)) cclog("role_fix_info_rsp: no repair for type %d", type);
     }
     _steps.closeAllWin();
 }

@@ -4,8 +4,9 @@
 // two it closes every window and makes the player log in again. It acts from inside Helper::getErrStr, that is
 // inside the reply handler that met the code, before that handler shows the code's text.
 //
-// The request goes out through ComSender. What it does to the models and windows is a list of steps that app/
-// fills in at boot; the order in which they run is fixed here.
+// The request goes out through ComSender. Each cache's feature declares the repair of its cache
+// (repairSteps(), keyed by the repair type); the repairs run in the order of the reply's types, and then every
+// window closes. The windows and the restart are hooks that app/ fills in at boot.
 
 #include <optional>
 #include <string>
@@ -15,11 +16,10 @@
 #include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/OrderedSteps.h"
 
 namespace pb {
-class role_info_bag;
-class role_info_eqm;
-class role_info_task;
+class role_fix_info_rsp;
 }  // namespace pb
 
 namespace framework {
@@ -31,11 +31,10 @@ class SpecialErrCodeMgr : public base::Owner, public base::Singleton<SpecialErrC
     friend base::Singleton<SpecialErrCodeMgr>;
 
 public:
+    // The repair of one cache from the repair reply: the whole bag, every position's worn gear, or the quest lists.
+    using RepairSteps = OrderedSteps<RepairType, pb::role_fix_info_rsp>;
+
     struct Steps {
-        // Replace the whole bag, every position's worn gear, or the quest lists.
-        base::Callback<void(const pb::role_info_bag&)> replaceBag;
-        base::Callback<void(const pb::role_info_eqm&)> replaceGear;
-        base::Callback<void(const pb::role_info_task&)> replaceQuests;
         // Closes every open window.
         base::Callback<void()> closeAllWin;
         // The message box with one button of its default caption; the button runs onOk.
@@ -51,6 +50,7 @@ public:
     };
 
     void setSteps(Steps steps) { _steps = std::move(steps); }
+    [[nodiscard]] RepairSteps& repairSteps() { return _repairs; }
 
     [[nodiscard]] static bool isSpecialErrCode(int code) { return actionOf(code).has_value(); }
     [[nodiscard]] static std::optional<Action> actionOf(int code);
@@ -68,6 +68,7 @@ private:
     void reLogin();
 
     Steps _steps;
+    RepairSteps _repairs;
 };
 
 }  // namespace framework

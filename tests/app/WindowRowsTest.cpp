@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/windows/Windows.h"
+#include "app/Features.h"
+#include "base/Clock.h"
 #include "base/Diagnostics.h"
 #include "base/Run.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -173,8 +174,9 @@ TEST(WindowRows, EveryRegisteredRowIsTheDesignedOne) {
         designed[window.key] = &window;
     ASSERT_EQ(designed.size(), std::size(kWindows)) << "a key twice in the table";
 
+    base::ManualClock clock;
+    app::registerFeatures(clock);
     auto& rows = framework::WindowRegistry::getInstance();
-    app::windows::addAll(rows);
     for (const auto& key : rows.keys()) {
         SCOPED_TRACE(key);
         auto it = designed.find(key);

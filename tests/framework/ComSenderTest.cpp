@@ -130,8 +130,9 @@ TEST_F(ComSenderTest, AHeartbeatGoesOutAfterSixtySilentSecondsAndThenEverySixty)
 TEST_F(ComSenderTest, HeartbeatRepliesApplyTheirChangesOrPassARefusalOn) {
     std::vector<std::string> log;
     steps.heartbeatRefused = {owner, "refused", [&](int code) { log.push_back("refused " + std::to_string(code)); }};
-    steps.ext = {{owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }}};
     sender.setSteps(steps);
+    sender.extSteps().add(framework::ExtPlace::task_info, "ext",
+                          {owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }});
 
     pb::role_notify_rsp ok;
     ok.set_ret(pb::msg_ret::success);
@@ -143,14 +144,20 @@ TEST_F(ComSenderTest, HeartbeatRepliesApplyTheirChangesOrPassARefusalOn) {
     EXPECT_EQ(log, (std::vector<std::string>{"ext", "refused 3004"}));
 }
 
+// The steps run in the order of their places, whatever the order in which they were declared.
 TEST_F(ComSenderTest, ATransformPushRunsEveryStepInOrderUnlessRefused) {
+    using P = framework::TransformPlace;
     std::vector<std::string> log;
-    for (const char* name : {"heroes", "gear", "team", "assets", "bag"}) {
-        steps.transform.emplace_back(owner, name,
-                                     [&log, name](const pb::role_transform_info_rsp&) { log.emplace_back(name); });
+    const std::pair<P, const char*> declared[] = {
+        {P::bag, "bag"}, {P::team, "team"}, {P::heroes, "heroes"}, {P::assets, "assets"}, {P::eqms, "gear"}};
+    for (const auto& [place, name] : declared) {
+        sender.transformSteps().add(
+            place, name, {owner, name, [&log, name](const pb::role_transform_info_rsp&) { log.emplace_back(name); }});
     }
-    steps.ext = {{owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }}};
-    sender.setSteps(steps);
+    sender.extSteps().add(framework::ExtPlace::task_info, "ext",
+                          {owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }});
+    // A place holds one step: a second one's order would be the order of the declarations.
+    EXPECT_THROW(sender.transformSteps().add(P::team, "again", {owner, "again", [](const auto&) {}}), std::logic_error);
 
     // The push is bound with the heartbeat, and reaches the sender as the transport delivers it.
     sender.beginHeartbeat();
@@ -178,20 +185,20 @@ TEST_F(ComSenderTest, AttachedChangesRunInOrderAndTheFrameworkAppliesClockAndRes
     server.setOpenDay(3);
     framework::Notifier::getInstance().regist(CmdName::updateOpenTime,
                                               {owner, "day", [&] { log.emplace_back("day"); }});
-    steps.ext = {{owner, "task",
-                  [&](const pb::ext_info& e) {
-                      if (e.task_info().is_filled() > 0) log.emplace_back("task");
-                  }},
-                 {&sender, &framework::ComSender::applySystemInfo},
-                 {&sender, &framework::ComSender::applyGlobalReset},
-                 {owner, "vip", [&](const pb::ext_info& e) {
-                      if (e.vip_info().is_filled() > 0) log.emplace_back("vip");
-                  }}};
-    steps.reset = {
-        {owner, "glory",
-         [&](const pb::ext_info_global_reset& r) { log.push_back("glory" + std::to_string(r.glory_num())); }},
-        {owner, "tasks", [&](const pb::ext_info_global_reset&) { log.emplace_back("tasks"); }}};
-    sender.setSteps(steps);
+    auto& extSteps = sender.extSteps();
+    extSteps.add(framework::ExtPlace::vip_info, "vip", {owner, "vip", [&](const pb::ext_info& e) {
+                                                            if (e.vip_info().is_filled() > 0) log.emplace_back("vip");
+                                                        }});
+    extSteps.add(framework::ExtPlace::task_info, "task", {owner, "task", [&](const pb::ext_info& e) {
+                                                              if (e.task_info().is_filled() > 0)
+                                                                  log.emplace_back("task");
+                                                          }});
+    auto& reset = sender.resetSteps();
+    reset.add(framework::ResetPlace::task, "tasks",
+              {owner, "tasks", [&](const pb::ext_info_global_reset&) { log.emplace_back("tasks"); }});
+    reset.add(framework::ResetPlace::glory, "glory", {owner, "glory", [&](const pb::ext_info_global_reset& r) {
+                                                          log.push_back("glory" + std::to_string(r.glory_num()));
+                                                      }});
 
     sender.dealExtInfo(pb::ext_info{});
     EXPECT_TRUE(log.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Callback.h"
@@ -39,10 +40,13 @@ protected:
         senderSteps.isGameStarted = {owner, "started", [] { return true; }};
         sender.setSteps(std::move(senderSteps));
 
+        auto& repairs = SpecialErrCodeMgr::getInstance().repairSteps();
+        for (const auto& [type, name] : {std::pair{RepairType::quests, "quests"}, std::pair{RepairType::bag, "bag"},
+                                         std::pair{RepairType::gear, "gear"}}) {
+            repairs.add(type, name,
+                        {owner, name, [this, name](const pb::role_fix_info_rsp&) { log.emplace_back(name); }});
+        }
         SpecialErrCodeMgr::Steps steps;
-        steps.replaceBag = {owner, "bag", [this](const pb::role_info_bag&) { log.emplace_back("bag"); }};
-        steps.replaceGear = {owner, "gear", [this](const pb::role_info_eqm&) { log.emplace_back("gear"); }};
-        steps.replaceQuests = {owner, "quests", [this](const pb::role_info_task&) { log.emplace_back("quests"); }};
         steps.closeAllWin = {owner, "close", [this] { log.emplace_back("closeAllWin"); }};
         steps.showSingleButtonBox = {owner, "box", [this](const std::string& text, const base::Callback<void()>& onOk) {
                                          log.push_back("box " + text);

@@ -34,15 +34,21 @@ public:
         auto& global = bridge::Global::getInstance();
         auto& sender = framework::ComSender::getInstance();
         auto& role = model::CharacterManager::getInstance();
-        sender.setSteps(
-            {.isGameStarted = {&role, &model::CharacterManager::gameStarted},
-             .transform = {{&role, &model::CharacterManager::applyTransformAssets}},
-             .ext = {{&sender, &framework::ComSender::applySystemInfo},
-                     {&sender, &framework::ComSender::applyGlobalReset},
-                     {&role, &model::CharacterManager::applyExtVip},
-                     {&role, &model::CharacterManager::applyExtCharge}},
-             .reset = {{&model::CharacterDataProxy::getInstance(), &model::CharacterDataProxy::applyResetPhysical},
-                       {&role, &model::CharacterManager::applyResetGuild}}});
+        sender.setSteps({.isGameStarted = {&role, &model::CharacterManager::gameStarted}});
+        // The role's own records, as its registration declares them (the sender declares the clock and reset).
+        using model::CharacterManager;
+        sender.transformSteps().add(framework::TransformPlace::assets, "updateRoleAssets",
+                                    {&role, &CharacterManager::applyTransformAssets});
+        sender.extSteps().add(framework::ExtPlace::vip_info, "updateVIPdata", {&role, &CharacterManager::applyExtVip});
+        sender.extSteps().add(framework::ExtPlace::charge_pay, "updatePayData",
+                              {&role, &CharacterManager::applyExtChargePay});
+        sender.extSteps().add(framework::ExtPlace::charge_assets, "updateRoleAssets",
+                              {&role, &CharacterManager::applyExtChargeAssets});
+        sender.resetSteps().add(
+            framework::ResetPlace::physical, "refreshBuyCoinPhysical",
+            {&model::CharacterDataProxy::getInstance(), &model::CharacterDataProxy::applyResetPhysical});
+        sender.resetSteps().add(framework::ResetPlace::guild, "refreshCharacter",
+                                {&role, &CharacterManager::applyResetGuild});
         model::CharacterLocalReader::getInstance().loadInProxy();
 
         global.RegisterNetworkCmd(

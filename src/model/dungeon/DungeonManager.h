@@ -53,7 +53,8 @@ public:
     void parseDropData();
 
     // --- progress input --------------------------------------------------------------------------------------
-    // The role snapshot: the open resource stages, then the stage progress (a snapshot step).
+    // The role snapshot: the open resource stages, and at a later step the stage progress.
+    void applySnapshotResDungeon(const pb::role_info_rsp& snapshot);
     void applySnapshotDungeon(const pb::role_info_rsp& snapshot);
     // An attached dungeon record: the open resource stages, then the one stage it names (an ext step).
     void applyExtDungeon(const pb::ext_info& ext);

@@ -18,10 +18,13 @@ constexpr std::array kDifficulties = {DungeonDiffType::NORMAL, DungeonDiffType::
 
 }  // namespace
 
-void DungeonManager::applySnapshotDungeon(const pb::role_info_rsp& snapshot) {
+void DungeonManager::applySnapshotResDungeon(const pb::role_info_rsp& snapshot) {
     parseDungeonData();
+    initResDungeonSchedule(snapshot.dungeon_info().open_res_duns());
+}
+
+void DungeonManager::applySnapshotDungeon(const pb::role_info_rsp& snapshot) {
     const auto& dungeon = snapshot.dungeon_info();
-    initResDungeonSchedule(dungeon.open_res_duns());
     initDungeonSchedule(dungeon.progs_normal(), dungeon.progs_hard(), dungeon.progs_nightmare(), dungeon.chapter_info(),
                         dungeon.buy_dungeon());
 }

@@ -210,11 +210,6 @@ void HeroManager::applySnapshotHeroes(const pb::role_info_rsp& snapshot) {
     initHeroList(snapshot.hero_info().heros(), snapshot.hero_info().type());
 }
 
-void HeroManager::applyTransform(const pb::role_transform_info_rsp& push) {
-    initHeroList(push.heroes(), HeroHelper::hero_info_req_type::all);
-    reloadHeroAllEqms(push.eqms());
-}
-
 void HeroManager::applyExtHeroes(const pb::ext_info& ext) {
     if (!ext.has_hero_info()) return;
     addHerosBySrv(ext.hero_info().add_heroes());
@@ -223,7 +218,6 @@ void HeroManager::applyExtHeroes(const pb::ext_info& ext) {
 
 void HeroManager::applySnapshotEqms(const pb::role_info_rsp& snapshot) {
     setHeroAllEqms(snapshot.eqm_info().eqms());
-    initInitBattleEqmStatus();
 }
 
 void HeroManager::addHerosBySrv(const HeroRecords& records) {

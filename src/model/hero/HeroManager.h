@@ -234,11 +234,9 @@ public:
     // The holdings push and a gear repair: the store of worn items is emptied (worn outfits' slot items stay),
     // the position gear loaded again and, once built, the status table rebuilt.
     void reloadHeroAllEqms(const StandEqms& eqms);
-    // The holdings push: every hero with its skills, then the position gear.
-    void applyTransform(const pb::role_transform_info_rsp& push);
     // Attached changes: heroes added, then heroes' base records.
     void applyExtHeroes(const pb::ext_info& ext);
-    // The snapshot's gear, after the formations: loaded, then the status table built.
+    // The snapshot's gear, after the formations (the status table is built at a later step).
     void applySnapshotEqms(const pb::role_info_rsp& snapshot);
 
     static constexpr const char* kHeroIconPlist = "ui/common/hero_icon.plist";

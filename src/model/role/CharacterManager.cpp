@@ -19,15 +19,21 @@
 
 namespace model {
 
-namespace {
-
-template <class Step, class Record>
-void runSteps(const std::vector<Step>& steps, const Record& record) {
-    for (const auto& step : steps)
-        step(record);
+CharacterManager::CharacterManager() : IManager("Character debug") {
+    _snapshotSteps.add(SnapshotPlace::srvTime, "setSrvTime", {this, &CharacterManager::applySnapshotSrvTime});
+    _snapshotSteps.add(SnapshotPlace::openDay, "setOpenDay", {this, &CharacterManager::applySnapshotOpenDay});
+    _snapshotSteps.add(SnapshotPlace::phyStatus, "setPhyStatus", {this, &CharacterManager::applySnapshotPhyStatus});
+    _snapshotSteps.add(SnapshotPlace::roleBaseInfo, "setRoleBaseInfo",
+                       {this, &CharacterManager::applySnapshotBaseInfo});
+    _snapshotSteps.add(SnapshotPlace::roleInfoEvent, "RSP_GET_ROLE_INFO", {this, &CharacterManager::raiseRoleInfo});
+    _baseInfoSteps.add(BaseInfoPlace::baseRecord, "baseRecord", {this, &CharacterManager::applyBaseRecord});
+    _baseInfoSteps.add(BaseInfoPlace::teamRecord, "teamRecord", {this, &CharacterManager::applyTeamRecord});
+    _baseInfoSteps.add(BaseInfoPlace::redDots, "redDots", {this, &CharacterManager::applyRedDots});
+    _baseInfoSteps.add(BaseInfoPlace::guideLotteryBox, "_isGetGuideLotteryBox",
+                       {this, &CharacterManager::applyGuideLotteryBox});
+    _baseInfoSteps.add(BaseInfoPlace::assets, "updateRoleAssets", {this, &CharacterManager::applyBaseAssets});
+    _baseInfoSteps.add(BaseInfoPlace::guildRecord, "guildRecord", {this, &CharacterManager::applyGuildRecord});
 }
-
-}  // namespace
 
 bool CharacterManager::isSameServer(const RoleId& other) {
     const RoleId& own = getRoleId();
@@ -122,18 +128,35 @@ void CharacterManager::onRoleInfoRsp(const std::string& bytes) {
         dealLoginError(reply.ret());
         return;
     }
-    runSteps(_snapshotSteps.first, reply);
-    auto& server = framework::ServerTimerManager::getInstance();
-    server.setSrvTime(reply.system_info().time());
-    server.setOpenDay(reply.system_info().open_day());
+    _snapshotSteps.run(reply);
+}
+
+void CharacterManager::applySnapshotSrvTime(const pb::role_info_rsp& reply) {
+    framework::ServerTimerManager::getInstance().setSrvTime(reply.system_info().time());
+}
+
+void CharacterManager::applySnapshotOpenDay(const pb::role_info_rsp& reply) {
+    framework::ServerTimerManager::getInstance().setOpenDay(reply.system_info().open_day());
+}
+
+void CharacterManager::applySnapshotPhyStatus(const pb::role_info_rsp& reply) {
     CharacterNetTask::getInstance().setPhyStatus(reply.physical_info().physical_num(),
                                                  reply.physical_info().last_time());
+}
+
+void CharacterManager::applySnapshotBaseInfo(const pb::role_info_rsp& reply) {
     setRoleBaseInfo(reply.base_info());
-    runSteps(_snapshotSteps.models, reply);
+}
+
+void CharacterManager::raiseRoleInfo(const pb::role_info_rsp& /*reply*/) {
     framework::Notifier::getInstance().dispatchCmd(CmdName::RSP_GET_ROLE_INFO);
 }
 
 void CharacterManager::setRoleBaseInfo(const pb::role_info_base& baseInfo) {
+    _baseInfoSteps.run(baseInfo);
+}
+
+void CharacterManager::applyBaseRecord(const pb::role_info_base& baseInfo) {
     const auto& base = baseInfo.base();
     _baseData._name = base.name();
     _baseData._sex = base.sex();
@@ -155,11 +178,14 @@ void CharacterManager::setRoleBaseInfo(const pb::role_info_base& baseInfo) {
     for (const auto& entry : baseInfo.plot())
         _baseData._plotList.push_back(entry.guide_id());
     _baseData._roleFlag = baseInfo.label();
+}
+
+void CharacterManager::applyTeamRecord(const pb::role_info_base& baseInfo) {
     _teamData._lev = baseInfo.team_base().lev();
     _teamData._exp = baseInfo.team_base().exp();
+}
 
-    runSteps(_snapshotSteps.beforeTips, baseInfo);
-
+void CharacterManager::applyRedDots(const pb::role_info_base& baseInfo) {
     const auto& green = baseInfo.green();
     const int charge = green.activitie_is_charge();
     _baseData._chargeStatus = charge;
@@ -167,18 +193,23 @@ void CharacterManager::setRoleBaseInfo(const pb::role_info_base& baseInfo) {
     tips[std::string(NewTipsEnum::chat)] = green.new_chats().empty() ? 1 : 0;
     tips[std::string(NewTipsEnum::first_charge)] = charge == 1 ? 0 : 1;
     tips[std::string(NewTipsEnum::guild)] = green.login_new_spoils_green() == 1 ? 0 : 1;
-    tips[std::string(NewTipsEnum::mail)] = _snapshotSteps.mailTip ? _snapshotSteps.mailTip(baseInfo) : 1;
+    tips[std::string(NewTipsEnum::mail)] = _mailTip ? _mailTip(baseInfo) : 1;
     tips[std::string(NewTipsEnum::vip)] = green.vip_gift();
     tips[std::string(NewTipsEnum::guard)] = green.rob_res_duns().empty() ? 1 : 0;
     tips[std::string(NewTipsEnum::login_buy_coin)] = green.login_buy_coin();
     _baseData._newsTipList = std::move(tips);
     _baseData._showIconList = {{std::string(NewTipsEnum::first_charge), charge == 2 ? 1 : 0}};
+}
 
-    runSteps(_snapshotSteps.afterTips, baseInfo);
-    _baseData._isGetGuideLotteryBox = green.boxdraw_people();
+void CharacterManager::applyGuideLotteryBox(const pb::role_info_base& baseInfo) {
+    _baseData._isGetGuideLotteryBox = baseInfo.green().boxdraw_people();
+}
+
+void CharacterManager::applyBaseAssets(const pb::role_info_base& baseInfo) {
     updateRoleAssets(baseInfo.assets());
-    runSteps(_snapshotSteps.afterAssets, baseInfo);
+}
 
+void CharacterManager::applyGuildRecord(const pb::role_info_base& baseInfo) {
     const auto& guild = baseInfo.guild();
     _guildData._id = guild.id();
     _guildData._name = guild.name();
@@ -195,7 +226,6 @@ void CharacterManager::setRoleBaseInfo(const pb::role_info_base& baseInfo) {
     _guildData._logoId = guild.guild_icon();
     _guildData._lev = guild.lev();
     _guildData._cheerNum = guild.cheer_num();
-    runSteps(_snapshotSteps.afterGuild, baseInfo);
 }
 
 void CharacterManager::dealLoginError(int code) {
@@ -234,25 +264,43 @@ void CharacterManager::onRoleAssetRsp(const std::string& bytes) {
 
 // --- attached changes ------------------------------------------------------------------------------------------
 
-void CharacterManager::applyExtNotify(const pb::ext_info& ext) {
+namespace {
+
+void showNewsTip(std::string_view key) {
+    framework::Notifier::getInstance().dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(key));
+}
+
+}  // namespace
+
+void CharacterManager::applyExtMailTip(const pb::ext_info& ext) {
     const auto& notify = ext.notify_info();
-    if (notify.is_filled() <= 0) return;
-    auto& bus = framework::Notifier::getInstance();
-    const auto tip = [&bus](std::string_view key) { bus.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(key)); };
-    if (notify.has_new_mail() == 1) tip(NewTipsEnum::mail);
-    if (!notify.rolling_notices().empty()) {
-        CharacterDataProxy::getInstance().makeScrolCacheList(
-            {notify.rolling_notices().begin(), notify.rolling_notices().end()});
-    }
-    if (notify.arena_reduce() > 0) {
-        tip(NewTipsEnum::arena);
-        _baseData.setNewsTipStatus(NewTipsEnum::arena, 0);  // the arena window shows its dot when it opens
-    }
-    if (notify.has_gift() >= 1) tip(NewTipsEnum::vip);
-    if (notify.activitie_is_charge() == 1) {
-        _baseData._chargeStatus = 1;
-        tip(NewTipsEnum::first_charge);
-    }
+    if (notify.is_filled() > 0 && notify.has_new_mail() == 1) showNewsTip(NewTipsEnum::mail);
+}
+
+void CharacterManager::applyExtRollingNotices(const pb::ext_info& ext) {
+    const auto& notify = ext.notify_info();
+    if (notify.is_filled() <= 0 || notify.rolling_notices().empty()) return;
+    CharacterDataProxy::getInstance().makeScrolCacheList(
+        {notify.rolling_notices().begin(), notify.rolling_notices().end()});
+}
+
+void CharacterManager::applyExtArenaTip(const pb::ext_info& ext) {
+    const auto& notify = ext.notify_info();
+    if (notify.is_filled() <= 0 || notify.arena_reduce() <= 0) return;
+    showNewsTip(NewTipsEnum::arena);
+    _baseData.setNewsTipStatus(NewTipsEnum::arena, 0);  // the arena window shows its dot when it opens
+}
+
+void CharacterManager::applyExtGiftTip(const pb::ext_info& ext) {
+    const auto& notify = ext.notify_info();
+    if (notify.is_filled() > 0 && notify.has_gift() >= 1) showNewsTip(NewTipsEnum::vip);
+}
+
+void CharacterManager::applyExtFirstCharge(const pb::ext_info& ext) {
+    const auto& notify = ext.notify_info();
+    if (notify.is_filled() <= 0 || notify.activitie_is_charge() != 1) return;
+    _baseData._chargeStatus = 1;
+    showNewsTip(NewTipsEnum::first_charge);
 }
 
 void CharacterManager::applyExtVip(const pb::ext_info& ext) {
@@ -261,10 +309,15 @@ void CharacterManager::applyExtVip(const pb::ext_info& ext) {
     log("VIP Exp~~~~%d~~Level~~~%d", ext.vip_info().exp(), ext.vip_info().lev());
 }
 
-void CharacterManager::applyExtCharge(const pb::ext_info& ext) {
+void CharacterManager::applyExtChargePay(const pb::ext_info& ext) {
     const auto& charge = ext.charge_info();
     if (charge.is_filled() <= 0) return;
     updatePayData(charge.goods_type(), charge.end_day());
+}
+
+void CharacterManager::applyExtChargeAssets(const pb::ext_info& ext) {
+    const auto& charge = ext.charge_info();
+    if (charge.is_filled() <= 0) return;
     updateRoleAssets(charge.assets());
     log("goods_type=%d~~~~~end_day=%s", charge.goods_type(), std::to_string(charge.end_day()));
 }

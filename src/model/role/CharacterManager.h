@@ -7,8 +7,9 @@
 //   if (role.getBaseData().getSex() == model::CharacterCfg::Female) ...
 //   role.getTeamData().getLev();
 //
-// The snapshot's reply fans out to the other features' models in a fixed order; those steps are declared here
-// and filled in by app/ (SnapshotSteps).
+// The snapshot's reply fans out to the other features' models in a fixed order: each feature declares its step
+// at its place (snapshotSteps(), baseInfoSteps(); the places are in model/role/SnapshotPlaces.h), and the role
+// declares its own.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,9 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
+#include "framework/OrderedSteps.h"
 #include "model/role/RoleRecords.h"
+#include "model/role/SnapshotPlaces.h"
 
 namespace pb {
 class ext_info;
@@ -36,28 +39,8 @@ namespace model {
 
 class CharacterManager : public base::Singleton<CharacterManager>, public base::Owner, public framework::IManager {
 public:
-    using SnapshotStep = base::Callback<void(const pb::role_info_rsp&)>;
-    using BaseStep = base::Callback<void(const pb::role_info_base&)>;
-
-    // What the snapshot's reply hands to the other features' models, each list in its order. The role's own
-    // steps (server clock, energy status, base info, guild record) run between them.
-    struct SnapshotSteps {
-        // Before the server clock: the quests' timed free-energy claim time.
-        std::vector<SnapshotStep> first;
-        // Within the base info, before the red dots: chest timers, unread chat areas, guild-war spoils flag.
-        std::vector<BaseStep> beforeTips;
-        // The mail list; answers the mail dot's value (1: every listed mail has been read). Unset: no dot.
-        base::Callback<int(const pb::role_info_base&)> mailTip;
-        // After the red dots, before the assets: the sign-in dot.
-        std::vector<BaseStep> afterTips;
-        // After the assets, before the guild record: the reward centre, the plundered resource dungeons.
-        std::vector<BaseStep> afterAssets;
-        // After the guild record: the guild-war inspire flag, guild skills, guild-war rules.
-        std::vector<BaseStep> afterGuild;
-        // After the base info, before RSP_GET_ROLE_INFO: bag, quests, heroes, team, sprite, gear, dungeons,
-        // guard album, better-gear marks, notices, settings.
-        std::vector<SnapshotStep> models;
-    };
+    using SnapshotSteps = framework::OrderedSteps<SnapshotPlace, pb::role_info_rsp>;
+    using BaseInfoSteps = framework::OrderedSteps<BaseInfoPlace, pb::role_info_base>;
 
     [[nodiscard]] LoginData& getLoginData() { return _loginData; }
     [[nodiscard]] RoleBaseData& getBaseData() { return _baseData; }
@@ -89,7 +72,12 @@ public:
 
     // --- the role snapshot ---------------------------------------------------------------------------------------
 
-    void setSnapshotSteps(SnapshotSteps steps) { _snapshotSteps = std::move(steps); }
+    // The snapshot's steps, by place, and those of its base info.
+    [[nodiscard]] SnapshotSteps& snapshotSteps() { return _snapshotSteps; }
+    [[nodiscard]] BaseInfoSteps& baseInfoSteps() { return _baseInfoSteps; }
+    // The mail list of the base info; answers the mail dot's value (1: every listed mail has been read). Unset:
+    // no dot.
+    void setMailTip(base::Callback<int(const pb::role_info_base&)> mailTip) { _mailTip = std::move(mailTip); }
     // Asks for the snapshot once per run.
     void requireRoleInfo();
     // The snapshot's reply handler (registered for the run by requireRoleInfo).
@@ -103,11 +91,18 @@ public:
 
     // --- attached changes (steps of dealExtInfo) ------------------------------------------------------------------
 
-    // The red-dot news of the role: new mail, the rolling notices, arena news, a VIP gift pack, the first-recharge
-    // reward. The news of chat, the Black Market, notices, sign-in and the guild is theirs to apply.
-    void applyExtNotify(const pb::ext_info& ext);
+    // The red-dot news of the role, each at its place of the news: new mail, the rolling notices, arena news, a
+    // VIP gift pack, the first-recharge reward. The news of chat, the Black Market, notices, sign-in and the guild
+    // is theirs to apply.
+    void applyExtMailTip(const pb::ext_info& ext);
+    void applyExtRollingNotices(const pb::ext_info& ext);
+    void applyExtArenaTip(const pb::ext_info& ext);
+    void applyExtGiftTip(const pb::ext_info& ext);
+    void applyExtFirstCharge(const pb::ext_info& ext);
     void applyExtVip(const pb::ext_info& ext);
-    void applyExtCharge(const pb::ext_info& ext);
+    // The recharge record: the card first, the assets last (the goods offered are the shop's, between them).
+    void applyExtChargePay(const pb::ext_info& ext);
+    void applyExtChargeAssets(const pb::ext_info& ext);
     // The holdings push's step: the assets.
     void applyTransformAssets(const pb::role_transform_info_rsp& push);
     // The sender's and the scene controller's game-started step.
@@ -117,7 +112,20 @@ public:
 
 private:
     friend base::Singleton<CharacterManager>;
-    CharacterManager() : IManager("Character debug") {}
+    CharacterManager();
+
+    // The role's own steps of the snapshot and of its base info.
+    void applySnapshotSrvTime(const pb::role_info_rsp& reply);
+    void applySnapshotOpenDay(const pb::role_info_rsp& reply);
+    void applySnapshotPhyStatus(const pb::role_info_rsp& reply);
+    void applySnapshotBaseInfo(const pb::role_info_rsp& reply);
+    void raiseRoleInfo(const pb::role_info_rsp& reply);
+    void applyBaseRecord(const pb::role_info_base& baseInfo);
+    void applyTeamRecord(const pb::role_info_base& baseInfo);
+    void applyRedDots(const pb::role_info_base& baseInfo);
+    void applyGuideLotteryBox(const pb::role_info_base& baseInfo);
+    void applyBaseAssets(const pb::role_info_base& baseInfo);
+    void applyGuildRecord(const pb::role_info_base& baseInfo);
 
     LoginData _loginData;
     RoleBaseData _baseData;
@@ -128,6 +136,8 @@ private:
     bool _is_game_star = false;
     bool _roleInfoBound = false;
     SnapshotSteps _snapshotSteps;
+    BaseInfoSteps _baseInfoSteps;
+    base::Callback<int(const pb::role_info_base&)> _mailTip;
 };
 
 }  // namespace model

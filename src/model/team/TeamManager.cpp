@@ -402,7 +402,6 @@ void TeamManager::applySnapshotTeam(const pb::role_info_rsp& snapshot) {
     if (!team.has_base()) base = snapshot.base_info().team_base();
     _freshTeamInfoBySrv(static_cast<TeamType>(team.type()), base, team.combat_info(), team.standby_info(),
                         team.skills());
-    if (team.has_sprite()) PetDataProxy::getInstance().makeRefreshPet(team.sprite());
 }
 
 void TeamManager::applyExtTeam(const pb::ext_info& ext) {

@@ -76,7 +76,7 @@ public:
     void _calcStandbyHeroAttrAdd(TeamType teamType);
     [[nodiscard]] int _onlyCalcFc(TeamType teamType, bool withSprite = true);
 
-    // The snapshot's team record, then the sprite; and the team part of the attached changes.
+    // The snapshot's team record (the sprite is the pet's step); and the team part of the attached changes.
     void applySnapshotTeam(const pb::role_info_rsp& snapshot);
     void applyExtTeam(const pb::ext_info& ext);
     // After a role transformation the normal formation is asked for again.

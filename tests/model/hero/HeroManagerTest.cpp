@@ -693,7 +693,8 @@ TEST_F(HeroManagerTest, AReloadDropsPiecesNoLongerListedAndKeepsAWornOutfitsSlot
     pb::role_transform_info_rsp push;
     *push.add_heroes() = brann;
     *push.add_eqms() = stand(5, {{4, piece(503, kSword)}});
-    heroes().applyTransform(push);
+    heroes().initHeroList(push.heroes(), HeroHelper::hero_info_req_type::all);
+    heroes().reloadHeroAllEqms(push.eqms());
     const auto* list = heroes().getPosEqmList(5);
     EXPECT_TRUE(list->getItem(4));
     EXPECT_FALSE(list->getItem(5));  // the position was emptied before the new data

@@ -67,17 +67,19 @@ TEST_F(RoleSnapshotTest, ARefusedSnapshotShowsTheAccountBoxAndStillOpensTheSende
 
 TEST_F(RoleSnapshotTest, TheSnapshotFillsTheRecordInOrderAndIsAskedOnce) {
     std::vector<std::string> order;
-    CharacterManager::SnapshotSteps steps;
-    steps.first.push_back({owner, "first", [&](const pb::role_info_rsp&) { order.push_back("first"); }});
-    steps.beforeTips.push_back({owner, "chat", [&](const pb::role_info_base&) { order.push_back("beforeTips"); }});
-    steps.afterAssets.push_back({owner, "reward", [&](const pb::role_info_base&) {
-                                     order.push_back(
-                                         "afterAssets " +
-                                         std::to_string(CharacterManager::getInstance().getAssetData().getPhysical()));
-                                 }});
-    steps.models.push_back({owner, "bag", [&](const pb::role_info_rsp&) { order.push_back("models"); }});
     auto& manager = CharacterManager::getInstance();
-    manager.setSnapshotSteps(steps);
+    // Declared out of order: they run in the order of their places, among the role's own steps.
+    manager.snapshotSteps().add(model::SnapshotPlace::backPack, "bag",
+                                {owner, "bag", [&](const pb::role_info_rsp&) { order.push_back("models"); }});
+    manager.baseInfoSteps().add(
+        model::BaseInfoPlace::reward, "reward",
+        {owner, "reward", [&](const pb::role_info_base&) {
+             order.push_back("afterAssets " + std::to_string(manager.getAssetData().getPhysical()));
+         }});
+    manager.baseInfoSteps().add(model::BaseInfoPlace::chatTips, "chat",
+                                {owner, "chat", [&](const pb::role_info_base&) { order.push_back("beforeTips"); }});
+    manager.snapshotSteps().add(model::SnapshotPlace::physicalGetTime, "first",
+                                {owner, "first", [&](const pb::role_info_rsp&) { order.push_back("first"); }});
     framework::Notifier::getInstance().regist(CmdName::RSP_GET_ROLE_INFO,
                                               {owner, "got", [&] { order.push_back("got"); }});
 

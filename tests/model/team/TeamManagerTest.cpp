@@ -70,10 +70,10 @@ protected:
     void SetUp() override {
         TeamFixture::SetUp();
         // The team records attached to replies reach the manager as they do in the game.
-        framework::ComSender::getInstance().setSteps({
-            .isGameStarted = {owner, "started", [] { return true; }},
-            .ext = {{&team(), &TeamManager::applyExtTeam}},
-        });
+        auto& sender = framework::ComSender::getInstance();
+        sender.setSteps({.isGameStarted = {owner, "started", [] { return true; }}});
+        sender.extSteps().add(framework::ExtPlace::team_info, "_freshTeamInfoBySrv",
+                              {&team(), &TeamManager::applyExtTeam});
         own({kLead, kBrann, kLyra, kOrin});
         team().reqTeamAllInfo();  // nothing loaded yet: goes to the server
         sent.clear();

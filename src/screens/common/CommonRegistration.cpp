@@ -1,20 +1,22 @@
-#include "app/windows/Windows.h"
+// The shared windows, which come with the widgets that they are built from.
+
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowRegistry.h"
 #include "model/arena/ArenaKeys.h"
 #include "model/settings/SettingsKeys.h"
+#include "screens/Registrations.h"
 #include "widgets/cards/OtherRoleInfoView.h"
 #include "widgets/cards/PlayerInfoPanel.h"
 #include "widgets/help/DescPanel.h"
 #include "widgets/help/IntroTips.h"
 #include "widgets/msgbox/MsgBox.h"
 
-namespace app::windows {
+namespace screens {
 
-void addCommonWindows(framework::WindowRegistry& rows) {
-    // The shared windows come with the widgets that they are built from.
+void registerCommon(const Registration& /*r*/) {
     using framework::ContainerType;
     using framework::WindowHelper::WinType;
+    auto& rows = framework::WindowRegistry::getInstance();
     rows.add<widgets::MsgBox>(CmdName::Comm_MsgBox, ContainerType::right, WinType::second_unfull);
     rows.add<widgets::DescPanel>(CmdName::Comm_DescPanel, ContainerType::right, WinType::second_unfull);
     rows.add<widgets::PlayerInfoPanel>(CmdName::Comm_PlayerInfo, ContainerType::left, WinType::third_unfull);
@@ -22,4 +24,4 @@ void addCommonWindows(framework::WindowRegistry& rows) {
     rows.add<widgets::IntroTips>(CmdName::IntroTips, ContainerType::left, WinType::third_unfull);
 }
 
-}  // namespace app::windows
+}  // namespace screens

@@ -1,0 +1,25 @@
+#include "app/Features.h"
+
+#include "screens/Registrations.h"
+
+namespace app {
+
+void registerFeatures(const base::Clock& clock) {
+    // Every feature's steps run in the order of the places that they declare, so the order of these calls does
+    // not matter.
+    const screens::Registration r{.clock = clock};
+    screens::registerCommon(r);
+    screens::registerLogin(r);
+    screens::registerRole(r);
+    screens::registerBag(r);
+    screens::registerQuest(r);
+    screens::registerSettings(r);
+    screens::registerHero(r);
+    screens::registerTeam(r);
+    screens::registerPet(r);
+    screens::registerDungeon(r);
+    screens::registerGuide(r);
+    screens::registerTown(r);
+}
+
+}  // namespace app

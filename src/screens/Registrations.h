@@ -1,0 +1,55 @@
+#pragma once
+// Each feature's one registration, in screens/<feature>/<Feature>Registration.cpp: it declares everything that
+// the layers below ask of the feature, each step at its place (framework/StepPlaces.h,
+// model/role/SnapshotPlaces.h), so that the order in which they run follows from the places and not from the
+// order of these calls:
+//
+//   - the role snapshot's steps and those of its base info (CharacterManager::snapshotSteps(), baseInfoSteps()),
+//   - the attached changes of a reply (ComSender::extSteps()), the holdings push (transformSteps()) and the daily
+//     reset (resetSteps()),
+//   - the repair of its cache after a special result code (SpecialErrCodeMgr::repairSteps()),
+//   - its window rows (WindowRegistry),
+//   - and whatever other hooks a lower layer declares for it (the bag's questions about heroes, the guide's
+//     renderers).
+//
+// app/ calls every registration at the start of each run (app/Features.cpp); a new feature adds its function
+// here and one call there. A place holds one step: declaring a second at a taken place throws.
+
+namespace base {
+class Clock;
+}
+
+namespace screens {
+
+// What the application hands to the registrations.
+struct Registration {
+    // The client's clock, for windows that read the time themselves.
+    const base::Clock& clock;
+};
+
+// The shared windows: message box, description panel, player cards, intro tips.
+void registerCommon(const Registration& r);
+// The login's windows: the gender choice.
+void registerLogin(const Registration& r);
+// The role: its news, VIP and recharge, the gold purchases, energy, the new-feature window.
+void registerRole(const Registration& r);
+// The bag and its windows.
+void registerBag(const Registration& r);
+// The quests and their windows.
+void registerQuest(const Registration& r);
+// The settings, the sound's switches and the chat blacklist.
+void registerSettings(const Registration& r);
+// The heroes, their worn gear and their windows.
+void registerHero(const Registration& r);
+// The formations and the team windows.
+void registerTeam(const Registration& r);
+// The team sprite and its windows.
+void registerPet(const Registration& r);
+// The campaign: stage progress and its windows.
+void registerDungeon(const Registration& r);
+// The new-player guide: its windows, renderers and layers.
+void registerGuide(const Registration& r);
+// The town.
+void registerTown(const Registration& r);
+
+}  // namespace screens

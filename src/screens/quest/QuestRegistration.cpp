@@ -1,0 +1,41 @@
+// The quests: their snapshot steps, their attached changes, the day's new lists, their repair and their windows.
+
+#include "framework/ComSender.h"
+#include "framework/SpecialErrCodeMgr.h"
+#include "framework/WindowRegistry.h"
+#include "model/quest/QuestKeys.h"
+#include "model/quest/TaskManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/role.pb.h"
+#include "screens/Registrations.h"
+#include "screens/quest/FinishTaskView.h"
+#include "screens/quest/NewTaskView.h"
+#include "screens/quest/TaskView.h"
+
+namespace screens {
+
+void registerQuest(const Registration& /*r*/) {
+    using model::SnapshotPlace;
+    using model::TaskManager;
+    auto& quests = TaskManager::getInstance();
+    auto& snapshot = model::CharacterManager::getInstance().snapshotSteps();
+    snapshot.add(SnapshotPlace::physicalGetTime, "setPhysicalGetTime", {&quests, &TaskManager::applySnapshotTime});
+    snapshot.add(SnapshotPlace::tasks, "initTaskInfo", {&quests, &TaskManager::applySnapshotTasks});
+    auto& sender = framework::ComSender::getInstance();
+    sender.extSteps().add(framework::ExtPlace::task_info, "updateTaskStatus", {&quests, &TaskManager::applyExtTask});
+    sender.resetSteps().add(framework::ResetPlace::task, "initTaskInfo", {&quests, &TaskManager::applyResetTask});
+    framework::SpecialErrCodeMgr::getInstance().repairSteps().add(
+        framework::RepairType::quests, "initTaskInfo",
+        {quests, "repairQuests",
+         [&quests](const pb::role_fix_info_rsp& reply) { quests.replaceTasks(reply.task_info()); }});
+
+    using framework::ContainerType;
+    using framework::WindowHelper::OpenType;
+    using framework::WindowHelper::WinType;
+    auto& rows = framework::WindowRegistry::getInstance();
+    rows.add<TaskView>(CmdName::Task_View, ContainerType::right, WinType::first_unfull);
+    rows.add<FinishTaskView>(CmdName::Finish_Task_View, ContainerType::right, WinType::second_unfull, OpenType::wait);
+    rows.add<NewTaskView>(CmdName::New_Task_View, ContainerType::right, WinType::second_unfull, OpenType::wait);
+}
+
+}  // namespace screens

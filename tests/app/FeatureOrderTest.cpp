@@ -1,0 +1,185 @@
+// The orders in which the features' steps run, held against the game's design: the attached changes of a reply,
+// the daily reset, the holdings push, the role snapshot and its base info. Each table lists every place of its
+// record in the designed order, with the operation that runs there and whether a feature of today's game
+// declares it. A step declared at the wrong place, a place moved in its enum, or a feature's step left out fails.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Features.h"
+#include "base/Clock.h"
+#include "base/Run.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "framework/ComSender.h"
+#include "framework/SpecialErrCodeMgr.h"
+#include "model/role/CharacterManager.h"
+
+namespace {
+
+template <class Place>
+struct Designed {
+    Place place;
+    const char* operation;
+    bool built;  // declared by a feature of today's game
+};
+
+// Holds the declared steps of one record against its designed order.
+template <class Place>
+void expectOrder(const std::vector<Designed<Place>>& designed,
+                 const std::vector<std::pair<Place, std::string>>& declared) {
+    for (std::size_t i = 1; i < designed.size(); ++i) {
+        EXPECT_LT(designed[i - 1].place, designed[i].place)
+            << designed[i].operation << " runs before " << designed[i - 1].operation << ": its place moved";
+    }
+    std::vector<std::string> want;
+    std::vector<std::string> got;
+    for (const auto& row : designed)
+        if (row.built) want.emplace_back(row.operation);
+    for (const auto& [place, name] : declared) {
+        got.push_back(name);
+        bool known = false;
+        for (const auto& row : designed) {
+            if (row.place != place) continue;
+            known = true;
+            EXPECT_EQ(name, row.operation) << "a step declared at the place of " << row.operation;
+        }
+        EXPECT_TRUE(known) << name << " is declared at a place that the design does not have";
+    }
+    EXPECT_EQ(got, want) << "the steps in running order";
+}
+
+class FeatureOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& director = engine::Director::getInstance();
+        director.open({});
+        director.spriteFrames().addSheet("ui/common/common.plist");
+        app::registerFeatures(clock);
+    }
+    base::Run run;
+    base::ManualClock clock;
+};
+
+TEST_F(FeatureOrderTest, AttachedChangesRunSubRecordBySubRecordWithTheQuestsFirst) {
+    using P = framework::ExtPlace;
+    expectOrder<P>(
+        {
+            {P::task_info, "updateTaskStatus", true},
+            {P::notify_mail, "has_new_mail", true},
+            {P::notify_chat, "makeChatNewTips", false},
+            {P::notify_gm, "getChatNews", false},
+            {P::notify_rolling, "makeScrolCacheList", true},
+            {P::notify_arena, "arena_reduce", true},
+            {P::notify_mystery, "isCanFreshMystery", false},
+            {P::notify_notices, "makeNoticeBySvr", false},
+            {P::notify_gift, "has_gift", true},
+            {P::notify_signin, "hasNewTips", false},
+            {P::notify_guild, "checkGuildNewsTips", false},
+            {P::notify_first_charge, "activitie_is_charge", true},
+            {P::combat_rule, "saveGuildFightRule", false},
+            {P::activitie_info, "_totalLoginDay", false},
+            {P::guild_info, "handleDescWorshipBySvr", false},
+            {P::dungeon_info, "initResDungeonSchedule", true},
+            {P::dungeon_res_contend, "initDungeonData", false},
+            {P::hero_info, "addHerosBySrv", true},
+            {P::team_info, "_freshTeamInfoBySrv", true},
+            {P::arena_info, "refreshArenaInfoBySrv", false},
+            {P::glory_info, "handleGloryInfoBySvr", false},
+            {P::combat, "handleGuildFightHpBySvr", false},
+            {P::system_info, "setSrvTime", true},
+            {P::global_info, "resetNewDayData", true},
+            {P::vip_info, "updateVIPdata", true},
+            {P::charge_pay, "updatePayData", true},
+            {P::charge_goods, "updatePayGoodsList", false},
+            {P::charge_assets, "updateRoleAssets", true},
+        },
+        framework::ComSender::getInstance().extSteps().order());
+}
+
+TEST_F(FeatureOrderTest, TheDailyResetAndTheHoldingsPushRunInTheirOrder) {
+    using R = framework::ResetPlace;
+    expectOrder<R>(
+        {
+            {R::glory, "refreshGlory", false},
+            {R::physical, "refreshBuyCoinPhysical", true},
+            {R::dungeon, "refreshDungeon", true},
+            {R::sign, "refreshSign", false},
+            {R::lottery, "refreshLottery", false},
+            {R::tower, "refreshTower", false},
+            {R::guild, "refreshCharacter", true},
+            {R::arena, "refreshNewDayData", false},
+            {R::task, "initTaskInfo", true},
+        },
+        framework::ComSender::getInstance().resetSteps().order());
+    using T = framework::TransformPlace;
+    expectOrder<T>(
+        {
+            {T::heroes, "initHeroList", true},
+            {T::eqms, "setHeroAllEqms", true},
+            {T::team, "reqTeamAllInfo", true},
+            {T::assets, "updateRoleAssets", true},
+            {T::bag, "replaceBag", true},
+        },
+        framework::ComSender::getInstance().transformSteps().order());
+    using F = framework::RepairType;
+    expectOrder<F>(
+        {
+            {F::bag, "replaceBag", true},
+            {F::gear, "setHeroAllEqms", true},
+            {F::quests, "initTaskInfo", true},
+        },
+        framework::SpecialErrCodeMgr::getInstance().repairSteps().order());
+}
+
+TEST_F(FeatureOrderTest, TheRoleSnapshotFillsTheModelsInItsNineteenSteps) {
+    using S = model::SnapshotPlace;
+    auto& role = model::CharacterManager::getInstance();
+    expectOrder<S>(
+        {
+            {S::physicalGetTime, "setPhysicalGetTime", true},
+            {S::srvTime, "setSrvTime", true},
+            {S::openDay, "setOpenDay", true},
+            {S::phyStatus, "setPhyStatus", true},
+            {S::roleBaseInfo, "setRoleBaseInfo", true},
+            {S::backPack, "initBackPackData", true},
+            {S::tasks, "initTaskInfo", true},
+            {S::heroes, "initHeroList", true},
+            {S::team, "_freshTeamInfoBySrv", true},
+            {S::pet, "makeRefreshPet", true},
+            {S::eqms, "setHeroAllEqms", true},
+            {S::resDungeon, "initResDungeonSchedule", true},
+            {S::dungeon, "initDungeonSchedule", true},
+            {S::illustrate, "initIllustrateAttr", false},
+            {S::battleEqmStatus, "initInitBattleEqmStatus", true},
+            {S::notices, "makeNoticeBySvr", false},
+            {S::fetchResetTime, "setFetchRestInfoTime", true},
+            {S::settings, "initAllSetting", true},
+            {S::roleInfoEvent, "RSP_GET_ROLE_INFO", true},
+        },
+        role.snapshotSteps().order());
+    using B = model::BaseInfoPlace;
+    expectOrder<B>(
+        {
+            {B::baseRecord, "baseRecord", true},
+            {B::teamRecord, "teamRecord", true},
+            {B::lotteryTips, "setNewsTipBoxs", false},
+            {B::chatTips, "makeChatNewTips", false},
+            {B::redDots, "redDots", true},
+            {B::signTips, "hasNewTips", false},
+            {B::guideLotteryBox, "_isGetGuideLotteryBox", true},
+            {B::assets, "updateRoleAssets", true},
+            {B::reward, "saveRewardInfo", false},
+            {B::robResDun, "setBeRobResDun", false},
+            {B::guildRecord, "guildRecord", true},
+            {B::guildFightCheer, "isCheer", false},
+            {B::guildSkills, "makeMeGuildSkillBySvr", false},
+            {B::guildFightRule, "saveGuildFightRule", false},
+        },
+        role.baseInfoSteps().order());
+}
+
+}  // namespace
