@@ -214,6 +214,15 @@ TEST_F(RoleTest, RecentGuildLinesOfOthersQueueForThePopup) {
     EXPECT_NE(queue[1].txt.find(longText), std::string::npos) << "a long line is not cut";
 }
 
+// The role's steps of the news, in the order of their places.
+void applyNews(CharacterManager& manager, const pb::ext_info& ext) {
+    manager.applyExtMailTip(ext);
+    manager.applyExtRollingNotices(ext);
+    manager.applyExtArenaTip(ext);
+    manager.applyExtGiftTip(ext);
+    manager.applyExtFirstCharge(ext);
+}
+
 // The role's news in the attached changes: each field raises its red dot only at its own threshold, and the rolling
 // notices join the banner's queue.
 TEST_F(RoleTest, AttachedNewsRaisesTheRolesRedDotsAndQueuesTheNotices) {
@@ -230,11 +239,11 @@ TEST_F(RoleTest, AttachedNewsRaisesTheRolesRedDotsAndQueuesTheNotices) {
     notify.set_activitie_is_charge(2);
     notify.set_arena_reduce(1);
     notify.add_rolling_notices(R"([{"type":"txt","txt":"\u0041 gate opens"}])");
-    manager.applyExtNotify(ext);
+    applyNews(manager, ext);
     EXPECT_TRUE(tips.empty()) << "a record not filled applies nothing";
 
     notify.set_is_filled(1);
-    manager.applyExtNotify(ext);
+    applyNews(manager, ext);
     EXPECT_EQ(tips, (std::vector<std::string>{"arena", "vip"})) << "mail and first recharge need exactly 1";
     EXPECT_EQ(manager.getBaseData().getNewsTipList().at("arena"), 0);
     EXPECT_EQ(manager.getBaseData().getChargeStatus(), 0);
@@ -248,7 +257,7 @@ TEST_F(RoleTest, AttachedNewsRaisesTheRolesRedDotsAndQueuesTheNotices) {
     notify.set_arena_reduce(0);
     notify.set_has_gift(0);
     notify.clear_rolling_notices();
-    manager.applyExtNotify(ext);
+    applyNews(manager, ext);
     EXPECT_EQ(tips, (std::vector<std::string>{"mail", "first_charge"}));
     EXPECT_EQ(manager.getBaseData().getChargeStatus(), 1);
     EXPECT_EQ(queue.size(), 1u);
