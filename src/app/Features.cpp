@@ -18,6 +18,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerTeam(r);
     screens::registerPet(r);
     screens::registerDungeon(r);
+    screens::registerBattle(r);
     screens::registerGuide(r);
     screens::registerTown(r);
 }

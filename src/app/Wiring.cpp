@@ -29,7 +29,6 @@
 #include "framework/WindowCtrl.h"
 #include "framework/effect/EffectManager.h"
 #include "framework/sound/SoundLocalReader.h"
-#include "model/battle/BattleManager.h"
 #include "model/login/LoginCfg.h"
 #include "model/role/CharacterManager.h"
 #include "screens/login/LoginScene.h"
@@ -60,7 +59,6 @@ public:
     }
     void reLogin() { framework::SceneCtrl::getInstance().reLogin(); }
     void restart() { client->requestRestart(); }
-    bool isBattle() { return model::BattleManager::getInstance().isBattle(); }
     std::shared_ptr<engine::Scene> createLoginScene() {
         auto scene = engine::Scene::create();
         scene->addChild(screens::LoginScene::create(model::LoginCfg::Normal));
@@ -98,10 +96,6 @@ void wireGame(Client& client) {
     framework::ComResMgr::getInstance();
 
     framework::ToastSink::getInstance().setShow({&wiring, &GameWiring::toast});
-    const base::Callback<bool()> isBattle{&wiring, &GameWiring::isBattle};
-    framework::GameLayerMgr::getInstance().setBattleRunning(isBattle);
-    framework::ComResMgr::getInstance().setBattleRunning(isBattle);
-    framework::WindowCtrl::getInstance().setSteps({.isBattle = isBattle});
     wireWindows();
     // Every feature's steps, hooks and window rows. Made before the battle's wiring, so that the models that a
     // battle's teardown reaches outlive it.

@@ -47,6 +47,8 @@ void registerTeam(const Registration& r);
 void registerPet(const Registration& r);
 // The campaign: stage progress and its windows.
 void registerDungeon(const Registration& r);
+// The battle: whether a battle runs, for the layers, the resource purge and the window controller.
+void registerBattle(const Registration& r);
 // The new-player guide: its windows, renderers and layers.
 void registerGuide(const Registration& r);
 // The town.

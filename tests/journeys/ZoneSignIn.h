@@ -1,7 +1,7 @@
 #pragma once
 // Signs a quick account of the test player's server in to the newest zone through the login-phase commands,
-// asks for the role snapshot, and fills the sender's steps with the role's, for journeys that need a role on
-// the wire before the login scene exists.
+// and asks for the role snapshot, for journeys that need a role on the wire before the login scene exists. The
+// records that the replies carry reach the models through the features' registrations, as in the game.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "model/login/LoginDataProxy.h"
-#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
@@ -34,21 +33,6 @@ public:
         auto& global = bridge::Global::getInstance();
         auto& sender = framework::ComSender::getInstance();
         auto& role = model::CharacterManager::getInstance();
-        sender.setSteps({.isGameStarted = {&role, &model::CharacterManager::gameStarted}});
-        // The role's own records, as its registration declares them (the sender declares the clock and reset).
-        using model::CharacterManager;
-        sender.transformSteps().add(framework::TransformPlace::assets, "updateRoleAssets",
-                                    {&role, &CharacterManager::applyTransformAssets});
-        sender.extSteps().add(framework::ExtPlace::vip_info, "updateVIPdata", {&role, &CharacterManager::applyExtVip});
-        sender.extSteps().add(framework::ExtPlace::charge_pay, "updatePayData",
-                              {&role, &CharacterManager::applyExtChargePay});
-        sender.extSteps().add(framework::ExtPlace::charge_assets, "updateRoleAssets",
-                              {&role, &CharacterManager::applyExtChargeAssets});
-        sender.resetSteps().add(
-            framework::ResetPlace::physical, "refreshBuyCoinPhysical",
-            {&model::CharacterDataProxy::getInstance(), &model::CharacterDataProxy::applyResetPhysical});
-        sender.resetSteps().add(framework::ResetPlace::guild, "refreshCharacter",
-                                {&role, &CharacterManager::applyResetGuild});
         model::CharacterLocalReader::getInstance().loadInProxy();
 
         global.RegisterNetworkCmd(

@@ -9,6 +9,7 @@
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/role.pb.h"
+#include "support/SnapshotSteps.h"
 #include "tables/ziv_drop_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 
@@ -145,7 +146,7 @@ TEST_F(DungeonManagerTest, ProgressOpensTheNextStageOfEachDifficultyAndAnswersWh
     fought->set_dunid(101);
     fought->set_num(1);
     dungeon->add_progs_nightmare();  // an empty entry
-    campaign().applySnapshotDungeon(snapshot);
+    test::applyDungeonSnapshot(snapshot);
 
     // The cleared stage and the resource stage after it count as passed: the third Normal stage opens. The Hard
     // stage that was fought is reachable with one attempt spent; no Hard stage is cleared, so Nightmare stays shut.

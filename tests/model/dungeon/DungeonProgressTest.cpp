@@ -13,6 +13,7 @@
 #include "protocol/physical.pb.h"
 #include "protocol/res_dungeon.pb.h"
 #include "protocol/role.pb.h"
+#include "support/SnapshotSteps.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -170,7 +171,7 @@ TEST_F(DungeonProgressTest, TheUnlockPassOpensOneStageAfterTheClearedHeadOfEachD
             e->set_grade(grade);
             e->set_num(num);
         }
-        campaign().applySnapshotDungeon(reply);
+        test::applyDungeonSnapshot(reply);
         EXPECT_EQ(reachable(NORMAL), c.normalOpen);
         EXPECT_EQ(reachable(HARD), c.hardOpen);
         EXPECT_EQ(reachable(NIGHTMARE), c.nightmareOpen);
@@ -187,7 +188,7 @@ TEST_F(DungeonProgressTest, TheSnapshotAndStageUpdatesKeepTheFurthestProgressAnd
     bought->set_id(101);
     bought->set_diff(HARD);
     bought->set_num(1);
-    campaign().applySnapshotDungeon(reply);
+    test::applyDungeonSnapshot(reply);
 
     EXPECT_EQ(heard, (std::vector<std::string>{"res", "init"}));
     ASSERT_NE(campaign().getScheduleData(NORMAL), nullptr);
@@ -226,7 +227,7 @@ TEST_F(DungeonProgressTest, TheOpenResourceListAsksForTheHoldersOnlyWhenItGainsA
     };
     auto reply = snapshot({});
     reply.mutable_dungeon_info()->add_open_res_duns(103);
-    campaign().applySnapshotDungeon(reply);
+    test::applyDungeonSnapshot(reply);
     const auto asked = [this] { return sentOf<pb::res_dungeon_all_info_req>().size(); };
     EXPECT_EQ(asked(), 0u);  // the login list never asks
     ASSERT_NE(campaign().getResDunScheduleList(NORMAL, 1), nullptr);
@@ -245,7 +246,7 @@ TEST_F(DungeonProgressTest, TheOpenResourceListAsksForTheHoldersOnlyWhenItGainsA
 }
 
 TEST_F(DungeonProgressTest, TheDailyResetRestoresPurchasesAndTheAttemptsOfTheStagesItNames) {
-    campaign().applySnapshotDungeon(snapshot({{101, 3, 0}}, {{101, 3, 3}, {102, 1, 3}}));
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}, {{101, 3, 3}, {102, 1, 3}}));
     campaign().getDungeonData(101, HARD)->_hasBeenBuyNum = 2;
     pb::ext_info_global_reset reset;
     auto* record = reset.mutable_dungeon();
@@ -265,7 +266,7 @@ TEST_F(DungeonProgressTest, TheDailyResetRestoresPurchasesAndTheAttemptsOfTheSta
 }
 
 TEST_F(DungeonProgressTest, ASweepListsEachBattleAndARefusalForEnergyOffersThePurchase) {
-    campaign().applySnapshotDungeon(snapshot({{101, 3, 0}}));
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}));
     campaign().reqRaids(101, NORMAL, 3);
     ASSERT_EQ(sentOf<pb::dungeon_sweep_req>().size(), 1u);
     EXPECT_EQ(sentOf<pb::dungeon_sweep_req>()[0].sweep_number(), 3);
@@ -305,7 +306,7 @@ TEST_F(DungeonProgressTest, ASweepListsEachBattleAndARefusalForEnergyOffersThePu
 }
 
 TEST_F(DungeonProgressTest, AnAttemptPurchaseRefillsTheStageAndTheNextPriceFollowsItsCount) {
-    campaign().applySnapshotDungeon(snapshot({{101, 3, 0}}, {{101, 3, 3}}));
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}, {{101, 3, 3}}));
     EXPECT_EQ(campaign().getScheduleDungeonDataBuyLimit(101, NORMAL), 0);
     EXPECT_EQ(campaign().getScheduleDungeonDataBuyLimit(101, HARD), 2);
     EXPECT_EQ(campaign().getScheduleDungeonDataBuyLimit(101, NIGHTMARE), 1);
@@ -327,7 +328,7 @@ TEST_F(DungeonProgressTest, AnAttemptPurchaseRefillsTheStageAndTheNextPriceFollo
 }
 
 TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
-    campaign().applySnapshotDungeon(snapshot({{101, 3, 0}}));
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}));
     heard.clear();
     campaign().requestDungeonBox(NORMAL, 1, model::DungeonBoxType::Perfect);
     pb::dungeon_chapter_clearance_reward_rsp refused;
@@ -344,7 +345,7 @@ TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
 }
 
 TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordAndApplyItsReply) {
-    campaign().applySnapshotDungeon(snapshot({}));
+    test::applyDungeonSnapshot(snapshot({}));
     heard.clear();
     campaign().reqCurrentOneSchedule();  // no stage handled yet: nothing to ask about
     EXPECT_TRUE(sentOf<pb::dungeon_schedule_one_req>().empty());
@@ -398,7 +399,7 @@ TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordA
 }
 
 TEST_F(DungeonProgressTest, TheKeptSweepListIsNeverFilledSoEveryIndexFindsNothing) {
-    campaign().applySnapshotDungeon(snapshot({{101, 3, 0}}));
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}));
     campaign().reqRaids(101, NORMAL, 1);
     pb::dungeon_sweep_rsp reply;
     reply.set_ret(pb::msg_ret::success);

@@ -28,6 +28,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
 #include "protocol/role.pb.h"
+#include "support/SnapshotSteps.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -255,7 +256,7 @@ protected:
         ItemManager::getInstance().applySnapshotBag(snapshot);
         heroes().applySnapshotHeroes(snapshot);
         TeamManager::getInstance().applySnapshotTeam(snapshot);
-        heroes().applySnapshotEqms(snapshot);
+        test::applyGearSnapshot(snapshot);
     }
 
     static pb::item_info piece(int id, int baseId, int powered = 0) {

@@ -28,6 +28,7 @@
 #include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonView.h"
 #include "support/Player.h"
+#include "support/SnapshotSteps.h"
 #include "support/Town.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
@@ -56,7 +57,7 @@ protected:
                 entry->set_dunid(10000 + (chapter - 1) * 100 + k);
                 entry->set_grade(3);
             }
-        model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
+        test::applyDungeonSnapshot(snapshot);
     }
 
     static screens::DungeonView* openMap(model::DungeonViewParams params = {}) {
@@ -133,7 +134,7 @@ TEST_F(DungeonMap, AStageWithoutStarsOnAnotherPageIsApproachedThereByALinkAndByA
         entry->set_grade(id == 10003 ? 0 : 3);
         entry->set_num(1);
     }
-    model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
+    test::applyDungeonSnapshot(snapshot);
 
     // A link to Hollow Watch, as a quest's "Go": the map chooses chapter 2's page with its marker, then jumps.
     auto* map = openMap({.dungeonId = 10003, .diff = model::DungeonDiffType::NORMAL});
@@ -187,7 +188,7 @@ TEST_F(DungeonMap, NewStarsWaitForTheQueuedWindowsThenRiseOneAfterAnother) {
         entry->set_grade(k == 8 ? 1 : 3);
     }
     auto& campaign = model::DungeonManager::getInstance();
-    campaign.applySnapshotDungeon(snapshot);
+    test::applyDungeonSnapshot(snapshot);
     auto* map = openMap();
     ASSERT_TRUE(map);
     player->advance(1);
@@ -232,7 +233,7 @@ TEST_F(DungeonMap, NewStarsWaitForTheQueuedWindowsThenRiseOneAfterAnother) {
 TEST_F(DungeonMap, ThePadlockOfALockedDifficultySaysWhatUnlocksIt) {
     model::ActivateLocalReader::getInstance().loadInProxy();
     model::CharacterManager::getInstance().getTeamData()._lev = 5;
-    model::DungeonManager::getInstance().applySnapshotDungeon(pb::role_info_rsp{});
+    test::applyDungeonSnapshot(pb::role_info_rsp{});
     auto* map = openMap();
     ASSERT_TRUE(map);
     player->advance(1);
@@ -309,7 +310,7 @@ TEST_F(DungeonMap, TheChestsAreJudgedAgainWhenTheMapOpens) {
         entry->set_dunid(10000 + k);
         entry->set_grade(k == 3 ? 2 : 3);
     }
-    model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
+    test::applyDungeonSnapshot(snapshot);
     ASSERT_EQ(openMap(), map);
     player->advance(1);
     ASSERT_EQ(map->currentChapter(), 1);

@@ -25,6 +25,7 @@
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/EquipOnConfirmView.h"
 #include "support/Player.h"
+#include "support/SnapshotSteps.h"
 #include "support/Town.h"
 
 namespace {
@@ -72,7 +73,7 @@ protected:
         auto& heroes = model::HeroManager::getInstance();
         heroes.applySnapshotHeroes(snapshot);
         model::TeamManager::getInstance().applySnapshotTeam(snapshot);
-        heroes.applySnapshotEqms(snapshot);
+        test::applyGearSnapshot(snapshot);
 
         list = screens::EquipListView::create();
         list->setPosition(480, 60);

@@ -23,6 +23,7 @@
 #include "screens/hero/FindEqmView.h"
 #include "screens/hero/FindSoulGemItem.h"
 #include "support/Player.h"
+#include "support/SnapshotSteps.h"
 #include "support/Town.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
         wolves->set_num(1);
         dungeon->add_progs_normal()->set_dunid(10001);
         dungeon->add_progs_nightmare()->set_dunid(10206);  // difficulty 3
-        model::DungeonManager::getInstance().applySnapshotDungeon(snapshot);
+        test::applyDungeonSnapshot(snapshot);
     }
 
     // A row put on the screen, so that it can be tapped.
