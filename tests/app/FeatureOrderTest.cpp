@@ -21,7 +21,7 @@
 namespace {
 
 template <class Place>
-struct Designed {
+struct PlaceRow {
     Place place;
     const char* operation;
     bool built;  // declared by a feature of today's game
@@ -29,7 +29,7 @@ struct Designed {
 
 // Holds the declared steps of one record against its designed order.
 template <class Place>
-void expectOrder(const std::vector<Designed<Place>>& designed,
+void expectOrder(const std::vector<PlaceRow<Place>>& designed,
                  const std::vector<std::pair<Place, std::string>>& declared) {
     for (std::size_t i = 1; i < designed.size(); ++i) {
         EXPECT_LT(designed[i - 1].place, designed[i].place)
