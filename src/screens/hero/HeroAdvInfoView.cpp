@@ -22,11 +22,6 @@ constexpr float kTipMarginDown = 20;
 
 }  // namespace
 
-HeroAdvInfoTips& HeroAdvInfoTips::getInstance() {
-    static HeroAdvInfoTips tips;
-    return tips;
-}
-
 HeroAdvInfoTips::HeroAdvInfoTips() {
     _node = engine::ui::loadLayout(kTipLayout);
     _node->setName("hero_adv_info_tips");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Run.h"
 #include "framework/WindowBase.h"
 
 namespace engine::ui {
@@ -17,17 +18,18 @@ class Label;
 namespace screens {
 
 // The one tip that explains an attribute, on the message layer at the middle of the screen: its text on a box a
-// margin larger than the text. Made on the first press and kept.
-class HeroAdvInfoTips {
+// margin larger than the text. Made on the first press and kept for the run, so that a new run (a test's fresh
+// client) makes its own from its own layouts.
+class HeroAdvInfoTips : public base::Singleton<HeroAdvInfoTips> {
 public:
     static constexpr int kTag = 2505;
-    static HeroAdvInfoTips& getInstance();
     static void show(int flag);
     static void hide();
     void setId(int flag);
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& node() const { return _node; }
 
 private:
+    friend base::Singleton<HeroAdvInfoTips>;
     HeroAdvInfoTips();
     std::shared_ptr<engine::ui::Widget> _node;
     std::shared_ptr<engine::ui::ImageView> img9bg;
