@@ -211,7 +211,7 @@ void HeroManager::applySnapshotHeroes(const pb::role_info_rsp& snapshot) {
 }
 
 void HeroManager::applyExtHeroes(const pb::ext_info& ext) {
-    if (!ext.has_hero_info()) return;
+    if (ext.hero_info().is_filled() <= 0) return;
     addHerosBySrv(ext.hero_info().add_heroes());
     addHerosBySrv(ext.hero_info().hero_bases());
 }

@@ -234,7 +234,7 @@ public:
     // The holdings push and a gear repair: the store of worn items is emptied (worn outfits' slot items stay),
     // the position gear loaded again and, once built, the status table rebuilt.
     void reloadHeroAllEqms(const StandEqms& eqms);
-    // Attached changes: heroes added, then heroes' base records.
+    // Attached changes, when their hero record is filled: heroes added, then heroes' base records.
     void applyExtHeroes(const pb::ext_info& ext);
     // The snapshot's gear, after the formations (the status table is built at a later step).
     void applySnapshotEqms(const pb::role_info_rsp& snapshot);

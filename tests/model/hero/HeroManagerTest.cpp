@@ -852,6 +852,24 @@ TEST_F(HeroManagerTest, ARecordThatLeavesTheStarsOutKeepsThem) {
     EXPECT_EQ(brann->cur_stars, 3);
 }
 
+// The hero record of a reply's attached changes counts only when the server marked it filled, as every other
+// attached record; filled, the added heroes come first and then the changed ones.
+TEST_F(HeroManagerTest, AttachedHeroesApplyOnlyWhenTheirRecordIsFilled) {
+    signIn({record(kBrann, 5, 1)}, {});
+    pb::ext_info ext;
+    *ext.mutable_hero_info()->add_add_heroes() = record(kSera, 1, 1);
+    *ext.mutable_hero_info()->add_hero_bases() = record(kBrann, 9, 2);
+    heroes().applyExtHeroes(ext);
+    EXPECT_FALSE(heroes().getHeroInfoByBaseId(kSera)->isOwned());
+    EXPECT_EQ(heroes().getHeroInfoByBaseId(kBrann)->cur_lev, 5);
+
+    ext.mutable_hero_info()->set_is_filled(1);
+    heroes().applyExtHeroes(ext);
+    EXPECT_TRUE(heroes().getHeroInfoByBaseId(kSera)->isOwned());
+    EXPECT_EQ(heroes().getHeroInfoByBaseId(kBrann)->cur_lev, 9);
+    EXPECT_EQ(heroes().getHeroInfoByBaseId(kBrann)->cur_stars, 2);
+}
+
 TEST_F(HeroManagerTest, ACopysOwnGearAndTheAttributesByKeyName) {
     signIn({record(kBrann, 11, 2)}, {{kBrann, 5}}, {}, {stand(5, {{4, piece(500, kBlade)}})});
     // The record's own container: nothing fills it for the roster.
