@@ -168,6 +168,7 @@ TEST_F(FeatureOrderTest, TheRoleSnapshotFillsTheModelsInItsNineteenSteps) {
             {B::teamRecord, "teamRecord", true},
             {B::lotteryTips, "setNewsTipBoxs", false},
             {B::chatTips, "makeChatNewTips", false},
+            {B::guildSpoilsNews, "fight_reward_news", false},
             {B::redDots, "redDots", true},
             {B::signTips, "hasNewTips", false},
             {B::guideLotteryBox, "_isGetGuideLotteryBox", true},

@@ -36,6 +36,7 @@ enum class BaseInfoPlace : std::uint8_t {
     teamRecord,       // team level and experience, without an event (the role's own)
     lotteryTips,      // the free-draw timers of the chests (setNewsTipBoxs)
     chatTips,         // the chat areas with unread lines (makeChatNewTips)
+    guildSpoilsNews,  // new guild-war spoils waiting (fight_reward_news; the guild's part of the red dots)
     redDots,          // the red dots and the first-recharge icon (the role's own; the mail dot asks the mail)
     signTips,         // the sign-in dot (hasNewTips)
     guideLotteryBox,  // whether the guided chest draw was taken (the role's own)
