@@ -228,11 +228,6 @@ std::int64_t SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) 
     return target - now;
 }
 
-void SysSettingMgr::applySnapshotSettings(const pb::role_info_rsp& snapshot) {
-    setFetchRestInfoTime(snapshot.fetch_reset_info_time());
-    initAllSetting();
-}
-
 void SysSettingMgr::initSomeNoticeAfterLogin() {
     auto& global = bridge::Global::getInstance();
     const auto now = deviceNow();

@@ -15,9 +15,6 @@
 #include "base/Run.h"
 #include "model/role/RoleId.h"
 
-namespace pb {
-class role_info_rsp;
-}
 namespace tbl {
 class ziv_channel_data;
 }
@@ -109,8 +106,6 @@ public:
     // --- daily state ---------------------------------------------------------------------------------------------
     void setFetchRestInfoTime(std::int64_t seconds) { fetch_reset_info_time = seconds; }
     [[nodiscard]] std::int64_t fetchRestInfoTime() const { return fetch_reset_info_time; }
-    // The role snapshot's step: the time of the last daily reset, then the device settings applied again.
-    void applySnapshotSettings(const pb::role_info_rsp& snapshot);
     // The native side's "AppEnterForegroundEvent".
     void onAppEnterForeground(const std::string& text = {});
     void refreshNewDayInfo();
