@@ -144,7 +144,7 @@ void CharacterDataProxy::makeGuildChatCacheList(const ChatLines& chats, int area
             guildChatCacheList.push_back({.name = line.from_name(), .level = line.team_lev(), .txt = std::move(text)});
         }
     }
-    _steps.showGuildPopChat();
+    _showGuildPopChat();
 }
 
 std::int64_t CharacterDataProxy::getRecoverAllPhysicalTime() {

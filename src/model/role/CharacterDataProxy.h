@@ -40,14 +40,15 @@ struct GuildChatPop {
 
 class CharacterDataProxy : public base::Singleton<CharacterDataProxy>, public base::Owner {
 public:
-    // What the proxy needs of the layers above it; app/ fills it in.
+    // What the proxy needs of the layers above it; the role's registration fills it in.
     struct Steps {
         // Shows the announcement banner, which rolls the queue of rolling notices.
         base::Callback<void()> showScrollBroad;
-        // Shows the guild chat pop-up, which shows the queue of guild lines one at a time.
-        base::Callback<void()> showGuildPopChat;
     };
     void setSteps(Steps steps) { _steps = std::move(steps); }
+    // Shows the guild chat pop-up, which shows the queue of guild lines one at a time. The chat's own hook, set
+    // apart from the role's steps, so that neither registration undoes the other's.
+    void setShowGuildPopChat(base::Callback<void()> show) { _showGuildPopChat = std::move(show); }
 
     [[nodiscard]] int getTeamLev() const;
     // -1 before the role snapshot.
@@ -119,6 +120,7 @@ private:
     std::optional<CheckPhysicalSceneVo> checkPhysicalSceneVo;
     std::deque<std::string> scrolBroadList;
     Steps _steps;
+    base::Callback<void()> _showGuildPopChat;
     std::deque<GuildChatPop> guildChatCacheList;
 };
 

@@ -180,7 +180,10 @@ TEST_F(RoleTest, RecentGuildLinesOfOthersQueueForThePopup) {
     login.zoneId = 3;
     auto& proxy = CharacterDataProxy::getInstance();
     int shown = 0;
-    proxy.setSteps({.showGuildPopChat = {owner, "pop", [&] { ++shown; }}});
+    proxy.setShowGuildPopChat({owner, "pop", [&] { ++shown; }});
+    // The role's own steps, filled in after the chat's hook by another registration, leave that hook alone.
+    int banners = 0;
+    proxy.setSteps({.showScrollBroad = {owner, "banner", [&] { ++banners; }}});
 
     CharacterDataProxy::ChatLines lines;
     const std::string longText(600, 'a');
@@ -212,6 +215,8 @@ TEST_F(RoleTest, RecentGuildLinesOfOthersQueueForThePopup) {
     EXPECT_NE(queue[0].txt.find("old but fresh"), std::string::npos);
     EXPECT_NE(queue[0].txt.find("FBF1A0"), std::string::npos) << "in the default yellow: " << queue[0].txt;
     EXPECT_NE(queue[1].txt.find(longText), std::string::npos) << "a long line is not cut";
+    proxy.makeScrolCacheList({"notice"});
+    EXPECT_EQ(banners, 1);
 }
 
 // The role's steps of the news, in the order of their places.
