@@ -35,7 +35,7 @@ public:
 
     explicit Alert(const char* layout);
 
-    // What the toast needs of the layers above it; app/ fills it in.
+    // What the toast needs of the layers above it; the role's registration fills it in.
     struct Steps {
         // The player's diamonds.
         base::Callback<std::int64_t()> getDiamond;

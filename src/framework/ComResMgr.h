@@ -6,7 +6,7 @@
 //   auto& res = framework::ComResMgr::getInstance();
 //   res.loadOtherRes();                                            // the shared "other" sheet, once
 //   res.loadRes("ui/task/task_icon.plist", "ui/task/task_icon.pvr.ccz");
-//   res.setBattleRunning({&battles, &BattleManager::isBattle});    // app/, at boot
+//   res.setBattleRunning({&battles, &BattleManager::isBattle});    // the battle's registration
 //
 // The texture of a sheet is the one its packed sheet file names; the texture path that callers pass only names,
 // in the log, the picture they expect. A sheet that fails to load is reported by the engine and tried again on
@@ -49,7 +49,7 @@ public:
     // Drops every texture that nothing but the cache holds; nothing while a battle runs.
     void clearCache();
 
-    // "Is a battle running", filled in by app/ from the battle manager; none means no battle.
+    // "Is a battle running", filled in by the battle's registration; none means no battle.
     void setBattleRunning(base::Callback<bool()> isBattle) { _isBattle = std::move(isBattle); }
 
     static constexpr int kPurgeIntervalMs = 60000;

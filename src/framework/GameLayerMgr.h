@@ -44,7 +44,7 @@ class GameLayerMgr : public base::Singleton<GameLayerMgr> {
 public:
     using NodePtr = std::shared_ptr<engine::Node>;
 
-    // "Is a battle running", filled in by app/ from the battle manager; none means no battle.
+    // "Is a battle running", filled in by the battle's registration; none means no battle.
     void setBattleRunning(base::Callback<bool()> isBattle) { _isBattle = std::move(isBattle); }
 
     [[nodiscard]] const std::shared_ptr<engine::Scene>& getMainScene() const { return _mainScene; }

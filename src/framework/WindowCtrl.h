@@ -32,7 +32,7 @@ namespace framework {
 
 class WindowCtrl : public base::Singleton<WindowCtrl> {
 public:
-    // What the controller asks of the layers above it; app/ fills it in.
+    // What the controller asks of the layers above it; the battle's registration fills it in.
     struct Steps {
         // "Is a battle running": none means no battle.
         base::Callback<bool()> isBattle;

@@ -1,14 +1,16 @@
 #pragma once
 // The rows that say which class makes the window of each key and how it sits in the main scene: container type,
 // window type and, for a few, that it waits for other waiting windows. The controller creates every window from
-// here on its first opening; app/ fills the rows at the start of a run, each feature from a file of its own.
+// here on its first opening; each feature's registration fills its rows at the start of a run
+// (screens/<feature>/<Feature>Registration.cpp).
 //
-//   void addItemWindows(framework::WindowRegistry& rows) {
+//   void registerQuest(const Registration& /*r*/) {
 //       using framework::ContainerType;
 //       using framework::WindowHelper::WinType;
-//       rows.add<screens::ItemSellView>(CmdName::BACKPACK_SELL_VIEW, ContainerType::left, WinType::second_unfull);
-//       rows.add<screens::NoticeScene>(CmdName::Notice_Scene, ContainerType::right, WinType::second_unfull,
-//                                      framework::WindowHelper::OpenType::wait);
+//       auto& rows = framework::WindowRegistry::getInstance();
+//       rows.add<TaskView>(CmdName::Task_View, ContainerType::right, WinType::first_unfull);
+//       rows.add<FinishTaskView>(CmdName::Finish_Task_View, ContainerType::right, WinType::second_unfull,
+//                                framework::WindowHelper::OpenType::wait);
 //   }
 
 #include <map>

@@ -9,7 +9,7 @@
 //   effects.clearEffect(fighterTop);   // before the container goes away
 //
 // The manager holds each registered container and its effects until clearEffect. The player's sex is a step
-// that app/ fills in; until then the player counts as male.
+// that the role's registration fills in; until then the player counts as male.
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Music and sound effects by sound id, over the engine's audio player. Music plays only while the player has
-// music on, and sound effects only while effects are on; both settings are steps that app/ fills in from the
-// device settings, and count as on until then. Every other call goes straight through.
+// music on, and sound effects only while effects are on; both settings are steps that the settings'
+// registration fills in from the device settings, and count as on until then. Every other call goes straight through.
 //
 //   auto& audio = framework::AudioEngine::getInstance();
 //   audio.playMusic(framework::SoundCfg::MainBgMusic, true);

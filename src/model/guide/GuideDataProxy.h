@@ -45,7 +45,7 @@ struct GuideLazyTarget {
 
 class GuideDataProxy : public base::Singleton<GuideDataProxy> {
 public:
-    // What the model needs of the layers above it; app/ fills these in.
+    // What the model needs of the layers above it; the guide's registration fills these in.
     struct Steps {
         // Draws the parts of a main step whose target is this one into the container (the guide's drawing).
         base::Callback<void(const std::shared_ptr<engine::Node>& container, int stepId, const std::string& target,

@@ -17,7 +17,7 @@ namespace model {
 
 class GuideNetTask : public base::Singleton<GuideNetTask>, public base::Owner {
 public:
-    // What the records need of the layers above; app/ fills it in once the battle scene exists.
+    // What the records need of the layers above; the guide's registration fills it in.
     struct Steps {
         base::Callback<void()> showBattleResult;
     };

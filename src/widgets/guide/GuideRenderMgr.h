@@ -78,7 +78,7 @@ public:
     static constexpr int kTextTyping = 1;
     static constexpr int kTextDone = 2;
 
-    // What the drawing needs of the layers above; app/ fills it in as those views land.
+    // What the drawing needs of the layers above; the guide's registration fills it in.
     struct Steps {
         // Hides the guide tip layer at the end of a flag step, with the step's group mark.
         base::Callback<void(int groupType)> hideTipLayer;

@@ -8,8 +8,8 @@
 //   auto& guide = widgets::GuideRenderMgr::getInstance();
 //   guide.renderEventVo(root, panel, 50001);       // the battle guide layer's answer to ShowDungeon
 //
-// It reaches the views above widgets/ (the battle guide layer and the naming panel) through Steps, which app/
-// fills in; the transformation panel and the new-hero card are its neighbours.
+// It reaches the views above widgets/ (the battle guide layer and the naming panel) through Steps, which the
+// guide's registration fills in; the transformation panel and the new-hero card are its neighbours.
 
 #include <functional>
 #include <map>

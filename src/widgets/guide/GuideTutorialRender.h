@@ -10,7 +10,7 @@
 //   auto& guide = widgets::GuideRenderMgr::getInstance();
 //   guide.renderDungeonTutorialVo(root, panel, 100);   // the battle guide layer's answer to DungeonTutorial
 //
-// It reaches the battle guide layer above it through Steps, which app/ fills in.
+// It reaches the battle guide layer above it through Steps, which the guide's registration fills in.
 
 #include <functional>
 #include <map>
