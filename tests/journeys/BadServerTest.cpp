@@ -209,12 +209,6 @@ protected:
 TEST_F(BadServer, EveryHandlerSkipsWhatItCannotUse) {
     test::Player player({.role = "veteran"});
     player.setProblemsFail(false);
-    // Replies delivered back to back play one purchase's result line over another's, which a player, whose
-    // buttons wait for the animation, cannot do.
-    player.allowOverlap({.where = "CmdName.Character_buyCoin",
-                         .first = "buy_coin_num",
-                         .second = "buy_coin_num",
-                         .why = "results of purchases answered back to back"});
     recordEveryCommand();
     watchSends();
     // Asked for before the role's snapshot brings them, the quest list and the worn gear wait for answers of

@@ -148,9 +148,6 @@ TEST(Journey, Guide) {
     test::Account account;
     {
         test::Player player({.role = "trader", .dataDir = folder});
-        // Known, and mended with the guide's pointers: two steps drawn in one moment type their tips into one
-        // box, one over the other.
-        player.allowOverlap({.first = "A Dawnroot Tonic", .second = "Raz the team", .why = "two tips in one box"});
         ASSERT_TRUE(test::signIn(player, account));
         ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
         ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));

@@ -56,6 +56,18 @@ namespace {
 using model::GuideDataProxy;
 using model::GuideGetHeroArea;
 
+// What a panel holds, with the parts of each tip box (the box, the portrait and the texts stand together in a
+// holder of their own).
+std::vector<std::shared_ptr<engine::Node>> guideWindowsTestTipParts(const engine::Node& panel) {
+    std::vector<std::shared_ptr<engine::Node>> parts;
+    for (const auto& child : panel.children()) {
+        parts.push_back(child);
+        for (const auto& inner : child->children())
+            parts.push_back(inner);
+    }
+    return parts;
+}
+
 bool guideWindowsTestIsOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
@@ -131,7 +143,7 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_TRUE(title);
     const engine::Rect screen{{0, 0}, {engine::kDesignSize.width, engine::kDesignSize.height}};
     int drawnBoxes = 0;
-    for (const auto& child : screens::GuideScene::getInstance()->panel()->children()) {
+    for (const auto& child : guideWindowsTestTipParts(*screens::GuideScene::getInstance()->panel())) {
         const auto* picture = dynamic_cast<const engine::ui::ImageView*>(child.get());
         if (!picture || (picture->picture() != "guide_img_tutorial.png" && picture->picture() != "guide_tutorial.png"))
             continue;
@@ -203,7 +215,7 @@ TEST(Journey, GuideMainWindow) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->stepId(), 10001);
     int texts = 0;
-    for (const auto& child : window->panel()->children())
+    for (const auto& child : guideWindowsTestTipParts(*window->panel()))
         if (const auto* label = dynamic_cast<const engine::ui::Label*>(child.get()))
             texts += label->text().find("Broken Gate") != std::string::npos ? 1 : 0;
     EXPECT_EQ(texts, 1);

@@ -92,17 +92,6 @@ int power(int heroId) {
 
 TEST(Journey, Heroes) {
     test::Player player({.role = "champion"});
-    // Known, and mended with the windows' floating texts and the outfit cards: the star-up's rising gains meet
-    // one another, and the outfit hint lies over the DEF row of a card not owned.
-    player.allowOverlap({.where = "ui/hero/hero_base/hero_base.ExportJson",
-                         .first = "93",
-                         .second = "1439",
-                         .why = "the star-up's rising ATK gain meets the HP gain"});
-    for (const char* value : {"lab_attr3", "lab_attr_v3"})
-        player.allowOverlap({.where = "ui/hero/fashion_list_item/fashion_list_item.ExportJson",
-                             .first = "lab_tips",
-                             .second = value,
-                             .why = "the outfit hint over the DEF row"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
     auto& heroes = HeroManager::getInstance();

@@ -172,6 +172,9 @@ void journeys::playTeamSprite() {
         EXPECT_EQ(held(kHoneycake), 3);
         EXPECT_TRUE(
             std::dynamic_pointer_cast<engine::ui::Button>(in(CmdName::Pet_View_Levup.name, "btn_add"))->isEnabled());
+        // The level-up of the feed before, still playing at the tap, has gone: the refusal celebrates nothing.
+        EXPECT_FALSE(levup->levupEffect().isShown());
+        EXPECT_FALSE(levup->feedEffect().isShown());
         player.advance(0.3);  // the toast's pop
         player.screenshot("Pet_View_Levup_refused");
         player.advance(1.7);

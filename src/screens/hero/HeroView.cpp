@@ -54,6 +54,11 @@ constexpr char kUpgradeAnimFile[] = "ui/effects_ui/yingxiongjinjie/yingxiongjinj
 constexpr char kUpgradeAnimName[] = "yingxiongjinjie";
 constexpr double kRiseStagger = 0.4;
 constexpr float kRiseHeight = 200;
+// Each gain starts a row below the one before, so that it comes to rest under it as a column (HP, ATK, DEF,
+// power) rather than on it: a row still waits at the top, at its largest, as the next one arrives. The first
+// starts this far above the star-up layer's origin, which stands at the figure's feet.
+constexpr float kRiseRowGap = 64;
+constexpr float kRiseFirstLift = 95;
 // Skill movements come at most once a second.
 constexpr std::int64_t kSkillActGapMs = 1000;
 
@@ -370,6 +375,7 @@ void HeroView::playHeroUpgradeAnim(const model::HeroUpgradePayload& data) {
          0.76F},
     };
     double wait = 0;
+    float lift = kRiseFirstLift;
     for (const auto& rise : rises) {
         auto row = engine::ui::Widget::create();
         auto caption = engine::ui::ImageView::create(rise.caption);
@@ -381,6 +387,8 @@ void HeroView::playHeroUpgradeAnim(const model::HeroUpgradePayload& data) {
         digits->setScale(rise.digitScale);
         row->addChildWidget(digits);
         row->setVisible(false);
+        row->setPosition({0, lift});
+        lift -= kRiseRowGap;
         hero_anim_panel->addChild(row);
         row->runAction(engine::action::sequence(
             {engine::action::delay(wait), engine::action::show(),

@@ -135,7 +135,11 @@ std::optional<int> PetLevupView::nextItem() const {
     return next ? std::optional<int>(next->base_id) : std::nullopt;
 }
 
+// A new feed takes the last one's words off first: a feed that the server refuses (at the team level) then
+// shows its toast alone, not under the "Level Up!" of the feed before it.
 void PetLevupView::sendFeed(int kind, int baseId) {
+    _levupEffect.remove();
+    _feedEffect.remove();
     model::PetNetTask::getInstance().requestPetLevup(kind, baseId);
 }
 

@@ -203,7 +203,9 @@ std::optional<int> PetUpgradeView::nextItem() const {
     return next ? std::optional<int>(next->base_id) : std::nullopt;
 }
 
+// As in the levelling window, a new feed takes the last one's words off, so that a refused one celebrates nothing.
 void PetUpgradeView::sendFeed(int kind, int baseId) {
+    removeFeedGroup();
     model::PetNetTask::getInstance().requestPetUpgrade(kind, baseId);
 }
 

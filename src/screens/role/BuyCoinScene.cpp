@@ -138,8 +138,10 @@ void BuyCoinScene::playAnim(const model::BuyCoinAnim& anim) {
     setButtons(false);
     img_box->setVisible(false);
 
+    // A purchase's animation replaces what the one before left running: two answers that come back to back show
+    // the later result line alone, not one over the other.
+    removeAnimNodes();
     auto& animate = framework::AnimateManager::getInstance();
-    if (_buyArmature) _buyArmature->removeFromParent();
     _buyArmature = animate.getArmature(kBuyFile, "goumaijinbi");
     const auto boxAt = img_box->convertToWorldSpace({img_box->contentSize().width / 2, 0});
     if (_buyArmature) {

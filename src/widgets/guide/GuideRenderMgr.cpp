@@ -318,15 +318,19 @@ void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent
     sheets.loadResWithPlist(kGuideRenderMgrPortraitSheet);
     const int stepId = step.id;
     auto& objects = flag ? _animObjTbl[stepId] : _windowObjs[stepId];
+    // The box, its portrait and its texts stand in one holder at the box's z-order, the portrait and texts one
+    // above the box inside it: a second step's box drawn into the same container then covers the first one's
+    // texts as well as its box, instead of the two steps' texts being typed over one another on top of both.
+    auto holder = engine::ui::Widget::create();
+    parent->addChild(holder, boxZ);
+    objects.push_back({.obj = holder, .container = parent, .target = part.target});
     auto box = engine::ui::ImageView::create(kBoxFrame);
     box->setPosition(static_cast<float>(part.x), static_cast<float>(part.y));
-    parent->addChild(box, boxZ);
-    objects.push_back({.obj = box, .container = parent, .target = part.target});
+    holder->addChild(box, 0);
     auto portrait = engine::ui::ImageView::create(kPortraitFrame);
     portrait->setPosition(static_cast<float>(part.x) + kPortraitOffset.x,
                           static_cast<float>(part.y) + kPortraitOffset.y);
-    parent->addChild(portrait, boxZ + 1);
-    objects.push_back({.obj = portrait, .container = parent, .target = part.target});
+    holder->addChild(portrait, 1);
     flag ? countFlag(stepId) : countWindow(stepId);
 
     auto* lockHost = flag ? dynamic_cast<GuideTextLockHost*>(parent.get()) : nullptr;
@@ -335,10 +339,11 @@ void GuideRenderMgr::drawTutorialBox(const std::shared_ptr<engine::Node>& parent
         const float top = static_cast<float>(part.y) + kLabelOffset.y;
         auto label = makeLabel(top);
         label->setPosition(static_cast<float>(part.x) + kLabelOffset.x, top);
-        parent->addChild(label, boxZ + 1);
-        // Looked up again: counting may have ended the step and emptied its lists.
+        holder->addChild(label, 1);
+        // Looked up again: counting may have ended the step and emptied its lists. The label goes with its holder,
+        // which carries the part's target.
         (flag ? _animObjTbl[stepId] : _windowObjs[stepId])
-            .push_back({.obj = label, .clazz = "label", .txt = text, .container = parent, .target = part.target});
+            .push_back({.obj = label, .clazz = "label", .txt = text, .container = parent});
         if (flag) {
             showLabAnim(label, text, {});
             countFlag(stepId);
