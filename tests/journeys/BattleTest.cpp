@@ -31,7 +31,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
-#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
@@ -42,13 +41,12 @@
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideLocalReader.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
-#include "protocol/sp.pb.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleFailView.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
@@ -60,6 +58,7 @@
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -83,14 +82,6 @@ struct Fight {
     model::BattleManager& battles = model::BattleManager::getInstance();
     screens::BattleWindowManager& windows = screens::BattleWindowManager::getInstance();
 
-    // A developer command to the stand-in server, as the console sends it.
-    void developer(const std::string& line) {
-        player.advance(0.2);  // the sender lets one command through a tenth of a second after the last
-        pb::sp_client_gm_req command;
-        command.set_cmd(line);
-        ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
-        player.advance(0.2);
-    }
     bool start(int id, int subId) {
         player.advance(0.2);
         battles.reqBattleStart(id, subId);
@@ -190,7 +181,7 @@ TEST(Journey, Battle) {
     // At its hardest the Broken Gate's three waves, goblins among them, hold out against the whole team for the
     // three tiers and a round or two more, in which the team's stuns and freezes are rolled many times over,
     // whatever the server's seed.
-    fight.developer("stones 2x300");
+    ASSERT_TRUE(test::developerCommand(player, "stones 2x300"));
     ASSERT_TRUE(fight.start(10001, 3));
     auto& stage = fight.stage;
     ASSERT_TRUE(stage.layer());
@@ -374,7 +365,7 @@ TEST(Journey, BattleControls) {
     Fight fight{player};
     auto& stage = fight.stage;
     auto& battles = fight.battles;
-    fight.developer("stones 3x40");
+    ASSERT_TRUE(test::developerCommand(player, "stones 3x40"));
     // The guide hears the battle's steps: it begins, the first wave has stood in, and each round starts.
     std::vector<std::vector<int>> guideHeard;
     base::Owner guide;
@@ -473,7 +464,7 @@ TEST(Journey, BattleDragOfTouchingStones) {
     Fight fight{player};
     auto& stage = fight.stage;
     // The opening board, in the order that the first fill lays it: (2,1), (1,1.5), (3,1.5), (2,2), ...
-    fight.developer("stones 6 3 3 1 3 1 3 3 1 1 3 1 1 1 1 2 3 2 1");
+    ASSERT_TRUE(test::developerCommand(player, "stones 6 3 3 1 3 1 3 3 1 1 3 1 1 1 1 2 3 2 1"));
     ASSERT_TRUE(fight.start(2001, 1));
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
     const auto& board = stage.board()->board();
@@ -513,7 +504,7 @@ TEST(Journey, BattleCutInOfTheFemaleLead) {
     ASSERT_TRUE(test::signIn(player));
     Fight fight{player};
     auto& stage = fight.stage;
-    fight.developer("stones 3x40");
+    ASSERT_TRUE(test::developerCommand(player, "stones 3x40"));
     ASSERT_TRUE(fight.start(2001, 1));
     ASSERT_TRUE(fight.waitForTurn("the first turn"));
     EXPECT_EQ(fight.dragChain(3, kPurple), 3U);
@@ -690,8 +681,10 @@ TEST(Journey, BattleRefusals) {
     auto& battles = fight.battles;
     auto& assets = model::CharacterManager::getInstance().getAssetData();
     auto& controls = player.server().controls();
+    // The guide's stories are read after the sign-in: the gate's story plays at the first start only once they are.
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
 
-    fight.developer("energy 2");
+    ASSERT_TRUE(test::developerCommand(player, "energy 2"));
     ASSERT_EQ(assets.getPhysical(), 2);
     battles.reqBattleStart(10001, 1);
     ASSERT_TRUE(player.waitFor("continue?"));

@@ -19,7 +19,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
@@ -30,8 +29,6 @@
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
-#include "protocol/CommandOf.h"
-#include "protocol/sp.pb.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
@@ -39,6 +36,7 @@
 #include "screens/dungeon/DungeonPerpare.h"
 #include "screens/dungeon/DungeonRaidsView.h"
 #include "screens/dungeon/DungeonView.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -97,14 +95,6 @@ std::shared_ptr<W> window(std::string_view key) {
 std::string labelText(const framework::WindowBase& window, std::string_view name) {
     const auto label = std::dynamic_pointer_cast<engine::ui::Label>(window.uiLayer->find(name));
     return label ? label->text() : std::string("(no label ") + std::string(name) + ")";
-}
-
-void developer(test::Player& player, const std::string& line) {
-    player.advance(0.2);
-    pb::sp_client_gm_req command;
-    command.set_cmd(line);
-    ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
-    player.advance(0.2);
 }
 
 TEST(Journey, Campaign) {
@@ -332,7 +322,7 @@ TEST(Journey, Campaign) {
     EXPECT_EQ(itemOf(10001)->countLabel()->text(), "9/10");
     EXPECT_TRUE(itemOf(10002)->isOpen());
 
-    developer(player, "clock +1d");
+    ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
     player.advance(1);
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(map()->close_btn)));
     player.advance(1);
@@ -417,7 +407,7 @@ TEST(Journey, CampaignSweepsAndChests) {
 
     // The draw in gold asks nothing; the server refuses the first, the window stays on its rows; the second draws.
     const auto gold = assets.getGold();
-    developer(player, "refuse 4001");
+    ASSERT_TRUE(test::developerCommand(player, "refuse 4001"));
     ASSERT_TRUE(player.tap("button_raids_lottery"));
     ASSERT_TRUE(player.waitFor("Insufficient gold", 3));
     EXPECT_FALSE(raids->drawPage()->isVisible());
@@ -524,7 +514,7 @@ TEST(Journey, CampaignSweepsAndChests) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Prizes"));
     EXPECT_FALSE(player.isShown("btn_close"));
-    developer(player, "refuse");
+    ASSERT_TRUE(test::developerCommand(player, "refuse"));
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([&] { return player.isShown("btn_close"); }, "the close button", 3));
     EXPECT_TRUE(isOpen(CmdName::Dungeon_Box_View.name));

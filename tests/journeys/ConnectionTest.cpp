@@ -22,9 +22,9 @@
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
-#include "protocol/sp.pb.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -128,11 +128,7 @@ TEST(Journey, Connection) {
     // The server's day turns past 05:00: the next answer carries the reset.
     {
         test::LogCapture log;
-        player.advance(0.2);
-        pb::sp_client_gm_req turn;
-        turn.set_cmd("clock +1d");
-        framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), turn);
-        player.step(2);
+        ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
         EXPECT_EQ(log.text().find("Pulse bag data reset at 5am"), std::string::npos);
         ASSERT_TRUE(journey.askForTheTreasury());
         ASSERT_TRUE(player.waitFor([&] { return journey.assets.count == 3; }, "the answer after 05:00"));

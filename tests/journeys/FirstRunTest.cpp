@@ -467,13 +467,6 @@ bool nameOnThePanel(test::Player& player, const std::string& name) {
                           "the name taken");
 }
 
-// A command of the developer console, answered by the stand-in server.
-bool developer(test::Player& player, const std::string& line) {
-    const bool answered = test::developerCommand(player, line);
-    player.advance(0.5);
-    return answered;
-}
-
 // A group of guided steps that a team level brings on: its steps in order, the level, and the items that its
 // first step asks the bag to hold (which the stages' rewards bring in play).
 struct Group {
@@ -663,10 +656,10 @@ TEST(Journey, FirstRun) {
         for (const auto& group : groups) {
             SCOPED_TRACE("group " + std::to_string(group.id));
             for (const int item : group.items) {
-                ASSERT_TRUE(developer(player, "item " + std::to_string(item)));
+                ASSERT_TRUE(test::developerCommand(player, "item " + std::to_string(item)));
             }
             if (teamLevel() < group.level) {
-                ASSERT_TRUE(developer(player, "level " + std::to_string(group.level)));
+                ASSERT_TRUE(test::developerCommand(player, "level " + std::to_string(group.level)));
             }
             ASSERT_TRUE(confirmGreetings(player));
             for (const int stepId : group.steps) {
@@ -777,9 +770,11 @@ TEST(Journey, FirstRunRestarts) {
                     playBattleUntil(
                         player, [] { return fighting(kFirstBattle); }, "the first campaign battle") &&
                     playBattleUntil(player, battleSettled, "its end") && journeys::leaveVictory(player) &&
-                    (framework::WindowCtrl::getInstance().closeAllWin(), developer(player, "item 11000")) &&
-                    developer(player, "level 2") && confirmGreetings(player) && followStep(player, ends, 10101) &&
-                    followStep(player, ends, 10102) && followStep(player, ends, 10103) &&
+                    (framework::WindowCtrl::getInstance().closeAllWin(),
+                     test::developerCommand(player, "item 11000")) &&
+                    test::developerCommand(player, "level 2") && confirmGreetings(player) &&
+                    followStep(player, ends, 10101) && followStep(player, ends, 10102) &&
+                    followStep(player, ends, 10103) &&
                     player.waitFor([] { return GuideDataProxy::getInstance().nowMainTutroialEventId == 10104; },
                                    "the weapon slot's step") &&
                     (player.advance(1), true);  // the hero's window has come to rest

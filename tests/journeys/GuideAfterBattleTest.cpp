@@ -51,12 +51,6 @@ screens::DungeonItem* itemOf(int stageId) {
     return nullptr;
 }
 
-void guideAfterBattleTestDeveloper(test::Player& player, const std::string& line) {
-    player.advance(0.2);
-    ASSERT_TRUE(test::developerCommand(player, line));
-    player.advance(0.5);
-}
-
 int guideAfterBattleTestTeamLevel() {
     return model::CharacterManager::getInstance().getTeamData().getLev();
 }
@@ -105,7 +99,7 @@ TEST(Journey, GuideWaitsForTheWindowsOfAWin) {
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);
-    guideAfterBattleTestDeveloper(player, "level 1");
+    ASSERT_TRUE(test::developerCommand(player, "level 1"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(player.waitFor([] { return guideAfterBattleTestTeamLevel() == 1; }, "the first level"));
     // The role has played the first weapon's group and wears gear: it is offered again here on its level alone.

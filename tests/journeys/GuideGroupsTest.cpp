@@ -58,12 +58,6 @@ bool guideGroupsTestIsOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
 }
 
-void guideGroupsTestDeveloper(test::Player& player, const std::string& line) {
-    player.advance(0.2);
-    ASSERT_TRUE(test::developerCommand(player, line));
-    player.advance(0.2);
-}
-
 // The windows that greet a new level, confirmed one after the other as a player does.
 void guideGroupsTestConfirmGreetings(test::Player& player) {
     auto& windows = framework::WindowCtrl::getInstance();
@@ -248,13 +242,13 @@ void playGroup(const GroupCase& c) {
         player.advance(1);
         Ends ends;
         for (const auto& line : c.setup) {
-            guideGroupsTestDeveloper(player, line);
+            ASSERT_TRUE(test::developerCommand(player, line));
             guideGroupsTestConfirmGreetings(player);
         }
         for (const auto& leg : c.legs) {
             if (leg.bringOn) leg.bringOn(player);
             if (leg.level > 0) {
-                guideGroupsTestDeveloper(player, base::formatText("level %d", leg.level));
+                ASSERT_TRUE(test::developerCommand(player, base::formatText("level %d", leg.level)));
                 guideGroupsTestConfirmGreetings(player);
             }
             for (const int id : leg.steps) {
@@ -283,7 +277,7 @@ void playGroup(const GroupCase& c) {
             EXPECT_EQ(step->hasDispatchEvent, 1) << id;
         }
         if (const int level = c.legs.back().level; level > 0) {
-            guideGroupsTestDeveloper(again, base::formatText("level %d", level + 1));
+            ASSERT_TRUE(test::developerCommand(again, base::formatText("level %d", level + 1)));
             guideGroupsTestConfirmGreetings(again);
         }
         again.advance(2);
@@ -350,9 +344,9 @@ TEST(Journey, GuideMenuOpenedEarly) {
     ASSERT_TRUE(test::signIn(player, account));
     ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
     player.advance(1);
-    guideGroupsTestDeveloper(player, "item 11000");
+    ASSERT_TRUE(test::developerCommand(player, "item 11000"));
     guideGroupsTestConfirmGreetings(player);
-    guideGroupsTestDeveloper(player, "level 3");
+    ASSERT_TRUE(test::developerCommand(player, "level 3"));
     player.advance(1);
     ASSERT_TRUE(guideGroupsTestIsOpen("TeamLevUpView"));
     auto hud = screens::MainUI::getInstance();

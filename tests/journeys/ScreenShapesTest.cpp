@@ -14,15 +14,13 @@
 #include "battle/board/StoneVO.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/ComSender.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
-#include "protocol/CommandOf.h"
-#include "protocol/sp.pb.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -121,11 +119,7 @@ TEST(Journey, BattleShadeDarkensScreensOfEveryShape) {
         auto& stage = app::BattleSceneRunner::getInstance();
         auto& battles = model::BattleManager::getInstance();
         // Purple stones only: every chain is a skill cast, which darkens the scene behind its fighters.
-        player.advance(0.2);
-        pb::sp_client_gm_req command;
-        command.set_cmd("stones 3x300");
-        ASSERT_TRUE(framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command));
-        player.advance(0.2);
+        ASSERT_TRUE(test::developerCommand(player, "stones 3x300"));
         battles.reqBattleStart(10001, 1);
         ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
         ASSERT_TRUE(player.waitFor(

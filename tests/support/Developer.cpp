@@ -28,7 +28,12 @@ bool developerCommand(Player& player, std::string_view line) {
          }});
     pb::sp_client_gm_req command;
     command.set_cmd(std::string(line));
-    if (!framework::ComSender::getInstance().send(pb::commandOf<pb::sp_client_gm_req>(), command)) {
+    // The sender lets one command of a kind through a tenth of a second after the last: a command just after
+    // another waits for that, as a developer typing the second one would.
+    auto& sender = framework::ComSender::getInstance();
+    if (const double wait = sender.repeatGuardLeft(pb::commandOf<pb::sp_client_gm_req>()); wait > 0)
+        player.advance(wait + 0.02);
+    if (!sender.send(pb::commandOf<pb::sp_client_gm_req>(), command)) {
         ADD_FAILURE() << "developer command \"" << line << "\": the sender refused it";
         return false;
     }

@@ -11,8 +11,8 @@ namespace test {
 
 class Player;
 
-// Sends the line and steps until its answer has come and been applied; false, failing the test, when the sender
-// refused it or no answer came.
+// Sends the line, after the sender's wait between two commands when one has just gone, and steps until its
+// answer has come and been applied; false, failing the test, when the sender refused it or no answer came.
 bool developerCommand(Player& player, std::string_view line);
 
 }  // namespace test
