@@ -224,6 +224,9 @@ TEST_F(DungeonWindows, TheTreasureTextPopupShowsTheTextItIsGiven) {
 }
 
 TEST_F(DungeonWindows, ThePreparationButtonsFollowTheStageKindStarsAndAttempts) {
+    // Over the chapter map, where a player opens it.
+    WindowCtrl::getInstance().open(CmdName::Dungeon_View);
+    player->advance(0.5);
     WindowCtrl::getInstance().open(CmdName::DungeonPerpare, {.diff = 1, .id = 10001});
     player->advance(0.5);
     auto view = window<screens::DungeonPerpare>(CmdName::DungeonPerpare.name);

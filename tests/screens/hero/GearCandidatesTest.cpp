@@ -10,12 +10,11 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/TouchGroup.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
+#include "model/item/HeroHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
@@ -24,6 +23,7 @@
 #include "screens/bag/AttrLabel.h"
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/EquipOnConfirmView.h"
+#include "screens/hero/HeroView.h"
 #include "support/Player.h"
 #include "support/SnapshotSteps.h"
 #include "support/Town.h"
@@ -75,12 +75,17 @@ protected:
         model::TeamManager::getInstance().applySnapshotTeam(snapshot);
         test::applyGearSnapshot(snapshot);
 
-        list = screens::EquipListView::create();
-        list->setPosition(480, 60);
-        auto group = engine::ui::TouchGroup::create();
-        group->addWidget(list);
-        framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(group);
-        player->step();
+        // The list as a player meets it: the side panel of Brann's hero window, opened over the town.
+        WindowCtrl::getInstance().open(CmdName::Hero_View, kBrann);
+        player->advance(0.5);
+        auto window = std::dynamic_pointer_cast<screens::HeroView>(WindowCtrl::getInstance().cachedWin("Hero_View"));
+        ASSERT_NE(window, nullptr);
+        namespace panel = model::HeroHelper::leftPanelType;
+        window->ctrLeftPanel(panel::equipListView, 4);
+        list = std::dynamic_pointer_cast<screens::EquipListView>(
+            window->uiLayer->find("hero_panel_" + std::to_string(panel::equipListView)));
+        ASSERT_NE(list, nullptr);
+        player->advance(0.5);
     }
 
     void show(int slot) {
