@@ -21,6 +21,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerBattle(r);
     screens::registerGuide(r);
     screens::registerTown(r);
+    screens::registerArena(r);
 }
 
 }  // namespace app

@@ -53,5 +53,7 @@ void registerBattle(const Registration& r);
 void registerGuide(const Registration& r);
 // The town.
 void registerTown(const Registration& r);
+// The arena: its standing, its daily counts and its windows.
+void registerArena(const Registration& r);
 
 }  // namespace screens

@@ -87,7 +87,7 @@ TEST_F(FeatureOrderTest, AttachedChangesRunSubRecordBySubRecordWithTheQuestsFirs
             {P::dungeon_res_contend, "initDungeonData", false},
             {P::hero_info, "addHerosBySrv", true},
             {P::team_info, "_freshTeamInfoBySrv", true},
-            {P::arena_info, "refreshArenaInfoBySrv", false},
+            {P::arena_info, "refreshArenaInfoBySrv", true},
             {P::glory_info, "handleGloryInfoBySvr", false},
             {P::combat, "handleGuildFightHpBySvr", false},
             {P::system_info, "setSrvTime", true},
@@ -111,7 +111,7 @@ TEST_F(FeatureOrderTest, TheDailyResetAndTheHoldingsPushRunInTheirOrder) {
             {R::lottery, "refreshLottery", false},
             {R::tower, "refreshTower", false},
             {R::guild, "refreshCharacter", true},
-            {R::arena, "refreshNewDayData", false},
+            {R::arena, "refreshNewDayData", true},
             {R::task, "initTaskInfo", true},
         },
         framework::ComSender::getInstance().resetSteps().order());

@@ -84,12 +84,12 @@ Written writeEveryTable(standin::Core& core) {
     closed.closedAt = 43350;
     core.guilds.saveAuction(closed);
 
-    EXPECT_EQ(core.ladder.enter(kRole).rank, 49) << "below the lowest made-up player";
-    EXPECT_EQ(core.ladder.swapAfterWin(kRole, {900001, kZone}), 46);
+    EXPECT_EQ(core.ladder.enter(kRole).rank, 61) << "below the lowest made-up player";
+    EXPECT_EQ(core.ladder.swapAfterWin(kRole, {900001, kZone}), 58);
     pb::arena_combat_info battle;
     battle.set_time(200);
     battle.set_combat_result(1);
-    battle.set_rank_changed(46);
+    battle.set_rank_changed(58);
     battle.mutable_target()->set_name("Maren Ashgrove");
     battle.set_record_key("42-3-9");
     core.ladder.addBattle(kRole, battle);
@@ -146,12 +146,12 @@ void expectEveryTableHolds(standin::Core& core, const Written& written) {
     EXPECT_EQ(core.guilds.bidsOf(kRole).size(), 1U);
 
     EXPECT_EQ(core.ladder.placeOf(kRole), (standin::LadderPlace{kRole, 3, 3}));
-    EXPECT_EQ(core.ladder.at(kZone, 49)->role, (standin::RoleKey{900001, kZone}));
+    EXPECT_EQ(core.ladder.at(kZone, 61)->role, (standin::RoleKey{900001, kZone}));
     const auto top = core.ladder.top(kZone, 3);
     ASSERT_EQ(top.size(), 3U);
     EXPECT_EQ(top[0].role.account, 900004);
-    EXPECT_EQ(top[1].rank, 3) << "the ladder keeps the made-up players' gaps";
-    EXPECT_EQ(top[1].role, kRole);
+    EXPECT_EQ(top[1].rank, 2) << "every first rank is held";
+    EXPECT_EQ(top[2].role, kRole);
     ASSERT_EQ(core.ladder.battles(kRole).size(), 1U);
     EXPECT_EQ(core.ladder.battles(kRole).front().record_key(), "42-3-9");
 

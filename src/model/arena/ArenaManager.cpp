@@ -1,13 +1,257 @@
 #include "model/arena/ArenaManager.h"
 
+#include "bridge/Global.h"
+#include "engine/ui/LayoutCache.h"
+#include "framework/ComSender.h"
+#include "framework/FileUtils.h"
+#include "framework/HelperErrors.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/arena/ArenaKeys.h"
+#include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
+#include "model/team/TeamVO.h"
 #include "protocol/arena.pb.h"
+#include "protocol/common.pb.h"
+#include "tables/ziv_arena_data.pb.h"
 
 namespace model {
 
+namespace {
+
+constexpr int kArenaBattle = 22000;
+constexpr char kRankItemLayout[] = "ui/arena/arena_rank_item/arena_rank_item.ExportJson";
+
+void showArenaRefusal(int code) {
+    framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, {.txt = framework::Helper::getErrStr(code)});
+}
+
+}  // namespace
+
+std::optional<RoleId> ArenaManager::send_reset_role_id;
+
+std::shared_ptr<OtherRoleInfo> arenaRoleOf(const pb::other_role_info& card) {
+    auto info = std::make_shared<OtherRoleInfo>(OtherRoleInfo::create());
+    info->setBaseInfo(card.id(), card.name(), card.team_lev(), card.fc(), card.face_id(), card.rank(),
+                      card.win_num(), card.guild_name(), card.sex());
+    info->setHeros(card.heroes());
+    return info;
+}
+
+void ArenaRecordData::setData(int combatResult, int rankChanged, std::int64_t when, const pb::other_role_info& target,
+                              std::string key) {
+    combat_result = combatResult;
+    rank_changed = rankChanged;
+    time = when;
+    role_info = arenaRoleOf(target);
+    record_key = std::move(key);
+}
+
+ArenaManager::ArenaManager() : IManager("Arena Debug") {
+    enemy_list.clear();
+    rank_list.clear();
+    record_list.clear();
+    day_rewards.clear();
+    addListens();
+}
+
+void ArenaManager::sendArenaInfoReq() {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_info_rsp>(),
+                                                     {this, &ArenaManager::onGetArenaInfoRsp});
+    sendProto(pb::arena_info_req{});
+}
+
 void ArenaManager::sendArenaResetReq(ArenaHelper::Reset type) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_reset_challenge_req>() + 1,
+                                                     {this, &ArenaManager::onGetResetRsp});
     pb::arena_reset_challenge_req request;
     request.set_type(static_cast<int>(type));
     sendProto(request);
+}
+
+void ArenaManager::sendArenaRankReq() {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_rank_rsp>(),
+                                                     {this, &ArenaManager::onGetArenaRankRsp});
+    sendProto(pb::arena_rank_req{});
+}
+
+void ArenaManager::sendArenaRecordReq() {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_combat_rsp>(),
+                                                     {this, &ArenaManager::onGetArenaRecordRsp});
+    sendProto(pb::arena_combat_req{});
+}
+
+void ArenaManager::setEnemies(const google::protobuf::RepeatedPtrField<pb::other_role_info>& targets) {
+    // Positions past the reply's targets keep their opponents.
+    int position = 1;
+    for (const auto& target : targets)
+        enemy_list[position++] = arenaRoleOf(target);
+}
+
+void ArenaManager::refreshArenaInfoBySrv(int left_num, std::int64_t cooldown_time, int rank,
+                                         const google::protobuf::RepeatedPtrField<pb::other_role_info>& targets,
+                                         int reset_num, int historyRank) {
+    remain_num = left_num;
+    end_cold_date = cooldown_time;
+    arena_rank = rank;
+    arena_reset_num = reset_num;
+    history_rank = historyRank;
+    setEnemies(targets);
+    sendArenaResetReq(ArenaHelper::Reset::enemy_list);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_init);
+}
+
+void ArenaManager::applyExtArena(const pb::ext_info& ext) {
+    if (!ext.has_arena_info()) return;
+    const auto& arena = ext.arena_info();
+    if (arena.is_filled() <= 0) return;
+    refreshArenaInfoBySrv(arena.left_num(), arena.cooldown_time(), arena.rank(), arena.targets(), arena.reset_num(),
+                          arena.history_rank());
+}
+
+void ArenaManager::refreshNewDayData(int left_num, std::int64_t cd_time, int reset_num) {
+    remain_num = left_num;
+    end_cold_date = cd_time;
+    arena_reset_num = reset_num;
+}
+
+void ArenaManager::applyResetArena(const pb::ext_info_global_reset& reset) {
+    if (!reset.has_arena()) return;
+    const auto& arena = reset.arena();
+    refreshNewDayData(arena.srv_left_num(), arena.srv_cd_time(), arena.srv_reset_num());
+}
+
+void ArenaManager::onGetArenaInfoRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_info_rsp>(),
+                                                       {this, &ArenaManager::onGetArenaInfoRsp});
+    pb::arena_info_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("arena info failed %d", reply.ret());
+        showArenaRefusal(reply.ret());
+        return;
+    }
+    refreshArenaInfoBySrv(reply.left_num(), reply.cooldown_time(), reply.rank(), reply.targets(), reply.reset_num(),
+                          reply.history_rank());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void ArenaManager::openChallenge(const RoleId& roleId) {
+    framework::WindowCtrl::getInstance().open(CmdName::Team_View,
+                                              {.team_type = static_cast<int>(TeamType::Arena_atk),
+                                               .id = kArenaBattle,
+                                               .subId = 1,
+                                               .roleId = roleId});
+}
+
+void ArenaManager::onGetResetRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_reset_challenge_req>() + 1,
+                                                       {this, &ArenaManager::onGetResetRsp});
+    pb::arena_reset_challenge_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("arena reset failed %d", reply.ret());
+        showArenaRefusal(reply.ret());
+        return;
+    }
+    arena_reset_num = reply.reset_num();
+    auto& bus = framework::Notifier::getInstance();
+    switch (static_cast<ArenaHelper::Reset>(reply.type())) {
+        case ArenaHelper::Reset::total_num:
+            remain_num = reply.left_num();
+            CharacterManager::getInstance().updateRoleAssets(reply.assets());
+            bus.dispatchCmd(CmdName::Arena_Base_Update);
+            framework::ToastSink::getInstance().show("Arena challenges have been reset");
+            if (send_reset_role_id) openChallenge(*send_reset_role_id);
+            break;
+        case ArenaHelper::Reset::wait_time:
+            end_cold_date = reply.cooldown_time();
+            CharacterManager::getInstance().updateRoleAssets(reply.assets());
+            bus.dispatchCmd(CmdName::Arena_Base_Update);
+            framework::ToastSink::getInstance().show("Challenge CD has been reset");
+            if (send_reset_role_id) openChallenge(*send_reset_role_id);
+            break;
+        case ArenaHelper::Reset::enemy_list:
+            setEnemies(reply.targets());
+            bus.dispatchCmd(CmdName::Arena_Enemy_Update);
+            break;
+    }
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void ArenaManager::onGetArenaRankRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_rank_rsp>(),
+                                                       {this, &ArenaManager::onGetArenaRankRsp});
+    pb::arena_rank_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Arena ranks request failed %d", reply.ret());
+        return;
+    }
+    rank_list.clear();
+    for (const auto& entry : reply.ranks())
+        rank_list[entry.rank()] = arenaRoleOf(entry);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_rank_update);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void ArenaManager::onGetArenaRecordRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_combat_rsp>(),
+                                                       {this, &ArenaManager::onGetArenaRecordRsp});
+    pb::arena_combat_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Arena battle records request failed %d", reply.ret());
+        return;
+    }
+    record_list.clear();
+    for (const auto& combat : reply.combats()) {
+        auto record = ArenaRecordData::create();
+        record.setData(combat.combat_result(), combat.rank_changed(), combat.time(), combat.target(),
+                       combat.record_key());
+        record_list.push_back(std::move(record));
+    }
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_record_update);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+std::shared_ptr<engine::ui::Widget> ArenaManager::getWidgetRankItem() {
+    if (!_rankItem) _rankItem = engine::ui::loadLayout(kRankItemLayout);
+    return _rankItem;
+}
+
+void ArenaManager::readArenaData() {
+    if (_readArena) return;
+    readArenaData(framework::FileUtils::loadConfigTable<tbl::ziv_arena_data>());
+}
+
+void ArenaManager::readArenaData(const tbl::ziv_arena_data& table) {
+    _readArena = true;
+    day_rewards.clear();
+    int position = 1;
+    for (const auto& row : table.day_reward_rows())
+        day_rewards[position++] = {row.rank_from(), row.rank_to(), row.diamond(), row.arena_point(), row.coin(),
+                                   row.items()};
+}
+
+const ArenaDayReward* ArenaManager::getDayRewardData(int rank) const {
+    for (const auto& [position, band] : day_rewards)
+        if (band.rank_from <= rank && rank <= band.rank_to) return &band;
+    return nullptr;
+}
+
+std::shared_ptr<OtherRoleInfo> ArenaManager::getEnemyInfo(const RoleId& roleId) const {
+    for (const auto& [position, enemy] : enemy_list)
+        if (enemy && enemy->role_id.match(roleId)) return enemy;
+    return nullptr;
+}
+
+void ArenaManager::cleanCdTimeByClient() {
+    end_cold_date = 0;
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_Base_Update);
 }
 
 }  // namespace model

@@ -50,9 +50,12 @@ void DescPanel::update() {
     auto rulesTitle = _layout->get<engine::ui::Label>("lab_title2");
     rulesTitle->setText(params.title + " Rules:  ");
     auto desc = _layout->get<engine::ui::Label>("lab_desc");
+    auto height = static_cast<float>(contentHeight(params.content));
+    // The estimate falls short of a long text of short lines: the content then grows to the text as it is set.
+    constexpr float kUnbounded = 100000;
+    desc->setTextAreaSize({kDescWidth, kUnbounded});
     desc->setText(params.content);
-
-    const auto height = static_cast<float>(contentHeight(params.content));
+    height = std::max(height, desc->measuredSize().height + 130);
     _scroll->setInnerContainerSize({kContentWidth, height});
     prizesTitle->setPosition(7, height - 12);
     rulesTitle->setPosition(7, height - 103);

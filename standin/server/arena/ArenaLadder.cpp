@@ -11,6 +11,8 @@ namespace standin {
 
 namespace {
 
+constexpr int kFirstMadeUp = 900001;
+
 LadderPlace placeOfRow(SQLite::Statement& query, int zone) {
     return {{query.getColumn(0).getInt64(), zone}, query.getColumn(1).getInt(), query.getColumn(2).getInt()};
 }
@@ -31,12 +33,33 @@ ArenaLadder::ArenaLadder(Store& store) : _store(store) {
 void ArenaLadder::seed(int zone) {
     SQLite::Statement seeded(_store.db(), "SELECT 1 FROM arena_seeded WHERE zone = ?");
     seeded.bind(1, zone);
-    if (seeded.executeStep()) return;
+    if (seeded.executeStep()) {
+        topUp(zone);
+        return;
+    }
     SQLite::Statement mark(_store.db(), "INSERT INTO arena_seeded (zone) VALUES (?)");
     mark.bind(1, zone);
     mark.exec();
     for (const auto& seed : madeUpSeeds())
         put({{seed.player.uin, zone}, seed.rank, seed.rank});
+}
+
+// A ladder seeded before the made-up crowd grew takes in those it lacks, each at its first rank while nobody
+// holds that rank; real roles keep their places.
+void ArenaLadder::topUp(int zone) {
+    SQLite::Statement count(_store.db(), "SELECT COUNT(*) FROM arena_ladder WHERE zone = ? AND account >= ?");
+    count.bind(1, zone);
+    count.bind(2, kFirstMadeUp);
+    count.executeStep();
+    if (count.getColumn(0).getInt() >= static_cast<int>(madeUpSeeds().size())) return;
+    for (const auto& seed : madeUpSeeds()) {
+        SQLite::Statement held(_store.db(),
+                               "SELECT 1 FROM arena_ladder WHERE zone = ? AND (rank = ? OR account = ?)");
+        held.bind(1, zone);
+        held.bind(2, seed.rank);
+        held.bind(3, seed.player.uin);
+        if (!held.executeStep()) put({{seed.player.uin, zone}, seed.rank, seed.rank});
+    }
 }
 
 void ArenaLadder::put(const LadderPlace& place) {

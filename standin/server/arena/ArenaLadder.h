@@ -44,6 +44,7 @@ public:
 
 private:
     void seed(int zone);
+    void topUp(int zone);
     void put(const LadderPlace& place);
 
     Store& _store;

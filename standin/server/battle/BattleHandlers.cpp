@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/arena/ArenaBattles.h"
+#include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/dungeon/Dungeons.h"
 #include "standin/server/guide/StoryHeroes.h"
@@ -77,17 +80,6 @@ constexpr int kHeldByOther = 2;
 // The gold that taking a held resource dungeon plunders.
 constexpr int kPlunder = 400;
 
-// Another player's hero at its level and stars: its own attributes, at full health.
-common::hero::Attrs heroAttrsAt(Request& request, std::int32_t baseId, int level, int stars) {
-    pb::hero_info hero;
-    hero.set_base_id(baseId);
-    hero.set_lev(level);
-    hero.set_stars(stars);
-    auto attrs = heroOwnAttrs(request, hero);
-    attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
-    return attrs;
-}
-
 // Every attribute of the set, the current hit points among them, masked.
 template <class Entries>
 void addMasked(Entries& to, common::hero::Attrs attrs, std::int64_t mask) {
@@ -98,63 +90,25 @@ void addMasked(Entries& to, common::hero::Attrs attrs, std::int64_t mask) {
     }
 }
 
-// The team slot of a battle position: the table is its own inverse.
-int slotOfPosition(int position) {
-    static constexpr std::array<int, 7> slot{0, 5, 6, 3, 4, 1, 2};
-    return position >= 1 && position <= 6 ? slot[static_cast<std::size_t>(position)] : 0;
-}
-
-// The opposing player of an arena, Sky Altar or guild-war battle: a made-up player with its rank on the zone's
-// ladder, its guild and its line-up, each hero at its level with masked attributes and skills (the first at a
-// level that grows with the hero's).
-void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask) {
-    const int zone = request.role().key.zone;
-    const auto place = request.core().ladder.placeOf({player.uin, zone});
-    auto& target = *response.mutable_target();
-    target.mutable_id()->set_uin(player.uin);
-    target.mutable_id()->set_channel_id(1);
-    target.mutable_id()->set_zone_id(zone);
-    target.set_name(player.name);
-    target.set_team_lev(player.team_lev);
-    target.set_fc(player.fight_capacity);
-    target.set_face_id(player.face_id);
-    target.set_rank(place ? place->rank : 0);
-    target.set_win_num(player.win_num);
-    target.set_sex(player.sex);
-    auto& guilds = request.core().guilds;
-    if (const auto member = guilds.memberOf({player.uin, zone}))
-        if (const auto guild = guilds.find(member->guildId)) target.set_guild_name(guild->name);
-    const auto& heroes = request.core().tables.get<tbl::ziv_hero_data>();
-    for (const auto& hero : player.heroes) {
-        const tbl::ziv_hero_data::ziv_hero_base_unit* row = nullptr;
-        for (const auto& candidate : heroes.hero_base_rows())
-            if (candidate.base_id() == hero.hero_id) row = &candidate;
-        if (!row) continue;
-        auto& entry = *target.add_heroes();
-        entry.set_base_id(hero.hero_id);
-        entry.set_lev(hero.level);
-        entry.set_stars(hero.stars);
-        entry.set_pos(slotOfPosition(hero.pos));
-        addMasked(*entry.mutable_combat_attrs(), heroAttrsAt(request, hero.hero_id, hero.level, hero.stars), mask);
-        const int skills[] = {row->act_skill1(), row->act_skill2(), row->act_skill3(),
-                              row->pas_skill1(), row->pas_skill2(), row->pas_skill3()};
-        for (std::size_t i = 0; i < std::size(skills); ++i) {
-            if (skills[i] == 0) continue;
-            const int level = i == 0 ? std::clamp(1 + hero.level / 30, 1, 3) : 1;
-            auto& plain = *entry.add_skills();
-            plain.set_id(skills[i]);
-            plain.set_lev(level);
-            auto& masked = *entry.add_combat_skills();
-            masked.set_id(common::maskValue(skills[i], mask));
-            masked.set_lev(common::maskValue(level, mask));
-        }
-    }
+// The opposing player of an arena, Sky Altar or guild-war battle: its card with its rank on the zone's ladder,
+// its guild and its line-up, each hero at its level with masked attributes and skills.
+void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask,
+                 std::map<int, HpShare> shares = {}) {
+    fillCard(request, *response.mutable_target(), player, request.role().key.zone,
+             BattleCard{mask, std::move(shares)});
 }
 
 // The arena's and the guild war's opponent is the one the request names; the Sky Altar's station keeper is the
 // made-up player of that station, counted among those who have heroes.
 MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info, int kind) {
     auto& players = request.core().madeUp;
+    if (kind == kArena) {
+        // Anyone on the zone's ladder: a made-up player or a real role.
+        const RoleKey key{static_cast<std::int64_t>(info.target_id().uin()), request.role().key.zone};
+        const auto named = ladderPlayer(request, key);
+        if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
+        return *named;
+    }
     if (kind != kGlory) {
         const auto named = players.find(static_cast<int>(info.target_id().uin()));
         if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
@@ -319,7 +273,12 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     // What the battle's kind brings: the opposing player, the boss's hit points, or the guards of a held dungeon.
     const int kind = info.type();
     nlohmann::json open = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}, {"kind", kind}};
-    if (kind == kArena || kind == kGlory || kind == kGuildFight) {
+    if (kind == kArena) {
+        checkArenaChallenge(request, role);
+        const auto rival = opponentOf(request, info, kind);
+        addOpponent(request, response, rival, mask);
+        open["target"] = rival.uin;
+    } else if (kind == kGlory || kind == kGuildFight) {
         addOpponent(request, response, opponentOf(request, info, kind), mask);
     } else if (kind == kGuildBoss) {
         const double hp = bossOf(request, role, info.boss_id()).hp;
@@ -414,6 +373,8 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         guilds.saveBoss(boss);
         if (wounds > 0) guilds.addDamage(boss.owner, boss.bossId, role.key, wounds);
     }
+    if (battle.value("kind", 0) == kArena && battle.contains("target"))
+        settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
     if (won && battle.value("held", 0) == kHeldByOther) {
         // The dungeon is taken from its holder, with a share of its gold.
         auto& taken = role.state["resDungeons"];

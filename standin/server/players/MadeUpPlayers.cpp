@@ -3,6 +3,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -45,6 +49,44 @@ MadeUpPlayer playerOf(SQLite::Statement& query) {
 
 constexpr const char* kColumns = "uin, name, team_lev, face_id, sex, fight_capacity, win_num, heroes";
 
+// The rest of the ladder: players of every strength, so that each of the first sixty ranks is held by someone
+// with a team. Names are a given name and a family name from two lists, each pair used once; the stronger the
+// rank, the higher the levels and stars.
+void addCrowd(std::vector<MadeUpSeed>& seeds) {
+    static constexpr const char* kGiven[] = {"Aldric", "Bryony", "Corin",  "Dagny",  "Edric", "Fenna",
+                                             "Garrick", "Hesper", "Ivo",   "Jessamy", "Kestrel", "Linnet"};
+    static constexpr const char* kFamily[] = {"Thornbury", "Ashvale", "Millbrook", "Stonehollow", "Brackenridge",
+                                              "Wyndham",   "Oakhart", "Fairweather", "Greymantle", "Harrowgate"};
+    constexpr int kRanks = 60;
+    constexpr int kHeroKinds = 12;
+    std::vector<bool> taken(kRanks + 1, false);
+    for (const auto& seed : seeds)
+        if (seed.rank >= 1 && seed.rank <= kRanks) taken[static_cast<std::size_t>(seed.rank)] = true;
+    int next = 0;
+    for (int rank = 1; rank <= kRanks; ++rank) {
+        if (taken[static_cast<std::size_t>(rank)]) continue;
+        const int n = next++;
+        MadeUpPlayer player;
+        player.uin = 900101 + n;
+        player.name = std::string(kGiven[n % std::size(kGiven)]) + " " +
+                      kFamily[(n / std::size(kGiven) + n) % std::size(kFamily)];
+        player.team_lev = std::max(12, 56 - rank * 2 / 3);
+        player.face_id = 10000 + (n * 5) % kHeroKinds;
+        player.sex = n % 2;
+        player.win_num = std::max(1, 320 - rank * 5);
+        const int heroes = rank <= 10 ? 5 : rank <= 30 ? 4 : 3;
+        const int stars = rank <= 10 ? 5 : rank <= 25 ? 4 : rank <= 45 ? 3 : 2;
+        static constexpr int kPositions[] = {1, 2, 3, 4, 5, 6};
+        for (int h = 0; h < heroes; ++h) {
+            const int level = std::max(1, player.team_lev - h);
+            player.heroes.push_back({10000 + (n * 7 + h * 5) % kHeroKinds, stars, level,
+                                     kPositions[(h + n) % std::size(kPositions)]});
+            player.fight_capacity += level * stars * 60;
+        }
+        seeds.push_back({std::move(player), rank});
+    }
+}
+
 }  // namespace
 
 const std::vector<MadeUpSeed>& madeUpSeeds() {
@@ -80,7 +122,12 @@ const std::vector<MadeUpSeed>& madeUpSeeds() {
         {{900005, "Pip Larkspur", 12, 10001, 1, 2100, 5, {{10003, 1, 12, 2}}}, 48},
         {{900006, "Wren Coldbrook", 19, 10000, 0, 4300, 17, {}}, 29},
     };
-    return seeds;
+    static const std::vector<MadeUpSeed> all = [] {
+        auto list = seeds;
+        addCrowd(list);
+        return list;
+    }();
+    return all;
 }
 
 MadeUpPlayers::MadeUpPlayers(Store& store) : _store(store) {
@@ -88,11 +135,16 @@ MadeUpPlayers::MadeUpPlayers(Store& store) : _store(store) {
         "CREATE TABLE IF NOT EXISTS made_up_players (uin INTEGER PRIMARY KEY, name TEXT NOT NULL, "
         "team_lev INTEGER NOT NULL, face_id INTEGER NOT NULL, sex INTEGER NOT NULL, fight_capacity INTEGER NOT NULL, "
         "win_num INTEGER NOT NULL, heroes TEXT NOT NULL)");
-    // A state made before the made-up players were kept in it is seeded when it is next opened.
-    if (_store.meta(kSeededKey)) return;
+    // A state made before the made-up players were kept in it is seeded when it is next opened, and one made
+    // before the crowd of the ladder came gets those whom it lacks; players kept already stay as they are.
+    if (!_store.meta(kSeededKey)) {
+        for (const auto& seed : madeUpSeeds())
+            save(seed.player);
+        _store.setMeta(kSeededKey, "1");
+        return;
+    }
     for (const auto& seed : madeUpSeeds())
-        save(seed.player);
-    _store.setMeta(kSeededKey, "1");
+        if (!find(seed.player.uin)) save(seed.player);
 }
 
 std::vector<MadeUpPlayer> MadeUpPlayers::all() {

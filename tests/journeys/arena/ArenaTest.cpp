@@ -1,0 +1,207 @@
+// The arena as a player meets it against the stand-in server: the town's arena building opens it on the player's
+// standing and three opponents above it; a challenge is fought to a win, the ranks swap and the best rank and its
+// prize follow; the cooldown runs and is cleared for diamonds; the ranking and the battle records show the
+// ladder as it now stands, a record is replayed and one that the server no longer keeps is refused.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/arena/ArenaKeys.h"
+#include "model/arena/ArenaManager.h"
+#include "model/battle/BattleManager.h"
+#include "model/role/CharacterManager.h"
+#include "screens/arena/ArenaEnemyItem.h"
+#include "screens/arena/ArenaLists.h"
+#include "screens/arena/ArenaView.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/town/MainScene.h"
+#include "screens/town/SceneItem.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+#include "journeys/StoneChains.h"
+
+namespace {
+
+namespace WT = model::BattleWindowType;
+
+constexpr double kArenaBattleSeconds = 300;
+
+std::shared_ptr<screens::MainScene> arenaTown() {
+    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
+}
+
+template <class Window>
+std::shared_ptr<Window> arenaWindow(std::string_view key) {
+    return std::dynamic_pointer_cast<Window>(framework::WindowCtrl::getInstance().cachedWin(key));
+}
+
+bool arenaOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+// Brings the arena building into sight and taps it.
+bool tapArenaBuilding(test::Player& player) {
+    if (!player.waitFor([] { return arenaTown() && arenaTown()->isBuilt(); }, "the town's buildings", 5)) return false;
+    player.advance(1);
+    const auto arena = arenaTown()->building("arena");
+    const auto at = arena->convertToWorldSpace({arena->contentSize().width / 2, arena->contentSize().height / 2});
+    if (!player.drag("forge", {480 - at.x, 0}, 0.5)) return false;
+    player.advance(1.5);
+    return player.tap("arena");
+}
+
+// The arena window with its three opponents shown on their cards.
+bool arenaShowsOpponents(test::Player& player) {
+    return player.waitFor(
+        [] {
+            const auto view = arenaWindow<screens::ArenaView>(CmdName::Arena_View.name);
+            if (!view || !arenaOpen(CmdName::Arena_View.name)) return false;
+            for (const auto& card : view->enemyItems())
+                if (!card->roleInfo()) return false;
+            return model::ArenaManager::getInstance().enemy_list.size() == 3;
+        },
+        "the arena's three opponents", 10);
+}
+
+std::string arenaLabel(const std::shared_ptr<framework::WindowBase>& window, std::string_view name) {
+    const auto label = std::dynamic_pointer_cast<engine::ui::Label>(window->uiLayer->find(name));
+    return label ? label->text() : std::string();
+}
+
+bool shownResult(std::string_view key) {
+    return screens::BattleWindowManager::getInstance().isShown(key);
+}
+
+}  // namespace
+
+TEST(Journey, Arena) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(tapArenaBuilding(player));
+    ASSERT_TRUE(arenaShowsOpponents(player));
+    player.advance(1);
+    auto& arena = model::ArenaManager::getInstance();
+    const auto view = arenaWindow<screens::ArenaView>(CmdName::Arena_View.name);
+    const int rankBefore = arena.arena_rank;
+    EXPECT_GT(rankBefore, 50) << "a new player enters below the made-up ladder";
+    EXPECT_EQ(arena.remain_num, 5);
+    EXPECT_EQ(arenaLabel(view, "remain_num_label"), "5/5");
+    for (const auto& card : view->enemyItems()) {
+        EXPECT_LT(card->roleInfo()->rank, rankBefore) << "every opponent stands above the player";
+        EXPECT_FALSE(card->heroAnimPath().empty()) << "its showcase hero stands on the card";
+    }
+    player.screenshot("Arena_View");
+
+    // The first opponent is challenged: the formation window opens for him, and its confirm starts the battle.
+    const auto card = view->enemyItems()[0];
+    const auto rival = card->roleInfo();
+    const int rivalRank = rival->rank;
+    ASSERT_TRUE(player.tap(card->challengeButton()));
+    ASSERT_TRUE(player.waitFor([] { return arenaOpen("Team_View"); }, "the formation window"));
+    player.advance(1);
+    player.screenshot("Arena_Team_View");
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    auto& battles = model::BattleManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the arena battle", 10));
+    player.advance(4);
+    EXPECT_EQ(battles.getStartData()->otherRoleInfo->role_name, rival->role_name);
+    ASSERT_TRUE(player.tap("battle_auto_btn"));
+    ASSERT_TRUE(player.waitFor([] { return shownResult(WT::SETTLEMENT_VIEW) || shownResult(WT::FAIL_VIEW); },
+                               "the result", kArenaBattleSeconds));
+    ASSERT_TRUE(shownResult(WT::SETTLEMENT_VIEW)) << "the champion beats a low opponent";
+    ASSERT_TRUE(journeys::leaveVictory(player));
+
+    // Back in the arena: the ranks have swapped, the best rank follows, a challenge is spent and the cooldown runs.
+    ASSERT_TRUE(arenaShowsOpponents(player));
+    ASSERT_TRUE(player.waitFor([&] { return arena.arena_rank == rivalRank; }, "the rival's rank"));
+    EXPECT_EQ(arena.history_rank, rivalRank);
+    EXPECT_EQ(arena.remain_num, 4);
+    EXPECT_GT(view->coldTimeNum(), 0);
+    EXPECT_EQ(arenaLabel(view, "remain_num_label"), "4/5");
+    EXPECT_TRUE(view->uiLayer->find("cold_time_label")->isVisible());
+    player.advance(2);
+    player.screenshot("Arena_View_cooldown");
+
+    // The rules show the prize of the new rank.
+    ASSERT_TRUE(player.tap("rule_desc_btn"));
+    ASSERT_TRUE(player.waitFor([] { return arenaOpen("Comm_DescPanel"); }, "the rules"));
+    player.advance(1);
+    const auto prize = model::ArenaHelper::prizeOfRank(rivalRank);
+    EXPECT_TRUE(player.shows(prize.line));
+    EXPECT_TRUE(player.shows("x" + std::to_string(prize.diamonds)));
+    player.screenshot("Arena_rules");
+    framework::WindowCtrl::getInstance().close("Comm_DescPanel");
+    player.advance(1);
+
+    // In the cooldown a challenge offers to clear it for 10 diamonds (below VIP 6); confirmed, the formation opens
+    // for that opponent.
+    const auto diamonds = model::CharacterManager::getInstance().getAssetData().getDiamond();
+    const auto second = view->enemyItems()[1];
+    ASSERT_TRUE(player.tap(second->challengeButton()));
+    ASSERT_TRUE(player.waitFor("Spend 10 diamonds to immediately send out a challenge."));
+    player.advance(0.5);
+    player.screenshot("Arena_cooldown_box");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return arenaOpen("Team_View"); }, "the formation after the cooldown's end"));
+    EXPECT_EQ(arena.end_cold_date, 0);
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getDiamond(), diamonds - 10);
+    framework::WindowCtrl::getInstance().close("Team_View");
+    player.advance(1);
+
+    // The ranking: the ladder's top, the champion at the rival's old rank among them when it is within fifty.
+    ASSERT_TRUE(player.tap("rank_btn"));
+    ASSERT_TRUE(player.waitFor(
+        [] {
+            const auto ranking = arenaWindow<screens::ArenaRankView>(CmdName::Arena_Rank_View.name);
+            return ranking && ranking->filled() == 50;
+        },
+        "the ranking's fifty rows", 10));
+    const auto ranking = arenaWindow<screens::ArenaRankView>(CmdName::Arena_Rank_View.name);
+    EXPECT_TRUE(ranking->rows().at(1)->medal().isVisible());
+    EXPECT_FALSE(ranking->rows().at(4)->medal().isVisible());
+    player.advance(0.5);
+    player.screenshot("Arena_Rank_View");
+    framework::WindowCtrl::getInstance().close(CmdName::Arena_Rank_View);
+    player.advance(1);
+
+    // The records: the won battle, against the rival, with its rise.
+    ASSERT_TRUE(player.tap("battle_record_btn"));
+    ASSERT_TRUE(player.waitFor(
+        [] {
+            const auto records = arenaWindow<screens::ArenaRecordView>(CmdName::Arena_Record_View.name);
+            return records && !records->rows().empty();
+        },
+        "the battle records"));
+    const auto records = arenaWindow<screens::ArenaRecordView>(CmdName::Arena_Record_View.name);
+    const auto& won = records->rows().at(1)->shown();
+    EXPECT_EQ(won.combat_result, 1);
+    EXPECT_EQ(won.rank_changed, rankBefore - rivalRank);
+    EXPECT_EQ(won.role_info->role_name, rival->role_name);
+    EXPECT_FALSE(won.record_key.empty());
+    player.advance(0.5);
+    player.screenshot("Arena_Record_View");
+
+    // Its replay plays the battle again in observe mode.
+    ASSERT_TRUE(player.tap("record_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && battles.getIsOB(); }, "the replay", 10));
+    player.advance(3);
+    player.screenshot("Arena_replay");
+    ASSERT_TRUE(player.waitFor([] { return shownResult(WT::PLAYBACK_VIEW); }, "the end of the replay",
+                               kArenaBattleSeconds));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("button_quit"));
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the arena after the replay"));
+    player.advance(2);
+
+    // A record that the server no longer keeps is refused with its reason.
+    battles.reqHandleRecord(2, "no-such-record");
+    ASSERT_TRUE(player.waitFor([&] { return player.shows("This battle recording has expired"); },
+                               "the refusal of an expired record"));
+    player.screenshot("Arena_record_expired");
+}
