@@ -1,6 +1,7 @@
 // Two real clients on one stand-in server, played in turn in this process: what one of them does reaches the
 // other, and both meet one world. A notice typed at the first one's developer console rolls through the
 // announcement banner on both screens, and both blacklists show the server's one record of a made-up player.
+// Then both meet on one arena ladder: the first beats the second, who finds the new ranks and the battle.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,21 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RichText.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/WindowCtrl.h"
+#include "model/arena/ArenaKeys.h"
+#include "model/arena/ArenaManager.h"
+#include "model/battle/BattleManager.h"
+#include "model/role/CharacterManager.h"
 #include "model/settings/SysSettingMgr.h"
+#include "screens/arena/ArenaLists.h"
+#include "screens/battle/result/BattleWindowManager.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/banner/ScrollBroad.h"
+
+#include "journeys/StoneChains.h"
 
 namespace {
 
@@ -95,6 +105,57 @@ TEST(Journey, TwoPlayers) {
     }
     first.screenshot("journey_two_players_first_blacklist");
     second.screenshot("journey_two_players_second_blacklist");
+
+    // The second enters the arena's ladder first, the first below it.
+    int secondRank = 0;
+    model::RoleId secondId;
+    model::RoleId firstId;
+    {
+        const auto here = second.visit();
+        secondId = model::CharacterManager::getInstance().getRoleId();
+        framework::WindowCtrl::getInstance().closeAllWin();
+        framework::WindowCtrl::getInstance().open(CmdName::Arena_View);
+        ASSERT_TRUE(second.waitFor([] { return model::ArenaManager::getInstance().arena_rank > 0; }, "a standing"));
+        secondRank = model::ArenaManager::getInstance().arena_rank;
+    }
+    {
+        const auto here = first.visit();
+        auto& arena = model::ArenaManager::getInstance();
+        firstId = model::CharacterManager::getInstance().getRoleId();
+        framework::WindowCtrl::getInstance().closeAllWin();
+        framework::WindowCtrl::getInstance().open(CmdName::Arena_View);
+        ASSERT_TRUE(first.waitFor([&] { return arena.arena_rank > 0; }, "the first's standing"));
+        EXPECT_EQ(arena.arena_rank, secondRank + 1);
+        first.advance(1);
+        // The first challenges the second and wins.
+        auto& battles = model::BattleManager::getInstance();
+        battles.reqBattleStart(22000, 1, std::nullopt, {.roleId = secondId});
+        ASSERT_TRUE(first.waitFor([&] { return battles.isBattle(); }, "the battle against the second", 10));
+        first.advance(4);
+        ASSERT_TRUE(first.tap("battle_auto_btn"));
+        const auto shown = [](std::string_view key) {
+            return screens::BattleWindowManager::getInstance().isShown(key);
+        };
+        ASSERT_TRUE(first.waitFor([&] { return shown(model::BattleWindowType::SETTLEMENT_VIEW); }, "the victory", 300));
+        ASSERT_TRUE(journeys::leaveVictory(first));
+        ASSERT_TRUE(first.waitFor([&] { return arena.arena_rank == secondRank; }, "the second's rank"));
+    }
+    // The second, asking again, stands one place lower and finds the lost battle among its records.
+    {
+        const auto here = second.visit();
+        auto& arena = model::ArenaManager::getInstance();
+        second.advance(1);
+        ASSERT_TRUE(second.tap("battle_record_btn"));
+        ASSERT_TRUE(second.waitFor([&] { return !arena.record_list.empty(); }, "the second's records"));
+        const auto& lost = arena.record_list.front();
+        EXPECT_EQ(lost.combat_result, 0);
+        EXPECT_EQ(lost.rank_changed, -1);
+        EXPECT_EQ(lost.role_info->role_id.uin, firstId.uin) << "beaten by the first";
+        arena.sendArenaInfoReq();
+        ASSERT_TRUE(second.waitFor([&] { return arena.arena_rank == secondRank + 1; }, "the second's new rank"));
+        second.advance(1);
+        second.screenshot("journey_two_players_arena_records");
+    }
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ std::optional<RoleId> ArenaManager::send_reset_role_id;
 
 std::shared_ptr<OtherRoleInfo> arenaRoleOf(const pb::other_role_info& card) {
     auto info = std::make_shared<OtherRoleInfo>(OtherRoleInfo::create());
-    info->setBaseInfo(card.id(), card.name(), card.team_lev(), card.fc(), card.face_id(), card.rank(),
-                      card.win_num(), card.guild_name(), card.sex());
+    info->setBaseInfo(card.id(), card.name(), card.team_lev(), card.fc(), card.face_id(), card.rank(), card.win_num(),
+                      card.guild_name(), card.sex());
     info->setHeros(card.heroes());
     return info;
 }
@@ -140,11 +140,9 @@ void ArenaManager::onGetArenaInfoRsp(const std::string& bytes) {
 }
 
 void ArenaManager::openChallenge(const RoleId& roleId) {
-    framework::WindowCtrl::getInstance().open(CmdName::Team_View,
-                                              {.team_type = static_cast<int>(TeamType::Arena_atk),
-                                               .id = kArenaBattle,
-                                               .subId = 1,
-                                               .roleId = roleId});
+    framework::WindowCtrl::getInstance().open(
+        CmdName::Team_View,
+        {.team_type = static_cast<int>(TeamType::Arena_atk), .id = kArenaBattle, .subId = 1, .roleId = roleId});
 }
 
 void ArenaManager::onGetResetRsp(const std::string& bytes) {
@@ -233,8 +231,8 @@ void ArenaManager::readArenaData(const tbl::ziv_arena_data& table) {
     day_rewards.clear();
     int position = 1;
     for (const auto& row : table.day_reward_rows())
-        day_rewards[position++] = {row.rank_from(), row.rank_to(), row.diamond(), row.arena_point(), row.coin(),
-                                   row.items()};
+        day_rewards[position++] = {row.rank_from(),   row.rank_to(), row.diamond(),
+                                   row.arena_point(), row.coin(),    row.items()};
 }
 
 const ArenaDayReward* ArenaManager::getDayRewardData(int rank) const {

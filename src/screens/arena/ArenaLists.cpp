@@ -114,8 +114,10 @@ void ArenaRankView::init() {
     _layout = engine::ui::loadLayout(kRankViewLayout);
     createUiLayer().addWidget(_layout);
     rank_list_view = _layout->get<engine::ui::ListView>("rank_list_view");
-    _layout->get<engine::ui::Button>("close_btn")->onTap(
-        {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::Arena_Rank_View); }});
+    _layout->get<engine::ui::Button>("close_btn")->onTap({*this, "close", [] {
+                                                              framework::WindowCtrl::getInstance().close(
+                                                                  CmdName::Arena_Rank_View);
+                                                          }});
 }
 
 void ArenaRankView::open() {
@@ -185,11 +187,13 @@ std::shared_ptr<ArenaRecordItem> ArenaRecordItem::create(const engine::ui::Widge
     row->name_label = row->_content->get<engine::ui::Label>("name_label");
     row->time_label = row->_content->get<engine::ui::Label>("time_label");
     auto* self = row.get();
-    row->_content->get<engine::ui::Button>("record_btn")->onTap({*row, "replay", [self] {
-        model::BattleManager::getInstance().reqHandleRecord(2, self->_record.record_key);
-    }});
-    row->_content->get<engine::ui::Widget>("record_item_bg")->onTap(
-        {*row, "card", [self] { openCard(self->_record.role_info, model::ArenaHelper::Combat_Record); }});
+    row->_content->get<engine::ui::Button>("record_btn")
+        ->onTap({*row, "replay",
+                 [self] { model::BattleManager::getInstance().reqHandleRecord(2, self->_record.record_key); }});
+    row->_content->get<engine::ui::Widget>("record_item_bg")->onTap({*row, "card", [self] {
+                                                                         openCard(self->_record.role_info,
+                                                                                  model::ArenaHelper::Combat_Record);
+                                                                     }});
     return row;
 }
 
@@ -228,8 +232,10 @@ void ArenaRecordView::init() {
     createUiLayer().addWidget(_layout);
     _rowTemplate = engine::ui::loadLayout(kRecordItemLayout);
     record_list_view = _layout->get<engine::ui::ListView>("record_list_view");
-    _layout->get<engine::ui::Button>("close_btn")->onTap(
-        {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::Arena_Record_View); }});
+    _layout->get<engine::ui::Button>("close_btn")->onTap({*this, "close", [] {
+                                                              framework::WindowCtrl::getInstance().close(
+                                                                  CmdName::Arena_Record_View);
+                                                          }});
 }
 
 void ArenaRecordView::open() {
@@ -270,19 +276,22 @@ void ArenaRuleView::init() {
     model::ItemManager::getInstance().loadItemIconPlist();
     _layout = engine::ui::loadLayout(kRuleViewLayout);
     createUiLayer().addWidget(_layout);
-    _layout->get<engine::ui::Button>("close_btn")->onTap(
-        {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::Arena_Rule_View); }});
-    _layout->get<engine::ui::Label>("rule_txt_label")->setText(
-        "1. The arena unlocks when your team level reaches 15. Heroes that have reached Lv.15 can participate in "
-        "arena matches.\n\n"
-        "2. Players can participate in 5 arena matches for free per day.\n\n"
-        "3. The attacking player in the arena can fight manually,the defending player will use auto mode. \n\n"
-        "4. If the challenge is won and the defending player's arena rank is higher than that of the attacking "
-        "player, the two players will switch ranks.\n\n"
-        "5. If the time limit is exceeded the attacking player will lose.\n\n"
-        "6. Arena challenges are reset every day at 5 am.\n\n"
-        "7. Arena merits are granted every day at 9 pm. according to the ranks. These merits can be traded for "
-        "awesome gear in the arena shop.");
+    _layout->get<engine::ui::Button>("close_btn")->onTap({*this, "close", [] {
+                                                              framework::WindowCtrl::getInstance().close(
+                                                                  CmdName::Arena_Rule_View);
+                                                          }});
+    _layout->get<engine::ui::Label>("rule_txt_label")
+        ->setText(
+            "1. The arena unlocks when your team level reaches 15. Heroes that have reached Lv.15 can participate in "
+            "arena matches.\n\n"
+            "2. Players can participate in 5 arena matches for free per day.\n\n"
+            "3. The attacking player in the arena can fight manually,the defending player will use auto mode. \n\n"
+            "4. If the challenge is won and the defending player's arena rank is higher than that of the attacking "
+            "player, the two players will switch ranks.\n\n"
+            "5. If the time limit is exceeded the attacking player will lose.\n\n"
+            "6. Arena challenges are reset every day at 5 am.\n\n"
+            "7. Arena merits are granted every day at 9 pm. according to the ranks. These merits can be traded for "
+            "awesome gear in the arena shop.");
 }
 
 void ArenaRuleView::open() {

@@ -58,7 +58,8 @@ void offerCooldownReset(std::string_view paidText, std::optional<model::RoleId> 
         .txt = free ? "Your VIP benefits allow you to immediately reset the challenge CD timer. You may reset the CD "
                       "timer now."
                     : std::string(paidText),
-        .okFunc = {RegistrationOwner::getInstance(), "arenaCooldown", [opponent] {
+        .okFunc = {RegistrationOwner::getInstance(), "arenaCooldown",
+                   [opponent] {
                        model::ArenaManager::send_reset_role_id = opponent;
                        model::ArenaManager::getInstance().sendArenaResetReq(model::ArenaHelper::Reset::wait_time);
                    }},

@@ -62,7 +62,8 @@ std::vector<int> targetRanks(Request& request, int rank) {
     }
     std::vector<int> chosen;
     while (!pool.empty() && static_cast<int>(chosen.size()) < kArenaTargets) {
-        const auto at = static_cast<std::size_t>(request.random().between(0, static_cast<std::int64_t>(pool.size()) - 1));
+        const auto at =
+            static_cast<std::size_t>(request.random().between(0, static_cast<std::int64_t>(pool.size()) - 1));
         chosen.push_back(pool[at]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
     }

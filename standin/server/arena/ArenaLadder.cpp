@@ -53,8 +53,7 @@ void ArenaLadder::topUp(int zone) {
     count.executeStep();
     if (count.getColumn(0).getInt() >= static_cast<int>(madeUpSeeds().size())) return;
     for (const auto& seed : madeUpSeeds()) {
-        SQLite::Statement held(_store.db(),
-                               "SELECT 1 FROM arena_ladder WHERE zone = ? AND (rank = ? OR account = ?)");
+        SQLite::Statement held(_store.db(), "SELECT 1 FROM arena_ladder WHERE zone = ? AND (rank = ? OR account = ?)");
         held.bind(1, zone);
         held.bind(2, seed.rank);
         held.bind(3, seed.player.uin);

@@ -108,8 +108,8 @@ void fillCard(Request& request, pb::other_role_info& card, const MadeUpPlayer& p
         attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
         if (const auto share = battle->shares.find(hero.hero_id);
             share != battle->shares.end() && share->second.denominator > 0)
-            attrs[common::hero::kHpCur] = std::floor(attrs[common::hero::kHp] * share->second.molecular /
-                                                     share->second.denominator);
+            attrs[common::hero::kHpCur] =
+                std::floor(attrs[common::hero::kHp] * share->second.molecular / share->second.denominator);
         for (int flag = common::hero::kFirstAttr; flag <= common::hero::kLastAttr; ++flag) {
             auto& attr = *entry.mutable_combat_attrs()->Add();
             attr.set_name(static_cast<pb::attr_name>(flag));

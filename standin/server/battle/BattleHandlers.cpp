@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,8 +94,7 @@ void addMasked(Entries& to, common::hero::Attrs attrs, std::int64_t mask) {
 // its guild and its line-up, each hero at its level with masked attributes and skills.
 void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask,
                  std::map<int, HpShare> shares = {}) {
-    fillCard(request, *response.mutable_target(), player, request.role().key.zone,
-             BattleCard{mask, std::move(shares)});
+    fillCard(request, *response.mutable_target(), player, request.role().key.zone, BattleCard{mask, std::move(shares)});
 }
 
 // The arena's and the guild war's opponent is the one the request names; the Sky Altar's station keeper is the

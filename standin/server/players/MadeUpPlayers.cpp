@@ -53,10 +53,10 @@ constexpr const char* kColumns = "uin, name, team_lev, face_id, sex, fight_capac
 // with a team. Names are a given name and a family name from two lists, each pair used once; the stronger the
 // rank, the higher the levels and stars.
 void addCrowd(std::vector<MadeUpSeed>& seeds) {
-    static constexpr const char* kGiven[] = {"Aldric", "Bryony", "Corin",  "Dagny",  "Edric", "Fenna",
+    static constexpr const char* kGiven[] = {"Aldric",  "Bryony", "Corin", "Dagny",   "Edric",   "Fenna",
                                              "Garrick", "Hesper", "Ivo",   "Jessamy", "Kestrel", "Linnet"};
-    static constexpr const char* kFamily[] = {"Thornbury", "Ashvale", "Millbrook", "Stonehollow", "Brackenridge",
-                                              "Wyndham",   "Oakhart", "Fairweather", "Greymantle", "Harrowgate"};
+    static constexpr const char* kFamily[] = {"Thornbury", "Ashvale", "Millbrook",   "Stonehollow", "Brackenridge",
+                                              "Wyndham",   "Oakhart", "Fairweather", "Greymantle",  "Harrowgate"};
     constexpr int kRanks = 60;
     constexpr int kHeroKinds = 12;
     std::vector<bool> taken(kRanks + 1, false);
@@ -79,8 +79,8 @@ void addCrowd(std::vector<MadeUpSeed>& seeds) {
         static constexpr int kPositions[] = {1, 2, 3, 4, 5, 6};
         for (int h = 0; h < heroes; ++h) {
             const int level = std::max(1, player.team_lev - h);
-            player.heroes.push_back({10000 + (n * 7 + h * 5) % kHeroKinds, stars, level,
-                                     kPositions[(h + n) % std::size(kPositions)]});
+            player.heroes.push_back(
+                {10000 + (n * 7 + h * 5) % kHeroKinds, stars, level, kPositions[(h + n) % std::size(kPositions)]});
             player.fight_capacity += level * stars * 60;
         }
         seeds.push_back({std::move(player), rank});

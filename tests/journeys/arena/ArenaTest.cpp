@@ -192,8 +192,8 @@ TEST(Journey, Arena) {
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && battles.getIsOB(); }, "the replay", 10));
     player.advance(3);
     player.screenshot("Arena_replay");
-    ASSERT_TRUE(player.waitFor([] { return shownResult(WT::PLAYBACK_VIEW); }, "the end of the replay",
-                               kArenaBattleSeconds));
+    ASSERT_TRUE(
+        player.waitFor([] { return shownResult(WT::PLAYBACK_VIEW); }, "the end of the replay", kArenaBattleSeconds));
     player.advance(1);
     ASSERT_TRUE(player.tap("button_quit"));
     ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the arena after the replay"));
