@@ -128,7 +128,7 @@ TEST(Journey, BattleKinds) {
              lineUp();
              EXPECT_EQ(start().otherRoleInfo->role_name, "Tobin Reedwater");
          }},
-        {"sky_altar", 23000, 1, {.level = 2}, lineUp},
+        {"sky_altar", 23000, 1, {.level = 1}, lineUp},
         {"guild_war",
          24000,
          1,

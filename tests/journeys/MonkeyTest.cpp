@@ -112,6 +112,18 @@ std::string holdings() {
     return text;
 }
 
+// Every formation as the server keeps it: a formation that the client has not asked for yet (the arena's, the
+// Sky Altar's) is known only once a window asks, so both sides of a comparison ask for all of them first.
+void askTeams(test::Player& player) {
+    auto& teams = model::TeamManager::getInstance();
+    for (auto type : model::kAllTeamTypes) {
+        if (type == model::TeamType::PLOT || type == model::TeamType::Normal) continue;
+        teams.reqTeamAllInfo(type, true);
+        player.advance(0.3);
+    }
+    player.advance(1);
+}
+
 // Where no control leads back, a person plays on: reads on through a story once its text has typed, and draws a
 // chain when the battle waits for one, as in the opening battle, which cannot be left.
 std::string playOn(test::Player& player) {
@@ -174,6 +186,7 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
         // Every delayed answer arrives, and whatever a resend is still to fetch is fetched.
         player.advance(5);
         ASSERT_TRUE(monkey.backToTown());
+        askTeams(player);
         held = holdings();
         trail = monkey.trail();
     }
@@ -181,6 +194,7 @@ void monkeyRun(const MonkeyRun& run, std::uint64_t seed, int actions) {
     test::Player player({.role = run.role, .seed = seed, .dataDir = folder});
     ASSERT_TRUE(test::signIn(player, account));
     player.advance(2);
+    askTeams(player);
     EXPECT_EQ(held, holdings()) << "what the client held differs from what a new login is told; " << trail;
     std::filesystem::remove_all(folder);
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,6 +32,7 @@
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/dungeon/Dungeons.h"
+#include "standin/server/glory/GloryBattles.h"
 #include "standin/server/guide/StoryHeroes.h"
 #include "standin/server/guild/Guilds.h"
 #include "standin/server/hero/HeroAttrs.h"
@@ -97,8 +99,7 @@ void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpP
     fillCard(request, *response.mutable_target(), player, request.role().key.zone, BattleCard{mask, std::move(shares)});
 }
 
-// The arena's and the guild war's opponent is the one the request names; the Sky Altar's station keeper is the
-// made-up player of that station, counted among those who have heroes.
+// The arena's and the guild war's opponent is the one the request names (the Sky Altar's is its station's keeper).
 MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info, int kind) {
     auto& players = request.core().madeUp;
     if (kind == kArena) {
@@ -108,17 +109,9 @@ MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info, int kind)
         if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
         return *named;
     }
-    if (kind != kGlory) {
-        const auto named = players.find(static_cast<int>(info.target_id().uin()));
-        if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
-        return *named;
-    }
-    std::vector<MadeUpPlayer> keepers;
-    for (auto& player : players.all())
-        if (!player.heroes.empty()) keepers.push_back(std::move(player));
-    if (keepers.empty()) throw Refused(pb::msg_ret::err_combat_start);
-    const int station = std::max(1, info.dun_difficulty());
-    return keepers[static_cast<std::size_t>(station - 1) % keepers.size()];
+    const auto named = players.find(static_cast<int>(info.target_id().uin()));
+    if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
+    return *named;
 }
 
 // The guild boss as its guild keeps it (a role outside any guild fights one of its own): its full hit points
@@ -252,6 +245,8 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     *response.mutable_info() = info;
 
     auto& self = *response.mutable_self_info();
+    // On the Sky Altar the player's heroes start with the hit points that they kept there.
+    const auto kept = info.type() == kGlory ? gloryOwnShares(role) : std::map<int, HpShare>{};
     bool anyHero = false;
     for (const auto& placed : role.snapshot.team_info().combat_info().heroes()) {
         const pb::hero_info* hero = heroOf(role, placed.hero_id());
@@ -259,7 +254,13 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         anyHero = true;
         auto& entry = *self.add_heroes();
         entry.set_hero_id(hero->base_id());
-        addMasked(*entry.mutable_attrs(), heroAttrs(request, role, *hero), mask);
+        auto attrs = heroAttrs(request, role, *hero);
+        if (const auto share = kept.find(hero->base_id()); share != kept.end())
+            attrs[common::hero::kHpCur] =
+                share->second.denominator > 0
+                    ? std::floor(attrs[common::hero::kHp] * share->second.molecular / share->second.denominator)
+                    : 0;
+        addMasked(*entry.mutable_attrs(), attrs, mask);
     }
     if (!anyHero) throw Refused(pb::msg_ret::err_combat_no_hero_set);
     for (const auto& skill : role.snapshot.team_info().skills()) {
@@ -277,7 +278,13 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         const auto rival = opponentOf(request, info, kind);
         addOpponent(request, response, rival, mask);
         open["target"] = rival.uin;
-    } else if (kind == kGlory || kind == kGuildFight) {
+    } else if (kind == kGlory) {
+        // The station to fight next; its keeper's heroes start with the hit points that they kept.
+        const int station = std::max(1, diff);
+        auto keeper = gloryKeeper(request, role, station);
+        addOpponent(request, response, keeper.player, mask, std::move(keeper.shares));
+        open["station"] = station;
+    } else if (kind == kGuildFight) {
         addOpponent(request, response, opponentOf(request, info, kind), mask);
     } else if (kind == kGuildBoss) {
         const double hp = bossOf(request, role, info.boss_id()).hp;
@@ -372,6 +379,8 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         guilds.saveBoss(boss);
         if (wounds > 0) guilds.addDamage(boss.owner, boss.bossId, role.key, wounds);
     }
+    if (battle.value("kind", 0) == kGlory && battle.contains("station"))
+        settleGloryBattle(request, role, battle["station"].get<int>(), won, outcome);
     if (battle.value("kind", 0) == kArena && battle.contains("target"))
         settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
     if (won && battle.value("held", 0) == kHeldByOther) {
