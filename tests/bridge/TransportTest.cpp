@@ -91,6 +91,27 @@ TEST_F(Transport, RequestsInFlightCountUntilTheirAnswerArrives) {
     EXPECT_EQ(global().requestsInFlight(), 0) << "reLogin forgets what was in flight";
 }
 
+// Whoever waits until nothing is in flight (the test player, before each frame) must find the answer and the idle
+// news at the very next poll; were the count to drop before they are queued, a frame would run with the busy
+// overlay still swallowing taps. The window between the two is short, so it is tried many times.
+TEST_F(Transport, OnceNothingIsInFlightTheAnswerAndTheIdleNewsAreThereAtTheNextPoll) {
+    TestPeer peer(echo);
+    start(peer.port());
+    listen(kRoleInfoReq + 1);
+    for (int round = 0; round < 300; ++round) {
+        packets.clear();
+        commands.clear();
+        global().sendPkg(kRoleInfoReq, "round", 5, 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (global().requestsInFlight() > 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+        ASSERT_EQ(global().requestsInFlight(), 0);
+        global().pump(test::wallMs());
+        ASSERT_EQ(packets.size(), 1u) << "round " << round;
+        ASSERT_TRUE(sawCommand("ShowLoadingStatus:0")) << "round " << round;
+    }
+}
+
 TEST_F(Transport, FramesSplitAtEveryByteOrRunTogetherArriveWhole) {
     // The peer answers one request with three pushes written a byte at a time, then three written in one piece.
     TestPeer peer([](PeerConnection& c, const Frame& f) {

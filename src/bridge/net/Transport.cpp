@@ -105,7 +105,6 @@ struct Transport::Impl {
         deadline.cancel();
         const bool hadPending = !pending.empty();
         pending.clear();
-        pendingCount = 0;
         if (hadPending) emit(TransportEvent::Kind::Idle);
         if (hadPending || !quietWhenIdle) {
             base::log::warn("Net >> connection to {}:{} ended: {}", endpoint.host, endpoint.port, reason);
@@ -113,6 +112,7 @@ struct Transport::Impl {
         } else {
             base::log::info("Net >> connection to {}:{} closed while idle", endpoint.host, endpoint.port);
         }
+        pendingCount = 0;
     }
 
     // Ends the connection and forgets outstanding requests without reporting an error.
@@ -121,8 +121,8 @@ struct Transport::Impl {
         deadline.cancel();
         if (!pending.empty()) {
             pending.clear();
-            pendingCount = 0;
             emit(TransportEvent::Kind::Idle);
+            pendingCount = 0;
         }
     }
 
@@ -253,15 +253,16 @@ struct Transport::Impl {
         });
     }
 
+    // A request stops counting as in flight only once its answer and the idle news stand in the queue, so whoever
+    // sees nothing in flight finds them at the next poll, not a frame later with the busy overlay still up.
     void received(common::net::Frame frame) {
-        if (frame.request != 0 && pending.erase(frame.request) > 0) {
-            pendingCount = static_cast<int>(pending.size());
-            if (pending.empty()) {
-                deadline.cancel();
-                emit(TransportEvent::Kind::Idle);
-            }
+        const bool answered = frame.request != 0 && pending.erase(frame.request) > 0;
+        if (answered && pending.empty()) {
+            deadline.cancel();
+            emit(TransportEvent::Kind::Idle);
         }
         emit(TransportEvent::Kind::Frame, {}, std::move(frame));
+        if (answered) pendingCount = static_cast<int>(pending.size());
     }
 
     void pumpWrites(const std::shared_ptr<Connection>& c) {
