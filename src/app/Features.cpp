@@ -22,6 +22,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerGuide(r);
     screens::registerTown(r);
     screens::registerArena(r);
+    screens::registerGlory(r);
 }
 
 }  // namespace app

@@ -55,5 +55,7 @@ void registerGuide(const Registration& r);
 void registerTown(const Registration& r);
 // The arena: its standing, its daily counts and its windows.
 void registerArena(const Registration& r);
+// The Sky Altar: its hit points, its daily resets and its windows.
+void registerGlory(const Registration& r);
 
 }  // namespace screens

@@ -88,7 +88,7 @@ TEST_F(FeatureOrderTest, AttachedChangesRunSubRecordBySubRecordWithTheQuestsFirs
             {P::hero_info, "addHerosBySrv", true},
             {P::team_info, "_freshTeamInfoBySrv", true},
             {P::arena_info, "refreshArenaInfoBySrv", true},
-            {P::glory_info, "handleGloryInfoBySvr", false},
+            {P::glory_info, "handleGloryInfoBySvr", true},
             {P::combat, "handleGuildFightHpBySvr", false},
             {P::system_info, "setSrvTime", true},
             {P::global_info, "resetNewDayData", true},
@@ -104,7 +104,7 @@ TEST_F(FeatureOrderTest, TheDailyResetAndTheHoldingsPushRunInTheirOrder) {
     using R = framework::ResetPlace;
     expectOrder<R>(
         {
-            {R::glory, "refreshGlory", false},
+            {R::glory, "refreshGlory", true},
             {R::physical, "refreshBuyCoinPhysical", true},
             {R::dungeon, "refreshDungeon", true},
             {R::sign, "refreshSign", false},
