@@ -249,7 +249,7 @@ void EquipOnConfirmView::setItemData(int heroId, std::shared_ptr<model::Item> it
           std::static_pointer_cast<engine::ui::Widget>(widget_right),
           std::static_pointer_cast<engine::ui::Widget>(canelBtn), std::static_pointer_cast<engine::ui::Widget>(cfmBtn)})
         part->setEnabled(compare);  // neither drawn nor touched: a hidden button would still take taps
-    for (const char* label : {"lab_vs", "lab_worn", "lab_new"})
+    for (const char* label : {"img_vs", "lab_worn", "lab_new"})
         _layout->get<engine::ui::Widget>(label)->setVisible(compare);
     widget_middle->setEnabled(!compare);
     if (compare) {
