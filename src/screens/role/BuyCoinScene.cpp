@@ -113,6 +113,9 @@ void BuyCoinScene::onBuyTouch(engine::ui::Widget& widget, engine::ui::TouchEvent
 bool BuyCoinScene::checkLeft() {
     auto& proxy = model::CharacterDataProxy::getInstance();
     if (proxy.getBuyCoinMax() - proxy.getBuyCoinSceneVo().hadBuyNum > 0) return true;
+    // The refusal's box comes up alone: the last purchase's result line and critical mark, still on their way
+    // out, go first.
+    removeAnimNodes();
     model::RoleWindows::showMsgBox({.txt = std::string(model::BuyAssetCfg::UpLevelVipTip),
                                     .okBtnName = "View",
                                     .okFunc = {*this, "vip", [] { model::RoleWindows::openVipView(); }}});
