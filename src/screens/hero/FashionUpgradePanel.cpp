@@ -106,7 +106,7 @@ void FashionUpgradePanel::changeContent() {
     fillColumn("cur", 1);
     const auto* next = item ? heroes.getFashionGrowData(item->id, now + 1) : nullptr;
     _layout->get<engine::ui::Widget>("col_next")->setVisible(next != nullptr);
-    _layout->get<engine::ui::Widget>("lab_arrow")->setVisible(next != nullptr);
+    _layout->get<engine::ui::Widget>("img_arrow")->setVisible(next != nullptr);
     _layout->get<engine::ui::Widget>("panel_cost")->setVisible(next != nullptr);
     _layout->get<engine::ui::Widget>("lab_tips")->setVisible(next == nullptr);
     if (!next) return;

@@ -86,6 +86,8 @@ void PetLevupView::showLevel(int lev) {
     }
     auto bar = _layout->get<engine::ui::LoadingBar>("prog_cost");
     auto tips = _layout->get<engine::ui::Widget>("lab_tips");
+    // The arrow points from this level to the next: at the last one there is no next, and it goes.
+    _layout->get<engine::ui::Widget>("img_arrow")->setVisible(costAfterVo != nullptr);
     if (costAfterVo) {
         setLabel("lab_lev_after", base::formatText("Lv.%d", lev + 1));
         setLabel("lab_act_after", std::to_string(costAfterVo->act));

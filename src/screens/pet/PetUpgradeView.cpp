@@ -155,6 +155,7 @@ void PetUpgradeView::update() {
     }
     _layout->get<engine::ui::Widget>("panel_left")->setPositionX(kLastStarLeftX);
     _layout->get<engine::ui::Widget>("panel_right")->setVisible(false);
+    _layout->get<engine::ui::Widget>("img_arrow")->setVisible(false);  // no next grade to point at
     for (auto* button : {_add.get(), _upgrade.get(), _feedAll.get()})
         dim(*button, false);
     _find->setTouchEnabled(false);
