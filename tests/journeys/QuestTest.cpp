@@ -105,6 +105,9 @@ TEST(Journey, Quest) {
     // The gem quest claimed from the list: its window shows what it gave, the gold has come and the row is gone.
     auto& role = model::CharacterManager::getInstance();
     const auto goldBefore = role.getAssetData().getGold();
+    // The list shows three whole rows: the gem quest, the fourth, comes into view as the list is pushed up.
+    ASSERT_TRUE(player.drag("task_list_view", {0, 140}, 0.5));
+    player.advance(1);
     ASSERT_TRUE(player.tap(row(20002)->statusButton()));
     ASSERT_TRUE(player.waitFor([] { return isTop("Finish_Task_View"); }, "the quest-complete window"));
     player.advance(0.8);
