@@ -1,6 +1,7 @@
 #include "widgets/msgbox/WarningBox.h"
 
 #include "base/Run.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
@@ -10,6 +11,8 @@
 namespace widgets {
 
 namespace {
+
+constexpr engine::Color4 kShade{0, 0, 0, 180};
 
 class SharedWarningBox : public base::Singleton<SharedWarningBox> {
     friend base::Singleton<SharedWarningBox>;
@@ -28,6 +31,14 @@ WarningBox::WarningBox() {
     setAnchorPoint({0.5F, 0.5F});
     setPosition({engine::kDesignSize.width / 2, engine::kDesignSize.height / 2});
     setScale(screen.minScale() / screen.scaleX, screen.minScale() / screen.scaleY);
+
+    // The shade that the window controller's boxes stand on, to the screen's every edge: the panel beneath the box
+    // sinks back, and the box does not read as a part of it.
+    auto shade = engine::ColorLayer::create(kShade);
+    shade->setAnchorPoint({0.5F, 0.5F});
+    shade->setPosition({engine::kDesignSize.width / 2, engine::kDesignSize.height / 2});
+    shade->setScale(screen.scaleX / screen.minScale(), screen.scaleY / screen.minScale());
+    addChild(shade);
 
     _uiLayer = engine::ui::TouchGroup::create();
     _uiLayer->setTouchPriority(framework::TouchPriority::top);
