@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "framework/ComResMgr.h"
 #include "model/hero/HeroInfo.h"
 
 namespace screens {
@@ -16,6 +17,8 @@ constexpr double kLowShare = 0.3;
 }  // namespace
 
 std::shared_ptr<GloryHeroIcon> GloryHeroIcon::create() {
+    // Its bars come from the Sky Altar's sheet, which the guild war's windows do not load themselves.
+    framework::ComResMgr::getInstance().loadResByName("ui/glory/glory.plist", "ui/glory/glory.pvr.ccz");
     auto icon = std::make_shared<GloryHeroIcon>();
     icon->initHp();
     return icon;

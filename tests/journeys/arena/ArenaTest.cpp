@@ -205,3 +205,70 @@ TEST(Journey, Arena) {
                                "the refusal of an expired record"));
     player.screenshot("Arena_record_expired");
 }
+
+// Five challenges lost in a row: each keeps the rank, spends a challenge and starts the cooldown, which the next
+// challenge clears for diamonds before its formation opens; with none left the card offers a purchase, and the
+// bought challenge opens the way again. The records list the five defeats.
+TEST(Journey, ArenaChallengesUsedUp) {
+    test::Player player({.role = "champion"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(tapArenaBuilding(player));
+    ASSERT_TRUE(arenaShowsOpponents(player));
+    player.advance(1);
+    auto& arena = model::ArenaManager::getInstance();
+    auto& battles = model::BattleManager::getInstance();
+    const auto view = arenaWindow<screens::ArenaView>(CmdName::Arena_View.name);
+    const int rank = arena.arena_rank;
+    for (int lost = 1; lost <= 5; ++lost) {
+        SCOPED_TRACE(lost);
+        ASSERT_TRUE(player.tap(view->enemyItems()[2]->challengeButton()));
+        if (lost > 1) {
+            // The cooldown of the last challenge: cleared for 10 diamonds, then the formation opens.
+            ASSERT_TRUE(player.waitFor("Spend 10 diamonds to immediately send out a challenge."));
+            player.advance(0.5);
+            ASSERT_TRUE(player.tap("btn_ok"));
+        }
+        ASSERT_TRUE(player.waitFor([] { return arenaOpen("Team_View"); }, "the formation"));
+        player.advance(1);
+        ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+        ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
+        player.advance(4);
+        // The champion would win: the battle reports a defeat as the scene does when the formation falls.
+        battles.reqBattleResult(model::BattleResultType::FAIL);
+        ASSERT_TRUE(player.waitFor([] { return shownResult(WT::FAIL_VIEW); }, "the defeat", 30));
+        player.advance(1);
+        if (lost == 1) player.screenshot("Arena_defeat");
+        ASSERT_TRUE(player.tap("button_ok"));
+        ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the arena again", 10));
+        ASSERT_TRUE(arenaShowsOpponents(player));
+        ASSERT_TRUE(player.waitFor([&] { return arena.remain_num == 5 - lost; }, "a challenge spent"));
+        EXPECT_EQ(arena.arena_rank, rank) << "a defeat keeps the rank";
+        player.advance(1);
+    }
+    EXPECT_EQ(arenaLabel(view, "remain_num_label"), "0/5");
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Button>(view->uiLayer->find("reset_btn"))->titleText(),
+              "Purchases");
+    player.screenshot("Arena_View_used_up");
+
+    // None left: a card offers to buy one for 10 diamonds; bought, the count shows it.
+    ASSERT_TRUE(player.tap(view->enemyItems()[0]->challengeButton()));
+    ASSERT_TRUE(player.waitFor("No more free arena challenges left; spend 10 diamonds to buy 1 challenge"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Arena challenges have been reset"));
+    EXPECT_EQ(arena.remain_num, 1);
+    EXPECT_EQ(arena.arena_reset_num, 1);
+    EXPECT_FALSE(arenaOpen("Team_View")) << "a purchase opens no formation";
+    player.advance(1);
+    EXPECT_EQ(arenaLabel(view, "remain_num_label"), "1/5");
+
+    // The records: five defeats, none of them moving the rank.
+    ASSERT_TRUE(player.tap("battle_record_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return arena.record_list.size() == 5; }, "the five records"));
+    for (const auto& record : arena.record_list) {
+        EXPECT_EQ(record.combat_result, 0);
+        EXPECT_EQ(record.rank_changed, 0);
+    }
+    player.advance(1);
+    player.screenshot("Arena_Record_View_defeats");
+}

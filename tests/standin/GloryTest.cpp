@@ -1,0 +1,115 @@
+// The Sky Altar on the stand-in server, over the wire: twelve keepers of rising strength in station order with the
+// hit points of every hero, the station to fight next alone open, a won battle that beats its keeper and opens the
+// next, a lost one whose keeper keeps what it lost, resets within the VIP level's allowance, and the ranking.
+
+#include <gtest/gtest.h>
+
+#include "common/BattleChecksum.h"
+#include "protocol/combat.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/glory.pb.h"
+#include "standin/ServerFixture.h"
+
+namespace test {
+namespace {
+
+class GloryTest : public StandinTest {
+protected:
+    static pb::combat_start_rsp fight(WireClient& player, int station) {
+        pb::combat_start_req request;
+        request.mutable_info()->set_type(pb::combat_info::glory);
+        request.mutable_info()->set_dun_id(23000);
+        request.mutable_info()->set_dun_difficulty(station);
+        return player.call<pb::combat_start_rsp>(request);
+    }
+
+    // The result as the client reports it: every hero of both sides with what it has left.
+    static pb::combat_result_rsp finish(WireClient& player, const pb::combat_start_rsp& started, bool won,
+                                        int targetHpLeft) {
+        pb::combat_result_req request;
+        auto& result = *request.mutable_combat_result();
+        const int outcome = won ? 1 : 0;
+        result.set_combat_result(outcome);
+        result.set_dead_nums(won ? 0 : 1);
+        result.set_rand_seed(started.rand_seed());
+        result.set_checksum(
+            common::battleResultChecksum(common::battleResultText(started.rand_seed(), outcome, won ? 0 : 1)));
+        for (const auto& hero : started.self_info().heroes()) {
+            auto& mine = *result.add_self_heroes();
+            mine.set_hero_id(hero.hero_id());
+            mine.set_molecular(won ? 500 : 0);
+            mine.set_denominator(1000);
+        }
+        for (const auto& hero : started.target().heroes()) {
+            auto& theirs = *result.add_target_heroes();
+            theirs.set_hero_id(hero.base_id());
+            theirs.set_molecular(targetHpLeft);
+            theirs.set_denominator(1000);
+        }
+        return player.call<pb::combat_result_rsp>(request);
+    }
+};
+
+TEST_F(GloryTest, TwelveKeepersInOrderAndOnlyTheNextStationOpen) {
+    auto player = newPlayer();
+    const auto state = player->call<pb::glory_info_rsp>(pb::glory_info_req());
+    ASSERT_EQ(state.ret(), pb::msg_ret::success);
+    EXPECT_EQ(state.now_pass(), 1U);
+    EXPECT_EQ(state.clearance(), 0U);
+    EXPECT_EQ(state.num(), 0U);
+    ASSERT_EQ(state.targets_size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const auto& station = state.targets(i);
+        EXPECT_EQ(station.pass(), i + 1);
+        EXPECT_EQ(station.other_hp_size(), station.targets().heroes_size()) << "a share for every hero";
+        for (const auto& hp : station.other_hp())
+            EXPECT_EQ(hp.molecular(), hp.denominator());
+    }
+    EXPECT_LE(state.targets(0).targets().fc(), state.targets(11).targets().fc()) << "rising strength";
+    EXPECT_FALSE(state.hero_id().empty());
+    EXPECT_EQ(fight(*player, 2).ret(), pb::msg_ret::err_combat_start) << "only the next station opens";
+
+    // A lost battle: the keeper keeps what it lost, the station stays, and the change rides on the result.
+    auto started = fight(*player, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    auto result = finish(*player, started, false, 250);
+    ASSERT_EQ(result.ret(), pb::msg_ret::success);
+    ASSERT_GT(result.ext().glory_info().is_filled(), 0);
+    EXPECT_EQ(result.ext().glory_info().targets().pass(), 1);
+    for (const auto& hp : result.ext().glory_info().targets().other_hp())
+        EXPECT_EQ(hp.molecular(), 250);
+    for (const auto& hp : result.ext().glory_info().my_hp())
+        EXPECT_EQ(hp.molecular(), 0) << "the formation fell";
+    // The next start brings the keeper back with what it kept.
+    started = fight(*player, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    const auto again = player->call<pb::glory_info_rsp>(pb::glory_info_req());
+    EXPECT_EQ(again.now_pass(), 1U);
+    EXPECT_EQ(again.targets(0).other_hp(0).molecular(), 250);
+
+    // A won battle beats the keeper and opens the next station; the ranking counts the station.
+    result = finish(*player, started, true, 0);
+    ASSERT_EQ(result.ret(), pb::msg_ret::success);
+    const auto after = player->call<pb::glory_info_rsp>(pb::glory_info_req());
+    EXPECT_EQ(after.now_pass(), 2U);
+    for (const auto& hp : after.targets(0).other_hp())
+        EXPECT_EQ(hp.denominator(), 0);
+    const auto ranking = player->call<pb::glory_rank_info_rsp>(pb::glory_rank_info_req());
+    ASSERT_EQ(ranking.ret(), pb::msg_ret::success);
+    ASSERT_FALSE(ranking.ranks().empty());
+    for (const auto& entry : ranking.ranks()) {
+        EXPECT_GE(entry.win_num(), 1);
+        EXPECT_LE(entry.win_num(), 12);
+    }
+
+    // A fresh role may reset once a day (its VIP level's allowance): the run starts again at full health.
+    const auto reset = player->call<pb::glory_resetting_rsp>(pb::glory_resetting_req());
+    ASSERT_EQ(reset.ret(), pb::msg_ret::success);
+    EXPECT_EQ(reset.now_pass(), 1U);
+    EXPECT_EQ(reset.num(), 1U);
+    EXPECT_TRUE(reset.my_hp().empty());
+    EXPECT_EQ(player->call<pb::glory_resetting_rsp>(pb::glory_resetting_req()).ret(), pb::msg_ret::err_not_enough_num);
+}
+
+}  // namespace
+}  // namespace test
