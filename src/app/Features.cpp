@@ -23,6 +23,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerTown(r);
     screens::registerArena(r);
     screens::registerGlory(r);
+    screens::registerForge(r);
 }
 
 }  // namespace app

@@ -57,5 +57,7 @@ void registerTown(const Registration& r);
 void registerArena(const Registration& r);
 // The Sky Altar: its hit points, its daily resets and its windows.
 void registerGlory(const Registration& r);
+// The forge: its window and tabs, the enhance-all dialog and panel, the appraisal reset and the overview.
+void registerForge(const Registration& r);
 
 }  // namespace screens

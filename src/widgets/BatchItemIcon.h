@@ -40,9 +40,12 @@ namespace widgets {
 class BatchItemData;
 
 // What a cell asks of the enchant window: one more unit (change_type add, 1) or one back (sub, 2).
+// Auto-fill asks for its counted energy at once, without a cell.
 struct EnchantEnergyChange {
     std::shared_ptr<BatchItemData> view_item;
     int change_type = 0;
+    bool is_auto_add = false;
+    int auto_eg_num = 0;
 };
 
 }  // namespace widgets

@@ -36,7 +36,7 @@ using model::GuideDataProxy;
 
 constexpr int kFirstQuest = 10001;
 constexpr int kLongsword = 11000;
-constexpr int kFirstWeaponStep = 10101;
+constexpr int kReachFirstWeaponStep = 10101;
 
 bool guideReachTestIsOpen(std::string_view key) {
     return WindowCtrl::getInstance().hasOpeningWinByName(key);
@@ -84,7 +84,7 @@ TEST(Journey, GuideReachFirstWeapon) {
     auto& guide = GuideDataProxy::getInstance();
     ASSERT_EQ(role.getTeamData().getLev(), 1);
     ASSERT_EQ(bag.getQuantityByBaseId(kLongsword), 0);
-    ASSERT_NE(guide.nowMainTutroialEventId, kFirstWeaponStep);
+    ASSERT_NE(guide.nowMainTutroialEventId, kReachFirstWeaponStep);
 
     // The quest list from the HUD's menu, and the finished first quest claimed from it.
     ASSERT_TRUE(player.tap("func_list_btn"));
@@ -103,11 +103,11 @@ TEST(Journey, GuideReachFirstWeapon) {
     // The first weapon's first step: it comes on by itself over the quest list and points at the HUD's menu.
     ASSERT_TRUE(player.waitFor(
         [&] {
-            return guide.nowMainTutroialEventId == kFirstWeaponStep &&
-                   !widgets::GuideRenderMgr::getInstance().animObjTbl(kFirstWeaponStep).empty();
+            return guide.nowMainTutroialEventId == kReachFirstWeaponStep &&
+                   !widgets::GuideRenderMgr::getInstance().animObjTbl(kReachFirstWeaponStep).empty();
         },
         "the first weapon's first step", 5));
-    EXPECT_EQ(guide.getMainTutorialVoById(kFirstWeaponStep)->hasDispatchEvent, 1);
+    EXPECT_EQ(guide.getMainTutorialVoById(kReachFirstWeaponStep)->hasDispatchEvent, 1);
     // Its text holds the screen until a tap has shown it whole; then the quest list can be closed.
     player.advance(3);
     const auto& lock = widgets::GuideLayer::getInstance().lock_lab_layer;
@@ -119,6 +119,6 @@ TEST(Journey, GuideReachFirstWeapon) {
         ASSERT_TRUE(player.tap(WindowCtrl::getInstance().cachedWin("Task_View")->uiLayer->find("close_btn")));
     }
     player.advance(1);
-    EXPECT_EQ(guide.nowMainTutroialEventId, kFirstWeaponStep);
+    EXPECT_EQ(guide.nowMainTutroialEventId, kReachFirstWeaponStep);
     ASSERT_TRUE(player.screenshot("guide_reach_10101"));
 }

@@ -373,7 +373,7 @@ TEST(Journey, TownFirstTaps) {
         {"duplicate", "Dungeon_View"},
         {"mail", kNotYet},
         {"honour_road", "Unlocks at team Lv.25"},
-        {"forge", kNotYet},
+        {"forge", "EqmExchView"},
         {"treasure", "Unlocks at team Lv.3"},
         {"arena", "Unlocks at team Lv.10"},
         {"mystery_trader", "Unlocks at team Lv.35"},

@@ -184,7 +184,8 @@ std::int64_t ItemManager::getAllEqmPoweredCost(int destLev) {
 
 std::pair<int, std::int64_t> ItemManager::getFitMoneyPowered(int highest) {
     const int m = getMinPowerLv();
-    if (m + 1 > highest) return {0, 0};
+    // At the highest level already, the lowest worn level stays, at no cost.
+    if (m + 1 > highest) return {m, 0};
     const std::int64_t gold = CharacterManager::getInstance().getAssetData().getGold();
     std::int64_t total = 0;
     for (int level = m + 1; level <= highest; ++level) {

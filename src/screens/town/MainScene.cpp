@@ -25,6 +25,7 @@
 #include "framework/WindowRegistry.h"
 #include "framework/effect/AnimateManager.h"
 #include "model/chat/ChatNetTask.h"
+#include "model/forge/ForgeKeys.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideKeys.h"
@@ -32,6 +33,7 @@
 #include "model/guide/GuideStepReport.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildNetTask.h"
+#include "model/item/HeroHelper.h"
 #include "model/login/SdkHelper.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/notice/NoticeDataProxy.h"
@@ -326,7 +328,8 @@ void MainScene::openBuilding(const std::string& name) {
         model::GuildNetTask::getInstance().requestMyGuildInfo();
         clearNew(imgs::guild);
     } else if (name == "forge") {
-        openWindow("EqmExchView", 1);
+        framework::WindowCtrl::getInstance().open(CmdName::EqmExchView,
+                                                  {.cur_view_type = model::HeroHelper::forgePanelType::powered});
     } else if (name == "forever_tower") {
         if (!gated(model::ActivateCfg::Tower)) return;
         openWindow("Tower_Scene");

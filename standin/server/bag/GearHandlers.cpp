@@ -105,7 +105,23 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
             *changed->add_eqms() = worn;
         }
     }
-    if (response.eqms().empty()) throw Refused(pb::msg_ret::err_lev_max);
+    // The outfit slots of the heroes on the battle line rise with the gear; the heroes' records carry them back.
+    bool outfits = false;
+    for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros()) {
+        bool manned = false;
+        for (const auto& entry : role.snapshot.team_info().combat_info().heroes())
+            manned = manned || entry.hero_id() == hero.base_id();
+        if (!manned) continue;
+        for (auto& slot : *hero.mutable_pos_models()) {
+            auto& eqm = *slot.mutable_eqm_info();
+            if (eqm.powered_lev() >= dest) continue;
+            for (int l = eqm.powered_lev() + 1; l <= dest; ++l)
+                cost += poweredCost(request, l);
+            eqm.set_powered_lev(dest);
+            outfits = true;
+        }
+    }
+    if (response.eqms().empty() && !outfits) throw Refused(pb::msg_ret::err_lev_max);
     role.payCoin(cost);
     response.set_ret(pb::msg_ret::success);
     response.mutable_heroes()->CopyFrom(role.snapshot.hero_info().heros());

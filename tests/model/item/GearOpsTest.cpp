@@ -245,7 +245,8 @@ TEST_F(GearOps, ComparisonsCandidatesAndEnhanceAllPlanning) {
     EXPECT_EQ(cost, 200 + 300 * 2);
     model::CharacterManager::getInstance().getAssetData()._gold = 1600;
     EXPECT_EQ(items().getFitMoneyPowered(6), (std::pair<int, std::int64_t>{4, 1600}));
-    EXPECT_EQ(items().getFitMoneyPowered(1), (std::pair<int, std::int64_t>{0, 0}));
+    // The lowest worn level at the highest: Max keeps it, at no cost.
+    EXPECT_EQ(items().getFitMoneyPowered(1), (std::pair<int, std::int64_t>{1, 0}));
 }
 
 TEST_F(GearOps, GemEnergyNeverRaisesALevelTwentyGem) {

@@ -1,0 +1,314 @@
+// The forge by taps against the stand-in server, as the smith (team level 40, three heroes on the battle line
+// wearing gear, gems of three types, enchant materials and gear shards in the bag): the town's forge opens the
+// overview of worn gear, a cell opens the forge window on that piece, and each tab works on it, refused by the
+// server once with the balances unchanged.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MenuItemToggle.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/MsgBoxParams.h"
+#include "framework/WindowCtrl.h"
+#include "model/forge/ForgeKeys.h"
+#include "model/item/Item.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
+#include "screens/forge/EqmEnchantView.h"
+#include "screens/forge/EqmExcHeroItem.h"
+#include "screens/forge/EqmExchItem.h"
+#include "screens/forge/EqmExchView.h"
+#include "screens/forge/EqmForgeView.h"
+#include "screens/forge/EqmGemView.h"
+#include "screens/forge/EqmIdentifyResetPanel.h"
+#include "screens/forge/GemIconSlot.h"
+#include "screens/forge/GemItemIcon.h"
+#include "screens/town/MainScene.h"
+#include "screens/town/SceneItem.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/BatchItemIcon.h"
+#include "widgets/select/CustomMenu.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> forgeWindow(std::string_view key) {
+    return std::dynamic_pointer_cast<T>(framework::WindowCtrl::getInstance().cachedWin(key));
+}
+
+std::shared_ptr<screens::MainScene> forgeTown() {
+    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
+}
+
+template <class T = engine::ui::Widget>
+std::shared_ptr<T> forgeIn(std::string_view window, std::string_view name) {
+    auto win = framework::WindowCtrl::getInstance().cachedWin(window);
+    return win && win->uiLayer ? std::dynamic_pointer_cast<T>(win->uiLayer->find(name)) : nullptr;
+}
+
+std::string forgeText(std::string_view window, std::string_view name) {
+    auto label = forgeIn<engine::ui::Label>(window, name);
+    return label ? label->text() : "(no " + std::string(name) + ")";
+}
+
+bool tapAt(test::Player& player, const engine::Node& node, engine::Vec2 local) {
+    const auto at = node.convertToWorldSpace(local);
+    return player.drag(at, at, 0);
+}
+
+bool tapMenu(test::Player& player, const widgets::CustomMenu& menu, int entry) {
+    auto item = menu.getItemByIdx(entry);
+    if (!item) return false;
+    const auto size = item->contentSize();
+    return tapAt(player, *item, {size.width / 2, size.height / 2});
+}
+
+// Taps the overview's cell of a worn piece.
+bool tapCell(test::Player& player, int itemId) {
+    auto view = forgeWindow<screens::EqmExchView>(CmdName::EqmExchView.name);
+    if (!view) return false;
+    for (const auto& band : view->bands())
+        for (int k = 1; k <= band->cellCount(); ++k) {
+            auto cell = band->getExcItemByIdx(k);
+            if (!cell || !cell->getItemData() || cell->getItemData()->id != itemId) continue;
+            auto scroll = view->scrollView();
+            const float inner = scroll->innerContainerSize().height - scroll->contentSize().height;
+            const float fromTop =
+                view->contentHeight() - cell->getRealPos().y - screens::EqmExchView::DefaultIconHeight;
+            if (inner > 0) scroll->jumpToPercentVertical(std::clamp(100.0F * (fromTop - 40) / inner, 0.0F, 100.0F));
+            player.advance(0.2);
+            const auto corner = cell->getRealPos();
+            return tapAt(player, *scroll->innerContainer(), {corner.x + 160, corner.y + 70});
+        }
+    ADD_FAILURE() << "no cell for piece " << itemId;
+    return false;
+}
+
+}  // namespace
+
+TEST(Journey, Forge) {
+    test::Player player({.role = "smith"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return forgeTown() && forgeTown()->isBuilt(); }, "the town's buildings", 5));
+    auto& items = model::ItemManager::getInstance();
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    auto& controls = player.server().controls();
+    // The town's forge opens the overview: three heroes' blocks, the front row first.
+    const auto building = forgeTown()->building("forge");
+    const auto at =
+        building->convertToWorldSpace({building->contentSize().width / 2, building->contentSize().height / 2});
+    player.drag("forge", engine::Vec2{480 - at.x, 0}, 0.5);
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("forge"));
+    ASSERT_TRUE(player.waitFor("eqm_sc_view"));
+    player.advance(0.6);
+    auto overview = forgeWindow<screens::EqmExchView>(CmdName::EqmExchView.name);
+    ASSERT_TRUE(overview);
+    ASSERT_EQ(overview->bands().size(), 3u);
+    EXPECT_EQ(overview->bands()[0]->heroId(), 10001);  // team slot 6
+    EXPECT_EQ(overview->bands()[1]->heroId(), 10000);  // team slot 5
+    EXPECT_EQ(overview->bands()[2]->heroId(), 10002);  // team slot 1
+    EXPECT_GT(overview->labelsShown(), 0u);
+    player.screenshot("EqmExchView");
+
+    // The back row alone, then all again.
+    ASSERT_TRUE(tapMenu(player, *overview->menu(), 4));
+    player.advance(0.3);
+    ASSERT_EQ(overview->bands().size(), 1u);
+    player.screenshot("EqmExchView_back");
+    ASSERT_TRUE(tapMenu(player, *overview->menu(), 1));
+    player.advance(0.3);
+
+    // A cell opens the forge on its piece, at Enhance.
+    const int weapon = 201;
+    ASSERT_TRUE(tapCell(player, weapon));
+    ASSERT_TRUE(player.waitFor("powered_btn"));
+    player.advance(0.6);
+    auto forge = forgeWindow<screens::EqmForgeView>(CmdName::Eqm_Forge_View.name);
+    ASSERT_TRUE(forge);
+    EXPECT_EQ(forge->curPosType(), 1);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "lab_name"), "Runed Warden Longsword");
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cur_lev_label"), "lv.6");
+    player.screenshot("Eqm_Forge_View");
+
+    // Enhance: refused once with the gold unchanged, then one level for its cost.
+    const auto gold = assets.getGold();
+    controls.refuseNext(pb::msg_ret::err_not_enough_coin);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    player.advance(0.3);
+    EXPECT_EQ(items.getEquipInfoById(weapon)->powered_lev, 6);
+    EXPECT_EQ(assets.getGold(), gold);
+    player.screenshot("Eqm_Forge_View_refused");
+    player.advance(3);
+    const int cost = items.getPoweredCostCoin(7);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.waitFor("Gear Enhanced"));
+    EXPECT_EQ(items.getEquipInfoById(weapon)->powered_lev, 7);
+    EXPECT_EQ(assets.getGold(), gold - cost);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cur_lev_label"), "lv.7");
+    player.advance(3);
+
+    // Enhance all: the dialog starts at the lowest worn level + 1 (the outfit slots stand at 0); plus, minus, and
+    // Max, the highest level that the gold pays for.
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "batch_powered_btn")));
+    ASSERT_TRUE(player.waitFor("lev_label"));
+    player.advance(0.5);
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.1");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_add")));
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_add")));
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.3");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_sub")));
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.2");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_max")));
+    const auto [maxLevel, maxCost] = items.getFitMoneyPowered(40);
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv." + std::to_string(maxLevel));
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "cost_label"), std::to_string(maxCost));
+    EXPECT_GT(maxLevel, 8);
+    // A dialog closed and opened again starts over from the lowest worn level + 1.
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_cancel")));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "batch_powered_btn")));
+    player.advance(0.5);
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.1");
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_add")));
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.9");
+    const int target = 9;
+    player.screenshot("EqmBatchPoweredView");
+    const auto beforeAll = assets.getGold();
+    controls.refuseNext(pb::msg_ret::err_not_enough_coin);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
+    player.advance(0.5);
+    EXPECT_EQ(assets.getGold(), beforeAll);
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmBatchPoweredView.name));
+    player.screenshot("EqmBatchPoweredView_refused");
+    player.advance(3);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
+    ASSERT_TRUE(
+        player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("EqmCommAnimPanel"); },
+                       "the enhance-all panel"));
+    player.advance(0.3);
+    player.screenshot("EqmCommAnimPanel");
+    ASSERT_TRUE(player.waitFor("Enhanced All", 8));
+    EXPECT_LT(assets.getGold(), beforeAll);
+    for (const auto& [id, piece] : items.getAllEquipItems())
+        if (piece->hero_id > 0) {
+            EXPECT_GE(piece->powered_lev, target) << id;
+        }
+    player.advance(3);
+
+    // The other tabs on the same piece.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 2));
+    player.advance(0.5);
+    EXPECT_EQ(forge->curPosType(), 2);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cost_label"), "First appraisal for free");
+    player.screenshot("Eqm_Forge_View_appraise");
+    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
+    player.advance(0.5);
+    EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 5);
+    player.advance(3);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
+    ASSERT_TRUE(player.waitFor("Appraised "));
+    player.advance(0.5);
+    EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 4);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "time_label"), "1/5");
+    player.advance(3);
+    player.screenshot("Eqm_Forge_View_appraised");
+
+    // The appraisal reset: shards picked up to what it takes, refused once, then the five appraisals return.
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_reset")));
+    ASSERT_TRUE(player.waitFor("lab_num"));
+    player.advance(1);
+    auto reset = forgeWindow<screens::EqmIdentifyResetPanel>(CmdName::EqmIdentifyResetPanel.name);
+    ASSERT_TRUE(reset);
+    ASSERT_FALSE(reset->cells().empty());
+    for (int i = 0; i < reset->pieceNum() + 1; ++i)
+        ASSERT_TRUE(player.tap(reset->cells()[0].icon->getClickImg()));
+    EXPECT_EQ(reset->getCurMaterialNum(), reset->pieceNum());
+    player.screenshot("EqmIdentifyResetPanel");
+    const int shards = items.getQuantityByBaseId(46001);
+    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmIdentifyResetPanel.name, "btn_ok")));
+    player.advance(0.5);
+    EXPECT_EQ(items.getQuantityByBaseId(46001), shards);
+    player.advance(3);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmIdentifyResetPanel.name, "btn_ok")));
+    ASSERT_TRUE(player.waitFor("Appraisal Reset"));
+    EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 5);
+    player.advance(3);
+
+    // Enchant: auto-fill, a removal, refused once, then the piece's energy rises.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 3));
+    player.advance(0.5);
+    auto enchant = std::dynamic_pointer_cast<screens::EqmEnchantView>(forge->panel(3));
+    ASSERT_TRUE(enchant);
+    player.screenshot("Eqm_Forge_View_enchant");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "auto_add_btn")));
+    player.advance(1);
+    EXPECT_GT(enchant->itemTotal(), 0);
+    player.screenshot("Eqm_Forge_View_enchant_filled");
+    const int levelBefore = items.getEquipInfoById(weapon)->enchant_lev;
+    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
+    // A purple material among those picked asks first.
+    ASSERT_TRUE(player.waitFor("This item will disappear after enchanting"));
+    player.advance(0.5);
+    player.screenshot("Eqm_Forge_View_enchant_confirm");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Comm_MsgBox.name, "btn_ok")));
+    player.advance(0.5);
+    EXPECT_EQ(items.getEquipInfoById(weapon)->enchant_lev, levelBefore);
+    player.advance(3);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
+    ASSERT_TRUE(player.waitFor("This item will disappear after enchanting"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Comm_MsgBox.name, "btn_ok")));
+    ASSERT_TRUE(player.waitFor("Gear Enchanted "));
+    EXPECT_GT(items.getEquipInfoById(weapon)->enchant_lev, levelBefore);
+    EXPECT_EQ(enchant->itemTotal(), 0);
+    player.advance(3);
+
+    // Gems: fit, refused once, upgrade and replace.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 4));
+    player.advance(0.5);
+    auto gems = std::dynamic_pointer_cast<screens::EqmGemView>(forge->panel(4));
+    ASSERT_TRUE(gems);
+    EXPECT_EQ(gems->selectedSlot(), 1);
+    ASSERT_FALSE(gems->rows().empty());
+    player.screenshot("Eqm_Forge_View_gem");
+    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap(gems->rows().front()));
+    player.advance(0.5);
+    EXPECT_FALSE(items.getEquipInfoById(weapon)->gems && !items.getEquipInfoById(weapon)->gems->empty());
+    player.advance(3);
+    ASSERT_TRUE(player.tap(gems->rows().front()));
+    ASSERT_TRUE(player.waitFor("Gem Inserted"));
+    player.advance(1);
+    EXPECT_GT(gems->slot(1)->gemBaseId(), 0);
+    player.screenshot("Eqm_Forge_View_gem_fitted");
+    player.advance(3);
+
+    // Advance: refused once, then the piece becomes its next form.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 5));
+    player.advance(0.5);
+    player.screenshot("Eqm_Forge_View_advance");
+    controls.refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
+    player.advance(0.5);
+    EXPECT_EQ(forge->item()->mode->base_id, 11043);
+    player.advance(3);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
+    ASSERT_TRUE(player.waitFor("Gear Advanced"));
+    player.advance(0.5);
+    EXPECT_EQ(forge->item()->mode->base_id, 11044);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "lab_name"), "Emberforged Warden Longsword");
+    player.screenshot("Eqm_Forge_View_advanced");
+}
