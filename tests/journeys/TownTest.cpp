@@ -413,7 +413,7 @@ TEST(Journey, TownFirstTaps) {
             }
             ASSERT_TRUE(player.tap(building));
             shown = building;
-            if (std::string_view(answer).ends_with("_View")) {
+            if (std::string_view(answer).ends_with("View")) {
                 EXPECT_TRUE(player.waitFor(
                     [&] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(answer); }, answer, 2));
                 framework::WindowCtrl::getInstance().close(answer);
