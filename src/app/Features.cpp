@@ -24,6 +24,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerArena(r);
     screens::registerGlory(r);
     screens::registerForge(r);
+    screens::registerShop(r);
 }
 
 }  // namespace app

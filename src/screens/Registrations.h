@@ -59,5 +59,7 @@ void registerArena(const Registration& r);
 void registerGlory(const Registration& r);
 // The forge: its window and tabs, the enhance-all dialog and panel, the appraisal reset and the overview.
 void registerForge(const Registration& r);
+// The shops, the Black Market and the buy dialog.
+void registerShop(const Registration& r);
 
 }  // namespace screens

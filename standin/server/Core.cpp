@@ -68,6 +68,7 @@ Core::Core(ServerSettings settingsIn)
       chat(store, roles, guilds),
       mail(store),
       battleRecords(store),
+      shopStocks(store),
       random(seedOf(settings)),
       tables(settings.assetDir) {
     moveEarlierGuildBosses(store, guilds);

@@ -29,6 +29,7 @@
 #include "standin/server/push/Membership.h"
 #include "standin/server/rank/Rankings.h"
 #include "standin/server/role/Roles.h"
+#include "standin/server/shop/ShopStocks.h"
 
 namespace standin {
 
@@ -84,6 +85,7 @@ public:
     ChatChannels chat;
     Mailboxes mail;
     BattleRecords battleRecords;
+    ShopStocks shopStocks;
     Controls controls;
     base::Random random;
     Tables tables;

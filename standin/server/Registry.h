@@ -88,6 +88,9 @@ private:
 // A step of the 05:00 reset for what a feature keeps outside the role's "daily" state (which the reset empties
 // by itself): it starts the feature's day again on the role.
 using DailyReset = std::function<void(Request&, Role&)>;
+// A step that runs whenever a request loads its role, after its daily reset: what a feature tells a role at the
+// first request after a time of day (the Black Market's restocks).
+using RoleLoaded = std::function<void(Request&, Role&)>;
 
 class Registry {
 public:
@@ -106,9 +109,11 @@ public:
     }
 
     void onDailyReset(DailyReset step) { _resets.push_back(std::move(step)); }
+    void onRoleLoaded(RoleLoaded step) { _loaded.push_back(std::move(step)); }
 
     [[nodiscard]] const HandlerEntry* find(std::uint32_t command) const;
     [[nodiscard]] const std::vector<DailyReset>& dailyResets() const { return _resets; }
+    [[nodiscard]] const std::vector<RoleLoaded>& roleLoadedSteps() const { return _loaded; }
 
     // The registry of the program, filled by every Handlers object before main runs.
     static Registry& instance();
@@ -118,6 +123,7 @@ private:
 
     std::map<std::uint32_t, HandlerEntry> _entries;
     std::vector<DailyReset> _resets;
+    std::vector<RoleLoaded> _loaded;
 };
 
 // One feature's registrations, made when the program starts.

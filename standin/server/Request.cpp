@@ -27,6 +27,8 @@ Role& Request::role() {
     if (!_role) throw Refused(pb::msg_ret::err_zone_role_data_load_failed);
     _core.applyDailyReset(*this, *_role);
     regenerateEnergy(_core.tables, *_role, now());
+    for (const RoleLoaded& step : Registry::instance().roleLoadedSteps())
+        step(*this, *_role);
     return *_role;
 }
 

@@ -74,7 +74,7 @@ TEST_F(FeatureOrderTest, AttachedChangesRunSubRecordBySubRecordWithTheQuestsFirs
             {P::notify_gm, "getChatNews", false},
             {P::notify_rolling, "makeScrolCacheList", true},
             {P::notify_arena, "arena_reduce", true},
-            {P::notify_mystery, "isCanFreshMystery", false},
+            {P::notify_mystery, "isCanFreshMystery", true},
             {P::notify_notices, "makeNoticeBySvr", false},
             {P::notify_gift, "has_gift", true},
             {P::notify_signin, "hasNewTips", false},

@@ -1,0 +1,238 @@
+#include "model/shop/ShopNetTask.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "bridge/Global.h"
+#include "framework/Alert.h"
+#include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/WindowCtrl.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "model/shop/ShopDataProxy.h"
+#include "model/shop/ShopKeys.h"
+#include "model/vip/VipDataProxy.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/shop.pb.h"
+
+namespace model {
+
+namespace {
+
+ShopNetTask::Steps& shopSteps() {
+    static ShopNetTask::Steps steps;
+    return steps;
+}
+
+template <class Reply>
+bool refusedShop(const Reply& reply) {
+    if (reply.ret() == pb::msg_ret::success) return false;
+    framework::Helper::showErrMsg(reply.ret());
+    return true;
+}
+
+void raiseShop(const framework::Event<>& event) {
+    framework::Notifier::getInstance().dispatchCmd(event);
+}
+
+int mysteryAllowance() {
+    return VipDataProxy::getInstance().getPrivilegeValue(VipPrivilegeType::MysteryShop);
+}
+
+// A reply's offer entries become the live offers of their kind.
+template <class Entries>
+void makeLiveOffers(int quotaType, const Entries& entries) {
+    auto& shop = ShopDataProxy::getInstance();
+    for (const auto& entry : entries)
+        if (!shop.makeLiveOffer(quotaType, static_cast<int>(entry.id()), static_cast<int>(entry.total_num())))
+            ShopNetTask::getInstance().log("offer %d has no row of its own", static_cast<int>(entry.id()));
+}
+
+}  // namespace
+
+void ShopNetTask::setSteps(Steps steps) {
+    shopSteps() = std::move(steps);
+}
+
+void ShopNetTask::updateAllGoods() {
+    shopSteps().updateAllGoods();
+}
+
+ShopNetTask::ShopNetTask() : IManager("Shop debug") {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::shop_buy_rsp>(), {this, &ShopNetTask::handleBuyItem});
+    global.RegisterNetworkCmd(pb::commandOf<pb::shop_panic_item_rsp>(), {this, &ShopNetTask::handleOpenQuotaItem});
+    global.RegisterNetworkCmd(pb::commandOf<pb::shop_mysticism_rsp>(), {this, &ShopNetTask::handleMysteryShopInfo});
+    global.RegisterNetworkCmd(pb::commandOf<pb::shop_mysticism_refresh_rsp>(),
+                              {this, &ShopNetTask::handleRefreshMysteryShop});
+    global.RegisterNetworkCmd(pb::commandOf<pb::shop_store_entrance_rsp>(), {this, &ShopNetTask::handleCommShopInfo});
+    framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &ShopNetTask::onVipUpdate});
+}
+
+// --- requests --------------------------------------------------------------------------------------------------
+
+void ShopNetTask::requestOpenQuota() {
+    pb::shop_panic_item_req request;
+    request.set_type(ShopCfg::shopType::common);
+    sendProto(request);
+}
+
+void ShopNetTask::requestCommShopInfo(int type) {
+    pb::shop_store_entrance_req request;
+    request.set_type(type);
+    sendProto(request);
+}
+
+void ShopNetTask::requestMysteryShopInfo() {
+    sendProto(pb::shop_mysticism_req{});
+}
+
+void ShopNetTask::requestRefreshMysteryShop(int baseId) {
+    pb::shop_mysticism_refresh_req request;
+    request.set_base_id(baseId);
+    sendProto(request);
+}
+
+void ShopNetTask::requestBuyItem(int id, int quantity, int column) {
+    pb::shop_buy_req request;
+    request.set_id(id);
+    request.set_quantity(quantity);
+    request.set_column(column);
+    sendProto(request);
+}
+
+// --- shared steps ----------------------------------------------------------------------------------------------
+
+void ShopNetTask::applyMystery(const pb::mysticism_info& record) {
+    auto& shop = ShopDataProxy::getInstance();
+    shop.clearMysteryVoList();
+    for (const auto& entry : record.show()) {
+        const NormalItemVo* configured = shop.getMysteryCfgVo(entry.id());
+        if (configured == nullptr) {
+            getInstance().log("Black Market goods %d has no row of its own", entry.id());
+            continue;
+        }
+        NormalItemVo listing = ShopDataProxy::createNormalItemVo();
+        listing.id = entry.column();
+        listing.good_id = entry.id();
+        listing.bid = configured->bid;
+        listing.name = configured->name;
+        listing.price = configured->price;
+        listing.buyNum = configured->buyNum;
+        listing.currency = configured->currency;
+        listing.limitMin = configured->limitMin;
+        listing.limitMax = configured->limitMax;
+        shop.setMysteryVo(listing);
+    }
+    shop.cleanMysterySellOut();
+    for (const auto& bought : record.buy())
+        if (auto* listing = shop.getMysteryVoById(bought.column())) listing->isSellOut = 1;
+    shop.getShopSceneVo().leftReset = mysteryAllowance() - record.refresh_num();
+}
+
+template <class Limits>
+void ShopNetTask::markSellOut(int type, const Limits& limits) {
+    auto& shop = ShopDataProxy::getInstance();
+    shop.cleanNormalSellOut();
+    shop.cleanTowerSellOut();
+    shop.cleanGlorySellOut();
+    shop.cleanArenaSellOut();
+    auto* goods = shop.goodsOfShopType(type);
+    if (goods == nullptr) return;
+    for (const auto& limit : limits) {
+        const auto found = goods->find(static_cast<int>(limit.id()));
+        if (found == goods->end()) continue;
+        if (static_cast<int>(limit.quantity()) == found->second.personLimit) found->second.isSellOut = 1;
+    }
+}
+
+// --- replies ---------------------------------------------------------------------------------------------------
+
+void ShopNetTask::handleBuyItem(const std::string& bytes) {
+    pb::shop_buy_rsp reply;
+    framework::readReply(bytes, reply);
+    if (refusedShop(reply)) return;
+    ItemManager::getInstance().addMultiItem(reply.items());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    framework::WindowCtrl::getInstance().close(CmdName::Shop_View_GoodsInfo);
+    raiseShop(ShopEvent::CB_UPDATE_SHOP_SCENE);
+    framework::Alert::show("Purchased");
+    auto& shop = ShopDataProxy::getInstance();
+    if (!reply.open_items().empty()) {
+        shop.cleanOpenQuotaItemVoList();
+        makeLiveOffers(ShopCfg::QuotaType::OpenServer, reply.open_items());
+    }
+    if (!reply.holiday_items().empty()) {
+        shop.cleanFestivalQuotaItemVoList();
+        makeLiveOffers(ShopCfg::QuotaType::Festival, reply.holiday_items());
+    }
+    if (!reply.open_items().empty() || !reply.holiday_items().empty()) raiseShop(ShopEvent::CB_UPDATE_GOODS);
+    if (!reply.mysticism_data().show().empty()) {
+        applyMystery(reply.mysticism_data());
+        updateAllGoods();
+    }
+    markSellOut(reply.type(), reply.limit());
+    updateAllGoods();
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void ShopNetTask::handleOpenQuotaItem(const std::string& bytes) {
+    pb::shop_panic_item_rsp reply;
+    framework::readReply(bytes, reply);
+    if (refusedShop(reply)) return;
+    auto& shop = ShopDataProxy::getInstance();
+    shop.cleanOpenQuotaItemVoList();
+    makeLiveOffers(ShopCfg::QuotaType::OpenServer, reply.open_items());
+    shop.cleanFestivalQuotaItemVoList();
+    makeLiveOffers(ShopCfg::QuotaType::Festival, reply.holiday_items());
+    shop.setOpenDay(reply.open_day());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    raiseShop(ShopEvent::CB_UPDATE_GOODS);
+}
+
+void ShopNetTask::handleMysteryShopInfo(const std::string& bytes) {
+    pb::shop_mysticism_rsp reply;
+    framework::readReply(bytes, reply);
+    if (refusedShop(reply)) return;
+    applyMystery(reply.mysticism_data());
+    raiseShop(ShopEvent::CB_UPDATE_GOODS);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    ShopDataProxy::getInstance().isCanFreshMystery = 0;
+}
+
+void ShopNetTask::handleRefreshMysteryShop(const std::string& bytes) {
+    pb::shop_mysticism_refresh_rsp reply;
+    framework::readReply(bytes, reply);
+    if (refusedShop(reply)) return;
+    applyMystery(reply.mysticism_data());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    ItemManager::getInstance().updateOrDelMultiItems(reply.items());
+    framework::Alert::show("Refreshed");
+    raiseShop(ShopEvent::CB_UPDATE_SHOP_SCENE);
+    raiseShop(ShopEvent::CB_UPDATE_GOODS);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void ShopNetTask::handleCommShopInfo(const std::string& bytes) {
+    pb::shop_store_entrance_rsp reply;
+    framework::readReply(bytes, reply);
+    if (refusedShop(reply)) return;
+    markSellOut(reply.type(), reply.limit());
+    raiseShop(ShopEvent::CB_UPDATE_GOODS);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void ShopNetTask::onVipUpdate(const VipChange& change) {
+    auto& vip = VipDataProxy::getInstance();
+    const int now = vip.getPrivilegeValue(VipPrivilegeType::MysteryShop);
+    const int before = vip.getPrivilegeValueByLev(VipPrivilegeType::MysteryShop, std::max(change.oldVipLev, 0));
+    auto& left = ShopDataProxy::getInstance().getShopSceneVo().leftReset;
+    left = std::min(left + std::abs(now - before), now);
+}
+
+}  // namespace model
