@@ -34,8 +34,8 @@ namespace {
 using framework::WindowCtrl;
 using model::GuideDataProxy;
 
-constexpr int kFirstQuest = 10001;
-constexpr int kLongsword = 11000;
+constexpr int kReachFirstQuest = 10001;
+constexpr int kReachLongsword = 11000;
 constexpr int kReachFirstWeaponStep = 10101;
 
 bool guideReachTestIsOpen(std::string_view key) {
@@ -83,20 +83,20 @@ TEST(Journey, GuideReachFirstWeapon) {
     auto& bag = model::ItemManager::getInstance();
     auto& guide = GuideDataProxy::getInstance();
     ASSERT_EQ(role.getTeamData().getLev(), 1);
-    ASSERT_EQ(bag.getQuantityByBaseId(kLongsword), 0);
+    ASSERT_EQ(bag.getQuantityByBaseId(kReachLongsword), 0);
     ASSERT_NE(guide.nowMainTutroialEventId, kReachFirstWeaponStep);
 
     // The quest list from the HUD's menu, and the finished first quest claimed from it.
     ASSERT_TRUE(player.tap("func_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("task_btn"));
-    ASSERT_TRUE(player.waitFor([] { return guideReachTestIsOpen("Task_View") && taskView() && row(kFirstQuest); },
+    ASSERT_TRUE(player.waitFor([] { return guideReachTestIsOpen("Task_View") && taskView() && row(kReachFirstQuest); },
                                "the quest list"));
     player.advance(0.5);
-    ASSERT_TRUE(player.tap(row(kFirstQuest)->statusButton()));
+    ASSERT_TRUE(player.tap(row(kReachFirstQuest)->statusButton()));
     ASSERT_TRUE(player.waitFor([] { return guideReachTestIsOpen("TeamLevUpView"); }, "the new level"));
     EXPECT_EQ(role.getTeamData().getLev(), 2);
-    EXPECT_EQ(bag.getQuantityByBaseId(kLongsword), 1);
+    EXPECT_EQ(bag.getQuantityByBaseId(kReachLongsword), 1);
     confirmWindows(player);
     if (HasFatalFailure()) return;
 

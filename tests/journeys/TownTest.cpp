@@ -369,7 +369,7 @@ TEST(Journey, TownFirstTaps) {
         {"forever_tower", "Unlocks at team Lv.15"},
         {"chat", kNotYet},
         {"guild", "Unlocks at team Lv.22"},
-        {"shop", kNotYet},
+        {"shop", "Shop_View"},
         {"duplicate", "Dungeon_View"},
         {"mail", kNotYet},
         {"honour_road", "Unlocks at team Lv.25"},

@@ -69,8 +69,8 @@ void ShopGoodsInfo::init() {
     lab_num = _layout->get<engine::ui::Label>("lab_num");
     lab_cost = _layout->get<engine::ui::Label>("lab_cost");
     _icon = widgets::ItemIcon::create();
-    _icon->setAnchorPoint({0, 0});
-    _icon->setPosition(0, 0);
+    // The icon is drawn about its position: the middle of its 90 by 90 slot.
+    _icon->setPosition(widgets::ItemIcon::half_width, widgets::ItemIcon::half_height);
     _layout->get<engine::ui::Widget>("p_icon")->addChildWidget(_icon);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     _layout->get<engine::ui::Button>("btn_add")->addTouchEventListener(

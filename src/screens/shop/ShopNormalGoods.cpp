@@ -74,8 +74,8 @@ std::shared_ptr<ShopNormalGoods> ShopNormalGoods::create(const std::string& area
     cell->img_limit_title = c.get<engine::ui::ImageView>("img_limit_title");
     cell->panel_sellout = c.get<engine::ui::Widget>("panel_sellout");
     cell->_icon = widgets::ItemIcon::create();
-    cell->_icon->setAnchorPoint({0, 0});
-    cell->_icon->setPosition(0, 0);
+    // The icon is drawn about its position: the middle of its 90 by 90 slot.
+    cell->_icon->setPosition(widgets::ItemIcon::half_width, widgets::ItemIcon::half_height);
     cell->_icon->setTouchEnabled(false);
     if (area == model::BuyArea::Mystery) cell->_icon->setScale(kMysteryIconScale);
     c.get<engine::ui::Widget>("p_icon")->addChildWidget(cell->_icon);

@@ -81,8 +81,9 @@ const engine::ui::Widget& ShopRenderMgr::cellTemplate(bool mystery) {
 void ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView>& scrollView,
                                     const std::string& area) {
     _area = area;
-    for (const auto& cell : _shown)
-        cell->removeFromParent(false);
+    // Every cell comes off the view, whichever area drew it; the cache keeps them.
+    for (const auto& [key, cell] : _cells)
+        if (cell->parent() != nullptr) cell->removeFromParent(false);
     _shown.clear();
     const bool mystery = area == model::BuyArea::Mystery;
     const auto& positions = mystery ? _mysteryPos : _normalPos;

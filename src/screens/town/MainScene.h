@@ -76,6 +76,8 @@ public:
     [[nodiscard]] std::shared_ptr<SceneItem> building(std::string_view name) const;
     // Whether the building carries the "new" mark of a feature opened and not yet visited.
     [[nodiscard]] bool hasNewImg(std::string_view name) const { return _newImgs.contains(name); }
+    // Whether the building of that name carries a red dot.
+    [[nodiscard]] bool hasTipPoint(std::string_view name) const { return _tipPoints.contains(name); }
     [[nodiscard]] const std::shared_ptr<engine::ui::ScrollView>& scrollView() const { return sc_view; }
 
     std::shared_ptr<engine::ui::TouchGroup> uiLayer;
