@@ -90,9 +90,7 @@ TEST(Journey, Shop) {
     test::Player player({.role = "trader"});
     player.clock().setWall(kShopBeforeNoonMs);
     ASSERT_TRUE(test::signIn(player));
-    auto town = [] {
-        return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene());
-    };
+    auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
     ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));
     player.advance(1);
     auto& role = model::CharacterManager::getInstance();
@@ -164,12 +162,13 @@ TEST(Journey, Shop) {
 
     // The exchange shops, as the tower, the Sky Altar and the arena open them: their own points, too few here,
     // so every price is red.
-    for (const auto& [area, title, first] : {std::tuple{"tower", "Inferno Tower ", 3001},
-                                             std::tuple{"glory", "Star Altar ", 4001},
-                                             std::tuple{"arena", "Arena ", 5001}}) {
+    for (const auto& [area, title, first] :
+         {std::tuple{"tower", "Inferno Tower ", 3001}, std::tuple{"glory", "Star Altar ", 4001},
+          std::tuple{"arena", "Arena ", 5001}}) {
         SCOPED_TRACE(area);
         WindowCtrl::getInstance().open(CmdName::Shop_View, {.area = area});
-        ASSERT_TRUE(player.waitFor([first] { return shopCell(first) != nullptr && shopCell(first)->parent(); }, "its goods"));
+        ASSERT_TRUE(
+            player.waitFor([first] { return shopCell(first) != nullptr && shopCell(first)->parent(); }, "its goods"));
         player.advance(1.5);
         EXPECT_TRUE(player.shows(title));
         EXPECT_EQ(shopCell(first)->costLabel()->look().color.r, 255);

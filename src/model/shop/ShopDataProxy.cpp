@@ -68,7 +68,8 @@ std::string NormalItemVo::getLeftTime() const {
 std::string ShopQuotaItemVo::getLeftTime() const {
     if (type == ShopCfg::QuotaType::Festival) {
         const std::int64_t now = ShopClock::now();
-        if (start_time <= now && now < end_time) return framework::Helper::sec2TimeStr(std::max<std::int64_t>(end_time - now, 0));
+        if (start_time <= now && now < end_time)
+            return framework::Helper::sec2TimeStr(std::max<std::int64_t>(end_time - now, 0));
         return kNoCountdown;
     }
     const int day = ShopDataProxy::getInstance().getOpenDay();

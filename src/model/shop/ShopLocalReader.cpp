@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/LiteralTable.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperLiteral.h"
-#include "base/LiteralTable.h"
 #include "framework/HelperTime.h"
 #include "model/shop/ShopDataProxy.h"
 #include "model/shop/ShopKeys.h"

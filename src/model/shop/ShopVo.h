@@ -35,8 +35,8 @@ struct ShopQuotaItemVo {
     int price = 999999999;
     int buyNum = 1;
     int currency = 0;
-    int left_num = 0;   // live offers: what the player can still take
-    int total_num = 0;  // the zone's whole stock; 0 is no stock limit
+    int left_num = 0;             // live offers: what the player can still take
+    int total_num = 0;            // the zone's whole stock; 0 is no stock limit
     std::int64_t start_time = 0;  // holiday offers: the window, start inclusive and end exclusive
     std::int64_t end_time = 0;
     int start_day = 0;  // open-server offers: the zone's first and last opening day, both inclusive

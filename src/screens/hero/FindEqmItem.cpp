@@ -34,6 +34,8 @@ const char* refusalOf(int dungeonId) {
             return "Black Market is closed";
         case Info::kAltar:
             return "Summon Circle not yet open";
+        case Info::kShop:
+            return "Merchant is not yet open";
         default:
             return "Not yet open";
     }

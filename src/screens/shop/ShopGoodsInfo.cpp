@@ -158,7 +158,8 @@ void ShopGoodsInfo::showDescription(int baseId) {
         eqm->get<engine::ui::Label>("lab_type")->setText(std::string(model::ItemHelper::getTypeName(model->item_type)));
         const auto flag = model::ItemHelper::getAttrFlagByLocation(model->item_type);
         if (flag) {
-            eqm->get<engine::ui::Label>("lab_append")->setText(std::string(model::AttrHelper::getAttrNameByFlag(*flag)));
+            eqm->get<engine::ui::Label>("lab_append")
+                ->setText(std::string(model::AttrHelper::getAttrNameByFlag(*flag)));
             const auto values = items.getEqmBaseAttrAddQuality(baseId);
             const auto found = values.find(*flag);
             eqm->get<engine::ui::Label>("lab_appendv")
@@ -197,10 +198,12 @@ void ShopGoodsInfo::onStepTouch(int by, engine::ui::TouchEventType type) {
         case engine::ui::TouchEventType::Began:
             stopHold();
             _holdBy = by;
-            timers.addTimer(kHoldStartMs, {*this, "hold", [this] {
-                                framework::TimerManager::getInstance().addTimer(
-                                    kHoldStepMs, {*this, "holdStep", [this] { step(_holdBy); }}, true, kHoldStep);
-                            }},
+            timers.addTimer(kHoldStartMs,
+                            {*this, "hold",
+                             [this] {
+                                 framework::TimerManager::getInstance().addTimer(
+                                     kHoldStepMs, {*this, "holdStep", [this] { step(_holdBy); }}, true, kHoldStep);
+                             }},
                             false, kHoldStart);
             break;
         case engine::ui::TouchEventType::Ended:

@@ -66,16 +66,19 @@ void ShopRenderMgr::createFixPosArr() {
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < model::ShopCfg::LISTGOODS_ROW; ++row) {
             _normalPos.push_back({kCellWidth * static_cast<float>(column), 146.0F * static_cast<float>(2 - row)});
-            _mysteryPos.push_back(
-                {5.0F + 310.0F * static_cast<float>(column), 124.0F * static_cast<float>(2 - row)});
+            _mysteryPos.push_back({5.0F + 310.0F * static_cast<float>(column), 124.0F * static_cast<float>(2 - row)});
         }
     }
 }
 
-const engine::ui::Widget& ShopRenderMgr::cellTemplate(bool mystery) {
-    auto& kept = mystery ? _mysteryTemplate : _normalTemplate;
-    if (!kept) kept = engine::ui::loadLayout(mystery ? kMysteryCellLayout : kNormalCellLayout);
-    return *kept;
+const engine::ui::Widget& ShopRenderMgr::getWidgetNormalItem() {
+    if (!_normalTemplate) _normalTemplate = engine::ui::loadLayout(kNormalCellLayout);
+    return *_normalTemplate;
+}
+
+const engine::ui::Widget& ShopRenderMgr::getWidgetMysteryItem() {
+    if (!_mysteryTemplate) _mysteryTemplate = engine::ui::loadLayout(kMysteryCellLayout);
+    return *_mysteryTemplate;
 }
 
 void ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView>& scrollView,
@@ -100,7 +103,7 @@ void ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView
             if (!scroll) return;
             auto& cell = _cells[key];
             if (!cell) {
-                cell = ShopNormalGoods::create(area, cellTemplate(mystery));
+                cell = ShopNormalGoods::create(area, mystery ? getWidgetMysteryItem() : getWidgetNormalItem());
                 if (mystery) cell->setScale(kMysteryCellScale);
             }
             cell->setAnchorPoint({0, 0});
@@ -111,7 +114,8 @@ void ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView
             _shown.push_back(cell);
         }));
     }
-    const auto columns = static_cast<float>(std::ceil(static_cast<double>(entries.size()) / model::ShopCfg::LISTGOODS_ROW));
+    const auto columns =
+        static_cast<float>(std::ceil(static_cast<double>(entries.size()) / model::ShopCfg::LISTGOODS_ROW));
     scrollView->setInnerContainerSize({columns * kCellWidth, mystery ? kMysteryGridHeight : kGridHeight});
     scrollView->stopAllActions();
     if (!steps.empty()) scrollView->runAction(engine::action::sequence(std::move(steps)));

@@ -41,7 +41,9 @@ public:
 private:
     friend base::Singleton<ShopRenderMgr>;
     ShopRenderMgr() = default;
-    const engine::ui::Widget& cellTemplate(bool mystery);
+    // The two cell layouts, loaded once and copied for every cell.
+    const engine::ui::Widget& getWidgetNormalItem();
+    const engine::ui::Widget& getWidgetMysteryItem();
 
     std::string _area;
     std::vector<engine::Vec2> _normalPos, _mysteryPos;

@@ -83,7 +83,8 @@ void ShopScene::init() {
     auto& notifier = framework::Notifier::getInstance();
     notifier.regist(ShopEvent::CB_UPDATE_SHOP_SCENE, {this, &ShopScene::update});
     notifier.regist(ShopEvent::CB_UPDATE_GOODS, {this, &ShopScene::onUpdateGoods});
-    notifier.regist(CmdName::RSP_UPDATE_ROLE_ASSET, {*this, "assets", [] { ShopRenderMgr::getInstance().updateAllGoods(); }});
+    notifier.regist(CmdName::RSP_UPDATE_ROLE_ASSET,
+                    {*this, "assets", [] { ShopRenderMgr::getInstance().updateAllGoods(); }});
 }
 
 void ShopScene::open() {
@@ -198,14 +199,15 @@ void ShopScene::onRefresh() {
     const int allowance = model::VipDataProxy::getInstance().getPrivilegeValue(model::VipPrivilegeType::MysteryShop);
     const int done = allowance - left;
     auto& windows = framework::WindowCtrl::getInstance();
-    const base::Callback<void()> send{*this, "refresh", [] {
-        model::ShopNetTask::getInstance().requestRefreshMysteryShop(model::kMysteryCouponBaseId);
-    }};
+    const base::Callback<void()> send{
+        *this, "refresh",
+        [] { model::ShopNetTask::getInstance().requestRefreshMysteryShop(model::kMysteryCouponBaseId); }};
     if (left > 0 && couponCount() >= 1) {
-        windows.open(CmdName::Comm_MsgBox,
-                     {.txt = base::formatText(
-                          "Use 1 Coupon to Refresh the Black Market, confirm? (already refreshed %d times today)", done),
-                      .okFunc = send});
+        windows.open(
+            CmdName::Comm_MsgBox,
+            {.txt = base::formatText(
+                 "Use 1 Coupon to Refresh the Black Market, confirm? (already refreshed %d times today)", done),
+             .okFunc = send});
     } else if (left > 0) {
         const auto* price = shop.getMysteryCostVoById(done + 1);
         windows.open(CmdName::Comm_MsgBox,
@@ -214,10 +216,9 @@ void ShopScene::onRefresh() {
                                               price ? price->cost : 0, done),
                       .okFunc = send});
     } else {
-        windows.open(CmdName::Comm_MsgBox,
-                     {.txt = std::string(model::BuyAssetCfg::RefreshlVipTip),
-                      .okFunc = {*this, "vip", [] { model::RoleWindows::openVipView(); }},
-                      .okBtnName = "View"});
+        windows.open(CmdName::Comm_MsgBox, {.txt = std::string(model::BuyAssetCfg::RefreshlVipTip),
+                                            .okFunc = {*this, "vip", [] { model::RoleWindows::openVipView(); }},
+                                            .okBtnName = "View"});
     }
 }
 

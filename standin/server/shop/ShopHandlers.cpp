@@ -154,8 +154,13 @@ std::optional<Goods> goodsOf(Request& request, int id) {
         return Goods{kCommonShop, row->item_base_id(), row->price(), row->currency(), low, high, row->buy_num_limit()};
     }
     const auto exchange = [](int type, const auto& row) {
-        return Goods{type,           row.item_base_id(), row.price(), row.currency(), row.limit_min(),
-                     row.limit_max(), row.buy_num_limit()};
+        return Goods{type,
+                     row.item_base_id(),
+                     row.price(),
+                     row.currency(),
+                     row.limit_min(),
+                     row.limit_max(),
+                     row.buy_num_limit()};
     };
     if (const auto* row = rowOf(table.climbing_goods_rows(), id)) return exchange(kTowerShop, *row);
     if (const auto* row = rowOf(table.glory_goods_rows(), id)) return exchange(kGloryShop, *row);

@@ -18,6 +18,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
 #include "model/role/CharacterManager.h"
+#include "model/shop/ShopKeys.h"
 #include "protocol/role.pb.h"
 #include "screens/hero/FindEqmItem.h"
 #include "screens/hero/FindEqmView.h"
@@ -31,8 +32,6 @@ namespace {
 using framework::WindowCtrl;
 using model::FindEqmInfo;
 namespace kind = model::ItemHelper::find_type;
-
-constexpr const char* kNotBuilt = "This feature is not yet unlocked, please stay tuned. ";
 
 std::string text(const engine::ui::Widget& row, std::string_view name) {
     return row.get<engine::ui::Label>(name)->text();
@@ -126,7 +125,10 @@ TEST_F(ObtainGuide, TheMerchantAndTheCampaignMapAreNeverLockedAndLeadToTheirWind
                 "the campaign map"));
             WindowCtrl::getInstance().close(CmdName::Dungeon_View);
         } else {
-            EXPECT_TRUE(player->waitFor(kNotBuilt));  // the merchant comes with the shops
+            EXPECT_TRUE(
+                player->waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Shop_View.name); },
+                                "the general shop"));
+            WindowCtrl::getInstance().close(CmdName::Shop_View);
         }
         row->removeFromParent();
         player->advance(3);
