@@ -61,5 +61,11 @@ void registerGlory(const Registration& r);
 void registerForge(const Registration& r);
 // The shops, the Black Market and the buy dialog.
 void registerShop(const Registration& r);
+// Chat: the chat areas' news and the chat window.
+void registerChat(const Registration& r);
+// The mailbox: the mail dot and the mailbox window.
+void registerMail(const Registration& r);
+// The server's notices and the notice window.
+void registerNotice(const Registration& r);
 
 }  // namespace screens

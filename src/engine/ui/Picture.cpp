@@ -2,13 +2,16 @@
 
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 
 namespace engine::ui {
 
 namespace {
 
+// A name with a folder is a picture's path, unless a loaded sheet holds a frame of that name ("face/0011.png").
 bool isPath(const std::string& name) {
-    return name.find('/') != std::string::npos;
+    return name.find('/') != std::string::npos && !Director::getInstance().spriteFrames().has(name);
 }
 
 }  // namespace

@@ -1,15 +1,61 @@
 #pragma once
-// The chat's requests. Chat is not in the game yet, so nothing is sent and no reply is heard; the town's start
-// makes it at every login, as it will once chat comes.
+// The chat's requests: saying a line in the world or guild area, asking the GM, and polling the areas. Every
+// reply turns its lines into records of the receive queue, from which the chat window takes them; the handlers
+// are registered once, when the task is made (when the town starts play), and kept for the run.
+//
+//   model::ChatNetTask::getInstance().requestWorldChat("hello /a01");
 
+#include <string>
+#include <vector>
+
+#include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/IManager.h"
+
+namespace pb {
+class ext_info_notify;
+}
 
 namespace model {
 
-class ChatNetTask : public base::Singleton<ChatNetTask> {
+class ChatNetTask : public base::Singleton<ChatNetTask>, public base::Owner, public framework::IManager {
+public:
+    // The last lines of a reply that are queued.
+    static constexpr int kQueuedLines = 15;
+
+    void requestWorldChat(const std::string& text);
+    void requestOrganizChat(const std::string& text);
+    // Private chat is not offered: nothing calls it.
+    void requestPrivateChat(const std::string& text);
+    void requestWorldChatCycle();
+    void requestOrganizChatCycle();
+    void requestGmChatCycle(int fbtype);
+    void requestGmChat(int fbtype, const std::string& title, const std::string& content);
+    // Forgets which areas have had their first reply, so the next polls ask for history again.
+    void clear();
+
+    // The news of an attached change: the areas with new lines, and a GM answer waiting.
+    void applyExtChat(const pb::ext_info_notify& notify);
+    void applyExtGm(const pb::ext_info_notify& notify);
+
+    // Whether the area's history has been received this run.
+    [[nodiscard]] bool hasHistory(int area) const;
+
 private:
     friend base::Singleton<ChatNetTask>;
-    ChatNetTask() = default;
+    ChatNetTask();
+
+    void handleChatRoom(const std::string& bytes);
+    void handleChatCycle(const std::string& bytes);
+    void handleGmChatCycle(const std::string& bytes);
+    void handleGmChat(const std::string& bytes);
+    void requestCycle(int area, bool& flag);
+    void markHistory(int area);
+
+    // Set at an area's first successful reply: the first polls ask for history until one was answered.
+    bool _hasGetHistoryWorld = false;
+    bool _hasGetHistoryOrganiz = false;
+    bool _hasGetHistoryGm = false;
 };
 
 }  // namespace model

@@ -20,6 +20,48 @@ GuildNetTask::GuildNetTask() : IManager("Guild debug") {
                                                      {this, &GuildNetTask::handleMyGuildInfo});
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::guild_handle_rsp>(),
                                                      {this, &GuildNetTask::handleGuildHandle});
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::guild_apply_rsp>(),
+                                                     {this, &GuildNetTask::handleApplyJoin});
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::guild_free_apply_rsp>(),
+                                                     {this, &GuildNetTask::handleQuickJoin});
+}
+
+void GuildNetTask::requestAppleJoinOrganiz(int guildId) {
+    pb::guild_apply_req request;
+    request.set_id(guildId);
+    sendProto(request);
+}
+
+void GuildNetTask::requestQuickJoinOrganiz(int guildId) {
+    pb::guild_free_apply_req request;
+    request.set_id(guildId);
+    sendProto(request);
+}
+
+void GuildNetTask::handleApplyJoin(const std::string& bytes) {
+    pb::guild_apply_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    framework::ToastSink::getInstance().show("Application Sent");
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void GuildNetTask::handleQuickJoin(const std::string& bytes) {
+    pb::guild_free_apply_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    auto& guild = CharacterManager::getInstance().getGuildData();
+    guild._id = reply.lists().id();
+    guild._name = reply.lists().name();
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    // The membership's answer opens the guild hall.
+    requestMyGuildInfo();
 }
 
 void GuildNetTask::requestExitOrganiz() {

@@ -16,6 +16,10 @@ public:
     // Leaving the guild, and disbanding it (a president alone in it); either success raises Guild_Exit.
     void requestExitOrganiz();
     void requestDestoryOrganiz();
+    // Joining a guild from its recruiting call in chat: an application that waits for approval, or joining at
+    // once, after which the guild hall opens.
+    void requestAppleJoinOrganiz(int guildId);
+    void requestQuickJoinOrganiz(int guildId);
 
 private:
     friend base::Singleton<GuildNetTask>;
@@ -23,6 +27,8 @@ private:
 
     void handleMyGuildInfo(const std::string& bytes);
     void handleGuildHandle(const std::string& bytes);
+    void handleApplyJoin(const std::string& bytes);
+    void handleQuickJoin(const std::string& bytes);
     void sendHandle(int handleType);
 };
 

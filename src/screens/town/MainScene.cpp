@@ -455,6 +455,8 @@ void MainScene::startSchedule() {
 
 void MainScene::lotterySchedule() {
     model::LotteryDataProxy::progressSchedule();
+    // The tick ends with the expiry of the notices.
+    model::NoticeDataProxy::getInstance().checkRemoveNotice();
 }
 
 void MainScene::delayAction() {

@@ -28,10 +28,11 @@ Mailboxes::Mailboxes(Store& store) : _store(store) {
 }
 
 pb::mail_info Mailboxes::send(RoleKey to, pb::mail_info mail) {
-    SQLite::Statement last(_store.db(), "SELECT last FROM mail_numbers WHERE account = ? AND zone = ?");
-    last.bind(1, to.account);
-    last.bind(2, to.zone);
-    const std::int32_t number = (last.executeStep() ? last.getColumn(0).getInt() : 0) + 1;
+    // Numbers count up across every mailbox: a device keeps each mail's read state by its number alone, whichever
+    // role or zone it was sent to. Older states counted per mailbox; their highest number is where counting goes on.
+    SQLite::Statement last(_store.db(), "SELECT COALESCE(MAX(last), 0) FROM mail_numbers");
+    last.executeStep();
+    const std::int32_t number = last.getColumn(0).getInt() + 1;
     SQLite::Statement count(_store.db(), "INSERT OR REPLACE INTO mail_numbers (account, zone, last) VALUES (?, ?, ?)");
     count.bind(1, to.account);
     count.bind(2, to.zone);

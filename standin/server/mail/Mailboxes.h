@@ -1,7 +1,7 @@
 #pragma once
 // Every role's mailbox, in a table of the server's state: a mail is kept as the record that the client is sent
 // (its id, title, text, sender, time, attachments and kind), under the role and the mail's number, which counts
-// up in each mailbox and is never given twice there. Mail is sent by the server and by other roles (a guild's
+// up across all mailboxes and is never given twice. Mail is sent by the server and by other roles (a guild's
 // mail to its members), read and written inside the request's transaction.
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/guild/Membership.h"
+#include "standin/server/notice/Board.h"
 #include "standin/server/role/DailyReset.h"
 
 namespace standin {
@@ -27,7 +28,9 @@ pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
         refused.set_ret(pb::msg_ret::err_illegal_target);
         return refused;
     }
+    tendBoard(request, role);
     pb::role_info_rsp response = role.snapshot;
+    loginNews(request, role, response);
     response.set_ret(pb::msg_ret::success);
     response.mutable_system_info()->set_time(static_cast<std::int32_t>(request.now()));
     response.mutable_system_info()->set_open_day(request.core().openDay());

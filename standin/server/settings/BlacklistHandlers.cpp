@@ -36,17 +36,32 @@ pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req&
         case kList:
             break;
         case kAdd: {
-            const auto player = request.core().madeUp.find(target.uin());
             const bool ownRole = target.uin() == role.key.account && target.zone_id() == role.key.zone;
-            if (ownRole || !player || target.channel_id() != kChannel) throw Refused(pb::msg_ret::err_illegal_target);
+            if (ownRole || target.channel_id() != kChannel) throw Refused(pb::msg_ret::err_illegal_target);
+            // A made-up player, or another real role: what the list shows comes from the server's own record.
+            std::string name;
+            int teamLev = 0;
+            int faceId = 0;
+            if (const auto player = request.core().madeUp.find(target.uin())) {
+                name = player->name;
+                teamLev = player->team_lev;
+                faceId = player->face_id;
+            } else if (const auto other = request.core().roles.load(RoleKey{target.uin(), target.zone_id()})) {
+                const auto& base = other->snapshot.base_info();
+                name = base.base().name();
+                teamLev = base.team_base().lev();
+                faceId = base.base().face_id();
+            } else {
+                throw Refused(pb::msg_ret::err_illegal_target);
+            }
             if (found == list.end()) {
                 if (list.size() >= kMostListed) throw Refused(pb::msg_ret::err_cfg_illegal);
                 list.push_back({{"uin", target.uin()},
                                 {"channel_id", target.channel_id()},
                                 {"zone_id", target.zone_id()},
-                                {"name", player->name},
-                                {"team_lev", player->team_lev},
-                                {"face_id", player->face_id}});
+                                {"name", name},
+                                {"team_lev", teamLev},
+                                {"face_id", faceId}});
             }
             break;
         }
