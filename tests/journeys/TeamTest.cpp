@@ -266,10 +266,13 @@ TEST(Journey, Team) {
         EXPECT_FALSE(player.isShown("quit_guild_btn"));
         EXPECT_EQ(labelText(player, "label_id_team_fight"),
                   std::to_string(TeamManager::getInstance().getBattleData(TeamType::Normal).getFightCapacity()));
-        ASSERT_TRUE(player.tap("button_show_notice"));
-        EXPECT_TRUE(player.waitFor("No new notices", 1));
-        player.advance(2.5);
         player.screenshot("Team_View_info");
+        // The notice button opens the notice board, which holds the town's notices.
+        ASSERT_TRUE(player.tap("button_show_notice"));
+        ASSERT_TRUE(player.waitFor("Notice Board", 2));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap("btn_close"));
+        player.advance(1);
 
         // The avatar picker from the role's head: one head per owned hero, the captain's marked.
         ASSERT_TRUE(player.tap(player.find<widgets::HeadIcon>("team_head")->iconBg));

@@ -49,7 +49,8 @@ TEST(Journey, TownHud) {
     auto& bus = framework::Notifier::getInstance();
     const auto vip = hud->find("vip_btn");
     const auto notice = hud->find("broad_btn");
-    EXPECT_FALSE(notice->isVisible());
+    // The town's notices are unread: their button shows.
+    EXPECT_TRUE(notice->isVisible());
     bus.dispatchCmd(CmdName::MAIN_SHOW_NEWS_ICON, std::string(model::NewTipsEnum::notice));
     EXPECT_TRUE(notice->isVisible());
     EXPECT_FLOAT_EQ(vip->position().x, screens::MainUI::kIconsFromX);

@@ -367,11 +367,11 @@ TEST(Journey, TownFirstTaps) {
     // Left to right along the town, so that one drag at a time brings the next ones into view.
     const std::vector<Tap> taps = {
         {"forever_tower", "Unlocks at team Lv.15"},
-        {"chat", kNotYet},
+        {"chat", "Chat_View"},
         {"guild", "Unlocks at team Lv.22"},
         {"shop", "Shop_View"},
         {"duplicate", "Dungeon_View"},
-        {"mail", kNotYet},
+        {"mail", "Mail_View"},
         {"honour_road", "Unlocks at team Lv.25"},
         {"forge", "EqmExchView"},
         {"treasure", "Unlocks at team Lv.3"},

@@ -2,11 +2,14 @@
 // other, and both meet one world. A notice typed at the first one's developer console rolls through the
 // announcement banner on both screens, and both blacklists show the server's one record of a made-up player.
 // Then both meet on one arena ladder: the first beats the second, who finds the new ranks and the battle.
+// In one world and one guild, each one's chat lines reach the other in order and once, and a line from a player
+// whom the other put on the blacklist does not.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ChatWorld.h"
 #include "app/console/GmView.h"
 #include "base/RunVisit.h"
 #include "engine/scene/Scene.h"
@@ -156,6 +159,98 @@ TEST(Journey, TwoPlayers) {
         second.advance(1);
         second.screenshot("journey_two_players_arena_records");
     }
+
+    // Both open the chat on the world area, in one guild.
+    const int guild = test::joinGuild(first, "Riverwatch");
+    test::joinGuild(second, "Riverwatch", guild);
+    for (test::Player* player : {&first, &second}) {
+        {
+            const auto here = player->visit();
+            framework::WindowCtrl::getInstance().closeAllWin();
+        }
+        player->advance(1);
+        ASSERT_TRUE(player->tap("chat"));
+        ASSERT_TRUE(player->waitFor("btn_send"));
+    }
+    const auto lines = [](test::Player& player, int area) {
+        std::shared_ptr<engine::ui::ListView> list;
+        {
+            const auto here = player.visit();
+            auto window = screens::ChatScene::getInstance();
+            list = area == 1 ? window->listWorld() : window->listOrganiz();
+        }
+        return test::rowTexts(player, list);
+    };
+    const auto say = [](test::Player& player, const std::string& text) {
+        player.advance(0.3);
+        std::shared_ptr<engine::ui::EditBox> input;
+        {
+            const auto here = player.visit();
+            input = screens::ChatScene::getInstance()->input();
+        }
+        ASSERT_TRUE(player.tap(input));
+        ASSERT_TRUE(player.type(text));
+        ASSERT_TRUE(player.finishTyping());
+        ASSERT_TRUE(player.tap("btn_send"));
+    };
+    // Each one's world lines reach the other, in order and once.
+    say(first, "Morning from the east bank");
+    say(first, "Anyone crossing today?");
+    ASSERT_TRUE(second.waitFor([&] { return test::countOf(lines(second, 1), "Anyone crossing today?") == 1; },
+                               "the first one's lines", 12));
+    say(second, "Morning! I cross at noon");
+    ASSERT_TRUE(first.waitFor([&] { return test::countOf(lines(first, 1), "Morning! I cross at noon") == 1; },
+                              "the second one's line", 12));
+    second.advance(9);
+    first.advance(9);
+    for (test::Player* player : {&first, &second}) {
+        auto world = lines(*player, 1);
+        std::vector<std::string> ours;
+        for (const auto& text : world)
+            if (text == "Morning from the east bank" || text == "Anyone crossing today?" ||
+                text == "Morning! I cross at noon")
+                ours.push_back(text);
+        EXPECT_EQ(ours, (std::vector<std::string>{"Morning from the east bank", "Anyone crossing today?",
+                                                  "Morning! I cross at noon"}));
+    }
+    // And in the guild.
+    for (test::Player* player : {&first, &second}) {
+        player->advance(0.3);
+        ASSERT_TRUE(player->tap("btn_organiz"));
+    }
+    say(first, "Hall meeting at dusk");
+    ASSERT_TRUE(second.waitFor([&] { return test::countOf(lines(second, 2), "Hall meeting at dusk") == 1; },
+                               "the guild line", 12));
+    second.screenshot("journey_two_players_guild_chat");
+    // The second puts the first on the blacklist from its card; the first's later lines never reach it.
+    {
+        std::shared_ptr<screens::ChatItemGrid> row;
+        {
+            const auto here = second.visit();
+            row = std::dynamic_pointer_cast<screens::ChatItemGrid>(
+                screens::ChatScene::getInstance()->listOrganiz()->items().back());
+        }
+        ASSERT_TRUE(row);
+        second.advance(0.5);
+        ASSERT_TRUE(second.tap(row->head->iconBg));
+    }
+    ASSERT_TRUE(second.waitFor("black_list_btn"));
+    second.advance(0.5);
+    ASSERT_TRUE(second.tap("black_list_btn"));
+    ASSERT_TRUE(second.waitFor("Veteran is put on the blacklist"));
+    say(first, "Did you hear that?");
+    say(first, "Hello?");
+    ASSERT_TRUE(first.waitFor([&] { return test::countOf(lines(first, 2), "Hello?") == 1; }, "the first's own line"));
+    second.advance(0.5);
+    say(second, "Quiet in here");
+    ASSERT_TRUE(second.waitFor([&] { return test::countOf(lines(second, 2), "Quiet in here") == 1; },
+                               "the second's own line", 12));
+    second.advance(9);
+    EXPECT_EQ(test::countOf(lines(second, 2), "Did you hear that?"), 0);
+    EXPECT_EQ(test::countOf(lines(second, 2), "Hello?"), 0);
+    ASSERT_TRUE(first.waitFor([&] { return test::countOf(lines(first, 2), "Quiet in here") == 1; },
+                              "the second's line on the first screen", 12));
+    first.screenshot("journey_two_players_chat");
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST(SharedState, AChannelKeepsItsLatestLinesAndAMailboxNeverGivesANumberTwice) 
     EXPECT_TRUE(core.mail.remove(kRole, first.id().sess_id()));
     EXPECT_FALSE(core.mail.remove(kRole, first.id().sess_id()));
     EXPECT_EQ(core.mail.send(kRole, mail).id().sess_id(), 2);
-    EXPECT_EQ(core.mail.send({43, kZone}, mail).id().sess_id(), 1) << "each mailbox counts its own";
+    EXPECT_EQ(core.mail.send({43, kZone}, mail).id().sess_id(), 3) << "numbers count across every mailbox";
 }
 
 TEST(SharedState, ADisbandedGuildTakesItsMembersSkillsBossesAndAuctionsWithIt) {

@@ -1,5 +1,6 @@
 #include "screens/chat/ChatScene.h"
 
+#include "base/Run.h"
 #include "base/Utf8.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/LayoutCache.h"
@@ -53,18 +54,25 @@ constexpr int area(ChatArea a) {
     return static_cast<int>(a);
 }
 
-std::weak_ptr<ChatScene> chatSceneBuilt;
+// The window built last in this run.
+struct ChatSceneBuilt : base::Singleton<ChatSceneBuilt> {
+    std::weak_ptr<ChatScene> scene;
+
+private:
+    friend base::Singleton<ChatSceneBuilt>;
+    ChatSceneBuilt() = default;
+};
 
 }  // namespace
 
 std::shared_ptr<framework::WindowBase> ChatScene::create() {
     auto scene = std::make_shared<ChatScene>();
-    chatSceneBuilt = scene;
+    ChatSceneBuilt::getInstance().scene = scene;
     return scene;
 }
 
 std::shared_ptr<ChatScene> ChatScene::getInstance() {
-    return chatSceneBuilt.lock();
+    return ChatSceneBuilt::hasInstance() ? ChatSceneBuilt::getInstance().scene.lock() : nullptr;
 }
 
 void ChatScene::init() {

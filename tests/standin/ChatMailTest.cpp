@@ -1,0 +1,145 @@
+// Chat, mail and notices on the wire: each line reaches each listener once, in order, without the lines of the
+// players it blacklisted, and its news waits off the poll replies; mail numbers are the server's own across
+// mailboxes, a claim is paid once, guild mails go back three a day; a notice's attachments are claimed once.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ServerFixture.h"
+#include "protocol/chat.pb.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/mail.pb.h"
+#include "protocol/notice.pb.h"
+#include "protocol/role.pb.h"
+#include "standin/server/Core.h"
+
+namespace test {
+namespace {
+
+class ChatMailTest : public StandinTest {
+protected:
+    static std::vector<std::string> texts(const google::protobuf::RepeatedPtrField<pb::chat_msg_info>& lines) {
+        std::vector<std::string> out;
+        for (const auto& line : lines)
+            out.push_back(line.content());
+        return out;
+    }
+    static pb::chat_info_rsp poll(WireClient& client, int type, int relogin = 0) {
+        pb::chat_info_req request;
+        request.set_type(type);
+        request.set_is_relogin(relogin);
+        return client.call<pb::chat_info_rsp>(request);
+    }
+    static pb::chat_say_rsp say(WireClient& client, int type, const std::string& text) {
+        pb::chat_say_req request;
+        request.set_type(type);
+        request.set_content(text);
+        return client.call<pb::chat_say_rsp>(request);
+    }
+};
+
+TEST_F(ChatMailTest, EachLineReachesEachListenerOnceInOrderWithoutTheBlacklisted) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    for (auto* player : {a.get(), b.get()})
+        ASSERT_EQ(developer(*player, "level 20").ret(), pb::msg_ret::success);
+    (void)poll(*b, 1, 1);  // b's cursor reaches the end of the history
+    // The say reply brings the speaker's own line back.
+    auto said = say(*a, 1, "first");
+    ASSERT_EQ(said.ret(), pb::msg_ret::success);
+    EXPECT_EQ(texts(said.msgs()).back(), "first");
+    EXPECT_EQ(texts(say(*a, 1, "second").msgs()), std::vector<std::string>{"second"});
+    // b hears both, in order, once; its poll reply carries no chat news, its next other reply does, once.
+    const auto heard = poll(*b, 1);
+    EXPECT_EQ(texts(heard.msgs()), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(heard.ext().notify_info().new_chats_size(), 0);
+    EXPECT_TRUE(poll(*b, 1).msgs().empty());
+    const auto beat = heartbeat(*b);
+    EXPECT_EQ(beat.ext().notify_info().new_chats_size(), 2);
+    EXPECT_EQ(heartbeat(*b).ext().notify_info().new_chats_size(), 0);
+
+    // b blacklists a: a's later lines never reach it; a still hears its own.
+    pb::chat_blacklist_req block;
+    block.set_type(2);
+    block.mutable_target_id()->set_uin(static_cast<std::int32_t>(a->account));
+    block.mutable_target_id()->set_channel_id(1);
+    block.mutable_target_id()->set_zone_id(kNewestZone);
+    ASSERT_EQ(b->call<pb::chat_blacklist_rsp>(block).ret(), pb::msg_ret::success);
+    EXPECT_EQ(texts(say(*a, 1, "third").msgs()), std::vector<std::string>{"third"});
+    EXPECT_TRUE(poll(*b, 1).msgs().empty());
+    // A guild area without a guild has nothing to say, and a world line needs team level 12.
+    EXPECT_TRUE(poll(*a, 2).msgs().empty());
+    EXPECT_EQ(say(*a, 2, "anyone?").ret(), pb::msg_ret::err_cfg_illegal);
+    auto c = newPlayer();
+    EXPECT_EQ(say(*c, 1, "hi").ret(), pb::msg_ret::err_cfg_illegal);
+}
+
+TEST_F(ChatMailTest, MailNumbersAreUniqueAcrossMailboxesAndAClaimIsPaidOnce) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    const auto mailsA = a->call<pb::mail_fetch_rsp>(pb::mail_fetch_req());
+    const auto mailsB = b->call<pb::mail_fetch_rsp>(pb::mail_fetch_req());
+    ASSERT_EQ(mailsA.mails_size(), 3);
+    ASSERT_EQ(mailsB.mails_size(), 3);
+    std::set<int> numbers;
+    for (const auto* box : {&mailsA, &mailsB})
+        for (const auto& mail : box->mails())
+            numbers.insert(mail.id().sess_id());
+    EXPECT_EQ(numbers.size(), 6U);
+
+    const pb::mail_info* gift = nullptr;
+    for (const auto& mail : mailsA.mails())
+        if (mail.items_size() == 2) gift = &mail;
+    ASSERT_NE(gift, nullptr);
+    pb::mail_pick_req pick;
+    *pick.mutable_id() = gift->id();
+    const auto claimed = a->call<pb::mail_pick_rsp>(pick);
+    ASSERT_EQ(claimed.ret(), pb::msg_ret::success);
+    EXPECT_EQ(claimed.items_size(), 2);
+    const auto again = a->call<pb::mail_pick_rsp>(pick);
+    ASSERT_EQ(again.ret(), pb::msg_ret::success) << "an empty mail is claimed too";
+    EXPECT_EQ(again.items_size(), 0);
+    // Another role cannot claim a's mail.
+    EXPECT_EQ(b->call<pb::mail_pick_rsp>(pick).ret(), pb::msg_ret::err_mail_not_found);
+
+    // Guild mails go back three a day.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(developer(*a, "mail guild").ret(), pb::msg_ret::success);
+    std::vector<int> results;
+    const auto all = a->call<pb::mail_fetch_rsp>(pb::mail_fetch_req());
+    for (const auto& mail : all.mails()) {
+        if (mail.ext().ext_type() != 1) continue;
+        pb::mail_feedback_req back;
+        *back.mutable_id() = mail.id();
+        results.push_back(a->call<pb::mail_feedback_rsp>(back).ret());
+    }
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 0, pb::msg_ret::err_not_enough_num}));
+}
+
+TEST_F(ChatMailTest, ANoticesAttachmentsAreClaimedOnce) {
+    auto a = newPlayer();
+    const auto role = snapshot(*a);
+    int nid = 0;
+    for (const auto& notice : role.notice_info().notices())
+        if (notice.item_info_size() > 0) nid = notice.nid();
+    ASSERT_NE(nid, 0);
+    pb::notice_get_req claim;
+    claim.set_nid(nid);
+    const auto first = a->call<pb::notice_get_rsp>(claim);
+    EXPECT_EQ(first.ret(), pb::msg_ret::success);
+    EXPECT_EQ(first.items_size(), 2);
+    const auto second = a->call<pb::notice_get_rsp>(claim);
+    EXPECT_EQ(second.ret(), pb::msg_ret::err_mail_item_already_picked);
+    EXPECT_EQ(second.nid(), static_cast<std::uint32_t>(nid));
+    // The snapshot keeps the notice, without its attachments.
+    const auto after = snapshot(*a);
+    for (const auto& notice : after.notice_info().notices()) {
+        if (notice.nid() == nid) {
+            EXPECT_EQ(notice.item_info_size(), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
