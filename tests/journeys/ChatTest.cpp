@@ -50,7 +50,8 @@ TEST(Journey, Chat) {
     // made-up player has spoken.
     player.advance(1);
     ASSERT_TRUE(player.tap("chat"));
-    ASSERT_TRUE(player.waitFor([&] { return chatWindow(player) && chatWindow(player)->parent() != nullptr; }, "the chat window"));
+    ASSERT_TRUE(player.waitFor([&] { return chatWindow(player) && chatWindow(player)->parent() != nullptr; },
+                               "the chat window"));
     ASSERT_TRUE(player.waitFor([&] { return !test::rowTexts(player, chatWindow(player)->listWorld()).empty(); },
                                "a made-up player's line"));
     EXPECT_EQ(chatWindow(player)->currentArea(), 1);
@@ -58,12 +59,16 @@ TEST(Journey, Chat) {
     // The player's own line comes back once, with the say reply.
     sayInChat(player, "Hello river folk /a01");
     ASSERT_TRUE(player.waitFor(
-        [&] { return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "Hello river folk /a01") == 1; },
+        [&] {
+            return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "Hello river folk /a01") == 1;
+        },
         "the player's own line"));
     // A sensitive word is sent as typed and masked where it shows.
     sayInChat(player, "that scammer again");
     ASSERT_TRUE(player.waitFor(
-        [&] { return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "that scammer again") == 1; },
+        [&] {
+            return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "that scammer again") == 1;
+        },
         "the masked line"));
     player.advance(1);
     EXPECT_TRUE(player.shows("that * again"));
@@ -123,8 +128,8 @@ TEST(Journey, Chat) {
     test::madeUpSays(player, world, 900002, "Tobin Reedwater", "Selling river pearls, cheap");
     ASSERT_TRUE(player.waitFor(
         [&] {
-            return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "Selling river pearls, cheap") ==
-                   1;
+            return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()),
+                                 "Selling river pearls, cheap") == 1;
         },
         "Tobin's line", 12));
     {
@@ -140,16 +145,18 @@ TEST(Journey, Chat) {
     ASSERT_TRUE(player.waitFor("black_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("black_list_btn"));
-    ASSERT_TRUE(player.waitFor([&] {
-        const auto here = player.visit();
-        return model::SysSettingMgr::getInstance().chatBlackList().size() == 1;
-    }, "Tobin on the blacklist"));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            return model::SysSettingMgr::getInstance().chatBlackList().size() == 1;
+        },
+        "Tobin on the blacklist"));
     test::madeUpSays(player, world, 900002, "Tobin Reedwater", "Pearls! Last chance");
     test::madeUpSays(player, world, 900003, "Mira Fenwick", "Thanks, see you at the hall");
     ASSERT_TRUE(player.waitFor(
         [&] {
-            return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "Thanks, see you at the hall") ==
-                   1;
+            return test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()),
+                                 "Thanks, see you at the hall") == 1;
         },
         "Mira's line after Tobin's", 12));
     EXPECT_EQ(test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "Pearls! Last chance"), 0);
@@ -159,7 +166,9 @@ TEST(Journey, Chat) {
     EXPECT_EQ(chatWindow(player)->currentArea(), 2);
     sayInChat(player, "Guild meets at dusk");
     ASSERT_TRUE(player.waitFor(
-        [&] { return test::countOf(test::rowTexts(player, chatWindow(player)->listOrganiz()), "Guild meets at dusk") == 1; },
+        [&] {
+            return test::countOf(test::rowTexts(player, chatWindow(player)->listOrganiz()), "Guild meets at dusk") == 1;
+        },
         "the guild line"));
     player.advance(1);
     player.screenshot("Chat_View_guild");
@@ -179,11 +188,12 @@ TEST(Journey, Chat) {
     ASSERT_TRUE(player.waitFor("Invalid game data", 3));
     EXPECT_EQ(test::rowTexts(player, chatWindow(player)->listGm()),
               (std::vector<std::string>{"The ferry vanished with my gold", autoReply, "And my boots"}));
+    player.advance(0.4);
     player.screenshot("Chat_View_gm_refused");
     // Two minutes later the game master answers the first question.
     ASSERT_TRUE(test::developerCommand(player, "clock +3m"));
-    ASSERT_TRUE(player.waitFor(
-        [&] { return test::rowTexts(player, chatWindow(player)->listGm()).size() == 4; }, "the game master's answer", 12));
+    ASSERT_TRUE(player.waitFor([&] { return test::rowTexts(player, chatWindow(player)->listGm()).size() == 4; },
+                               "the game master's answer", 12));
     player.advance(1);
     player.screenshot("Chat_View_gm");
 

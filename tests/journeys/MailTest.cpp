@@ -71,7 +71,8 @@ void tapRow(test::Player& player, const std::string& title) {
         const auto here = player.visit();
         for (const auto& item : mailbox(player)->list()->items()) {
             auto row = std::dynamic_pointer_cast<screens::MailLettleGrid>(item);
-            if (row && row->copy()->get<engine::ui::Label>("lab_title")->text() == title) background = row->background();
+            if (row && row->copy()->get<engine::ui::Label>("lab_title")->text() == title)
+                background = row->background();
         }
     }
     ASSERT_TRUE(background) << title;
@@ -146,6 +147,7 @@ TEST(Journey, Mail) {
     ASSERT_TRUE(player.tap("btn_get"));
     ASSERT_TRUE(player.waitFor("Can't send gift in return any more today"));
     EXPECT_EQ(actionTitle(player), "Send back");
+    player.advance(0.4);
     player.screenshot("Mail_View_refused");
 
     // Deleting the read mails: the server deletes those without attachments, and each leaves the list.

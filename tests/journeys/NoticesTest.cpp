@@ -105,6 +105,7 @@ TEST(Journey, Notices) {
         const auto here = player.visit();
         EXPECT_EQ(model::ItemManager::getInstance().getQuantityByBaseId(40001), tonics + 2);
     }
+    player.advance(0.4);
     player.screenshot("Notice_Scene_refused");
 
     // The arrows page through the board; on the last page only the left one stays.

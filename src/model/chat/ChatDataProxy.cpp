@@ -125,8 +125,8 @@ std::shared_ptr<ChatPlayerVo> ChatDataProxy::createLineVo(const pb::chat_msg_inf
     if (info.guild_id() > 0) {
         vo->roleFlag = static_cast<int>(RoleFlag::Guild);
         vo->param.guild_id = info.guild_id();
-        const bool quick = info.guild_is_activation() == 1 &&
-                           CharacterDataProxy::getInstance().getTeamLev() >= info.guild_apply_lev();
+        const bool quick =
+            info.guild_is_activation() == 1 && CharacterDataProxy::getInstance().getTeamLev() >= info.guild_apply_lev();
         vo->param.join_guild_flag = quick ? JoinStatus::QUICI_JOIN : JoinStatus::APPLY_JOIN;
     } else {
         vo->roleFlag = info.label();

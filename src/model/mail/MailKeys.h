@@ -17,8 +17,8 @@ inline constexpr Event<int> MSG_CLEAR_ITEM{"msg_clear_item"};
 inline constexpr Event<> ERR_SERVER{"mail_err_server"};
 inline constexpr Event<> SHOW_ALERT{"mail_show_alert"};
 
-static_assert(framework::keysDistinct({GETITEM_SUCCESS.name, MSG_UPDATE_LIST.name, MSG_CLEAR_ITEM.name,
-                                       ERR_SERVER.name, SHOW_ALERT.name}));
+static_assert(framework::keysDistinct({GETITEM_SUCCESS.name, MSG_UPDATE_LIST.name, MSG_CLEAR_ITEM.name, ERR_SERVER.name,
+                                       SHOW_ALERT.name}));
 
 }  // namespace MailEvent
 

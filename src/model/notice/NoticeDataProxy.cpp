@@ -53,7 +53,8 @@ void NoticeDataProxy::sortNotice() {
     std::vector<NoticeVo*> order;
     for (auto& [id, vo] : noticeVoList)
         order.push_back(vo.get());
-    std::stable_sort(order.begin(), order.end(), [](const NoticeVo* a, const NoticeVo* b) { return a->time > b->time; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const NoticeVo* a, const NoticeVo* b) { return a->time > b->time; });
     int page = 0;
     for (auto* vo : order)
         vo->idx = ++page;
@@ -68,7 +69,8 @@ std::shared_ptr<NoticeVo> NoticeDataProxy::getNoticeVoByIdx(int page) {
 
 void NoticeDataProxy::checkPopNotice() {
     if (!noticeVoList.empty()) {
-        if (std::any_of(noticeVoList.begin(), noticeVoList.end(), [](const auto& e) { return e.second->isShowTip == 1; }))
+        if (std::any_of(noticeVoList.begin(), noticeVoList.end(),
+                        [](const auto& e) { return e.second->isShowTip == 1; }))
             raise(CmdName::MAIN_SHOW_NEWS_TIP);
         raise(CmdName::MAIN_SHOW_NEWS_ICON);
     }

@@ -57,8 +57,10 @@ void ChatFacePanel::init() {
     pageFace->addTurnListener({this, &ChatFacePanel::onTurn});
     pageVip->addTurnListener({this, &ChatFacePanel::onTurn});
     initPage(kOrdinary);
-    _layout->get<engine::ui::Button>("btn_delete")->onTap(
-        {*this, "delete", [] { framework::Notifier::getInstance().dispatchCmd(ChatEvent::DELETE_TXT); }});
+    _layout->get<engine::ui::Button>("btn_delete")->onTap({*this, "delete", [] {
+                                                               framework::Notifier::getInstance().dispatchCmd(
+                                                                   ChatEvent::DELETE_TXT);
+                                                           }});
     btnNormal->setTouchEnabled(true);
     btnVip->setTouchEnabled(true);
     btnNormal->onTap(this, &ChatFacePanel::showOrdinary);
@@ -90,8 +92,8 @@ void ChatFacePanel::initPage(int kind) {
         button->setTag(n);
         if (kind == kOrdinary) {
             button->onTap({*this, "face", [n] {
-                               framework::Notifier::getInstance().dispatchCmd(
-                                   ChatEvent::INSERT_FACE, framework::ChatCfg::ChatFaceSet()[n - 1]);
+                               framework::Notifier::getInstance().dispatchCmd(ChatEvent::INSERT_FACE,
+                                                                              framework::ChatCfg::ChatFaceSet()[n - 1]);
                            }});
         } else {
             button->onTap({*this, "vipface", [n] {

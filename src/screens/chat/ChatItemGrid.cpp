@@ -32,7 +32,8 @@ constexpr float kJoinFontSize = 22;
 
 std::string chatTimeOfDay(std::int64_t time) {
     std::tm tm{};
-    const bool channelClock = model::SdkChannelMgr::getInstance().getSdkPlatform() == model::SdkHelper::channel::quindle;
+    const bool channelClock =
+        model::SdkChannelMgr::getInstance().getSdkPlatform() == model::SdkHelper::channel::quindle;
     const std::time_t at = static_cast<std::time_t>(channelClock ? time - kChannelClockShift : time);
     if (channelClock)
         gmtime_r(&at, &tm);
@@ -71,7 +72,7 @@ void ChatItemGrid::build(const model::ChatPlayerVo& vo) {
             panelLev->setVisible(true);
             break;
         case RoleFlag::Gm:
-            flag->setText("\xE3\x80\x90GM\xE3\x80\x91");
+            flag->setText("【GM】");
             flag->setTextColor(kGmFlag);
             panelFlag->setVisible(true);
             panelLev->setVisible(false);
@@ -101,8 +102,8 @@ void ChatItemGrid::build(const model::ChatPlayerVo& vo) {
         head->setFaceId(vo.faceId.value_or(0), vo.sex);
     head->setClickEvent({*this, "head", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
                              if (type != engine::ui::TouchEventType::Ended) return;
-                             framework::WindowCtrl::getInstance().open(
-                                 CmdName::Comm_PlayerInfo, {.vo = _vo.toPlayerVo(), .open_from = true});
+                             framework::WindowCtrl::getInstance().open(CmdName::Comm_PlayerInfo,
+                                                                       {.vo = _vo.toPlayerVo(), .open_from = true});
                          }});
     addChildWidget(head);
 

@@ -117,8 +117,8 @@ void ChatScene::init() {
     look.size = kInputFont;
     look.color = {255, 255, 255, 255};
     _input->setLook(look);
-    _input->setPosition(
-        _layout->convertToNodeSpace(spot->convertToWorldSpace({spot->contentSize().width / 2, spot->contentSize().height / 2})));
+    _input->setPosition(_layout->convertToNodeSpace(
+        spot->convertToWorldSpace({spot->contentSize().width / 2, spot->contentSize().height / 2})));
     uiLayer->addChild(_input, kInputZ);
 
     framework::DisplayUtil::makeVisibleListView(_listWorld, kRowHeight, kVisibleBand);
@@ -156,16 +156,16 @@ void ChatScene::init() {
     bus.regist(ChatEvent::INSERT_FACE, {*this, "insertFace", [this](const std::string& code) { onInsertFace(code); }});
     bus.regist(ChatEvent::UPDATE_CHAT_LIST, {this, &ChatScene::checkRendChatList});
     bus.regist(ChatEvent::GM_QUESTION_REFUSED, {this, &ChatScene::onGmRefused});
-    model::ChatDataProxy::getInstance().setGmListQuery([weak = std::weak_ptr<engine::ui::ListView>(listGm_)](
-                                                           const std::string& text) {
-        const auto list = weak.lock();
-        if (!list) return false;
-        for (const auto& item : list->items()) {
-            const auto row = std::dynamic_pointer_cast<ChatItemGrid>(item);
-            if (row && row->txt == text) return true;
-        }
-        return false;
-    });
+    model::ChatDataProxy::getInstance().setGmListQuery(
+        [weak = std::weak_ptr<engine::ui::ListView>(listGm_)](const std::string& text) {
+            const auto list = weak.lock();
+            if (!list) return false;
+            for (const auto& item : list->items()) {
+                const auto row = std::dynamic_pointer_cast<ChatItemGrid>(item);
+                if (row && row->txt == text) return true;
+            }
+            return false;
+        });
 }
 
 void ChatScene::extTouchPriority(int priority) {

@@ -45,8 +45,8 @@ struct Place {
     const char* name;
     engine::Vec2 at;
 };
-constexpr Place kPlaces[] = {{"lab_fixfrom", {4, 326}},    {"lab_from", {115, 325}}, {"lab_fixtitle", {4, 281}},
-                             {"lab_title", {115, 280}},    {"lab_fixcontent", {3, 236}}, {"lab_content", {5, 205}}};
+constexpr Place kPlaces[] = {{"lab_fixfrom", {4, 326}}, {"lab_from", {115, 325}},     {"lab_fixtitle", {4, 281}},
+                             {"lab_title", {115, 280}}, {"lab_fixcontent", {3, 236}}, {"lab_content", {5, 205}}};
 
 std::string localDate(std::int64_t time, const char* format) {
     std::tm tm{};
@@ -69,9 +69,9 @@ std::string mailSendTime(std::int64_t time) {
     std::tm tm{};
     const auto at = static_cast<std::time_t>(time - kChannelClockShift);
     gmtime_r(&at, &tm);
-    return base::formatText("%s.%s.%s %s:%s", std::to_string(tm.tm_year + 1900), base::formatText("%02d", tm.tm_mon + 1),
-                            base::formatText("%02d", tm.tm_mday), base::formatText("%02d", tm.tm_hour),
-                            base::formatText("%02d", tm.tm_min));
+    return base::formatText("%s.%s.%s %s:%s", std::to_string(tm.tm_year + 1900),
+                            base::formatText("%02d", tm.tm_mon + 1), base::formatText("%02d", tm.tm_mday),
+                            base::formatText("%02d", tm.tm_hour), base::formatText("%02d", tm.tm_min));
 }
 
 // --- row ----------------------------------------------------------------------------------------------------
@@ -96,8 +96,8 @@ void MailLettleGrid::update(const model::LettleItemVo& vo) {
     _content->get<engine::ui::Label>("lab_from")->setText(vo.from);
     _content->get<engine::ui::Label>("lab_title")->setText(vo.title);
     _content->get<engine::ui::Label>("lab_time")->setText(localDate(vo.time, "%Y.%m.%d"));
-    _content->get<engine::ui::ImageView>("img_status")->loadTexture(vo.status == UN_READ ? "mail_unread.png"
-                                                                                         : "mail_read.png");
+    _content->get<engine::ui::ImageView>("img_status")
+        ->loadTexture(vo.status == UN_READ ? "mail_unread.png" : "mail_read.png");
     _content->get<engine::ui::Widget>("img_reward")->setVisible(!vo.reward.empty());
 }
 
@@ -164,8 +164,7 @@ void MailScene::renderListLettle() {
     }
     _list->refreshView();
     // Only an open mailbox selects and shows the top mail.
-    if (isShown() && !_list->items().empty())
-        onRowTouched(std::dynamic_pointer_cast<MailLettleGrid>(_list->item(0)));
+    if (isShown() && !_list->items().empty()) onRowTouched(std::dynamic_pointer_cast<MailLettleGrid>(_list->item(0)));
 }
 
 void MailScene::onRowTouched(const std::shared_ptr<MailLettleGrid>& row) {

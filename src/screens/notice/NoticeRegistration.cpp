@@ -16,17 +16,19 @@ namespace screens {
 void registerNotice(const Registration& /*r*/) {
     auto& owner = RegistrationOwner::getInstance();
     model::CharacterManager::getInstance().snapshotSteps().add(
-        model::SnapshotPlace::notices, "makeNoticeBySvr", {owner, "notices", [](const pb::role_info_rsp& reply) {
-            model::NoticeDataProxy::getInstance().makeNoticeBySvr(reply.notice_info().notices());
-        }});
-    framework::ComSender::getInstance().extSteps().add(
-        framework::ExtPlace::notify_notices, "makeNoticeBySvr", {owner, "noticeNews", [](const pb::ext_info& ext) {
-            const auto& notify = ext.notify_info();
-            if (notify.is_filled() <= 0 || notify.notices().empty()) return;
-            auto& notices = model::NoticeDataProxy::getInstance();
-            notices.makeNoticeBySvr(notify.notices());
-            notices.checkPopNotice();
-        }});
+        model::SnapshotPlace::notices, "makeNoticeBySvr",
+        {owner, "notices", [](const pb::role_info_rsp& reply) {
+             model::NoticeDataProxy::getInstance().makeNoticeBySvr(reply.notice_info().notices());
+         }});
+    framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::notify_notices, "makeNoticeBySvr",
+                                                       {owner, "noticeNews", [](const pb::ext_info& ext) {
+                                                            const auto& notify = ext.notify_info();
+                                                            if (notify.is_filled() <= 0 || notify.notices().empty())
+                                                                return;
+                                                            auto& notices = model::NoticeDataProxy::getInstance();
+                                                            notices.makeNoticeBySvr(notify.notices());
+                                                            notices.checkPopNotice();
+                                                        }});
 
     using framework::ContainerType;
     using framework::WindowHelper::OpenType;

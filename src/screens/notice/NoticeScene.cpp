@@ -92,22 +92,23 @@ void NoticeRenderMgr::renderNoticeContent(engine::ui::ScrollView& area, int page
             const std::string key = base::formatText("noticeitem%d_%d", vo->id, i);
             const auto& item = items[static_cast<std::size_t>(i - 1)];
             if (!dic.contains(key)) steps.push_back(engine::action::delay(kIconPause));
-            steps.push_back(engine::action::call([this, key, item, i, anchor, weak = std::weak_ptr<engine::ui::Widget>(bottom)] {
-                auto panel = weak.lock();
-                if (!panel) return;
-                auto& icon = dic[key];
-                if (!icon) {
-                    icon = widgets::ItemIcon::create();
-                    icon->setBaseId(item.base_id());
-                    icon->isShowNumLabel(true);
-                    icon->setItemNum(item.quantity());
-                    icon->setScale(kIconScale);
-                    icon->setPosition(anchor.x - kIconStep * static_cast<float>(i), anchor.y);
-                }
-                if (icon->parent() != nullptr) icon->removeFromParent();
-                icon->setTag(kIconTag + i);
-                panel->addChild(icon, kIconZ);
-            }));
+            steps.push_back(
+                engine::action::call([this, key, item, i, anchor, weak = std::weak_ptr<engine::ui::Widget>(bottom)] {
+                    auto panel = weak.lock();
+                    if (!panel) return;
+                    auto& icon = dic[key];
+                    if (!icon) {
+                        icon = widgets::ItemIcon::create();
+                        icon->setBaseId(item.base_id());
+                        icon->isShowNumLabel(true);
+                        icon->setItemNum(item.quantity());
+                        icon->setScale(kIconScale);
+                        icon->setPosition(anchor.x - kIconStep * static_cast<float>(i), anchor.y);
+                    }
+                    if (icon->parent() != nullptr) icon->removeFromParent();
+                    icon->setTag(kIconTag + i);
+                    panel->addChild(icon, kIconZ);
+                }));
         }
         if (!steps.empty()) {
             auto sequence = engine::action::sequence(std::move(steps));
@@ -137,7 +138,8 @@ void NoticeScene::init() {
     _right->onTap({*this, "right", [this] { turnPage(_nowPageIdx + 1); }});
     auto claim = _area->get<engine::ui::Button>("btn_get");
     claim->onTap({*this, "claim", [weak = std::weak_ptr<engine::ui::Button>(claim)] {
-                      if (auto button = weak.lock()) model::NoticeNetTask::getInstance().requestGetReward(button->tag());
+                      if (auto button = weak.lock())
+                          model::NoticeNetTask::getInstance().requestGetReward(button->tag());
                   }});
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     model::NoticeNetTask::getInstance().setDropIcons(

@@ -183,8 +183,7 @@ nlohmann::json& questionsOf(Role& role) {
 }
 
 std::string answerTo(const nlohmann::json& question) {
-    if (question.value("fbtype", 0) == 12)
-        return "Thank you for the report, the workshop will mend it soon.";
+    if (question.value("fbtype", 0) == 12) return "Thank you for the report, the workshop will mend it soon.";
     return "Thank you! The council will read your suggestion.";
 }
 

@@ -35,15 +35,15 @@ std::optional<std::string> mailDeveloperCommand(Request& request, const std::vec
         const auto now = static_cast<std::uint32_t>(request.now());
         pb::mail_info mail;
         if (words[1] == "plain") {
-            mail = mailOf("Lost and found", "Town Watch", "Someone left a red scarf by the well.\nIs it yours?", now,
-                          {});
+            mail =
+                mailOf("Lost and found", "Town Watch", "Someone left a red scarf by the well.\nIs it yours?", now, {});
         } else if (words[1] == "gift") {
             mail = mailOf("Arena purse", "Arena Steward", "Your share of this week's arena purse.", now,
                           {{40001, 1}, {40002, 1}, {40020, 1}});
         } else if (words[1] == "guild") {
-            mail = mailOf("Guild supplies", "Guild Master",
-                          "Supplies for every member. Send a gift back if you can spare one!", now, {},
-                          mail_kind::kGuild);
+            mail =
+                mailOf("Guild supplies", "Guild Master",
+                       "Supplies for every member. Send a gift back if you can spare one!", now, {}, mail_kind::kGuild);
         } else if (words[1] == "auto") {
             mail = mailOf("Sealed orders", "Captain Mora", "Burn after reading.", now, {{40002, 1}},
                           mail_kind::kAutoRemove);

@@ -33,8 +33,8 @@ void sendWelcome(Request& request, Role& role) {
     mail.send(role.key, mailOf("Ferry timetable", "Harbourmaster Vell",
                                "The river ferry leaves at dawn and at dusk.\nLate passengers swim.", now - 1800, {}));
     mail.send(role.key, mailOf("A purse from the mint", "River Mint",
-                               "Stamped silver for the town's new defender. This letter burns once opened.",
-                               now - 600, {{40020, 1}}, mail_kind::kAutoRemove));
+                               "Stamped silver for the town's new defender. This letter burns once opened.", now - 600,
+                               {{40020, 1}}, mail_kind::kAutoRemove));
 }
 
 pb::mail_fetch_rsp fetchMails(Request& request, const pb::mail_fetch_req&) {

@@ -23,7 +23,7 @@ struct NoticeDraft {
     std::string from;
     std::vector<std::string> lines;  // one rich-text line each
     std::int64_t start = 0;
-    std::int64_t end = 0;  // 0: expires at once
+    std::int64_t end = 0;                    // 0: expires at once
     std::vector<std::pair<int, int>> items;  // {base id, quantity}
     bool pop = false;
     bool autoDelete = false;

@@ -91,7 +91,8 @@ TEST_F(ChatModelTest, ARecruitingCallOffersJoiningAtOnceOnlyToThoseItAdmits) {
     const struct {
         int activation, applyLev, teamLev, label, flag, join;
     } cases[] = {
-        {1, 20, 20, 0, 3, model::JoinStatus::QUICI_JOIN}, {1, 20, 19, 0, 3, model::JoinStatus::APPLY_JOIN},
+        {1, 20, 20, 0, 3, model::JoinStatus::QUICI_JOIN},
+        {1, 20, 19, 0, 3, model::JoinStatus::APPLY_JOIN},
         {0, 1, 60, 1, 3, model::JoinStatus::APPLY_JOIN},
     };
     for (const auto& c : cases) {

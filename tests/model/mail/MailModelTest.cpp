@@ -131,7 +131,8 @@ TEST_F(MailModelTest, ASendBackPastTheDaysGiftsChangesNothingAndADeletionClearsE
     deleted.add_ids()->set_sess_id(62);
     deliverMail(deleted);
     EXPECT_EQ(cleared, (std::vector<int>{61, 62}));
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Can't send gift in return any more today", "Sent back", "Successful"}));
+    EXPECT_EQ(toasts,
+              (std::vector<std::string>{"Can't send gift in return any more today", "Sent back", "Successful"}));
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ protected:
     void SetUp() override {
         RoleTest::SetUp();
         auto& bus = framework::Notifier::getInstance();
-        bus.regist(NoticeEvent::CB_UPDATE_REMOVE_NOTICE, {owner, "rm", [this](const int& page) { turned.push_back(page); }});
-        bus.regist(NoticeEvent::CB_UPDATE_GET_REWARD, {owner, "get", [this](const int& page) { drawn.push_back(page); }});
+        bus.regist(NoticeEvent::CB_UPDATE_REMOVE_NOTICE,
+                   {owner, "rm", [this](const int& page) { turned.push_back(page); }});
+        bus.regist(NoticeEvent::CB_UPDATE_GET_REWARD,
+                   {owner, "get", [this](const int& page) { drawn.push_back(page); }});
         bus.regist(CmdName::MAIN_HIDE_NEWS_ICON, {owner, "icon", [this](const std::string&) { ++iconHidden; }});
     }
     // Notices of the given {id, start, end, items, auto-delete}.
