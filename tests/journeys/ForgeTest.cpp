@@ -35,6 +35,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/BatchItemIcon.h"
+#include "widgets/ItemIcon.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace {

@@ -21,6 +21,10 @@ class Label;
 class ScrollView;
 }  // namespace ui
 }  // namespace engine
+namespace model {
+struct EqmUpgradeResult;
+}  // namespace model
+
 namespace widgets {
 class CustomMenu;
 }
