@@ -28,6 +28,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerChat(r);
     screens::registerMail(r);
     screens::registerNotice(r);
+    screens::registerTower(r);
 }
 
 }  // namespace app

@@ -67,5 +67,7 @@ void registerChat(const Registration& r);
 void registerMail(const Registration& r);
 // The server's notices and the notice window.
 void registerNotice(const Registration& r);
+// The tower: its resets at the daily reset, and its windows.
+void registerTower(const Registration& r);
 
 }  // namespace screens

@@ -69,6 +69,7 @@ Core::Core(ServerSettings settingsIn)
       mail(store),
       battleRecords(store),
       shopStocks(store),
+      towerClearers(store),
       random(seedOf(settings)),
       tables(settings.assetDir) {
     moveEarlierGuildBosses(store, guilds);

@@ -30,6 +30,7 @@
 #include "standin/server/rank/Rankings.h"
 #include "standin/server/role/Roles.h"
 #include "standin/server/shop/ShopStocks.h"
+#include "standin/server/tower/TowerClearers.h"
 
 namespace standin {
 
@@ -86,6 +87,7 @@ public:
     Mailboxes mail;
     BattleRecords battleRecords;
     ShopStocks shopStocks;
+    TowerClearers towerClearers;
     Controls controls;
     base::Random random;
     Tables tables;

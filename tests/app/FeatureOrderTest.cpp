@@ -109,7 +109,7 @@ TEST_F(FeatureOrderTest, TheDailyResetAndTheHoldingsPushRunInTheirOrder) {
             {R::dungeon, "refreshDungeon", true},
             {R::sign, "refreshSign", false},
             {R::lottery, "refreshLottery", false},
-            {R::tower, "refreshTower", false},
+            {R::tower, "refreshTower", true},
             {R::guild, "refreshCharacter", true},
             {R::arena, "refreshNewDayData", true},
             {R::task, "initTaskInfo", true},

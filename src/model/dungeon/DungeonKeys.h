@@ -65,8 +65,6 @@ inline constexpr WindowKey<model::DungeonPerpareParams> DungeonPerpare{"DungeonP
 inline constexpr WindowKey<model::DungeonBoxParams> Dungeon_Box_View{"Dungeon_Box_View"};
 inline constexpr WindowKey<model::DungeonRaidsVO> Dungeon_Raids_View{"Dungeon_Raids_View"};
 inline constexpr WindowKey<model::DungeonClearanceParams> Dungeon_Clearance_View{"Dungeon_Clearance_View"};
-// The climbing tower.
-inline constexpr WindowKey<> Tower_Scene{"Tower_Scene"};
 
 // A progress snapshot was applied.
 inline constexpr Event<> DUNGEON_INIT_SCHEDULE{"CmdName.DUNGEON_INIT_SCHEDULE"};
@@ -86,7 +84,7 @@ inline constexpr Event<> DUNGEON_BOX_REFUSED{"CmdName.DUNGEON_BOX_REFUSED"};
 // An attempt purchase succeeded.
 inline constexpr Event<> DUNGEON_UPDATE_DESC{"CmdName.DUNGEON_UPDATE_DESC"};
 
-static_assert(framework::keysDistinct({Dungeon_View.name, DungeonPerpare.name, Dungeon_Box_View.name, Tower_Scene.name,
+static_assert(framework::keysDistinct({Dungeon_View.name, DungeonPerpare.name, Dungeon_Box_View.name,
                                        Dungeon_Raids_View.name, Dungeon_Clearance_View.name, DUNGEON_INIT_SCHEDULE.name,
                                        DUNGEON_UPDATE_ONE_SCHEDULE.name, DUNGEON_UPDATE_RES_SCHEDULE.name,
                                        DUNGEON_UPDATE_RAIDS.name, DUNGEON_SHOW_LOTTERY.name, DUNGEON_CB_CLOSE_BOX.name,

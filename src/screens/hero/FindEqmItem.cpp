@@ -14,6 +14,7 @@
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/shop/ShopKeys.h"
+#include "model/tower/TowerKeys.h"
 
 namespace screens {
 

@@ -40,6 +40,7 @@
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
+#include "standin/server/tower/Towers.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
@@ -73,6 +74,7 @@ common::hero::Attrs heroAttrs(Request& request, const Role& role, const pb::hero
 constexpr int kArena = 101;
 constexpr int kGlory = 102;
 constexpr int kGuildBoss = 3;
+constexpr int kClimbing = 2;
 constexpr int kGuildFight = 103;
 constexpr int kResDungeon = 104;
 
@@ -236,6 +238,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         if (stage->remaining_number() > 0 && schedule && schedule->num() >= stage->remaining_number())
             throw Refused(pb::msg_ret::err_not_enough_num);
     }
+    if (info.type() == kClimbing) checkTowerStart(request, role, id);
     pb::combat_start_rsp response;
     response.set_ret(pb::msg_ret::success);
     const auto seed = static_cast<std::int32_t>(request.random().between(1, 2000000000));
@@ -368,6 +371,10 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
     if (stage) {
         const int cost = won ? stage->physical_cost() : stage->physical_cost_fail();
         assets.set_physical(static_cast<std::uint32_t>(std::max<std::int64_t>(0, assets.physical() - cost)));
+    }
+    if (battle.value("kind", 0) == kClimbing) {
+        const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;
+        settleTowerBattle(request, role, id, won, stars);
     }
     if (battle.contains("boss")) {
         // The guild boss keeps its wounds for the next battle against it.

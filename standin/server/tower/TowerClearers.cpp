@@ -1,0 +1,45 @@
+#include "standin/server/tower/TowerClearers.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include "standin/server/Store.h"
+
+namespace standin {
+
+TowerClearers::TowerClearers(Store& store) : _store(store) {
+    _store.db().exec(
+        "CREATE TABLE IF NOT EXISTS tower_clearers (diff INTEGER NOT NULL, floor INTEGER NOT NULL, first_name TEXT "
+        "NOT NULL, first_fc INTEGER NOT NULL, lowest_name TEXT NOT NULL, lowest_fc INTEGER NOT NULL, PRIMARY KEY "
+        "(diff, floor))");
+}
+
+TowerFloorClearers TowerClearers::find(int diff, int floor) {
+    SQLite::Statement query(_store.db(),
+                            "SELECT first_name, first_fc, lowest_name, lowest_fc FROM tower_clearers WHERE diff = ? "
+                            "AND floor = ?");
+    query.bind(1, diff);
+    query.bind(2, floor);
+    TowerFloorClearers found;
+    if (!query.executeStep()) return found;
+    found.first = TowerClearer{query.getColumn(0).getString(), query.getColumn(1).getInt64()};
+    found.lowest = TowerClearer{query.getColumn(2).getString(), query.getColumn(3).getInt64()};
+    return found;
+}
+
+void TowerClearers::cleared(int diff, int floor, const TowerClearer& by) {
+    auto kept = find(diff, floor);
+    const TowerClearer first = kept.first.value_or(by);
+    const TowerClearer lowest = kept.lowest && kept.lowest->fc <= by.fc ? *kept.lowest : by;
+    SQLite::Statement update(_store.db(),
+                             "INSERT OR REPLACE INTO tower_clearers (diff, floor, first_name, first_fc, lowest_name, "
+                             "lowest_fc) VALUES (?, ?, ?, ?, ?, ?)");
+    update.bind(1, diff);
+    update.bind(2, floor);
+    update.bind(3, first.name);
+    update.bind(4, first.fc);
+    update.bind(5, lowest.name);
+    update.bind(6, lowest.fc);
+    update.exec();
+}
+
+}  // namespace standin
