@@ -359,6 +359,31 @@ const std::vector<Reference> kReferences = {
     {"guide_data", "guide_hero", {"animat_res_id"}, Form::Number, Kind::Figure},
     // the VIP levels
     {"vip_data", "vip_privilege", {"gift_id"}, Form::Number, Kind::Row, "vip_data/vip_gift", {"gift_id"}},
+    // the tower's floors: their enemies and chests
+    {"climbing_data",
+     "normal_difficulty",
+     {"monster_list"},
+     Form::List,
+     Kind::Row,
+     "monster_data/base_info",
+     {"base_id"}},
+    {"climbing_data",
+     "hard_difficulty",
+     {"monster_list"},
+     Form::List,
+     Kind::Row,
+     "monster_data/base_info",
+     {"base_id"}},
+    {"climbing_data",
+     "nightmare_difficulty",
+     {"monster_list"},
+     Form::List,
+     Kind::Row,
+     "monster_data/base_info",
+     {"base_id"}},
+    {"climbing_data", "normal_difficulty", {"box"}, Form::Number, Kind::Row, "climbing_data/box_reward", {"id"}},
+    {"climbing_data", "hard_difficulty", {"box"}, Form::Number, Kind::Row, "climbing_data/box_reward", {"id"}},
+    {"climbing_data", "nightmare_difficulty", {"box"}, Form::Number, Kind::Row, "climbing_data/box_reward", {"id"}},
 };
 
 // References to an item: its id is a row of any of the three item sheets.
@@ -370,6 +395,10 @@ struct ItemReference {
 };
 
 const std::vector<ItemReference> kItemReferences = {
+    {"climbing_data", "normal_difficulty", "reward_list", Form::List},
+    {"climbing_data", "hard_difficulty", "reward_list", Form::List},
+    {"climbing_data", "nightmare_difficulty", "reward_list", Form::List},
+    {"climbing_data", "box_reward", "reward_id", Form::List},
     {"dungeon_data", "base_data", "reward_list", Form::List},
     {"dungeon_data", "chapter_clearance_reward", "base_id", Form::FirstNumber},
     {"item_data", "gift_relation", "base_id", Form::Number},
