@@ -182,12 +182,11 @@ TEST(Journey, Quest) {
     EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(row(90002)->find("task_num_label"))->text(), "Locked!");
     player.screenshot("Task_View_after_lunch");
 
-    // "Go" toward the tower, which the game does not have yet: it says so and the list stays.
+    // "Go" toward the tower opens the tower.
     ASSERT_TRUE(row(20001));
     EXPECT_EQ(row(20001)->statusButton()->titleText(), "Go");
     ASSERT_TRUE(player.tap(row(20001)->statusButton()));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned.", 2));
-    EXPECT_TRUE(isTop("Task_View"));
+    EXPECT_TRUE(player.waitFor([] { return isTop("Tower_Scene"); }, "the tower", 2));
 }
 
 }  // namespace
