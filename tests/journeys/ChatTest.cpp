@@ -204,6 +204,42 @@ TEST(Journey, Chat) {
     }
     player.advance(0.5);
     EXPECT_EQ(chatWindow(player)->currentArea(), 1);
+
+    // The guild hall opens it on the guild area, the guild's chat toast as the half-size dialog with its close
+    // button.
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().open(CmdName::Chat_View, {.area = 2});
+    }
+    player.advance(1);
+    EXPECT_EQ(chatWindow(player)->currentArea(), 2);
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().close(CmdName::Chat_View);
+        framework::WindowCtrl::getInstance().open(CmdName::Chat_View, {.dialog = 1});
+    }
+    player.advance(1);
+    player.screenshot("Chat_View_dialog");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+    EXPECT_EQ(chatWindow(player)->parent(), nullptr);
+
+    // What nothing calls yet: the dots pulse again, the face panel returns to its ordinary page, and the
+    // private area's poll sends nothing of its own.
+    {
+        const auto here = player.visit();
+        auto window = chatWindow(player);
+        window->showNewsTip(2);
+        window->refreshNewsTipAct();
+        EXPECT_TRUE(window->hasTips());
+        window->hideNewsTip(2);
+        auto panel = screens::ChatFacePanel::getInstance();
+        panel->showVip();
+        panel->forcePage();
+        EXPECT_EQ(panel->currentPage(), panel->pageFace);
+        window->startSchedulePrivate();
+        window->clearSchedule();
+    }
 }
 
 }  // namespace

@@ -165,6 +165,23 @@ TEST(Journey, Mail) {
     openMailbox(player);
     player.advance(1);
     EXPECT_TRUE(mailTitles(player).empty());
+
+    // A fetch answered after the mailbox closed adds its row, but selects, shows and marks nothing.
+    closeMailbox(player);
+    ASSERT_TRUE(test::developerCommand(player, "mail plain"));
+    player.server().controls().delayNext(1500);
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("mail"));
+    player.step();
+    closeMailbox(player);
+    ASSERT_TRUE(player.waitFor([&] { return mailTitles(player).size() == 1; }, "the late row"));
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(mailbox(player)->selectedId(), 0);
+        const auto& mails = model::MailDataProxy::getInstance().getLettleItemVos();
+        ASSERT_EQ(mails.size(), 1U);
+        EXPECT_FALSE(model::MailDataProxy::storedStatus(mails.begin()->first));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/chat/ChatNetTask.h"
 #include "model/guild/JoinStatus.h"
 #include "model/role/RoleFixture.h"
+#include "model/role/RoleKeys.h"
 #include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
@@ -168,6 +169,47 @@ TEST_F(ChatModelTest, AGmAnswerWithoutTextShowsTheAutomaticReplyAndARefusedQuest
     reply.set_ret(pb::msg_ret::success);
     deliver(reply);
     EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(ChatModelTest, TheOperationsThatNothingCallsYetWork) {
+    auto& chat = ChatDataProxy::getInstance();
+    auto answer = ChatDataProxy::createGmFbVo();
+    answer->id = "9";
+    chat.setGmFbVo(answer);
+    EXPECT_EQ(chat.getGmFbById("9"), answer);
+    EXPECT_EQ(chat.getGmFbById("8"), nullptr);
+    auto other = ChatDataProxy::createChatVo();
+    other->id = "900002_1_3";
+    chat.setChatVo(other);
+    EXPECT_EQ(chat.getChatVoList().size(), 2U);
+    chat.clear();
+    EXPECT_TRUE(chat.getChatVoList().empty());
+
+    std::vector<std::string> dots;
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::MAIN_SHOW_NEWS_TIP,
+               {owner, "show", [&](const std::string& key) { dots.push_back("+" + key); }});
+    bus.regist(CmdName::MAIN_HIDE_NEWS_TIP,
+               {owner, "hide", [&](const std::string& key) { dots.push_back("-" + key); }});
+    chat.makeChatNewTips({4});
+    chat.isShowMainSceneTips();
+    chat.makeChatNewTips({});
+    chat.isShowMainSceneTips();
+    EXPECT_EQ(dots, (std::vector<std::string>{"+chat", "-chat"}));
+    // Nothing hears these two.
+    bus.dispatchCmd(ChatEvent::PUSH_GMFBITEM);
+    bus.dispatchCmd(ChatEvent::SHOW_PLAYERINFO);
+
+    // Private chat says into area 3; clearing the first-poll flags asks for the history again.
+    auto& task = ChatNetTask::getInstance();
+    task.requestPrivateChat("psst");
+    ASSERT_EQ(sentOf<pb::chat_say_req>().size(), 1U);
+    EXPECT_EQ(sentOf<pb::chat_say_req>()[0].type(), 3);
+    deliver(poll(1, 0));
+    task.clear();
+    EXPECT_FALSE(task.hasHistory(1));
+    task.requestWorldChatCycle();
+    EXPECT_EQ(relogins(), std::vector<int>{1});
 }
 
 }  // namespace

@@ -135,5 +135,13 @@ TEST_F(MailModelTest, ASendBackPastTheDaysGiftsChangesNothingAndADeletionClearsE
               (std::vector<std::string>{"Can't send gift in return any more today", "Sent back", "Successful"}));
 }
 
+TEST_F(MailModelTest, TheDeclaredEventsAndTheResetHearNothingAndEmptyTheModel) {
+    fetch({mailOf(71, 0, {})});
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(MailEvent::ERR_SERVER);
+    bus.dispatchCmd(MailEvent::SHOW_ALERT);
+    MailDataProxy::getInstance().clear();
+    EXPECT_TRUE(MailDataProxy::getInstance().getLettleItemVos().empty());
+}
 }  // namespace
 }  // namespace test

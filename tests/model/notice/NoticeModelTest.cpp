@@ -114,5 +114,12 @@ TEST_F(NoticeModelTest, AClaimClearsTheAttachmentsAndASecondIsRefused) {
     EXPECT_EQ(toasts, (std::vector<std::string>{"Claimed", "Attachment already collected"}));
 }
 
+TEST_F(NoticeModelTest, EmptyingTheListLeavesNoPage) {
+    board({{6, 100, now() + 600, 0, 0}});
+    auto& notices = NoticeDataProxy::getInstance();
+    notices.cleanNoticeVoList();
+    EXPECT_TRUE(notices.getNoticeVoList().empty());
+    EXPECT_EQ(notices.getNoticeVoByIdx(1), nullptr);
+}
 }  // namespace
 }  // namespace test
