@@ -4,6 +4,7 @@
 #include "bridge/Global.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/Alert.h"
+#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/MsgBoxParams.h"
@@ -229,6 +230,7 @@ void SkywarManager::onGetSkywarInfoRsp(const std::string& bytes) {
     }
     setBaseInfoBySrv(reply.role_info(), reply.sess_info(), reply.left_time());
     framework::Notifier::getInstance().dispatchCmd(CmdName::Skywar_Base_Update);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void SkywarManager::onGetRankInfoRsp(const std::string& bytes) {
@@ -243,6 +245,7 @@ void SkywarManager::onGetRankInfoRsp(const std::string& bytes) {
     }
     setRankInfoBySrv(reply.ranks());
     framework::Notifier::getInstance().dispatchCmd(CmdName::Skywar_Rank_Update, reply.rank_type());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void SkywarManager::onGetSignupRsp(const std::string& bytes) {
@@ -258,6 +261,7 @@ void SkywarManager::onGetSignupRsp(const std::string& bytes) {
     }
     setSignupInfo(reply.count_time());
     bus.dispatchCmd(CmdName::Skywar_Signup_Update);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void SkywarManager::onGetMatchResultRsp(const std::string& bytes) {
@@ -285,6 +289,7 @@ void SkywarManager::onGetMatchResultRsp(const std::string& bytes) {
     } else if (reply.matching_status() == 2) {
         bus.dispatchCmd(CmdName::Skywar_Match_Fail, false);
     }
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void SkywarManager::onGetCancelMatchRsp(const std::string& bytes) {
@@ -298,6 +303,7 @@ void SkywarManager::onGetCancelMatchRsp(const std::string& bytes) {
         return;
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Skywar_Cancel_Match);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void SkywarManager::onPickRewardRsp(const std::string& bytes) {
@@ -312,6 +318,7 @@ void SkywarManager::onPickRewardRsp(const std::string& bytes) {
     framework::Alert::show("领取奖励成功！");
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     framework::Notifier::getInstance().dispatchCmd(CmdName::SKYWAR_REWARD_SUCCESS, reply.reward_type());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 }  // namespace model

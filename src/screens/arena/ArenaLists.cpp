@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
+#include "framework/ComResMgr.h"
 #include "framework/HelperLayout.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
@@ -345,6 +346,7 @@ void ArenaEnemyInfoView::open() {
 }
 
 std::shared_ptr<ArenaDefIcon> ArenaDefIcon::create() {
+    framework::ComResMgr::getInstance().loadResByName("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
     auto icon = std::make_shared<ArenaDefIcon>();
     auto border = engine::ui::ImageView::create("hero_normal_border.png");
     icon->setContentSize(border->contentSize());

@@ -28,8 +28,10 @@
 #include "screens/arena/ArenaLists.h"
 #include "screens/arena/ArenaPurchase.h"
 #include "screens/arena/ArenaView.h"
+#include "screens/common/RegistrationOwner.h"
 #include "screens/glory/GloryEnemy.h"
 #include "screens/glory/GloryHeroIcon.h"
+#include "screens/glory/GloryScene.h"
 #include "support/OpenWindows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -283,6 +285,84 @@ TEST_F(ArenaWindows, TheHitPointIconRedrawsForAnotherHeroOrMaximumAndGreysAtNoth
     EXPECT_FALSE(icon->kia().isVisible());
     icon->setHp(1, 0);
     EXPECT_EQ(icon->bar().percent(), 0) << "no maximum: an empty bar";
+}
+
+// What nothing in the game reaches yet, run here: the arena's rules window with the prize of the rank, its
+// day rewards by band, the opponent card of the arena's own layout, the defence icon, the ranking filled at once,
+// the model's look-ups, and the stars of a Sky Altar station.
+TEST_F(ArenaWindows, TheDormantPiecesWork) {
+    auto& arena = ArenaManager::getInstance();
+    auto& windows = framework::WindowCtrl::getInstance();
+    windows.open(CmdName::Arena_View);
+    ASSERT_TRUE(player.waitFor([&] { return arena.enemy_list.size() == 3 && arena.arena_rank > 0; }, "the arena"));
+    player.advance(1);
+
+    arena.readArenaData();
+    ASSERT_TRUE(arena.getDayRewardData(1));
+    EXPECT_EQ(arena.getDayRewardData(1)->diamond, 300);
+    EXPECT_EQ(arena.getDayRewardData(7)->rank_from, 4) << "the band that holds the rank";
+    EXPECT_EQ(arena.getDayRewardData(0), nullptr);
+    EXPECT_EQ(arena.getDayRewardData(10001), nullptr);
+    EXPECT_EQ(arena.getRestNum(), arena.arena_reset_num);
+    const auto& first = arena.enemy_list.at(1);
+    EXPECT_EQ(arena.getEnemyInfo(first->role_id), first);
+    model::RoleId nobody;
+    nobody.setData(1, 1, 1);
+    EXPECT_EQ(arena.getEnemyInfo(nobody), nullptr);
+    int updates = 0;
+    framework::Notifier::getInstance().regist(CmdName::Arena_Base_Update,
+                                              {screens::RegistrationOwner::getInstance(), "t", [&] { ++updates; }});
+    arena.end_cold_date = 4102444800;
+    arena.cleanCdTimeByClient();
+    EXPECT_EQ(arena.end_cold_date, 0);
+    EXPECT_GE(updates, 1);
+
+    windows.open(CmdName::Arena_Rule_View);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen(CmdName::Arena_Rule_View.name); }, "the rules window"));
+    player.advance(1);
+    const auto prize = model::ArenaHelper::prizeOfRank(arena.arena_rank);
+    EXPECT_EQ(test::labelOf(CmdName::Arena_Rule_View.name, "rank_label"), prize.line);
+    EXPECT_EQ(test::labelOf(CmdName::Arena_Rule_View.name, "diamond_label"), "x" + std::to_string(prize.diamonds));
+    EXPECT_NE(test::labelOf(CmdName::Arena_Rule_View.name, "rule_txt_label").find("at 5 am."), std::string::npos);
+    player.screenshot("Arena_Rule_View");
+    windows.close(CmdName::Arena_Rule_View);
+    player.advance(1);
+
+    // The opponent card of the arena's own layout, made by hand as no key makes it.
+    auto card = screens::ArenaEnemyInfoView::create();
+    card->init();
+    card->params = std::shared_ptr<const model::OtherRoleInfo>(first);
+    card->open();
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(card->uiLayer->find("name_label"))->text(),
+              first->role_name);
+    auto defence = screens::ArenaDefIcon::create();
+    defence->setHeroId(10000);
+    EXPECT_EQ(defence->heroId(), 10000);
+
+    // The ranking filled at once stops at its first gap.
+    windows.open(CmdName::Arena_Rank_View);
+    ASSERT_TRUE(player.waitFor([&] { return arena.rank_list.size() >= 50; }, "the ranking"));
+    const auto ranking = opened<screens::ArenaRankView>(CmdName::Arena_Rank_View.name);
+    arena.rank_list.erase(12);
+    ranking->showRankList();
+    EXPECT_EQ(ranking->filled(), 11);
+    windows.close(CmdName::Arena_Rank_View);
+
+    // A Sky Altar station takes three hidden stars; a keeper is found by his role id.
+    windows.open(CmdName::Glory_Scene);
+    auto& altar = model::GloryDataProxy::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return altar.getGlorySceneVo() != nullptr; }, "the Sky Altar"));
+    auto station = engine::ui::Widget::create();
+    screens::GloryScene::makeStar(*station);
+    for (int i = 1; i <= 3; ++i) {
+        const auto star = station->find("img_star" + std::to_string(i));
+        ASSERT_TRUE(star);
+        EXPECT_FALSE(star->isVisible());
+    }
+    const auto keeper = altar.getStationVoById(3)->battleVo;
+    EXPECT_EQ(altar.getEnemyInfo(keeper->role_id), keeper);
+    EXPECT_NE(altar.getEnemyHpInfo(keeper->role_id), nullptr);
+    EXPECT_EQ(altar.getEnemyInfo(nobody), nullptr);
 }
 
 }  // namespace

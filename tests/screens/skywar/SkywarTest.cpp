@@ -7,19 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
+#include "engine/ui/ImageView.h"
 #include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
+#include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/skywar/SkywarConstants.h"
 #include "model/skywar/SkywarKeys.h"
 #include "model/skywar/SkywarManager.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/sky_battle.pb.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/skywar/SkywarSectionIcon.h"
+#include "screens/skywar/SkywarView.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/OpenWindows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "tables/ziv_sky_battle_data.pb.h"
+#include "widgets/HeadIcon.h"
 
 namespace {
 
@@ -107,12 +117,104 @@ TEST(Skywar, EachReplyAppliesAndAMatchIsFound) {
     ASSERT_TRUE(player.waitFor([&] { return heard.back() == "reward 1"; }, "the daily reward"));
     EXPECT_TRUE(player.waitFor("领取奖励成功！", 2));
 
+    // Every reply passes the changes that it carries on: here the arena's news on a cancel's answer.
+    pb::sky_battle_cancel_matching_rsp carried;
+    carried.set_ret(0);
+    carried.mutable_ext()->mutable_notify_info()->set_is_filled(1);
+    carried.mutable_ext()->mutable_notify_info()->set_arena_reduce(1);
+    war.onGetCancelMatchRsp(carried.SerializeAsString());
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getNewsTipList().at("arena"), 0);
+
     // The open-time check stays silent while the feature's gate is shut.
     int icons = 0;
     bus.regist(CmdName::MAIN_SHOW_NEWS_ICON, {owner, "t", [&](const std::string&) { ++icons; }});
     war.setOpenTime({{0, 4102444800}});
     war.checkValidOpenTime();
     EXPECT_EQ(icons, 0);
+}
+
+// The sky war's windows, which the game registers nowhere, under rows of this test's own: the main window drawn
+// from the replies, the matching road to a match found, its five-second countdown, a claimed reward, and the
+// emblem of a section of each kind.
+TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
+    test::Player player;
+    ASSERT_TRUE(test::signIn(player));
+    constexpr framework::WindowKey<> kView{"Skywar_View"};
+    constexpr framework::WindowKey<> kMatch{"Skywar_Match_View"};
+    auto& rows = framework::WindowRegistry::getInstance();
+    rows.add<screens::SkywarView>(kView, framework::ContainerType::right,
+                                  framework::WindowHelper::WinType::first_full_one);
+    rows.add<screens::SkywarMatchView>(kMatch, framework::ContainerType::right,
+                                       framework::WindowHelper::WinType::second_unfull);
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& war = SkywarManager::getInstance();
+    windows.open(kView);
+    ASSERT_TRUE(player.waitFor([&] { return war.role_info.max_match_num > 0; }, "the standing"));
+    player.advance(1);
+    const auto view = std::dynamic_pointer_cast<screens::SkywarView>(windows.cachedWin(kView.name));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(test::labelOf(kView.name, "remain_num_label"), "10/10");
+    EXPECT_EQ(test::labelOf(kView.name, "mark_label"), "0");
+    const auto* first = war.getSectionRewardData(1);
+    const auto* second = war.getSectionRewardData(2);
+    EXPECT_EQ(test::labelOf(kView.name, "next_mark_label"), std::to_string(second->score - first->score));
+    EXPECT_TRUE(view->sectionIcon().digits()->isVisible()) << "a bronze section shows its level";
+    EXPECT_GT(view->phaseCountdown(), 0);
+    player.screenshot("Skywar_View");
+
+    // The next section's rewards fold out and back.
+    ASSERT_TRUE(player.tap("next_reward_btn"));
+    EXPECT_TRUE(test::in(kView.name, "next_reward_panel")->isVisible());
+    EXPECT_EQ(test::labelOf(kView.name, "day_coin_num_next_label"), std::to_string(second->dayGold));
+    player.screenshot("Skywar_View_next_rewards");
+    ASSERT_TRUE(player.tap("next_reward_btn"));
+    EXPECT_FALSE(test::in(kView.name, "next_reward_panel")->isVisible());
+
+    // Matching: the clock runs, the poll goes out after 5 s and finds an opponent.
+    ASSERT_TRUE(player.tap("search_enemy_btn"));
+    EXPECT_EQ(view->isMatching(), 1);
+    ASSERT_TRUE(player.waitFor([&] { return test::in(kView.name, "image_match_time")->isVisible(); }, "the clock"));
+    player.advance(2);
+    EXPECT_GE(view->matchTime(), 2);
+    player.screenshot("Skywar_View_matching");
+    ASSERT_TRUE(player.waitFor([&] { return test::isOpen(kMatch.name); }, "the match found", 8));
+    EXPECT_EQ(view->isMatching(), 0) << "back to idle";
+    const auto match = std::dynamic_pointer_cast<screens::SkywarMatchView>(windows.cachedWin(kMatch.name));
+    EXPECT_EQ(test::labelOf(kMatch.name, "label_countdown"), "5秒后进入战斗");
+    EXPECT_EQ(test::labelOf(kMatch.name, "label_name"), war.getMatchTarget()->roleInfo->role_name);
+    const auto face = std::dynamic_pointer_cast<widgets::HeadIcon>([&]() -> engine::NodePtr {
+        for (const auto& child : match->uiLayer->children().front()->children())
+            if (std::dynamic_pointer_cast<widgets::HeadIcon>(child)) return child;
+        return nullptr;
+    }());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->face_id, war.getMatchTarget()->roleInfo->face_id) << "the opponent's face on his card";
+    player.advance(0.5);
+    player.screenshot("Skywar_Match_View");
+    player.advance(2);
+    EXPECT_EQ(test::labelOf(kMatch.name, "label_countdown"), "3秒后进入战斗");
+    ASSERT_TRUE(player.waitFor([&] { return !test::isOpen(kMatch.name); }, "the countdown's end", 5));
+
+    // The daily reward: claimed, its button disabled, the weekly one still open.
+    player.advance(1);
+    ASSERT_TRUE(player.tap("day_reward_btn"));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            return !std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "day_reward_btn"))->isEnabled();
+        },
+        "the claimed reward"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "week_reward_btn"))->isEnabled());
+
+    // The emblem: no digits for a section of level 0, those of the group for another.
+    screens::SkywarSectionIcon icon;
+    icon.setBaseWidget(engine::ui::ImageView::create(), screens::SkywarSectionIcon::Component::ImageView);
+    icon.setRewardData(&war.getRewardDataList().back());
+    EXPECT_FALSE(icon.digits()->isVisible()) << "the king's section has no level";
+    icon.setRewardData(second);
+    EXPECT_TRUE(icon.digits()->isVisible());
+    icon.setRewardData(nullptr);
+    EXPECT_FALSE(icon.digits()->isVisible());
+    windows.close(kView);
 }
 
 }  // namespace
