@@ -22,6 +22,7 @@ inline constexpr int Guild = 10012;
 inline constexpr int Elf = 10013;         // the team sprite
 inline constexpr int Upgrade = 10014;     // advancing gear
 inline constexpr int Mystery = 10015;     // the Black Market
+inline constexpr int SkyBattle = 10016;   // the sky war; no row of the feature table names it yet
 inline constexpr int Robdungeon = 10017;  // resource dungeon contention
 }  // namespace ActivateCfg
 

@@ -14,6 +14,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/arena/ArenaManager.h"
 #include "model/item/ItemManager.h"
+#include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
@@ -26,9 +27,8 @@ namespace model {
 namespace {
 
 constexpr char kSkywarRankItem[] = "ui/skywar/skywar_rank_item/skywar_rank_item.ExportJson";
-// The sky war's gate and its icon on the HUD: the game's tables hold no row for either, so the gate stays shut
-// and the check never raises anything.
-constexpr int kSkyBattleFeature = 10016;
+// The sky war's icon on the HUD. The feature table holds no row for its gate, so the gate stays shut and the
+// open-time check never raises anything.
 constexpr char kSkyBattleTip[] = "sky_battle";
 
 void skywarBox(int code) {
@@ -183,7 +183,7 @@ void SkywarManager::setRankInfoBySrv(const google::protobuf::RepeatedPtrField<pb
 void SkywarManager::checkValidOpenTime() {
     const auto now = framework::ServerTimerManager::getInstance().getCurTime();
     bool open = false;
-    if (ActivateDataProxy::getInstance().isCanOpen(kSkyBattleFeature, {}, false))
+    if (ActivateDataProxy::getInstance().isCanOpen(ActivateCfg::SkyBattle, {}, false))
         for (const auto& time : _openTimeList)
             if (time.beg_time <= now && now < time.end_time) {
                 open = true;

@@ -295,7 +295,8 @@ void SkywarMatchView::init() {
 
 void SkywarMatchView::open() {
     auto& war = model::SkywarManager::getInstance();
-    const auto& target = war.getMatchTarget();
+    _targetData = war.getMatchTarget();
+    const auto& target = _targetData;
     if (!target || !target->roleInfo) return;
     const auto& rival = *target->roleInfo;
     // The card is the opponent's: his face, not the player's own.
@@ -324,10 +325,9 @@ void SkywarMatchView::showColdTime() {
     _layout->get<engine::ui::Label>("label_countdown")->setText(base::formatText("%d秒后进入战斗", cold_time_num));
     if (--cold_time_num >= 0) return;
     framework::TimerManager::getInstance().removeTimer({this, &SkywarMatchView::showColdTime});
-    const auto& target = model::SkywarManager::getInstance().getMatchTarget();
-    if (target && target->roleInfo)
+    if (_targetData && _targetData->roleInfo)
         model::BattleManager::getInstance().reqBattleStart(kSkywarBattle, 1, std::nullopt,
-                                                           {.roleId = target->roleInfo->role_id});
+                                                           {.roleId = _targetData->roleInfo->role_id});
     framework::WindowCtrl::getInstance().close(kSkywarMatchKey);
 }
 

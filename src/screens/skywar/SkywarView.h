@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/WindowBase.h"
+#include "model/skywar/SkywarManager.h"
 #include "screens/skywar/SkywarSectionIcon.h"
 
 namespace engine::ui {
@@ -72,6 +73,7 @@ private:
     std::vector<std::shared_ptr<engine::ui::Widget>> _heroes;
     std::shared_ptr<engine::ui::Widget> _pet;
     int cold_time_num = 5;
+    std::optional<model::SkywarTargetData> _targetData;  // the opponent shown
 };
 
 }  // namespace screens

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/ImageView.h"
 #include "framework/Notifier.h"
@@ -23,6 +24,7 @@
 #include "screens/common/RegistrationOwner.h"
 #include "screens/skywar/SkywarSectionIcon.h"
 #include "screens/skywar/SkywarView.h"
+#include "screens/skywar/SkywarWindows.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/OpenWindows.h"
@@ -215,6 +217,124 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     icon.setRewardData(nullptr);
     EXPECT_FALSE(icon.digits()->isVisible());
     windows.close(kView);
+}
+
+// The secondary windows under rows of this test's own: both rank lists and the current-server filter, the season
+// with its bar and its two reward windows, the section groups with the player's marked, and the rules.
+TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
+    test::Player player;
+    ASSERT_TRUE(test::signIn(player));
+    auto& rows = framework::WindowRegistry::getInstance();
+    using framework::ContainerType;
+    using framework::WindowHelper::WinType;
+    constexpr framework::WindowKey<> kRank{"Skywar_Rank_View"};
+    constexpr framework::WindowKey<> kSeason{"Skywar_Season_View"};
+    constexpr framework::WindowKey<> kWiner{"Skywar_Winer_Reward"};
+    constexpr framework::WindowKey<> kSeasonReward{"Skywar_Season_Reward"};
+    constexpr framework::WindowKey<> kDivision{"Skywar_Division_View"};
+    constexpr framework::WindowKey<> kRule{"Skywar_Rule_View"};
+    rows.add<screens::SkywarRankView>(kRank, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::SkywarSeasonView>(kSeason, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::SkywarWinerReward>(kWiner, ContainerType::right, WinType::third_unfull);
+    rows.add<screens::SkywarSeasonReward>(kSeasonReward, ContainerType::right, WinType::third_unfull);
+    rows.add<screens::SkywarDivisionView>(kDivision, ContainerType::right, WinType::second_unfull);
+    rows.add<screens::SkywarRuleView>(kRule, ContainerType::right, WinType::second_unfull);
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& war = SkywarManager::getInstance();
+    war.readSkywarData();
+    war.sendSkywarInfoReq();
+    ASSERT_TRUE(player.waitFor([&] { return war.role_info.max_match_num > 0; }, "the standing"));
+
+    // The rank lists: the cross tab first, empty while nobody has points; today's on its tab.
+    windows.open(kRank);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Skywar_Rank_View"); }, "the ranks"));
+    player.advance(1);
+    const auto rank = std::dynamic_pointer_cast<screens::SkywarRankView>(windows.cachedWin(kRank.name));
+    EXPECT_EQ(rank->currentTab(), SC::RANK_CROSS);
+    EXPECT_EQ(test::labelOf(kRank.name, "label_section_rank"), "段位排行");
+    EXPECT_EQ(rank->shownRows(), war.ranks.size());
+    player.screenshot("Skywar_Rank_View_empty");
+    ASSERT_TRUE(player.tap("day_best_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return test::labelOf(kRank.name, "label_section_rank") == "今日排行"; }, "today"));
+    // Entries of two servers: the filter keeps this server's.
+    pb::sky_battle_rank_rsp reply;
+    reply.set_ret(0);
+    reply.set_rank_type(SC::RANK_CROSS);
+    const auto own = model::CharacterManager::getInstance().getRoleId();
+    for (int i = 0; i < 4; ++i) {
+        auto& entry = *reply.add_ranks();
+        entry.mutable_id()->set_uin(900001 + i);
+        entry.mutable_id()->set_channel_id(own.channel_id);
+        entry.mutable_id()->set_zone_id(i % 2 ? own.zone_id : own.zone_id + 7);
+        entry.set_name(i % 2 ? "Maren Ashgrove" : "Tobin Reedwater");
+        entry.set_section_id(2 + i);
+        entry.set_mark(300 - i * 50);
+        entry.set_team_lev(40);
+    }
+    ASSERT_TRUE(player.tap("server_rank_btn"));
+    player.advance(1);
+    war.onGetRankInfoRsp(reply.SerializeAsString());
+    EXPECT_EQ(rank->shownRows(), 4U);
+    player.screenshot("Skywar_Rank_View");
+    auto filter = std::dynamic_pointer_cast<engine::ui::CheckBox>(test::in(kRank.name, "checkbox_current_server"));
+    filter->setSelected(true);
+    ASSERT_TRUE(player.tap("server_rank_btn"));
+    EXPECT_EQ(rank->shownRows(), 2U) << "this server's players only";
+    windows.close(kRank);
+    player.advance(1);
+
+    // The season: its end, the days left, a bar along it; a season of no length stands full.
+    windows.open(kSeason);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Skywar_Season_View"); }, "the season"));
+    player.advance(1);
+    const auto season = std::dynamic_pointer_cast<screens::SkywarSeasonView>(windows.cachedWin(kSeason.name));
+    EXPECT_GE(season->barPercent(), 5);
+    EXPECT_EQ(test::labelOf(kSeason.name, "label_remain_day"), std::to_string(war.sess_info.day_left));
+    player.screenshot("Skywar_Season_View");
+    ASSERT_TRUE(player.tap("winner_reward_btn"));
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Skywar_Winer_Reward"); }, "the winner's reward"));
+    player.advance(1);
+    EXPECT_EQ(std::dynamic_pointer_cast<screens::SkywarWinerReward>(windows.cachedWin(kWiner.name))->shownRewards(),
+              war.getPeriodRewardData(war.sess_info.sess_id)->rewards->size());
+    player.screenshot("Skywar_Winer_Reward");
+    ASSERT_TRUE(player.tap("ok_btn"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("season_reward_btn"));
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Skywar_Season_Reward"); }, "the season's reward"));
+    player.advance(1);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<screens::SkywarSeasonReward>(windows.cachedWin(kSeasonReward.name))->shownItems(), 2U)
+        << "this section's and the next";
+    player.screenshot("Skywar_Season_Reward");
+    windows.close(kSeasonReward);
+    war.sess_info.end_time = war.sess_info.beg_time;
+    windows.close(kSeason);
+    player.advance(0.5);
+    windows.open(kSeason);
+    player.advance(1);
+    EXPECT_EQ(season->barPercent(), 100);
+    windows.close(kSeason);
+    player.advance(1);
+
+    // The section groups: six, from the first row of each group; the player's group marked.
+    windows.open(kDivision);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Skywar_Division_View"); }, "the divisions"));
+    player.advance(1);
+    const auto division = std::dynamic_pointer_cast<screens::SkywarDivisionView>(windows.cachedWin(kDivision.name));
+    ASSERT_EQ(division->items().size(), 6U);
+    ASSERT_EQ(division->scores().size(), 6U);
+    EXPECT_EQ(division->scores()[1], war.getSectionRewardData(4)->score);
+    EXPECT_TRUE(division->items()[0]->marked());
+    EXPECT_FALSE(division->items()[1]->marked());
+    player.screenshot("Skywar_Division_View");
+    windows.close(kDivision);
+    player.advance(1);
+
+    windows.open(kRule);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Skywar_Rule_View"); }, "the rules"));
+    player.advance(1);
+    EXPECT_NE(test::labelOf(kRule.name, "rule_txt_label").find("开服第3天"), std::string::npos);
+    player.screenshot("Skywar_Rule_View");
 }
 
 }  // namespace
