@@ -140,6 +140,8 @@ void ShopGoodsInfo::showDescription(int baseId) {
         auto contents = view->get<engine::ui::Label>("lab_desc2");
         desc->setTextAreaSize({kGiftTextWidth, 0});
         desc->setText(framework::Helper::insertnl(model->desc, kDescWrap, kDescUnits));
+        // The pack's contents take as many lines as it holds items, as the description does.
+        contents->setTextAreaSize({kGiftTextWidth, 0});
         contents->setText(items.giftRelationListStr(baseId));
         const float descHeight = desc->contentSize().height;
         const float contentsHeight = contents->contentSize().height;
