@@ -653,7 +653,8 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
         team.heroes[pos] = randomHero(random, 10000 + pos);
         team.heroes[pos].record.modelId = models[static_cast<std::size_t>(pos - 1)];
     }
-    team.waves.push_back({{1, 300001}, {2, 300003}, {3, 300018}, {4, 300006}, {5, 300020}});
+    // The bosses in the first columns, where the stages stand them; a goblin at the outer place.
+    team.waves.push_back({{1, 300001}, {2, 300020}, {3, 300018}, {4, 300006}, {5, 300003}});
     battle::BattleOutcome outcome;
     auto layer = makeLayer({.battleType = BT::DUNGEON, .showAccelerate = true});
     layer->createMap(model::BattleSceneType::SINGLE, {"ui/scene/meadow_road.jpg"}, 1);

@@ -196,6 +196,7 @@ TEST_F(DungeonWindows, TheClearanceCardsAreDealtTurnedAndARefusedPaidCardLeavesT
     EXPECT_EQ(shownId(*pay[0]), 40002);
     player->advance(1.3);
     EXPECT_EQ(shownId(*pay[2]), 40001);
+    player->advance(1);  // the last card has finished turning face up
     player->screenshot("Dungeon_Clearance_View_turned");
 
     // Three stars: the perfect title, and the next opening deals afresh.
