@@ -146,6 +146,8 @@ TEST(Journey, Login) {
         EXPECT_TRUE(player.shows("S1"));
         ASSERT_TRUE(player.tap(inPanel("panel_normallogin", "btn_login")));
         ASSERT_TRUE(player.waitFor("Server Maintenance, please wait"));
+        // The box stands on a shade, as every box does: the login panel's Start, below the box, lies under it.
+        EXPECT_NE(test::drawnOver(*inPanel("panel_normallogin", "btn_login")), nullptr);
         player.screenshot("login_stopped");
         ASSERT_TRUE(player.tap("btn_ok"));
         player.advance(0.5);
