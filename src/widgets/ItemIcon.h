@@ -83,12 +83,12 @@ public:
     std::shared_ptr<engine::Armature> enchant_effect;
     std::shared_ptr<engine::ui::Button> btnDel;
 
-    // The count's bottom right corner sits just above the frame's bottom edge and inside the ring's right rim (the
-    // ring's inner edge stands 37 from the centre), so that a long count such as a chest's gold ends inside the
-    // frame rather than over its rim; the level's stands a little above the centre; a battle reward's level moves
-    // to the bottom edge left of the centre.
+    // The count's bottom right corner sits just above the frame's bottom edge and the level's a little above the
+    // centre, both inside the ring's right rim (the ring's inner edge stands about 37 from the centre), so that a
+    // long count such as a chest's gold, and a level, end inside the frame rather than over its rim; a battle
+    // reward's level moves to the bottom edge left of the centre.
     static constexpr engine::Vec2 kNumAt{38, -43};
-    static constexpr engine::Vec2 kLevelAt{42, 13};
+    static constexpr engine::Vec2 kLevelAt{38, 10};
     static constexpr engine::Vec2 kAwardLevelAt{-10, -45};
     static constexpr engine::Vec2 kFragmentAt{-27, 27};
     static constexpr engine::Vec2 kPercAt{3, -30};
