@@ -10,6 +10,7 @@
 #include "ChatWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
+#include "framework/MainViews.h"
 #include "framework/WindowCtrl.h"
 #include "model/chat/ChatKeys.h"
 #include "model/settings/SettingsKeys.h"
@@ -219,10 +220,23 @@ TEST(Journey, Chat) {
         framework::WindowCtrl::getInstance().open(CmdName::Chat_View, {.dialog = 1});
     }
     player.advance(1);
+    const auto town = [] { return framework::WindowCtrl::getInstance().getMainScene()->townNode().isVisible(); };
+    EXPECT_TRUE(town()) << "the dialog leaves the town in sight";
     player.screenshot("Chat_View_dialog");
     ASSERT_TRUE(player.tap("btn_close"));
     player.advance(0.5);
     EXPECT_EQ(chatWindow(player)->parent(), nullptr);
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().open(CmdName::Chat_View);
+    }
+    player.advance(1);
+    EXPECT_FALSE(town()) << "the full window hides the town again";
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().close(CmdName::Chat_View);
+    }
+    player.advance(0.5);
 
     // What nothing calls yet: the dots pulse again, the face panel returns to its ordinary page, and the
     // private area's poll sends nothing of its own.

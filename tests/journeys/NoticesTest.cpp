@@ -116,6 +116,8 @@ TEST(Journey, Notices) {
     ASSERT_TRUE(player.waitFor([&] { return shown(player, "Ferry Tolls Lifted", "3/3"); }, "the last page"));
     EXPECT_TRUE(player.find("btn_left")->isVisible());
     EXPECT_FALSE(player.find("btn_right")->isVisible());
+    player.advance(1);
+    player.screenshot("Notice_Scene_last_page");
 
     // A newer notice comes and expires while the window shows the last page: the window stays on the notice it
     // shows, whose page is numbered afresh.
@@ -131,8 +133,6 @@ TEST(Journey, Notices) {
     ASSERT_TRUE(player.waitFor([&] { return shown(player, "Lanterns tonight", "1/4"); }, "the lanterns"));
     laterBy(player, "+2m");
     ASSERT_TRUE(player.waitFor([&] { return shown(player, "Harvest Festival", "1/3"); }, "back to the first page"));
-    player.advance(1);
-    player.screenshot("Notice_Scene_last_page");
 
     // Closing drops the auto-delete notice that holds nothing.
     ASSERT_TRUE(player.tap("btn_close"));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ServerFixture.h"
+#include "base/Clock.h"
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/mail.pb.h"
@@ -68,11 +69,36 @@ TEST_F(ChatMailTest, EachLineReachesEachListenerOnceInOrderWithoutTheBlacklisted
     ASSERT_EQ(b->call<pb::chat_blacklist_rsp>(block).ret(), pb::msg_ret::success);
     EXPECT_EQ(texts(say(*a, 1, "third").msgs()), std::vector<std::string>{"third"});
     EXPECT_TRUE(poll(*b, 1).msgs().empty());
+    EXPECT_EQ(heartbeat(*b).ext().notify_info().new_chats_size(), 0) << "no news of a line that b never hears";
     // A guild area without a guild has nothing to say, and a world line needs team level 12.
     EXPECT_TRUE(poll(*a, 2).msgs().empty());
     EXPECT_EQ(say(*a, 2, "anyone?").ret(), pb::msg_ret::err_cfg_illegal);
     auto c = newPlayer();
     EXPECT_EQ(say(*c, 1, "hi").ret(), pb::msg_ret::err_cfg_illegal);
+}
+
+class GmAnswerTest : public ChatMailTest {
+protected:
+    const base::Clock* clock() const override { return &manual; }
+    base::ManualClock manual{1767225600000};
+};
+
+TEST_F(GmAnswerTest, AnAnswerThatFallsDueIsToldOnceOnTheNextReply) {
+    auto a = newPlayer();
+    pb::chat_fb_req question;
+    question.set_fbtype(12);
+    question.set_content("The ferry sinks");
+    ASSERT_EQ(a->call<pb::chat_fb_rsp>(question).ret(), pb::msg_ret::success);
+    EXPECT_EQ(heartbeat(*a).ext().notify_info().has_new_gm(), 0) << "not answered yet";
+    manual.advance(121'000);
+    EXPECT_EQ(heartbeat(*a).ext().notify_info().has_new_gm(), 1);
+    EXPECT_EQ(heartbeat(*a).ext().notify_info().has_new_gm(), 0) << "told once";
+    pb::chat_fb_info_req answers;
+    answers.set_fbtype(12);
+    const auto answered = a->call<pb::chat_fb_info_rsp>(answers);
+    ASSERT_EQ(answered.msgs_size(), 1);
+    EXPECT_EQ(answered.msgs(0).content(), "The ferry sinks");
+    EXPECT_FALSE(answered.msgs(0).answer().empty());
 }
 
 TEST_F(ChatMailTest, MailNumbersAreUniqueAcrossMailboxesAndAClaimIsPaidOnce) {

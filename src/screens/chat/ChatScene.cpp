@@ -209,6 +209,9 @@ void ChatScene::open() {
         list->jumpToBottom();
     }
     const bool dialog = params.dialog == 1;
+    // The half-size dialog stands over the town, which stays in sight behind it; the full window hides it.
+    containerType = dialog ? framework::ContainerType::right : framework::ContainerType::left;
+    win_type = dialog ? framework::WindowHelper::WinType::second_unfull : framework::WindowHelper::WinType::second_full;
     btnClose->setVisible(dialog);
     btnClose->setTouchEnabled(dialog);
     isShowBg(!dialog);

@@ -148,13 +148,20 @@ pb::chat_say_rsp say(Request& request, const pb::chat_say_req& message) {
     const auto channel = channelOf(request, role, message.type());
     if (!channel) throw Refused(pb::msg_ret::err_cfg_illegal);
     auto& chat = request.core().chat;
-    chat.say(*channel, lineOf(request, role, text));
+    const pb::chat_msg_info line = lineOf(request, role, text);
+    chat.say(*channel, line);
     // Every other listener learns of the new line on its next reply, once.
     pb::ext_info news;
     news.mutable_notify_info()->set_is_filled(1);
     news.mutable_notify_info()->add_new_chats(message.type());
-    for (const RoleKey& key : chat.listeners(*channel))
-        if (key.account != role.key.account || key.zone != role.key.zone) request.attachTo(key, news);
+    const pb::role_id& from = line.from();
+    for (const RoleKey& key : chat.listeners(*channel)) {
+        if (key.account == role.key.account && key.zone == role.key.zone) continue;
+        // A listener that blacklisted the speaker never hears the line, so it hears no news of it either.
+        const auto listener = request.core().roles.load(key);
+        if (listener && blacklisted(*listener, from)) continue;
+        request.attachTo(key, news);
+    }
     pb::chat_say_rsp response;
     response.set_ret(pb::msg_ret::success);
     response.set_type(message.type());
@@ -229,12 +236,31 @@ pb::chat_fb_info_rsp answers(Request& request, const pb::chat_fb_info_req& messa
     return response;
 }
 
+// Once a question's answer is due, the role's next reply tells it that a game master has answered, once.
+void tellAnswers(Request& request, Role& role) {
+    const auto found = role.state.find("gmQuestions");
+    if (found == role.state.end() || !found->is_array()) return;
+    bool due = false;
+    for (auto& question : *found) {
+        if (question.value("told", false)) continue;
+        if (request.now() - question.value("time", std::int64_t{0}) < kAnswerSeconds) continue;
+        question["told"] = true;
+        due = true;
+    }
+    if (!due) return;
+    pb::ext_info news;
+    news.mutable_notify_info()->set_is_filled(1);
+    news.mutable_notify_info()->set_has_new_gm(1);
+    request.attach(news);
+}
+
 const Handlers chatHandlers([](Registry& r) {
     r.on(say);
     // The chat news waits for a later reply: applying it here would poll again within the sender's repeat window.
     r.on(poll).keepsBack(kNotifyField);
     r.on(ask);
     r.on(answers);
+    r.onRoleLoaded(tellAnswers);
 });
 
 }  // namespace
