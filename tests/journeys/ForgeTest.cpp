@@ -15,6 +15,7 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "model/forge/ForgeKeys.h"
+#include "model/hero/HeroKeys.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
@@ -28,6 +29,7 @@
 #include "screens/forge/EqmIdentifyResetPanel.h"
 #include "screens/forge/GemIconSlot.h"
 #include "screens/forge/GemItemIcon.h"
+#include "screens/hero/HeroListView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/SceneItem.h"
 #include "standin/server/Controls.h"
@@ -125,6 +127,12 @@ TEST(Journey, Forge) {
     player.advance(0.3);
     ASSERT_EQ(overview->bands().size(), 1u);
     player.screenshot("EqmExchView_back");
+    // No hero stands in the middle row: an empty list.
+    ASSERT_TRUE(tapMenu(player, *overview->menu(), 3));
+    player.advance(0.3);
+    EXPECT_TRUE(overview->bands().empty());
+    EXPECT_EQ(overview->contentHeight(), screens::EqmExchView::DefaultScrollHeight);
+    player.screenshot("EqmExchView_empty");
     ASSERT_TRUE(tapMenu(player, *overview->menu(), 1));
     player.advance(0.3);
 
@@ -216,6 +224,7 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
     player.advance(0.5);
     EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 5);
+    player.screenshot("Eqm_Forge_View_appraise_refused");
     player.advance(3);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
     ASSERT_TRUE(player.waitFor("Appraised "));
@@ -241,6 +250,7 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmIdentifyResetPanel.name, "btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(items.getQuantityByBaseId(46001), shards);
+    player.screenshot("EqmIdentifyResetPanel_refused");
     player.advance(3);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmIdentifyResetPanel.name, "btn_ok")));
     ASSERT_TRUE(player.waitFor("Appraisal Reset"));
@@ -267,6 +277,7 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Comm_MsgBox.name, "btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(items.getEquipInfoById(weapon)->enchant_lev, levelBefore);
+    player.screenshot("Eqm_Forge_View_enchant_refused");
     player.advance(3);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
     ASSERT_TRUE(player.waitFor("This item will disappear after enchanting"));
@@ -277,7 +288,7 @@ TEST(Journey, Forge) {
     EXPECT_EQ(enchant->itemTotal(), 0);
     player.advance(3);
 
-    // Gems: fit, refused once, upgrade and replace.
+    // Gems: fit, refused once, replace, upgrade and remove.
     ASSERT_TRUE(tapMenu(player, *forge->menu(), 4));
     player.advance(0.5);
     auto gems = std::dynamic_pointer_cast<screens::EqmGemView>(forge->panel(4));
@@ -285,16 +296,47 @@ TEST(Journey, Forge) {
     EXPECT_EQ(gems->selectedSlot(), 1);
     ASSERT_FALSE(gems->rows().empty());
     player.screenshot("Eqm_Forge_View_gem");
+    const auto gemOf = [&](int slot) {
+        const auto& held = items.getEquipInfoById(weapon)->gems;
+        return held && held->contains(slot) ? held->at(slot) : 0;
+    };
+    const int gemStacks = static_cast<int>(items.getItemArrByItemType(2).size());
     controls.refuseNext(pb::msg_ret::failed);
     ASSERT_TRUE(player.tap(gems->rows().front()));
     player.advance(0.5);
-    EXPECT_FALSE(items.getEquipInfoById(weapon)->gems && !items.getEquipInfoById(weapon)->gems->empty());
+    EXPECT_EQ(gemOf(1), 0);
+    EXPECT_EQ(static_cast<int>(items.getItemArrByItemType(2).size()), gemStacks);
+    player.screenshot("Eqm_Forge_View_gem_refused");
     player.advance(3);
+    // The highest level first: the Grade 2 garnet goes in.
     ASSERT_TRUE(player.tap(gems->rows().front()));
     ASSERT_TRUE(player.waitFor("Gem Inserted"));
     player.advance(1);
-    EXPECT_GT(gems->slot(1)->gemBaseId(), 0);
+    EXPECT_EQ(gemOf(1), 41102);
+    EXPECT_EQ(gems->slot(1)->gemBaseId(), 41102);
+    player.advance(3);
     player.screenshot("Eqm_Forge_View_gem_fitted");
+    // The slot offers only its own gem's type; a Grade 1 garnet takes its place and the Grade 2 one returns.
+    ASSERT_FALSE(gems->rows().empty());
+    const int garnetsTwo = items.getQuantityByBaseId(41102);
+    ASSERT_TRUE(player.tap(gems->rows().back()));
+    ASSERT_TRUE(player.waitFor("Gem Inserted"));
+    player.advance(1);
+    EXPECT_EQ(gemOf(1), 41101);
+    EXPECT_EQ(items.getQuantityByBaseId(41102), garnetsTwo + 1);
+    player.advance(3);
+    // The spare garnets are energy enough to raise it: the arrow upgrades it.
+    ASSERT_TRUE(gems->slot(1)->upgradeArrow()->isVisible());
+    ASSERT_TRUE(player.tap(gems->slot(1)->upgradeArrow()));
+    ASSERT_TRUE(player.waitFor("Gem Upgraded "));
+    player.advance(1);
+    EXPECT_EQ(gemOf(1), 41102);
+    player.advance(3);
+    // The remove button takes it out again.
+    ASSERT_TRUE(player.tap(gems->slot(1)->removeButton()));
+    ASSERT_TRUE(player.waitFor("Gem Removed"));
+    player.advance(1);
+    EXPECT_EQ(gemOf(1), 0);
     player.advance(3);
 
     // Advance: refused once, then the piece becomes its next form.
@@ -305,11 +347,64 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(forge->item()->mode->base_id, 11043);
+    player.screenshot("Eqm_Forge_View_advance_refused");
     player.advance(3);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
     ASSERT_TRUE(player.waitFor("Gear Advanced"));
     player.advance(0.5);
     EXPECT_EQ(forge->item()->mode->base_id, 11044);
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "lab_name"), "Emberforged Warden Longsword");
+    player.advance(3);
     player.screenshot("Eqm_Forge_View_advanced");
+    // The new piece has no advance of its own.
+    EXPECT_TRUE(player.isShown("panel_err"));
+
+    // The help button follows the tab on view.
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_help")));
+    ASSERT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("IntroTips"); },
+                               "the rules"));
+    player.advance(0.5);
+    player.screenshot("Eqm_Forge_View_help");
+    framework::WindowCtrl::getInstance().close("IntroTips");
+    player.advance(0.5);
+
+    // Back to the town, and in again from the hero window: the worn weapon's details lead to the forge, whose
+    // overview button brings the overview up at the wearer's block.
+    ASSERT_TRUE(player.tap(forge->close_btn));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(overview->close_btn));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor("hero_sc_view"));
+    player.advance(1);
+    auto roster = forgeWindow<screens::HeroListView>(CmdName::Hero_List_View.name);
+    ASSERT_TRUE(roster && roster->tileOf(10000));
+    ASSERT_TRUE(player.tap(roster->tileOf(10000)->find("bg_btn")));
+    ASSERT_TRUE(player.waitFor("slot_4"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("hero_panel_6"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(player.find("hero_panel_6")->find("sell_btn")));
+    ASSERT_TRUE(player.waitFor(
+        [&] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name); },
+        "the forge from the hero window"));
+    player.advance(0.6);
+    EXPECT_EQ(forge->curPosType(), 1);
+    EXPECT_EQ(forge->item()->mode->base_id, 11044);
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 4));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_exch")));
+    ASSERT_TRUE(player.waitFor(
+        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmExchView.name); },
+        "the overview from the forge"));
+    player.advance(0.6);
+    EXPECT_EQ(overview->viewType(), 4);
+    // Its cells now open the forge at the Gem tab.
+    ASSERT_TRUE(tapCell(player, items.getAllEquipItems().rbegin()->first));
+    player.advance(0.6);
+    EXPECT_EQ(forge->curPosType(), 4);
+    player.screenshot("Eqm_Forge_View_from_overview");
 }

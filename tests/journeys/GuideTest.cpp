@@ -297,7 +297,7 @@ TEST(Journey, Guide) {
         ASSERT_TRUE(again.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto kept = model::CharacterManager::getInstance().getBaseData().getGuideList();
         std::sort(kept.begin(), kept.end());
-        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10305, 10902}));
+        EXPECT_EQ(kept, (std::vector<int>{10101, 10302, 10303, 10304, 10305, 10511, 10902}));
         auto& guide = GuideDataProxy::getInstance();
         // A recorded step marks its whole group: the hero step after the menu step will not run.
         for (const int done : {10101, 10102, 10302, 10303, 10902, 10903})

@@ -162,7 +162,18 @@ TEST_F(BagServerTest, EnhanceEnchantAppraiseAndGemsOnAWornPiece) {
     const auto appraised = player->call<pb::hero_eqm_identify_rsp>(appraise);
     ASSERT_EQ(appraised.ret(), pb::msg_ret::success);
     EXPECT_EQ(appraised.item().eqm_info().identify_left_num(), 4);
-    EXPECT_EQ(appraised.item().eqm_info().identify_attrs_size(), 3);
+    // One line for each appraisal done, five at most; a sixth is refused and costs nothing.
+    EXPECT_EQ(appraised.item().eqm_info().identify_attrs_size(), 1);
+    EXPECT_EQ(appraised.item().eqm_info().identify_lucky(), 1);
+    pb::hero_eqm_identify_rsp last = appraised;
+    for (int n = 2; n <= 5; ++n) {
+        last = player->call<pb::hero_eqm_identify_rsp>(appraise);
+        ASSERT_EQ(last.ret(), pb::msg_ret::success) << n;
+        EXPECT_EQ(last.item().eqm_info().identify_attrs_size(), n);
+    }
+    EXPECT_EQ(last.item().eqm_info().identify_left_num(), 0);
+    const auto sixth = player->call<pb::hero_eqm_identify_rsp>(appraise);
+    EXPECT_EQ(sixth.ret(), pb::msg_ret::err_not_enough_num);
 
     pb::hero_eqm_embed_on_req insert;
     insert.set_hero_id(10000);

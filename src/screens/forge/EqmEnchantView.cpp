@@ -45,13 +45,6 @@ int enchantPercent(int shown, int need) {
 
 EqmEnchantView::EqmEnchantView() = default;
 
-EqmEnchantView::~EqmEnchantView() {
-    framework::Notifier::getInstance().remove(
-        CmdName::EqmEnchantEnergy,
-        framework::Notifier::Stays<widgets::EnchantEnergyChange>{this, &EqmEnchantView::onEnergy});
-    stopTicks();
-}
-
 std::shared_ptr<ForgeTabPanel> EqmEnchantView::create() {
     auto tab = std::make_shared<EqmEnchantView>();
     tab->build();

@@ -34,7 +34,6 @@ public:
     static constexpr float kIconScale = 0.8F;
 
     EqmEnchantView();
-    ~EqmEnchantView() override;
     static std::shared_ptr<ForgeTabPanel> create();
 
     void setData(std::shared_ptr<const model::Item> item, int location) override;

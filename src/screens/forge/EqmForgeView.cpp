@@ -131,6 +131,9 @@ void EqmForgeView::open() {
 }
 
 void EqmForgeView::close() {
+    // The window's own guide check comes before its tab's: the tab's end of one step brings the next on at once,
+    // and the window's leaving must not end that one too.
+    model::guide::finishStep("exit_forge", {10621, 10509, 10812});
     if (auto shown = panel(_panelMark)) shown->close();
     equip_icon->setItem(nullptr);
     auto& bus = framework::Notifier::getInstance();
@@ -139,7 +142,6 @@ void EqmForgeView::close() {
     bus.remove(CmdName::EqmBatchPoweredSucc, framework::Notifier::Stays<void>{this, &EqmForgeView::onBatchPowered});
     bus.remove(CmdName::EqmUpgradeSuc,
                framework::Notifier::Stays<model::EqmUpgradeResult>{this, &EqmForgeView::onUpgrade});
-    model::guide::finishStep("exit_forge", {10621, 10509, 10812});
 }
 
 void EqmForgeView::returnFun() {

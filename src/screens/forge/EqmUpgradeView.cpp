@@ -35,11 +35,6 @@ engine::Color4 upgradeShortColour(bool shortOf) {
 
 EqmUpgradeView::EqmUpgradeView() = default;
 
-EqmUpgradeView::~EqmUpgradeView() {
-    framework::Notifier::getInstance().remove(
-        CmdName::EqmUpgradeSuc, framework::Notifier::Stays<model::EqmUpgradeResult>{this, &EqmUpgradeView::onUpgrade});
-}
-
 std::shared_ptr<ForgeTabPanel> EqmUpgradeView::create() {
     auto tab = std::make_shared<EqmUpgradeView>();
     tab->build();

@@ -27,7 +27,6 @@ public:
     static constexpr const char* kLayout = "ui/equip/eqm_upgrade/eqm_upgrade.ExportJson";
 
     EqmUpgradeView();
-    ~EqmUpgradeView() override;
     static std::shared_ptr<ForgeTabPanel> create();
 
     void setData(std::shared_ptr<const model::Item> item, int location) override;

@@ -23,7 +23,6 @@ constexpr int kPurple = 3;
 constexpr int kIdentifyTimes = 5;
 constexpr int kFashionPos = 100;
 constexpr int kGemSlots = 3;
-constexpr int kIdentifyLines = 3;
 // Energy that appraised gear adds when fed to an enchant, by the appraisals done.
 constexpr int kIdentifyEnergyBonus[] = {0, 0, 25, 75, 150, 250};
 
@@ -187,20 +186,29 @@ pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify
             role.payDiamonds(row.cost_diamond());
             role.payCoin(row.cost_coin());
         }
-    // Each appraisal draws the piece's lines anew; luck grows with every draw.
+    // Each appraisal draws the piece's lines anew, one more line for each appraisal done (five at most); luck grows
+    // with every draw as far as the luck table reaches, and no line has fewer stars than the luck grants.
     static constexpr pb::attr_name kNames[] = {pb::attr_name::hp_max, pb::attr_name::atk, pb::attr_name::def,
                                                pb::attr_name::crit};
+    int highestLuck = 0;
+    for (const auto& row : eqmTable(request).identify_lucky_rows())
+        highestLuck = std::max(highestLuck, row.lucky());
+    const int luck = std::min(eqm.identify_lucky() + 1, highestLuck);
+    const int gearLev = rowOf(request, piece.base_id())->limit_lev;
+    int leastStars = 1;
+    for (const auto& row : eqmTable(request).identify_lucky_rows())
+        if (row.lucky() == luck && row.item_lev() == gearLev) leastStars = std::clamp(row.min_stars(), 1, 5);
     eqm.clear_identify_attrs();
-    for (int i = 0; i < kIdentifyLines; ++i) {
+    for (int i = 0; i < time; ++i) {
         auto& line = *eqm.add_identify_attrs();
-        const int stars = static_cast<int>(request.random().between(1, 5));
+        const int stars = static_cast<int>(request.random().between(leastStars, 5));
         line.set_name(kNames[request.random().between(0, 3)]);
         line.set_stars(stars);
         line.set_val(stars * static_cast<int>(request.random().between(4, 8)));
         line.set_attr_id(i + 1);
     }
     eqm.set_identify_left_num(left - 1);
-    eqm.set_identify_lucky(eqm.identify_lucky() + 1);
+    eqm.set_identify_lucky(luck);
     pb::hero_eqm_identify_rsp response;
     response.set_ret(pb::msg_ret::success);
     response.set_item_id(req.item_id());
