@@ -120,6 +120,10 @@ TEST(Journey, Forge) {
     EXPECT_EQ(overview->bands()[1]->heroId(), 10000);  // team slot 5
     EXPECT_EQ(overview->bands()[2]->heroId(), 10002);  // team slot 1
     EXPECT_GT(overview->labelsShown(), 0u);
+    // The rows near the view stay shown when the far ones would be hidden.
+    overview->hideOrShowHeroItem();
+    for (const auto& band : overview->bands())
+        EXPECT_TRUE(band->isVisible()) << band->heroId();
     player.screenshot("EqmExchView");
 
     // The back row alone, then all again.

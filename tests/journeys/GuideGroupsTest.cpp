@@ -315,12 +315,10 @@ TEST(Journey, GuideGroups) {
          .setup = {"level 3", "item 40001 2"},
          .legs = {{.level = 4, .steps = {10302, 10303, 10304, 10305, 10306}}}},
         {.group = 4, .role = "wayfarer", .legs = {{.level = 7, .steps = {10402, 10403, 10404, 10405, 10406}}}},
-        // The forge's group: the first weapon worn, the forge opens at team level 5 and its enhance is shown.
+        // The forge's group: a captain who wears a weapon never enhanced reaches team level 5.
         {.group = 5,
-         .role = "apprentice",
-         .setup = {"item 11000"},
-         .legs = {{.level = 3, .steps = {10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108}},
-                  {.level = 5, .steps = {10501, 10503, 10504, 10505, 10508, 10509, 10511}}}},
+         .role = "forgehand",
+         .legs = {{.level = 5, .steps = {10501, 10503, 10504, 10505, 10508, 10509, 10511}}}},
         {.group = 6,
          .role = "pathfinder",
          .legs = {{.bringOn = win(10008),

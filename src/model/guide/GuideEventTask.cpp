@@ -49,6 +49,7 @@ std::optional<bool> stateHolds(const GuideCondVo& cond) {
         return record == nullptr || record->_score == 0;
     }
     if (cond.type == "eqm" && first == "nothing") return !ItemManager::getInstance().hasEqm();
+    if (cond.type == "has" && first == "eqm") return ItemManager::getInstance().hasEqm();
     if (cond.type == "has" && first == "item")
         return ItemManager::getInstance().getQuantityByBaseId(cond.number(1).value_or(0)) > 0;
     if (cond.type == "noget" && first == "dungeonbox1") {

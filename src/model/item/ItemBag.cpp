@@ -61,9 +61,10 @@ ItemManager::ItemManager() {
     framework::PushRegistry::getInstance().on<pb::bag_add_rsp>({this, &ItemManager::onBagAddRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(), {this, &ItemManager::onUseRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_enchant_rsp>(), {this, &ItemManager::onEnchantRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_on_rsp>(), {this, &ItemManager::onEmbedOnRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_off_rsp>(), {this, &ItemManager::onEmbedOffRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_upgrade_rsp>(), {this, &ItemManager::onEmbedUpgradeRsp});
+    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_on_rsp>(), {this, &ItemManager::onGetEmbedOnRsp});
+    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_off_rsp>(), {this, &ItemManager::onGetEmbedOffRsp});
+    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_upgrade_rsp>(),
+                              {this, &ItemManager::onGetEmbedUpgradeRsp});
     bus().regist(CmdName::GameStar, framework::Notifier::MayLeave<void>{*this, "advance list", [this] {
                                                                             onGameStar();
                                                                             return true;

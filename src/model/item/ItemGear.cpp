@@ -185,7 +185,7 @@ void ItemManager::sendEquipIdentifyReset(const IdentifyResetReq& req) {
 
 void ItemManager::sendEquipUpgradeReq(const EquipUpgradeReq& req) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
-                                                     {this, &ItemManager::onUpgradeRsp});
+                                                     {this, &ItemManager::onEquipUpgradeRsp});
     framework::sendProto(slotRequest<pb::hero_eqm_upgrade_req>(req.hero_id, req.eqm_pos, req.item_id));
 }
 
@@ -301,7 +301,7 @@ void ItemManager::onIdentifyResetRsp(const std::string& bytes) {
     framework::ToastSink::getInstance().show("Appraisal Reset");
 }
 
-void ItemManager::onEmbedOnRsp(const std::string& bytes) {
+void ItemManager::onGetEmbedOnRsp(const std::string& bytes) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_embed_on_rsp reply;
     if (!parseReply(bytes, reply)) return;
@@ -318,7 +318,7 @@ void ItemManager::onEmbedOnRsp(const std::string& bytes) {
     applyExt(reply);
 }
 
-void ItemManager::onEmbedOffRsp(const std::string& bytes) {
+void ItemManager::onGetEmbedOffRsp(const std::string& bytes) {
     pb::hero_eqm_embed_off_rsp reply;
     if (!parseReply(bytes, reply)) return;
     const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
@@ -332,7 +332,7 @@ void ItemManager::onEmbedOffRsp(const std::string& bytes) {
     applyExt(reply);
 }
 
-void ItemManager::onEmbedUpgradeRsp(const std::string& bytes) {
+void ItemManager::onGetEmbedUpgradeRsp(const std::string& bytes) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
     pb::hero_eqm_embed_upgrade_rsp reply;
     if (!parseReply(bytes, reply)) return;
@@ -348,9 +348,9 @@ void ItemManager::onEmbedUpgradeRsp(const std::string& bytes) {
     applyExt(reply);
 }
 
-void ItemManager::onUpgradeRsp(const std::string& bytes) {
+void ItemManager::onEquipUpgradeRsp(const std::string& bytes) {
     bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
-                                                       {this, &ItemManager::onUpgradeRsp});
+                                                       {this, &ItemManager::onEquipUpgradeRsp});
     pb::hero_eqm_upgrade_rsp reply;
     if (!parseReply(bytes, reply)) return;
     applyExt(reply);

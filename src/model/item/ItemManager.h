@@ -322,10 +322,10 @@ public:
     void onEnchantRsp(const std::string& bytes);
     void onIdentifyRsp(const std::string& bytes);
     void onIdentifyResetRsp(const std::string& bytes);
-    void onEmbedOnRsp(const std::string& bytes);
-    void onEmbedOffRsp(const std::string& bytes);
-    void onEmbedUpgradeRsp(const std::string& bytes);
-    void onUpgradeRsp(const std::string& bytes);
+    void onGetEmbedOnRsp(const std::string& bytes);
+    void onGetEmbedOffRsp(const std::string& bytes);
+    void onGetEmbedUpgradeRsp(const std::string& bytes);
+    void onEquipUpgradeRsp(const std::string& bytes);
     void onBatchPoweredRsp(const std::string& bytes);
 
 private:

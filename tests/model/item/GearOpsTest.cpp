@@ -103,7 +103,7 @@ TEST_F(GearOps, RepliesApplyToTheWornPieceAndSkipIdsThatTheStoreLacks) {
         gem->set_item_base_id(41101);
     }
     *inserted.add_cost_items() = del(1, 1);
-    items().onEmbedOnRsp(inserted.SerializeAsString());
+    items().onGetEmbedOnRsp(inserted.SerializeAsString());
     EXPECT_EQ(*items().getEquipInfoById(70)->gems, (std::map<int, int>{{2, 41101}, {3, 41101}}));
     EXPECT_FALSE(items().isItemInBag(1));
     EXPECT_TRUE(items().eqmHasDoSth(model::HeroHelper::forgePanelType::gem));
@@ -186,7 +186,7 @@ TEST_F(GearOps, AnAdvanceReplacesTheWornPieceWithTheNewOne) {
     advanced.set_eqm_pos(4);
     *advanced.add_cost_items() = del(1, 5);
     *advanced.mutable_item() = info(8, 20003, 1);
-    items().onUpgradeRsp(advanced.SerializeAsString());
+    items().onEquipUpgradeRsp(advanced.SerializeAsString());
     EXPECT_FALSE(items().getEquipInfoById(7));
     ASSERT_TRUE(items().getEquipInfoById(8));
     EXPECT_EQ(items().getEquipInfoById(8)->hero_id, 10000);

@@ -173,6 +173,15 @@ TEST_F(ForgeTabsTest, EnchantRemovalTakesWhatItsUnitWasCountedAt) {
     EXPECT_EQ(tab->realTotal(), 0);
     EXPECT_EQ(tab->curLv(), 0);
     EXPECT_EQ(tab->extEg(), 0);
+    // A removal while the bar still fills settles the filling first: the two never share what is left to move.
+    cell->addFeedNum();
+    cell->subFeedNum();
+    EXPECT_FALSE(tab->ticking() && tab->remainEnergy() < 0);
+    tab->settle();
+    EXPECT_EQ(tab->itemTotal(), 0);
+    EXPECT_EQ(tab->realTotal(), 0);
+    EXPECT_EQ(tab->curLv(), 0);
+    EXPECT_EQ(tab->extEg(), 0);
     // Auto-fill picks it at 85, and taking it back takes out those 85: the totals never go below zero.
     tab->findAutoFeedItems(100);
     tab->settle();
