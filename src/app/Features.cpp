@@ -29,6 +29,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerMail(r);
     screens::registerNotice(r);
     screens::registerTower(r);
+    screens::registerGuild(r);
 }
 
 }  // namespace app

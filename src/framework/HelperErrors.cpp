@@ -63,6 +63,11 @@ const std::map<int, std::string_view>& errMsgDict() {
         {R::err_task_done, "Task completed"},
         {R::err_task_reward_picked, "Reward already collected"},
         {R::err_guild_auction_not_top, "Someone has made a higher bid"},
+        {R::err_guild_full, "This guild is full"},
+        {R::err_guild_name_used, "This guild name is already taken"},
+        {R::err_guild_no_right, "Your guild post does not allow this"},
+        {R::err_guild_not_found, "Guild not found"},
+        {R::err_guild_joined, "You are already in a guild"},
         {R::ret_charge_dealing, "Your purchase is being processed, please check again later"},
         {R::ret_charge_done, "Purchase completed"},
     };

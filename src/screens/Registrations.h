@@ -69,5 +69,7 @@ void registerMail(const Registration& r);
 void registerNotice(const Registration& r);
 // The tower: its resets at the daily reset, and its windows.
 void registerTower(const Registration& r);
+// The guild: the role snapshot's guild skills and war flag, the attached guild changes, its windows.
+void registerGuild(const Registration& r);
 
 }  // namespace screens

@@ -182,7 +182,8 @@ TEST(Journey, TownMarks) {
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
     player.advance(3);
     ASSERT_TRUE(player.tap("guild"));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    EXPECT_TRUE(player.waitFor("Dawn Riders", 2));
+    framework::WindowCtrl::getInstance().closeAllWin();
     player.advance(3);
 
     // The reward centre's icon, once shown, glows through the opening week and asks the server for the centre.

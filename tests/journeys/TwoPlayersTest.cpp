@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ChatWorld.h"
+#include "GuildPlay.h"
 #include "app/console/GmView.h"
 #include "base/RunVisit.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,7 @@
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
 #include "model/battle/BattleManager.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/arena/ArenaLists.h"
@@ -159,6 +161,89 @@ TEST(Journey, TwoPlayers) {
         second.advance(1);
         second.screenshot("journey_two_players_arena_records");
     }
+
+    // One guild for two: the first founds it, the second applies, the first accepts and appoints him; each sees
+    // the other's change without starting again, and a kick reaches the kicked player at once.
+    ASSERT_TRUE(test::openGuild(first));
+    ASSERT_TRUE(first.waitFor("Dawn Riders"));
+    ASSERT_TRUE(test::tapIn(first, "tabs", "btn_create"));
+    ASSERT_TRUE(test::typeGuildName(first, "Lanternfolk"));
+    ASSERT_TRUE(test::tapIn(first, "panel_create", "btn_create"));
+    ASSERT_TRUE(first.waitFor("btn_permission"));
+
+    ASSERT_TRUE(test::openGuild(second));
+    ASSERT_TRUE(second.waitFor("Dawn Riders"));
+    ASSERT_TRUE(test::tapIn(second, "tabs", "btn_find"));
+    ASSERT_TRUE(second.tap(test::findField(second)));
+    ASSERT_TRUE(second.type("Lanternfolk"));
+    second.finishTyping();
+    ASSERT_TRUE(test::tapIn(second, "panel_find", "btn_find"));
+    ASSERT_TRUE(second.waitFor("Apply"));
+    second.advance(0.3);
+    ASSERT_TRUE(test::tapIn(second, "list_item", "btn_push"));
+    ASSERT_TRUE(second.waitFor("Application Sent"));
+
+    first.advance(1);
+    ASSERT_TRUE(first.tap("btn_permission"));
+    ASSERT_TRUE(first.waitFor("btn_apply"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_apply"));
+    ASSERT_TRUE(first.waitFor("btn_agree"));
+    first.advance(0.3);
+    first.screenshot("journey_two_players_guild_applicant");
+    ASSERT_TRUE(first.tap("btn_agree"));
+    ASSERT_TRUE(first.waitFor([&] { return !first.isShown("btn_agree"); }, "the applicant accepted"));
+
+    // The accepted player's join window gives way to the hall.
+    ASSERT_TRUE(second.waitFor("Guild Hall"));
+    ASSERT_TRUE(second.waitFor("Lanternfolk"));
+
+    ASSERT_TRUE(first.tap("btn_member"));
+    ASSERT_TRUE(first.waitFor("btn_edit"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_edit"));
+    ASSERT_TRUE(first.waitFor("btn_appoint"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_appoint"));
+    ASSERT_TRUE(first.waitFor("Appoint this member as Vice-pres., confirm?"));
+    first.advance(0.3);
+    ASSERT_TRUE(first.tap("btn_ok"));
+    ASSERT_TRUE(first.waitFor("Successful"));
+    ASSERT_TRUE(second.waitFor("Vice-pres."));
+    second.advance(1.5);
+    second.screenshot("journey_two_players_guild_appointed");
+    {
+        const auto here = second.visit();
+        EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), model::ClazzType::Deputy);
+    }
+
+    // A vice-president is discharged before he is kicked; the kick closes his hall at once.
+    first.advance(1.5);
+    ASSERT_TRUE(first.tap("btn_edit"));
+    ASSERT_TRUE(first.waitFor("Discharge"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_appoint"));
+    ASSERT_TRUE(first.waitFor("btn_ok"));
+    first.advance(0.3);
+    ASSERT_TRUE(first.tap("btn_ok"));
+    ASSERT_TRUE(second.waitFor([&] { return !second.shows("Vice-pres."); }, "the discharge"));
+    first.advance(1.5);
+    ASSERT_TRUE(first.tap("btn_edit"));
+    ASSERT_TRUE(first.waitFor("btn_out"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_out"));
+    ASSERT_TRUE(first.waitFor("This member will be kicked, confirm?"));
+    first.advance(0.3);
+    ASSERT_TRUE(first.tap("btn_ok"));
+    ASSERT_TRUE(first.waitFor("Kicked"));
+    ASSERT_TRUE(second.waitFor("You've been kicked from the Guild"));
+    second.advance(0.3);
+    {
+        const auto here = second.visit();
+        EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getId(), 0);
+        EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
+    }
+    second.screenshot("journey_two_players_guild_kicked");
 
     // Both open the chat on the world area, in one guild.
     const int guild = test::joinGuild(first, "Riverwatch");

@@ -2,7 +2,7 @@
 
 #include "engine/ui/LayoutCache.h"
 #include "framework/Notifier.h"
-#include "model/guild/JoinStatus.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"

@@ -1,17 +1,79 @@
 #pragma once
-// The guild's windows that the town opens.
+// The guild's windows and their params, and the guild's events that other features hear.
 
+#include <optional>
+#include <string>
+
+#include "base/Callback.h"
 #include "framework/EventKey.h"
+
+namespace model {
+
+// The management window: the applicants' red-dot status that the hall passes (0 shows the dot).
+struct GuildPermissionParams {
+    std::optional<int> isShowTip;
+};
+// A window about one member: its role key.
+struct GuildMemberParams {
+    std::string id;
+};
+// The logo chooser of the guild settings: called with the chosen logo.
+struct GuildLogoEditParams {
+    base::Callback<void(int)> okCallFunc;
+};
+
+}  // namespace model
 
 namespace CmdName {
 
-// The guild list and founding window of a player without a guild.
 inline constexpr WindowKey<> Guild_View_Public{"Guild_View_Public"};
-// The guild hall of a member.
 inline constexpr WindowKey<> Guild_View_Member{"Guild_View_Member"};
+inline constexpr WindowKey<model::GuildPermissionParams> Guild_View_Permission{"Guild_View_Permission"};
+inline constexpr WindowKey<> Guild_View_Boss{"Guild_View_Boss"};
+inline constexpr WindowKey<> Guild_View_BossOpen{"Guild_View_BossOpen"};
+inline constexpr WindowKey<> Guild_View_BossPerpare{"Guild_View_BossPerpare"};
+inline constexpr WindowKey<> Guild_View_BossDesc{"Guild_View_BossDesc"};
+inline constexpr WindowKey<> Guild_View_Skill{"Guild_View_Skill"};
+inline constexpr WindowKey<> Guild_View_Skill_Guild{"Guild_View_Skill_Guild"};
+inline constexpr WindowKey<> Guild_View_AuctionPanel{"Guild_View_AuctionPanel"};
+inline constexpr WindowKey<> Guild_View_GuildInfoPanel{"Guild_View_GuildInfoPanel"};
+inline constexpr WindowKey<> Guild_View_DonatePanel{"Guild_View_DonatePanel"};
+inline constexpr WindowKey<> Guild_View_DescWorship{"Guild_View_DescWorship"};
+inline constexpr WindowKey<model::GuildMemberParams> Guild_View_ChoiceWorship{"Guild_View_ChoiceWorship"};
+inline constexpr WindowKey<> Guild_View_GivePhysical{"Guild_View_GivePhysical"};
+inline constexpr WindowKey<> Guild_View_LogoPanel_create{"Guild_View_LogoPanel_create"};
+inline constexpr WindowKey<model::GuildLogoEditParams> Guild_View_LogoPanel_edit{"Guild_View_LogoPanel_edit"};
+inline constexpr WindowKey<model::GuildMemberParams> Guild_View_EditMember{"Guild_View_EditMember"};
+inline constexpr WindowKey<> Guild_View_MEMBMER_ALL_GUILD{"Guild_View_MEMBMER_ALL_GUILD"};
+inline constexpr WindowKey<> Guild_View_Log{"Guild_View_Log"};
+inline constexpr WindowKey<> Guild_View_FightScene{"Guild_View_FightScene"};
+inline constexpr WindowKey<> Guild_View_SignupView{"Guild_View_SignupView"};
+inline constexpr WindowKey<> Guild_View_FightPerpare{"Guild_View_FightPerpare"};
+inline constexpr WindowKey<> Guild_View_FightBattle{"Guild_View_FightBattle"};
+inline constexpr WindowKey<> Guild_View_FightEdit{"Guild_View_FightEdit"};
+inline constexpr WindowKey<> Guild_View_CheerView{"Guild_View_CheerView"};
+inline constexpr WindowKey<> Guild_View_FightScorePanel{"Guild_View_FightScorePanel"};
+inline constexpr WindowKey<> Guild_View_FightSchePanel{"Guild_View_FightSchePanel"};
 // The guild war's preparation is finished: the defence team was sent.
 inline constexpr WindowKey<> Guild_View_PerpareFinish{"Guild_View_PerpareFinish"};
+inline constexpr WindowKey<> Guild_View_SignupList{"Guild_View_SignupList"};
+inline constexpr WindowKey<> Guild_View_GloryPanel{"Guild_View_GloryPanel"};
+inline constexpr WindowKey<> Guild_View_GloryAllotPanel{"Guild_View_GloryAllotPanel"};
+inline constexpr WindowKey<> Guild_View_RankView{"Guild_View_RankView"};
+
 // The player left the guild, or disbanded it.
 inline constexpr Event<> Guild_Exit{"CmdName.Guild_Exit"};
+
+static_assert(framework::keysDistinct(
+    {Guild_View_Public.name, Guild_View_Member.name, Guild_View_Permission.name, Guild_View_Boss.name,
+     Guild_View_BossOpen.name, Guild_View_BossPerpare.name, Guild_View_BossDesc.name, Guild_View_Skill.name,
+     Guild_View_Skill_Guild.name, Guild_View_AuctionPanel.name, Guild_View_GuildInfoPanel.name,
+     Guild_View_DonatePanel.name, Guild_View_DescWorship.name, Guild_View_ChoiceWorship.name,
+     Guild_View_GivePhysical.name, Guild_View_LogoPanel_create.name, Guild_View_LogoPanel_edit.name,
+     Guild_View_EditMember.name, Guild_View_MEMBMER_ALL_GUILD.name, Guild_View_Log.name, Guild_View_FightScene.name,
+     Guild_View_SignupView.name, Guild_View_FightPerpare.name, Guild_View_FightBattle.name,
+     Guild_View_FightEdit.name, Guild_View_CheerView.name, Guild_View_FightScorePanel.name,
+     Guild_View_FightSchePanel.name, Guild_View_PerpareFinish.name, Guild_View_SignupList.name,
+     Guild_View_GloryPanel.name, Guild_View_GloryAllotPanel.name, Guild_View_RankView.name, Guild_Exit.name}));
 
 }  // namespace CmdName

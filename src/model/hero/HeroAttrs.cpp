@@ -94,9 +94,9 @@ AttrMap HeroManager::getHeroFinalAttr(int baseId, TeamType type, bool withSprite
             in.sprite = common::hero::SpriteBonus{sprite.hp, sprite.act, sprite.def};
         }
         auto& guild = GuildDataProxy::getInstance();
-        for (const auto& skill : guild.getMeSkillVoList())
+        for (const auto& [id, skill] : guild.getMeSkillVoList())
             if (const auto* passive = guild.getSkillPassiveVoByLev(skill.id, skill.lev))
-                in.guildSkills.push_back(*passive);
+                in.guildSkills.push_back(passive->attrs);
         for (const auto& album : ResContendManager::getInstance().getAcquireIsAttr())
             in.album.push_back(album.getAttrs());
     }

@@ -96,6 +96,8 @@ void CharacterManager::addAutoRolePhysical(std::int64_t n) {
 
 void CharacterManager::refreshCharacter(const pb::global_guild_info& guild) {
     _guildData._hasBeenFightNum = guild.combat_boss_num();
+    // A new day's worships: a client that runs past 05:00 may worship again.
+    _guildData._worship_today = 0;
 }
 
 // --- the role snapshot -----------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/chat/ChatDataProxy.h"
 #include "model/guild/GuildNetTask.h"
-#include "model/guild/JoinStatus.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/login/SdkChannelMgr.h"
 #include "model/login/SdkHelper.h"
 #include "model/role/CharacterCfg.h"

@@ -11,7 +11,7 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildNetTask.h"
-#include "model/guild/OrganizTips.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
 

@@ -18,7 +18,7 @@
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
-#include "model/guild/OrganizTips.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/item/ItemHelper.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"

@@ -103,6 +103,11 @@ Guilds::Guilds(Store& store) : _store(store) {
         "base_id INTEGER NOT NULL, quantity INTEGER NOT NULL, source INTEGER NOT NULL, start_time INTEGER NOT NULL, "
         "closed INTEGER NOT NULL, winner_account INTEGER NOT NULL, winner_zone INTEGER NOT NULL, price INTEGER NOT "
         "NULL, closed_at INTEGER NOT NULL)");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS guild_figures (account INTEGER NOT NULL, zone INTEGER NOT NULL, name TEXT NOT "
+        "NULL, lev INTEGER NOT NULL, face INTEGER NOT NULL, sex INTEGER NOT NULL, fc INTEGER NOT NULL, contribute "
+        "INTEGER NOT NULL, total INTEGER NOT NULL, last_login INTEGER NOT NULL, heroes TEXT NOT NULL, PRIMARY KEY "
+        "(account, zone))");
     // A bid's number orders equal prices by when they were first offered.
     db.exec(
         "CREATE TABLE IF NOT EXISTS guild_bids (number INTEGER PRIMARY KEY AUTOINCREMENT, auction_id INTEGER NOT "
@@ -487,6 +492,53 @@ void moveEarlierGuildBosses(Store& store, Guilds& guilds) {
         update.bind(3, role.zone);
         update.exec();
     }
+}
+
+}  // namespace standin
+
+namespace standin {
+
+std::optional<GuildFigure> Guilds::figure(RoleKey role) {
+    SQLite::Statement query(_store.db(),
+                            "SELECT name, lev, face, sex, fc, contribute, total, last_login, heroes FROM guild_figures "
+                            "WHERE account = ? AND zone = ?");
+    query.bind(1, role.account);
+    query.bind(2, role.zone);
+    if (!query.executeStep()) return std::nullopt;
+    GuildFigure figure;
+    figure.role = role;
+    figure.name = query.getColumn(0).getString();
+    figure.lev = query.getColumn(1).getInt();
+    figure.faceId = query.getColumn(2).getInt();
+    figure.sex = query.getColumn(3).getInt();
+    figure.fc = query.getColumn(4).getInt();
+    figure.contribute = query.getColumn(5).getInt();
+    figure.totalContribute = query.getColumn(6).getInt();
+    figure.lastLogin = query.getColumn(7).getInt64();
+    for (const auto& hero : nlohmann::json::parse(query.getColumn(8).getString()))
+        figure.heroes.emplace_back(hero.at(0).get<int>(), hero.at(1).get<int>());
+    return figure;
+}
+
+void Guilds::saveFigure(const GuildFigure& figure) {
+    SQLite::Statement update(_store.db(),
+                             "INSERT OR REPLACE INTO guild_figures (account, zone, name, lev, face, sex, fc, "
+                             "contribute, total, last_login, heroes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    nlohmann::json heroes = nlohmann::json::array();
+    for (const auto& [id, stars] : figure.heroes)
+        heroes.push_back({id, stars});
+    update.bind(1, figure.role.account);
+    update.bind(2, figure.role.zone);
+    update.bind(3, figure.name);
+    update.bind(4, figure.lev);
+    update.bind(5, figure.faceId);
+    update.bind(6, figure.sex);
+    update.bind(7, figure.fc);
+    update.bind(8, figure.contribute);
+    update.bind(9, figure.totalContribute);
+    update.bind(10, figure.lastLogin);
+    update.bind(11, heroes.dump());
+    update.exec();
 }
 
 }  // namespace standin

@@ -109,6 +109,22 @@ struct GuildBid {
     friend bool operator==(const GuildBid&, const GuildBid&) = default;
 };
 
+// A made-up member or applicant of a guild, who is no player of the world's other features: its card, its
+// contribution and its heroes (base id and stars). Account ids from 910001.
+struct GuildFigure {
+    RoleKey role;
+    std::string name;
+    int lev = 1;
+    int faceId = 10000;
+    int sex = 0;
+    int fc = 0;
+    int contribute = 0;
+    int totalContribute = 0;
+    std::int64_t lastLogin = 0;
+    std::vector<std::pair<int, int>> heroes;
+    friend bool operator==(const GuildFigure&, const GuildFigure&) = default;
+};
+
 class Guilds {
 public:
     explicit Guilds(Store& store);
@@ -162,6 +178,9 @@ public:
     [[nodiscard]] std::vector<GuildBid> bidsOf(RoleKey role);
     // Places or raises the role's bid.
     void bid(const GuildBid& bid);
+
+    [[nodiscard]] std::optional<GuildFigure> figure(RoleKey role);
+    void saveFigure(const GuildFigure& figure);
 
 private:
     Store& _store;

@@ -18,7 +18,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideStepReport.h"
 #include "model/guild/GuildNetTask.h"
-#include "model/guild/OrganizTips.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
 #include "model/role/CharacterManager.h"

@@ -1,0 +1,50 @@
+// The guild: its part of the role snapshot (the learned guild skills, the war's inspire flag), its part of every
+// reply's attached changes, and its windows.
+
+#include "framework/ComSender.h"
+#include "framework/WindowRegistry.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/common.pb.h"
+#include "protocol/role.pb.h"
+#include "screens/Registrations.h"
+#include "screens/common/RegistrationOwner.h"
+#include "screens/guild/MemberScene.h"
+#include "screens/guild/PermissionScene.h"
+#include "screens/guild/PublicScene.h"
+
+namespace screens {
+
+void registerGuild(const Registration& /*r*/) {
+    using model::BaseInfoPlace;
+    auto& owner = RegistrationOwner::getInstance();
+    auto& store = model::GuildDataProxy::getInstance();
+    auto& net = model::GuildNetTask::getInstance();
+    auto& base = model::CharacterManager::getInstance().baseInfoSteps();
+    base.add(BaseInfoPlace::guildFightCheer, "isCheer", {owner, "isCheer", [&store](const pb::role_info_base& info) {
+                 store.getGuildFightSceneVo().isCheer = info.guild().is_ready();
+             }});
+    base.add(BaseInfoPlace::guildSkills, "makeMeGuildSkillBySvr",
+             {owner, "guildSkills", [&store](const pb::role_info_base&) { store.makeMeGuildSkillBySvr(); }});
+    auto& sender = framework::ComSender::getInstance();
+    sender.extSteps().add(framework::ExtPlace::guild_info, "handleDescWorshipBySvr",
+                          {&net, &model::GuildNetTask::applyExtGuild});
+
+    using framework::ContainerType;
+    using framework::WindowHelper::OpenType;
+    using framework::WindowHelper::WinType;
+    auto& rows = framework::WindowRegistry::getInstance();
+    rows.add<PublicScene>(CmdName::Guild_View_Public, ContainerType::left, WinType::second_full);
+    rows.add<OrganizLogoCreate>(CmdName::Guild_View_LogoPanel_create, ContainerType::right, WinType::second_unfull);
+    rows.add<OrganizLogoEdit>(CmdName::Guild_View_LogoPanel_edit, ContainerType::right, WinType::second_unfull);
+    rows.add<MemberScene>(CmdName::Guild_View_Member, ContainerType::left, WinType::second_full);
+    rows.add<GuildInfoPanel>(CmdName::Guild_View_GuildInfoPanel, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildShowGuildScene>(CmdName::Guild_View_MEMBMER_ALL_GUILD, ContainerType::right,
+                                  WinType::second_unfull);
+    rows.add<PermissionScene>(CmdName::Guild_View_Permission, ContainerType::left, WinType::second_full);
+    rows.add<EditMember>(CmdName::Guild_View_EditMember, ContainerType::left, WinType::second_unfull);
+}
+
+}  // namespace screens

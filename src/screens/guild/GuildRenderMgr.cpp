@@ -1,0 +1,277 @@
+#include "screens/guild/GuildRenderMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/ListView.h"
+#include "framework/AdaptScrollView.h"
+#include "framework/DisplayUtil.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/guild/OrganizCfg.h"
+#include "model/role/CharacterManager.h"
+
+namespace screens {
+
+namespace {
+
+using model::GuildDataProxy;
+
+template <class Record>
+std::vector<Record*> renderGuildOrder(std::map<int, Record>& list) {
+    std::vector<Record*> ordered;
+    for (auto& [id, guild] : list)
+        ordered.push_back(&guild);
+    std::sort(ordered.begin(), ordered.end(), [](const Record* a, const Record* b) {
+        if (a->lev != b->lev) return a->lev > b->lev;
+        return a->donateTodayAdd > b->donateTodayAdd;
+    });
+    return ordered;
+}
+
+std::vector<model::GuildPlayerVo*> renderMemberOrder(bool withoutMe) {
+    std::vector<model::GuildPlayerVo*> ordered;
+    const auto& me = model::CharacterManager::getInstance().getRoleId();
+    for (auto& [key, member] : GuildDataProxy::getInstance().getPlayerVoList())
+        if (!withoutMe || !member.role_id.match(me)) ordered.push_back(&member);
+    std::sort(ordered.begin(), ordered.end(), [](const model::GuildPlayerVo* a, const model::GuildPlayerVo* b) {
+        const bool officerA = a->clazz != model::ClazzType::Common;
+        const bool officerB = b->clazz != model::ClazzType::Common;
+        if (officerA != officerB) return officerA;
+        if (a->clazz != b->clazz) return a->clazz > b->clazz;
+        return a->donateTotal > b->donateTotal;
+    });
+    return ordered;
+}
+
+// Positions of a count-based list: below the view's top while the list is shorter than the threshold, else from
+// the content's bottom up.
+template <class Record>
+void renderPlaceCounted(const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float rowHeight,
+                  int threshold) {
+    const int n = static_cast<int>(ordered.size());
+    const float viewHeight = scroll.contentSize().height;
+    for (int i = 1; i <= n; ++i) {
+        auto& record = *ordered[static_cast<std::size_t>(i) - 1];
+        record.posX = 0;
+        record.posY = static_cast<int>(n < threshold ? viewHeight - rowHeight * static_cast<float>(i)
+                                                     : rowHeight * static_cast<float>(n - i));
+    }
+}
+
+// The records in list order, as values that refreshAdaptScrol binds by reference to the store's records.
+template <class Record>
+struct RenderBound {
+    Record* record;
+    int posX = 0;
+    int posY = 0;
+};
+
+template <class Row, class Record>
+void renderBindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat,
+              const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
+              engine::Rect band) {
+    std::vector<const Record*> inView;
+    for (const auto* record : ordered) {
+        const engine::Rect box{static_cast<float>(record->posX), static_cast<float>(record->posY), width, height};
+        if (box.intersects(band)) inView.push_back(record);
+    }
+    auto& container = *scroll.innerContainer();
+    for (int i = 1; i <= GuildRenderMgr::kPool; ++i) {
+        auto it = pool.find(base::formatText(keyFormat, i));
+        if (it == pool.end() || !it->second) continue;
+        auto& row = *it->second;
+        if (static_cast<std::size_t>(i) <= inView.size()) {
+            const auto& record = *inView[static_cast<std::size_t>(i) - 1];
+            row.setPosition(static_cast<float>(record.posX), static_cast<float>(record.posY));
+            row.setData(record);
+            if (row.parent() == nullptr) container.addChild(it->second);
+        } else if (row.parent() != nullptr) {
+            row.removeFromParent(false);
+        }
+    }
+}
+
+template <class Row, class Make>
+void renderFillPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat, Make make) {
+    for (int i = 1; i <= GuildRenderMgr::kPool; ++i) {
+        auto& row = pool[base::formatText(keyFormat, i)];
+        if (!row) row = make();
+    }
+}
+
+template <class Row>
+std::vector<std::shared_ptr<Row>> renderShown(const std::map<std::string, std::shared_ptr<Row>>& pool) {
+    std::vector<std::shared_ptr<Row>> rows;
+    for (const auto& [key, row] : pool)
+        if (row && row->parent() != nullptr) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->position().y > b->position().y; });
+    return rows;
+}
+
+// Adds one row a tick to a list view, from a snapshot of keys, until the keys run out.
+template <class Key, class Make>
+void renderTimedFill(engine::ui::ListView& list, std::vector<Key> keys, double tick, Make make) {
+    list.removeAllItems();
+    list.stopAllActions();
+    auto cursor = std::make_shared<std::size_t>(0);
+    auto* view = &list;
+    using namespace engine::action;
+    list.runAction(forever(sequence({call([view, cursor, keys = std::move(keys), make] {
+                                         while (*cursor < keys.size()) {
+                                             auto row = make(keys[(*cursor)++]);
+                                             if (!row) continue;
+                                             view->pushBackItem(row);
+                                             return;
+                                         }
+                                         view->stopAllActions();
+                                     }),
+                                     delay(tick)})));
+}
+
+}  // namespace
+
+GuildRenderMgr::GuildRenderMgr() {
+    model::GuildNetTask::getInstance().setRowHooks({
+        .updateOrganizItem = [this](int id) { updateOrganizItem(id); },
+        .updateFindOrganizItem = [this](int id) { updateFindOrganizItem(id); },
+        .updateGiveItem = {},
+    });
+}
+
+engine::Rect GuildRenderMgr::visibleBand(const framework::AdaptScrollView& scroll) {
+    const auto size = scroll.contentSize();
+    return {0, std::abs(scroll.innerContainerPosition().y), size.width, size.height};
+}
+
+// --- the join list ---
+
+void GuildRenderMgr::renderOrganizListAdapt(framework::AdaptScrollView& scroll) {
+    const auto ordered = renderGuildOrder(GuildDataProxy::getInstance().getGuildVoList());
+    scroll.setScrollHeight(std::max(static_cast<int>(ordered.size()), 2));
+    renderPlaceCounted(ordered, scroll, 140, 3);
+    renderFillPool(_guildRows, "guilditem_%d", [] { return OrganizItem::create(); });
+    refresGuildVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refresGuildVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    renderBindPool(_guildRows, "guilditem_%d", renderGuildOrder(GuildDataProxy::getInstance().getGuildVoList()), scroll, 820,
+             140, band);
+}
+
+void GuildRenderMgr::updateOrganizItem(int guildId) {
+    for (auto& [key, row] : _guildRows)
+        if (row && row->parent() != nullptr && row->guildId() == guildId) row->update();
+}
+
+void GuildRenderMgr::renderFindList(engine::ui::ListView& list) {
+    std::vector<int> ids;
+    for (const auto& [id, guild] : GuildDataProxy::getInstance().getFindGuildVoList())
+        ids.push_back(id);
+    renderTimedFill(list, std::move(ids), 0.05, [this](int id) -> std::shared_ptr<OrganizItemFind> {
+        const auto* guild = GuildDataProxy::getInstance().getFindGuildVoById(id);
+        if (guild == nullptr) return nullptr;
+        auto row = OrganizItemFind::create(*guild);
+        _findRows[base::formatText("finditem_%d", id)] = row;
+        return row;
+    });
+}
+
+void GuildRenderMgr::updateFindOrganizItem(int guildId) {
+    const auto it = _findRows.find(base::formatText("finditem_%d", guildId));
+    const auto* guild = GuildDataProxy::getInstance().getFindGuildVoById(guildId);
+    if (it != _findRows.end() && it->second && guild != nullptr) it->second->update(*guild);
+}
+
+void GuildRenderMgr::removeFindItems() {
+    _findRows.clear();
+}
+
+// --- members ---
+
+void GuildRenderMgr::renderMemberListAdapt(framework::AdaptScrollView& scroll) {
+    const auto ordered = renderMemberOrder(false);
+    scroll.setScrollHeight(std::max(static_cast<int>(ordered.size()), 3));
+    renderPlaceCounted(ordered, scroll, 116, 3);
+    renderFillPool(_memberRows, "memberitem_%d", [] { return MemberItem::create(); });
+    refreshViewMemberVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshViewMemberVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    renderBindPool(_memberRows, "memberitem_%d", renderMemberOrder(false), scroll, 540, 116, band);
+}
+
+void GuildRenderMgr::renderEditMemberListAdapt(framework::AdaptScrollView& scroll) {
+    renderFillPool(_editRows, "editmember_%d", [] { return EditMemberItem::create(); });
+    refreshViewEditVoList({0, 0, 880, 360}, scroll);
+}
+
+void GuildRenderMgr::refreshViewEditVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    // The management list lays itself out again at each refresh, from the content's top, in positions of its
+    // own (the hall lays out the same records).
+    const auto ordered = renderMemberOrder(true);
+    scroll.setScrollHeight(std::max(static_cast<int>(ordered.size()), 3));
+    const float height = scroll.innerContainerSize().height;
+    std::vector<RenderBound<model::GuildPlayerVo>> placed;
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        placed.push_back({ordered[i], 0, static_cast<int>(height - 140.0f * static_cast<float>(i + 1))});
+    std::vector<const RenderBound<model::GuildPlayerVo>*> inView;
+    for (const auto& entry : placed) {
+        const engine::Rect box{0, static_cast<float>(entry.posY), 880, 140};
+        if (box.intersects(band)) inView.push_back(&entry);
+    }
+    auto& container = *scroll.innerContainer();
+    for (int i = 1; i <= kPool; ++i) {
+        auto& row = _editRows[base::formatText("editmember_%d", i)];
+        if (!row) continue;
+        if (static_cast<std::size_t>(i) <= inView.size()) {
+            const auto& entry = *inView[static_cast<std::size_t>(i) - 1];
+            row->setPosition(0, static_cast<float>(entry.posY));
+            row->setData(*entry.record);
+            if (row->parent() == nullptr) container.addChild(row);
+        } else if (row->parent() != nullptr) {
+            row->removeFromParent(false);
+        }
+    }
+}
+
+void GuildRenderMgr::renderApplyList(engine::ui::ListView& list) {
+    std::vector<std::string> keys;
+    for (const auto& [key, applicant] : GuildDataProxy::getInstance().getApplyVoList())
+        keys.push_back(key);
+    renderTimedFill(list, std::move(keys), 0.05, [](const std::string& key) -> std::shared_ptr<ApplyItem> {
+        const auto* applicant = GuildDataProxy::getInstance().getApplyVoById(key);
+        return applicant == nullptr ? nullptr : ApplyItem::create(*applicant);
+    });
+}
+
+// --- all guilds ---
+
+void GuildRenderMgr::renderMemberGuildListAdapt(framework::AdaptScrollView& scroll) {
+    const auto ordered = renderGuildOrder(GuildDataProxy::getInstance().getGuildViewVoList());
+    scroll.setScrollHeight(std::max(static_cast<int>(ordered.size()), 3));
+    renderPlaceCounted(ordered, scroll, 140, 4);
+    renderFillPool(_memberGuildRows, "memberguild_%d", [] { return std::shared_ptr<OrganizItem>(GuildViewItem::create()); });
+    refreshViewGuildViewVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshViewGuildViewVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    renderBindPool(_memberGuildRows, "memberguild_%d", renderGuildOrder(GuildDataProxy::getInstance().getGuildViewVoList()),
+             scroll, 820, 140, band);
+}
+
+std::vector<std::shared_ptr<OrganizItem>> GuildRenderMgr::shownGuildRows() const {
+    return renderShown(_guildRows);
+}
+
+std::vector<std::shared_ptr<MemberItem>> GuildRenderMgr::shownMemberRows() const {
+    return renderShown(_memberRows);
+}
+
+std::vector<std::shared_ptr<EditMemberItem>> GuildRenderMgr::shownEditRows() const {
+    return renderShown(_editRows);
+}
+
+}  // namespace screens

@@ -1,0 +1,72 @@
+#pragma once
+// Draws the guild's lists from the guild store. Long lists show through a pool of four rows, moved and re-bound
+// to the records in view as the list scrolls; short ones fill a list view one row per tick, so that no opening
+// builds a long list in one frame. Rows are kept in the pool for the run under their list's key.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Owner.h"
+#include "base/Run.h"
+#include "engine/scene/Rect.h"
+#include "screens/guild/GuildRows.h"
+
+namespace framework {
+class AdaptScrollView;
+}
+namespace engine::ui {
+class ListView;
+}
+
+namespace screens {
+
+class GuildRenderMgr : public base::Singleton<GuildRenderMgr>, public base::Owner {
+public:
+    static constexpr int kPool = 4;
+
+    // The join list: guild level, highest first, then today's funds.
+    void renderOrganizListAdapt(framework::AdaptScrollView& scroll);
+    void refresGuildVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void updateOrganizItem(int guildId);
+    // The found guilds, one row per 0.05 s.
+    void renderFindList(engine::ui::ListView& list);
+    void updateFindOrganizItem(int guildId);
+    // Drops the found guilds' rows.
+    void removeFindItems();
+    // The hall's members: officers first, higher post first, then by total contribution.
+    void renderMemberListAdapt(framework::AdaptScrollView& scroll);
+    void refreshViewMemberVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The management window's members, the player left out.
+    void renderEditMemberListAdapt(framework::AdaptScrollView& scroll);
+    void refreshViewEditVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The applicants, one row per 0.05 s.
+    void renderApplyList(engine::ui::ListView& list);
+    // Every guild, seen from inside a guild.
+    void renderMemberGuildListAdapt(framework::AdaptScrollView& scroll);
+    void refreshViewGuildViewVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+
+    // The founding logo chooser's choice, kept from one opening to the next.
+    int logoCreateSelection = 1;
+
+    // The band of a scroll view that is in view now.
+    [[nodiscard]] static engine::Rect visibleBand(const framework::AdaptScrollView& scroll);
+
+    // The rows of a pool, for tests: the join list's, the hall's and the management window's.
+    [[nodiscard]] std::vector<std::shared_ptr<OrganizItem>> shownGuildRows() const;
+    [[nodiscard]] std::vector<std::shared_ptr<MemberItem>> shownMemberRows() const;
+    [[nodiscard]] std::vector<std::shared_ptr<EditMemberItem>> shownEditRows() const;
+
+private:
+    friend base::Singleton<GuildRenderMgr>;
+    GuildRenderMgr();
+
+    std::map<std::string, std::shared_ptr<OrganizItem>> _guildRows;
+    std::map<std::string, std::shared_ptr<OrganizItemFind>> _findRows;
+    std::map<std::string, std::shared_ptr<MemberItem>> _memberRows;
+    std::map<std::string, std::shared_ptr<EditMemberItem>> _editRows;
+    std::map<std::string, std::shared_ptr<OrganizItem>> _memberGuildRows;
+};
+
+}  // namespace screens

@@ -1,0 +1,118 @@
+#include "GuildPlay.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/WindowCtrl.h"
+#include "model/guild/GuildKeys.h"
+#include "screens/guild/GuildRenderMgr.h"
+#include "screens/town/MainUI.h"
+#include "widgets/GuildIcon.h"
+#include "widgets/HeadIcon.h"
+
+namespace test {
+
+bool openGuild(Player& player) {
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().closeAllWin();
+    }
+    if (!player.waitFor("guild", 5)) return false;
+    player.advance(2);
+    return player.tap("guild");
+}
+
+std::shared_ptr<screens::OrganizItem> guildRow(Player& player, std::string_view name) {
+    std::shared_ptr<screens::OrganizItem> found;
+    player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            for (const auto& row : screens::GuildRenderMgr::getInstance().shownGuildRows()) {
+                if (auto label = row->find<engine::ui::Label>("lab_name"); label && label->text() == name) {
+                    found = row;
+                    return true;
+                }
+            }
+            return false;
+        },
+        std::string("the row of ") + std::string(name), 3);
+    return found;
+}
+
+std::shared_ptr<screens::PublicScene> publicScene() {
+    return std::dynamic_pointer_cast<screens::PublicScene>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Guild_View_Public.name));
+}
+
+bool tapIn(Player& player, std::string_view panel, std::string_view name) {
+    engine::ui::WidgetPtr target;
+    {
+        const auto here = player.visit();
+        if (auto box = player.find(panel)) target = box->find(name);
+    }
+    if (!target) {
+        ADD_FAILURE() << "no " << name << " in " << panel;
+        return false;
+    }
+    return player.tap(target);
+}
+
+std::shared_ptr<engine::ui::TextField> findField(Player& player) {
+    const auto here = player.visit();
+    auto panel = player.find("panel_find");
+    return panel ? panel->find<engine::ui::TextField>("input_name") : nullptr;
+}
+
+void clearTyping(Player& player) {
+    const auto here = player.visit();
+    if (auto field = findField(player)) field->setText("");
+}
+
+bool typeGuildName(Player& player, std::string_view name) {
+    std::shared_ptr<engine::ui::TextField> field;
+    {
+        const auto here = player.visit();
+        if (auto panel = player.find("panel_create")) field = panel->find<engine::ui::TextField>("input_name");
+    }
+    if (!field || !player.tap(field)) return false;
+    {
+        const auto here = player.visit();
+        field->setText("");
+    }
+    if (!player.type(name)) return false;
+    return player.finishTyping();
+}
+
+bool tapLogo(Player& player, int logoId) {
+    std::shared_ptr<engine::ui::Widget> picture;
+    {
+        const auto here = player.visit();
+        if (auto scroll = player.find<engine::ui::ScrollView>("scrol_logo"))
+            for (const auto& child : scroll->widgets())
+                if (auto icon = std::dynamic_pointer_cast<widgets::GuildIcon>(child); icon && icon->id == logoId)
+                    picture = icon->getClickImg();
+    }
+    return picture && player.tap(picture);
+}
+
+bool leaveGuild(Player& player) {
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().closeAllWin();
+    }
+    player.advance(1);
+    std::shared_ptr<engine::ui::Widget> head;
+    {
+        const auto here = player.visit();
+        head = screens::MainUI::getInstance()->head_icon->iconBg;
+    }
+    if (!player.tap(head)) return false;
+    if (!player.waitFor("quit_guild_btn", 2)) return false;
+    player.advance(0.5);
+    if (!player.tap("quit_guild_btn")) return false;
+    if (!player.waitFor("btn_ok", 2)) return false;
+    player.advance(0.5);
+    return player.tap("btn_ok");
+}
+
+}  // namespace test

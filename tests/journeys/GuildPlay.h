@@ -1,0 +1,31 @@
+#pragma once
+// The guild's steps that the guild journeys share: opening the guild from the town, finding a guild's row in the
+// join list, typing into the join window's fields, choosing a logo, and leaving the guild from the team summary.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/ui/TextField.h"
+#include "screens/guild/GuildRows.h"
+#include "screens/guild/PublicScene.h"
+#include "support/Player.h"
+
+namespace test {
+
+// Taps the town's guild building (closing every window first).
+bool openGuild(Player& player);
+// The join list's row of the guild of that name, once it shows; nothing when it does not.
+std::shared_ptr<screens::OrganizItem> guildRow(Player& player, std::string_view name);
+// The join window, cached.
+std::shared_ptr<screens::PublicScene> publicScene();
+// Taps the widget of that name inside the named panel of the open windows.
+bool tapIn(Player& player, std::string_view panel, std::string_view name);
+std::shared_ptr<engine::ui::TextField> findField(Player& player);
+void clearTyping(Player& player);
+bool typeGuildName(Player& player, std::string_view name);
+// Taps a logo of the logo chooser.
+bool tapLogo(Player& player, int logoId);
+// Closes the guild's windows and leaves the guild from the team summary's button, confirming.
+bool leaveGuild(Player& player);
+
+}  // namespace test

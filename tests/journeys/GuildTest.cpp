@@ -1,0 +1,182 @@
+// The guild, played by taps against the stand-in server: a guildless player looks through the guilds, finds
+// one, meets a full one, applies and takes the application back, joins one that admits at once, sees its hall,
+// its members and every guild, leaves, waits out the hour and founds a guild of its own, and manages it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildKeys.h"
+#include "model/role/CharacterManager.h"
+#include "screens/guild/GuildRenderMgr.h"
+#include "screens/town/MainUI.h"
+#include "support/Developer.h"
+#include "GuildPlay.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
+
+namespace {
+
+TEST(Journey, Guild) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(test::openGuild(player));
+    ASSERT_TRUE(player.waitFor("Ironwood Lodge"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Apply For Free Lv.15"));
+    player.screenshot("Guild_View_Public");
+
+    // A full guild offers nothing to press that sends anything.
+    ASSERT_TRUE(player.drag("list_join", {0, 300}, 0.4));
+    player.advance(1);
+    auto full = test::guildRow(player, "Silver Fen Wardens");
+    ASSERT_NE(full, nullptr);
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(full->button().titleText(), "Full");
+    }
+    ASSERT_TRUE(player.tap(full->buttonPtr()));
+    player.advance(0.5);
+    EXPECT_FALSE(player.shows("Application Sent"));
+
+    // An application, and taking it back.
+    ASSERT_TRUE(player.drag("list_join", {0, -300}, 0.4));
+    player.advance(1);
+    auto dawn = test::guildRow(player, "Dawn Riders");
+    ASSERT_NE(dawn, nullptr);
+    ASSERT_TRUE(player.tap(dawn->buttonPtr()));
+    ASSERT_TRUE(player.waitFor("Application Sent"));
+    player.advance(0.3);
+    player.screenshot("Guild_View_Public_applied");
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(dawn->button().titleText(), "Cancel");
+    }
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap(dawn->buttonPtr()));
+    ASSERT_TRUE(player.waitFor("Application canceled"));
+
+    // Finding a guild by its name; an unknown name finds nothing.
+    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_find"));
+    ASSERT_TRUE(player.tap(test::findField(player)));
+    ASSERT_TRUE(player.type("Nobody's Hall"));
+    player.finishTyping();
+    ASSERT_TRUE(test::tapIn(player, "panel_find", "btn_find"));
+    ASSERT_TRUE(player.waitFor("Guild not found"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap(test::findField(player)));
+    test::clearTyping(player);
+    ASSERT_TRUE(player.type("Ember Court"));
+    player.finishTyping();
+    ASSERT_TRUE(test::tapIn(player, "panel_find", "btn_find"));
+    ASSERT_TRUE(player.waitFor("Only the bold"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Public_find");
+
+    // The founding tab: the price, the logo chooser.
+    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows("Price: 100 Diamonds"));
+    ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_edit"));
+    player.advance(3.2);
+    player.screenshot("Guild_View_LogoPanel_create");
+    ASSERT_TRUE(test::tapLogo(player, 9));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    player.advance(0.5);
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(test::publicScene()->chosenLogo(), 9);
+    }
+
+    // Joining a guild that admits at once opens its hall.
+    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_join"));
+    auto ironwood = test::guildRow(player, "Ironwood Lodge");
+    ASSERT_NE(ironwood, nullptr);
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(ironwood->button().titleText(), "Join");
+    }
+    ASSERT_TRUE(player.tap(ironwood->buttonPtr()));
+    ASSERT_TRUE(player.waitFor("Guild Hall"));
+    ASSERT_TRUE(player.waitFor("Maren Ashgrove"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("President"));
+    EXPECT_FALSE(player.isShown("btn_permission"));
+    player.screenshot("Guild_View_Member");
+
+    ASSERT_TRUE(player.tap("btn_info"));
+    ASSERT_TRUE(player.waitFor("Guild Information"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("The upper limit of the guild is:  600"));
+    player.screenshot("Guild_View_GuildInfoPanel");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_guildlist"));
+    ASSERT_TRUE(player.waitFor("Silver Fen Wardens"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_MEMBMER_ALL_GUILD");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+
+    // Leaving: a new guild waits an hour.
+    ASSERT_TRUE(test::leaveGuild(player));
+    ASSERT_TRUE(player.waitFor("Left "));
+    player.advance(1.5);
+    ASSERT_TRUE(test::openGuild(player));
+    ASSERT_TRUE(player.waitFor("Dawn Riders"));
+    player.advance(0.5);
+    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
+    ASSERT_TRUE(test::typeGuildName(player, "Lanternfolk"));
+    ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
+    ASSERT_TRUE(player.waitFor("You've just left a guild, wait an hour to found another"));
+    player.advance(1.5);
+    player.screenshot("Guild_View_Public_refused");
+    ASSERT_TRUE(test::developerCommand(player, "clock +61m"));
+    std::int64_t diamonds = 0;
+    {
+        const auto here = player.visit();
+        diamonds = model::CharacterManager::getInstance().getAssetData().getDiamond();
+    }
+    ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
+    ASSERT_TRUE(player.waitFor("Lanternfolk"));
+    ASSERT_TRUE(player.waitFor("btn_permission"));
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getDiamond(), diamonds - 100);
+        EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), 2);
+    }
+    player.advance(0.5);
+    player.screenshot("Guild_View_Member_founder");
+
+    // The management window's tabs.
+    ASSERT_TRUE(player.tap("btn_permission"));
+    ASSERT_TRUE(player.waitFor("Needs validation"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Permission");
+    ASSERT_TRUE(player.tap("btn_add"));
+    player.advance(0.2);
+    EXPECT_TRUE(player.shows("Lv.20 and over"));
+    ASSERT_TRUE(player.tap("btn_pushedit"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_levup"));
+    ASSERT_TRUE(player.waitFor("Guild funds are low"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_apply"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Permission_applicants_empty");
+    ASSERT_TRUE(player.tap("btn_member"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Permission_members_empty");
+    ASSERT_TRUE(player.tap("btn_mail"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Free"));
+    player.screenshot("Guild_View_Permission_mail");
+}
+
+}  // namespace
