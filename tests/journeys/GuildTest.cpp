@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "GuildPlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
@@ -15,7 +16,6 @@
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/town/MainUI.h"
 #include "support/Developer.h"
-#include "GuildPlay.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/HeadIcon.h"

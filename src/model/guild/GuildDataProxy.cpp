@@ -127,21 +127,36 @@ void GuildDataProxy::closeAllGuildView() {
     auto& windows = framework::WindowCtrl::getInstance();
     _closingAll = true;
     const std::string_view keys[] = {
-        CmdName::Guild_View_Public.name,         CmdName::Guild_View_Member.name,
-        CmdName::Guild_View_Permission.name,     CmdName::Guild_View_Boss.name,
-        CmdName::Guild_View_BossOpen.name,       CmdName::Guild_View_BossPerpare.name,
-        CmdName::Guild_View_Skill.name,          CmdName::Guild_View_Skill_Guild.name,
-        CmdName::Guild_View_AuctionPanel.name,   CmdName::Guild_View_GuildInfoPanel.name,
-        CmdName::Guild_View_DonatePanel.name,    CmdName::Guild_View_DescWorship.name,
-        CmdName::Guild_View_ChoiceWorship.name,  CmdName::Guild_View_GivePhysical.name,
-        CmdName::Guild_View_LogoPanel_create.name, CmdName::Guild_View_LogoPanel_edit.name,
-        CmdName::Guild_View_EditMember.name,     CmdName::Guild_View_MEMBMER_ALL_GUILD.name,
-        CmdName::Guild_View_FightScene.name,     CmdName::Guild_View_SignupView.name,
-        CmdName::Guild_View_FightPerpare.name,   CmdName::Guild_View_FightBattle.name,
-        CmdName::Guild_View_FightEdit.name,      CmdName::Guild_View_CheerView.name,
-        CmdName::Guild_View_FightScorePanel.name, CmdName::Guild_View_FightSchePanel.name,
-        CmdName::Guild_View_PerpareFinish.name,  CmdName::Guild_View_SignupList.name,
-        CmdName::Guild_View_GloryPanel.name,     CmdName::Guild_View_GloryAllotPanel.name,
+        CmdName::Guild_View_Public.name,
+        CmdName::Guild_View_Member.name,
+        CmdName::Guild_View_Permission.name,
+        CmdName::Guild_View_Boss.name,
+        CmdName::Guild_View_BossOpen.name,
+        CmdName::Guild_View_BossPerpare.name,
+        CmdName::Guild_View_Skill.name,
+        CmdName::Guild_View_Skill_Guild.name,
+        CmdName::Guild_View_AuctionPanel.name,
+        CmdName::Guild_View_GuildInfoPanel.name,
+        CmdName::Guild_View_DonatePanel.name,
+        CmdName::Guild_View_DescWorship.name,
+        CmdName::Guild_View_ChoiceWorship.name,
+        CmdName::Guild_View_GivePhysical.name,
+        CmdName::Guild_View_LogoPanel_create.name,
+        CmdName::Guild_View_LogoPanel_edit.name,
+        CmdName::Guild_View_EditMember.name,
+        CmdName::Guild_View_MEMBMER_ALL_GUILD.name,
+        CmdName::Guild_View_FightScene.name,
+        CmdName::Guild_View_SignupView.name,
+        CmdName::Guild_View_FightPerpare.name,
+        CmdName::Guild_View_FightBattle.name,
+        CmdName::Guild_View_FightEdit.name,
+        CmdName::Guild_View_CheerView.name,
+        CmdName::Guild_View_FightScorePanel.name,
+        CmdName::Guild_View_FightSchePanel.name,
+        CmdName::Guild_View_PerpareFinish.name,
+        CmdName::Guild_View_SignupList.name,
+        CmdName::Guild_View_GloryPanel.name,
+        CmdName::Guild_View_GloryAllotPanel.name,
     };
     for (const auto key : keys)
         windows.close(key);
@@ -156,9 +171,9 @@ const std::shared_ptr<engine::ui::Widget>& GuildDataProxy::rowTemplate(const cha
     return it->second;
 }
 
-#define GUILD_ROW_TEMPLATE(name, layout)                                  \
+#define GUILD_ROW_TEMPLATE(name, layout)                                \
     const std::shared_ptr<engine::ui::Widget>& GuildDataProxy::name() { \
-        return rowTemplate(layout);                                       \
+        return rowTemplate(layout);                                     \
     }
 GUILD_ROW_TEMPLATE(getWidgetOriganItem, "ui/organiz/public/OrganizItem.ExportJson")
 GUILD_ROW_TEMPLATE(getWidgetMemeberItem, "ui/organiz/member/PlayerItem.ExportJson")

@@ -116,7 +116,9 @@ public:
     void setMeSkillVo(GuildSkillVo vo) { skillMeVoList.insert_or_assign(vo.id, std::move(vo)); }
     [[nodiscard]] GuildSkillVo* getMeSkillVoById(int id) { return find(skillMeVoList, id); }
     [[nodiscard]] const std::map<int, GuildSkillVo>& getMeSkillVoList() const { return skillMeVoList; }
-    void setSkillPassiveVo(SkillPassiveVO vo) { _passiveSkillDataDict[vo.id].insert_or_assign(vo.level, std::move(vo)); }
+    void setSkillPassiveVo(SkillPassiveVO vo) {
+        _passiveSkillDataDict[vo.id].insert_or_assign(vo.level, std::move(vo));
+    }
     // The passive record of a guild skill at a level; nothing for a skill or level not configured.
     [[nodiscard]] const SkillPassiveVO* getSkillPassiveVoByLev(int id, int lev) const;
     [[nodiscard]] const std::map<int, std::map<int, SkillPassiveVO>>& getSkillPassiveVoList() const {

@@ -790,23 +790,54 @@ void GuildNetTask::handleGuildCommonHandle(const std::string& bytes) {
     else if (reply.ret() == kGone)
         guildGone();
     switch (reply.operate()) {
-        case OrganizCommHandle::guild_options: handleEditGuildSetting(reply); break;
-        case OrganizCommHandle::guild_lose_apply: handleIgnoreJoin(reply); break;
+        case OrganizCommHandle::guild_options:
+            handleEditGuildSetting(reply);
+            break;
+        case OrganizCommHandle::guild_lose_apply:
+            handleIgnoreJoin(reply);
+            break;
         case OrganizCommHandle::guild_agree_apply:
-        case OrganizCommHandle::guild_eliminate: handleAgreeJoin(reply); break;
-        case OrganizCommHandle::guild_appointment: handleAppoint(reply); break;
-        case OrganizCommHandle::guild_abdicate: handleSetJob(reply); break;
-        case OrganizCommHandle::guild_give_physical: handleSendPhysical(reply); break;
-        case OrganizCommHandle::guild_dissolution: handleDestoryOrganiz(reply); break;
-        case OrganizCommHandle::guild_sign_out: handleExitOrganiz(reply); break;
-        case OrganizCommHandle::guild_worship_reward: handleOrganizGetReward(reply); break;
-        case OrganizCommHandle::guild_add_lev: handleGuildLevup(reply); break;
-        case OrganizCommHandle::guild_add_contribute: handlePushDonate(reply); break;
-        case OrganizCommHandle::guild_send_group_mails: handleGuildMail(reply); break;
-        case OrganizCommHandle::guild_study_skill: handleLevupMeSkill(reply); break;
-        case OrganizCommHandle::guild_add_skill: handleLevupGuildSkill(reply); break;
-        case OrganizCommHandle::guild_open_boss: handleActivateBoss(reply); break;
-        default: break;
+        case OrganizCommHandle::guild_eliminate:
+            handleAgreeJoin(reply);
+            break;
+        case OrganizCommHandle::guild_appointment:
+            handleAppoint(reply);
+            break;
+        case OrganizCommHandle::guild_abdicate:
+            handleSetJob(reply);
+            break;
+        case OrganizCommHandle::guild_give_physical:
+            handleSendPhysical(reply);
+            break;
+        case OrganizCommHandle::guild_dissolution:
+            handleDestoryOrganiz(reply);
+            break;
+        case OrganizCommHandle::guild_sign_out:
+            handleExitOrganiz(reply);
+            break;
+        case OrganizCommHandle::guild_worship_reward:
+            handleOrganizGetReward(reply);
+            break;
+        case OrganizCommHandle::guild_add_lev:
+            handleGuildLevup(reply);
+            break;
+        case OrganizCommHandle::guild_add_contribute:
+            handlePushDonate(reply);
+            break;
+        case OrganizCommHandle::guild_send_group_mails:
+            handleGuildMail(reply);
+            break;
+        case OrganizCommHandle::guild_study_skill:
+            handleLevupMeSkill(reply);
+            break;
+        case OrganizCommHandle::guild_add_skill:
+            handleLevupGuildSkill(reply);
+            break;
+        case OrganizCommHandle::guild_open_boss:
+            handleActivateBoss(reply);
+            break;
+        default:
+            break;
     }
     applyExt(reply.ext());
 }
@@ -1033,7 +1064,9 @@ void GuildNetTask::applyExtGuild(const pb::ext_info& ext) {
     if (OrganizHelper::isCurRole(guild.id())) {
         switch (guild.operate()) {
             case OrganizCommHandle::guild_appointment:
-            case OrganizCommHandle::guild_abdicate: handleAppointMentBySvr(guild.id(), guild.post()); break;
+            case OrganizCommHandle::guild_abdicate:
+                handleAppointMentBySvr(guild.id(), guild.post());
+                break;
             case OrganizCommHandle::guild_eliminate:
             case OrganizCommHandle::guild_agree_apply:
                 if (guildData().getId() != 0) {
@@ -1047,8 +1080,11 @@ void GuildNetTask::applyExtGuild(const pb::ext_info& ext) {
                     WindowCtrl::getInstance().open(CmdName::Guild_View_Member);
                 }
                 break;
-            case OrganizCommHandle::guild_lose_apply: handleIgnoreBySvr(guild.id(), guild.guild_id()); break;
-            default: break;
+            case OrganizCommHandle::guild_lose_apply:
+                handleIgnoreBySvr(guild.id(), guild.guild_id());
+                break;
+            default:
+                break;
         }
         if (guild.has_worship()) handleDescWorshipBySvr(guild.worship());
     }

@@ -129,9 +129,9 @@ inline constexpr int Forbid = 2;
 }  // namespace AuctionStatus
 
 // An empty team slot's text, by area; Common has none.
-inline constexpr std::array<std::string_view, 4> GuildFightAreaHolder{
-    "", "Arrange Teams in the Protective Area", "Arrange Teams in the Defensive Area",
-    "Arrange Teams in the Power Area"};
+inline constexpr std::array<std::string_view, 4> GuildFightAreaHolder{"", "Arrange Teams in the Protective Area",
+                                                                      "Arrange Teams in the Defensive Area",
+                                                                      "Arrange Teams in the Power Area"};
 
 namespace GuildFightMoment {
 inline constexpr int SignupBefore = 1;
@@ -180,7 +180,7 @@ inline constexpr int PersonDonate = 3;
 
 // The spoils allotment ways, by way 1 to 3; 3 is automatic.
 inline constexpr std::array<std::string_view, 4> GuildGloryAllotName{"", "Pres. can allocate", "All kinds of Pres.",
-                                                                    "Auto Allocate"};
+                                                                     "Auto Allocate"};
 
 // The confirmation texts.
 namespace OrganizTips {

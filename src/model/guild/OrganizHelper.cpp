@@ -140,8 +140,7 @@ GuildFightRoleInfo fightRoleOf(const pb::guild_members& record) {
 
 void makeMyFightMember(const pb::guild_members& record) {
     auto info = fightRoleOf(record);
-    const int status =
-        record.start_combat_time() > 0 ? GuildFightCombatStatus::Cold : GuildFightCombatStatus::Normal;
+    const int status = record.start_combat_time() > 0 ? GuildFightCombatStatus::Cold : GuildFightCombatStatus::Normal;
     info.setGuildFight(record.guild_regional(), record.guild_is_check(), status, record.start_combat_time(),
                        record.is_change_team(), record.regional_time(), record.combat_num());
     GuildDataProxy::getInstance().setFightMyTeamVo(std::move(info));

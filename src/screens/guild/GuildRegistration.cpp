@@ -24,8 +24,9 @@ void registerGuild(const Registration& /*r*/) {
     auto& net = model::GuildNetTask::getInstance();
     auto& base = model::CharacterManager::getInstance().baseInfoSteps();
     base.add(BaseInfoPlace::guildFightCheer, "isCheer", {owner, "isCheer", [&store](const pb::role_info_base& info) {
-                 store.getGuildFightSceneVo().isCheer = info.guild().is_ready();
-             }});
+                                                             store.getGuildFightSceneVo().isCheer =
+                                                                 info.guild().is_ready();
+                                                         }});
     base.add(BaseInfoPlace::guildSkills, "makeMeGuildSkillBySvr",
              {owner, "guildSkills", [&store](const pb::role_info_base&) { store.makeMeGuildSkillBySvr(); }});
     auto& sender = framework::ComSender::getInstance();
@@ -41,8 +42,7 @@ void registerGuild(const Registration& /*r*/) {
     rows.add<OrganizLogoEdit>(CmdName::Guild_View_LogoPanel_edit, ContainerType::right, WinType::second_unfull);
     rows.add<MemberScene>(CmdName::Guild_View_Member, ContainerType::left, WinType::second_full);
     rows.add<GuildInfoPanel>(CmdName::Guild_View_GuildInfoPanel, ContainerType::right, WinType::second_unfull);
-    rows.add<GuildShowGuildScene>(CmdName::Guild_View_MEMBMER_ALL_GUILD, ContainerType::right,
-                                  WinType::second_unfull);
+    rows.add<GuildShowGuildScene>(CmdName::Guild_View_MEMBMER_ALL_GUILD, ContainerType::right, WinType::second_unfull);
     rows.add<PermissionScene>(CmdName::Guild_View_Permission, ContainerType::left, WinType::second_full);
     rows.add<EditMember>(CmdName::Guild_View_EditMember, ContainerType::left, WinType::second_unfull);
 }

@@ -50,7 +50,7 @@ std::vector<model::GuildPlayerVo*> renderMemberOrder(bool withoutMe) {
 // the content's bottom up.
 template <class Record>
 void renderPlaceCounted(const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float rowHeight,
-                  int threshold) {
+                        int threshold) {
     const int n = static_cast<int>(ordered.size());
     const float viewHeight = scroll.contentSize().height;
     for (int i = 1; i <= n; ++i) {
@@ -71,8 +71,8 @@ struct RenderBound {
 
 template <class Row, class Record>
 void renderBindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat,
-              const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
-              engine::Rect band) {
+                    const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
+                    engine::Rect band) {
     std::vector<const Record*> inView;
     for (const auto* record : ordered) {
         const engine::Rect box{static_cast<float>(record->posX), static_cast<float>(record->posY), width, height};
@@ -157,8 +157,8 @@ void GuildRenderMgr::renderOrganizListAdapt(framework::AdaptScrollView& scroll) 
 }
 
 void GuildRenderMgr::refresGuildVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    renderBindPool(_guildRows, "guilditem_%d", renderGuildOrder(GuildDataProxy::getInstance().getGuildVoList()), scroll, 820,
-             140, band);
+    renderBindPool(_guildRows, "guilditem_%d", renderGuildOrder(GuildDataProxy::getInstance().getGuildVoList()), scroll,
+                   820, 140, band);
 }
 
 void GuildRenderMgr::updateOrganizItem(int guildId) {
@@ -253,13 +253,14 @@ void GuildRenderMgr::renderMemberGuildListAdapt(framework::AdaptScrollView& scro
     const auto ordered = renderGuildOrder(GuildDataProxy::getInstance().getGuildViewVoList());
     scroll.setScrollHeight(std::max(static_cast<int>(ordered.size()), 3));
     renderPlaceCounted(ordered, scroll, 140, 4);
-    renderFillPool(_memberGuildRows, "memberguild_%d", [] { return std::shared_ptr<OrganizItem>(GuildViewItem::create()); });
+    renderFillPool(_memberGuildRows, "memberguild_%d",
+                   [] { return std::shared_ptr<OrganizItem>(GuildViewItem::create()); });
     refreshViewGuildViewVoList(visibleBand(scroll), scroll);
 }
 
 void GuildRenderMgr::refreshViewGuildViewVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    renderBindPool(_memberGuildRows, "memberguild_%d", renderGuildOrder(GuildDataProxy::getInstance().getGuildViewVoList()),
-             scroll, 820, 140, band);
+    renderBindPool(_memberGuildRows, "memberguild_%d",
+                   renderGuildOrder(GuildDataProxy::getInstance().getGuildViewVoList()), scroll, 820, 140, band);
 }
 
 std::vector<std::shared_ptr<OrganizItem>> GuildRenderMgr::shownGuildRows() const {

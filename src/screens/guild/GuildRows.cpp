@@ -18,8 +18,8 @@
 #include "model/role/CharacterManager.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/vip/VipDataProxy.h"
-#include "widgets/GuildIcon.h"
 #include "screens/town/NewsTipPoint.h"
+#include "widgets/GuildIcon.h"
 #include "widgets/HeadIcon.h"
 
 namespace screens {
@@ -129,10 +129,17 @@ void OrganizItem::onPush() {
     if (guild == nullptr) return;
     auto& net = model::GuildNetTask::getInstance();
     switch (guild->status) {
-        case model::JoinStatus::APPLY_JOIN: net.requestAppleJoinOrganiz(guild->id); break;
-        case model::JoinStatus::QUICI_JOIN: net.requestQuickJoinOrganiz(guild->id); break;
-        case model::JoinStatus::CANCEL_APPLY: net.requestCanelApply(guild->id); break;
-        default: break;
+        case model::JoinStatus::APPLY_JOIN:
+            net.requestAppleJoinOrganiz(guild->id);
+            break;
+        case model::JoinStatus::QUICI_JOIN:
+            net.requestQuickJoinOrganiz(guild->id);
+            break;
+        case model::JoinStatus::CANCEL_APPLY:
+            net.requestCanelApply(guild->id);
+            break;
+        default:
+            break;
     }
 }
 
@@ -233,10 +240,13 @@ std::shared_ptr<ApplyItem> ApplyItem::create(const model::GuildApplyVo& applican
     row->lab_name = row->_content->get<Label>("lab_name");
     row->lab_level = row->_content->get<Label>("lab_level");
     auto* self = row.get();
-    row->_content->get<Button>("btn_agree")->onTap(
-        {*row, "agree", [self] { model::GuildNetTask::getInstance().requestAgreeJoin(self->_key); }});
-    row->_content->get<Button>("btn_ignore")->onTap(
-        {*row, "ignore", [self] { model::GuildNetTask::getInstance().requestIgnoreJoin(self->_key); }});
+    row->_content->get<Button>("btn_agree")->onTap({*row, "agree", [self] {
+                                                        model::GuildNetTask::getInstance().requestAgreeJoin(self->_key);
+                                                    }});
+    row->_content->get<Button>("btn_ignore")->onTap({*row, "ignore", [self] {
+                                                         model::GuildNetTask::getInstance().requestIgnoreJoin(
+                                                             self->_key);
+                                                     }});
     row->_head->setClickEvent({*row, "card", [self](engine::ui::Widget&, engine::ui::TouchEventType type) {
                                    if (type == engine::ui::TouchEventType::Ended)
                                        framework::WindowCtrl::getInstance().open(CmdName::Comm_PlayerInfo,

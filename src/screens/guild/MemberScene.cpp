@@ -74,20 +74,28 @@ void MemberScene::init() {
                                             {.isShowTip = it == tips.end() ? std::optional<int>() : it->second});
                            }});
     _layout->get<engine::ui::Button>("btn_worship")->onTap({*this, "worship", [&net] { net.requestDescWorship(); }});
-    _layout->get<engine::ui::Button>("btn_physical")->onTap(
-        {*this, "physical", [&net] { net.requestSendPhysicalStatus(); }});
-    _layout->get<engine::ui::Button>("btn_skill")->onTap(
-        {*this, "skill", [] { leaveHallFor(CmdName::Guild_View_Skill.name); }});
-    _layout->get<engine::ui::Button>("btn_contribute")->onTap(
-        {*this, "donate", [&net] { net.requestDonatePanelInfo(); }});
-    _layout->get<engine::ui::Button>("btn_boss")->onTap(
-        {*this, "boss", [] { leaveHallFor(CmdName::Guild_View_Boss.name); }});
-    _layout->get<engine::ui::Button>("btn_info")->onTap(
-        {*this, "info", [] { openGuildWindow(CmdName::Guild_View_GuildInfoPanel.name); }});
-    _layout->get<engine::ui::Button>("btn_guildlist")->onTap(
-        {*this, "guilds", [] { openGuildWindow(CmdName::Guild_View_MEMBMER_ALL_GUILD.name); }});
-    _layout->get<engine::ui::Button>("btn_guild_fight")->onTap(
-        {*this, "war", [] { leaveHallFor(CmdName::Guild_View_FightScene.name); }});
+    _layout->get<engine::ui::Button>("btn_physical")->onTap({*this, "physical", [&net] {
+                                                                 net.requestSendPhysicalStatus();
+                                                             }});
+    _layout->get<engine::ui::Button>("btn_skill")->onTap({*this, "skill", [] {
+                                                              leaveHallFor(CmdName::Guild_View_Skill.name);
+                                                          }});
+    _layout->get<engine::ui::Button>("btn_contribute")->onTap({*this, "donate", [&net] {
+                                                                   net.requestDonatePanelInfo();
+                                                               }});
+    _layout->get<engine::ui::Button>("btn_boss")->onTap({*this, "boss", [] {
+                                                             leaveHallFor(CmdName::Guild_View_Boss.name);
+                                                         }});
+    _layout->get<engine::ui::Button>("btn_info")->onTap({*this, "info", [] {
+                                                             openGuildWindow(CmdName::Guild_View_GuildInfoPanel.name);
+                                                         }});
+    _layout->get<engine::ui::Button>("btn_guildlist")->onTap({*this, "guilds", [] {
+                                                                  openGuildWindow(
+                                                                      CmdName::Guild_View_MEMBMER_ALL_GUILD.name);
+                                                              }});
+    _layout->get<engine::ui::Button>("btn_guild_fight")->onTap({*this, "war", [] {
+                                                                    leaveHallFor(CmdName::Guild_View_FightScene.name);
+                                                                }});
     _layout->get<engine::ui::Button>("btn_chat")->onTap({*this, "chat", [] { leaveHallFor("Chat_View"); }});
     _tipButtons = {
         {std::string(model::NewTipsEnum::guild_apply), btn_permission},
@@ -246,8 +254,8 @@ void GuildShowGuildScene::init() {
     _layout = engine::ui::loadLayout(kShowGuildLayout);
     createUiLayer().addWidget(_layout);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
-    _layout->get<engine::ui::Button>("btn_refresh")->onTap(
-        {*this, "refresh", [] { model::GuildNetTask::getInstance().requestLookupAllGuild(); }});
+    _layout->get<engine::ui::Button>("btn_refresh")
+        ->onTap({*this, "refresh", [] { model::GuildNetTask::getInstance().requestLookupAllGuild(); }});
     _list = framework::DisplayUtil::createAdaptScrollView(820, 432, 140, 0, 1);
     _list->setName("list_all_guild");
     _list->setPosition(68, 32);

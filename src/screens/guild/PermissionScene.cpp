@@ -86,15 +86,15 @@ void PermissionScene::init() {
     _logo = widgets::GuildIcon::create();
     _logo->setPosition(logoPlace->contentSize().width / 2, logoPlace->contentSize().height / 2);
     logoPlace->addChildWidget(_logo);
-    _layout->get<engine::ui::Button>("btn_editicon")
-        ->onTap({*this, "logo", [this] {
-                     framework::WindowCtrl::getInstance().open(
-                         CmdName::Guild_View_LogoPanel_edit,
-                         {.okCallFunc = {*this, "logoChosen", [this](int logo) {
-                                             _logoId = logo;
-                                             _logo->setId(logo);
-                                         }}});
-                 }});
+    _layout->get<engine::ui::Button>("btn_editicon")->onTap({*this, "logo", [this] {
+                                                                 framework::WindowCtrl::getInstance().open(
+                                                                     CmdName::Guild_View_LogoPanel_edit,
+                                                                     {.okCallFunc = {*this, "logoChosen",
+                                                                                     [this](int logo) {
+                                                                                         _logoId = logo;
+                                                                                         _logo->setId(logo);
+                                                                                     }}});
+                                                             }});
     _layout->get<engine::ui::Button>("btn_pushedit")->onTap(this, &PermissionScene::onSave);
     lab_freelevel = _layout->get<engine::ui::Label>("lab_freelevel");
     _layout->get<engine::ui::Button>("btn_add")->onTap({*this, "add", [this] { stepQuickJoin(1); }});
@@ -181,7 +181,9 @@ void PermissionScene::selectTab(Tab tab) {
     }
     _tab = tab;
     switch (tab) {
-        case Tab::Settings: net.requestMemberItems(); break;
+        case Tab::Settings:
+            net.requestMemberItems();
+            break;
         case Tab::Applicants:
             net.requestMemberItems();
             GuildRenderMgr::getInstance().renderApplyList(*list_apply);
@@ -190,7 +192,8 @@ void PermissionScene::selectTab(Tab tab) {
             net.requestMemberItems();
             framework::Notifier::getInstance().dispatchCmd(OrganizEvent::MSG_EDIT_MEMBER_ITEM);
             break;
-        case Tab::Mail: break;
+        case Tab::Mail:
+            break;
     }
 }
 
@@ -338,11 +341,11 @@ void EditMember::init() {
     btn_out->onTap(this, &EditMember::onKick);
     btn_left->onTap(this, &EditMember::onHandOver);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
-    framework::Notifier::getInstance().regist(
-        OrganizEvent::CB_CLOSE_EDIT_MEMBER,
-        framework::Notifier::Stays<void>{*this, "closed", [this] {
-                                             if (parent() != nullptr) addCloseAnim();
-                                         }});
+    framework::Notifier::getInstance().regist(OrganizEvent::CB_CLOSE_EDIT_MEMBER,
+                                              framework::Notifier::Stays<void>{*this, "closed", [this] {
+                                                                                   if (parent() != nullptr)
+                                                                                       addCloseAnim();
+                                                                               }});
 }
 
 void EditMember::open() {
@@ -371,8 +374,8 @@ void EditMember::close() {
 }
 
 void EditMember::confirm(std::string_view text, void (EditMember::*request)()) {
-    framework::WindowCtrl::getInstance().open(
-        CmdName::Comm_MsgBox, {.txt = std::string(text), .okFunc = {this, request}}, false);
+    framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox,
+                                              {.txt = std::string(text), .okFunc = {this, request}}, false);
 }
 
 void EditMember::onAppoint() {
@@ -388,9 +391,9 @@ void EditMember::onKick() {
 }
 
 void EditMember::onHandOver() {
-    confirm(myPost() == model::ClazzType::Master ? model::OrganizTips::LeftConfirm
-                                                 : model::OrganizTips::LeftConfirmDeputy,
-            &EditMember::sendHandOver);
+    confirm(
+        myPost() == model::ClazzType::Master ? model::OrganizTips::LeftConfirm : model::OrganizTips::LeftConfirmDeputy,
+        &EditMember::sendHandOver);
 }
 
 void EditMember::sendAppoint() {

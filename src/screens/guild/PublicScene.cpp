@@ -76,8 +76,10 @@ void PublicScene::init() {
     _logo->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
     place->addChildWidget(_logo);
     _nameField = panel_create->get<engine::ui::TextField>("input_name");
-    panel_create->get<engine::ui::Button>("btn_edit")->onTap(
-        {*this, "logo", [] { framework::WindowCtrl::getInstance().open(CmdName::Guild_View_LogoPanel_create); }});
+    panel_create->get<engine::ui::Button>("btn_edit")->onTap({*this, "logo", [] {
+                                                                  framework::WindowCtrl::getInstance().open(
+                                                                      CmdName::Guild_View_LogoPanel_create);
+                                                              }});
     _foundButton = panel_create->get<engine::ui::Button>("btn_create");
     _foundButton->onTap(this, &PublicScene::onFound);
     lab_cost = panel_create->get<engine::ui::Label>("lab_cost");
@@ -90,9 +92,8 @@ void PublicScene::init() {
     notifier.regist(OrganizEvent::GET_ORGANIZ_ITEM_SUCCESS, {this, &PublicScene::onJoinList});
     notifier.regist(OrganizEvent::MSG_CHOICE_LOGO, {this, &PublicScene::onLogo});
     notifier.regist(OrganizEvent::MSG_FIND_ORGANIZ,
-                    framework::Notifier::Stays<void>{*this, "found", [this] {
-                                                         GuildRenderMgr::getInstance().renderFindList(*list_item);
-                                                     }});
+                    framework::Notifier::Stays<void>{
+                        *this, "found", [this] { GuildRenderMgr::getInstance().renderFindList(*list_item); }});
     notifier.regist(CmdName::CHARACTER_RSP_UPDATE_TEAM, {this, &PublicScene::update});
     selectTab(Tab::Join);
     update();
@@ -151,7 +152,7 @@ void PublicScene::update() {
     _foundButton->setTouchEnabled(allowed);
     lab_forbid->setVisible(!allowed);
     lab_cost->setTextColor(role.getAssetData().getDiamond() < kFoundPrice ? model::ItemHelper::colors::red
-                                                                           : model::ItemHelper::colors::yellow);
+                                                                          : model::ItemHelper::colors::yellow);
 }
 
 void PublicScene::onFound() {
@@ -216,11 +217,11 @@ void OrganizLogoPanel::open() {
                                    auto logo = widgets::GuildIcon::create();
                                    logo->setId(id);
                                    logo->setPosition(logoPosition(id));
-                                   logo->setClickEvent({*this, "logo" + std::to_string(id),
-                                                        [this, id](engine::ui::Widget&, engine::ui::TouchEventType type) {
-                                                            if (type == engine::ui::TouchEventType::Ended)
-                                                                onChoose(id);
-                                                        }});
+                                   logo->setClickEvent(
+                                       {*this, "logo" + std::to_string(id),
+                                        [this, id](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                                            if (type == engine::ui::TouchEventType::Ended) onChoose(id);
+                                        }});
                                    _scroll->addChildWidget(logo);
                                    if (id == _selection) mark(id);
                                }),

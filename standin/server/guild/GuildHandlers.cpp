@@ -248,7 +248,7 @@ pb::guild_leader_apply_status_rsp applyStatus(Request& request, const pb::guild_
     const auto [me, guild] = membership(request);
     pb::guild_leader_apply_status_rsp response;
     response.set_apply_status(me.post != post::kCommon && !request.core().guilds.applications(guild.id).empty() ? 0
-                                                                                                               : 1);
+                                                                                                                : 1);
     response.set_ret(pb::msg_ret::success);
     return response;
 }
@@ -406,10 +406,14 @@ void raiseLevel(HandleContext& c) {
 // Operations that other files of the guild add.
 const std::map<int, void (*)(HandleContext&)>& handleOperations() {
     static const std::map<int, void (*)(HandleContext&)> operations{
-        {Handle::guild_options, options},         {Handle::guild_lose_apply, refuseApplicant},
-        {Handle::guild_agree_apply, acceptApplicant}, {Handle::guild_eliminate, kick},
-        {Handle::guild_appointment, appoint},     {Handle::guild_abdicate, abdicate},
-        {Handle::guild_sign_out, signOut},        {Handle::guild_dissolution, dissolve},
+        {Handle::guild_options, options},
+        {Handle::guild_lose_apply, refuseApplicant},
+        {Handle::guild_agree_apply, acceptApplicant},
+        {Handle::guild_eliminate, kick},
+        {Handle::guild_appointment, appoint},
+        {Handle::guild_abdicate, abdicate},
+        {Handle::guild_sign_out, signOut},
+        {Handle::guild_dissolution, dissolve},
         {Handle::guild_add_lev, raiseLevel},
     };
     return operations;

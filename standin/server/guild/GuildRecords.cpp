@@ -153,8 +153,8 @@ struct GuildSeed {
     int freeLevel;
     int funds;
     const char* board;
-    int members;     // figures besides the made-up players named
-    int applicants;  // figures waiting for approval
+    int members;                 // figures besides the made-up players named
+    int applicants;              // figures waiting for approval
     std::array<int, 2> players;  // made-up players that belong to it (0: none)
 };
 
@@ -166,10 +166,10 @@ constexpr std::array<GuildSeed, 4> kGuildSeeds{{
     {"Ember Court", 22, 5, 1, 40, 26000, "Only the bold", 4, 0, {900004, 900002}},
 }};
 
-constexpr std::array<const char*, 12> kFigureFirst{"Aldo", "Bryn",  "Cora",  "Dane",  "Edda", "Finn",
-                                                   "Gwen", "Hale",  "Iris",  "Jory",  "Kira", "Lusk"};
-constexpr std::array<const char*, 8> kFigureLast{"Thornby", "Marsh", "Vell", "Oakes", "Rook", "Stone", "Weir",
-                                                 "Fairbrook"};
+constexpr std::array<const char*, 12> kFigureFirst{"Aldo", "Bryn", "Cora", "Dane", "Edda", "Finn",
+                                                   "Gwen", "Hale", "Iris", "Jory", "Kira", "Lusk"};
+constexpr std::array<const char*, 8> kFigureLast{"Thornby", "Marsh", "Vell", "Oakes",
+                                                 "Rook",    "Stone", "Weir", "Fairbrook"};
 
 }  // namespace
 
