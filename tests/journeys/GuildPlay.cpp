@@ -1,5 +1,7 @@
 #include "GuildPlay.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
