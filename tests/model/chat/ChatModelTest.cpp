@@ -8,7 +8,7 @@
 #include "model/chat/ChatDataProxy.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ChatNetTask.h"
-#include "model/guild/JoinStatus.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/role/RoleFixture.h"
 #include "model/role/RoleKeys.h"
 #include "protocol/CommandOf.h"
