@@ -21,6 +21,7 @@
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
 #include "model/battle/BattleManager.h"
+#include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/settings/SysSettingMgr.h"
@@ -244,6 +245,14 @@ TEST(Journey, TwoPlayers) {
         EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
     }
     second.screenshot("journey_two_players_guild_kicked");
+    // The first leaves the management window for the hall, and the hall for the town.
+    first.advance(1);
+    {
+        const auto here = first.visit();
+        framework::WindowCtrl::getInstance().close(CmdName::Guild_View_Permission);
+    }
+    ASSERT_TRUE(first.waitFor("Guild Hall"));
+    first.advance(0.5);
 
     // Both open the chat on the world area, in one guild.
     const int guild = test::joinGuild(first, "Riverwatch");
