@@ -65,6 +65,7 @@ void EqmIdentifyResetPanel::addNextIcon() {
     cell.icon = widgets::ItemIcon::create();
     cell.icon->setBaseId(cell.item->mode ? cell.item->mode->base_id : 0);
     cell.icon->isShowNumLabel(false);
+    cell.icon->isShowEqmLv(false);
     cell.icon->setScale(kResetIconScale);
     const float height = _grid->innerContainerSize().height;
     const auto column = static_cast<float>(index % kPerRow);
