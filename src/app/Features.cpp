@@ -30,6 +30,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerNotice(r);
     screens::registerTower(r);
     screens::registerGuild(r);
+    screens::registerLottery(r);
 }
 
 }  // namespace app

@@ -71,5 +71,7 @@ void registerNotice(const Registration& r);
 void registerTower(const Registration& r);
 // The guild: the role snapshot's guild skills and war flag, the attached guild changes, its windows.
 void registerGuild(const Registration& r);
+// The chest draws: the free draws, the chest window and the reveal.
+void registerLottery(const Registration& r);
 
 }  // namespace screens

@@ -108,7 +108,7 @@ TEST_F(FeatureOrderTest, TheDailyResetAndTheHoldingsPushRunInTheirOrder) {
             {R::physical, "refreshBuyCoinPhysical", true},
             {R::dungeon, "refreshDungeon", true},
             {R::sign, "refreshSign", false},
-            {R::lottery, "refreshLottery", false},
+            {R::lottery, "refreshLottery", true},
             {R::tower, "refreshTower", true},
             {R::guild, "refreshCharacter", true},
             {R::arena, "refreshNewDayData", true},
@@ -166,7 +166,7 @@ TEST_F(FeatureOrderTest, TheRoleSnapshotFillsTheModelsInItsNineteenSteps) {
         {
             {B::baseRecord, "baseRecord", true},
             {B::teamRecord, "teamRecord", true},
-            {B::lotteryTips, "setNewsTipBoxs", false},
+            {B::lotteryTips, "setNewsTipBoxs", true},
             {B::chatTips, "makeChatNewTips", true},
             {B::guildSpoilsNews, "fight_reward_news", false},
             {B::redDots, "redDots", true},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/WindowBase.h"
+#include "model/item/BagKeys.h"
 #include "widgets/guide/GuideHooks.h"
 
 namespace engine {

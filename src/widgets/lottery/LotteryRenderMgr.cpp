@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/ComResMgr.h"
 #include "framework/DisplayUtil.h"
@@ -22,6 +23,9 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/ItemManager.h"
+#include "model/lottery/LotteryDataProxy.h"
+#include "widgets/ItemIcon.h"
 #include "widgets/cards/HeroActPlayer.h"
 #include "widgets/cards/HeroImgView.h"
 
@@ -49,6 +53,15 @@ constexpr char kLight[] = "lottery_light.png";
 constexpr char kGlow[] = "ui/lottery/faguang.png";
 constexpr char kStone[] = "stone";
 constexpr int kCircleTurns = 500;
+constexpr int kMostShown = 10;
+constexpr int kSlotsPerRow = 5;
+constexpr float kSlotGap = 150;
+constexpr float kNameBelow = 80;
+constexpr float kSlotTextSize = 17;
+constexpr double kPopSeconds = 0.3;
+constexpr double kItemPause = 0.4;
+constexpr double kHeroPause = 1;
+constexpr double kLightTurnSeconds = 3;
 constexpr float kFullTurn = 360;
 
 bool isStone(const std::optional<model::LotteryRewardVo>& entry) {
@@ -300,11 +313,108 @@ void LotteryRenderMgr::releaseCardArt() {
 
 // --- the reveal ------------------------------------------------------------------------------------------------
 
+void LotteryRenderMgr::createFixPosArr(float x, float y) {
+    fixPosArr.clear();
+    for (const float rowY : {y + kSlotGap, y})
+        for (int column = 0; column < kSlotsPerRow; ++column)
+            fixPosArr.push_back({x + kSlotGap * static_cast<float>(column), rowY});
+}
+
+void LotteryRenderMgr::cleanResuleItem(const std::shared_ptr<Widget>& /*layout*/) {
+    for (const auto& part : _revealParts)
+        if (part->parent() != nullptr) part->removeFromParent();
+    _revealParts.clear();
+    for (const auto& icon : _shownResults)
+        if (icon->parent() != nullptr) icon->removeFromParent(false);
+    _shownResults.clear();
+    if (auto container = _container.lock()) container->removeFromParent();
+}
+
 void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) {
     if (layout) containerResule = layout;
+    auto target = containerResule.lock();
     ++renderRewardIdx;
-    // No draw result is held: the index runs past the last entry and the reveal ends.
-    renderRewardIdx = 0;
+    const auto* result = model::LotteryDataProxy::getInstance().getResultVo();
+    const std::size_t count = result ? result->rewards.size() : 0;
+    if (!target || renderRewardIdx > static_cast<int>(count) || renderRewardIdx > kMostShown) {
+        renderRewardIdx = 0;
+        _revealDone();
+        return;
+    }
+    const auto entry = result->rewards[static_cast<std::size_t>(renderRewardIdx - 1)];
+    auto& icon = _resultIcons[static_cast<std::size_t>(renderRewardIdx - 1)];
+    if (!icon) icon = ItemIcon::create();
+    if (icon->parent() != nullptr) icon->removeFromParent(false);
+    icon->stopAllActions();
+    icon->setBaseId(entry.baseId);
+    icon->setItemNum(entry.t == "normal" ? std::max(entry.quality, 1) : 1);
+    const engine::Vec2 at = count == 1 || fixPosArr.size() < kMostShown
+                                ? kCentre
+                                : fixPosArr[static_cast<std::size_t>(renderRewardIdx - 1)];
+    const auto* model = model::ItemManager::getInstance().getItemModelByBaseId(entry.baseId);
+    if (model != nullptr && model->quality > 0) {
+        auto light = ImageView::create(base::formatText("lottery_quality%d.png", model->quality));
+        light->setPosition(at);
+        turnForever(*light, kLightTurnSeconds);
+        target->addChild(light);
+        _revealParts.push_back(light);
+    }
+    icon->setPosition(at);
+    icon->setScale(2);
+    icon->runAction(act::backOut(act::scaleTo(kPopSeconds, 1)));
+    target->addChildWidget(icon);
+    _shownResults.push_back(icon);
+    // The name under its icon, wrapped within its slot so that neighbours' names never run into each other.
+    auto name = makeText(model ? model->name : std::string());
+    auto look = name->look();
+    look.wrap = true;
+    look.size = kSlotTextSize;
+    look.hAlign = engine::ui::HAlign::Center;
+    name->setLook(look);
+    name->setTextAreaSize({kSlotGap - 8, 0});
+    name->setPosition(at.x, at.y - kNameBelow + 8);
+    target->addChild(name);
+    _revealParts.push_back(name);
+    if (entry.t == "normal") {
+        target->runAction(act::sequence({act::delay(kItemPause), act::call([this] { checkRenderReward(nullptr); })}));
+        return;
+    }
+    framework::ComResMgr::getInstance().loadResByName(kHeroSheet, "ui/hero/hero.pvr.ccz");
+    target->runAction(
+        act::sequence({act::delay(kHeroPause), act::call([this, entry] {
+                           auto host = containerResule.lock();
+                           if (!host) return;
+                           auto layer = engine::ui::Layout::create();
+                           layer->setContentSize({960, 640});
+                           host->addChildWidget(layer);
+                           model::GuideDataProxy::getInstance().showGetHeroArea = model::GuideGetHeroArea::Lottery;
+                           renderShowCard(layer, entry.heroId, entry.t == kStone ? std::optional(entry) : std::nullopt);
+                       })}));
+}
+
+void LotteryRenderMgr::renderMustbox(const std::shared_ptr<Widget>& container) {
+    if (!container) return;
+    container->removeAllChildren();
+    const auto* result = model::LotteryDataProxy::getInstance().getResultVo();
+    if (!result || result->must.empty()) return;
+    const auto& must = result->must.front();
+    if (must.quality <= 0) return;
+    const engine::Vec2 middle{container->contentSize().width / 2, container->contentSize().height / 2};
+    const auto* model = model::ItemManager::getInstance().getItemModelByBaseId(must.baseId);
+    if (model != nullptr) {
+        auto light = ImageView::create(base::formatText("lottery_quality%d.png", model->quality));
+        light->setPosition(middle);
+        turnForever(*light, kLightTurnSeconds);
+        container->addChild(light);
+    }
+    auto icon = ItemIcon::create();
+    icon->setBaseId(must.baseId);
+    icon->setItemNum(must.quality);
+    icon->setPosition(middle);
+    container->addChildWidget(icon);
+    auto name = makeText(base::formatText("%s*%d", model ? model->name.c_str() : "", must.quality));
+    name->setPosition(middle.x, middle.y - kNameBelow);
+    container->addChild(name);
 }
 
 }  // namespace widgets

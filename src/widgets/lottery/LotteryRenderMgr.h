@@ -8,9 +8,14 @@
 //   widgets::LotteryRenderMgr::getInstance().renderShowCard(layout, 10002);
 //   widgets::LotteryRenderMgr::getInstance().renderShowCard(layout, 10002, entry);   // a first-charge entry
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "engine/scene/Vec2.h"
 
 #include "base/Owner.h"
 #include "base/Run.h"
@@ -26,6 +31,7 @@ class Widget;
 namespace widgets {
 
 class HeroActPlayer;
+class ItemIcon;
 class HeroImgView;
 
 class LotteryRenderMgr : public base::Singleton<LotteryRenderMgr>, public base::Owner {
@@ -51,9 +57,19 @@ public:
     // The second stage: the hero on its circle, with OK.
     void renderShowHero(const std::shared_ptr<engine::ui::Widget>& container, int heroId,
                         const std::optional<model::LotteryRewardVo>& entry = std::nullopt);
-    // The reveal of a draw's result, one entry a call, into the result window's layout. No draw has been made
-    // in this game yet: with no entries, it ends the reveal at once.
+    // The ten result slots, from the place of the result window's grid anchor.
+    void createFixPosArr(float x, float y);
+    // Takes the last reveal's icons, names and lights off the result window's layout.
+    void cleanResuleItem(const std::shared_ptr<engine::ui::Widget>& layout);
+    // The reveal of the last draw's result, one entry a call, into the result window's layout: an item every
+    // 0.4 s, and for a hero a card whose OK reveals the next one. Past the last entry (or the tenth) it ends and
+    // calls the step that the result window set.
     void checkRenderReward(const std::shared_ptr<engine::ui::Widget>& layout);
+    void setRevealDone(base::Callback<void()> done) { _revealDone = std::move(done); }
+    // The draw's guaranteed item in its box, with its name and count; nothing when there is none.
+    void renderMustbox(const std::shared_ptr<engine::ui::Widget>& container);
+    // The reveal's icons shown so far, in order.
+    [[nodiscard]] const std::vector<std::shared_ptr<engine::ui::Widget>>& shownResults() const { return _shownResults; }
 
     // Entries revealed so far of the last result (0 before the first).
     int renderRewardIdx = 0;
@@ -80,6 +96,12 @@ private:
     std::weak_ptr<engine::ui::Widget> _heroPanel;
     std::unique_ptr<HeroActPlayer> _show;
     bool _cardTapped = false;
+    std::vector<engine::Vec2> fixPosArr;
+    // The ten result icons, made once and used again by every reveal.
+    std::array<std::shared_ptr<ItemIcon>, 10> _resultIcons;
+    std::vector<std::shared_ptr<engine::ui::Widget>> _shownResults;
+    std::vector<std::shared_ptr<engine::Node>> _revealParts;
+    base::Callback<void()> _revealDone;
 };
 
 }  // namespace widgets

@@ -1,0 +1,64 @@
+#pragma once
+// The chest window (Lottery_Scene): the chests as a list on the right; once one is chosen, its preview and its
+// one-draw and ten-draw buttons with their prices (a free draw reads "Free") beside the summoning circle. Diamond
+// draws ask first. The window asks for the chests' state at each opening and ticks their countdowns every second
+// while it is open.
+
+#include <map>
+#include <memory>
+
+#include "framework/WindowBase.h"
+#include "widgets/guide/GuideHooks.h"
+
+namespace engine::ui {
+class Label;
+class ListView;
+class Widget;
+}  // namespace engine::ui
+namespace widgets {
+class ItemIcon;
+}
+
+namespace screens {
+
+class LotteryBox;
+
+class LotteryScene : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create();
+
+    void init() override;
+    void open() override;
+    void close() override;
+
+    // The buttons and the preview of the chosen chest.
+    void update();
+    void progressSchedule();
+    void showBox();
+    void hideBox();
+
+    [[nodiscard]] std::shared_ptr<LotteryBox> box(int cell) const;
+    [[nodiscard]] int oneDrawKind() const { return _oneBuyType; }
+
+private:
+    void renderBoxList();
+    void onSelect(const int& cell);
+    void onRedrawCell(const int& cell);
+    void playAnimsInto();
+    void onOne();
+    void onTen();
+    void confirmDraw(const std::string& cost, int boxType, int buyType);
+
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::Widget> _cellTemplate;
+    std::shared_ptr<engine::ui::ListView> lottery_list_view;
+    std::shared_ptr<engine::ui::Widget> panel_view, panel_ui;
+    std::shared_ptr<engine::ui::Label> lab_cost1, lab_cost2;
+    std::map<int, std::shared_ptr<LotteryBox>> _boxes;
+    std::map<std::string, std::shared_ptr<widgets::ItemIcon>> _previewIcons;
+    std::vector<std::shared_ptr<widgets::ItemIcon>> _shownPreview;
+    int _oneBuyType = 0;
+    widgets::GuideHooks _guide;
+};
+
+}  // namespace screens

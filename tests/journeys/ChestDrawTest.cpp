@@ -1,0 +1,160 @@
+// The chest draws as a player meets them: the summoning circle from the town, the bronze chest's free draw and
+// its countdown afterwards, the result window's "Try again" at the price that it sends, the newcomer's guided
+// gold draw revealing its hero card, and a paid ten-draw that fills the result grid.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/lottery/LotteryDataProxy.h"
+#include "model/lottery/LotteryNetTask.h"
+#include "model/role/CharacterManager.h"
+#include "screens/lottery/LotteryBox.h"
+#include "screens/lottery/LotteryResult.h"
+#include "screens/lottery/LotteryScene.h"
+#include "screens/town/MainScene.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/cards/HeroImgView.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
+
+namespace {
+
+using framework::WindowCtrl;
+
+// 2026-01-01 12:00 UTC.
+constexpr std::int64_t kChestNoonMs = (1767225600LL + 12 * 3600) * 1000;
+
+std::shared_ptr<screens::LotteryScene> chestWindow() {
+    return std::dynamic_pointer_cast<screens::LotteryScene>(WindowCtrl::getInstance().cachedWin("Lottery_Scene"));
+}
+
+std::shared_ptr<screens::LotteryResult> resultWindow() {
+    return std::dynamic_pointer_cast<screens::LotteryResult>(WindowCtrl::getInstance().cachedWin("Lottery_Result"));
+}
+
+std::string chestText(const std::shared_ptr<framework::WindowBase>& window, std::string_view name) {
+    auto label = std::dynamic_pointer_cast<engine::ui::Label>(window->uiLayer->find(name));
+    return label ? label->text() : "(no " + std::string(name) + ")";
+}
+
+std::shared_ptr<engine::ui::Button> chestButton(const std::shared_ptr<framework::WindowBase>& window,
+                                                std::string_view name) {
+    return std::dynamic_pointer_cast<engine::ui::Button>(window->uiLayer->find(name));
+}
+
+bool selectChest(test::Player& player, int cell) {
+    const auto box = chestWindow()->box(cell);
+    if (!box || !player.tap(box->content()->find("img_bg"))) return false;
+    player.advance(0.6);
+    return true;
+}
+
+// The reveal to its end, through every hero card: a tap turns the card, OK goes on.
+bool finishReveal(test::Player& player) {
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    for (int guard = 0; guard < 40; ++guard) {
+        if (resultWindow() && resultWindow()->buttonsOn()) return true;
+        player.advance(0.5);
+        if (cards.card() && cards.card()->isVisible() && cards.card()->parent()) {
+            player.advance(5);
+            player.screenshot("Lottery_Result_hero_card");
+            if (!player.tap(cards.card()->getClickWidget())) return false;
+            if (!player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the new hero", 3)) return false;
+            player.advance(0.5);
+            if (!player.tap(cards.heroPanel()->find("btn_ok"))) return false;
+        }
+    }
+    return resultWindow() && resultWindow()->buttonsOn();
+}
+
+TEST(Journey, ChestDraw) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    test::Player player({.role = "trader"});
+    player.clock().setWall(kChestNoonMs);
+    ASSERT_TRUE(test::signIn(player));
+    auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
+    ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));
+    player.advance(1);
+    auto& role = model::CharacterManager::getInstance();
+    auto& lottery = model::LotteryDataProxy::getInstance();
+
+    // Along the town to the summoning circle.
+    const auto circle = town()->widget->find("treasure");
+    for (int drags = 0; drags < 4 && circle->worldBoundingBox().center().x > 900; ++drags) {
+        ASSERT_TRUE(player.drag(engine::Vec2{700, 330}, engine::Vec2{300, 330}));
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.tap("treasure"));
+    ASSERT_TRUE(player.waitFor([&] { return chestWindow() && lottery.getLotterySceneVo().choiceType == 1; },
+                               "the chests' state"));
+    player.advance(1);
+    ASSERT_NE(chestWindow()->box(5), nullptr);
+    player.screenshot("Lottery_Scene");
+
+    // The bronze chest: never drawn free, so its one draw is free.
+    ASSERT_TRUE(selectChest(player, 1));
+    EXPECT_EQ(chestText(chestWindow(), "lab_cost1"), "Free");
+    EXPECT_EQ(chestText(chestWindow(), "lab_cost2"), "90000");
+    player.screenshot("Lottery_Scene_bronze");
+    const auto gold = role.getAssetData().getGold();
+    ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_one")));
+    ASSERT_TRUE(player.waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result"); },
+                               "the result window"));
+    EXPECT_FALSE(resultWindow()->buttonsOn()) << "the buttons wait for the reveal";
+    ASSERT_TRUE(finishReveal(player));
+    EXPECT_EQ(role.getAssetData().getGold(), gold) << "the free draw cost nothing";
+    // Told a one-draw, the result offers another at the one-draw's own price, which is what it sends.
+    EXPECT_EQ(resultWindow()->againBuyType(), model::LotteryBuyType::BuyOne);
+    EXPECT_EQ(chestButton(resultWindow(), "btn_ten")->titleText(), "Try again");
+    EXPECT_EQ(chestText(resultWindow(), "lab_cost"), "10000");
+    player.screenshot("Lottery_Result");
+    ASSERT_TRUE(player.tap(chestButton(resultWindow(), "btn_ok")));
+    ASSERT_TRUE(player.waitFor([] { return !WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result"); },
+                               "the result closing"));
+    player.advance(1.5);
+    // The bronze chest now counts down to its next free draw, and its one draw is paid.
+    EXPECT_EQ(lottery.getBoxViewVoById(1)->freeUse, 1);
+    EXPECT_GT(lottery.getBoxViewVoById(1)->lastFreeTime, 590);
+    EXPECT_EQ(chestText(chestWindow(), "lab_cost1"), "10000");
+    player.screenshot("Lottery_Scene_countdown");
+
+    // The gold chest's free draw is the newcomer's guided draw, sent as kind 5, and it brings a hero.
+    ASSERT_TRUE(selectChest(player, 2));
+    EXPECT_EQ(chestText(chestWindow(), "lab_cost1"), "Free");
+    ASSERT_EQ(lottery.getLotterySceneVo().isHasGetFreashMan, 0);
+    ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_one")));
+    ASSERT_TRUE(player.waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result"); },
+                               "the guided draw's result"));
+    EXPECT_EQ(lottery.getLotterySceneVo().isHasGetFreashMan, 1);
+    EXPECT_EQ(role.getBaseData().isGetGuideLotteryBox(), 1);
+    ASSERT_NE(lottery.getResultVo(), nullptr);
+    ASSERT_FALSE(lottery.getResultVo()->rewards.empty());
+    EXPECT_NE(lottery.getResultVo()->rewards.front().t, "normal");
+    ASSERT_TRUE(finishReveal(player));
+    ASSERT_TRUE(player.tap(chestButton(resultWindow(), "btn_ok")));
+    player.advance(1.5);
+
+    // Ten bronze chests, paid in gold without a question: ten entries on the grid and a guaranteed item.
+    ASSERT_TRUE(selectChest(player, 1));
+    const auto before = role.getAssetData().getGold();
+    ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_ten")));
+    ASSERT_TRUE(player.waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result"); },
+                               "the ten-draw's result"));
+    ASSERT_TRUE(finishReveal(player));
+    EXPECT_EQ(role.getAssetData().getGold(), before - 90000);
+    EXPECT_EQ(widgets::LotteryRenderMgr::getInstance().shownResults().size(), 10u);
+    EXPECT_EQ(chestButton(resultWindow(), "btn_ten")->titleText(), "Spin x10");
+    player.advance(1);
+    player.screenshot("Lottery_Result_ten");
+    EXPECT_TRUE(model::LotteryNetTask::getInstance().pendingDraws().empty());
+}
+
+}  // namespace

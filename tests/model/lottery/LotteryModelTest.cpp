@@ -1,0 +1,132 @@
+// The chest draws' model and replies against a small table: the red dot's countdowns, the login state kept from
+// the first snapshot, the daily reset, and each draw's reply applied to the draw that it answers.
+
+#include <gtest/gtest.h>
+
+#include "../role/RoleFixture.h"
+#include "framework/Notifier.h"
+#include "model/lottery/LotteryDataProxy.h"
+#include "model/lottery/LotteryLocalReader.h"
+#include "model/lottery/LotteryNetTask.h"
+#include "model/role/ActivateDataProxy.h"
+#include "model/role/RoleKeys.h"
+#include "protocol/boxdraw.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/common_2.pb.h"
+#include "protocol/error_code.pb.h"
+#include "tables/ziv_boxdraw_data.pb.h"
+
+namespace test {
+namespace {
+
+using model::LotteryDataProxy;
+namespace Kind = model::LotteryBoxType;
+namespace Buy = model::LotteryBuyType;
+
+class LotteryModelTest : public RoleTest {
+protected:
+    void SetUp() override {
+        RoleTest::SetUp();
+        tbl::ziv_boxdraw_data table;
+        const auto price = [&table](int id, int kind, int type, int currency, int coin, int gold) {
+            auto& row = *table.add_reward_type_rows();
+            row.set_id(id);
+            row.set_box_type(kind);
+            row.set_type(type);
+            row.set_loss_type(currency);
+            row.set_loss_coin(coin);
+            row.set_loss_gold(gold);
+        };
+        price(101, Kind::Copper, Buy::BuyOne, 1, 10000, 999);
+        price(103, Kind::Copper, Buy::BuyTen, 1, 90000, 0);
+        price(201, Kind::Gold, Buy::BuyOne, 2, 999, 280);
+        price(203, Kind::Gold, Buy::BuyTen, 0, 999, 999);
+        for (const auto& [cell, box] : {std::pair{1, 101}, std::pair{2, 201}}) {
+            auto& row = *table.add_view_box_rows();
+            row.set_sort(cell);
+            row.set_box_id(box);
+            row.set_rewards("40001,40002");
+        }
+        model::LotteryLocalReader::loadInProxy(table);
+    }
+
+    // A draw that brought nothing: only its bookkeeping shows.
+    static std::string drawReply() {
+        pb::boxdraw_get_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        return reply.SerializeAsString();
+    }
+
+    LotteryDataProxy& lottery = LotteryDataProxy::getInstance();
+};
+
+TEST_F(LotteryModelTest, PricesTakeTheColumnOfTheirCurrency) {
+    EXPECT_EQ(lottery.getBoxVoById(101)->cost, 10000);
+    EXPECT_EQ(lottery.getBoxVoById(201)->cost, 280);
+    EXPECT_EQ(lottery.getBoxVoById(203)->cost, 0) << "no currency costs nothing";
+    EXPECT_TRUE(lottery.isCostDiamon(201));
+    EXPECT_FALSE(lottery.isCostDiamon(101));
+    EXPECT_EQ(lottery.getBoxViewVoById(1)->rewards, (std::vector<std::string>{"40001", "40002"}));
+}
+
+TEST_F(LotteryModelTest, TheLoginStateCountsOnceAndTheDailyResetRenewsTheDotsToo) {
+    pb::box_type_time bronze;
+    bronze.set_num(5);
+    bronze.set_num_max(5);
+    bronze.set_time(static_cast<std::uint32_t>(now() - 3600));
+    pb::box_type_time gold;
+    gold.set_num_max(1);
+    lottery.setNewsTipBoxs(bronze, gold);
+    bronze.set_num(0);
+    lottery.setNewsTipBoxs(bronze, gold);
+    EXPECT_EQ(lottery.getLotteryTipsBoxVoById(1)->freeUse, 5) << "a second snapshot changes nothing";
+
+    pb::ext_info_global_reset reset;
+    reset.mutable_boxdraw()->set_bronze_num(0);
+    reset.mutable_boxdraw()->set_gold_num(0);
+    lottery.refreshLottery(reset);
+    EXPECT_EQ(lottery.getBoxViewVoById(1)->freeUse, 0);
+    EXPECT_EQ(lottery.getLotteryTipsBoxVoById(1)->freeUse, 0) << "the used-up chest's dot can come back";
+}
+
+TEST_F(LotteryModelTest, TheGoldReminderIsDueFortyEightHoursAfterItsFreeDraw) {
+    pb::box_type_time bronze;
+    pb::box_type_time gold;
+    gold.set_time(static_cast<std::uint32_t>(now() - 47 * 3600));
+    gold.set_num_max(1);
+    lottery.setNewsTipBoxs(bronze, gold);
+    EXPECT_EQ(lottery.getLottery48HTargetTime(), now() + 3600);
+    clock.advance(2 * 3600 * 1000);
+    EXPECT_EQ(lottery.getLottery48HTargetTime(), now()) << "free already";
+}
+
+TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
+    auto& tasks = model::LotteryNetTask::getInstance();
+    auto* bronze = lottery.getBoxViewVoById(1);
+    bronze->freeMax = 5;
+    // A free bronze draw and then a paid gold one leave before either reply comes.
+    tasks.requestBuyLotteryBox(Kind::Copper, Buy::BuyOneFree);
+    clock.advance(200);
+    tasks.requestBuyLotteryBox(Kind::Gold, Buy::BuyOne);
+    ASSERT_EQ(tasks.pendingDraws().size(), 2u);
+    tasks.handleBuyLotteryBox(drawReply());
+    EXPECT_EQ(bronze->freeUse, 1) << "the first reply is the free bronze draw's";
+    EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 0);
+    tasks.handleBuyLotteryBox(drawReply());
+    EXPECT_EQ(bronze->freeUse, 1);
+    EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 1) << "the second is the gold draw's";
+    EXPECT_TRUE(tasks.pendingDraws().empty());
+
+    // A refusal answers its draw too and changes nothing.
+    clock.advance(200);
+    tasks.requestBuyLotteryBox(Kind::Copper, Buy::BuyOneFree);
+    ASSERT_EQ(tasks.pendingDraws().size(), 1u);
+    pb::boxdraw_get_rsp refused;
+    refused.set_ret(pb::msg_ret::err_in_cooldown);
+    tasks.handleBuyLotteryBox(refused.SerializeAsString());
+    EXPECT_EQ(bronze->freeUse, 1);
+    EXPECT_TRUE(tasks.pendingDraws().empty());
+}
+
+}  // namespace
+}  // namespace test
