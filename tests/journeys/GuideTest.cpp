@@ -28,6 +28,7 @@
 #include "model/guide/GuideLocalReader.h"
 #include "model/hero/HeroKeys.h"
 #include "model/item/Item.h"
+#include "model/lottery/LotteryKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "screens/bag/BackPackView.h"
@@ -194,8 +195,8 @@ TEST(Journey, Guide) {
         framework::WindowCtrl::getInstance().close(CmdName::Dungeon_View);
         player.advance(3);
 
-        // The summoning circle's step, as the chest draws' group begins: its tap is reported though the chest
-        // draws are not open yet.
+        // The summoning circle's step, as the chest draws' group begins: its tap opens the chest window and is
+        // reported.
         townStep(10624, "treasure_icon", 76, 0, "click_treasureicon");
         announce(10624);
         player.advance(1);
@@ -204,6 +205,8 @@ TEST(Journey, Guide) {
         player.step();
         EXPECT_EQ(triggers.ended.back(), 10624);
         EXPECT_FALSE(hasPointer(*town()->building("treasure")));
+        EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Lottery_Scene.name));
+        framework::WindowCtrl::getInstance().close(CmdName::Lottery_Scene);
         player.advance(3);
 
         // Two steps drawn in one moment, each recorded as it starts: both records reach the server. Only the
