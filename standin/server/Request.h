@@ -35,6 +35,8 @@ public:
     // The zone of the connection that the request came on (kZoneCentre for the zone centre).
     [[nodiscard]] int connectionZone() const { return _connectionZone; }
     [[nodiscard]] const std::optional<Session>& session() const { return _session; }
+    // The command of the request's frame.
+    [[nodiscard]] std::uint32_t command() const { return _frame.command; }
     // The role of the zone login; loading it applies a pending daily reset and the energy regained since the last
     // request. Throws Refused without a login.
     Role& role();

@@ -99,6 +99,15 @@ TEST_F(GmAnswerTest, AnAnswerThatFallsDueIsToldOnceOnTheNextReply) {
     ASSERT_EQ(answered.msgs_size(), 1);
     EXPECT_EQ(answered.msgs(0).content(), "The ferry sinks");
     EXPECT_FALSE(answered.msgs(0).answer().empty());
+
+    // An answer that the game masters' poll brings is not told again, on that reply or a later one.
+    question.set_content("And the bridge");
+    ASSERT_EQ(a->call<pb::chat_fb_rsp>(question).ret(), pb::msg_ret::success);
+    manual.advance(121'000);
+    const auto polled = a->call<pb::chat_fb_info_rsp>(answers);
+    ASSERT_EQ(polled.msgs_size(), 1);
+    EXPECT_EQ(polled.ext().notify_info().has_new_gm(), 0);
+    EXPECT_EQ(heartbeat(*a).ext().notify_info().has_new_gm(), 0);
 }
 
 TEST_F(ChatMailTest, MailNumbersAreUniqueAcrossMailboxesAndAClaimIsPaidOnce) {

@@ -231,13 +231,16 @@ pb::chat_fb_info_rsp answers(Request& request, const pb::chat_fb_info_req& messa
         if (answered) {
             entry.set_answer(answerTo(question));
             question["sent"] = true;
+            question["told"] = true;
         }
     }
     return response;
 }
 
-// Once a question's answer is due, the role's next reply tells it that a game master has answered, once.
+// Once a question's answer is due, the role's next reply tells it that a game master has answered, once. The
+// game masters' own poll brings the answer itself instead: news on its reply would mark an answer already shown.
 void tellAnswers(Request& request, Role& role) {
+    if (request.command() == static_cast<std::uint32_t>(pb::commandOf<pb::chat_fb_info_req>())) return;
     const auto found = role.state.find("gmQuestions");
     if (found == role.state.end() || !found->is_array()) return;
     bool due = false;
