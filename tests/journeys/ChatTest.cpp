@@ -12,6 +12,7 @@
 #include "engine/ui/EditBox.h"
 #include "framework/MainViews.h"
 #include "framework/WindowCtrl.h"
+#include "model/chat/ChatDataProxy.h"
 #include "model/chat/ChatKeys.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
@@ -197,6 +198,26 @@ TEST(Journey, Chat) {
                                "the game master's answer", 12));
     player.advance(1);
     player.screenshot("Chat_View_gm");
+
+    // An answer that falls due while the chat is closed comes as news on a later reply (here the heartbeat's):
+    // the next opening starts on the game masters' tab, where the answer arrives.
+    sayInChat(player, "Where does the blue moss grow?");
+    player.advance(1);
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().close(CmdName::Chat_View);
+    }
+    ASSERT_TRUE(test::developerCommand(player, "clock +3m"));
+    ASSERT_TRUE(player.waitFor([] { return model::ChatDataProxy::getInstance().getChatNewsById(4); },
+                               "the game masters' news", 70));
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().open(CmdName::Chat_View);
+    }
+    player.advance(1);
+    EXPECT_EQ(chatWindow(player)->currentArea(), 4);
+    ASSERT_TRUE(player.waitFor([&] { return test::rowTexts(player, chatWindow(player)->listGm()).size() == 7; },
+                               "the second answer", 12));
 
     // Closing returns to the world tab.
     {
