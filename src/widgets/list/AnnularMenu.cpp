@@ -21,6 +21,8 @@ std::shared_ptr<AnnularMenu> AnnularMenu::create(std::vector<WidgetPtr> items, e
     menu->_items = std::move(items);
     int n = 0;
     for (const auto& item : menu->_items) {
+        // An item's tint, the grey of one not yet reached, reaches the picture that it draws.
+        item->setCascadeColor(true);
         menu->_slots.push_back({item->scaleX(), item->position().x, item->position().y, item->localZOrder()});
         menu->_slotOf[item.get()] = ++n;
     }

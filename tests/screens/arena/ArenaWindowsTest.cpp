@@ -10,6 +10,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
@@ -140,6 +141,26 @@ TEST_F(ArenaWindows, TheCombinedButtonBuysClearsOrRefreshesAndTheVipClearsForNot
     ASSERT_TRUE(player.waitFor([&] { return test::isOpen("Comm_MsgBox"); }, "the refusal"));
     player.advance(0.5);
     player.screenshot("Arena_purchase_server_refused");
+}
+
+// The longest date and time of a record, and the longest name, stand clear of the replay button and of each other.
+TEST_F(ArenaWindows, ARecordsTimeStandsClearOfItsReplayButton) {
+    const auto rowTemplate = engine::ui::loadLayout("ui/arena/arena_record_item/arena_record_item.ExportJson");
+    const auto row = screens::ArenaRecordItem::create(*rowTemplate);
+    auto record = model::ArenaRecordData::create();
+    record.setData(1, 12, 1798761599, card(900001, 3, "Jessamy Greymantle"), "key");  // 2026-12-31 23:59:59 UTC
+    row->setData(record);
+    const auto time = row->find<engine::ui::Label>("time_label");
+    const auto name = row->find<engine::ui::Label>("name_label");
+    const auto button = row->find<engine::ui::Widget>("record_btn");
+    ASSERT_TRUE(time && name && button);
+    const float timeLeft = time->worldBoundingBox().minX();
+    const float timeRight = timeLeft + time->measuredSize().width;
+    EXPECT_LE(timeRight, button->worldBoundingBox().minX()) << time->text();
+    const auto nameBox = name->worldBoundingBox();
+    const float nameBottom = nameBox.center().y - name->measuredSize().height / 2;
+    const float timeTop = time->worldBoundingBox().center().y + time->measuredSize().height / 2;
+    EXPECT_LE(timeTop, nameBottom) << "the time stands below the name";
 }
 
 TEST_F(ArenaWindows, ShorterListsTakeTheirLastRowsAwayAndAGapEndsTheRanking) {

@@ -230,10 +230,19 @@ TEST_F(CarouselTest, ADragTurnsAndATapPicksTheTopmost) {
 }
 
 TEST_F(CarouselTest, GreysTheWidgetsPastACount) {
+    // The grey reaches what a widget draws inside it, as a station's picture.
+    std::vector<WidgetPtr> pictures;
+    for (const auto& item : items) {
+        pictures.push_back(cell({80, 100}));
+        item->addChildWidget(pictures.back());
+    }
     menu->updateClickAble(5);
     EXPECT_EQ(items[4]->color(), (engine::Color3{255, 255, 255}));
     EXPECT_EQ(items[5]->color(), (engine::Color3{150, 150, 150}));
     EXPECT_EQ(items[11]->color(), (engine::Color3{150, 150, 150}));
+    EXPECT_EQ(pictures[4]->displayedColor().rgb(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(pictures[5]->displayedColor().rgb(), (engine::Color3{150, 150, 150}));
+    EXPECT_EQ(pictures[11]->displayedColor().rgb(), (engine::Color3{150, 150, 150}));
     auto small = widgets::AnnularMenu::create({cell(), cell()}, {100, 100});
     small->updateClickAble(1);
     EXPECT_EQ(small->getItem(2)->color(), (engine::Color3{150, 150, 150}));
