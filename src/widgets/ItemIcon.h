@@ -84,11 +84,12 @@ public:
     std::shared_ptr<engine::ui::Button> btnDel;
 
     // The count's bottom right corner sits just above the frame's bottom edge and the level's a little above the
-    // centre, both inside the ring's right rim (the ring's inner edge stands about 37 from the centre), so that a
-    // long count such as a chest's gold, and a level, end inside the frame rather than over its rim; a battle
-    // reward's level moves to the bottom edge left of the centre.
-    static constexpr engine::Vec2 kNumAt{38, -43};
-    static constexpr engine::Vec2 kLevelAt{38, 10};
+    // centre, placed so that their letters, outline included, end 2 inside the ring's inner edge (37.5 from the
+    // centre: the ring is 5 wide inside a 1.5 outline) rather than on its rim; a text's box reaches about 5 below
+    // its letters and 2 above them. A battle reward's level moves to the bottom edge left of the centre.
+    static constexpr float kRingInner = 37.5F;
+    static constexpr engine::Vec2 kNumAt{34, -40};
+    static constexpr engine::Vec2 kLevelAt{34, 8};
     static constexpr engine::Vec2 kAwardLevelAt{-10, -45};
     static constexpr engine::Vec2 kFragmentAt{-27, 27};
     static constexpr engine::Vec2 kPercAt{3, -30};

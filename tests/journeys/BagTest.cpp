@@ -29,8 +29,10 @@
 #include "screens/town/MainScene.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/Overlaps.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/ItemIcon.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace {
@@ -85,6 +87,41 @@ bool tapItem(test::Player& player, int baseId, std::string_view extraWhat = {}) 
     player.step();
     const auto at = icon->getItemIcon()->parent()->convertToWorldSpace(icon->getRealPos());
     return player.drag(at, at, 0);
+}
+
+// The grid's labels (counts, levels, pack states) whose letters reach past the inner edge of their tile's quality
+// ring, described; empty when every label stands inside its tile.
+std::string labelsOffTheirTiles(const BackPackView& view) {
+    constexpr float kRingInner = widgets::ItemIcon::kRingInner;
+    std::vector<engine::Rect> tiles;
+    const engine::Node* layer = nullptr;
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < BackPackView::DefaultIconNum; ++column)
+            if (auto icon = view.iconAt(row, column); icon && icon->getIconBorder()->parent()) {
+                tiles.push_back(icon->getIconBorder()->worldBoundingBox());
+                layer = icon->getIconBorder()->parent()->parent();
+            }
+    std::string off;
+    if (!layer) return off;
+    for (const auto& group : layer->children())
+        for (const auto& child : group->children()) {
+            auto label = std::dynamic_pointer_cast<engine::ui::Label>(child);
+            if (!label || !label->isVisible() || label->text().empty()) continue;
+            const auto letters = test::lettersBox(*label);
+            if (!letters) continue;
+            const auto box = *letters;
+            const engine::Vec2 mid = box.center();
+            for (const auto& tile : tiles) {
+                if (!tile.contains(mid)) continue;
+                const engine::Vec2 centre = tile.center();
+                if (box.minX() < centre.x - kRingInner || box.maxX() > centre.x + kRingInner ||
+                    box.minY() < centre.y - kRingInner || box.maxY() > centre.y + kRingInner)
+                    off += "\"" + label->text() + "\" spans " + std::to_string(box.minX() - centre.x) + ".." +
+                           std::to_string(box.maxX() - centre.x) + " by " + std::to_string(box.minY() - centre.y) +
+                           ".." + std::to_string(box.maxY() - centre.y) + " from its tile's centre; ";
+            }
+        }
+    return off;
 }
 
 bool tapTab(test::Player& player, int tab) {
@@ -174,6 +211,7 @@ TEST(Journey, Bag) {
         player.advance(0.3);
         EXPECT_EQ(view->currentTab(), tab);
         EXPECT_EQ(view->iconsShown(), items.getItemArrByIdInterval(tab).size()) << name;
+        EXPECT_EQ(labelsOffTheirTiles(*view), "") << name;
         player.screenshot("BACKPACK_VIEW_" + std::string(name));
     }
     EXPECT_EQ(view->iconsShown(), 4u);  // the four shard stacks
@@ -257,6 +295,7 @@ TEST(Journey, Bag) {
     }
     player.advance(0.2);
     EXPECT_TRUE(player.shows("Expired"));
+    EXPECT_EQ(labelsOffTheirTiles(*view), "");
     ASSERT_TRUE(player.tap(view->infoView()->apply_btn));
     EXPECT_TRUE(player.waitFor("Pack Expired", 2));
     player.advance(0.3);

@@ -181,6 +181,27 @@ std::string textOf(const Node& node) {
 
 }  // namespace
 
+std::optional<Rect> lettersBox(const Node& text) {
+    const auto* layout = layoutOf(text);
+    if (!layout) return std::nullopt;
+    auto& type = engine::text::Typesetter::getInstance();
+    const float density = type.density();
+    const auto* label = dynamic_cast<const engine::ui::Label*>(&text);
+    const float outline = label ? label->look().outlineWidth : 0;
+    const engine::Affine transform = text.nodeToWorldTransform();
+    std::optional<Rect> box;
+    for (const auto& g : layout->glyphs) {
+        const auto& a = type.glyph(g, false);
+        if (a.width == 0) continue;
+        const Rect local(g.x + float(a.left) / density - outline,
+                         g.baseline + float(a.top - a.height) / density - outline,
+                         float(a.width) / density + 2 * outline, float(a.height) / density + 2 * outline);
+        const Rect world = transform.applyRect(local);
+        box = box ? box->united(world) : world;
+    }
+    return box;
+}
+
 TextPlace placeOf(const Node& text) {
     TextPlace place{text.name(), {}};
     const auto* widget = dynamic_cast<const engine::ui::Widget*>(&text);

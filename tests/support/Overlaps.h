@@ -11,6 +11,7 @@
 // the pair is named once in the allowance table of Overlaps.cpp, with the reason. A test that knows of an overlap
 // still to be mended names it for itself alone (Player::allowOverlap), just as narrowly.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ struct OverlapAllowance {
 
 // "\"Lv.1\" (lab_lev in ui/bag/bag.ExportJson) and \"Iron Sword\" (lab_name in ...) meet at (412, 300), 9 by 6".
 [[nodiscard]] std::string describe(const TextOverlap& overlap);
+
+// The world box of the letters that a text draws, outline included, as a player sees them (a label's box holds
+// the line's whole height, below the baseline too); nothing for a node that draws no letters.
+[[nodiscard]] std::optional<engine::Rect> lettersBox(const engine::Node& text);
 
 // Where a text belongs, for messages and the allowance table: its name (a button's title goes by the button's
 // name and " title") and the layout file of the nearest widget above it that came from one, or else the name of

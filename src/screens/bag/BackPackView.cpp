@@ -35,11 +35,12 @@ using Added = std::map<int, std::shared_ptr<model::Item>>;
 constexpr engine::Vec2 kIconLayerShift{50, -57};
 constexpr float kLabelBelow = 700;
 constexpr float kLabelAbove = 1200;
-// The labels' bottom right corners, as on every item icon: inside the quality ring.
+// The count's and the level's bottom right corners, as on every item icon: inside the quality ring. A pack's state
+// word stands centred at the level's height, narrowed to the ring's inside less 2 on each side.
 constexpr engine::Vec2 kNumAt = widgets::ItemIcon::kNumAt;
 constexpr engine::Vec2 kTopLabelAt = widgets::ItemIcon::kLevelAt;
-constexpr float kBadgeMaxWidth = 76;  // a state word's widest, inside the ring of its cell
-constexpr int kSelectZ = 2;           // the borders' layer, drawn after them
+constexpr float kBadgeMaxWidth = 2 * (widgets::ItemIcon::kRingInner - 4);
+constexpr int kSelectZ = 2;  // the borders' layer, drawn after them
 constexpr float kTabPadding = 15;
 // The tab column is narrower than the tab picture, so that it and the grid both fit inside the panel's rim;
 // the names keep their own proportions at a readable size.
@@ -298,7 +299,8 @@ void BackPackView::showNumLabel() {
             const float width = badge->contentSize().width;
             badge->setScale(width > kBadgeMaxWidth ? kBadgeMaxWidth / width : 1.0F);
             badge->setTextColor(engine::Color4(state.colour));
-            badge->setPosition({at.x + kTopLabelAt.x, at.y + kTopLabelAt.y});
+            badge->setAnchorPoint({0.5F, 0});
+            badge->setPosition({at.x, at.y + kTopLabelAt.y});
         } else if (model::ItemManager::isEqm(item->mode->item_type) ||
                    item->mode->item_type == IH::itemType::equip_fragment) {
             if (const std::string text = icon.getEqmLvDesc(); !text.empty()) {
