@@ -26,7 +26,9 @@ constexpr char kTowerRules[] =
 TEST(Journey, HelpWindows) {
     test::Player player;
     auto& ctrl = framework::WindowCtrl::getInstance();
-    test::showTown();
+    // Over the town and its HUD, where a feature's rules button opens them.
+    test::fillPurse();
+    test::showTown({.hud = true});
     player.step();
     // The sound table was read at boot: the main scene's music is the town's tune, looping.
     ctrl.updateMainBgMusic();

@@ -12,12 +12,26 @@
 #include "engine/scene/Director.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
+#include "model/role/CharacterLocalReader.h"
+#include "model/role/CharacterManager.h"
 
 namespace test {
 
 struct TownOptions {
     bool hud = false;  // the HUD's strips over the town: needs the role snapshot
 };
+
+// With no snapshot on the wire, what the HUD's strips show of a player a few days in: team level 12, with the
+// energy, gold and diamonds of the sample trader. A test that needs another level sets it afterwards.
+inline void fillPurse() {
+    model::CharacterLocalReader::getInstance().loadInProxy();
+    auto& role = model::CharacterManager::getInstance();
+    role.getTeamData()._lev = 12;
+    auto& purse = role.getAssetData();
+    purse._gold = 250000;
+    purse._diamond = 800;
+    purse._physical = 60;
+}
 
 inline void showTown(TownOptions options = {}) {
     engine::Director::getInstance().replaceScene(framework::GameLayerMgr::getInstance().getMainScene());

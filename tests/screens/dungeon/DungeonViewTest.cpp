@@ -42,7 +42,9 @@ class DungeonMap : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        test::showTown();
+        // The map and its windows as a player meets them: over the town, under the HUD's strips.
+        test::fillPurse();
+        test::showTown({.hud = true});
         player->step();
         model::HeroManager::getInstance().readHeroData();
     }

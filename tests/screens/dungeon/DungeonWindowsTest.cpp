@@ -61,7 +61,9 @@ class DungeonWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         player = std::make_unique<test::Player>();
-        test::showTown();
+        // The map and its windows as a player meets them: over the town, under the HUD's strips.
+        test::fillPurse();
+        test::showTown({.hud = true});
         player->step();
         model::DungeonManager::getInstance().parseDungeonData();
     }
@@ -132,6 +134,9 @@ TEST_F(DungeonWindows, AChestShowsItsItemAndGoldAndItsButtonClaimsOnlyWhenItMay)
 
 TEST_F(DungeonWindows, TheClearanceCardsAreDealtTurnedAndARefusedPaidCardLeavesTheQueue) {
     model::CharacterManager::getInstance().getTeamData()._lev = 12;
+    // Over the chapter map, where a stage's clearance belongs.
+    WindowCtrl::getInstance().open(CmdName::Dungeon_View);
+    player->advance(0.5);
     model::DungeonClearanceParams params;
     params.exp = 120;
     params.gold = 340;
@@ -211,7 +216,10 @@ TEST_F(DungeonWindows, TheClearanceCardsAreDealtTurnedAndARefusedPaidCardLeavesT
 }
 
 TEST_F(DungeonWindows, TheTreasureTextPopupShowsTheTextItIsGiven) {
-    // Nothing opens it by key: it is made and shown by hand, as a caller would.
+    // Nothing opens it by key: it is made and shown by hand, as a caller would, over the chapter map whose
+    // treasure it tells of.
+    WindowCtrl::getInstance().open(CmdName::Dungeon_View);
+    player->advance(0.5);
     auto popup = screens::DungeonTreasureDesc::create();
     popup->init();
     popup->params = screens::DungeonTreasureDescParams{"Three chests of gold lie under the old mill."};
