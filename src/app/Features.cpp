@@ -31,6 +31,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerTower(r);
     screens::registerGuild(r);
     screens::registerLottery(r);
+    screens::registerSecret(r);
 }
 
 }  // namespace app

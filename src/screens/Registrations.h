@@ -73,5 +73,7 @@ void registerTower(const Registration& r);
 void registerGuild(const Registration& r);
 // The chest draws: the free draws, the chest window and the reveal.
 void registerLottery(const Registration& r);
+// The puzzle dungeon: its windows and the map's part in its replies.
+void registerSecret(const Registration& r);
 
 }  // namespace screens

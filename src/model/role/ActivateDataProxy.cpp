@@ -93,6 +93,11 @@ void ActivateDataProxy::showDungeonNewImg(const base::Callback<void(int)>& fn) {
         if (isBadgePending(badge)) fn(badge);
 }
 
+void ActivateDataProxy::showSecretNewImg(const base::Callback<void(int)>& fn) {
+    for (const int badge : {NewImgEnum::secret_diff1, NewImgEnum::secret_diff2})
+        if (isBadgePending(badge)) fn(badge);
+}
+
 bool ActivateDataProxy::isCanHideForgetNew() {
     return std::none_of(std::begin(kForgeBadges), std::end(kForgeBadges),
                         [this](int badge) { return isBadgePending(badge); });

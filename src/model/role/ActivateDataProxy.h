@@ -37,6 +37,8 @@ public:
     // The pending badges of the forge (enchant, gems, appraise, advance) and of the campaign (diff2, diff3).
     void showForgeNewImg(const base::Callback<void(int)>& fn);
     void showDungeonNewImg(const base::Callback<void(int)>& fn);
+    // The pending badges of the puzzle dungeon's difficulties.
+    void showSecretNewImg(const base::Callback<void(int)>& fn);
     [[nodiscard]] bool isCanHideForgetNew();
     [[nodiscard]] bool isCanHideDungeonNew();
     // The forge tabs to hide: 2 appraise, 3 enchant, 4 gems, 5 advance, each while its feature is closed.

@@ -144,6 +144,10 @@ void ActivateEventTask::event_task_finish(const std::vector<int>& list) {
     if (list.size() >= 2) markKey(base::formatText("task_%d", list[1]));
 }
 
+void ActivateEventTask::event_secret_pass(int stageId, int diff) {
+    markKey(base::formatText("secretpass_%d_%d", stageId, diff));
+}
+
 void ActivateEventTask::activateHandleBattleEnd() {
     const auto& battles = BattleManager::getInstance();
     if (battles.getIsOB()) return;

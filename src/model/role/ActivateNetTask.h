@@ -24,6 +24,8 @@ public:
     void event_hero_levelup(const std::vector<int>& list);
     void event_task_finish(const std::vector<int>& list);
     void event_dungeon_pass(const std::vector<int>& list);
+    // A won puzzle stage: the conditions named "secretpass_<stage>_<difficulty>".
+    void event_secret_pass(int stageId, int diff);
     // A won battle (not a replay) marks its stage as passed.
     void activateHandleBattleEnd();
 

@@ -59,6 +59,9 @@ inline constexpr int guild = 100012;
 inline constexpr int forge_upgrade = 100014;
 inline constexpr int mystery = 100015;
 inline constexpr int robdungeon = 100017;
+// The puzzle dungeon's difficulties; no feature row unlocks them yet.
+inline constexpr int secret_diff1 = 100018;
+inline constexpr int secret_diff2 = 100019;
 }  // namespace NewImgEnum
 
 }  // namespace model

@@ -37,6 +37,7 @@
 #include "standin/server/guild/Guilds.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
+#include "standin/server/puzzle/Puzzles.h"
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
@@ -75,6 +76,7 @@ constexpr int kArena = 101;
 constexpr int kGlory = 102;
 constexpr int kGuildBoss = 3;
 constexpr int kClimbing = 2;
+constexpr int kPuzzle = 4;
 constexpr int kGuildFight = 103;
 constexpr int kResDungeon = 104;
 
@@ -376,6 +378,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;
         settleTowerBattle(request, role, id, won, stars);
     }
+    if (battle.value("kind", 0) == kPuzzle) settlePuzzleBattle(request, role, id, won);
     if (battle.contains("boss")) {
         // The guild boss keeps its wounds for the next battle against it.
         auto boss = bossOf(request, role, battle["boss"].get<int>());

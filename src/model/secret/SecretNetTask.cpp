@@ -1,0 +1,205 @@
+#include "model/secret/SecretNetTask.h"
+
+#include <vector>
+
+#include "bridge/Global.h"
+#include "framework/Alert.h"
+#include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
+#include "model/item/ItemManager.h"
+#include "model/role/ActivateNetTask.h"
+#include "model/role/CharacterManager.h"
+#include "model/secret/SecretCfg.h"
+#include "model/secret/SecretDataProxy.h"
+#include "protocol/CommandOf.h"
+#include "protocol/dungeon.pb.h"
+#include "protocol/error_code.pb.h"
+
+namespace model {
+
+namespace {
+
+void markHint(int id, int diff, int prompt) {
+    auto* stage = SecretDataProxy::getInstance().getDungeonVoById(id, diff);
+    if (!stage) return;
+    const auto hint = stage->promptList.find(prompt);
+    if (hint != stage->promptList.end()) hint->second.isBuy = 1;
+}
+
+}  // namespace
+
+SecretNetTask::SecretNetTask() : IManager("Secret debug") {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_puzzle_rsp>(), {this, &SecretNetTask::handleSecretInfo});
+    global.RegisterNetworkCmd(pb::commandOf<pb::puzzle_dungeon_mobile_lists_rsp>(),
+                              {this, &SecretNetTask::handleSecretMarkPos});
+    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_puzzle_gain_prompt_rsp>(),
+                              {this, &SecretNetTask::handleSecretUnlock});
+    global.RegisterNetworkCmd(pb::commandOf<pb::puzzle_change_direction_rsp>(),
+                              {this, &SecretNetTask::handleSecretRun});
+    global.RegisterNetworkCmd(pb::commandOf<pb::puzzle_dungeon_box_reward_rsp>(),
+                              {this, &SecretNetTask::handleSecretGetBox});
+}
+
+// --- requests ----------------------------------------------------------------------------------------------------
+
+void SecretNetTask::requestSecretInfo() {
+    log("requestSecretInfo");
+    sendProto(pb::dungeon_puzzle_req{});
+}
+
+void SecretNetTask::requestSecretMarkPos(int id, int diff) {
+    log("requestSecretMarkPos id %d diff %d", id, diff);
+    pb::puzzle_dungeon_mobile_lists_req request;
+    request.set_id(id);
+    request.set_diff(diff);
+    sendProto(request);
+}
+
+void SecretNetTask::requestSecretUnlock(int id, int diff, int prompt) {
+    log("requestSecretUnlock id %d diff %d prompt %d", id, diff, prompt);
+    pb::dungeon_puzzle_gain_prompt_req request;
+    request.set_id(id);
+    request.set_diff(diff);
+    request.set_prompt(prompt);
+    sendProto(request);
+}
+
+void SecretNetTask::requestSecretRun(int id, int diff, int direction) {
+    log("requestSecretRun id %d diff %d direction %d", id, diff, direction);
+    _direction = direction;
+    pb::puzzle_change_direction_req request;
+    request.set_id(id);
+    request.set_diff(diff);
+    request.set_direction(direction);
+    sendProto(request);
+}
+
+void SecretNetTask::requestGetBox(int id, int diff) {
+    log("requestGetBox id %d diff %d", id, diff);
+    pb::puzzle_dungeon_box_reward_req request;
+    request.set_id(id);
+    request.set_diff(diff);
+    sendProto(request);
+}
+
+// --- replies -------------------------------------------------------------------------------------------------------
+
+void SecretNetTask::handleSecretInfo(const std::string& bytes) {
+    pb::dungeon_puzzle_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    framework::WindowCtrl::getInstance().open(CmdName::SecretView);
+    auto& puzzle = SecretDataProxy::getInstance();
+    auto& map = puzzle.getMapVo();
+    map.hasBeenWayList.clear();
+    // A last difficulty without a map shows the first.
+    map.curDiff = puzzle.gridOf(reply.last_diff()) ? reply.last_diff() : 1;
+    for (int d = 1; d <= 4; ++d)
+        map.curStandPos[d] = {0, d};
+    for (const auto& entry : reply.coordinate()) {
+        auto& visited = map.hasBeenWayList[entry.diff()];
+        for (const auto& cell : entry.mobile())
+            visited[cell.id()] = {cell.id(), entry.diff()};
+        map.curStandPos[entry.diff()] = {entry.now_lattice_id(), entry.diff()};
+    }
+    puzzle.setHasBeenDone(reply);
+    framework::Notifier::getInstance().dispatchCmd(SecretEvent::UpdateScene);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    // A first visit: the rules.
+    if (reply.coordinate().empty()) _hooks.showRules();
+    const auto& stand = map.curStandPos[map.curDiff];
+    if (stand.id > 0)
+        for (int n = 1; n <= reply.prompt_num(); ++n)
+            markHint(stand.id, map.curDiff, n);
+}
+
+void SecretNetTask::handleSecretMarkPos(const std::string& bytes) {
+    pb::puzzle_dungeon_mobile_lists_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    auto& map = SecretDataProxy::getInstance().getMapVo();
+    map.curStandPos[reply.diff()] = {reply.id(), reply.diff()};
+    map.hasBeenWayList[reply.diff()][reply.id()] = {reply.id(), reply.diff()};
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void SecretNetTask::handleSecretUnlock(const std::string& bytes) {
+    pb::dungeon_puzzle_gain_prompt_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    markHint(reply.prompt_info().id(), reply.prompt_info().diff(), reply.prompt_info().prompt());
+    framework::Notifier::getInstance().dispatchCmd(SecretEvent::UpdatePerpare);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void SecretNetTask::handleSecretRun(const std::string& bytes) {
+    pb::puzzle_change_direction_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        if (reply.ret() == pb::msg_ret::err_dungeon_leapfrog) framework::Alert::show("不能越级挑战");
+        return;
+    }
+    for (const auto& hint : reply.prompt_info())
+        markHint(hint.id(), hint.diff(), hint.prompt());
+    framework::Notifier::getInstance().dispatchCmd(SecretEvent::Run, _direction);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void SecretNetTask::handleSecretGetBox(const std::string& bytes) {
+    pb::puzzle_dungeon_box_reward_rsp reply;
+    framework::readReply(bytes, reply);
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    ItemManager::getInstance().addMultiItem(reply.items());
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    SecretDataProxy::getInstance().markDone(reply.diff(), reply.id());
+    SecretRewardParams params;
+    for (const auto& item : reply.items())
+        params.items.push_back({item.base_id(), static_cast<int>(item.quantity())});
+    framework::WindowCtrl::getInstance().open(CmdName::SecretRewardPanel, params);
+    _hooks.updateGrid(reply.id(), reply.diff());
+    // What else came with the chest is kept too.
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void SecretNetTask::handleUpdateBySvr(int stageId, int diff) {
+    auto& battles = BattleManager::getInstance();
+    const auto& result = battles.getBattleResultData();
+    if (battles.getIsOB() || !result) return;
+    if (battles.getType() != BattleType::RIDDLE_DUNGEON || result->resultType != BattleResultType::VICTORY) return;
+    auto& puzzle = SecretDataProxy::getInstance();
+    auto& map = puzzle.getMapVo();
+    if (const auto* cell = puzzle.getMapGridVoById(stageId);
+        cell && cell->mode && cell->mode->type == SecretDungeonType::Monstor)
+        requestSecretMarkPos(cell->dunId, map.curDiff);
+    auto* stage = puzzle.getDungeonVoById(stageId, diff);
+    if (!stage) return;
+    stage->isDone = 1;
+    _hooks.updateGrid(stageId, diff);
+    map.curStandPos[diff] = {stageId, diff};
+    _hooks.forcePosition();
+    _hooks.forceRole();
+    framework::WindowCtrl::getInstance().close(CmdName::SecretPerpareView);
+    ActivateEventTask::getInstance().event_secret_pass(stageId, diff);
+    framework::Notifier::getInstance().dispatchCmd(SecretEvent::UpdateBattle);
+}
+
+}  // namespace model
