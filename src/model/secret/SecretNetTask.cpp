@@ -116,10 +116,11 @@ void SecretNetTask::handleSecretInfo(const std::string& bytes) {
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
     // A first visit: the rules.
     if (reply.coordinate().empty()) _hooks.showRules();
+    // The first prompt_num hints of the stage stood on are bought; a count beyond its hints marks them all.
     const auto& stand = map.curStandPos[map.curDiff];
-    if (stand.id > 0)
-        for (int n = 1; n <= reply.prompt_num(); ++n)
-            markHint(stand.id, map.curDiff, n);
+    if (auto* stage = stand.id > 0 ? puzzle.getDungeonVoById(stand.id, map.curDiff) : nullptr)
+        for (auto& [number, hint] : stage->promptList)
+            if (number <= reply.prompt_num()) hint.isBuy = 1;
 }
 
 void SecretNetTask::handleSecretMarkPos(const std::string& bytes) {
