@@ -7,6 +7,7 @@
 //   rewardList("40011;5,1001;1", RewardForm::kEntriesByComma)   // {{40011, 5}, {1001, 1}}
 //   dateTime("2026-05-01 05:00:00")               // Unix seconds of that local time
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ namespace common::tables {
 // The pieces between separators, empty ones included: an empty cell gives one empty piece and a separator at the
 // end an empty last piece. The separator is plain text; an empty one throws std::invalid_argument("bad delimiter").
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+// The pieces view the text they came from, so a string that dies with the call is refused at compile time.
+template <class Text>
+    requires std::same_as<Text, std::string>
+std::vector<std::string_view> split(Text&& text, std::string_view separator) = delete;
 
 // A piece as a decimal int32 (blanks around it allowed), or nothing.
 std::optional<std::int32_t> toNumber(std::string_view piece);

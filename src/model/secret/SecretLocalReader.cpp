@@ -26,7 +26,7 @@ std::vector<std::string> secretPieces(const std::string& text) {
 
 // A hint's price text, "currency;cost"; an empty one is a free hint in diamonds.
 void secretPrice(const std::string& text, SecretPromptVo& hint) {
-    const auto pieces = common::tables::split(text.empty() ? std::string("2;0") : text, ";");
+    const auto pieces = common::tables::split(text.empty() ? std::string_view("2;0") : std::string_view(text), ";");
     hint.currency = common::tables::toNumber(pieces[0]).value_or(0);
     hint.cost = pieces.size() > 1 ? common::tables::toNumber(pieces[1]).value_or(0) : 0;
 }

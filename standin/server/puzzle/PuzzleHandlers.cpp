@@ -203,7 +203,7 @@ pb::dungeon_puzzle_gain_prompt_rsp puzzleHint(Request& request, const pb::dungeo
     const int bought = puzzle["hints"].value(hintKey(req.id(), req.diff()), 0);
     if (req.prompt() != bought + 1) throw Refused(pb::msg_ret::err_cfg_illegal);
     const std::string& price = *prices[static_cast<std::size_t>(req.prompt() - 1)];
-    const auto pieces = common::tables::split(price.empty() ? std::string("2;0") : price, ";");
+    const auto pieces = common::tables::split(price.empty() ? std::string_view("2;0") : std::string_view(price), ";");
     const int currency = common::tables::toNumber(pieces[0]).value_or(0);
     const int cost = pieces.size() > 1 ? common::tables::toNumber(pieces[1]).value_or(0) : 0;
     if (currency == kPayInGold)
