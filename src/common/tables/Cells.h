@@ -25,8 +25,8 @@ namespace common::tables {
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 // The pieces view the text they came from, so a string that dies with the call is refused at compile time.
 template <class Text>
-    requires std::same_as<Text, std::string>
-std::vector<std::string_view> split(Text&& text, std::string_view separator) = delete;
+requires std::same_as<Text, std::string> std::vector<std::string_view> split(Text&& text, std::string_view separator)
+= delete;
 
 // A piece as a decimal int32 (blanks around it allowed), or nothing.
 std::optional<std::int32_t> toNumber(std::string_view piece);
