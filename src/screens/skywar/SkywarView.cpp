@@ -279,10 +279,18 @@ void SkywarMatchView::init() {
     _sectionIcon->setBaseWidget(_layout->get<engine::ui::Widget>("image_phase_icon"),
                                 SkywarSectionIcon::Component::ImageView);
     auto row = _layout->get<engine::ui::Widget>("panel_hero_icon");
+    // Each battle position stands in its frame, so that a position without a hero still shows its place.
+    framework::ComResMgr::getInstance().loadResByName("ui/hero/hero.plist", "ui/hero/hero.pvr.ccz");
     for (int k = 0; k < 6; ++k) {
+        const engine::Vec2 at{60 + 100 * static_cast<float>(k), row->contentSize().height / 2};
+        auto frame = engine::ui::ImageView::create("hero_normal_border.png");
+        frame->setScale(0.65F);
+        frame->setPosition(at);
+        frame->setName(base::formatText("hero_frame_%d", k + 1));
+        row->addChildWidget(frame);
         auto icon = widgets::HeroIcon::create();
         icon->setScale(0.65F);
-        icon->setPosition(60 + 100 * static_cast<float>(k), row->contentSize().height / 2);
+        icon->setPosition(at);
         row->addChildWidget(icon);
         _heroes.push_back(icon);
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
@@ -37,6 +38,13 @@ namespace {
 
 using model::SkywarManager;
 namespace SC = model::SkywarConstants;
+
+// The span that a widget covers across the screen.
+std::pair<float, float> skywarSpan(const engine::Node& node) {
+    const auto left = node.convertToWorldSpace({0, 0});
+    const auto right = node.convertToWorldSpace({node.contentSize().width, 0});
+    return {left.x, right.x};
+}
 
 TEST(Skywar, EachReplyAppliesAndAMatchIsFound) {
     test::Player player;
@@ -191,6 +199,13 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     }());
     ASSERT_TRUE(face);
     EXPECT_EQ(face->face_id, war.getMatchTarget()->roleInfo->face_id) << "the opponent's face on his card";
+    // Every battle position shows its frame, those without a hero too.
+    const auto heroRow = test::in(kMatch.name, "panel_hero_icon");
+    for (int k = 1; k <= 6; ++k) {
+        const auto frame = heroRow->find("hero_frame_" + std::to_string(k));
+        ASSERT_TRUE(frame) << k;
+        EXPECT_TRUE(frame->isVisible()) << k;
+    }
     player.advance(0.5);
     player.screenshot("Skywar_Match_View");
     player.advance(2);
@@ -275,6 +290,24 @@ TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
     player.advance(1);
     war.onGetRankInfoRsp(reply.SerializeAsString());
     EXPECT_EQ(rank->shownRows(), 4U);
+    // Each heading stands over its own column of the rows, and over no other.
+    const auto list = std::dynamic_pointer_cast<engine::ui::ListView>(test::in(kRank.name, "rank_listview"));
+    ASSERT_FALSE(list->items().empty());
+    const auto& row = *list->items().front();
+    const std::vector<std::pair<std::string, std::string>> columns{{"label_section_rank", "rank_label"},
+                                                                   {"label_name_head", "name_label"},
+                                                                   {"label_division_head", "section_id_label"},
+                                                                   {"label_section_score", "mark_label"}};
+    for (const auto& [heading, column] : columns) {
+        SCOPED_TRACE(heading);
+        const auto over = skywarSpan(*test::in(kRank.name, heading));
+        for (const auto& [otherHeading, other] : columns) {
+            const auto under = skywarSpan(*row.find(other));
+            const bool meets = over.first < under.second && under.first < over.second;
+            EXPECT_EQ(meets, other == column) << other;
+        }
+    }
+    EXPECT_EQ(test::labelOf(kRank.name, "label_name_head"), "Name");
     player.screenshot("Skywar_Rank_View");
     auto filter = std::dynamic_pointer_cast<engine::ui::CheckBox>(test::in(kRank.name, "checkbox_current_server"));
     filter->setSelected(true);
