@@ -1,12 +1,14 @@
 // The arena as a player meets it against the stand-in server: the town's arena building opens it on the player's
 // standing and three opponents above it; a challenge is fought to a win, the ranks swap and the best rank and its
 // prize follow; the cooldown runs and is cleared for diamonds; the ranking and the battle records show the
-// ladder as it now stands, a record is replayed and one that the server no longer keeps is refused.
+// ladder as it now stands, a record is replayed, and once the server has let it go its replay is refused.
 
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -15,12 +17,17 @@
 #include "model/arena/ArenaManager.h"
 #include "model/battle/BattleManager.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
 #include "screens/arena/ArenaEnemyItem.h"
 #include "screens/arena/ArenaLists.h"
 #include "screens/arena/ArenaView.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/SceneItem.h"
+#include "standin/server/Core.h"
+#include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -76,6 +83,29 @@ std::string arenaLabel(const std::shared_ptr<framework::WindowBase>& window, std
 
 bool shownResult(std::string_view key) {
     return screens::BattleWindowManager::getInstance().isShown(key);
+}
+
+constexpr int kArenaCaptain = 10000;  // the main hero
+
+std::shared_ptr<screens::TeamView> arenaTeamWindow() {
+    return arenaWindow<screens::TeamView>("Team_View");
+}
+
+// Taps a hero's tile in the formation window's pick list: a hero in the line leaves it.
+bool tapArenaPick(test::Player& player, int heroId) {
+    auto* tile = arenaTeamWindow()->pickTile(heroId);
+    if (!tile) return false;
+    const auto at = tile->convertToWorldSpace({tile->contentSize().width / 2, tile->contentSize().height / 2});
+    return player.drag(at, at, 0.05);
+}
+
+// The heroes of the arena's attack line.
+std::vector<int> arenaLineUp() {
+    std::vector<int> heroes;
+    for (const auto& [position, heroId] :
+         model::TeamManager::getInstance().getBattleHeroList(model::TeamType::Arena_atk))
+        if (heroId > 0) heroes.push_back(heroId);
+    return heroes;
 }
 
 }  // namespace
@@ -199,18 +229,27 @@ TEST(Journey, Arena) {
     ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the arena after the replay"));
     player.advance(2);
 
-    // A record that the server no longer keeps is refused with its reason.
-    battles.reqHandleRecord(2, "no-such-record");
+    // Once the server has let the record go, its Replay button is refused with the reason.
+    ASSERT_TRUE(player.waitFor("record_btn"));
+    player.advance(1);
+    {
+        SQLite::Statement forget(player.server().core().store.db(), "DELETE FROM battle_records WHERE key = ?");
+        forget.bind(1, records->rows().at(1)->shown().record_key);
+        ASSERT_EQ(forget.exec(), 1) << "the record was kept under its key";
+    }
+    ASSERT_TRUE(player.tap("record_btn"));
     ASSERT_TRUE(player.waitFor([&] { return player.shows("This battle recording has expired"); },
                                "the refusal of an expired record"));
+    EXPECT_FALSE(battles.isBattle());
+    player.advance(0.3);  // the toast settles
     player.screenshot("Arena_record_expired");
 }
 
-// Five challenges lost in a row: each keeps the rank, spends a challenge and starts the cooldown, which the next
-// challenge clears for diamonds before its formation opens; with none left the card offers a purchase, and the
+// Five challenges lost in a row by a captain sent alone: each keeps the rank, spends a challenge and starts the
+// cooldown, which the next challenge clears for diamonds before its formation opens; with none left the card offers a purchase, and the
 // bought challenge opens the way again. The records list the five defeats.
 TEST(Journey, ArenaChallengesUsedUp) {
-    test::Player player({.role = "champion"});
+    test::Player player({.role = "warden"});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(tapArenaBuilding(player));
     ASSERT_TRUE(arenaShowsOpponents(player));
@@ -230,12 +269,28 @@ TEST(Journey, ArenaChallengesUsedUp) {
         }
         ASSERT_TRUE(player.waitFor([] { return arenaOpen("Team_View"); }, "the formation"));
         player.advance(1);
+        if (lost == 1) {
+            // The warden sends his untried captain alone: each hero beside him is tapped out of the line.
+            ASSERT_TRUE(player.waitFor([] { return arenaTeamWindow() && arenaTeamWindow()->isPoolReady(); },
+                                       "the pick list", 3));
+            for (const int heroId : arenaLineUp()) {
+                if (heroId == kArenaCaptain) continue;
+                ASSERT_TRUE(tapArenaPick(player, heroId)) << heroId;
+                player.advance(0.3);
+            }
+            EXPECT_EQ(arenaLineUp(), std::vector<int>{kArenaCaptain});
+            player.screenshot("Arena_Team_View_alone");
+        }
         ASSERT_TRUE(player.tap("batlle_cfm_btn"));
         ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the battle", 10));
         player.advance(4);
-        // The champion would win: the battle reports a defeat as the scene does when the formation falls.
-        battles.reqBattleResult(model::BattleResultType::FAIL);
-        ASSERT_TRUE(player.waitFor([] { return shownResult(WT::FAIL_VIEW); }, "the defeat", 30));
+        // The captain fights on by himself, and falls.
+        if (!battles.getAutoPlay()) {
+            ASSERT_TRUE(player.tap("battle_auto_btn"));
+        }
+        ASSERT_TRUE(player.waitFor([] { return shownResult(WT::SETTLEMENT_VIEW) || shownResult(WT::FAIL_VIEW); },
+                                   "the result", kArenaBattleSeconds));
+        ASSERT_TRUE(shownResult(WT::FAIL_VIEW)) << "the captain alone beats the opponent";
         player.advance(1);
         if (lost == 1) player.screenshot("Arena_defeat");
         ASSERT_TRUE(player.tap("button_ok"));

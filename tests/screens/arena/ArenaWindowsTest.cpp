@@ -129,6 +129,7 @@ TEST_F(ArenaWindows, TheCombinedButtonBuysClearsOrRefreshesAndTheVipClearsForNot
     EXPECT_EQ(title(), "Purchases");
     ASSERT_TRUE(player.tap("reset_btn"));
     EXPECT_TRUE(player.waitFor("VIP 7 members can reset arena challenges 3 times per day", 2));
+    player.advance(0.3);  // the toast settles
     player.screenshot("Arena_purchase_refused");
     player.advance(3);
     arena.arena_reset_num = 0;
