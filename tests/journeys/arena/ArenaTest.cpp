@@ -246,8 +246,8 @@ TEST(Journey, Arena) {
 }
 
 // Five challenges lost in a row by a captain sent alone: each keeps the rank, spends a challenge and starts the
-// cooldown, which the next challenge clears for diamonds before its formation opens; with none left the card offers a purchase, and the
-// bought challenge opens the way again. The records list the five defeats.
+// cooldown, which the next challenge clears for diamonds before its formation opens; with none left the card offers a
+// purchase, and the bought challenge opens the way again. The records list the five defeats.
 TEST(Journey, ArenaChallengesUsedUp) {
     test::Player player({.role = "warden"});
     ASSERT_TRUE(test::signIn(player));
