@@ -68,6 +68,7 @@ Core::Core(ServerSettings settingsIn)
       chat(store, roles, guilds),
       mail(store),
       battleRecords(store),
+      resDungeons(store),
       shopStocks(store),
       towerClearers(store),
       random(seedOf(settings)),

@@ -20,6 +20,7 @@
 #include "standin/server/Tables.h"
 #include "standin/server/arena/ArenaLadder.h"
 #include "standin/server/battle/BattleRecords.h"
+#include "standin/server/rescontend/ResDungeons.h"
 #include "standin/server/chat/ChatChannels.h"
 #include "standin/server/guild/Guilds.h"
 #include "standin/server/login/Accounts.h"
@@ -78,7 +79,7 @@ public:
     Accounts accounts;
     Roles roles;
     // What belongs to no one role: the made-up players, guilds, the arena's ladders, rankings, chat channels,
-    // mailboxes and battle records, each a table of the state, read and written inside the request's transaction.
+    // mailboxes, battle records and the holders of the resource dungeons, each a table of the state, read and written inside the request's transaction.
     MadeUpPlayers madeUp;
     Guilds guilds;
     ArenaLadder ladder;
@@ -86,6 +87,7 @@ public:
     ChatChannels chat;
     Mailboxes mail;
     BattleRecords battleRecords;
+    ResDungeons resDungeons;
     ShopStocks shopStocks;
     TowerClearers towerClearers;
     Controls controls;

@@ -296,8 +296,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
         open["boss"] = info.boss_id();
     } else if (kind == kResDungeon) {
-        const auto& taken = role.state["resDungeons"];
-        const bool ours = taken.is_array() && std::find(taken.begin(), taken.end(), id) != taken.end();
+        const bool ours = request.core().resDungeons.find(id).holder == role.key;
         // A dungeon that the player has taken has no guards of theirs yet: its keepers defend it.
         const int status = ours ? kHeldByPlayer : kHeldByOther;
         response.mutable_info()->set_res_dungeon_status(status);
@@ -394,10 +393,14 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
     if (battle.value("kind", 0) == kArena && battle.contains("target"))
         settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
     if (won && battle.value("held", 0) == kHeldByOther) {
-        // The dungeon is taken from its holder, with a share of its gold.
-        auto& taken = role.state["resDungeons"];
-        if (!taken.is_array()) taken = nlohmann::json::array();
-        taken.push_back(id);
+        // The dungeon is taken from its holder, with a share of its gold; its level rises with every capture and
+        // its store starts empty for the new holder.
+        auto held = request.core().resDungeons.find(id);
+        held.holder = role.key;
+        held.level += 1;
+        held.heldSince = request.now();
+        held.producedFrom = request.now();
+        request.core().resDungeons.save(held);
         response.mutable_res_rob_info()->set_base_id(kGoldItem);
         response.mutable_res_rob_info()->set_res(kPlunder);
         role.assets().set_coin(role.assets().coin() + static_cast<std::uint32_t>(kPlunder));

@@ -16,6 +16,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/dungeon/Dungeons.h"
+#include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
@@ -262,17 +263,12 @@ pb::dungeon_buy_num_rsp buyAttempts(Request& request, const pb::dungeon_buy_num_
     return response;
 }
 
-// The live state of every resource dungeon open to the role: nobody holds one until the contention opens.
+// The live state of every resource dungeon open to the role, with its holder as every player sees it.
 pb::res_dungeon_all_info_rsp resourceDungeons(Request& request, const pb::res_dungeon_all_info_req&) {
     pb::res_dungeon_all_info_rsp response;
     response.set_ret(pb::msg_ret::success);
-    for (const int id : request.role().snapshot.dungeon_info().open_res_duns()) {
-        auto& info = *response.add_dun_infos();
-        info.set_id(id);
-        info.set_base_id(id);
-        info.set_lev(1);
-        info.set_status(0);
-    }
+    for (const int id : request.role().snapshot.dungeon_info().open_res_duns())
+        *response.add_dun_infos() = resDungeonInfo(request, id);
     return response;
 }
 
