@@ -32,6 +32,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerGuild(r);
     screens::registerLottery(r);
     screens::registerSecret(r);
+    screens::registerResContend(r);
 }
 
 }  // namespace app

@@ -75,5 +75,7 @@ void registerGuild(const Registration& r);
 void registerLottery(const Registration& r);
 // The puzzle dungeon: its windows and the map's part in its replies.
 void registerSecret(const Registration& r);
+// The resource dungeons: the attached dungeon state and the plundered list.
+void registerResContend(const Registration& r);
 
 }  // namespace screens

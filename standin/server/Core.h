@@ -20,7 +20,6 @@
 #include "standin/server/Tables.h"
 #include "standin/server/arena/ArenaLadder.h"
 #include "standin/server/battle/BattleRecords.h"
-#include "standin/server/rescontend/ResDungeons.h"
 #include "standin/server/chat/ChatChannels.h"
 #include "standin/server/guild/Guilds.h"
 #include "standin/server/login/Accounts.h"
@@ -29,6 +28,7 @@
 #include "standin/server/push/Audience.h"
 #include "standin/server/push/Membership.h"
 #include "standin/server/rank/Rankings.h"
+#include "standin/server/rescontend/ResDungeons.h"
 #include "standin/server/role/Roles.h"
 #include "standin/server/shop/ShopStocks.h"
 #include "standin/server/tower/TowerClearers.h"
@@ -79,7 +79,8 @@ public:
     Accounts accounts;
     Roles roles;
     // What belongs to no one role: the made-up players, guilds, the arena's ladders, rankings, chat channels,
-    // mailboxes, battle records and the holders of the resource dungeons, each a table of the state, read and written inside the request's transaction.
+    // mailboxes, battle records and the holders of the resource dungeons, each a table of the state, read and written
+    // inside the request's transaction.
     MadeUpPlayers madeUp;
     Guilds guilds;
     ArenaLadder ladder;

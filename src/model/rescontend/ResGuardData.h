@@ -36,6 +36,7 @@ public:
     [[nodiscard]] int getModelId() const { return modelId; }
     void setModelId(int id) { modelId = id; }
 
+    int id = 0;        // the server's id of an owned or placed guard
     int baseId = 0;    // the guard's type, also its avatar id in battle
     int modelId = 0;   // its body
     int avatarId = 0;  // its icon: "monster_<n>.png"

@@ -24,7 +24,9 @@ constexpr int kNobody = 0;
 constexpr int kOurs = 1;
 constexpr int kTheirs = 2;
 
-bool heldBy(const HeldDungeon& dungeon, const RoleKey& key) { return dungeon.holder == key; }
+bool heldBy(const HeldDungeon& dungeon, const RoleKey& key) {
+    return dungeon.holder == key;
+}
 
 // What the holder's store holds now: production per hour over the seconds since the last gather, up to a full
 // store.
@@ -125,8 +127,8 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
 // Every stage has one holder, so there is no other opponent to offer: the state never allows a change.
 pb::res_dungeon_change_rsp changeOpponent(Request& request, const pb::res_dungeon_change_req& asked) {
     pb::res_dungeon_change_rsp response;
-    const auto info = resDungeonRow(request, asked.base_id()) ? resDungeonInfo(request, asked.base_id())
-                                                              : pb::res_dungeon_info{};
+    const auto info =
+        resDungeonRow(request, asked.base_id()) ? resDungeonInfo(request, asked.base_id()) : pb::res_dungeon_info{};
     if (info.can_change_dun() != 1) {
         response.set_ret(pb::msg_ret::err_illegal_target);
         return response;

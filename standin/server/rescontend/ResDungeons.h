@@ -12,10 +12,10 @@ namespace standin {
 class Store;
 
 struct HeldDungeon {
-    int baseId = 0;               // the stage
-    RoleKey holder;               // account 0: nobody holds it
-    int level = 0;                // rises by one at every capture
-    std::int64_t heldSince = 0;   // server time of the capture
+    int baseId = 0;                 // the stage
+    RoleKey holder;                 // account 0: nobody holds it
+    int level = 0;                  // rises by one at every capture
+    std::int64_t heldSince = 0;     // server time of the capture
     std::int64_t producedFrom = 0;  // server time from which the stock counts: the capture or the last gather
     friend bool operator==(const HeldDungeon&, const HeldDungeon&) = default;
 };
