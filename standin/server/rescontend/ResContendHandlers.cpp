@@ -112,10 +112,15 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
         return response;
     }
     auto& assets = role.assets();
-    if (row->produce_type() == kGold)
+    if (row->produce_type() == kGold) {
         assets.set_coin(assets.coin() + static_cast<std::uint32_t>(stock));
-    else if (row->produce_type() == kDiamond)
+    } else if (row->produce_type() == kDiamond) {
         assets.set_gold(assets.gold() + static_cast<std::uint32_t>(stock));
+    } else {
+        // Potions are not paid out yet: the stock stays in the store rather than being lost.
+        response.set_ret(pb::msg_ret::err_cfg_illegal);
+        return response;
+    }
     dungeon.producedFrom = request.now();
     request.core().resDungeons.save(dungeon);
     response.set_ret(pb::msg_ret::success);
