@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/role/ActivateCfg.h"
+#include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
@@ -67,8 +70,10 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
+#include "screens/role/ActivateScene.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamView.h"
+#include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -122,7 +127,31 @@ struct Figures {
     std::vector<std::string> chapters;  // one line for each chapter cleared
     std::string battleLog;              // each battle: its stage, and + for a win or - for a loss
     std::map<int, int> groupsMet;       // guided group, and the team level at which its first step came on
+    std::map<int, int> featuresOpened;  // feature, and the team level at which its new-feature window came
+    std::vector<std::string> visits;    // the windows that the town's buildings opened, in order
 };
+
+// The features with a building of their own in the town, and the window that the building opens. The shop, open
+// from the start, is feature 0 here.
+struct WayIn {
+    int feature;
+    std::string_view building;
+    std::string_view window;
+};
+const std::vector<WayIn>& waysIn() {
+    namespace cfg = model::ActivateCfg;
+    static const std::vector<WayIn> ways = {
+        {0, "shop", "Shop_View"},
+        {cfg::Altar, "treasure", "Lottery_Scene"},
+        {cfg::Forge, "forge", "EqmExchView"},
+        {cfg::Arena, "arena", "Arena_View"},
+        {cfg::Tower, "forever_tower", "Tower_Scene"},
+        {cfg::Guild, "guild", "Guild_View_Public"},
+        {cfg::Glory, "honour_road", "Glory_Scene"},
+        {cfg::Mystery, "mystery_trader", "Shop_View"},
+    };
+    return ways;
+}
 
 bool touchable(const test::Player& player, const engine::ui::WidgetPtr& widget) {
     return widget && player.touchPoint(*widget).has_value();
@@ -215,12 +244,52 @@ public:
         if (!_upgrades) return true;
         if (!claimChests()) return false;
         if (!toTown()) return false;
+        if (!visitNewFeatures()) return false;
         if (!unlockHeroes()) return false;
         if (!fillTeam()) return false;
         if (!feedTonics()) return false;
         if (!equipAndRaiseSkills()) return false;
         return true;
     }
+
+    // Each feature that has opened since the last visit, by its building in the town: the window it opens, closed
+    // again by its close button. The shop has been open from the start.
+    bool visitNewFeatures() {
+        auto& gate = model::ActivateDataProxy::getInstance();
+        for (const auto& way : waysIn()) {
+            if (_visited.contains(way.feature)) continue;
+            if (way.feature != 0 && !gate.isCanOpen(way.feature, {}, /*showAlert=*/false)) continue;
+            if (!settled()) return true;  // the guide leads on first
+            SCOPED_TRACE(std::string(way.building));
+            auto scene = std::dynamic_pointer_cast<screens::MainScene>(windows().getMainScene());
+            if (!scene || !scene->building(std::string(way.building))) {
+                ADD_FAILURE() << "no building " << way.building;
+                return false;
+            }
+            if (!bringBuildingIntoSight(*scene, way.building)) return false;
+            if (!_player.tap(std::string(way.building))) return false;
+            if (!_player.waitFor([&] { return isOpen(way.window); }, std::string(way.window), 5)) return false;
+            _player.advance(1);
+            _visited.insert(way.feature);
+            _figures.visits.emplace_back(way.window);
+            if (!settled()) {
+                // A guided step that the window brings on is followed first; the town comes back after it.
+                if (!playOn()) return false;
+                if (!dismissPopups() || !toTown()) return false;
+            }
+            const auto window = windows().cachedWin(way.window);
+            if (window && isOpen(way.window)) {
+                if (!window->close_btn || !_player.tap(window->close_btn)) return false;
+                if (!_player.waitFor([&] { return !isOpen(way.window); }, "the window to close", 3)) return false;
+            }
+            _player.advance(0.5);
+            if (!dismissPopups() || !toTown()) return false;
+        }
+        return true;
+    }
+
+    // The features whose building the player has gone into.
+    [[nodiscard]] const std::set<int>& visited() const { return _visited; }
 
     // A cleared chapter's line: its own battles, wins and losses, and the team that cleared it.
     void noteChapter(int chapter, bool cleared = true) {
@@ -417,6 +486,11 @@ private:
             noteGuide();
             const auto button = popupButton();
             if (!button) return true;
+            if (const auto opened =
+                    std::dynamic_pointer_cast<screens::ActivateScene>(windows().cachedWin("Comm_Activate"));
+                opened && windows().openWins().back() == "Comm_Activate")
+                _figures.featuresOpened.try_emplace(opened->shownFeature(),
+                                                    model::CharacterManager::getInstance().getTeamData().getLev());
             if (!_player.tap(button)) return false;
         }
         return true;
@@ -478,6 +552,8 @@ private:
     bool openMap() {
         if (!map()) {
             if (!toTown()) return false;
+            auto scene = std::dynamic_pointer_cast<screens::MainScene>(windows().getMainScene());
+            if (!scene || !bringBuildingIntoSight(*scene, "duplicate")) return false;
             if (!_player.tap("duplicate")) return false;
             if (!_player.waitFor([] { return map() != nullptr; }, "the campaign map", 5)) return false;
             _player.advance(1.5);
@@ -506,6 +582,21 @@ private:
         for (auto* item : view.pageItems())
             if (item->isOpen() && item->getDungeonEnumType() == 0 && item->getScore() > 0) return item;
         return nullptr;
+    }
+
+    // Drags the town by finger until the building can be tapped.
+    bool bringBuildingIntoSight(screens::MainScene& scene, std::string_view name) {
+        const auto building = scene.widget->find(std::string(name));
+        for (int drags = 0; drags < 8; ++drags) {
+            const auto at = _player.touchPoint(*building);
+            if (at && at->x > 120 && at->x < 840) return true;
+            const bool right = building->convertToWorldSpace({0, 0}).x > 480;
+            if (!_player.drag({right ? 700.0F : 260.0F, 320}, {right ? 300.0F : 660.0F, 320}, 0.3)) return false;
+            _player.advance(1);
+        }
+        if (_player.touchPoint(*building)) return true;
+        ADD_FAILURE() << "the building " << name << " cannot be tapped";
+        return false;
     }
 
     // Scrolls the map by finger until the stage's button can be tapped.
@@ -811,6 +902,7 @@ private:
     bool _upgrades;
     bool _resultPending = false;  // a battle has run whose result window has not been left
     bool _lostLast = false;
+    std::set<int> _visited;         // the features whose building has been tapped
     std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with
     Figures _figures;
     Figures _chapterStart;  // the figures as the chapter being played began
@@ -829,6 +921,13 @@ void print(const char* who, std::uint64_t seed, const Figures& figures) {
     std::cout << "  guided groups met (at team level):";
     for (const auto& [group, level] : groups)
         std::cout << " " << group << " (" << (level > 0 ? std::to_string(level) : std::string("?")) << ")";
+    std::cout << "\n";
+    std::cout << "  features opened (at team level):";
+    for (const auto& [feature, level] : figures.featuresOpened)
+        std::cout << " " << feature << " (" << level << ")";
+    std::cout << "\n  windows visited:";
+    for (const auto& window : figures.visits)
+        std::cout << " " << window;
     std::cout << "\n";
     std::cout << "  battles: " << figures.battleLog << "\n";
 }
@@ -863,6 +962,21 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
     // neither the first weapon's group nor the skills' one, and one who never summons Raz not Raz's skills.
     for (const int group : {0, 2, 3, 6, 9})
         EXPECT_TRUE(run.figures().groupsMet.contains(group)) << "guided group " << group << " never came on";
+    // Every feature that the first hour's team levels open came with its new-feature window, and the player went in
+    // by its building: the chest draws and the forge in chapter one, the arena and the tower in chapter two, the
+    // guild and the Sky Altar in chapter three.
+    for (const auto& way : waysIn()) {
+        if (way.feature == 0) {
+            EXPECT_TRUE(run.visited().contains(0)) << "the shop was never visited";
+            continue;
+        }
+        if (!model::ActivateDataProxy::getInstance().isCanOpen(way.feature, {}, false)) continue;
+        EXPECT_TRUE(run.figures().featuresOpened.contains(way.feature)) << "no new-feature window for " << way.feature;
+        EXPECT_TRUE(run.visited().contains(way.feature)) << way.building << " was never visited";
+    }
+    for (const int feature : {model::ActivateCfg::Altar, model::ActivateCfg::Forge, model::ActivateCfg::Arena,
+                              model::ActivateCfg::Tower, model::ActivateCfg::Guild, model::ActivateCfg::Glory})
+        EXPECT_TRUE(run.visited().contains(feature)) << "feature " << feature << " did not open in the first hour";
 }
 
 std::vector<std::uint64_t> seeds() {

@@ -379,7 +379,7 @@ TEST(Journey, TownFirstTaps) {
         {"arena", "Unlocks at team Lv.10"},
         {"mystery_trader", "Unlocks at team Lv.35"},
         {"sky_battle", kNotYet},
-        {"monster_station", "Unlocks at team Lv.38"},
+        {"monster_station", "Unlocks at team Lv.24"},
     };
     for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
