@@ -1,5 +1,7 @@
 #include "GuildPlay.h"
 
+#include "journeys/TownBuildings.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -19,9 +21,7 @@ bool openGuild(Player& player) {
         const auto here = player.visit();
         framework::WindowCtrl::getInstance().closeAllWin();
     }
-    if (!player.waitFor("guild", 5)) return false;
-    player.advance(2);
-    return player.tap("guild");
+    return journeys::tapTownBuilding(player, "guild");
 }
 
 std::shared_ptr<screens::OrganizItem> guildRow(Player& player, std::string_view name) {

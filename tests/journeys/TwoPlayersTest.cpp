@@ -1,7 +1,9 @@
 // Two real clients on one stand-in server, played in turn in this process: what one of them does reaches the
 // other, and both meet one world. A notice typed at the first one's developer console rolls through the
 // announcement banner on both screens, and both blacklists show the server's one record of a made-up player.
-// Then both meet on one arena ladder: the first beats the second, who finds the new ranks and the battle.
+// Then both meet on one arena ladder, each coming in by the town's building: the first, the champion, refreshes its
+// opponents until the second is among them and beats him from his card; the second finds the battle among its
+// records and, coming in again, the new ranks.
 // In one world and one guild, each one's chat lines reach the other in order and once, and a line from a player
 // whom the other put on the blacklist does not.
 
@@ -25,6 +27,7 @@
 #include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/settings/SysSettingMgr.h"
+#include "screens/arena/ArenaEnemyItem.h"
 #include "screens/arena/ArenaLists.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/town/MainUI.h"
@@ -34,6 +37,7 @@
 #include "widgets/banner/ScrollBroad.h"
 
 #include "journeys/StoneChains.h"
+#include "journeys/arena/ArenaPlay.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ std::string rolling(test::Player& player) {
 }
 
 TEST(Journey, TwoPlayers) {
-    test::Player first({.develop = true, .role = "veteran"});
+    test::Player first({.develop = true, .role = "champion"});
     ASSERT_TRUE(test::signIn(first));
     test::Player second({.develop = true, .joins = &first.server()});
     ASSERT_TRUE(test::signIn(second));
@@ -112,7 +116,7 @@ TEST(Journey, TwoPlayers) {
     first.screenshot("journey_two_players_first_blacklist");
     second.screenshot("journey_two_players_second_blacklist");
 
-    // The second enters the arena's ladder first, the first below it.
+    // The second enters the arena's ladder first, the first below it; each comes in by the town's building.
     int secondRank = 0;
     model::RoleId secondId;
     model::RoleId firstId;
@@ -120,8 +124,8 @@ TEST(Journey, TwoPlayers) {
         const auto here = second.visit();
         secondId = model::CharacterManager::getInstance().getRoleId();
         framework::WindowCtrl::getInstance().closeAllWin();
-        framework::WindowCtrl::getInstance().open(CmdName::Arena_View);
-        ASSERT_TRUE(second.waitFor([] { return model::ArenaManager::getInstance().arena_rank > 0; }, "a standing"));
+        ASSERT_TRUE(journeys::tapArenaBuilding(second));
+        ASSERT_TRUE(journeys::arenaShowsOpponents(second));
         secondRank = model::ArenaManager::getInstance().arena_rank;
     }
     {
@@ -129,15 +133,30 @@ TEST(Journey, TwoPlayers) {
         auto& arena = model::ArenaManager::getInstance();
         firstId = model::CharacterManager::getInstance().getRoleId();
         framework::WindowCtrl::getInstance().closeAllWin();
-        framework::WindowCtrl::getInstance().open(CmdName::Arena_View);
-        ASSERT_TRUE(first.waitFor([&] { return arena.arena_rank > 0; }, "the first's standing"));
+        ASSERT_TRUE(journeys::tapArenaBuilding(first));
+        ASSERT_TRUE(journeys::arenaShowsOpponents(first));
         EXPECT_EQ(arena.arena_rank, secondRank + 1);
         first.advance(1);
-        // The first challenges the second and wins.
+        // The first refreshes the opponents until the second is among them, and challenges him on his card.
+        const auto rivalCard = [&]() -> std::shared_ptr<screens::ArenaEnemyItem> {
+            for (const auto& card : journeys::arenaView()->enemyItems())
+                if (card->roleInfo() && card->roleInfo()->role_id.uin == secondId.uin) return card;
+            return nullptr;
+        };
+        for (int refresh = 0; !rivalCard() && refresh < 30; ++refresh) {
+            ASSERT_TRUE(first.tap("reset_btn"));
+            first.advance(0.5);
+        }
+        ASSERT_TRUE(rivalCard()) << "the second among the first's opponents";
+        ASSERT_TRUE(first.tap(rivalCard()->challengeButton()));
+        ASSERT_TRUE(first.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("Team_View"); },
+                                  "the formation against the second"));
+        first.advance(1);
+        ASSERT_TRUE(first.tap("batlle_cfm_btn"));
         auto& battles = model::BattleManager::getInstance();
-        battles.reqBattleStart(22000, 1, std::nullopt, {.roleId = secondId});
         ASSERT_TRUE(first.waitFor([&] { return battles.isBattle(); }, "the battle against the second", 10));
         first.advance(4);
+        EXPECT_EQ(battles.getStartData()->otherRoleInfo->role_id.uin, secondId.uin);
         ASSERT_TRUE(first.tap("battle_auto_btn"));
         const auto shown = [](std::string_view key) {
             return screens::BattleWindowManager::getInstance().isShown(key);
@@ -146,7 +165,7 @@ TEST(Journey, TwoPlayers) {
         ASSERT_TRUE(journeys::leaveVictory(first));
         ASSERT_TRUE(first.waitFor([&] { return arena.arena_rank == secondRank; }, "the second's rank"));
     }
-    // The second, asking again, stands one place lower and finds the lost battle among its records.
+    // The second finds the lost battle among its records and, coming into the arena again, stands one place lower.
     {
         const auto here = second.visit();
         auto& arena = model::ArenaManager::getInstance();
@@ -157,10 +176,16 @@ TEST(Journey, TwoPlayers) {
         EXPECT_EQ(lost.combat_result, 0);
         EXPECT_EQ(lost.rank_changed, -1);
         EXPECT_EQ(lost.role_info->role_id.uin, firstId.uin) << "beaten by the first";
-        arena.sendArenaInfoReq();
-        ASSERT_TRUE(second.waitFor([&] { return arena.arena_rank == secondRank + 1; }, "the second's new rank"));
         second.advance(1);
         second.screenshot("journey_two_players_arena_records");
+        ASSERT_TRUE(second.tap("close_btn"));
+        second.advance(1);
+        ASSERT_TRUE(second.tap(journeys::arenaView()->close_btn));
+        second.advance(1);
+        ASSERT_TRUE(journeys::tapArenaBuilding(second));
+        ASSERT_TRUE(journeys::arenaShowsOpponents(second));
+        ASSERT_TRUE(second.waitFor([&] { return arena.arena_rank == secondRank + 1; }, "the second's new rank"));
+        EXPECT_EQ(arena.history_rank, secondRank) << "the best rank stays";
     }
 
     // One guild for two: the first founds it, the second applies, the first accepts and appoints him; each sees
@@ -331,7 +356,7 @@ TEST(Journey, TwoPlayers) {
     ASSERT_TRUE(second.waitFor("black_list_btn"));
     second.advance(0.5);
     ASSERT_TRUE(second.tap("black_list_btn"));
-    ASSERT_TRUE(second.waitFor("Veteran is put on the blacklist"));
+    ASSERT_TRUE(second.waitFor("Aldric Stormvale is put on the blacklist"));
     say(first, "Did you hear that?");
     say(first, "Hello?");
     ASSERT_TRUE(first.waitFor([&] { return test::countOf(lines(first, 2), "Hello?") == 1; }, "the first's own line"));

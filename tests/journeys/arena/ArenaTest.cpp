@@ -32,16 +32,13 @@
 #include "support/SignIn.h"
 
 #include "journeys/StoneChains.h"
+#include "journeys/arena/ArenaPlay.h"
 
 namespace {
 
 namespace WT = model::BattleWindowType;
 
 constexpr double kArenaBattleSeconds = 300;
-
-std::shared_ptr<screens::MainScene> arenaTown() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-}
 
 template <class Window>
 std::shared_ptr<Window> arenaWindow(std::string_view key) {
@@ -50,30 +47,6 @@ std::shared_ptr<Window> arenaWindow(std::string_view key) {
 
 bool arenaOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
-}
-
-// Brings the arena building into sight and taps it.
-bool tapArenaBuilding(test::Player& player) {
-    if (!player.waitFor([] { return arenaTown() && arenaTown()->isBuilt(); }, "the town's buildings", 5)) return false;
-    player.advance(1);
-    const auto arena = arenaTown()->building("arena");
-    const auto at = arena->convertToWorldSpace({arena->contentSize().width / 2, arena->contentSize().height / 2});
-    if (!player.drag("forge", {480 - at.x, 0}, 0.5)) return false;
-    player.advance(1.5);
-    return player.tap("arena");
-}
-
-// The arena window with its three opponents shown on their cards.
-bool arenaShowsOpponents(test::Player& player) {
-    return player.waitFor(
-        [] {
-            const auto view = arenaWindow<screens::ArenaView>(CmdName::Arena_View.name);
-            if (!view || !arenaOpen(CmdName::Arena_View.name)) return false;
-            for (const auto& card : view->enemyItems())
-                if (!card->roleInfo()) return false;
-            return model::ArenaManager::getInstance().enemy_list.size() == 3;
-        },
-        "the arena's three opponents", 10);
 }
 
 std::string arenaLabel(const std::shared_ptr<framework::WindowBase>& window, std::string_view name) {
@@ -113,8 +86,8 @@ std::vector<int> arenaLineUp() {
 TEST(Journey, Arena) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(tapArenaBuilding(player));
-    ASSERT_TRUE(arenaShowsOpponents(player));
+    ASSERT_TRUE(journeys::tapArenaBuilding(player));
+    ASSERT_TRUE(journeys::arenaShowsOpponents(player));
     player.advance(1);
     auto& arena = model::ArenaManager::getInstance();
     const auto view = arenaWindow<screens::ArenaView>(CmdName::Arena_View.name);
@@ -148,7 +121,7 @@ TEST(Journey, Arena) {
     ASSERT_TRUE(journeys::leaveVictory(player));
 
     // Back in the arena: the ranks have swapped, the best rank follows, a challenge is spent and the cooldown runs.
-    ASSERT_TRUE(arenaShowsOpponents(player));
+    ASSERT_TRUE(journeys::arenaShowsOpponents(player));
     ASSERT_TRUE(player.waitFor([&] { return arena.arena_rank == rivalRank; }, "the rival's rank"));
     EXPECT_EQ(arena.history_rank, rivalRank);
     EXPECT_EQ(arena.remain_num, 4);
@@ -251,8 +224,8 @@ TEST(Journey, Arena) {
 TEST(Journey, ArenaChallengesUsedUp) {
     test::Player player({.role = "warden"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(tapArenaBuilding(player));
-    ASSERT_TRUE(arenaShowsOpponents(player));
+    ASSERT_TRUE(journeys::tapArenaBuilding(player));
+    ASSERT_TRUE(journeys::arenaShowsOpponents(player));
     player.advance(1);
     auto& arena = model::ArenaManager::getInstance();
     auto& battles = model::BattleManager::getInstance();
@@ -295,7 +268,7 @@ TEST(Journey, ArenaChallengesUsedUp) {
         if (lost == 1) player.screenshot("Arena_defeat");
         ASSERT_TRUE(player.tap("button_ok"));
         ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the arena again", 10));
-        ASSERT_TRUE(arenaShowsOpponents(player));
+        ASSERT_TRUE(journeys::arenaShowsOpponents(player));
         ASSERT_TRUE(player.waitFor([&] { return arena.remain_num == 5 - lost; }, "a challenge spent"));
         EXPECT_EQ(arena.arena_rank, rank) << "a defeat keeps the rank";
         player.advance(1);

@@ -1,18 +1,23 @@
 // The Sky Altar as a player meets it against the stand-in server: the town's building opens the ring of twelve
 // stations in order with the first at the front; a station's panel shows its guardian's heroes with the hit points
-// that they keep; the first station is won and the ring turns on to the next; the next is lost, which marks the
-// formation fallen while the guardian keeps what it lost; a reset brings
-// every hero back; the ranking shows the stations reached.
+// that they keep; the first station is won and the ring turns on to the next; the next is lost by a captain sent
+// alone, which marks the line fallen while the guardian keeps what it lost; the next fight there starts from the
+// hit points that both sides carried; a reset brings every hero back; the ranking shows the stations reached.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "battle/rules/EntityBase.h"
+#include "battle/rules/EntityManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/AdaptScrollView.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "model/glory/GloryCfg.h"
 #include "model/glory/GloryDataProxy.h"
 #include "model/glory/GloryKeys.h"
 #include "model/team/TeamManager.h"
@@ -21,6 +26,8 @@
 #include "screens/glory/GloryHeroIcon.h"
 #include "screens/glory/GloryRank.h"
 #include "screens/glory/GloryScene.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/SceneItem.h"
 #include "support/Player.h"
@@ -28,14 +35,11 @@
 #include "widgets/list/AnnularMenu.h"
 
 #include "journeys/StoneChains.h"
+#include "journeys/TownBuildings.h"
 
 namespace {
 
 namespace GWT = model::BattleWindowType;
-
-std::shared_ptr<screens::MainScene> altarTown() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-}
 
 template <class Window>
 std::shared_ptr<Window> altarWindow(std::string_view key) {
@@ -54,6 +58,28 @@ model::GlorySceneVo& run() {
     return *model::GloryDataProxy::getInstance().getGlorySceneVo();
 }
 
+constexpr int kAltarCaptain = 10000;  // the main hero
+
+std::shared_ptr<screens::TeamView> altarTeam() {
+    return altarWindow<screens::TeamView>("Team_View");
+}
+
+// Taps a hero's tile in the formation window's pick list: a hero in the line leaves it, another joins it.
+bool tapAltarPick(test::Player& player, int heroId) {
+    auto* tile = altarTeam()->pickTile(heroId);
+    if (!tile) return false;
+    const auto at = tile->convertToWorldSpace({tile->contentSize().width / 2, tile->contentSize().height / 2});
+    return player.drag(at, at, 0.05);
+}
+
+// The heroes of the Sky Altar's line.
+std::vector<int> altarLineUp() {
+    std::vector<int> heroes;
+    for (const auto& [position, heroId] : model::TeamManager::getInstance().getBattleHeroList(model::TeamType::Glory))
+        if (heroId > 0) heroes.push_back(heroId);
+    return heroes;
+}
+
 // Taps the station's picture on the ring, which opens its panel: the ring's layer takes the touch and picks the
 // picture under the finger.
 bool tapStation(test::Player& player, int n) {
@@ -66,16 +92,9 @@ bool tapStation(test::Player& player, int n) {
 }  // namespace
 
 TEST(Journey, SkyAltar) {
-    test::Player player({.role = "champion"});
+    test::Player player({.role = "warden"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return altarTown() && altarTown()->isBuilt(); }, "the town", 5));
-    player.advance(1);
-    const auto building = altarTown()->building("honour_road");
-    const auto at =
-        building->convertToWorldSpace({building->contentSize().width / 2, building->contentSize().height / 2});
-    ASSERT_TRUE(player.drag("forge", {480 - at.x, 0}, 0.5));
-    player.advance(1.5);
-    ASSERT_TRUE(player.tap("honour_road"));
+    ASSERT_TRUE(journeys::tapTownBuilding(player, "honour_road"));
     ASSERT_TRUE(player.waitFor(
         [] { return altarOpen(CmdName::Glory_Scene.name) && model::GloryDataProxy::getInstance().getGlorySceneVo(); },
         "the Sky Altar", 10));
@@ -141,34 +160,98 @@ TEST(Journey, SkyAltar) {
     framework::WindowCtrl::getInstance().close(CmdName::Glory_Scene_Enemy);
     player.advance(1);
 
-    // The second station is left in mid-fight: a defeat. The formation falls; the guardian keeps what it lost.
+    // The second station is fought by the untried captain alone, each hero beside him tapped out of the line:
+    // a defeat. The line falls; the guardian keeps what it lost.
     ASSERT_TRUE(tapStation(player, 2));
     ASSERT_TRUE(player.waitFor([] { return altarOpen(CmdName::Glory_Scene_Enemy.name); }, "the second panel"));
     player.advance(1);
     ASSERT_TRUE(player.tap("btn_start"));
-    ASSERT_TRUE(player.waitFor([] { return altarOpen("Team_View"); }, "the formation again"));
+    ASSERT_TRUE(player.waitFor([] { return altarOpen("Team_View") && altarTeam() && altarTeam()->isPoolReady(); },
+                               "the formation again"));
     player.advance(1);
+    const auto firstLine = altarLineUp();
+    for (const int heroId : firstLine) {
+        if (heroId == kAltarCaptain) continue;
+        ASSERT_TRUE(tapAltarPick(player, heroId)) << heroId;
+        player.advance(0.3);
+    }
+    ASSERT_EQ(altarLineUp(), std::vector<int>{kAltarCaptain});
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the second station's battle", 10));
-    player.advance(6);
-    // A battle against another player has no way out but its end: the champion's heroes are too strong to lose
-    // here, so the battle reports a defeat as the battle scene does when the formation falls.
-    battles.reqBattleResult(model::BattleResultType::FAIL);
-    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle() || altarResult(GWT::FAIL_VIEW); }, "the defeat", 30));
-    if (altarResult(GWT::FAIL_VIEW)) {
-        player.advance(1);
-        ASSERT_TRUE(player.tap("button_ok"));
+    player.advance(4);
+    if (!battles.getAutoPlay()) {
+        ASSERT_TRUE(player.tap("battle_auto_btn"));
     }
+    ASSERT_TRUE(player.waitFor([] { return altarResult(GWT::SETTLEMENT_VIEW) || altarResult(GWT::FAIL_VIEW); },
+                               "the defeat", 300));
+    ASSERT_TRUE(altarResult(GWT::FAIL_VIEW)) << "the captain alone beats the second guardian";
+    player.advance(1);
+    ASSERT_TRUE(player.tap("button_ok"));
     ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the Sky Altar after the defeat", 10));
     player.advance(1);
     EXPECT_EQ(run().nowStation, 2) << "a defeat keeps the station";
-    for (const auto& [position, heroId] : model::TeamManager::getInstance().getBattleHeroList(model::TeamType::Glory)) {
-        if (heroId <= 0) continue;
-        const auto* mine = altar.getMyHeroVoById(heroId);
-        ASSERT_TRUE(mine) << heroId;
-        EXPECT_EQ(mine->hp, 0) << "the formation has fallen";
-    }
+    const auto* fallen = altar.getMyHeroVoById(kAltarCaptain);
+    ASSERT_TRUE(fallen);
+    EXPECT_EQ(fallen->hp, 0) << "the line has fallen";
+    const auto* keeper = altar.getStationVoById(2)->enemyVo ? &*altar.getStationVoById(2)->enemyVo : nullptr;
+    ASSERT_TRUE(keeper);
+    bool keeperHurt = false;
+    for (const auto& [id, hero] : keeper->heroVoDict)
+        keeperHurt = keeperHurt || hero.molecular < hero.denominator;
+    EXPECT_TRUE(keeperHurt) << "the guardian keeps what it lost";
     player.screenshot("Glory_Scene_after_defeat");
+
+    // The next fight at the second station: the heroes of the first fight come back in beside the fallen captain,
+    // and both sides enter with the hit points that they carried.
+    ASSERT_TRUE(tapStation(player, 2));
+    ASSERT_TRUE(player.waitFor([] { return altarOpen(CmdName::Glory_Scene_Enemy.name); }, "the second panel again"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("btn_start"));
+    ASSERT_TRUE(player.waitFor([] { return altarOpen("Team_View") && altarTeam() && altarTeam()->isPoolReady(); },
+                               "the formation for the next fight"));
+    player.advance(1);
+    for (const int heroId : firstLine) {
+        if (heroId == kAltarCaptain) continue;
+        ASSERT_TRUE(tapAltarPick(player, heroId)) << heroId;
+        player.advance(0.3);
+    }
+    auto line = altarLineUp();
+    auto again = firstLine;
+    std::sort(line.begin(), line.end());
+    std::sort(again.begin(), again.end());
+    ASSERT_EQ(line, again) << "the first fight's line again, its fallen captain among it";
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the next fight", 10));
+    player.advance(4);
+    const auto share = [](const battle::EntityBase& fighter) { return fighter.getCurrentHp() / fighter.getTotalHp(); };
+    int carried = 0;
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getAllyEntityDict()) {
+        const auto* mine = altar.getMyHeroVoById(fighter->getBaseInfo().baseId);
+        ASSERT_TRUE(mine) << fighter->getBaseInfo().baseId;
+        EXPECT_NEAR(share(*fighter), mine->perc, 0.01) << fighter->getBaseInfo().baseId;
+        carried += mine->perc < 1 ? 1 : 0;
+    }
+    for (const auto& [id, fighter] : battle::EntityManager::getInstance().getEnemyEntityDict()) {
+        const auto* guardian = altar.getEnemyHeroVoById(2, fighter->getBaseInfo().baseId);
+        ASSERT_TRUE(guardian) << fighter->getBaseInfo().baseId;
+        EXPECT_NEAR(share(*fighter), guardian->perc, 0.01) << fighter->getBaseInfo().baseId;
+        carried += guardian->perc < 1 ? 1 : 0;
+    }
+    EXPECT_GT(carried, 0) << "some hero enters below full health";
+    player.screenshot("Glory_next_fight");
+    if (!battles.getAutoPlay()) {
+        ASSERT_TRUE(player.tap("battle_auto_btn"));
+    }
+    ASSERT_TRUE(player.waitFor([] { return altarResult(GWT::SETTLEMENT_VIEW) || altarResult(GWT::FAIL_VIEW); },
+                               "the next fight's end", 300));
+    if (altarResult(GWT::SETTLEMENT_VIEW)) {
+        ASSERT_TRUE(journeys::leaveVictory(player));
+    } else {
+        player.advance(1);
+        ASSERT_TRUE(player.tap("button_ok"));
+    }
+    ASSERT_TRUE(player.waitFor([&] { return !battles.isBattle(); }, "the Sky Altar after the next fight", 10));
+    player.advance(1);
 
     // A reset brings every hero back and the first station to the front again.
     ASSERT_TRUE(player.tap("btn_reset"));
@@ -212,4 +295,22 @@ TEST(Journey, SkyAltar) {
     ASSERT_TRUE(first);
     EXPECT_GE(first->role->win_num, 1);
     EXPECT_LE(first->role->win_num, 12);
+
+    // The first row's card: the player, the station reached by name, the heroes laid out by rows of six.
+    const auto top = screens::GloryRenderMgr::getInstance().pool().at("rank_1");
+    ASSERT_TRUE(top->shown());
+    ASSERT_TRUE(player.tap(top->find("bg_img")));
+    ASSERT_TRUE(player.waitFor([] { return altarOpen(CmdName::Glory_RankItemView.name); }, "the player's card"));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto card = altarWindow<screens::GloryRankItemView>(CmdName::Glory_RankItemView.name);
+            return card && card->heroesShown() == top->shown()->heros.size();
+        },
+        "the card's heroes", 3));
+    EXPECT_TRUE(player.shows(top->shown()->role_name));
+    EXPECT_TRUE(player.shows(std::string(model::GloryCfg::ConstellName(top->shown()->win_num))));
+    player.advance(0.5);
+    player.screenshot("Glory_RankItemView");
+    ASSERT_TRUE(player.tap("Panel_326"));
+    ASSERT_TRUE(player.waitFor([] { return !altarOpen(CmdName::Glory_RankItemView.name); }, "the card closed"));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/LoadingBar.h"
+#include "framework/AdaptScrollView.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
@@ -32,7 +33,10 @@
 #include "screens/common/RegistrationOwner.h"
 #include "screens/glory/GloryEnemy.h"
 #include "screens/glory/GloryHeroIcon.h"
+#include "screens/glory/GloryRank.h"
 #include "screens/glory/GloryScene.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/OpenWindows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -281,6 +285,44 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
                                                model::VipDataProxy::getInstance().getPrivilegeValueByLev(
                                                    model::VipPrivilegeType::ResetGloryLimit, before))));
     base._vip_lv = before;
+}
+
+// Before the server has told the guardians, a station's panel stays empty; a ranking that comes back empty shows
+// no row.
+TEST_F(ArenaWindows, TheSkyAltarsPanelBeforeItsGuardiansAndAnEmptyRanking) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& altar = model::GloryDataProxy::getInstance();
+    player.server().controls().delayNext(4000);
+    windows.open(CmdName::Glory_Scene);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen(CmdName::Glory_Scene.name); }, "the Sky Altar"));
+    player.advance(0.5);
+    ASSERT_TRUE(altar.getStationVoById(3)) << "the stations of the configuration";
+    ASSERT_FALSE(altar.getStationVoById(3)->enemyVo) << "no guardian told yet";
+    windows.open(CmdName::Glory_Scene_Enemy, {.id = 3});
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen(CmdName::Glory_Scene_Enemy.name); }, "the empty panel"));
+    player.advance(0.5);
+    const auto panel = opened<screens::GloryEnemy>(CmdName::Glory_Scene_Enemy.name);
+    for (const auto& icon : panel->heroIcons())
+        EXPECT_FALSE(icon->isVisible());
+    EXPECT_TRUE(panel->rewards().empty());
+    EXPECT_EQ(test::labelOf(CmdName::Glory_Scene_Enemy.name, "lab_name"), "") << "no guardian shown";
+    EXPECT_FALSE(test::in(CmdName::Glory_Scene_Enemy.name, "img_hasget")->isVisible()) << "nothing shown cleared";
+    player.screenshot("Glory_Scene_Enemy_empty");
+    windows.close(CmdName::Glory_Scene_Enemy);
+    ASSERT_TRUE(player.waitFor([&] { return altar.getGlorySceneVo() != nullptr; }, "the guardians", 6));
+    player.advance(1);
+
+    windows.open(CmdName::Glory_RankPanel);
+    ASSERT_TRUE(player.waitFor([&] { return !altar.getRankVoList().empty(); }, "the ranking"));
+    player.advance(0.5);
+    pb::glory_rank_info_rsp none;
+    none.set_ret(0);
+    model::GloryNetTask::getInstance().handleGloryRank(none.SerializeAsString());
+    player.advance(0.5);
+    const auto ranking = opened<screens::GloryRankPanel>(CmdName::Glory_RankPanel.name);
+    EXPECT_TRUE(altar.getRankVoList().empty());
+    EXPECT_TRUE(ranking->list().innerContainer()->children().empty()) << "no row bound";
+    player.screenshot("Glory_RankPanel_empty");
 }
 
 TEST_F(ArenaWindows, TheHitPointIconRedrawsForAnotherHeroOrMaximumAndGreysAtNothing) {
