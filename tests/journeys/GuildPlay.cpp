@@ -85,6 +85,16 @@ bool typeGuildName(Player& player, std::string_view name) {
     return player.finishTyping();
 }
 
+bool tapMemberWorship(Player& player, std::string_view name) {
+    std::shared_ptr<engine::ui::Widget> button;
+    {
+        const auto here = player.visit();
+        for (const auto& row : screens::GuildRenderMgr::getInstance().shownMemberRows())
+            if (row->record() && row->record()->name == name) button = row->find("btn_worship");
+    }
+    return button && player.tap(button);
+}
+
 bool tapLogo(Player& player, int logoId) {
     std::shared_ptr<engine::ui::Widget> picture;
     {

@@ -23,6 +23,8 @@ bool tapIn(Player& player, std::string_view panel, std::string_view name);
 std::shared_ptr<engine::ui::TextField> findField(Player& player);
 void clearTyping(Player& player);
 bool typeGuildName(Player& player, std::string_view name);
+// Taps the worship button of the hall's row of that member.
+bool tapMemberWorship(Player& player, std::string_view name);
 // Taps a logo of the logo chooser.
 bool tapLogo(Player& player, int logoId);
 // Closes the guild's windows and leaves the guild from the team summary's button, confirming.

@@ -25,6 +25,8 @@ namespace {
 TEST(Journey, Guild) {
     test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
+    // Below the guild's president, so that he can be worshipped.
+    ASSERT_TRUE(test::developerCommand(player, "level 30"));
     ASSERT_TRUE(test::openGuild(player));
     ASSERT_TRUE(player.waitFor("Ironwood Lodge"));
     player.advance(0.5);
@@ -123,6 +125,88 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.tap("btn_close"));
     player.advance(0.5);
 
+    // Worship of a higher member: free, then for gold, and then the day's worships are used up.
+    ASSERT_TRUE(test::tapMemberWorship(player, "Maren Ashgrove"));
+    ASSERT_TRUE(player.waitFor("btn_free"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_ChoiceWorship");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Worshipped"));
+    player.advance(1.5);
+    ASSERT_TRUE(test::tapMemberWorship(player, "Maren Ashgrove"));
+    ASSERT_TRUE(player.waitFor("btn_coin"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_coin"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Worshipped"));
+    player.advance(1.5);
+    ASSERT_TRUE(test::tapMemberWorship(player, "Maren Ashgrove"));
+    ASSERT_TRUE(player.waitFor("Guild is lacking Worship Points, a higher VIP level will grant more Benefits"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Worship_used_up");
+    ASSERT_TRUE(player.tap("btn_cancel"));
+    player.advance(0.5);
+
+    // The worship summary: nothing to claim yet.
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_worship"));
+    ASSERT_TRUE(player.waitFor("My Worship"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("0/2"));
+    player.screenshot("Guild_View_DescWorship");
+    ASSERT_TRUE(player.tap("btn_get"));
+    ASSERT_TRUE(player.waitFor("No claimable prizes"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+
+    // EP for a member, once a day.
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_physical"));
+    ASSERT_TRUE(player.waitFor("list_member"));
+    player.advance(1);
+    player.screenshot("Guild_View_GivePhysical");
+    ASSERT_TRUE(test::tapIn(player, "list_member", "btn_physical"));
+    ASSERT_TRUE(player.waitFor("EP Sent!"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Sent"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+
+    // A gold donation of the day's whole allowance.
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_contribute"));
+    ASSERT_TRUE(player.waitFor("btn_max"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_DonatePanel");
+    ASSERT_TRUE(player.tap("btn_max"));
+    player.advance(0.2);
+    EXPECT_TRUE(player.shows("35000"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Donated"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows("(0 gold can be donated today)"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_max"));
+    ASSERT_TRUE(player.waitFor("Max amount of gold donations reached"));
+    player.advance(1.5);
+    player.screenshot("Guild_View_DonatePanel_used_up");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+
+    // A skill of the guild, learnt with the contribution that the donation brought.
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_skill"));
+    ASSERT_TRUE(player.waitFor("Sharpened Blades"));
+    player.advance(0.5);
+    EXPECT_FALSE(player.isShown("btn_setting"));
+    player.screenshot("Guild_View_Skill");
+    ASSERT_TRUE(player.tap("btn_learn"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(0.5);
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(model::GuildDataProxy::getInstance().getMeSkillVoById(50000)->lev, 1);
+    }
+    player.advance(1.5);
+
     // Leaving: a new guild waits an hour.
     ASSERT_TRUE(test::leaveGuild(player));
     ASSERT_TRUE(player.waitFor("Left "));
@@ -136,7 +220,7 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.waitFor("You've just left a guild, wait an hour to found another"));
     player.advance(1.5);
     player.screenshot("Guild_View_Public_refused");
-    ASSERT_TRUE(test::developerCommand(player, "clock +61m"));
+    ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
     std::int64_t diamonds = 0;
     {
         const auto here = player.visit();
@@ -152,6 +236,40 @@ TEST(Journey, Guild) {
     }
     player.advance(0.5);
     player.screenshot("Guild_View_Member_founder");
+
+    // The founder raises a skill of the new guild with the funds that a new day's donation brings.
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_contribute"));
+    ASSERT_TRUE(player.waitFor("btn_max"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_max"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Donated"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_skill"));
+    ASSERT_TRUE(player.waitFor("btn_setting"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_setting"));
+    ASSERT_TRUE(player.waitFor("Cost in funds"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Skill_Guild");
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_learn"));
+    ASSERT_TRUE(player.waitFor("Guild Skills upgraded!"));
+    player.advance(1.5);
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(model::GuildDataProxy::getInstance().getGuildSkillVoById(50000)->lev, 1);
+    }
+    ASSERT_TRUE(test::tapIn(player, "panel_right", "btn_learn"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(1.5);
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().close(CmdName::Guild_View_Skill);
+    }
+    ASSERT_TRUE(player.waitFor("btn_permission"));
+    player.advance(0.5);
 
     // The management window's tabs.
     ASSERT_TRUE(player.tap("btn_permission"));

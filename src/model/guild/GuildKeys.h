@@ -13,6 +13,10 @@ namespace model {
 struct GuildPermissionParams {
     std::optional<int> isShowTip;
 };
+// The guild skill window: the skill.
+struct GuildSkillParams {
+    int skill_id = 0;
+};
 // A window about one member: its role key.
 struct GuildMemberParams {
     std::string id;
@@ -34,7 +38,7 @@ inline constexpr WindowKey<> Guild_View_BossOpen{"Guild_View_BossOpen"};
 inline constexpr WindowKey<> Guild_View_BossPerpare{"Guild_View_BossPerpare"};
 inline constexpr WindowKey<> Guild_View_BossDesc{"Guild_View_BossDesc"};
 inline constexpr WindowKey<> Guild_View_Skill{"Guild_View_Skill"};
-inline constexpr WindowKey<> Guild_View_Skill_Guild{"Guild_View_Skill_Guild"};
+inline constexpr WindowKey<model::GuildSkillParams> Guild_View_Skill_Guild{"Guild_View_Skill_Guild"};
 inline constexpr WindowKey<> Guild_View_AuctionPanel{"Guild_View_AuctionPanel"};
 inline constexpr WindowKey<> Guild_View_GuildInfoPanel{"Guild_View_GuildInfoPanel"};
 inline constexpr WindowKey<> Guild_View_DonatePanel{"Guild_View_DonatePanel"};

@@ -88,10 +88,7 @@ public:
     // The ids of the raises sent and not yet answered, oldest first.
     [[nodiscard]] const std::deque<int>& pendingRaises() const { return _raises; }
 
-private:
-    friend base::Singleton<GuildNetTask>;
-    GuildNetTask();
-
+    // The reply handlers, each registered for its reply command when the task is made.
     void handleMyGuildInfo(const std::string& bytes);
     void handleOrganizItems(const std::string& bytes);
     void handleCreateOrganiz(const std::string& bytes);
@@ -130,6 +127,10 @@ private:
     void handleLevupMeSkill(const pb::guild_handle_rsp& reply);
     void handleLevupGuildSkill(const pb::guild_handle_rsp& reply);
     void handleActivateBoss(const pb::guild_handle_rsp& reply);
+
+private:
+    friend base::Singleton<GuildNetTask>;
+    GuildNetTask();
 
     // The player is no longer in a guild: the guild id becomes 0 and every guild window closes.
     static void guildGone();

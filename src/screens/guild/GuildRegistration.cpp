@@ -11,6 +11,8 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/guild/GuildSkillScene.h"
+#include "screens/guild/HallDialogs.h"
 #include "screens/guild/MemberScene.h"
 #include "screens/guild/PermissionScene.h"
 #include "screens/guild/PublicScene.h"
@@ -45,6 +47,12 @@ void registerGuild(const Registration& /*r*/) {
     rows.add<GuildShowGuildScene>(CmdName::Guild_View_MEMBMER_ALL_GUILD, ContainerType::right, WinType::second_unfull);
     rows.add<PermissionScene>(CmdName::Guild_View_Permission, ContainerType::left, WinType::second_full);
     rows.add<EditMember>(CmdName::Guild_View_EditMember, ContainerType::left, WinType::second_unfull);
+    rows.add<ChoiceWorship>(CmdName::Guild_View_ChoiceWorship, ContainerType::right, WinType::second_unfull);
+    rows.add<DescWorship>(CmdName::Guild_View_DescWorship, ContainerType::right, WinType::second_unfull);
+    rows.add<GivePhysical>(CmdName::Guild_View_GivePhysical, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildDonatePanel>(CmdName::Guild_View_DonatePanel, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildSkillScene>(CmdName::Guild_View_Skill, ContainerType::left, WinType::first_full_one);
+    rows.add<GuildSkillGuild>(CmdName::Guild_View_Skill_Guild, ContainerType::right, WinType::second_unfull);
 }
 
 }  // namespace screens

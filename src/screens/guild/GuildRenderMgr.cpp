@@ -1,5 +1,11 @@
 #include "screens/guild/GuildRenderMgr.h"
 
+#include "engine/ui/ScrollView.h"
+#include "framework/Notifier.h"
+#include "model/guild/OrganizEvent.h"
+#include "screens/guild/HallDialogs.h"
+#include "widgets/GuildSkillIcon.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -137,7 +143,7 @@ GuildRenderMgr::GuildRenderMgr() {
     model::GuildNetTask::getInstance().setRowHooks({
         .updateOrganizItem = [this](int id) { updateOrganizItem(id); },
         .updateFindOrganizItem = [this](int id) { updateFindOrganizItem(id); },
-        .updateGiveItem = {},
+        .updateGiveItem = [this](const std::string& key) { updateGiveItem(key); },
     });
 }
 
@@ -245,6 +251,72 @@ void GuildRenderMgr::renderApplyList(engine::ui::ListView& list) {
         const auto* applicant = GuildDataProxy::getInstance().getApplyVoById(key);
         return applicant == nullptr ? nullptr : ApplyItem::create(*applicant);
     });
+}
+
+void GuildRenderMgr::renderGivePhysicalList(engine::ui::ListView& list) {
+    std::vector<std::string> keys;
+    const auto& me = model::CharacterManager::getInstance().getRoleId();
+    for (const auto& [key, member] : GuildDataProxy::getInstance().getPlayerVoList())
+        if (!member.role_id.match(me)) keys.push_back(key);
+    renderTimedFill(list, std::move(keys), 0.05, [this](const std::string& key) -> std::shared_ptr<GiveItem> {
+        const auto* member = GuildDataProxy::getInstance().getPlayerVoById(key);
+        if (member == nullptr) return nullptr;
+        auto row = GiveItem::create(*member);
+        _giveRows["giveitem_" + key] = row;
+        return row;
+    });
+}
+
+void GuildRenderMgr::updateGiveItem(const std::string& memberKey) {
+    const auto it = _giveRows.find("giveitem_" + memberKey);
+    const auto* member = GuildDataProxy::getInstance().getPlayerVoById(memberKey);
+    if (it != _giveRows.end() && it->second && member != nullptr) it->second->update(*member);
+}
+
+void GuildRenderMgr::removeGiveItems() {
+    _giveRows.clear();
+}
+
+void GuildRenderMgr::renderSkillList(engine::ui::Widget& scroll, std::function<void(int)> onSelect) {
+    auto& store = GuildDataProxy::getInstance();
+    std::vector<int> ids;
+    for (const auto& [id, levels] : store.getSkillDescVoList())
+        ids.push_back(id);
+    constexpr float kCell = 112;
+    const int rows = (static_cast<int>(ids.size()) + 2) / 3;
+    const float height = std::max(kCell * static_cast<float>(rows) + 10, scroll.contentSize().height);
+    if (auto* view = dynamic_cast<engine::ui::ScrollView*>(&scroll))
+        view->setInnerContainerSize({scroll.contentSize().width, height});
+    auto& notifier = framework::Notifier::getInstance();
+    const auto learnable = store.getCanLearnSkillTbl();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
+        auto& slot = _skillIcons["skillitem_" + std::to_string(id)];
+        auto icon = std::dynamic_pointer_cast<widgets::GuildSkillIcon>(slot);
+        if (!icon) {
+            icon = widgets::GuildSkillIcon::create();
+            slot = icon;
+        }
+        icon->setId(id);
+        const auto* mine = store.getMeSkillVoById(id);
+        icon->setLev(mine != nullptr ? mine->lev : 0);
+        icon->setPosition(62 + kCell * static_cast<float>(i % 3), height - 60 - kCell * static_cast<float>(i / 3));
+        icon->setClickEvent(
+            {*this, "skill" + std::to_string(id), [onSelect, id](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                 if (type == engine::ui::TouchEventType::Ended && onSelect) onSelect(id);
+             }});
+        if (icon->parent() != &scroll && icon->parent() != nullptr) icon->removeFromParent(false);
+        if (icon->parent() == nullptr) scroll.addChildWidget(icon);
+        if (learnable.contains(id))
+            notifier.dispatchCmd(OrganizEvent::MSG_UPDATE_NEW_TIPS_SKILL_SHOW, id);
+        else
+            notifier.dispatchCmd(OrganizEvent::MSG_UPDATE_NEW_TIPS_SKILL_HIDE, id);
+    }
+}
+
+std::shared_ptr<engine::ui::Widget> GuildRenderMgr::skillIcon(int skillId) const {
+    const auto it = _skillIcons.find("skillitem_" + std::to_string(skillId));
+    return it == _skillIcons.end() ? nullptr : it->second;
 }
 
 // --- all guilds ---

@@ -3,6 +3,7 @@
 // to the records in view as the list scrolls; short ones fill a list view one row per tick, so that no opening
 // builds a long list in one frame. Rows are kept in the pool for the run under their list's key.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,14 @@ public:
     void refreshViewEditVoList(engine::Rect band, framework::AdaptScrollView& scroll);
     // The applicants, one row per 0.05 s.
     void renderApplyList(engine::ui::ListView& list);
+    // The other members with their EP buttons, one row per 0.05 s; each row kept under its member's key.
+    void renderGivePhysicalList(engine::ui::ListView& list);
+    void updateGiveItem(const std::string& memberKey);
+    void removeGiveItems();
+    // The guild skills, three to a row in id order, each with the player's level; a tap hands its id over. Each
+    // skill's red dot follows whether the player can learn it.
+    void renderSkillList(engine::ui::Widget& scroll, std::function<void(int)> onSelect);
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> skillIcon(int skillId) const;
     // Every guild, seen from inside a guild.
     void renderMemberGuildListAdapt(framework::AdaptScrollView& scroll);
     void refreshViewGuildViewVoList(engine::Rect band, framework::AdaptScrollView& scroll);
@@ -67,6 +76,8 @@ private:
     std::map<std::string, std::shared_ptr<MemberItem>> _memberRows;
     std::map<std::string, std::shared_ptr<EditMemberItem>> _editRows;
     std::map<std::string, std::shared_ptr<OrganizItem>> _memberGuildRows;
+    std::map<std::string, std::shared_ptr<class GiveItem>> _giveRows;
+    std::map<std::string, std::shared_ptr<engine::ui::Widget>> _skillIcons;
 };
 
 }  // namespace screens

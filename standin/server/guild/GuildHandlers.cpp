@@ -31,8 +31,9 @@ std::pair<GuildMember, Guild> membership(Request& request) {
     auto& guilds = request.core().guilds;
     const auto member = guilds.memberOf(request.role().key);
     if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    const auto guild = guilds.find(member->guildId);
+    auto guild = guilds.find(member->guildId);
     if (!guild) throw Refused(pb::msg_ret::err_server_not_schedule_query);
+    startGuildDay(request.core(), *guild, request.now());
     return {*member, *guild};
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/role.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
+#include "standin/server/ServerClock.h"
 #include "standin/server/Store.h"
 #include "standin/server/role/Names.h"
 #include "standin/server/role/Role.h"
@@ -222,16 +223,32 @@ void seedZoneGuilds(Core& core, int zone, std::int64_t now) {
             if (player != 0) add({player, zone});
         for (int i = 0; i < seed.members; ++i)
             add(figure(10 + 3 * i));
+        // The older guilds have raised some of their skills.
+        if (seed.lev >= 3) {
+            core.guilds.setSkill(guild.id, 50000, 2);
+            core.guilds.setSkill(guild.id, 50001, 1);
+        }
         for (int i = 0; i < seed.applicants; ++i)
             core.guilds.apply({guild.id, figure(12 + 4 * i), now});
     }
 }
 
-void refundBids(Request& /*request*/, int /*guildId*/, RoleKey /*role*/) {}
-
-bool runMoreOperation(Request& /*request*/, const pb::handle_guild_info& /*handle*/, GuildMember& /*me*/,
-                      Guild& /*guild*/, pb::guild_handle_rsp& /*response*/) {
-    return false;
+void startGuildDay(Core& core, Guild& guild, std::int64_t now) {
+    const std::string key = "guild-day:" + std::to_string(guild.id);
+    const std::int64_t today = dayStart(now);
+    const auto kept = core.store.meta(key);
+    if (kept && std::stoll(*kept) >= today) return;
+    core.store.setMeta(key, std::to_string(today));
+    if (!kept) return;
+    guild.fundsToday = 0;
+    core.guilds.save(guild);
+    for (auto member : core.guilds.members(guild.id)) {
+        if (member.worshippedToday == 0) continue;
+        member.worshippedToday = 0;
+        core.guilds.saveMember(member);
+    }
 }
+
+void refundBids(Request& /*request*/, int /*guildId*/, RoleKey /*role*/) {}
 
 }  // namespace standin

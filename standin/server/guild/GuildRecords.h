@@ -31,6 +31,9 @@ inline constexpr std::int64_t kFirstFigure = 910001;
 [[nodiscard]] pb::guild_members memberRecord(Request& request, const GuildMember& member);
 // The made-up guilds of a zone, made the first time that a role of the zone asks for guilds.
 void seedZoneGuilds(Core& core, int zone, std::int64_t now);
+// The guild's own day: at its first use after 05:00 the funds of the day and its members' worships of the day
+// start again, whether or not those members come that day.
+void startGuildDay(Core& core, Guild& guild, std::int64_t now);
 // Hands back a leaving role's bids on the guild's open auctions.
 void refundBids(Request& request, int guildId, RoleKey role);
 // The management operations that are not the hall's own: worship, gifts, donations, skills, mail and bosses.

@@ -31,7 +31,9 @@ pb::guild_base_chat membershipRecord(Core& core, const Role& role) {
     record.set_members(static_cast<int>(core.guilds.members(guild->id).size()));
     record.set_post(member->post);
     record.set_worship_reward(member->worshipCoin);
-    record.set_worship_today(member->worshippedToday);
+    // The worships that the role has made today.
+    const auto& daily = role.state.contains("daily") ? role.state["daily"] : nlohmann::json::object();
+    record.set_worship_today(daily.contains("guild_worships") ? daily["guild_worships"].get<int>() : 0);
     return record;
 }
 

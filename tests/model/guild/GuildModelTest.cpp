@@ -1,0 +1,243 @@
+// The guild's model against its replies: the store's lists as each reply leaves them, the attached guild
+// changes, the configuration reader, and the faults that the earlier rules left (a former guild's skills and
+// kills kept, one remembered raise for every outbid answer, the attached appointment that left the post stale,
+// replies that dropped their attached changes, a day's worships never given back).
+
+#include <gtest/gtest.h>
+
+#include "framework/ComSender.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildLocalReader.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/guild/OrganizCfg.h"
+#include "model/guild/OrganizHelper.h"
+#include "model/login/LoginDataProxy.h"
+#include "model/role/RoleFixture.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/guild.pb.h"
+#include "tables/ziv_guild_data.pb.h"
+
+namespace test {
+namespace {
+
+using model::GuildDataProxy;
+using model::GuildNetTask;
+
+class GuildModelTest : public RoleTest {
+protected:
+    void SetUp() override {
+        RoleTest::SetUp();
+        auto& role = model::CharacterManager::getInstance();
+        auto& login = model::LoginDataProxy::getInstance();
+        login.acctId = kMe;
+        login.channelId = 1;
+        login.zoneId = 3;
+        role.getTeamData()._lev = 20;
+        // Counts the replies whose attached changes were applied.
+        framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::notify_gm, "counted",
+                                                           {owner, "ext", [this](const pb::ext_info& ext) {
+                                                                if (ext.notify_info().is_filled() > 0) ++extApplied;
+                                                            }});
+    }
+    static constexpr int kMe = 4242;
+
+    static pb::ext_info marked() {
+        pb::ext_info ext;
+        ext.mutable_notify_info()->set_is_filled(1);
+        return ext;
+    }
+    static void setRole(pb::role_id& id, int uin) {
+        id.set_uin(uin);
+        id.set_channel_id(1);
+        id.set_zone_id(3);
+    }
+    static std::string memberList(int guildId, std::vector<std::pair<int, int>> skills, int post = 2) {
+        pb::guild_one_list_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        reply.mutable_lists()->set_id(guildId);
+        reply.mutable_lists()->set_name("Guild " + std::to_string(guildId));
+        for (auto [id, lev] : skills) {
+            auto& skill = *reply.mutable_lists()->add_skills();
+            skill.set_skill_id(id);
+            skill.set_lev(lev);
+        }
+        auto& me = *reply.add_members();
+        setRole(*me.mutable_id(), kMe);
+        me.set_post(post);
+        me.set_name("Me");
+        setRole(*me.mutable_mrole()->mutable_id(), kMe);
+        return reply.SerializeAsString();
+    }
+    int extApplied = 0;
+};
+
+TEST_F(GuildModelTest, AMemberListReplacesTheMembersAndTheGuildsSkills) {
+    auto& net = GuildNetTask::getInstance();
+    auto& store = GuildDataProxy::getInstance();
+    net.handleMemberItems(memberList(1, {{50000, 3}}));
+    EXPECT_EQ(store.getGuildSkillVoById(50000)->lev, 3);
+    EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getId(), 1);
+    EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), 2);
+    EXPECT_TRUE(model::OrganizHelper::isMaster(model::OrganizHelper::getCurPlayerVo()));
+    // Another guild: the former guild's levels do not count.
+    net.handleMemberItems(memberList(2, {}, 0));
+    EXPECT_TRUE(store.getGuildSkillVoList().empty());
+    EXPECT_EQ(store.getPlayerVoList().size(), 1u);
+    EXPECT_FALSE(model::OrganizHelper::isMaster(nullptr));
+    EXPECT_FALSE(model::OrganizHelper::isMaster(model::OrganizHelper::getCurPlayerVo()));
+}
+
+TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
+    auto& net = GuildNetTask::getInstance();
+    auto& store = GuildDataProxy::getInstance();
+    pb::guild_lists_rsp list;
+    list.set_ret(pb::msg_ret::success);
+    for (auto [id, active, free] : {std::tuple{1, 1, 20}, std::tuple{2, 1, 21}, std::tuple{3, 0, 1}}) {
+        auto& guild = *list.add_lists();
+        guild.set_id(id);
+        guild.set_flag(active);
+        guild.set_free(free);
+    }
+    net.handleOrganizItems(list.SerializeAsString());
+    EXPECT_EQ(store.getGuildVoById(1)->status, model::JoinStatus::QUICI_JOIN);
+    EXPECT_EQ(store.getGuildVoById(2)->status, model::JoinStatus::APPLY_JOIN);
+    EXPECT_EQ(store.getGuildVoById(3)->status, model::JoinStatus::APPLY_JOIN);
+
+    pb::guild_lookup_all_guild_rsp all;
+    all.set_ret(pb::msg_ret::success);
+    all.add_lists()->set_id(1);
+    all.add_lists()->set_id(2);
+    net.handleLookupAllGuild(all.SerializeAsString());
+    all.clear_lists();
+    all.add_lists()->set_id(2);
+    net.handleLookupAllGuild(all.SerializeAsString());
+    EXPECT_EQ(store.getGuildViewVoList().size(), 1u) << "a disbanded guild leaves the list";
+
+    // A list refused with 4010: the player has no guild any more.
+    model::CharacterManager::getInstance().getGuildData()._id = 7;
+    list.set_ret(pb::msg_ret::err_server_not_schedule_query);
+    net.handleOrganizItems(list.SerializeAsString());
+    EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getId(), 0);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "You've been kicked from the Guild");
+}
+
+TEST_F(GuildModelTest, EachOutbidAnswerBelongsToTheOldestRaiseWaiting) {
+    auto& net = GuildNetTask::getInstance();
+    auto& store = GuildDataProxy::getInstance();
+    for (int id : {11, 12}) {
+        auto bid = GuildDataProxy::createAuctionVo();
+        bid.id = id;
+        store.setMyAuctionVo(bid);
+    }
+    net.requestAppendAuction(11, 5);
+    net.requestAppendAuction(12, 5);
+    pb::guild_auction_add_price_rsp outbid;
+    outbid.set_ret(pb::msg_ret::err_guild_auction_not_top);
+    outbid.set_top_price(40);
+    net.handleAppendAuction(outbid.SerializeAsString());
+    outbid.set_top_price(55);
+    net.handleAppendAuction(outbid.SerializeAsString());
+    EXPECT_EQ(store.getMyAuctionVoById(11)->top_price, 40);
+    EXPECT_EQ(store.getMyAuctionVoById(12)->top_price, 55);
+    EXPECT_TRUE(net.pendingRaises().empty());
+}
+
+TEST_F(GuildModelTest, AnAttachedAppointmentWritesThePlayersPost) {
+    auto& net = GuildNetTask::getInstance();
+    net.handleMemberItems(memberList(1, {}, 0));
+    pb::ext_info ext;
+    auto& guild = *ext.mutable_guild_info();
+    guild.set_is_filled(1);
+    setRole(*guild.mutable_id(), kMe);
+    guild.set_operate(model::OrganizCommHandle::guild_appointment);
+    guild.set_post(model::ClazzType::Deputy);
+    net.applyExtGuild(ext);
+    EXPECT_EQ(model::OrganizHelper::getCurPlayerVo()->clazz, model::ClazzType::Deputy);
+    EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), model::ClazzType::Deputy);
+}
+
+TEST_F(GuildModelTest, TheBossListAndTheApplicantStatusApplyTheirAttachedChanges) {
+    auto& net = GuildNetTask::getInstance();
+    pb::guild_lookup_boss_rsp bosses;
+    bosses.set_ret(pb::msg_ret::success);
+    *bosses.mutable_ext() = marked();
+    net.handleGuildBossList(bosses.SerializeAsString());
+    pb::guild_leader_apply_status_rsp status;
+    status.set_ret(pb::msg_ret::success);
+    status.set_apply_status(0);
+    *status.mutable_ext() = marked();
+    net.handleCheckApplyTips(status.SerializeAsString());
+    EXPECT_EQ(extApplied, 2);
+}
+
+TEST_F(GuildModelTest, AFormerGuildsKillsDoNotOpenTheNextGuildsBosses) {
+    tbl::ziv_guild_data table;
+    for (int id : {3, 1, 2}) {
+        auto& row = *table.add_guild_drop_boss_rows();
+        row.set_base_id(id);
+        row.set_reward_list("40011,");
+    }
+    model::GuildLocalReader::readTable(table);
+    auto& store = GuildDataProxy::getInstance();
+    EXPECT_EQ(store.getBossVoById(1)->idx, 1);
+    EXPECT_EQ(store.getBossVoById(3)->idx, 3);
+    EXPECT_EQ(store.getBossVoById(1)->rewardList, (std::vector<std::string>{"40011", ""}));
+
+    auto& net = GuildNetTask::getInstance();
+    auto& guild = model::CharacterManager::getInstance().getGuildData();
+    guild._id = 1;
+    pb::guild_lookup_boss_rsp bosses;
+    bosses.set_ret(pb::msg_ret::success);
+    bosses.mutable_boss()->add_dead()->set_id(1);
+    auto& kill = *bosses.mutable_boss()->add_kill();
+    kill.set_boss_id(1);
+    kill.set_kill_day(2);
+    kill.set_kill_hours(5);
+    net.handleGuildBossList(bosses.SerializeAsString());
+    EXPECT_EQ(store.getBossVoById(1)->hadBeenFight, 1);
+    EXPECT_EQ(store.getBossVoById(1)->leftDay, "5Hrs");
+    guild._id = 2;
+    bosses.mutable_boss()->clear_dead();
+    bosses.mutable_boss()->clear_kill();
+    net.handleGuildBossList(bosses.SerializeAsString());
+    EXPECT_EQ(store.getBossVoById(1)->hadBeenFight, 0);
+    EXPECT_EQ(store.getBossVoById(1)->leftDay, "");
+}
+
+TEST_F(GuildModelTest, TheReaderKeepsBuiltInWorshipValuesAndReadsLiteralScriptArguments) {
+    tbl::ziv_guild_data table;
+    auto& free = *table.add_config_data_rows();
+    free.set_worship_type(0);
+    free.set_physical(12);
+    auto& skill = *table.add_guild_pas_skill_rows();
+    skill.set_id("50000");
+    skill.set_lev("1");
+    skill.set_atk("35");
+    skill.set_script_id("3");
+    skill.set_script_args("{500, 2, 10}");
+    auto& reward = *table.add_guild_combat_reward_rows();
+    reward.set_members_rank_reward_1("7;5,9;1");
+    model::GuildLocalReader::readTable(table);
+    auto& store = GuildDataProxy::getInstance();
+    EXPECT_EQ(store.getWorshipChoiceVo().free_physical, 12);
+    EXPECT_EQ(store.getWorshipChoiceVo().diamon_physical, 100);
+    EXPECT_EQ(store.getWorshipChoiceVo().diamon_cost, 150);
+    const auto* passive = store.getSkillPassiveVoByLev(50000, 1);
+    ASSERT_NE(passive, nullptr);
+    EXPECT_EQ(passive->attr("atk"), 35);
+    EXPECT_EQ(passive->scriptArgs.size(), 3u);
+    ASSERT_EQ(store.getRankRewardList()[1].size(), 2u);
+    EXPECT_EQ(store.getRankRewardList()[1][0].base_id, 7);
+    EXPECT_EQ(store.getRankRewardList()[1][0].quantity, 5);
+}
+
+TEST_F(GuildModelTest, TheDailyResetGivesTheDaysWorshipsBack) {
+    auto& guild = model::CharacterManager::getInstance().getGuildData();
+    guild._worship_today = 2;
+    model::CharacterManager::getInstance().refreshCharacter(pb::global_guild_info{});
+    EXPECT_EQ(guild.getWorshipToday(), 0);
+}
+
+}  // namespace
+}  // namespace test
