@@ -10,6 +10,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildKeys.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/HallDialogs.h"
 #include "screens/town/MainUI.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/HeadIcon.h"
@@ -95,6 +96,17 @@ bool tapMemberWorship(Player& player, std::string_view name) {
     return button && player.tap(button);
 }
 
+bool tapGiveButton(Player& player, std::string_view name) {
+    std::shared_ptr<engine::ui::Widget> button;
+    {
+        const auto here = player.visit();
+        for (const auto& row : screens::GuildRenderMgr::getInstance().shownGiveRows())
+            if (auto label = row->find<engine::ui::Label>("lab_name"); label && label->text() == name)
+                button = row->buttonPtr();
+    }
+    return button && player.tap(button);
+}
+
 bool tapLogo(Player& player, int logoId) {
     std::shared_ptr<engine::ui::Widget> picture;
     {
@@ -108,11 +120,14 @@ bool tapLogo(Player& player, int logoId) {
 }
 
 bool leaveGuild(Player& player) {
-    {
-        const auto here = player.visit();
-        framework::WindowCtrl::getInstance().closeAllWin();
+    // A guild window that closes may open the hall again (the skill and boss windows do): close until none is.
+    for (int round = 0; round < 3; ++round) {
+        {
+            const auto here = player.visit();
+            framework::WindowCtrl::getInstance().closeAllWin();
+        }
+        player.advance(1);
     }
-    player.advance(1);
     std::shared_ptr<engine::ui::Widget> head;
     {
         const auto here = player.visit();

@@ -25,6 +25,8 @@ void clearTyping(Player& player);
 bool typeGuildName(Player& player, std::string_view name);
 // Taps the worship button of the hall's row of that member.
 bool tapMemberWorship(Player& player, std::string_view name);
+// Taps the send button of the EP gift list's row of that member.
+bool tapGiveButton(Player& player, std::string_view name);
 // Taps a logo of the logo chooser.
 bool tapLogo(Player& player, int logoId);
 // Closes the guild's windows and leaves the guild from the team summary's button, confirming.

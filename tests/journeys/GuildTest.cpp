@@ -18,6 +18,7 @@
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/GuildSkillIcon.h"
 #include "widgets/HeadIcon.h"
 
 namespace {
@@ -164,7 +165,7 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.waitFor("list_member"));
     player.advance(1);
     player.screenshot("Guild_View_GivePhysical");
-    ASSERT_TRUE(test::tapIn(player, "list_member", "btn_physical"));
+    ASSERT_TRUE(test::tapGiveButton(player, "Maren Ashgrove"));
     ASSERT_TRUE(player.waitFor("EP Sent!"));
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Sent"));
@@ -250,6 +251,19 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_skill"));
     ASSERT_TRUE(player.waitFor("btn_setting"));
     player.advance(0.5);
+    // The level learnt in the former guild stays the player's, locked while this guild lacks the skill.
+    EXPECT_TRUE(player.shows("Unlocks at Guild Lv.1"));
+    player.screenshot("Guild_View_Skill_kept_from_before");
+    std::shared_ptr<engine::ui::Widget> stout;
+    {
+        const auto here = player.visit();
+        if (auto icon = std::dynamic_pointer_cast<widgets::GuildSkillIcon>(
+                screens::GuildRenderMgr::getInstance().skillIcon(50001)))
+            stout = icon->icon_img;
+    }
+    ASSERT_NE(stout, nullptr);
+    ASSERT_TRUE(player.tap(stout));
+    ASSERT_TRUE(player.waitFor("Stout Hearts"));
     ASSERT_TRUE(player.tap("btn_setting"));
     ASSERT_TRUE(player.waitFor("Cost in funds"));
     player.advance(0.5);
@@ -259,11 +273,17 @@ TEST(Journey, Guild) {
     player.advance(1.5);
     {
         const auto here = player.visit();
-        EXPECT_EQ(model::GuildDataProxy::getInstance().getGuildSkillVoById(50000)->lev, 1);
+        ASSERT_NE(model::GuildDataProxy::getInstance().getGuildSkillVoById(50001), nullptr);
+        EXPECT_EQ(model::GuildDataProxy::getInstance().getGuildSkillVoById(50001)->lev, 1);
     }
     ASSERT_TRUE(test::tapIn(player, "panel_right", "btn_learn"));
     ASSERT_TRUE(player.waitFor("Successful"));
     player.advance(1.5);
+    {
+        const auto here = player.visit();
+        ASSERT_NE(model::GuildDataProxy::getInstance().getMeSkillVoById(50001), nullptr);
+        EXPECT_EQ(model::GuildDataProxy::getInstance().getMeSkillVoById(50001)->lev, 1);
+    }
     {
         const auto here = player.visit();
         framework::WindowCtrl::getInstance().close(CmdName::Guild_View_Skill);

@@ -371,13 +371,16 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
     EXPECT_EQ(second->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), 0);
     EXPECT_EQ(snapshot(*first).base_info().guild().members(), 2);
 
-    // Worship received today starts again at 05:00; what was received in all stays.
+    // Worship received today starts again at 05:00; what was received in all, and its gold, stay. The
+    // snapshot's count is of the worships that the role itself made today, none here.
     core.guilds.saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10, 5, 2, 60});
-    EXPECT_EQ(snapshot(*first).base_info().guild().worship_today(), 2);
+    EXPECT_EQ(snapshot(*first).base_info().guild().worship_today(), 0);
     EXPECT_EQ(snapshot(*first).base_info().guild().worship_reward(), 60);
     ASSERT_EQ(developer(*first, "clock +1d").ret(), pb::msg_ret::success);
-    EXPECT_EQ(snapshot(*first).base_info().guild().worship_today(), 0);
+    snapshot(*first);
+    EXPECT_EQ(core.guilds.memberOf(keyOf(*first))->worshippedToday, 0);
     EXPECT_EQ(core.guilds.memberOf(keyOf(*first))->worshipped, 5);
+    EXPECT_EQ(snapshot(*first).base_info().guild().worship_reward(), 60);
 }
 
 TEST(SharedState, AStateOfTheEarlierFormOpensWithItsBossesAndRecordsMovedOut) {

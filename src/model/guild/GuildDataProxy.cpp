@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/Widget.h"
-#include "framework/Alert.h"
+#include "framework/ToastSink.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildKeys.h"
@@ -162,7 +162,7 @@ void GuildDataProxy::closeAllGuildView() {
         windows.close(key);
     _closingAll = false;
     CharacterManager::getInstance().getGuildData()._name.clear();
-    framework::Alert::show("You've been kicked from the Guild");
+    framework::ToastSink::getInstance().show("You've been kicked from the Guild");
 }
 
 const std::shared_ptr<engine::ui::Widget>& GuildDataProxy::rowTemplate(const char* layout) {

@@ -3,11 +3,11 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
-#include "framework/Alert.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "framework/ReadReply.h"
+#include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
@@ -43,7 +43,7 @@ GuildData& guildData() {
 }
 
 void toast(std::string_view text) {
-    framework::Alert::show(std::string(text));
+    framework::ToastSink::getInstance().show(std::string(text));
 }
 
 void applyExt(const pb::ext_info& ext) {

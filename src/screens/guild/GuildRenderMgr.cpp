@@ -347,4 +347,8 @@ std::vector<std::shared_ptr<EditMemberItem>> GuildRenderMgr::shownEditRows() con
     return renderShown(_editRows);
 }
 
+std::vector<std::shared_ptr<GiveItem>> GuildRenderMgr::shownGiveRows() const {
+    return renderShown(_giveRows);
+}
+
 }  // namespace screens

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<OrganizItem>> shownGuildRows() const;
     [[nodiscard]] std::vector<std::shared_ptr<MemberItem>> shownMemberRows() const;
     [[nodiscard]] std::vector<std::shared_ptr<EditMemberItem>> shownEditRows() const;
+    // The EP gift list's rows, top first.
+    [[nodiscard]] std::vector<std::shared_ptr<class GiveItem>> shownGiveRows() const;
 
 private:
     friend base::Singleton<GuildRenderMgr>;

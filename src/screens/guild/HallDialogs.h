@@ -67,6 +67,7 @@ public:
     static std::shared_ptr<GiveItem> create(const model::GuildPlayerVo& member);
     void update(const model::GuildPlayerVo& member);
     [[nodiscard]] engine::ui::Button& button() const { return *btn_physical; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::Button>& buttonPtr() const { return btn_physical; }
 
 private:
     std::shared_ptr<widgets::HeadIcon> _head;
