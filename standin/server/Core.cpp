@@ -10,6 +10,7 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/guild/GuildBosses.h"
 
 namespace standin {
 
@@ -281,6 +282,9 @@ std::string Core::run(const HandlerEntry& entry, Request& request, bool& success
         system.set_time(static_cast<std::int32_t>(now()));
         system.set_open_day(openDay());
         mergeExt(*ext, attached);
+        // A guild record tells the day's boss fights as they stand when the reply goes out.
+        if (ext->guild_info().is_filled() > 0 && request._role)
+            ext->mutable_guild_info()->set_combat_att(bossFightsToday(*request._role));
     } else if (ext) {
         ext->Clear();
         response->GetReflection()->ClearField(response.get(), response->GetDescriptor()->FindFieldByNumber(2));

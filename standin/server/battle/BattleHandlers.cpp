@@ -34,6 +34,7 @@
 #include "standin/server/dungeon/Dungeons.h"
 #include "standin/server/glory/GloryBattles.h"
 #include "standin/server/guide/StoryHeroes.h"
+#include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/Guilds.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
@@ -292,7 +293,10 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     } else if (kind == kGuildFight) {
         addOpponent(request, response, opponentOf(request, info, kind), mask);
     } else if (kind == kGuildBoss) {
-        const double hp = bossOf(request, role, info.boss_id()).hp;
+        // A guild's boss is fought on the guild's terms; a role outside any guild fights one of its own.
+        const bool inGuild = request.core().guilds.memberOf(role.key).has_value();
+        const double hp =
+            inGuild ? startGuildBossFight(request, role, info.boss_id()) : bossOf(request, role, info.boss_id()).hp;
         response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
         open["boss"] = info.boss_id();
     } else if (kind == kResDungeon) {
@@ -378,8 +382,10 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         settleTowerBattle(request, role, id, won, stars);
     }
     if (battle.value("kind", 0) == kPuzzle) settlePuzzleBattle(request, role, id, won);
-    if (battle.contains("boss")) {
-        // The guild boss keeps its wounds for the next battle against it.
+    if (battle.contains("boss") && request.core().guilds.memberOf(role.key)) {
+        woundGuildBoss(request, role, battle["boss"].get<int>(), std::max(0, outcome.hp().att_hp()));
+    } else if (battle.contains("boss")) {
+        // The boss of a role outside any guild keeps its wounds for the next battle against it.
         auto boss = bossOf(request, role, battle["boss"].get<int>());
         const int wounds = std::max(0, outcome.hp().att_hp());
         boss.hp = std::max(0.0, boss.hp - wounds);

@@ -12,6 +12,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerClock.h"
+#include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/GuildRecords.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/vip/VipPrivileges.h"
@@ -345,6 +346,9 @@ bool runMoreOperation(Request& request, const pb::handle_guild_info& handle, Gui
             return true;
         case Handle::guild_study_skill:
             learnSkill(request, guild, handle.skill_id(), response);
+            return true;
+        case Handle::guild_open_boss:
+            openGuildBoss(request, guild, me, handle.boss_id(), response);
             return true;
         default:
             return false;

@@ -249,6 +249,23 @@ void startGuildDay(Core& core, Guild& guild, std::int64_t now) {
     }
 }
 
-void refundBids(Request& /*request*/, int /*guildId*/, RoleKey /*role*/) {}
+void refundBids(Request& request, int guildId, RoleKey role) {
+    auto& guilds = request.core().guilds;
+    for (const auto& bid : guilds.bidsOf(role)) {
+        const auto lot = guilds.auction(bid.auctionId);
+        if (!lot || lot->guildId != guildId || lot->closed) continue;
+        guilds.withdrawBid(bid.auctionId, role);
+        const auto payBack = [&bid](Role& bidder) {
+            auto& assets = bidder.assets();
+            assets.set_guild_contribute(assets.guild_contribute() + bid.price);
+        };
+        if (request.role().key == role) {
+            payBack(request.role());
+        } else if (auto other = request.core().roles.load(role)) {
+            payBack(*other);
+            request.core().roles.save(*other);
+        }
+    }
+}
 
 }  // namespace standin

@@ -347,6 +347,16 @@ void Guilds::addDamage(const BossOwner& owner, int bossId, RoleKey role, std::in
     update.exec();
 }
 
+void Guilds::clearDamage(const BossOwner& owner, int bossId) {
+    SQLite::Statement update(
+        _store.db(),
+        "DELETE FROM guild_boss_damage WHERE guild_id = ? AND owner_account = ? AND owner_zone = ? "
+        "AND boss_id = ?");
+    bindOwner(update, owner, 1);
+    update.bind(4, bossId);
+    update.exec();
+}
+
 namespace {
 
 constexpr const char* kAuctionColumns =
@@ -455,6 +465,14 @@ void Guilds::bid(const GuildBid& bid) {
     update.bind(2, bid.role.account);
     update.bind(3, bid.role.zone);
     update.bind(4, bid.price);
+    update.exec();
+}
+
+void Guilds::withdrawBid(int auctionId, RoleKey role) {
+    SQLite::Statement update(_store.db(), "DELETE FROM guild_bids WHERE auction_id = ? AND account = ? AND zone = ?");
+    update.bind(1, auctionId);
+    update.bind(2, role.account);
+    update.bind(3, role.zone);
     update.exec();
 }
 

@@ -165,6 +165,8 @@ public:
     // The boss's damage ranking, most damage first.
     [[nodiscard]] std::vector<BossDamage> damage(const BossOwner& owner, int bossId);
     void addDamage(const BossOwner& owner, int bossId, RoleKey role, std::int64_t damage);
+    // A boss opened again starts a new ranking.
+    void clearDamage(const BossOwner& owner, int bossId);
 
     // Puts an item up for auction under a new id; the auction as kept.
     GuildAuction putUp(GuildAuction auction);
@@ -178,6 +180,7 @@ public:
     [[nodiscard]] std::vector<GuildBid> bidsOf(RoleKey role);
     // Places or raises the role's bid.
     void bid(const GuildBid& bid);
+    void withdrawBid(int auctionId, RoleKey role);
 
     [[nodiscard]] std::optional<GuildFigure> figure(RoleKey role);
     void saveFigure(const GuildFigure& figure);
