@@ -51,6 +51,8 @@ public:
     [[nodiscard]] base::Clock& clock() const { return _clock; }
     // The stand-in game server that the client started in its process (no --server given), once booted.
     [[nodiscard]] standin::Server* server() const { return _server.get(); }
+    // The stand-in channel that the in-process server and the SDK share; nothing with a remote server.
+    [[nodiscard]] standin::ChannelService* channel() const { return _channel.get(); }
     // The stand-in update host that the client started in its process (no --update-url given), once booted.
     [[nodiscard]] standin::UpdateHost* updateHost() const { return _updateHost.get(); }
 

@@ -25,6 +25,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerGlory(r);
     screens::registerForge(r);
     screens::registerShop(r);
+    screens::registerVip(r);
     screens::registerChat(r);
     screens::registerMail(r);
     screens::registerNotice(r);

@@ -61,6 +61,8 @@ void registerGlory(const Registration& r);
 void registerForge(const Registration& r);
 // The shops, the Black Market and the buy dialog.
 void registerShop(const Registration& r);
+// The VIP window with its level gifts, and the purchases: the offered goods and the pay page.
+void registerVip(const Registration& r);
 // Chat: the chat areas' news and the chat window.
 void registerChat(const Registration& r);
 // The mailbox: the mail dot and the mailbox window.

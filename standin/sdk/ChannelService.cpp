@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -83,7 +84,9 @@ std::optional<std::string> ChannelService::pay(ChannelOrder order) {
     std::lock_guard lock(_mutex);
     order.orderId = "ord-" + randomHex(8);
     const std::string id = order.orderId;
-    base::log::info("Stand-in >> channel order {} for goods {} ({}) in zone {}", id, order.goodsId, order.amount,
+    order.unconfirmedAsks = std::exchange(_lateAsks, 0);
+    // The order id is the buyer's receipt: it stays out of the log.
+    base::log::info("Stand-in >> channel order for goods {} ({}) in zone {}", order.goodsId, order.amount,
                     order.zoneId);
     _orders.emplace(id, std::move(order));
     return id;
@@ -94,6 +97,20 @@ std::optional<ChannelOrder> ChannelService::order(std::string_view orderId) cons
     const auto it = _orders.find(orderId);
     if (it == _orders.end()) return std::nullopt;
     return it->second;
+}
+
+void ChannelService::confirmLate(int asks) {
+    std::lock_guard lock(_mutex);
+    _lateAsks = asks;
+}
+
+bool ChannelService::confirmed(std::string_view orderId) {
+    std::lock_guard lock(_mutex);
+    const auto it = _orders.find(orderId);
+    if (it == _orders.end()) return false;
+    if (it->second.unconfirmedAsks <= 0) return true;
+    --it->second.unconfirmedAsks;
+    return false;
 }
 
 int ChannelService::payments() const {

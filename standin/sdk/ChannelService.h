@@ -27,6 +27,8 @@ struct ChannelOrder {
     std::int64_t account = 0;
     std::string roleName;
     int zoneId = 0;
+    // Delivery asks still to come before the channel's confirmation of the payment reaches the game's server.
+    int unconfirmedAsks = 0;
 };
 
 class ChannelService {
@@ -48,6 +50,11 @@ public:
     // Records a payment; its order id, or nothing when the channel refuses it (no goods, no amount).
     std::optional<std::string> pay(ChannelOrder order);
     [[nodiscard]] std::optional<ChannelOrder> order(std::string_view orderId) const;
+    // The next order's confirmation reaches the game's server late: its first `asks` delivery asks find it
+    // unconfirmed, as when the channel's notice is slow.
+    void confirmLate(int asks);
+    // Whether the game's server has the channel's confirmation of the order; an ask before it counts one.
+    bool confirmed(std::string_view orderId);
     [[nodiscard]] int payments() const;
 
 private:
@@ -56,6 +63,7 @@ private:
     ChannelUser _user;
     std::map<std::string, std::string, std::less<>> _sessions;  // session id -> uid
     std::map<std::string, ChannelOrder, std::less<>> _orders;
+    int _lateAsks = 0;
 };
 
 }  // namespace standin

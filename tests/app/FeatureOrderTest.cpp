@@ -94,7 +94,7 @@ TEST_F(FeatureOrderTest, AttachedChangesRunSubRecordBySubRecordWithTheQuestsFirs
             {P::global_info, "resetNewDayData", true},
             {P::vip_info, "updateVIPdata", true},
             {P::charge_pay, "updatePayData", true},
-            {P::charge_goods, "updatePayGoodsList", false},
+            {P::charge_goods, "updatePayGoodsList", true},
             {P::charge_assets, "updateRoleAssets", true},
         },
         framework::ComSender::getInstance().extSteps().order());

@@ -12,6 +12,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/role/RoleKeys.h"
+#include "model/vip/VipKeys.h"
 #include "screens/role/CheckPhysicalScene.h"
 #include "support/Player.h"
 #include "support/Town.h"
@@ -226,8 +227,11 @@ TEST(PurchaseLimits, AtTheDaysLimitTheGoldButtonsAndTheEnergyQuestionOfferTheVip
     EXPECT_FALSE(player.shows("Buy 120 EP"));
     player.advance(0.3);
     player.screenshot("Character_buyPhysical_limit");
+    // "View" leads to the VIP window, on its privilege page.
     ASSERT_TRUE(player.tap("btn_ok"));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
+    EXPECT_TRUE(player.waitFor(
+        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Vip_View.name); }, "the VIP window",
+        2));
     EXPECT_EQ(status.buyCout, energyMax);
 }
 

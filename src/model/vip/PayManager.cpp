@@ -1,52 +1,287 @@
 #include "model/vip/PayManager.h"
 
-#include <vector>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <set>
 
-#include "base/Log.h"
+#include "base/Format.h"
+#include "base/LiteralTable.h"
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
 #include "bridge/UserDefault.h"
 #include "framework/ComSender.h"
+#include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
+#include "framework/HelperLiteral.h"
+#include "framework/Notifier.h"
 #include "framework/ReadReply.h"
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
+#include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
+#include "model/login/LoginDataProxy.h"
+#include "model/login/SdkHelper.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
+#include "tables/ziv_pay_data.pb.h"
 
 namespace model {
 
 namespace {
 
-// The user defaults of the unconfirmed store orders: a comma-separated list of indices, and one key each.
+// The user defaults of the unconfirmed store codes: the kept indices as "[1]=1,[3]=3", and one key each.
 constexpr const char* kIndexKey = "pay_code_idx_str";
 constexpr const char* kCodeKeyPrefix = "pay_code_key_";
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
-        if (end > start) parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-std::string join(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : ",") + part;
-    return text;
-}
-
+constexpr int kIosPlatform = 1;
+constexpr int kDefaultChannel = 1;
 // The card's days are counted from 16200 s before its end.
 constexpr std::int64_t kCardDayShift = 16200;
 constexpr std::int64_t kDaySeconds = 86400;
+constexpr int kCardRenewDays = 5;
+constexpr int kMostRetries = 5;
+constexpr int kRetryMs = 3000;
+constexpr int kAgainMs = 200;
+constexpr int kMostDrops = 5;
+constexpr const char* kRenewLimit = "M Cards can only be renewed up to 5 days in advance";
+
+// A goods id that reads as a number, written as that number's plain decimal digits ("007" and "7.0" give "7").
+std::string goodsIdOf(const std::string& text) {
+    double number = 0;
+    const auto* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc{} || last != end || !std::isfinite(number)) return text;
+    if (number == std::floor(number) && std::fabs(number) < 1e15) return std::to_string(static_cast<std::int64_t>(number));
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.15g", number);
+    return shown;
+}
+
+// The kept indices: the list text read as a literal table inside braces.
+std::set<int> keptIndices() {
+    std::set<int> indices;
+    const std::string text = bridge::UserDefault::getStringForKey(kIndexKey);
+    if (text.empty()) return indices;
+    const auto parsed = framework::Helper::stringToTable("{" + text + "}");
+    if (!parsed || parsed->table() == nullptr) return indices;
+    for (const auto& [key, value] : parsed->table()->entries()) {
+        const auto index = value.integer();
+        if (key.number() && index && *index > 0) indices.insert(static_cast<int>(*index));
+    }
+    return indices;
+}
+
+void storeIndices(const std::set<int>& indices) {
+    std::string text;
+    for (const int index : indices)
+        text += (text.empty() ? "" : ",") + base::formatText("[%d]=%d", index, index);
+    bridge::UserDefault::setStringForKey(kIndexKey, text);
+}
+
+std::string codeKey(int index) {
+    return kCodeKeyPrefix + std::to_string(index);
+}
+
+void toast(const std::string& text) {
+    framework::ToastSink::getInstance().show(text);
+}
 
 }  // namespace
+
+void PayInfoVo::setData(std::string goodsId, int iconId, int priority, int goodsType, std::string name, double money,
+                        int diamonds, int recommend, std::string desc, std::string unit) {
+    goods_id = std::move(goodsId);
+    icon_id = iconId;
+    display_prior_lv = priority;
+    goods_type = goodsType;
+    goods_name = std::move(name);
+    pay_money = money;
+    add_diamond = diamonds;
+    is_recommend = recommend;
+    ext_desc = std::move(desc);
+    money_unit = std::move(unit);
+}
+
+std::string PayInfoVo::priceText() const {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.15g", pay_money);
+    return shown + money_unit;
+}
+
+PayManager::PayManager() : IManager("Pay debug") {
+    readPayTable();
+    if (onIos()) registerStoreProducts();
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::get_goods_rsp>(),
+                                                     {this, &PayManager::onGetPayGoodsRsp});
+}
+
+bool PayManager::onIos() {
+    return bridge::Global::getInstance().getTargetPlatform() == kIosPlatform;
+}
+
+void PayManager::readPayTable() {
+    tbl::ziv_pay_data table;
+    if (framework::FileUtils::readConfigTable(table)) loadPayTable(table);
+}
+
+void PayManager::loadPayTable(const tbl::ziv_pay_data& table) {
+    pay_datas.clear();
+    for (const auto& row : table.pay_info_rows()) {
+        PayInfoVo record = PayInfoVo::create();
+        record.setData(goodsIdOf(row.goods_id()), row.icon_id(), row.display_prior_lv(), row.goods_type(),
+                       row.goods_name(), row.pay_money() / 100.0, row.add_diamond(), row.is_recommend(),
+                       row.ext_desc(), row.money_unit());
+        const std::string id = record.goods_id;
+        pay_datas[row.channel_id()].insert_or_assign(id, std::move(record));
+    }
+}
+
+const std::map<std::string, PayInfoVo>* PayManager::chosenTable() const {
+    auto found = pay_datas.find(LoginDataProxy::getInstance().getChannelId());
+    if (found == pay_datas.end()) found = pay_datas.find(kDefaultChannel);
+    return found == pay_datas.end() ? nullptr : &found->second;
+}
+
+void PayManager::registerStoreProducts() {
+    auto& global = bridge::Global::getInstance();
+    global.clearPayProducts();
+    if (const auto* table = chosenTable())
+        for (const auto& [id, record] : *table)
+            global.setPayProducts(id);
+    bridge::SdkManager::getInstance().requestProducts();
+}
+
+const PayInfoVo* PayManager::getPayInfoByGoodsId(const std::string& goodsId) const {
+    const auto* table = chosenTable();
+    if (table == nullptr) return nullptr;
+    const auto found = table->find(goodsId);
+    return found == table->end() ? nullptr : &found->second;
+}
+
+// --- the goods on offer ----------------------------------------------------------------------------------------
+
+void PayManager::reqPayGoodsList() {
+    if (is_req_godds_list) {
+        framework::Notifier::getInstance().dispatchCmd(PayEvent::UPDATE_PAY_VIEW);
+        return;
+    }
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::goods_info_rsp>(),
+                                                     {this, &PayManager::onGetGoodsListRsp});
+    sendProto(pb::goods_info_req{});
+}
+
+void PayManager::onGetGoodsListRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::goods_info_rsp>(),
+                                                       {this, &PayManager::onGetGoodsListRsp});
+    pb::goods_info_rsp reply;
+    if (!framework::readReply(bytes, reply)) return;
+    if (reply.ret() != pb::msg_ret::success) {
+        log("GetGoodsListRsp fail,i don't know why----%d", reply.ret());
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
+    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    is_req_godds_list = true;
+}
+
+void PayManager::updatePayGoodsList(const std::vector<std::string>& goodsIds) {
+    std::vector<std::string> shown;
+    for (const std::string& id : goodsIds)
+        if (getPayInfoByGoodsId(id) != nullptr) shown.push_back(id);
+    std::stable_sort(shown.begin(), shown.end(), [this](const std::string& a, const std::string& b) {
+        return getPayInfoByGoodsId(a)->display_prior_lv > getPayInfoByGoodsId(b)->display_prior_lv;
+    });
+    _show_goods_list = std::move(shown);
+    framework::Notifier::getInstance().dispatchCmd(PayEvent::UPDATE_PAY_VIEW);
+}
+
+// --- delivery --------------------------------------------------------------------------------------------------
+
+void PayManager::sendPayGoodsReq(const std::string& goodsId) {
+    sendDelivery(bridge::SdkManager::getInstance().getOrderId(), goodsId);
+}
+
+void PayManager::sendDelivery(const std::string& orderId, const std::string& goodsId, int dropped) {
+    pb::get_goods_req request;
+    request.set_order_id(orderId);
+    request.set_goods_id(goodsId);
+    // The sender drops the same command again within its repeat window, and a paid order must not be lost with
+    // it: a dropped request goes again a moment later, as a request of its own.
+    if (!framework::sendProto(request)) {
+        if (dropped >= kMostDrops) return;
+        const std::string name = "pay.again." + std::to_string(++_retryTimers);
+        framework::TimerManager::getInstance().addTimer(kAgainMs, {*this, name, [this, orderId, goodsId, dropped] {
+                                                                       sendDelivery(orderId, goodsId, dropped + 1);
+                                                                   }});
+        return;
+    }
+    _pending.push_back({orderId, goodsId});
+    log("Send get_goods_req");
+}
+
+int PayManager::retriesOf(const std::string& orderId) const {
+    const auto found = retry_num.find(orderId);
+    return found == retry_num.end() ? 0 : found->second;
+}
+
+void PayManager::retryDelivery(const std::string& orderId, const std::string& goodsId) {
+    // Each retry has a timer of its own, so that two orders waiting at once both go out again.
+    const std::string name = "pay.retry." + std::to_string(++_retryTimers);
+    framework::TimerManager::getInstance().addTimer(kRetryMs, {*this, name, [this, orderId, goodsId] {
+                                                                   log("Protocol sent, synchronize asset "
+                                                                       "information after the purchase ");
+                                                                   sendDelivery(orderId, goodsId);
+                                                               }});
+}
+
+void PayManager::onGetPayGoodsRsp(const std::string& bytes) {
+    pb::get_goods_rsp reply;
+    if (!framework::readReply(bytes, reply)) return;
+    // The reply answers the oldest delivery request still waiting; the server answers in order.
+    Delivery asked;
+    if (!_pending.empty()) {
+        asked = std::move(_pending.front());
+        _pending.pop_front();
+    }
+    const int code = reply.ret();
+    if (code != pb::msg_ret::success) {
+        log("get_goods_rsp fail,i don't know why----%d", code);
+        if (code == pb::msg_ret::err_in_cooldown) {
+            toast(kRenewLimit);
+        } else if (code == pb::msg_ret::ret_charge_dealing) {
+            log("Processing... The server hasn't received sdk data, please wait, it will automatically retry in 3s");
+            const int tries = ++retry_num[asked.orderId];
+            if (tries <= kMostRetries) {
+                retryDelivery(asked.orderId, asked.goodsId);
+            } else {
+                retry_num.erase(asked.orderId);
+            }
+        } else if (code == pb::msg_ret::ret_charge_done) {
+            retry_num.erase(asked.orderId);
+            if (onIos()) delIosPayCode(reply.has_order_id() ? reply.order_id() : asked.orderId);
+        } else {
+            framework::Helper::showErrMsg(code);
+        }
+        return;
+    }
+    if (onIos()) delIosPayCode(reply.has_order_id() ? reply.order_id() : asked.orderId);
+    const PayInfoVo* record = getPayInfoByGoodsId(reply.goods_id());
+    auto& assets = CharacterManager::getInstance().getAssetData();
+    const std::int64_t before = assets.getDiamond();
+    retry_num.erase(asked.orderId);
+    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    const std::int64_t gained = assets.getDiamond() - before;
+    if (record != nullptr && record->goods_type == PayGoodsType::MonthCard) {
+        toast(base::formatText("M Card purchased, expires in %d days", getMonthCardRemaind()));
+    } else if (record != nullptr || gained > 0) {
+        toast(base::formatText("You've bought %d diamonds and %d VIP Exp", gained, reply.added_vip_exp()));
+    }
+}
+
+// --- the month card --------------------------------------------------------------------------------------------
 
 int PayManager::getMonthCardRemaind() const {
     std::int64_t left = CharacterManager::getInstance().getBaseData().getPayEndDay() -
@@ -56,52 +291,49 @@ int PayManager::getMonthCardRemaind() const {
     return static_cast<int>((left + kDaySeconds - 1) / kDaySeconds);
 }
 
-void PayManager::sendPayGoodsReq(const std::string& goodsId) {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::get_goods_rsp>(), {this, &PayManager::onGetGoodsRsp});
-    pb::get_goods_req request;
-    request.set_order_id(bridge::SdkManager::getInstance().getOrderId());
-    request.set_goods_id(goodsId);
-    framework::sendProto(request);
+bool PayManager::isCanPayMonthCard() const {
+    return getMonthCardRemaind() <= kCardRenewDays;
 }
 
-void PayManager::onGetGoodsRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::get_goods_rsp>(),
-                                                       {this, &PayManager::onGetGoodsRsp});
-    pb::get_goods_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
-    removeIosPayCode(reply.order_id());
-    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
-    base::log::info("Pay >> goods {} delivered", reply.goods_id());
+// --- the store's receipt codes ---------------------------------------------------------------------------------
+
+void PayManager::saveIosPayCode(const std::string& code) {
+    std::set<int> indices = keptIndices();
+    const int next = indices.empty() ? 1 : *indices.rbegin() + 1;
+    bridge::UserDefault::setStringForKey(codeKey(next), code);
+    indices.insert(next);
+    storeIndices(indices);
 }
 
-void PayManager::saveIosPayCode(const std::string& orderId) {
-    if (orderId.empty()) return;
-    std::vector<std::string> indices = split(bridge::UserDefault::getStringForKey(kIndexKey));
-    int next = 0;
-    for (const std::string& index : indices) {
-        if (bridge::UserDefault::getStringForKey(kCodeKeyPrefix + index) == orderId) return;
-        next = std::max(next, std::stoi(index) + 1);
+void PayManager::delIosPayCode(const std::string& code) {
+    std::set<int> indices = keptIndices();
+    for (const int index : indices) {
+        if (bridge::UserDefault::getStringForKey(codeKey(index)) != code) continue;
+        bridge::UserDefault::setStringForKey(codeKey(index), "");
+        indices.erase(index);
+        break;
     }
-    indices.push_back(std::to_string(next));
-    bridge::UserDefault::setStringForKey(kCodeKeyPrefix + indices.back(), orderId);
-    bridge::UserDefault::setStringForKey(kIndexKey, join(indices));
+    storeIndices(indices);
 }
 
-void PayManager::removeIosPayCode(const std::string& orderId) {
-    std::vector<std::string> kept;
-    for (const std::string& index : split(bridge::UserDefault::getStringForKey(kIndexKey))) {
-        if (bridge::UserDefault::getStringForKey(kCodeKeyPrefix + index) == orderId) {
-            bridge::UserDefault::setStringForKey(kCodeKeyPrefix + index, "");
-        } else {
-            kept.push_back(index);
-        }
-    }
-    bridge::UserDefault::setStringForKey(kIndexKey, join(kept));
+std::optional<std::string> PayManager::getRadomIosPatCode() const {
+    const std::set<int> indices = keptIndices();
+    if (indices.empty()) return std::nullopt;
+    std::string code = bridge::UserDefault::getStringForKey(codeKey(*indices.rbegin()));
+    if (code.empty()) return std::nullopt;
+    return code;
+}
+
+bool PayManager::hasIosPayCodeUncheck() const {
+    return getRadomIosPatCode().has_value();
+}
+
+void PayManager::dealUnckPayCode() {
+    if (!onIos()) return;
+    const auto code = getRadomIosPatCode();
+    if (!code) return;
+    bridge::SdkManager::getInstance().setOrderId(*code);
+    sendPayGoodsReq("0");
 }
 
 }  // namespace model

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/LayoutCache.h"
+#include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "model/role/BuyCoinVo.h"
 #include "model/role/CharacterCfg.h"
@@ -70,6 +72,18 @@ VipLevelVo* VipDataProxy::getLevelVoByGiftId(int giftId) {
     for (auto& [level, record] : vipLevelVoList)
         if (record.giftId == giftId) return &record;
     return nullptr;
+}
+
+const std::shared_ptr<engine::ui::Widget>& VipDataProxy::getGiftItemWidget() {
+    if (!_giftItemTemplate) _giftItemTemplate = engine::ui::loadLayout("vip/VipGiftItem.ExportJson");
+    return _giftItemTemplate;
+}
+
+void VipDataProxy::destoryInstance() {
+    vipLevelVoList.clear();
+    vipSceneVo = {};
+    _giftItemTemplate.reset();
+    isCanRefresh = 1;
 }
 
 bool VipDataProxy::checkVipGiftStatus() {

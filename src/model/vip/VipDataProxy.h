@@ -6,11 +6,16 @@
 //   vip.isCanOpen(model::VipPrivilegeType::DungeonDiff1Dadius, {this, &Prepare::sweepTen});  // or the VIP box
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "base/Callback.h"
 #include "base/Run.h"
 #include "model/vip/VipVo.h"
+
+namespace engine::ui {
+class Widget;
+}
 
 namespace model {
 
@@ -41,6 +46,11 @@ public:
     // The level whose gift id is giftId (the lowest such level), or nothing.
     [[nodiscard]] VipLevelVo* getLevelVoByGiftId(int giftId);
 
+    // The gift cell's layout, loaded on the first call and kept; cells are its clones.
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getGiftItemWidget();
+    // Forgets everything the model holds, as a new instance would start (nothing calls it: a run's end does).
+    void destoryInstance();
+
     int isCanRefresh = 1;  // 1 until the first VIP info reply
 
 private:
@@ -49,6 +59,7 @@ private:
 
     std::map<int, VipLevelVo> vipLevelVoList;
     VipSceneVo vipSceneVo;
+    std::shared_ptr<engine::ui::Widget> _giftItemTemplate;
 };
 
 }  // namespace model

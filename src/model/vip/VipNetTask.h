@@ -1,15 +1,26 @@
 #pragma once
-// The VIP window's requests. The VIP window and its gift list are not in the game yet, so nothing asks the server
-// for them and there is no reply to hear; the town's start makes it at every login, as it will with the window.
+// The VIP window's requests: the player's VIP level and experience with the gifts already claimed, and the claim
+// of one level's gift. The town's start makes it at every login; making it binds both replies for the run.
 
+#include <string>
+
+#include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/IManager.h"
 
 namespace model {
 
-class VipNetTask : public base::Singleton<VipNetTask> {
+class VipNetTask : public base::Singleton<VipNetTask>, public base::Owner, public framework::IManager {
+public:
+    void requestVipInfo();
+    void requestVipGift(int giftId);
+
+    void handleVipInfo(const std::string& bytes);
+    void handleVipGift(const std::string& bytes);
+
 private:
     friend base::Singleton<VipNetTask>;
-    VipNetTask() = default;
+    VipNetTask();
 };
 
 }  // namespace model

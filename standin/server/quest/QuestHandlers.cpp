@@ -217,4 +217,21 @@ bool advanceQuest(Request& request, Role& role, std::int32_t id, std::int32_t pr
     return true;
 }
 
+bool grantCompletedQuest(Request& request, Role& role, std::int32_t id) {
+    auto& book = *role.snapshot.mutable_task_info();
+    if (findIn(*book.mutable_tasks(), id) || findIn(*book.mutable_done_tasks(), id)) return false;
+    pb::task_info granted;
+    granted.set_id(id);
+    granted.set_is_done(1);
+    auto& progress = *granted.add_progs();
+    progress.set_val(1);
+    progress.set_need_val(1);
+    *book.add_done_tasks() = granted;
+    pb::ext_info ext;
+    ext.mutable_task_info()->set_is_filled(1);
+    *ext.mutable_task_info()->add_add_tasks() = granted;
+    request.attach(ext);
+    return true;
+}
+
 }  // namespace standin

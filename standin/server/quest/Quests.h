@@ -13,4 +13,8 @@ class Role;
 // once, since each such report opens a window on the client. False for a quest that the role does not hold.
 bool advanceQuest(Request& request, Role& role, std::int32_t id, std::int32_t progress);
 
+// Gives the role a quest that it does not hold, completed, for it to claim (the month card's daily stipend);
+// the client hears of it through the attached changes. False when the role holds the quest already.
+bool grantCompletedQuest(Request& request, Role& role, std::int32_t id);
+
 }  // namespace standin

@@ -17,6 +17,7 @@
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
+#include "model/vip/VipKeys.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskInfo.h"
 #include "model/quest/TaskManager.h"
@@ -275,11 +276,11 @@ TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
         int quest;
         const char* toast;
     };
-    // Without worn gear the forge links say so; the shop is not in the game yet; the campaign's link opens its map.
+    // Without worn gear the forge links say so; the month card's leads to the pay page; the campaign's link opens
+    // its map.
     const Case cases[] = {
         {10002, "You don't have anything equipped; gear can be enhanced once it is equipped"},
         {20002, "You don't have anything equipped; gear can be inserted with gems once it is equipped"},
-        {30011, "This feature is not yet unlocked, please stay tuned. "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quest);
@@ -292,6 +293,12 @@ TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
         EXPECT_EQ(openWins(), std::vector<std::string>{"Task_View"});
         player->advance(1.5);
     }
+    for (const auto& shown : view->shownRows())
+        if (shown->info()->id == 30011) shown->openLinkWin();
+    EXPECT_TRUE(player->waitFor(
+        [&] { return openWins() == std::vector<std::string>{"Task_View", "Vip_View"}; }, "the pay page", 1));
+    WindowCtrl::getInstance().close(CmdName::Vip_View);
+    player->advance(0.5);
     for (const auto& shown : view->shownRows())
         if (shown->info()->id == 10001) shown->openLinkWin();
     EXPECT_TRUE(player->waitFor(

@@ -1,0 +1,216 @@
+// Buying diamonds and the month card by taps against the stand-in server and its channel: the HUD's VIP button
+// opens the pay page with the goods on offer; the VIP level's gift is claimed from its privilege page, and a
+// higher level's gift is refused; an order is delivered once across a cut link, its resend and a second notice of
+// the same payment; a payment that the server has not heard of yet is asked for again at most five times, and
+// the next order has its own five; the month card is bought, refused while more than five days are left, and its
+// stipend claimed among the quests.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/item/ItemManager.h"
+#include "model/login/SdkChannelMgr.h"
+#include "model/role/CharacterManager.h"
+#include "model/vip/PayManager.h"
+#include "model/vip/VipDataProxy.h"
+#include "screens/quest/TaskItem.h"
+#include "screens/quest/TaskView.h"
+#include "screens/town/MainScene.h"
+#include "screens/vip/PayDetailView.h"
+#include "screens/vip/PayItem.h"
+#include "screens/vip/VipGiftView.h"
+#include "screens/vip/VipRenderMgr.h"
+#include "screens/vip/VipScene.h"
+#include "standin/sdk/ChannelService.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+using framework::WindowCtrl;
+
+// 2026-01-02 10:00 UTC.
+constexpr std::int64_t kMorningMs = (1767312000LL + 10 * 3600) * 1000;
+
+std::shared_ptr<screens::VipScene> vipScene() {
+    return std::dynamic_pointer_cast<screens::VipScene>(WindowCtrl::getInstance().cachedWin("Vip_View"));
+}
+
+std::shared_ptr<screens::VipGiftView> giftView() {
+    return std::dynamic_pointer_cast<screens::VipGiftView>(WindowCtrl::getInstance().cachedWin("Vip_Gift_View"));
+}
+
+bool isOpen(std::string_view key) {
+    return WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+std::string vipText(std::string_view name) {
+    auto label = std::dynamic_pointer_cast<engine::ui::Label>(vipScene()->uiLayer->find(name));
+    return label ? label->text() : "(no " + std::string(name) + ")";
+}
+
+std::shared_ptr<screens::PayItem> payCell(const std::string& goods) {
+    const auto scene = vipScene();
+    if (!scene || !scene->payGrid()) return nullptr;
+    const auto& cells = scene->payGrid()->cells();
+    const auto found = cells.find(goods);
+    return found == cells.end() || !found->second->parent() ? nullptr : found->second;
+}
+
+std::shared_ptr<engine::ui::Button> vipButton(std::string_view name) {
+    return std::dynamic_pointer_cast<engine::ui::Button>(vipScene()->uiLayer->find(name));
+}
+
+TEST(Journey, Purchase) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // The trader: VIP 1 with 150 VIP experience, 800 diamonds, its level 1 gift not claimed yet.
+    test::Player player({.role = "trader"});
+    player.clock().setWall(kMorningMs);
+    ASSERT_TRUE(test::signIn(player));
+    auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
+    ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));
+    player.advance(1);
+    auto& role = model::CharacterManager::getInstance();
+    auto& assets = role.getAssetData();
+    auto& bag = model::ItemManager::getInstance();
+    auto* channel = player.client().channel();
+    ASSERT_NE(channel, nullptr);
+
+    // The HUD's VIP button opens the pay page: the month card first, then the diamonds by priority. The level 1
+    // gift waiting puts a red dot on the page-type button.
+    ASSERT_TRUE(player.tap("vip_btn"));
+    ASSERT_TRUE(player.waitFor([] { return payCell("6") != nullptr; }, "the goods on offer"));
+    player.advance(0.5);
+    EXPECT_FALSE(vipScene()->isLocked());
+    EXPECT_EQ(model::PayManager::getInstance().getShowGoodList(),
+              (std::vector<std::string>{"10", "1", "2", "3", "4", "5", "6"}));
+    EXPECT_TRUE(player.shows("Month Card"));
+    EXPECT_TRUE(player.shows("9.99USD"));
+    EXPECT_EQ(vipText("lab_exp"), "150/300");
+    EXPECT_NE(vipButton("btn_recharge")->childByTag(2866), nullptr);
+    player.screenshot("Vip_View_pay");
+
+    // The privilege pages: the player's level, whose gift glows.
+    ASSERT_TRUE(player.tap(vipButton("btn_recharge")));
+    player.advance(0.3);
+    EXPECT_EQ(vipScene()->page(), 1);
+    EXPECT_TRUE(player.shows("When VIP EXP reaches 60 you can enjoy the benefits of lv. 1"));
+    EXPECT_TRUE(player.shows("Buy gold 7 times a day"));
+    EXPECT_NE(screens::VipRenderMgr::getInstance().chest(), nullptr);
+    EXPECT_EQ(vipButton("btn_recharge")->childByTag(2866), nullptr);
+    player.screenshot("Vip_View");
+
+    // The gift window claims it: the items join the bag and the page shows it claimed.
+    const int tonics = bag.getQuantityByBaseId(40001);
+    ASSERT_TRUE(player.tap(vipButton("btn_gift")));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Vip_Gift_View"); }, "the gift window"));
+    ASSERT_TRUE(player.waitFor([] { return giftView()->level() == 1; }, "level 1's gift"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Claim"));
+    player.screenshot("Vip_Gift_View");
+    ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_ok"))));
+    ASSERT_TRUE(player.waitFor("Claimed", 2));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
+    EXPECT_EQ(bag.getQuantityByBaseId(40001), tonics + 2);
+    EXPECT_TRUE(vipScene()->uiLayer->find("img_hasget")->isVisible());
+    EXPECT_EQ(screens::VipRenderMgr::getInstance().chest(), nullptr);
+    player.advance(2.5);
+    player.screenshot("Vip_View_claimed");
+
+    // Level 2's gift is out of reach: the window says what it needs and asks nothing of the server.
+    ASSERT_TRUE(player.tap(vipButton("btn_right")));
+    player.advance(0.3);
+    EXPECT_EQ(vipScene()->page(), 2);
+    ASSERT_TRUE(player.tap(vipButton("btn_gift")));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Vip_Gift_View") && giftView()->level() == 2; }, "level 2"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Requires VIP2"));
+    ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_ok"))));
+    EXPECT_TRUE(player.waitFor("Upgrade to the required VIP level to receive a treasure chest", 2));
+    player.advance(0.3);
+    player.screenshot("Vip_Gift_View_refused");
+    ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_close"))));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
+
+    // 680 diamonds; the delivery's answer is lost with a cut link, and the resend gets it once.
+    ASSERT_TRUE(player.tap(vipButton("btn_recharge")));
+    ASSERT_TRUE(player.waitFor([] { return payCell("3") != nullptr; }, "the pay page"));
+    player.advance(0.5);
+    const auto diamonds = assets.getDiamond();
+    player.server().controls().cutNext();
+    ASSERT_TRUE(player.tap(payCell("3")->button()));
+    ASSERT_TRUE(player.waitFor("Connection has been delayed, please retry"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == diamonds + 680; }, "the diamonds"));
+    EXPECT_TRUE(player.waitFor("You've bought 680 diamonds and 680 VIP Exp", 2));
+    // The channel tells of the same payment again: the server has delivered it, and nothing more comes.
+    player.advance(2);
+    auto& sdk = model::SdkChannelMgr::getInstance();
+    sdk.SdkCallBackEvent(R"(callBackType="5",code="0",msg="")");
+    sdk.SdkCallBackEvent(R"(callBackType="5",code="-500",msg="")");
+    player.advance(3);
+    EXPECT_EQ(assets.getDiamond(), diamonds + 680);
+    // VIP 2 now, and the window shows the way to VIP 3.
+    EXPECT_EQ(role.getBaseData().getVipLv(), 2);
+    EXPECT_EQ(vipText("lab_exp"), "830/1000");
+    EXPECT_EQ(vipText("lab_cost"), "170");
+    player.screenshot("Vip_View_pay_bought");
+
+    // The channel's word is slow: the delivery is asked for again every 3 s, five times at most.
+    channel->confirmLate(6);
+    ASSERT_TRUE(player.tap(payCell("1")->button()));
+    player.advance(25);
+    EXPECT_EQ(assets.getDiamond(), diamonds + 680) << "a sixth retry would have found the payment confirmed";
+    // The next order has five retries of its own, and the fifth finds it confirmed.
+    channel->confirmLate(5);
+    ASSERT_TRUE(player.tap(payCell("1")->button()));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == diamonds + 740; }, "the retried order", 25));
+
+    // The month card: 30 days, shown on its cell; a second one is refused without a payment while more than five
+    // days are left.
+    const int payments = channel->payments();
+    ASSERT_TRUE(player.tap(payCell("10")->button()));
+    ASSERT_TRUE(player.waitFor("M Card purchased, expires in 30 days", 3));
+    ASSERT_TRUE(player.waitFor("Purchased, remaining days: 30", 2));
+    player.advance(2.5);
+    player.screenshot("Vip_View_month_card");
+    ASSERT_TRUE(player.tap(payCell("10")->button()));
+    EXPECT_TRUE(player.waitFor("M Cards can only be renewed up to 5 days in advance", 2));
+    EXPECT_EQ(channel->payments(), payments + 1);
+    player.advance(0.3);
+    player.screenshot("Vip_View_month_card_refused");
+
+    // The stipend waits among the quests, with the card's days, and pays out.
+    ASSERT_TRUE(player.tap(vipButton("btn_close")));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_View"); }, "the VIP window closing"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("task_btn"));
+    const auto stipend = [] () -> std::shared_ptr<screens::TaskItem> {
+        const auto view =
+            std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));
+        if (!view) return nullptr;
+        for (const auto& row : view->shownRows())
+            if (row->info()->id == 30011) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(player.waitFor([&] { return stipend() != nullptr; }, "the month card's stipend"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("30 Days left"));
+    player.screenshot("Task_View_month_card");
+    const auto before = assets.getDiamond();
+    ASSERT_TRUE(player.tap(stipend()->statusButton()));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == before + 120; }, "the stipend"));
+}
+
+}  // namespace
