@@ -229,9 +229,9 @@ TEST(PurchaseLimits, AtTheDaysLimitTheGoldButtonsAndTheEnergyQuestionOfferTheVip
     player.screenshot("Character_buyPhysical_limit");
     // "View" leads to the VIP window, on its privilege page.
     ASSERT_TRUE(player.tap("btn_ok"));
-    EXPECT_TRUE(player.waitFor(
-        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Vip_View.name); }, "the VIP window",
-        2));
+    EXPECT_TRUE(
+        player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Vip_View.name); },
+                       "the VIP window", 2));
     EXPECT_EQ(status.buyCout, energyMax);
 }
 

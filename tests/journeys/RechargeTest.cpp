@@ -196,7 +196,7 @@ TEST(Journey, Purchase) {
     ASSERT_TRUE(player.tap("func_list_btn"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("task_btn"));
-    const auto stipend = [] () -> std::shared_ptr<screens::TaskItem> {
+    const auto stipend = []() -> std::shared_ptr<screens::TaskItem> {
         const auto view =
             std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));
         if (!view) return nullptr;

@@ -54,7 +54,8 @@ std::string goodsIdOf(const std::string& text) {
     const auto* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, number);
     if (text.empty() || error != std::errc{} || last != end || !std::isfinite(number)) return text;
-    if (number == std::floor(number) && std::fabs(number) < 1e15) return std::to_string(static_cast<std::int64_t>(number));
+    if (number == std::floor(number) && std::fabs(number) < 1e15)
+        return std::to_string(static_cast<std::int64_t>(number));
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.15g", number);
     return shown;
@@ -132,8 +133,8 @@ void PayManager::loadPayTable(const tbl::ziv_pay_data& table) {
     for (const auto& row : table.pay_info_rows()) {
         PayInfoVo record = PayInfoVo::create();
         record.setData(goodsIdOf(row.goods_id()), row.icon_id(), row.display_prior_lv(), row.goods_type(),
-                       row.goods_name(), row.pay_money() / 100.0, row.add_diamond(), row.is_recommend(),
-                       row.ext_desc(), row.money_unit());
+                       row.goods_name(), row.pay_money() / 100.0, row.add_diamond(), row.is_recommend(), row.ext_desc(),
+                       row.money_unit());
         const std::string id = record.goods_id;
         pay_datas[row.channel_id()].insert_or_assign(id, std::move(record));
     }

@@ -45,7 +45,8 @@ void PayItem::setData(const model::PayInfoVo& record) {
     framework::RtfElementList elements;
     std::string text;
     if (record.goods_type == model::PayGoodsType::MonthCard && hasMonthCard()) {
-        text = base::formatText("Purchased, remaining days: %d", model::PayManager::getInstance().getMonthCardRemaind());
+        text =
+            base::formatText("Purchased, remaining days: %d", model::PayManager::getInstance().getMonthCardRemaind());
         elements.emplace_back(framework::RtfText{.txt = text, .fontSize = 18});
     } else {
         text = record.ext_desc;

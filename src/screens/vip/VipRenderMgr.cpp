@@ -54,8 +54,7 @@ void VipRenderMgr::renderVipContent(engine::ui::ScrollView& scrollView, int leve
     giftButton->setVisible(true);
     giftButton->setTag(level);
     giftButton->onTap({*this, "gift", [giftButton] {
-                           framework::WindowCtrl::getInstance().open(CmdName::Vip_Gift_View,
-                                                                     {.id = giftButton->tag()});
+                           framework::WindowCtrl::getInstance().open(CmdName::Vip_Gift_View, {.id = giftButton->tag()});
                        }});
 
     // The title line, as high as its text needs.
@@ -99,8 +98,7 @@ void VipRenderMgr::renderVipContent(engine::ui::ScrollView& scrollView, int leve
         if (!_chest) {
             _chest = framework::AnimateManager::getInstance().getArmature(kChestFile, kChestName);
             if (_chest) {
-                _chest->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend,
-                                            engine::Loop::Forever);
+                _chest->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
                 _chest->setPosition(giftButton->position().x, giftButton->position().y - 40);
                 panelGift->addChild(_chest);
             }

@@ -36,7 +36,8 @@ const tbl::ziv_pay_data_ziv_pay_info_unit* goodsRow(Request& request, const std:
         int number = 0;
         const auto* end = row.goods_id().data() + row.goods_id().size();
         const bool numeric = std::from_chars(row.goods_id().data(), end, number).ptr == end;
-        if (row.channel_id() == kOfferedChannel && (row.goods_id() == goodsId || (numeric && std::to_string(number) == goodsId)))
+        if (row.channel_id() == kOfferedChannel &&
+            (row.goods_id() == goodsId || (numeric && std::to_string(number) == goodsId)))
             return &row;
     }
     return nullptr;

@@ -17,7 +17,6 @@
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
-#include "model/vip/VipKeys.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskInfo.h"
 #include "model/quest/TaskManager.h"
@@ -26,6 +25,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/team/TeamManager.h"
+#include "model/vip/VipKeys.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/physical.pb.h"
 #include "protocol/task.pb.h"
@@ -296,7 +296,10 @@ TEST_F(QuestWindows, GoLeadsToTheQuestsWindowOrSaysWhyNot) {
     for (const auto& shown : view->shownRows())
         if (shown->info()->id == 30011) shown->openLinkWin();
     EXPECT_TRUE(player->waitFor(
-        [&] { return openWins() == std::vector<std::string>{"Task_View", "Vip_View"}; }, "the pay page", 1));
+        [&] {
+            return openWins() == std::vector<std::string>{"Task_View", "Vip_View"};
+        },
+        "the pay page", 1));
     WindowCtrl::getInstance().close(CmdName::Vip_View);
     player->advance(0.5);
     for (const auto& shown : view->shownRows())
