@@ -16,6 +16,7 @@
 #include "model/secret/SecretDataProxy.h"
 #include "model/secret/SecretNetTask.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/secret/SecretMapGrid.h"
 #include "screens/secret/SecretPerpareView.h"
 #include "screens/secret/SecretPopups.h"
 #include "screens/secret/SecretRenderMgr.h"
@@ -88,6 +89,11 @@ TEST(Journey, Puzzle) {
     EXPECT_FALSE(render.hasMark(3, 1));
     EXPECT_TRUE(render.hasMark(3, 3));
     EXPECT_TRUE(puzzleView()->hasBadge(1));
+    // The fog covers the walls and markers of its cells, but not the avatar's head where it reaches into the
+    // fogged cell above.
+    ASSERT_TRUE(render.maskNode());
+    EXPECT_GT(render.maskNode()->localZOrder(), render.widgetOf(1109, 1)->localZOrder());
+    EXPECT_LT(render.maskNode()->localZOrder(), role.localZOrder());
     player.screenshot("SecretView_empty");
 
     // Cell by cell through the fog.
@@ -104,6 +110,17 @@ TEST(Journey, Puzzle) {
     ASSERT_TRUE(step(player, D::Right, {5, 5}));
     ASSERT_TRUE(player.waitFor([] { return puzzleOpen(CmdName::SecretRewardPanel.name); }, "the chest", 3));
     player.advance(0.5);
+    {
+        // The row of what the chest gave stands in the middle of its box.
+        auto reward = std::dynamic_pointer_cast<screens::SecretRewardPanel>(
+            framework::WindowCtrl::getInstance().cachedWin(CmdName::SecretRewardPanel.name));
+        ASSERT_TRUE(reward);
+        ASSERT_FALSE(reward->captions().empty());
+        float sum = 0;
+        for (const auto& caption : reward->captions())
+            sum += caption->convertToWorldSpace({caption->contentSize().width / 2, 0}).x;
+        EXPECT_NEAR(sum / static_cast<float>(reward->captions().size()), 480, 1);
+    }
     player.screenshot("SecretRewardPanel");
     ASSERT_TRUE(player.tap("btn_ok"));
     EXPECT_TRUE(player.waitFor("宝箱已领取", 2));

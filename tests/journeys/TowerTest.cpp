@@ -1,8 +1,9 @@
 // The tower as a player climbs it, by taps against the stand-in server: the town's Endless Tower building opens
 // the tower on floor 1; floor 1 is won and its chest claimed (a second tap is told it was); floor 2 is lost and
 // cools down, its start refused by the window and, through the formation, by the server, until the cooldown has
-// run and the start goes to the battle again; floor 3 stays locked; the client is started again and the climb is
-// as it was left; the one reset of a VIP 0 player starts the climb again from the bottom, and a second is refused.
+// run and floor 2 is fought again and won; floor 3 stays locked until then; the tower's points buy in its
+// exchange; the client is started again and the climb is as it was left; the one reset of a VIP 0 player starts
+// the climb again from the bottom, and a second is refused.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,20 @@
 #include <string>
 
 #include "app/BattleSceneRunner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/tower/TowerDataProxy.h"
 #include "model/tower/TowerKeys.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/shop/ShopNormalGoods.h"
+#include "screens/shop/ShopRenderMgr.h"
+#include "screens/team/TeamHeroIconPreview.h"
+#include "screens/team/TeamView.h"
 #include "screens/tower/TowerBoxPanel.h"
 #include "screens/tower/TowerPrepare.h"
 #include "screens/tower/TowerRenderMgr.h"
@@ -32,6 +39,13 @@
 namespace {
 
 namespace WT = model::BattleWindowType;
+
+// The tower exchange's first goods: an Ember Crystal for 300 tower points.
+constexpr int kTowerShopGoods = 3001;
+constexpr int kTowerShopCrystal = 40003;
+constexpr std::int64_t kTowerShopPrice = 300;
+// A hero who waits outside the formation until the climber needs him.
+constexpr int kTowerBrann = 10001;
 
 bool towerOpen(std::string_view key) {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
@@ -196,16 +210,60 @@ TEST(Journey, Tower) {
         framework::WindowCtrl::getInstance().close("Team_View");
         player.advance(1);
 
-        // Ten minutes later the floor is free again.
+        // Ten minutes later the floor is free again. Brann joins the captain in the formation, and the floor falls.
         player.advance(600);
         ASSERT_TRUE(openDoor(player, 2));
         EXPECT_FALSE(player.isShown("lab_time"));
-        ASSERT_TRUE(startBattle(player));
+        ASSERT_TRUE(player.tap("btn_formation"));
+        auto team = [] { return towerWindow<screens::TeamView>("Team_View"); };
+        ASSERT_TRUE(player.waitFor([&] { return team() && team()->isPoolReady(); }, "the pick list", 3));
+        player.advance(1);
+        auto* brann = team()->pickTile(kTowerBrann);
+        ASSERT_NE(brann, nullptr);
+        const auto brannAt =
+            brann->convertToWorldSpace({brann->contentSize().width / 2, brann->contentSize().height / 2});
+        ASSERT_TRUE(player.drag(brannAt, brannAt, 0.05));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+        ASSERT_TRUE(player.waitFor(
+            [] {
+                return model::BattleManager::getInstance().isBattle() && app::BattleSceneRunner::getInstance().battle();
+            },
+            "floor 2 again", 5));
         player.advance(2);
-        ASSERT_TRUE(player.tap("battle_pause_btn"));
-        ASSERT_TRUE(player.waitFor("button_quit", 2));
-        ASSERT_TRUE(player.tap("button_quit"));
+        player.screenshot("tower_battle_two");
+        ASSERT_TRUE(fightByAutoPlay(player)) << "the captain and Brann lose floor 2";
         ASSERT_TRUE(player.waitFor([] { return towerOpen(CmdName::Tower_Scene.name); }, "the tower again", 5));
+        EXPECT_EQ(climb().nowTier, 3);
+        EXPECT_EQ(floorOf(2).isPass, 1);
+        EXPECT_GT(floorOf(2).dungeonStarNum, 0);
+        player.advance(1);
+        player.screenshot("Tower_Scene_floor3");
+
+        // The tower's points buy in its exchange.
+        const auto points = model::CharacterManager::getInstance().getAssetData()._tower_point;
+        const int crystals = model::ItemManager::getInstance().getQuantityByBaseId(kTowerShopCrystal);
+        ASSERT_TRUE(player.tap("btn_exchange"));
+        ASSERT_TRUE(player.waitFor(
+            [] {
+                const auto cell = screens::ShopRenderMgr::getInstance().cellOf(kTowerShopGoods);
+                return towerOpen("Shop_View") && cell && cell->parent();
+            },
+            "the tower's exchange", 3));
+        player.advance(1.5);
+        EXPECT_TRUE(player.shows("Inferno Tower "));
+        player.screenshot("Tower_Scene_exchange");
+        ASSERT_TRUE(player.tap(screens::ShopRenderMgr::getInstance().cellOf(kTowerShopGoods)->showButton()));
+        ASSERT_TRUE(player.waitFor([] { return towerOpen("Shop_View_GoodsInfo"); }, "the buy dialog", 2));
+        player.advance(0.4);
+        const auto dialog = framework::WindowCtrl::getInstance().cachedWin("Shop_View_GoodsInfo");
+        ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(dialog->uiLayer->find("btn_pay"))));
+        ASSERT_TRUE(player.waitFor("Purchased", 2));
+        EXPECT_EQ(model::CharacterManager::getInstance().getAssetData()._tower_point, points - kTowerShopPrice);
+        EXPECT_EQ(model::ItemManager::getInstance().getQuantityByBaseId(kTowerShopCrystal), crystals + 1);
+        framework::WindowCtrl::getInstance().close("Shop_View");
+        player.advance(1);
+        EXPECT_TRUE(towerOpen(CmdName::Tower_Scene.name));
     }
     {
         // Started again: the climb is where it was left.
@@ -213,11 +271,12 @@ TEST(Journey, Tower) {
         ASSERT_TRUE(test::signIn(player, account));
         ASSERT_TRUE(enterTower(player));
         player.advance(1);
-        EXPECT_EQ(climb().nowTier, 2);
+        EXPECT_EQ(climb().nowTier, 3);
         EXPECT_EQ(floorOf(1).isPass, 1);
         EXPECT_EQ(floorOf(1).isGet, 1);
         EXPECT_GT(floorOf(1).dungeonStarNum, 0);
-        EXPECT_EQ(floorOf(2).isPass, 0);
+        EXPECT_EQ(floorOf(2).isPass, 1);
+        EXPECT_EQ(floorOf(3).isPass, 0);
 
         // The one reset of the day: asked first, then the climb starts at floor 1 again.
         ASSERT_TRUE(player.tap("btn_reset"));

@@ -81,7 +81,8 @@ void SecretRewardPanel::open() {
     const auto items = paramsOr<model::SecretRewardParams>().items;
     const auto start = _layout->get<engine::ui::Widget>("p_1")->position();
     // The row stands in the middle of the box, however many items it holds.
-    const float left = start.x + kSecretRewardGap / 2 - kSecretRewardGap * static_cast<float>(items.size()) / 2;
+    const float centre = _layout->get<engine::ui::Widget>("panel_bg")->position().x;
+    const float left = centre - kSecretRewardGap * (static_cast<float>(items.size()) - 1) / 2;
     for (std::size_t k = 0; k < items.size(); ++k) {
         const float x = left + kSecretRewardGap * static_cast<float>(k);
         auto icon = widgets::ItemIcon::create();

@@ -25,6 +25,9 @@ constexpr double kSecretFadeStep = 0.02;
 constexpr float kSecretScreenLeft = 180;
 constexpr float kSecretScreenRight = 800;
 constexpr float kSecretViewScale = 0.7F;
+// The fog lies over the walls and markers of its cells (level 1) but under the avatar (level 3): the avatar's head
+// reaches up into the cell above it, which may still be fogged.
+constexpr int kSecretFogLevel = 2;
 
 std::string gridKey(int id, int diff) {
     return base::formatText("grid_%d_%d", id, diff);
@@ -111,7 +114,7 @@ void SecretRenderMgr::renderMap(engine::ui::ScrollView& scroll, SecretRole& role
 void SecretRenderMgr::initMark(engine::ui::ScrollView& scroll) {
     if (!_maskNode || _maskNode->parent() == nullptr) {
         _maskNode = engine::Node::create();
-        scroll.innerContainer()->addChild(_maskNode, 5);
+        scroll.innerContainer()->addChild(_maskNode, kSecretFogLevel);
     } else {
         _maskNode->removeAllChildren();
     }

@@ -57,6 +57,7 @@ public:
 
     [[nodiscard]] bool hasMark(int line, int col) const { return _fog.contains({line, col}); }
     [[nodiscard]] std::shared_ptr<engine::ui::Button> passGridBtn() const { return _passGridBtn; }
+    [[nodiscard]] std::shared_ptr<engine::Node> maskNode() const { return _maskNode; }
     [[nodiscard]] const std::array<std::shared_ptr<engine::ui::ImageView>, 4>& nextGrids() const {
         return _cacheNextGrid;
     }
