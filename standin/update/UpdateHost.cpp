@@ -74,7 +74,32 @@ void UpdateHost::start() {
     base::log::info("Stand-in >> update host on {}", url());
 }
 
+void UpdateHost::holdNextDownloadHalfWay() {
+    {
+        std::lock_guard lock(_holding);
+        _letGo = false;
+    }
+    _holdNext = true;
+}
+
+void UpdateHost::releaseDownload() {
+    {
+        std::lock_guard lock(_holding);
+        _letGo = true;
+    }
+    _released.notify_all();
+}
+
+void UpdateHost::waitForRelease() {
+    std::unique_lock lock(_holding);
+    if (_letGo) return;
+    _held = true;
+    _released.wait(lock, [this] { return _letGo; });
+    _held = false;
+}
+
 void UpdateHost::stop() {
+    releaseDownload();  // a held download must not keep the server from stopping
     if (!_http) return;
     _http->stop();
     if (_thread.joinable()) _thread.join();
@@ -89,37 +114,44 @@ void UpdateHost::serve() {
                    if (!text) text = common::update::writeAnnouncement({.version = _settings.currentVersion});
                    response.set_content(*text, "text/plain");
                });
-    _http->Get(
-        R"(/packages/([A-Za-z0-9._-]+\.zip))", [this](const httplib::Request& request, httplib::Response& response) {
-            std::optional<std::string> bytes;
-            {
-                std::lock_guard lock(_publishing);
-                bytes = readFile(_settings.folder / kPackages / request.matches[1].str());
-            }
-            if (!bytes) {
-                response.status = 404;
-                return;
-            }
-            ++_downloads;
-            const bool cut = _cutNext.exchange(false);
-            const std::int64_t rate = _rate.load();
-            if (!cut && rate <= 0) {
-                response.set_content(*bytes, "application/zip");
-                return;
-            }
-            // Promise the whole package, then send it piece by piece: slowly, or only half and hang up.
-            auto body = std::make_shared<std::string>(std::move(*bytes));
-            const std::size_t end = cut ? body->size() / 2 : body->size();
-            response.set_content_provider(body->size(), "application/zip",
-                                          [body, end, rate](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                              if (offset >= end) return false;
-                                              const std::size_t piece = std::min(end - offset, kPiece);
-                                              if (rate > 0)
-                                                  std::this_thread::sleep_for(std::chrono::microseconds(
-                                                      static_cast<std::int64_t>(piece) * 1000000 / rate));
-                                              return sink.write(body->data() + offset, piece);
-                                          });
-        });
+    _http->Get(R"(/packages/([A-Za-z0-9._-]+\.zip))",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   std::optional<std::string> bytes;
+                   {
+                       std::lock_guard lock(_publishing);
+                       bytes = readFile(_settings.folder / kPackages / request.matches[1].str());
+                   }
+                   if (!bytes) {
+                       response.status = 404;
+                       return;
+                   }
+                   ++_downloads;
+                   const bool cut = _cutNext.exchange(false);
+                   const bool hold = _holdNext.exchange(false);
+                   const std::int64_t rate = _rate.load();
+                   if (!cut && !hold && rate <= 0) {
+                       response.set_content(*bytes, "application/zip");
+                       return;
+                   }
+                   // Promise the whole package, then send it piece by piece: slowly, only half and hang up, or half and
+                   // the rest once the test lets it go.
+                   auto body = std::make_shared<std::string>(std::move(*bytes));
+                   const std::size_t half = body->size() / 2;
+                   const std::size_t end = cut ? half : body->size();
+                   response.set_content_provider(
+                       body->size(), "application/zip",
+                       [this, body, end, half, hold, rate](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                           if (offset >= end) return false;
+                           if (hold && offset >= half) waitForRelease();
+                           // A held download stops at the half exactly, so that what the client has then is known.
+                           const std::size_t stop = hold && offset < half ? half : end;
+                           const std::size_t piece = std::min(stop - offset, kPiece);
+                           if (rate > 0)
+                               std::this_thread::sleep_for(
+                                   std::chrono::microseconds(static_cast<std::int64_t>(piece) * 1000000 / rate));
+                           return sink.write(body->data() + offset, piece);
+                       });
+               });
 }
 
 void UpdateHost::publish(const std::string& version, const PackageFiles& files) {

@@ -8,9 +8,10 @@
 //   host.start();                                   // host.url(): "http://127.0.0.1:PORT"
 //   host.publish("0.2.0", {{"ui/login/login_bg.jpg", bytes}});
 //
-// Its controls let a test break a download off half-way.
+// Its controls let a test break a download off half-way, or hold it there until the test lets it go on.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,11 +59,18 @@ public:
     void cutNextDownload() { _cutNext = true; }
     // Package downloads go at most this many bytes a second, as over a slow network; 0 is as fast as it can.
     void setDownloadRate(std::int64_t bytesPerSecond) { _rate = bytesPerSecond; }
+    // The next package download sends half its bytes and then waits, until releaseDownload() (or stop()).
+    void holdNextDownloadHalfWay();
+    // Whether a download has sent its first half and waits.
+    [[nodiscard]] bool downloadHeld() const { return _held.load(); }
+    // Lets a held download, and any later one asked to be held, go on to its end.
+    void releaseDownload();
     // Package downloads served, whole or cut.
     [[nodiscard]] int downloads() const { return _downloads.load(); }
 
 private:
     void serve();
+    void waitForRelease();
 
     UpdateHostSettings _settings;
     SigningKey _key;
@@ -73,6 +81,11 @@ private:
     std::atomic<bool> _cutNext{false};
     std::atomic<int> _downloads{0};
     std::atomic<std::int64_t> _rate{0};
+    std::atomic<bool> _holdNext{false};
+    std::atomic<bool> _held{false};
+    std::mutex _holding;
+    std::condition_variable _released;
+    bool _letGo = false;  // under _holding
 };
 
 }  // namespace standin

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "bridge/Global.h"
 #include "bridge/UserDefault.h"
@@ -88,14 +90,27 @@ TEST_F(UpdateJourney, AskedOnAMobileNetworkShownAsItGoesAndRestartedIntoTheNewVe
     player->step(10);
     player->screenshot("UpdateScene-question");
 
-    player->client().updateHost()->setDownloadRate(4 << 20);
-    // The download runs beside the frames: the player steps on while it goes.
+    // The host sends half the package and holds the rest until the test lets it go, so that the progress on
+    // screen is known however fast the machine runs. The download runs on its own thread beside the frames: the
+    // player steps on while it waits.
+    auto& global = bridge::Global::getInstance();
+    auto* host = player->client().updateHost();
+    host->holdNextDownloadHalfWay();
     player->setInFlight([] { return 0; });
     ASSERT_TRUE(player->tap("btn_ok"));
-    ASSERT_TRUE(player->waitFor("Updating:  "));
-    player->step(30);
+    const auto halfWay = [&] { return host->downloadHeld() && global.getDownPerc() >= 49; };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!halfWay() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(halfWay()) << "the client has " << global.getDownPerc() << " % of the package";
+    const int percent = global.getDownPerc();
+    EXPECT_LT(percent, 51);
+    player->step(30);  // the scene's next look at the download
+    const auto size = global.getZipSize();
+    const auto& sizeText = screens::UpdateScene::sizeText;
+    EXPECT_TRUE(player->shows("Updating:  " + sizeText(size * percent / 100) + "/" + sizeText(size)));
     player->screenshot("UpdateScene");
-    EXPECT_TRUE(player->shows("/" + screens::UpdateScene::sizeText(bridge::Global::getInstance().getZipSize())));
+    host->releaseDownload();
     // From here the player waits for the update's work again before each step.
     player->setInFlight([] { return bridge::Global::getInstance().requestsInFlight(); });
 

@@ -15,6 +15,10 @@ namespace Script = model::PassiveSkillScriptType;
 
 constexpr double kChanceCap = 0.7;
 constexpr double kDefenceBase = 1500;
+// A puzzle battle's hits at a skill factor of one whole (10000): a hero's on a monster, a monster's on a hero.
+constexpr double kPuzzleHeroHit = 120;
+constexpr double kPuzzleMonsterHit = 60;
+constexpr double kWholeFactor = 10000;
 
 struct Effective {
     std::map<std::string, double> attrs;
@@ -83,6 +87,20 @@ double baseDamage(const HurtInput& input, const model::SkillVO* skill, const Ent
     return damage <= 0 ? 1 : damage;
 }
 
+// A puzzle battle is won by which heroes fight and which skills they use, not by their strength: every hit deals
+// its side's fixed damage at the skill's factor, whatever the levels, attributes, buffs and passives of either
+// fighter and the player's stone bonus; nothing is dodged, blocked, critical, reflected or drained.
+HurtResult puzzleHurt(const HurtInput& input, const EntityBase& attacker) {
+    HurtResult result;
+    const auto* skill = input.roundData->getRoundAttackSkillData(input.attackerId);
+    const double factor = skill != nullptr ? skill->cfg._atkFactor : 0;
+    const bool playerSide = attacker.getEntityType() == model::BattleType::ATTACKER;
+    const double hit = playerSide ? kPuzzleHeroHit : kPuzzleMonsterHit;
+    result.hurtNumber = std::max(std::ceil(hit * factor / kWholeFactor), 0.0);
+    if (input.context->listener != nullptr) input.context->listener->onHurt(input.attackerId, result.hurtNumber);
+    return result;
+}
+
 }  // namespace
 
 bool rollChance(double chance, base::Random& random) {
@@ -97,6 +115,8 @@ HurtResult calcAtkHurt(const HurtInput& input, base::Random& random) {
     const EntityBase* target = entities.getEntityWithID(input.targetId);
     if (attacker == nullptr || target == nullptr || input.roundData == nullptr) return result;
     const RoundData& round = *input.roundData;
+    if (input.context != nullptr && input.context->battleType == model::BattleType::RIDDLE_DUNGEON)
+        return puzzleHurt(input, *attacker);
 
     const Effective atk = effectiveAttrs(*attacker, round, true, random);
     const Effective def = effectiveAttrs(*target, round, false, random);

@@ -1,8 +1,9 @@
 #pragma once
 // One hit of an attacker on a target: whether it is dodged, blocked or critical, the damage from attack, skill
 // factor and defence as passives, the player's stone bonus, damage reduction, a random spread and the battle
-// kind's rules change it, what the target reflects and what the attacker drains. It changes no hit points; the
-// fighter states apply the result. Damage stays fractional.
+// kind's rules change it, what the target reflects and what the attacker drains. A puzzle battle's hit is its
+// side's fixed damage at the skill's factor alone. It changes no hit points; the fighter states apply the result.
+// Damage stays fractional.
 //
 //   battle::HurtInput input{attackerId, targetId, roundData, context};
 //   input.damageBonus = chain.additionPercent;        // the player's red-chain bonus of the round

@@ -92,14 +92,15 @@ struct AvatarPoint {
 
 // The feet of each battle position in design units (index 0 unused), the player's side on the left, the enemies'
 // its mirror. Two rows of three: the lower row (even positions) stands just above the stone board's rim, the upper
-// row low enough that a number rising from it stays below the round header and the buttons of the top corners,
-// and the outer columns far enough in that a number over them stays on the screen.
+// row low enough that a number rising from it stays below the round header and the buttons of the top corners.
 // The rows are staggered by half a column, a head's width and a face's, so that no head or hit-point bar of the
-// lower row stands on a face of the upper row, and no fighter stands on another.
+// lower row stands on a face of the upper row, and no fighter stands on another; the outer columns stand far
+// enough in that the widest figure (a wyrm at a boss's size, whose tail reaches 78 behind its feet) stays on the
+// screen, which brings the two front rows to 80 apart.
 inline constexpr std::array<BattlePoint, 7> ROLE_POSITION{
-    {{0, 0}, {353, 340}, {425, 272}, {209, 340}, {281, 272}, {65, 340}, {137, 272}}};
+    {{0, 0}, {368, 340}, {440, 272}, {224, 340}, {296, 272}, {80, 340}, {152, 272}}};
 inline constexpr std::array<BattlePoint, 7> MONSTER_POSITION{
-    {{0, 0}, {607, 340}, {535, 272}, {751, 340}, {679, 272}, {895, 340}, {823, 272}}};
+    {{0, 0}, {592, 340}, {520, 272}, {736, 340}, {664, 272}, {880, 340}, {808, 272}}};
 
 // The player's portraits below the field, by battle position, and by team index in a replay (index 0 unused).
 // Two rows of three in the portrait container, clear of the board on the right and of the allies' feet above.

@@ -27,6 +27,11 @@ public:
     [[nodiscard]] int dunId() const { return _dunId; }
     [[nodiscard]] int diff() const { return _diff; }
     [[nodiscard]] int shownIcons() const;
+    // The icon made for a place ("item_1", "monster_2", ...), or none.
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> iconOf(const std::string& key) const {
+        const auto found = _icons.find(key);
+        return found == _icons.end() ? nullptr : found->second;
+    }
 
 private:
     void onHint(int i);

@@ -25,6 +25,7 @@ constexpr double kSecretFadeStep = 0.02;
 constexpr float kSecretScreenLeft = 180;
 constexpr float kSecretScreenRight = 800;
 constexpr float kSecretViewScale = 0.7F;
+constexpr float kSecretViewTitleSize = 24;
 // The fog lies over the walls and markers of its cells (level 1) but under the avatar (level 3): the avatar's head
 // reaches up into the cell above it, which may still be fogged.
 constexpr int kSecretFogLevel = 2;
@@ -327,7 +328,10 @@ void SecretRenderMgr::showPassGrid(int id, int /*diff*/) {
         _passGridBtn = engine::ui::Button::create("btn_up_1.png", "btn_down_1.png");
         _passGridBtn->setName("secret_view_btn");
         _passGridBtn->setTitleText("查  看");
-        _passGridBtn->setTitleColor({251, 241, 160, 255});
+        auto look = _passGridBtn->titleLabel()->look();
+        look.size = kSecretViewTitleSize;
+        look.color = {251, 241, 160, 255};
+        _passGridBtn->setTitleLook(look);
         _passGridBtn->setScale(kSecretViewScale);
         _passGridBtn->setAnchorPoint({0, 0});
         _passGridBtn->onTap({*this, "view", [this] {

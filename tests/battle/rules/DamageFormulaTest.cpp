@@ -215,6 +215,45 @@ TEST_F(DamageFormulaTest, TheBattleKindsRules) {
     }
 }
 
+// A puzzle battle's hit is its side's fixed damage at the skill's factor: the strongest hero hits as the weakest,
+// through any defence, evasion or block, and never critically; a monster's hit is fixed as well.
+TEST_F(DamageFormulaTest, APuzzleBattlesHitsAreFixedWhateverTheFighters) {
+    struct Case {
+        std::map<std::string, double> atk;
+        std::map<std::string, double> def;
+        bool opposing;
+        int attackerLevel;
+        double skillFactor;
+        double damage;
+    };
+    const Case cases[] = {
+        {{{"atk", 10}}, {}, false, 1, 10000, 120},
+        {{{"atk", 5000}, {"crit", 1000}, {"suck_blood", 500}},
+         {{"pdef", 9000}, {"evasion", 1000}},
+         false,
+         60,
+         10000,
+         120},
+        {{{"atk", 5000}}, {{"block", 1000}, {"reduce_harm", 5000}}, false, 60, 15000, 180},
+        {{{"atk", 10}}, {}, true, 1, 10000, 60},
+        {{{"atk", 9000}, {"real_harm", 500}}, {}, true, 80, 5000, 30},
+        {{{"atk", 9000}}, {}, false, 1, 0, 0},  // a skill that does not strike
+    };
+    context.battleType = Type::RIDDLE_DUNGEON;
+    for (const auto& c : cases) {
+        battle::EntityManager::getInstance().reset();
+        factor = c.skillFactor;
+        pair(c.atk, c.def, c.opposing, c.attackerLevel);
+        for (const std::uint64_t seed : {1U, 2U, 3U}) {
+            const auto result = hit(seed, 0.5);
+            EXPECT_DOUBLE_EQ(result.hurtNumber, c.damage) << c.opposing << " " << c.skillFactor;
+            EXPECT_FALSE(result.isMiss || result.isBlock || result.isCrit);
+            EXPECT_EQ(result.vampireNumber, 0);
+            EXPECT_EQ(result.atkerHurtNumber, 0);
+        }
+    }
+}
+
 TEST_F(DamageFormulaTest, TheTargetsPassivesOfThisAction) {
     pair({{"atk", 1000}, {"suck_blood", 500}}, {{"pdef", 0}, {"block", 1000}});
     const auto unblocked =

@@ -237,6 +237,13 @@ TEST_F(TowerModelTest, AResetStartsTheDifficultyAgainAndKeepsTheOthers) {
     EXPECT_EQ(tower().towerTierListVo.at(1).isPass, 1);
     EXPECT_EQ(tower().towerTierListVo.at(1).isGet, 1);
     EXPECT_EQ(tower().getTowerTierVoById(1)->isPass, 0);
+    // A floor stored by number goes to the climb's difficulty, now 2, and leaves difficulty 1's as it was.
+    auto extra = tower().createTowerTierVo();
+    extra.id = 3;
+    extra.dungeonId = 203;
+    tower().setTowerTierVo(extra);
+    EXPECT_EQ(tower().towerTier2ListVo.at(3).dungeonId, 203);
+    EXPECT_EQ(tower().towerTierListVo.at(3).dungeonId, 103);
     // A second reset back to 1 clears its flags and keeps its stars.
     reset.set_diff(1);
     net().handleResetTower(reset.SerializeAsString());

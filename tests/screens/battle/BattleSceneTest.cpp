@@ -24,8 +24,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/DisplayUtil.h"
+#include "framework/FileUtils.h"
+#include "framework/HelperEnums.h"
 #include "framework/TimerManager.h"
+#include "framework/effect/AnimateManager.h"
 #include "framework/effect/EffectManager.h"
+#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleResultData.h"
 #include "model/battle/BuffEffectVO.h"
 #include "screens/battle/result/BattleWindowManager.h"
@@ -43,6 +47,7 @@
 #include "screens/battle/scene/BuffAddEffect.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "support/Screens.h"
+#include "tables/ziv_monster_data.pb.h"
 
 namespace {
 
@@ -160,6 +165,51 @@ TEST_F(BattleScene, FighterNodesStandWhereTheirSideStandsAndFaceTheOtherSide) {
     }
     fight.terminate();
     layer->uninit();
+}
+
+// Every figure that a battle can field, standing at the outer places of either side, is drawn whole on the
+// screen: a monster as it faces the allies (its back, and a wyrm's tail, towards the edge), at a boss's size when
+// the monster table makes it one, and the same figure on the allies' side mirrored.
+TEST_F(BattleScene, EveryFigureStandsWholeOnTheScreenAtTheOuterPlaces) {
+    framework::EffectManager::getInstance().parseEffectData();
+    auto& effects = framework::EffectManager::getInstance();
+    auto& animations = framework::AnimateManager::getInstance();
+    const auto monsters = framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>();
+    std::map<int, float> scaleOf;  // model id -> the largest scale a battle draws it at
+    for (const auto& row : monsters.base_info_rows()) {
+        const float scale = row.type() == static_cast<int>(framework::Helper::monsterType::BOSS) ? 1.2F : 1.0F;
+        scaleOf[row.animat_res_id()] = std::max(scaleOf[row.animat_res_id()], scale);
+    }
+    float back = 0;  // the furthest any figure reaches behind its feet, towards its own edge
+    int widest = 0;
+    for (const auto& [modelId, scale] : scaleOf) {
+        if (!effects.getActionData(modelId)) continue;
+        auto body = animations.getArmatureFromEffectId(modelId);
+        ASSERT_TRUE(body) << modelId;
+        body->setScale(scale);
+        body->setBoneShown("shadow", false);  // the scene draws the shadow itself, under the feet
+        scene->addChild(body);
+        body->getAnimation().play("stand");
+        const int frames = std::max(1, body->getAnimation().durationFrames());
+        for (int frame = 0; frame < frames; frame += 4) {
+            // A monster faces left unmirrored: what it has behind it lies right of its feet.
+            const float reach = body->partsBounds().maxX() * scale;
+            if (reach > back) {
+                back = reach;
+                widest = modelId;
+            }
+            body->getAnimation().step(4);
+        }
+        body->removeFromParent();
+        animations.releaseArmature(animations.getFileFromEffectId(modelId));
+    }
+    ASSERT_GT(back, 0);
+    for (std::size_t place = 1; place <= 6; ++place) {
+        EXPECT_LE(model::MONSTER_POSITION[place].x + back, 960) << "model " << widest << " at enemy place " << place;
+        EXPECT_GE(model::ROLE_POSITION[place].x - back, 0) << "model " << widest << " at ally place " << place;
+    }
+    RecordProperty("widest_back", std::to_string(back));
+    std::printf("the widest figure, model %d, reaches %.1f behind its feet\n", widest, static_cast<double>(back));
 }
 
 // A monster whose record names an aura wears it from its placing, played as any effect on a fighter is: on the
