@@ -11,6 +11,14 @@ struct LotteryResultParams {
     int buyType = 0;
 };
 
+// The two chest windows that nothing opens and no window row names: a chest's drops, and a hero's card.
+struct LotteryDropParams {
+    int id = 0;  // the cell whose preview it shows
+};
+struct LotteryGetCardParams {
+    int heroId = 0;
+};
+
 }  // namespace model
 
 namespace CmdName {

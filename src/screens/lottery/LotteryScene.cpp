@@ -5,17 +5,22 @@
 #include "base/Format.h"
 #include "bridge/Global.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
 #include "framework/ComResMgr.h"
+#include "framework/DisplayUtil.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
 #include "model/guide/GuideStepReport.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryKeys.h"
@@ -37,7 +42,6 @@ using namespace model::LotteryBoxType;
 using namespace model::LotteryBuyType;
 
 constexpr char kLotterySceneLayout[] = "ui/lottery/lotteryScene.ExportJson";
-constexpr char kLotteryBoxLayout[] = "ui/lottery/LotteryBox.ExportJson";
 constexpr char kNewTypeKey[] = "newLotteryTypeTips";
 constexpr char kTick[] = "lottery_tick";
 constexpr int kTickMs = 1000;
@@ -45,6 +49,12 @@ constexpr int kFifthCellLevel = 40;
 constexpr float kPreviewGap = 100;
 constexpr float kPreviewScale = 0.8F;
 constexpr double kSlideGap = 0.1;
+constexpr double kSlideSeconds = 0.06;
+constexpr float kCellWidth = 558;
+constexpr char kBackground[] = "ui/lottery/lottery_bg.jpg";
+constexpr char kCircleFile[] = "ui/effects_ui/zhaohuanfazhen_02/zhaohuanfazhen_02.ExportJson";
+constexpr char kCircleName[] = "zhaohuanfazhen_02";
+constexpr engine::Vec2 kCircleAt{235, 228};
 
 model::LotteryDataProxy& lottery() {
     return model::LotteryDataProxy::getInstance();
@@ -75,14 +85,23 @@ void LotteryScene::init() {
     res.loadResWithPlist("ui/lottery/lottery_round.plist");
     res.loadOtherRes();
     _layout = engine::ui::loadLayout(kLotterySceneLayout);
+    // The window's own backdrop, over the whole screen behind the layout.
+    _background = engine::ui::ImageView::create();
+    _background->setPosition({engine::kDesignSize.width / 2, engine::kDesignSize.height / 2});
+    addChild(_background, 0);
     createUiLayer().addWidget(_layout);
-    _cellTemplate = engine::ui::loadLayout(kLotteryBoxLayout);
+    // The summoning circle turns behind the chest's panels.
+    _circle = framework::AnimateManager::getInstance().getArmature(kCircleFile, kCircleName);
+    if (_circle) {
+        _circle->setPosition(kCircleAt);
+        _circle->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
+        _layout->addChild(_circle, -1);
+    }
     lottery_list_view = _layout->get<engine::ui::ListView>("lottery_list_view");
     panel_view = _layout->get<engine::ui::Widget>("panel_view");
     panel_ui = _layout->get<engine::ui::Widget>("panel_ui");
     lab_cost1 = panel_ui->get<engine::ui::Label>("lab_cost1");
     lab_cost2 = panel_ui->get<engine::ui::Label>("lab_cost2");
-    _layout->get<engine::ui::Widget>("img_circle")->runAction(act::forever(act::rotateBy(8, 360)));
     auto hint = _layout->get<engine::ui::Widget>("lottery_new_type");
     auto& global = bridge::Global::getInstance();
     if (!global.getStringForKey(kNewTypeKey)) {
@@ -136,6 +155,9 @@ void LotteryScene::init() {
 void LotteryScene::open() {
     model::LotteryNetTask::getInstance().requestLotteryInfo();
     framework::TimerManager::getInstance().addTimer(kTickMs, {this, &LotteryScene::progressSchedule}, true, kTick);
+    _background->loadTexture(kBackground);
+    auto& display = framework::DisplayUtil::getInstance();
+    _background->setScale(display.max_scale / display.min_scale);
     panel_view->setEnabled(false);
     panel_ui->setEnabled(false);
     auto down = _layout->get<engine::ui::Widget>("arrow_down");
@@ -150,6 +172,51 @@ void LotteryScene::close() {
     panel_view->setEnabled(false);
     panel_ui->setEnabled(false);
     model::guide::finishStep("click_lottery_exit", {10628});
+    engine::Director::getInstance().textures().remove(kBackground);
+}
+
+void LotteryScene::dispose() {
+    if (_circle) {
+        _circle->removeFromParent();
+        _circle.reset();
+        framework::AnimateManager::getInstance().clear(kCircleFile);
+    }
+    clearBoxList();
+    auto& notifier = framework::Notifier::getInstance();
+    notifier.remove(LotteryEvent::RENDER_UPDATE_SCENE, {this, &LotteryScene::update});
+    notifier.remove(LotteryEvent::SHOW_LEFT_PANEL, {this, &LotteryScene::showBox});
+    notifier.remove(LotteryEvent::HIDE_LEFT_PANEL, {this, &LotteryScene::hideBox});
+    notifier.remove(LotteryEvent::INIT_SCENE, {this, &LotteryScene::playAnimsInto});
+    notifier.remove(LotteryEvent::MSG_BOX_CLICK, {this, &LotteryScene::onSelect});
+    notifier.remove(LotteryEvent::RENDER_UPDATE_ITEM, {this, &LotteryScene::onRedrawCell});
+}
+
+void LotteryScene::clearBoxList() {
+    _boxes.clear();
+}
+
+void LotteryScene::scheduleBoxs() {
+    onRedrawCell(1);
+    onRedrawCell(2);
+}
+
+void LotteryScene::playAnimsOut() {
+    std::vector<engine::ActionPtr> steps;
+    for (const int cell : {1, 2, 3, 4}) {
+        steps.push_back(act::call([this, cell] {
+            if (auto shown = box(cell)) shown->content()->runAction(act::moveTo(kSlideSeconds, {kCellWidth, 0}));
+        }));
+        steps.push_back(act::delay(kSlideGap));
+    }
+    runAction(act::sequence(std::move(steps)));
+}
+
+void LotteryScene::panelScrol() {}
+
+void LotteryScene::playAnimIntoWithPanel(const std::shared_ptr<engine::ui::Widget>& panel,
+                                         base::Callback<void()> then) {
+    panel->setScale(0.3F);
+    panel->runAction(act::sequence({act::scaleTo(0.12, 1.1F), act::scaleTo(0.1, 1), act::call([then] { then(); })}));
 }
 
 std::shared_ptr<LotteryBox> LotteryScene::box(int cell) const {
@@ -162,7 +229,7 @@ void LotteryScene::renderBoxList() {
     _boxes.clear();
     for (int cell = 1; cell <= 6; ++cell)
         if (const auto* record = lottery().getBoxViewVoById(cell))
-            _boxes[cell] = LotteryBox::create(*record, *_cellTemplate);
+            _boxes[cell] = LotteryBox::create(*record, *lottery().getLotteryBoxWidget());
     const int level = model::CharacterDataProxy::getInstance().getTeamLev();
     for (const int cell : {1, 2, 4, 5, 6}) {
         if (cell == 5 && level < kFifthCellLevel) continue;
@@ -201,11 +268,10 @@ void LotteryScene::showBox() {
     panel_view->setEnabled(true);
     panel_view->setVisible(true);
     panel_ui->setEnabled(false);
-    panel_view->setScale(0.3F);
-    panel_view->runAction(act::sequence({act::scaleTo(0.12, 1.1F), act::scaleTo(0.1, 1), act::call([this] {
-                                             panel_ui->setEnabled(true);
-                                             panel_ui->setVisible(true);
-                                         })}));
+    playAnimIntoWithPanel(panel_view, {*this, "panel_ui", [this] {
+                                           panel_ui->setEnabled(true);
+                                           panel_ui->setVisible(true);
+                                       }});
 }
 
 void LotteryScene::hideBox() {
@@ -287,8 +353,7 @@ void LotteryScene::progressSchedule() {
         }
     }
     update();
-    onRedrawCell(1);
-    onRedrawCell(2);
+    scheduleBoxs();
 }
 
 void LotteryScene::confirmDraw(const std::string& cost, int boxType, int buyType) {

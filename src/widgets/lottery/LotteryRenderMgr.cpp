@@ -62,6 +62,7 @@ constexpr double kPopSeconds = 0.3;
 constexpr double kItemPause = 0.4;
 constexpr double kHeroPause = 1;
 constexpr double kLightTurnSeconds = 3;
+constexpr double kBoxStep = 0.05;
 constexpr float kFullTurn = 360;
 
 bool isStone(const std::optional<model::LotteryRewardVo>& entry) {
@@ -99,7 +100,69 @@ void turnForever(Widget& image, double seconds) {
 
 }  // namespace
 
-LotteryRenderMgr::LotteryRenderMgr() = default;
+LotteryRenderMgr::LotteryRenderMgr() {
+    // The ten result icons, made once and used again by every reveal.
+    for (std::size_t slot = 0; slot < _resultIcons.size(); ++slot) {
+        _resultIcons[slot] = ItemIcon::create();
+        _resultIcons[slot]->setName(base::formatText("itemicon_cache%d", static_cast<int>(slot + 1)));
+    }
+}
+
+std::shared_ptr<ItemIcon> LotteryRenderMgr::resultIcon(int slot) const {
+    if (slot < 1 || slot > static_cast<int>(_resultIcons.size())) return nullptr;
+    return _resultIcons[static_cast<std::size_t>(slot - 1)];
+}
+
+void LotteryRenderMgr::playIconAnim(Widget& icon) {
+    icon.setScale(2);
+    icon.runAction(act::backOut(act::scaleTo(kPopSeconds, 1)));
+}
+
+void LotteryRenderMgr::playIconLightAnim(Widget& image) {
+    turnForever(image, kLightTurnSeconds);
+}
+
+void LotteryRenderMgr::renderShowStone(const std::shared_ptr<Widget>& container, const model::LotteryRewardVo& entry) {
+    if (!container) return;
+    auto text = makeText(base::formatText(kStoneText, entry.quality));
+    text->setName("lab_stone");
+    text->setPosition(kStoneTextAt);
+    container->addChildWidget(text);
+}
+
+void LotteryRenderMgr::renderResuleBox(const std::shared_ptr<Widget>& layout) {
+    if (layout) containerResule = layout;
+    auto target = containerResule.lock();
+    const auto* result = model::LotteryDataProxy::getInstance().getResultVo();
+    const std::size_t count = result ? std::min<std::size_t>(result->rewards.size(), kMostShown) : 0;
+    if (!target || count == 0) {
+        if (_revealDone) _revealDone();
+        return;
+    }
+    std::vector<engine::ActionPtr> steps;
+    for (std::size_t i = 0; i < count; ++i) {
+        steps.push_back(act::call([this, i, count] {
+            auto host = containerResule.lock();
+            const auto* shown = model::LotteryDataProxy::getInstance().getResultVo();
+            if (!host || !shown || i >= shown->rewards.size()) return;
+            const auto& entry = shown->rewards[i];
+            auto& icon = _resultIcons[i];
+            if (icon->parent() != nullptr) icon->removeFromParent(false);
+            icon->stopAllActions();
+            icon->setBaseId(entry.baseId);
+            icon->setItemNum(entry.t == "normal" ? std::max(entry.quality, 1) : 1);
+            icon->setPosition(count == 1 || fixPosArr.size() < kMostShown ? kCentre : fixPosArr[i]);
+            playIconAnim(*icon);
+            host->addChildWidget(icon);
+            _shownResults.push_back(icon);
+        }));
+        steps.push_back(act::delay(kBoxStep));
+    }
+    steps.push_back(act::call([this] {
+        if (_revealDone) _revealDone();
+    }));
+    target->runAction(act::sequence(std::move(steps)));
+}
 LotteryRenderMgr::~LotteryRenderMgr() = default;
 
 void LotteryRenderMgr::destoryInstance() {
@@ -148,7 +211,6 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
     container->addChildWidget(card);
     _card = card;
     const bool stone = isStone(entry);
-    const int quality = entry ? entry->quality : 0;
     std::weak_ptr<HeroImgView> weakCard = card;
     std::weak_ptr<Widget> weakContainer = container;
     std::weak_ptr<ImageView> weakBackdrop = backdrop;
@@ -180,17 +242,14 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
         shown->addChildWidget(glow);
         glow->runAction(act::easeOut(act::fadeOut(2.5), 0.8));
     };
-    auto settle = [this, weakCard, weakContainer, weakBackdrop, stone, quality, onTap] {
+    auto settle = [this, weakCard, weakContainer, weakBackdrop, stone, entry, onTap] {
         auto shown = weakCard.lock();
         auto host = weakContainer.lock();
         auto back = weakBackdrop.lock();
         if (!shown || !host || !back) return;
         if (stone) {
             shown->runAction(act::moveBy(kStoneDrop, {0, -30}));
-            auto text = makeText(base::formatText(kStoneText, quality));
-            text->setName("lab_stone");
-            text->setPosition(kStoneTextAt);
-            host->addChildWidget(text);
+            renderShowStone(host, *entry);
         }
         // 4. Either the backdrop or the card, tapped, goes on to the hero.
         back->setTouchEnabled(true);
@@ -343,7 +402,6 @@ void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) 
     }
     const auto entry = result->rewards[static_cast<std::size_t>(renderRewardIdx - 1)];
     auto& icon = _resultIcons[static_cast<std::size_t>(renderRewardIdx - 1)];
-    if (!icon) icon = ItemIcon::create();
     if (icon->parent() != nullptr) icon->removeFromParent(false);
     icon->stopAllActions();
     icon->setBaseId(entry.baseId);
@@ -355,13 +413,12 @@ void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) 
     if (model != nullptr && model->quality > 0) {
         auto light = ImageView::create(base::formatText("lottery_quality%d.png", model->quality));
         light->setPosition(at);
-        turnForever(*light, kLightTurnSeconds);
+        playIconLightAnim(*light);
         target->addChild(light);
         _revealParts.push_back(light);
     }
     icon->setPosition(at);
-    icon->setScale(2);
-    icon->runAction(act::backOut(act::scaleTo(kPopSeconds, 1)));
+    playIconAnim(*icon);
     target->addChildWidget(icon);
     _shownResults.push_back(icon);
     // The name under its icon, wrapped within its slot so that neighbours' names never run into each other.
@@ -404,7 +461,7 @@ void LotteryRenderMgr::renderMustbox(const std::shared_ptr<Widget>& container) {
     if (model != nullptr) {
         auto light = ImageView::create(base::formatText("lottery_quality%d.png", model->quality));
         light->setPosition(middle);
-        turnForever(*light, kLightTurnSeconds);
+        playIconLightAnim(*light);
         container->addChild(light);
     }
     auto icon = ItemIcon::create();

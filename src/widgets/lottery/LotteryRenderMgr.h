@@ -48,6 +48,8 @@ public:
     static constexpr float kHintScale = 1.7F;  // the card's hint on the small card: 16 by 1.7 by 0.56, about 15
 
     ~LotteryRenderMgr();
+    // The result icon of a slot (1 to 10), cached under "itemicon_cache<slot>" from the manager's start.
+    [[nodiscard]] std::shared_ptr<ItemIcon> resultIcon(int slot) const;
     // Forgets the manager and its cache; nothing calls it.
     static void destoryInstance();
 
@@ -68,6 +70,15 @@ public:
     void setRevealDone(base::Callback<void()> done) { _revealDone = std::move(done); }
     // The draw's guaranteed item in its box, with its name and count; nothing when there is none.
     void renderMustbox(const std::shared_ptr<engine::ui::Widget>& container);
+    // The whole result laid out at once, an icon every 0.05 s, without pauses or hero cards; then the step that
+    // the result window set. Nothing calls it.
+    void renderResuleBox(const std::shared_ptr<engine::ui::Widget>& layout);
+    // The hero-souls line of a duplicate hero's card, at the top of the container.
+    void renderShowStone(const std::shared_ptr<engine::ui::Widget>& container, const model::LotteryRewardVo& entry);
+    // A result icon's pop: from twice its size to its own in 0.3 s, overshooting a little.
+    static void playIconAnim(engine::ui::Widget& icon);
+    // A quality light turning once every 3 s, for as long as it shows.
+    static void playIconLightAnim(engine::ui::Widget& image);
     // The reveal's icons shown so far, in order.
     [[nodiscard]] const std::vector<std::shared_ptr<engine::ui::Widget>>& shownResults() const { return _shownResults; }
 
