@@ -32,6 +32,7 @@
 #include "model/shop/MoneyType.h"
 #include "screens/lottery/LotteryBox.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/tips/ItemInfoPanel.h"
 
 namespace screens {
 
@@ -50,6 +51,7 @@ constexpr float kPreviewGap = 100;
 constexpr float kPreviewScale = 0.8F;
 constexpr double kSlideGap = 0.1;
 constexpr double kSlideSeconds = 0.06;
+constexpr engine::Vec2 kTooltipAt{197, 111};
 constexpr float kCellWidth = 558;
 constexpr char kBackground[] = "ui/lottery/lottery_bg.jpg";
 constexpr char kCircleFile[] = "ui/effects_ui/zhaohuanfazhen_02/zhaohuanfazhen_02.ExportJson";
@@ -324,6 +326,16 @@ void LotteryScene::update() {
             icon->setItemNum(1);
             icon->setScale(kPreviewScale);
             icon->setPosition(anchor.x + kPreviewGap * static_cast<float>(i), anchor.y);
+            // Held, the preview tells what the item is.
+            const int baseId = std::atoi(cell->rewards[i].c_str());
+            icon->setTouchEvent({*this, key, [baseId](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                                     if (type == engine::ui::TouchEventType::Began) {
+                                         widgets::ItemInfoPanel::show(baseId, kTooltipAt);
+                                     } else if (type == engine::ui::TouchEventType::Ended ||
+                                                type == engine::ui::TouchEventType::Cancelled) {
+                                         widgets::ItemInfoPanel::hide();
+                                     }
+                                 }});
         }
         panel_view->addChildWidget(icon);
         _shownPreview.push_back(icon);

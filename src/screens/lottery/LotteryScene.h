@@ -55,6 +55,8 @@ public:
 
     [[nodiscard]] std::shared_ptr<LotteryBox> box(int cell) const;
     [[nodiscard]] int oneDrawKind() const { return _oneBuyType; }
+    // The chosen chest's preview icons, as shown.
+    [[nodiscard]] const std::vector<std::shared_ptr<widgets::ItemIcon>>& previewIcons() const { return _shownPreview; }
 
 private:
     void renderBoxList();

@@ -1,6 +1,7 @@
 // The chest draw's pieces that nothing in the game calls, run in the real client: the drops window that shows a
 // chest's preview on a grid of five by two, the card window that only takes its hero, the result laid out whole
-// without pauses or cards, the slide of the chest cells out of the list, and the hero-souls line of a card.
+// without pauses or cards, the slide of the chest cells out of the list, and the hero-souls line of a card. And
+// the chest window's preview, whose icons tell what they are while a finger holds them.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
+#include "widgets/tips/ItemInfoPanel.h"
 
 namespace {
 
@@ -123,6 +125,28 @@ TEST(LotteryDormant, TheWholeResultComesOutAtOnceAndTheCellsSlideOut) {
         EXPECT_FLOAT_EQ(window->box(cell)->content()->position().x, 558) << cell;
     window->clearBoxList();
     EXPECT_EQ(window->box(1), nullptr);
+}
+
+TEST(LotteryDormant, APreviewIconHeldShowsWhatItIs) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(openChests(player));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap(chestWindow()->box(2)->content()->find("img_bg")));
+    ASSERT_TRUE(player.waitFor([] { return !chestWindow()->previewIcons().empty(); }, "the preview", 2));
+    player.advance(0.5);
+    const auto icon = chestWindow()->previewIcons().front();
+    const auto at = player.touchPoint(*icon->getClickImg());
+    ASSERT_TRUE(at);
+    const auto finger = player.dragThrough({*at, *at}, 0.05, false);
+    ASSERT_TRUE(finger);
+    player.advance(0.2);
+    const auto& popup = widgets::ItemInfoPanel::getInstance().popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->parent(), nullptr);
+    player.fixtureScreenshot("Lottery_Scene_preview_tip");
+    player.lift(*finger, *at);
+    player.advance(0.2);
+    EXPECT_EQ(popup->parent(), nullptr);
 }
 
 }  // namespace
