@@ -167,6 +167,21 @@ TEST(Journey, Puzzle) {
     player.advance(2);
     EXPECT_TRUE(render.passGridBtn() && render.passGridBtn()->isVisible());
     player.screenshot("SecretView");
+    // The view button over the won stage shows its preview again: passed, with no start, the last hint still for
+    // sale.
+    ASSERT_TRUE(player.tap("secret_view_btn"));
+    ASSERT_TRUE(
+        player.waitFor([] { return puzzleOpen(CmdName::SecretPerpareView.name); }, "the won stage's preview", 2));
+    player.advance(1);
+    EXPECT_FALSE(player.isShown("btn_start"));
+    EXPECT_TRUE(player.isShown("btn_tip3"));
+    player.screenshot("SecretPerpareView_won");
+    ASSERT_TRUE(player.tap("btn_close"));
+    ASSERT_TRUE(player.waitFor([] { return !puzzleOpen(CmdName::SecretPerpareView.name); }, "the map again", 2));
+    player.advance(1);
+    // Closing it puts the avatar back where it stands, without opening the preview again.
+    EXPECT_FALSE(puzzleOpen(CmdName::SecretPerpareView.name));
+    EXPECT_EQ(puzzleView()->role()->getCurPos().col, 5);
 
     // The next difficulty is still shut: its progress, and the one after it refused.
     ASSERT_TRUE(player.tap("btn_diff2"));
@@ -179,6 +194,9 @@ TEST(Journey, Puzzle) {
     player.advance(1);
     ASSERT_TRUE(player.tap("btn_diff3"));
     EXPECT_TRUE(player.waitFor("先通关智者难度", 2));
+    player.advance(0.3);
+    player.screenshot("SecretView_refused");
+    EXPECT_EQ(puzzleMap().curDiff, 1);
     player.advance(2.5);
 
     // Left, and entered again: the avatar where it stood, the chest opened, the fog cleared.
