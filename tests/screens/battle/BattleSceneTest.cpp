@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,7 @@
 #include "screens/battle/scene/BuffAddEffect.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "support/Screens.h"
+#include "tables/ziv_effect_data.pb.h"
 #include "tables/ziv_monster_data.pb.h"
 
 namespace {
@@ -168,14 +170,19 @@ TEST_F(BattleScene, FighterNodesStandWhereTheirSideStandsAndFaceTheOtherSide) {
 }
 
 // Every figure that a battle can field, standing at the outer places of either side, is drawn whole on the
-// screen: a monster as it faces the allies (its back, and a wyrm's tail, towards the edge), at a boss's size when
-// the monster table makes it one, and the same figure on the allies' side mirrored.
+// screen: a figure as it faces the other side (its back, and a wyrm's tail, towards its own edge), a monster's at
+// a boss's size when the monster table makes it one.
 TEST_F(BattleScene, EveryFigureStandsWholeOnTheScreenAtTheOuterPlaces) {
     framework::EffectManager::getInstance().parseEffectData();
     auto& effects = framework::EffectManager::getInstance();
     auto& animations = framework::AnimateManager::getInstance();
     const auto monsters = framework::FileUtils::loadConfigTable<tbl::ziv_monster_data>();
     std::map<int, float> scaleOf;  // model id -> the largest scale a battle draws it at
+    // Every character model (heroes, the lead in either sex, outfits, monsters) at its own size...
+    const auto models = framework::FileUtils::loadConfigTable<tbl::ziv_effect_data>();
+    for (const auto& row : models.effect_rows())
+        if (row.type() == static_cast<int>(framework::EffectType::Action)) scaleOf[row.id()] = 1.0F;
+    // ...and a boss's model at a boss's.
     for (const auto& row : monsters.base_info_rows()) {
         const float scale = row.type() == static_cast<int>(framework::Helper::monsterType::BOSS) ? 1.2F : 1.0F;
         scaleOf[row.animat_res_id()] = std::max(scaleOf[row.animat_res_id()], scale);
@@ -187,6 +194,12 @@ TEST_F(BattleScene, EveryFigureStandsWholeOnTheScreenAtTheOuterPlaces) {
         auto body = animations.getArmatureFromEffectId(modelId);
         ASSERT_TRUE(body) << modelId;
         body->setScale(scale);
+        // Figures that do not stand on the field (the team sprite flies over it) are not fielded.
+        const auto movements = body->getAnimation().movementNames();
+        if (std::find(movements.begin(), movements.end(), "stand") == movements.end()) {
+            animations.releaseArmature(animations.getFileFromEffectId(modelId));
+            continue;
+        }
         body->setBoneShown("shadow", false);  // the scene draws the shadow itself, under the feet
         scene->addChild(body);
         body->getAnimation().play("stand");
