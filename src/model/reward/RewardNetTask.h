@@ -1,7 +1,10 @@
 #pragma once
-// The reward centre's requests that the HUD sends: the centre's state, whose reply opens the reward centre.
+// Every request of the reward centre and the first-charge reward, and the application of each reply to the
+// reward model, the bag, the balances, the heroes and the HUD's marks. Made when the town starts; its reply
+// handlers and its level-up listener stay registered for the run.
 
 #include <string>
+#include <vector>
 
 #include "base/Owner.h"
 #include "base/Run.h"
@@ -9,17 +12,46 @@
 
 namespace model {
 
+// A card to turn: its id and the login days its group needs.
+struct LotteryPick {
+    int idx = 0;
+    int day = 0;
+};
+
 class RewardNetTask : public base::Singleton<RewardNetTask>, public base::Owner, public framework::IManager {
 public:
-    // Sends activitie_entrance_req; the reply keeps the flipped cards and the zone's open day and opens the
-    // reward centre.
+    // The reward centre's state; only its reply opens the centre.
     void requestActivityRewardInfo();
+    void requestGetRegistReward();
+    void requestGetLoginReward(int day);
+    void requestGetLevupReward(int level);
+    void requestGetLotteryReward();
+    // Turns the given cards with one request.
+    void requestGetLotteryNum(const std::vector<LotteryPick>& cards);
+    // The code exactly as typed: whether it is good is the server's to say.
+    void requestGetCodeReward(const std::string& code);
+    void requestBuyFund();
+    void requestGetFund(int level);
+    void requestGetFirstCharge();
+
+    // The cards of the last flip request, in request order.
+    [[nodiscard]] const std::vector<int>& pendingFlips() const { return _pendingFlips; }
+
+    void handleActivityRewardInfo(const std::string& bytes);
+    void handleActivityGetRward(const std::string& bytes);
+    void handleGetLotteryNum(const std::string& bytes);
+    void handleGetCodeReward(const std::string& bytes);
+    void handleRewardBuyFund(const std::string& bytes);
+    void handleGetFundReward(const std::string& bytes);
+    void handleGetFirstCharge(const std::string& bytes);
 
 private:
     friend base::Singleton<RewardNetTask>;
     RewardNetTask();
 
-    void handleActivityRewardInfo(const std::string& bytes);
+    void onLevupTeam();
+
+    std::vector<int> _pendingFlips;
 };
 
 }  // namespace model
