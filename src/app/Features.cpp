@@ -34,6 +34,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerLottery(r);
     screens::registerSecret(r);
     screens::registerResContend(r);
+    screens::registerReward(r);
 }
 
 }  // namespace app

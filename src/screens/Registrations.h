@@ -79,5 +79,8 @@ void registerLottery(const Registration& r);
 void registerSecret(const Registration& r);
 // The resource dungeons: the attached dungeon state and the plundered list.
 void registerResContend(const Registration& r);
+// The reward centre and the monthly sign-in: the snapshot's activity and sign-in dot, the attached login days and
+// sign-in news, the sign-in's daily reset, and their windows.
+void registerReward(const Registration& r);
 
 }  // namespace screens

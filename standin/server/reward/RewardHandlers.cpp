@@ -17,6 +17,8 @@
 #include "standin/server/ServerClock.h"
 #include "standin/server/Tables.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/hero/Roster.h"
+#include "tables/ziv_item_data.pb.h"
 #include "tables/ziv_activitie_data.pb.h"
 
 namespace standin {
@@ -32,6 +34,13 @@ constexpr std::int32_t kRewardKindLevup = 3;
 constexpr std::int32_t kRewardKindLottery = 4;
 constexpr std::int32_t kRewardFirstGift = 1;
 constexpr std::int32_t kRewardLotteryClaimDay = 3;
+// The first-charge status of the snapshot: paid with the gift waiting, then claimed.
+constexpr std::int32_t kRewardChargePaid = 1;
+constexpr std::int32_t kRewardChargeClaimed = 2;
+// A hero card of a hero already owned gives its soul stones instead.
+constexpr std::int32_t kRewardFirstSoulStone = 44000;
+constexpr std::int32_t kRewardFirstHero = 10000;
+constexpr std::int32_t kRewardSoulsForADuplicate = 10;
 
 // The gift codes that this server redeems, each once a role: the code, the gift's title and what it gives.
 struct RewardGiftCode {
@@ -49,7 +58,7 @@ const tbl::ziv_activitie_data& rewardTable(Request& request) {
 }
 
 pb::activitie_info& rewardRecord(Role& role) {
-    return *role.snapshot.mutable_green()->mutable_activitie();
+    return *role.snapshot.mutable_base_info()->mutable_green()->mutable_activitie();
 }
 
 nlohmann::json& rewardState(Role& role) {
@@ -275,6 +284,57 @@ pb::activitie_receive_fund_rsp claimFund(Request& request, const pb::activitie_r
     return response;
 }
 
+// The first-charge gift, once paid for: its items into the bag, and each hero card as its hero (or, for a hero
+// already owned, as soul stones).
+pb::activitie_charge_rsp claimFirstCharge(Request& request, const pb::activitie_charge_req&) {
+    Role& role = request.role();
+    auto& green = *role.snapshot.mutable_base_info()->mutable_green();
+    if (green.activitie_is_charge() != kRewardChargePaid) throw Refused(pb::msg_ret::err_task_done);
+    const auto& rows = rewardTable(request).first_charge_reward_rows();
+    const auto row = std::ranges::find_if(rows, [](const auto& r) { return r.id() == kRewardFirstGift; });
+    if (row == rows.end()) throw Refused(pb::msg_ret::err_cfg_illegal);
+    const auto& relations = request.core().tables.get<tbl::ziv_item_data>().goods_relation_rows();
+    pb::activitie_charge_rsp response;
+    response.set_ret(pb::msg_ret::success);
+    const std::string_view text = row->base_id();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto end = std::min(text.find(',', start), text.size());
+        const auto piece = std::string(text.substr(start, end - start));
+        start = end + 1;
+        const auto split = piece.find(';');
+        if (split == std::string::npos) continue;
+        const int baseId = std::atoi(piece.substr(0, split).c_str());
+        const int count = std::atoi(piece.substr(split + 1).c_str());
+        if (baseId <= 0 || count <= 0) continue;
+        const auto card = std::ranges::find_if(relations, [baseId](const auto& r) { return r.base_id() == baseId; });
+        if (card == relations.end()) {
+            for (auto& given : giveItems(request, role, baseId, count))
+                *response.add_items() = std::move(given);
+            continue;
+        }
+        const bool owned = std::ranges::any_of(role.snapshot.hero_info().heros(),
+                                               [&](const auto& hero) { return hero.base_id() == card->hero_id(); });
+        const auto* heroTable = heroRow(request, card->hero_id());
+        if (!owned && heroTable) {
+            *response.add_heroes() = enlistHero(role, *heroTable, std::max(card->hero_star(), 1));
+            auto& entry = *response.add_heroes_items();
+            entry.set_base_id(baseId);
+            entry.set_quantity(1);
+        } else {
+            auto& souls = *response.add_heroes_goods();
+            souls.set_hero_id(baseId);
+            souls.set_num(kRewardSoulsForADuplicate);
+            for (auto& stone : giveItems(request, role, kRewardFirstSoulStone + (card->hero_id() - kRewardFirstHero),
+                                         kRewardSoulsForADuplicate))
+                *response.add_items() = std::move(stone);
+        }
+    }
+    green.set_activitie_is_charge(kRewardChargeClaimed);
+    *response.mutable_assets() = role.fullAssets();
+    return response;
+}
+
 const Handlers rewardHandlers([](Registry& r) {
     r.onRoleLoaded(countLoginDay);
     r.on(entrance);
@@ -283,6 +343,7 @@ const Handlers rewardHandlers([](Registry& r) {
     r.on(redeem);
     r.on(buyFund);
     r.on(claimFund);
+    r.on(claimFirstCharge);
 });
 
 }  // namespace

@@ -96,7 +96,7 @@ void tellSignWaiting(Request& request, Role& role) {
     const auto status = signToday(request, role);
     const int count = signState(request, role).value("count", 0);
     const bool waits = status == kSignOk || (status == kSignBaseTaken && signVip(role) >= signDay(count).vip);
-    role.snapshot.mutable_green()->set_signin(waits ? 0 : 1);
+    role.snapshot.mutable_base_info()->mutable_green()->set_signin(waits ? 0 : 1);
 }
 
 pb::signin_click_rsp signList(Request& request, const pb::signin_click_req&) {

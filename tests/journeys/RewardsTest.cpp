@@ -1,0 +1,309 @@
+// The reward centre as a player meets it, by taps against the stand-in server: the HUD's activity button opens the
+// centre only through its entrance reply (a refused entrance opens nothing and says nothing); the registration
+// gift is claimed and its tab goes; the login days, team levels and fund are claimed where they are open and
+// refused where they are not; the card flip turns a day's cards and, on the third login day, pays its gold; gift
+// codes are redeemed and refused; a pack used from the bag shows what it gave.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "framework/WindowCtrl.h"
+#include "model/item/ItemManager.h"
+#include "model/reward/RewardDataProxy.h"
+#include "model/reward/RewardKeys.h"
+#include "model/reward/RewardTypeCfg.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
+#include "screens/reward/RewardItems.h"
+#include "screens/reward/RewardLottery.h"
+#include "screens/reward/RewardMenuItem.h"
+#include "screens/reward/RewardPanels.h"
+#include "screens/reward/RewardRenderMgr.h"
+#include "screens/reward/RewardScene.h"
+#include "screens/reward/RewardViews.h"
+#include "standin/server/Server.h"
+#include "support/Developer.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+namespace Kind = model::RewardTypeCfg;
+
+bool rewardsOpen(std::string_view key) {
+    return framework::WindowCtrl::getInstance().hasOpeningWinByName(key);
+}
+
+model::RewardDataProxy& rewards() {
+    return model::RewardDataProxy::getInstance();
+}
+
+screens::RewardRenderMgr& switcher() {
+    return screens::RewardRenderMgr::getInstance();
+}
+
+template <class Row>
+std::shared_ptr<Row> rowOf(int kind, int key) {
+    return std::dynamic_pointer_cast<Row>(switcher().cell(kind, key));
+}
+
+bool menuHas(int kind) {
+    auto scene = screens::RewardScene::getInstance();
+    if (!scene) return false;
+    for (const auto& item : scene->menu()->items())
+        if (auto cell = std::dynamic_pointer_cast<screens::RewardMenuItem>(item); cell && cell->key == kind) return true;
+    return false;
+}
+
+// Opens the centre from the HUD and waits for it.
+bool openCentre(test::Player& player) {
+    if (!player.tap("activity_btn")) return false;
+    return player.waitFor([] { return rewardsOpen(CmdName::Reward_Scene.name); }, "the reward centre", 3);
+}
+
+bool showTab(test::Player& player, int kind) {
+    const std::string name = "reward_tab_" + std::to_string(kind);
+    // The menu scrolls: a tab below its fold is brought up first, one flick at a time.
+    for (int flick = 0; flick < 4; ++flick) {
+        auto tab = player.find(name);
+        if (!tab) return false;
+        if (player.touchPoint(*tab)) break;
+        auto list = screens::RewardScene::getInstance()->menu();
+        const bool below = tab->convertToWorldSpace({0, 0}).y < list->convertToWorldSpace({0, 0}).y + 60;
+        const auto middle = list->convertToWorldSpace({list->contentSize().width / 2, list->contentSize().height / 2});
+        player.drag(middle, {middle.x, middle.y + (below ? 220.0F : -220.0F)}, 0.3);
+        player.advance(1);
+    }
+    if (!player.tap(name)) return false;
+    player.advance(0.3);
+    return switcher().lastShown() == kind;
+}
+
+// Lets a toast go before the next one is read.
+void letToastGo(test::Player& player) {
+    player.advance(2.5);
+}
+
+}  // namespace
+
+TEST(Journey, Rewards) {
+    test::Player player({.role = "patron"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    EXPECT_EQ(rewards().getTotalLoginDay(), 1);
+    ASSERT_TRUE(player.isShown("activity_btn"));
+
+    // The centre opens only by its entrance reply: a refused one opens nothing and shows nothing.
+    player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+    ASSERT_TRUE(player.tap("activity_btn"));
+    player.advance(1);
+    EXPECT_FALSE(rewardsOpen(CmdName::Reward_Scene.name));
+    EXPECT_FALSE(player.shows("Invalid game data"));
+    ASSERT_TRUE(openCentre(player));
+    player.advance(1);
+
+    // The registration gift, first in the menu: claimed once, and its tab goes.
+    EXPECT_EQ(switcher().lastShown(), Kind::Regist);
+    EXPECT_TRUE(player.shows("Registration and Login Reward"));
+    EXPECT_TRUE(menuHas(Kind::Regist));
+    player.advance(1.2);
+    player.screenshot("Reward_Scene");
+    auto regist = screens::RewardScene::getInstance()->panel()->find<engine::ui::Button>("btn_ok");
+    ASSERT_TRUE(regist);
+    ASSERT_TRUE(player.tap(regist));
+    EXPECT_TRUE(player.waitFor("Claimed", 2));
+    EXPECT_TRUE(rewards().hasGetRegistReward());
+    player.advance(0.5);
+    EXPECT_FALSE(menuHas(Kind::Regist));
+    EXPECT_EQ(switcher().lastShown(), Kind::Login);
+    letToastGo(player);
+
+    // The login days: day 1 is claimed, day 2 refused on the client, its rows filled one by one.
+    player.advance(2);
+    auto day1 = rowOf<screens::RewardLoginItem>(Kind::Login, 1);
+    auto day2 = rowOf<screens::RewardLoginItem>(Kind::Login, 2);
+    ASSERT_TRUE(day1 && day2);
+    EXPECT_TRUE(day1->hasBtnEffect());
+    EXPECT_FALSE(day2->hasBtnEffect());
+    player.screenshot("Reward_Scene_login");
+    ASSERT_TRUE(player.tap(day2->btnOk));
+    EXPECT_TRUE(player.waitFor("Accumulative Login has not reached 2 Days", 2));
+    player.advance(0.5);
+    player.screenshot("Reward_Scene_login_refused");
+    letToastGo(player);
+    ASSERT_TRUE(player.tap(day1->btnOk));
+    EXPECT_TRUE(player.waitFor("Claimed", 2));
+    EXPECT_EQ(rewards().getLoginRewardVoById(1)->isGet, 1);
+    EXPECT_TRUE(day1->imgHasGet->isVisible());
+    EXPECT_FALSE(day1->btnOk->isVisible());
+    letToastGo(player);
+
+    // Team levels: the player's level 12 opens levels 5 and 10.
+    ASSERT_TRUE(showTab(player, Kind::Levup));
+    player.advance(1.5);
+    auto lev5 = rowOf<screens::RewardLevupItem>(Kind::Levup, 5);
+    auto lev15 = rowOf<screens::RewardLevupItem>(Kind::Levup, 15);
+    ASSERT_TRUE(lev5 && lev15);
+    ASSERT_TRUE(player.tap(lev15->btnOk));
+    EXPECT_TRUE(player.waitFor("Team Level is not yet 15", 2));
+    letToastGo(player);
+    const auto goldBefore = model::CharacterManager::getInstance().getAssetData().getGold();
+    ASSERT_TRUE(player.tap(lev5->btnOk));
+    EXPECT_TRUE(player.waitFor("Claimed", 2));
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), goldBefore + 3000);
+    player.screenshot("Reward_Scene_levup");
+    letToastGo(player);
+
+    // The level bands and arena ranks are shown only, without a button.
+    ASSERT_TRUE(showTab(player, Kind::Arena));
+    player.advance(1.5);
+    auto first = rowOf<screens::RewardArenaItem>(Kind::Arena, 1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->labTitle->text(), "Arena Rank 1");
+    EXPECT_EQ(rowOf<screens::RewardArenaItem>(Kind::Arena, 2)->labTitle->text(), "Arena Rank 2 to 3");
+    EXPECT_FALSE(first->btnOk);
+    player.screenshot("Reward_Scene_arena");
+
+    // The growth fund: a claim before buying is the server's to refuse; bought, level 10 pays.
+    ASSERT_TRUE(showTab(player, Kind::Invesment));
+    player.advance(1.5);
+    auto fund10 = rowOf<screens::RewardInvesItem>(Kind::Invesment, 10);
+    ASSERT_TRUE(fund10);
+    EXPECT_FALSE(fund10->hasBtnEffect());
+    player.screenshot("Reward_Scene_fund");
+    ASSERT_TRUE(player.tap(fund10->btnOk));
+    EXPECT_TRUE(player.waitFor("Invalid target", 2));
+    EXPECT_EQ(rewards().getFundItemVoById(10)->isGet, 0);
+    player.advance(0.5);
+    player.screenshot("Reward_Scene_fund_refused");
+    letToastGo(player);
+    auto fundView = std::dynamic_pointer_cast<screens::RewardInvestView>(switcher().view(Kind::Invesment));
+    ASSERT_TRUE(fundView);
+    EXPECT_TRUE(fundView->hasBuyGlow());
+    const auto diamondsBefore = model::CharacterManager::getInstance().getAssetData().getDiamond();
+    ASSERT_TRUE(player.tap(fundView->find<engine::ui::Button>("btn_ok")));
+    EXPECT_TRUE(player.waitFor("Purchased", 2));
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getDiamond(), diamondsBefore - 500);
+    EXPECT_FALSE(fundView->hasBuyGlow());
+    EXPECT_TRUE(fund10->hasBtnEffect());
+    letToastGo(player);
+    ASSERT_TRUE(player.tap(fund10->btnOk));
+    EXPECT_TRUE(player.waitFor("Claimed", 2));
+    EXPECT_EQ(rewards().getFundItemVoById(10)->isGet, 1);
+    letToastGo(player);
+
+    // Gift codes: a good one once, an empty and a bad one refused.
+    ASSERT_TRUE(showTab(player, Kind::Code));
+    auto codeView = std::dynamic_pointer_cast<screens::RewardCodeView>(switcher().view(Kind::Code));
+    ASSERT_TRUE(codeView);
+    auto redeem = codeView->find<engine::ui::Button>("btn_ok");
+    player.screenshot("Reward_Scene_code");
+    ASSERT_TRUE(player.tap(redeem));
+    EXPECT_TRUE(player.waitFor("Invalid target", 2));
+    EXPECT_FALSE(rewardsOpen(CmdName::Reward_MuilItemPanel.name));
+    letToastGo(player);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(codeView->input())));
+    ASSERT_TRUE(player.type("NOT-A-CODE"));
+    player.finishTyping();
+    ASSERT_TRUE(player.tap(redeem));
+    EXPECT_TRUE(player.waitFor("Invalid target", 2));
+    player.advance(0.5);
+    player.screenshot("Reward_Scene_code_refused");
+    letToastGo(player);
+    codeView->input()->setText("");
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(codeView->input())));
+    ASSERT_TRUE(player.type("TALSUN-WELCOME"));
+    player.finishTyping();
+    ASSERT_TRUE(player.tap(redeem));
+    ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::Reward_MuilItemPanel.name); }, "the gift", 3));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Welcome Gift"));
+    auto gift = std::dynamic_pointer_cast<screens::RewardMultItemPanel>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Reward_MuilItemPanel.name));
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->icons().size(), 3U);
+    player.screenshot("Reward_MuilItemPanel");
+    ASSERT_TRUE(player.tap(gift->layout()->find<engine::ui::Button>("btn_ok")));
+    player.advance(1);
+    EXPECT_FALSE(rewardsOpen(CmdName::Reward_MuilItemPanel.name));
+    ASSERT_TRUE(player.tap(redeem));
+    EXPECT_TRUE(player.waitFor("Task completed", 2));
+    letToastGo(player);
+
+    // The card flip on day 1: the hundred-thousands turns, the rest wait for their days.
+    ASSERT_TRUE(showTab(player, Kind::Lottery));
+    player.advance(1.2);
+    auto view = std::dynamic_pointer_cast<screens::RewardLotteryView>(switcher().view(Kind::Lottery));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->resultText(), " ? ? ? ? ? ?");
+    auto card6 = rowOf<screens::RewardLotteryItem>(Kind::Lottery, 6);
+    auto card1 = rowOf<screens::RewardLotteryItem>(Kind::Lottery, 1);
+    ASSERT_TRUE(card6 && card1);
+    EXPECT_TRUE(card6->hasHint());
+    EXPECT_FALSE(card1->hasHint());
+    player.screenshot("Reward_Scene_cards_empty");
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card1->imgBg)));
+    EXPECT_TRUE(player.waitFor("Login 3 Days to Flip a Card", 2));
+    letToastGo(player);
+    ASSERT_TRUE(player.tap(view->find<engine::ui::Button>("btn_ok")));
+    EXPECT_TRUE(player.waitFor("Login to flip cards and claim equal Gold after 3d.", 2));
+    letToastGo(player);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card6->imgBg)));
+    ASSERT_TRUE(player.waitFor([&] { return card6->isTurning(); }, "the card turning", 2));
+    player.screenshotInMotion("Reward_Scene_cards");
+    ASSERT_TRUE(player.waitFor([&] { return card6->showsFace(); }, "the card's digit", 3));
+    EXPECT_NE(view->resultText().substr(0, 2), " ?");
+    EXPECT_EQ(rewards().getLotteryRewardVoById(6)->isGet, 1);
+
+    // Two more login days: every card turns, and the gold is paid.
+    framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene);
+    player.advance(0.5);
+    ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
+    player.advance(1);
+    ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
+    player.advance(1);
+    ASSERT_TRUE(openCentre(player));
+    EXPECT_EQ(rewards().getTotalLoginDay(), 3);
+    ASSERT_TRUE(showTab(player, Kind::Lottery));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(rowOf<screens::RewardLotteryItem>(Kind::Lottery, 4)->imgBg)));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card1->imgBg)));
+    player.advance(1.5);
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_EQ(rewards().getLotteryRewardVoById(id)->isGet, 1) << id;
+    const int total = rewards().lotteryTotal();
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(view->resultText().find('?'), std::string::npos);
+    player.screenshot("Reward_Scene_cards_full");
+    const auto goldAtClaim = model::CharacterManager::getInstance().getAssetData().getGold();
+    ASSERT_TRUE(player.tap(view->find<engine::ui::Button>("btn_ok")));
+    ASSERT_TRUE(player.waitFor("Claimed", 2));
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), goldAtClaim + total);
+    EXPECT_TRUE(rewards().hasGetLotteryReward());
+    auto centre = screens::RewardScene::getInstance();
+    const int burstsBefore = centre->burstsStarted();
+    ASSERT_TRUE(player.waitFor([&] { return centre->burstsPlaying() > 0; }, "the coins", 1.2));
+    player.advance(1.7);
+    EXPECT_TRUE(player.isShown("lab_gold_amount"));
+    player.screenshotInMotion("Reward_Scene_gold");
+    EXPECT_FALSE(menuHas(Kind::Lottery));
+    player.advance(3);
+    EXPECT_EQ(centre->burstsStarted() - burstsBefore, screens::RewardScene::kCoinBursts);
+    EXPECT_EQ(centre->burstsPlaying(), 0);
+    EXPECT_FALSE(player.isShown("lab_gold_amount"));
+    framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene);
+    player.advance(1);
+
+    // A pack used from the bag shows what it gave.
+    model::ItemManager::getInstance().sendItemUseReq(1, 1, 1, 0);
+    ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::Reward_MuilItemPanel.name); }, "the pack's gifts", 3));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Traveller's Chest"));
+    player.screenshot("Reward_MuilItemPanel_pack");
+}
