@@ -269,7 +269,16 @@ TEST(Journey, Bag) {
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(batch));
     EXPECT_EQ(cellOf(50101).first, -1);        // the grid closed the gap
     EXPECT_FALSE(view->infoView()->parent());  // the panel of the opened packs is gone
+    // What the packs gave shows under the pack's name, until it is put away.
+    constexpr std::string_view gains = "Reward_MuilItemPanel";
+    ASSERT_TRUE(player.waitFor([&] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(gains); },
+                               "what the packs gave", 3));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Traveller's Chest"));
+    player.screenshot("Reward_MuilItemPanel_bag");
+    ASSERT_TRUE(player.tap(in(gains, "btn_ok")));
     player.advance(1.5);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(gains));
 
     // A pack past its hours says so and sends nothing.
     int expired = 0;

@@ -56,7 +56,8 @@ bool menuHas(int kind) {
     auto scene = screens::RewardScene::getInstance();
     if (!scene) return false;
     for (const auto& item : scene->menu()->items())
-        if (auto cell = std::dynamic_pointer_cast<screens::RewardMenuItem>(item); cell && cell->key == kind) return true;
+        if (auto cell = std::dynamic_pointer_cast<screens::RewardMenuItem>(item); cell && cell->key == kind)
+            return true;
     return false;
 }
 
@@ -271,7 +272,8 @@ TEST(Journey, Rewards) {
     EXPECT_EQ(rewards().getTotalLoginDay(), 3);
     ASSERT_TRUE(showTab(player, Kind::Lottery));
     player.advance(0.5);
-    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(rowOf<screens::RewardLotteryItem>(Kind::Lottery, 4)->imgBg)));
+    ASSERT_TRUE(player.tap(
+        std::static_pointer_cast<engine::ui::Widget>(rowOf<screens::RewardLotteryItem>(Kind::Lottery, 4)->imgBg)));
     player.advance(1.5);
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card1->imgBg)));
     player.advance(1.5);

@@ -53,8 +53,12 @@ TEST(Journey, TownHud) {
     EXPECT_TRUE(notice->isVisible());
     bus.dispatchCmd(CmdName::MAIN_SHOW_NEWS_ICON, std::string(model::NewTipsEnum::notice));
     EXPECT_TRUE(notice->isVisible());
+    // The reward centre's button, shown once its model is applied, stands between them.
+    const auto activity = hud->find("activity_btn");
+    EXPECT_TRUE(activity->isVisible());
     EXPECT_FLOAT_EQ(vip->position().x, screens::MainUI::kIconsFromX);
-    EXPECT_FLOAT_EQ(notice->position().x, vip->position().x + vip->contentSize().width);
+    EXPECT_FLOAT_EQ(activity->position().x, vip->position().x + vip->contentSize().width);
+    EXPECT_FLOAT_EQ(notice->position().x, activity->position().x + activity->contentSize().width);
     bus.dispatchCmd(CmdName::MAIN_SHOW_NEWS_ICON, std::string(model::NewTipsEnum::first_charge));
 
     // A red dot shows once however often it is raised; hiding it records it as seen, and hiding the first

@@ -194,13 +194,17 @@ TEST(Journey, TownMarks) {
     player.step(3);
     EXPECT_NE(hud->find("activity_btn")->childByTag(5514), nullptr);
     player.screenshot("mainui_reward");
+    // A refused entrance says nothing and opens nothing; an answered one opens the centre.
     player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
     ASSERT_TRUE(player.tap("activity_btn"));
-    EXPECT_TRUE(player.waitFor("Invalid game data", 2));
-    player.advance(3);
+    player.advance(1);
+    EXPECT_FALSE(player.shows("Invalid game data"));
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName("Reward_Scene"));
     ASSERT_TRUE(player.tap("activity_btn"));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned. ", 2));
-    player.advance(3);
+    EXPECT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("Reward_Scene"); },
+                               "the reward centre", 2));
+    framework::WindowCtrl::getInstance().closeAllWin();
+    player.advance(1);
 
     // The preview of a coming feature: the last one raised shows, alone, until a feature opens.
     notifier.dispatchCmd(CmdName::MAIN_SHOW_ACTIVATE_ITEM, int(model::ActivateCfg::Arena));

@@ -115,9 +115,8 @@ bool RewardDataProxy::isCanGetLogin() const {
 
 bool RewardDataProxy::isCanGetLevup() const {
     const int team = CharacterDataProxy::getInstance().getTeamLev();
-    return std::ranges::any_of(levupItemVoList, [team](const auto& entry) {
-        return entry.second.lev <= team && entry.second.isGet == 0;
-    });
+    return std::ranges::any_of(
+        levupItemVoList, [team](const auto& entry) { return entry.second.lev <= team && entry.second.isGet == 0; });
 }
 
 bool RewardDataProxy::isCanGetLottery() const {
@@ -133,9 +132,8 @@ bool RewardDataProxy::isCanGetLottery() const {
 bool RewardDataProxy::isCanGetFund() const {
     if (!_fundView || _fundView->isBuy != 1) return false;
     const int team = CharacterDataProxy::getInstance().getTeamLev();
-    return std::ranges::any_of(fundItemVoList, [team](const auto& entry) {
-        return entry.second.lev <= team && entry.second.isGet == 0;
-    });
+    return std::ranges::any_of(
+        fundItemVoList, [team](const auto& entry) { return entry.second.lev <= team && entry.second.isGet == 0; });
 }
 
 int RewardDataProxy::lotteryTotal() const {
@@ -157,7 +155,7 @@ void RewardDataProxy::isShowNewsTips() {
 
 std::string RewardDataProxy::getCurActivityBtnRes() {
     return framework::ServerTimerManager::getInstance().getOpenDay() > kOpeningWeek ? "i18n_activity_btn2"
-                                                                                     : "i18n_activity_btn";
+                                                                                    : "i18n_activity_btn";
 }
 
 std::pair<std::string, bool> RewardDataProxy::makeValidLeftTime(const std::string& validTime) const {

@@ -65,7 +65,8 @@ void turnCard(int digit, int coin) {
 
 RewardNetTask::RewardNetTask() : IManager("Reward debug") {
     auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_reward_rsp>(), {this, &RewardNetTask::handleActivityGetRward});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_reward_rsp>(),
+                              {this, &RewardNetTask::handleActivityGetRward});
     global.RegisterNetworkCmd(pb::commandOf<pb::activitie_luckdraw_rsp>(), {this, &RewardNetTask::handleGetLotteryNum});
     global.RegisterNetworkCmd(pb::commandOf<pb::activitie_entrance_rsp>(),
                               {this, &RewardNetTask::handleActivityRewardInfo});

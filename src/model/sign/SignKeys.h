@@ -31,6 +31,6 @@ inline constexpr WindowKey<model::SignDayParams> Sign_View_GoodsInfo{"Sign_View_
 inline constexpr WindowKey<> Sign_View_DescPanel{"Sign_View_DescPanel"};
 // The stand-alone sign-in window: registered, opened by nothing.
 inline constexpr WindowKey<> Sign_View{"Sign_View"};
-static_assert(framework::keysDistinct(
-    {Sign_View_RewardInfo.name, Sign_View_GoodsInfo.name, Sign_View_DescPanel.name, Sign_View.name}));
+static_assert(framework::keysDistinct({Sign_View_RewardInfo.name, Sign_View_GoodsInfo.name, Sign_View_DescPanel.name,
+                                       Sign_View.name}));
 }  // namespace CmdName

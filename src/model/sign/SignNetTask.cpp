@@ -56,9 +56,8 @@ void SignNetTask::handleSignItems(const std::string& bytes) {
     if (_steps.cleanDic) _steps.cleanDic();
     sign.clearRewardVoList();
     // Once today's base claim is done the count holds today already.
-    const int today = sign.status == SignStatus::FINISH_GET || sign.status == SignStatus::GET_BASE
-                          ? sign.coutSign
-                          : sign.coutSign + 1;
+    const int today = sign.status == SignStatus::FINISH_GET || sign.status == SignStatus::GET_BASE ? sign.coutSign
+                                                                                                   : sign.coutSign + 1;
     int index = 0;
     for (const auto& entry : reply.lists()) {
         ++index;

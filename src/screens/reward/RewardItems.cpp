@@ -147,8 +147,8 @@ void RewardLoginItem::onClaim() {
 std::shared_ptr<RewardLevupItem> RewardLevupItem::create(model::RewardLevupItemVo* vo) {
     auto row = std::make_shared<RewardLevupItem>();
     row->rewardVo = vo;
-    row->build(RewardRenderMgr::getInstance().getWidgetLoginItem(),
-               base::formatText("Team has reached Lv.%d", vo->lev), vo->rewardList);
+    row->build(RewardRenderMgr::getInstance().getWidgetLoginItem(), base::formatText("Team has reached Lv.%d", vo->lev),
+               vo->rewardList);
     return row;
 }
 
@@ -187,8 +187,8 @@ std::shared_ptr<RewardArenaItem> RewardArenaItem::create(model::RewardArenaItemV
 std::shared_ptr<RewardInvesItem> RewardInvesItem::create(model::RewardFundItemVo* vo) {
     auto row = std::make_shared<RewardInvesItem>();
     row->rewardVo = vo;
-    row->build(RewardRenderMgr::getInstance().getWidgetLoginItem(),
-               base::formatText("Team has reached Lv.%d", vo->lev), fundRewards(*vo));
+    row->build(RewardRenderMgr::getInstance().getWidgetLoginItem(), base::formatText("Team has reached Lv.%d", vo->lev),
+               fundRewards(*vo));
     return row;
 }
 

@@ -135,8 +135,8 @@ void RewardLotteryItem::update() {
                                                          if (e.type != engine::MovementEventType::Complete) return;
                                                          if (auto node = weak.lock()) {
                                                              node->removeFromParent();
-                                                             framework::AnimateManager::getInstance()
-                                                                 .releaseArmature(kLotteryTurnFile);
+                                                             framework::AnimateManager::getInstance().releaseArmature(
+                                                                 kLotteryTurnFile);
                                                          }
                                                          reveal();
                                                      }});

@@ -54,9 +54,8 @@ void RewardIconPanel::build(const char* layout) {
 }
 
 std::shared_ptr<engine::ui::Widget> RewardIconPanel::listArea(engine::Vec2 at, std::size_t count) {
-    auto scroll = framework::DisplayUtil::createAdaptScrollView(kRewardPanelListSize.width,
-                                                                 kRewardPanelListSize.height, kRewardPanelRowHeight, 0,
-                                                                 kRewardPanelPerRow);
+    auto scroll = framework::DisplayUtil::createAdaptScrollView(kRewardPanelListSize.width, kRewardPanelListSize.height,
+                                                                kRewardPanelRowHeight, 0, kRewardPanelPerRow);
     scroll->setName("reward_icons");
     scroll->setPosition(at);
     scroll->setScrollHeight(static_cast<int>(std::max<std::size_t>(2, count)));
@@ -152,8 +151,9 @@ void RewardGuildGiftPanel::init() {
 void RewardGuildGiftPanel::open() {
     const auto params = paramsOr<model::RewardGuildGiftParams>();
     _layout->get<engine::ui::Label>("lab_title")->setText(params.reward_title);
-    _layout->get<engine::ui::Label>("lab_desc")->setText(base::formatText(
-        "All members ranked %d in a guild war will receive the following reward: ", params.rank));
+    _layout->get<engine::ui::Label>("lab_desc")
+        ->setText(
+            base::formatText("All members ranked %d in a guild war will receive the following reward: ", params.rank));
     const auto items = rewardContents(params.reward_list);
     showIcons(listArea({214, 193}, items.size()), kRewardListGrid, items);
 }
@@ -181,9 +181,9 @@ void RewardMultGiftPanel::open() {
     if (!_pack || !_pack->mode) return;
     const auto& mode = *_pack->mode;
     _layout->get<engine::ui::Label>("lab_title")->setText(mode.name);
-    _layout->get<engine::ui::Label>("lab_cost")->setText(
-        base::formatText("Pay %d%s to Claim", mode.gain_cost.value_or(0),
-                         std::string(model::CurrencyName(mode.gain_currency.value_or(0))).c_str()));
+    _layout->get<engine::ui::Label>("lab_cost")
+        ->setText(base::formatText("Pay %d%s to Claim", mode.gain_cost.value_or(0),
+                                   std::string(model::CurrencyName(mode.gain_currency.value_or(0))).c_str()));
     const std::time_t end = _pack->getEndTime();
     std::tm fields{};
     localtime_r(&end, &fields);

@@ -28,21 +28,25 @@ void registerReward(const Registration& /*r*/) {
     auto& owner = RegistrationOwner::getInstance();
     auto& base = model::CharacterManager::getInstance().baseInfoSteps();
     base.add(model::BaseInfoPlace::signTips, "hasNewTips", {owner, "signTips", [](const pb::role_info_base& info) {
-                 model::SignDataProxy::getInstance().hasNewTips = info.green().signin();
-             }});
-    base.add(model::BaseInfoPlace::reward, "saveRewardInfo", {owner, "saveRewardInfo", [](const pb::role_info_base& info) {
-                 model::RewardDataProxy::getInstance().saveRewardInfo(info.green().activitie());
-             }});
+                                                                model::SignDataProxy::getInstance().hasNewTips =
+                                                                    info.green().signin();
+                                                            }});
+    base.add(model::BaseInfoPlace::reward, "saveRewardInfo",
+             {owner, "saveRewardInfo", [](const pb::role_info_base& info) {
+                  model::RewardDataProxy::getInstance().saveRewardInfo(info.green().activitie());
+              }});
     auto& sender = framework::ComSender::getInstance();
-    sender.extSteps().add(framework::ExtPlace::notify_signin, "hasNewTips", {owner, "signNews", [](const pb::ext_info& ext) {
-                              const auto& notify = ext.notify_info();
-                              if (notify.is_filled() > 0)
-                                  model::SignDataProxy::getInstance().applyExtVipSignin(notify.is_vip_signin());
-                          }});
+    sender.extSteps().add(framework::ExtPlace::notify_signin, "hasNewTips",
+                          {owner, "signNews", [](const pb::ext_info& ext) {
+                               const auto& notify = ext.notify_info();
+                               if (notify.is_filled() > 0)
+                                   model::SignDataProxy::getInstance().applyExtVipSignin(notify.is_vip_signin());
+                           }});
     sender.extSteps().add(framework::ExtPlace::activitie_info, "_totalLoginDay",
                           {owner, "loginDays", [](const pb::ext_info& ext) {
                                const auto& days = ext.activitie_info();
-                               if (days.is_filled() > 0) model::RewardDataProxy::getInstance().applyExtLoginDays(days.day());
+                               if (days.is_filled() > 0)
+                                   model::RewardDataProxy::getInstance().applyExtLoginDays(days.day());
                            }});
     sender.resetSteps().add(framework::ResetPlace::sign, "refreshSign",
                             {owner, "refreshSign", [](const pb::ext_info_global_reset& /*reset*/) {

@@ -161,8 +161,7 @@ void RewardRenderMgr::showView(int kind, bool force) {
     shown->update();
     panel->addChildWidget(shown);
     if (auto window = RewardScene::getInstance())
-        if (const auto* menu = model::RewardDataProxy::getInstance().getMenuItemVoById(kind))
-            window->updateView(*menu);
+        if (const auto* menu = model::RewardDataProxy::getInstance().getMenuItemVoById(kind)) window->updateView(*menu);
 }
 
 std::shared_ptr<RewardTabView> RewardRenderMgr::makeView(int kind) {

@@ -98,8 +98,10 @@ void RewardScene::init() {
     _menu = _layout->get<engine::ui::ListView>("list_menu");
     _title = _layout->get<engine::ui::Label>("lab_title");
     _panel = _layout->get<engine::ui::Widget>("panel_view");
-    _layout->get<engine::ui::Button>("btn_close")->onTap(
-        {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene); }});
+    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
+                                                              framework::WindowCtrl::getInstance().close(
+                                                                  CmdName::Reward_Scene);
+                                                          }});
     RewardRenderMgr::getInstance().setViewContainer(_panel, _menu);
 }
 
@@ -151,7 +153,8 @@ void RewardScene::showGetLotteryAnim(const int& total) {
     // A veil over the tab while the amount shows, so that the amount reads over nothing.
     auto veil = engine::ColorLayer::create({0x0d, 0x09, 0x12, kRewardVeilAlpha}, {960, 640});
     _panel->addChild(veil, kRewardVeilZ);
-    veil->runAction(engine::action::sequence({engine::action::delay(kRewardVeilSeconds), engine::action::removeSelf()}));
+    veil->runAction(
+        engine::action::sequence({engine::action::delay(kRewardVeilSeconds), engine::action::removeSelf()}));
     auto image = engine::Sprite::createWithFrame("i18n_buy_coin.png");
     auto amount = engine::ui::DigitLabel::create(std::to_string(total), kRewardCoinDigits, kRewardCoinCell, U'0');
     amount->setName("lab_gold_amount");
@@ -161,14 +164,14 @@ void RewardScene::showGetLotteryAnim(const int& total) {
     image->setPosition(left + imageWidth / 2, kRewardShowerCentreY);
     amount->setPosition(left + imageWidth + amountWidth / 2, kRewardShowerCentreY);
     image->setTag(kRewardAmountTag);
-    for (const std::shared_ptr<engine::Node>& node : {std::static_pointer_cast<engine::Node>(image),
-                                                     std::static_pointer_cast<engine::Node>(amount)}) {
+    for (const std::shared_ptr<engine::Node>& node :
+         {std::static_pointer_cast<engine::Node>(image), std::static_pointer_cast<engine::Node>(amount)}) {
         node->setVisible(false);
         node->setScale(kRewardAmountScale);
         _panel->addChild(node, kRewardAmountZ);
         node->runAction(engine::action::sequence({engine::action::delay(1.6), engine::action::show(),
-                                               engine::action::scaleTo(0.2, 1), engine::action::delay(1.5),
-                                               engine::action::removeSelf()}));
+                                                  engine::action::scaleTo(0.2, 1), engine::action::delay(1.5),
+                                                  engine::action::removeSelf()}));
     }
 }
 
@@ -179,8 +182,9 @@ void RewardScene::startBurst(int /*index*/) {
     if (!burst) return;
     _bursts.push_back(burst);
     ++_burstsStarted;
-    burst->setPosition(kRewardShowerCentreX + static_cast<float>(random.between(-kRewardShowerSpread, kRewardShowerSpread)),
-                       kRewardShowerCentreY + static_cast<float>(random.between(-kRewardShowerSpread, kRewardShowerSpread)));
+    burst->setPosition(
+        kRewardShowerCentreX + static_cast<float>(random.between(-kRewardShowerSpread, kRewardShowerSpread)),
+        kRewardShowerCentreY + static_cast<float>(random.between(-kRewardShowerSpread, kRewardShowerSpread)));
     _panel->addChild(burst, kRewardBurstZ);
     std::weak_ptr<engine::Armature> weak = burst;
     // Each burst is one user of the file: the file goes when the last burst does, never under one still playing.

@@ -231,8 +231,7 @@ std::shared_ptr<RewardInvestView> RewardInvestView::create() {
     view->_buy = view->_layout->get<engine::ui::Button>("btn_ok");
     view->_cost = view->_layout->get<engine::ui::Label>("lab_cost");
     view->_buy->onTap(view.get(), &RewardInvestView::onBuy);
-    framework::Notifier::getInstance().regist(RewardEvent::UPDATE_FUND_VIEW,
-                                              {view.get(), &RewardInvestView::update});
+    framework::Notifier::getInstance().regist(RewardEvent::UPDATE_FUND_VIEW, {view.get(), &RewardInvestView::update});
     return view;
 }
 
@@ -312,8 +311,8 @@ std::shared_ptr<RewardAdvertView> RewardAdvertView::create() {
     auto view = std::make_shared<RewardAdvertView>();
     view->init(Kind::Advert, kRewardAdvertLayout, kRewardEventTime);
     view->_layout->get<engine::ui::Button>("btn_ok")->onTap(
-        {*view, "advert", [] { model::SdkChannelMgr::getInstance().reqSpecialPsw(
-                                   model::SdkChannelMgr::SpecialPswKind::AdvertPage); }});
+        {*view, "advert",
+         [] { model::SdkChannelMgr::getInstance().reqSpecialPsw(model::SdkChannelMgr::SpecialPswKind::AdvertPage); }});
     framework::Notifier::getInstance().regist(CmdName::ShowAdvView, {view.get(), &RewardAdvertView::onAdvert});
     return view;
 }

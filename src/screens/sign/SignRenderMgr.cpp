@@ -33,8 +33,8 @@ namespace {
 
 namespace Status = model::SignStatus;
 
-constexpr const char* kSignLayers[] = {"sign_bg",   "item_bg",  "item_icon",     "item_border",    "item_label",
-                                       "item_vip",  "item_vipbg", "sign_finishbg", "sign_finishFlag"};
+constexpr const char* kSignLayers[] = {"sign_bg",  "item_bg",    "item_icon",     "item_border",    "item_label",
+                                       "item_vip", "item_vipbg", "sign_finishbg", "sign_finishFlag"};
 constexpr engine::Insets kSignFrameInsets{30, 30, 20, 20};
 constexpr engine::Size kSignFrameSize{132, 132};
 constexpr engine::Size kSignVeilSize{133, 133};
@@ -47,6 +47,8 @@ constexpr engine::Vec2 kSignMultDigits{56, 115};
 constexpr engine::Vec2 kSignTimes{44, 103};
 constexpr engine::Vec2 kSignStamp{102, 94};
 constexpr float kSignTilt = -47.26F;
+// A claimed day's item still shows through its veil.
+constexpr std::uint8_t kSignVeilOpacity = 170;
 constexpr float kSignChosenScale = 1.1F;
 constexpr float kSignEffectScale = 0.93F;
 constexpr char kSignEffectFile[] = "ui/effects_ui/qiandaotexiao/qiandaotexiao.ExportJson";
@@ -114,11 +116,13 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
     scroll.setScrollHeight(n);
     createFixPosArr((n + kPerRow - 1) / kPerRow);
     std::map<std::string, std::shared_ptr<engine::Node>> layers;
+    // A grid drawn for the first time starts at its first row.
+    if (!layer(scroll, kSignLayers[0])) scroll.jumpToTop();
     for (const char* name : kSignLayers) {
         auto found = layer(scroll, name);
         if (!found) {
-            found = signIsBatch(name) ? signBatchFor(signBatchFrame(name)) : std::static_pointer_cast<engine::Node>(
-                                                                                 engine::ui::Layout::create());
+            found = signIsBatch(name) ? signBatchFor(signBatchFrame(name))
+                                      : std::static_pointer_cast<engine::Node>(engine::ui::Layout::create());
             found->setName(name);
             found->setContentSize(scroll.innerContainer()->contentSize());
             scroll.innerContainer()->addChild(found);
@@ -136,10 +140,13 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
         day.posX = corner.x;
         day.posY = corner.y;
         const engine::Vec2 origin{corner.x, corner.y};
-        const auto at = [&origin](engine::Vec2 offset) { return engine::Vec2{origin.x + offset.x, origin.y + offset.y}; };
+        const auto at = [&origin](engine::Vec2 offset) {
+            return engine::Vec2{origin.x + offset.x, origin.y + offset.y};
+        };
         // A day whose item the tables lack is drawn without one, so that the rest of the month still shows.
         if (const auto* item = items.getItemModelByBaseId(day.baseId)) {
-            layers["item_bg"]->addChild(signSprite(base::formatText("quality_bg_%d.png", item->quality), at(kSignCentre)));
+            layers["item_bg"]->addChild(
+                signSprite(base::formatText("quality_bg_%d.png", item->quality), at(kSignCentre)));
             layers["item_icon"]->addChild(signSprite(base::formatText("item_%d.png", item->icon_id), at(kSignCentre)));
             layers["item_border"]->addChild(
                 signSprite(base::formatText("quality_border_%d.png", item->quality), at(kSignCentre)));
@@ -170,6 +177,8 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
         if (day.status == Status::FINISH_GET) {
             auto veil = engine::NineSlice::createWithFrame("bg_6.png", kSignFrameInsets);
             veil->setContentSize(kSignVeilSize);
+            veil->setAnchorPoint({0.5F, 0.5F});
+            veil->setOpacity(kSignVeilOpacity);
             veil->setPosition(at(kSignCentre));
             layers["sign_finishbg"]->addChild(veil);
             layers["sign_finishFlag"]->addChild(signSprite("sign_finish.png", at(kSignStamp)));
@@ -182,6 +191,7 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
         }
         auto box = engine::NineSlice::createWithFrame(frame, kSignFrameInsets);
         box->setContentSize(kSignFrameSize);
+        box->setAnchorPoint({0.5F, 0.5F});
         box->setPosition(at(kSignCentre));
         box->setScale(scale);
         box->setName(base::formatText("sign_day_%d", id));
@@ -214,14 +224,12 @@ void SignRenderMgr::touchDay(int id) {
     if (day->status == Status::OK || (day->status == Status::GET_BASE && signVip() >= day->vip)) {
         windows.open(CmdName::Sign_View_RewardInfo, {.id = id});
     } else if (day->status == Status::GET_BASE) {
-        windows.open(CmdName::Comm_MsgBox,
-                     {.txt = base::formatText(std::string(model::SignCfg::UpLevelVipTip).c_str(), day->vip),
-                      .okFunc = {SignRenderMgr::getInstance(), "vip",
-                                 [] {
-                                     framework::WindowCtrl::getInstance().open(CmdName::Vip_View,
-                                                                               model::VipViewParams{});
-                                 }},
-                      .okBtnName = std::string("View")});
+        windows.open(
+            CmdName::Comm_MsgBox,
+            {.txt = base::formatText(std::string(model::SignCfg::UpLevelVipTip).c_str(), day->vip),
+             .okFunc = {SignRenderMgr::getInstance(), "vip",
+                        [] { framework::WindowCtrl::getInstance().open(CmdName::Vip_View, model::VipViewParams{}); }},
+             .okBtnName = std::string("View")});
     } else {
         windows.open(CmdName::Sign_View_GoodsInfo, {.id = id});
     }
@@ -233,7 +241,8 @@ void SignRenderMgr::renderSignItem(engine::ui::Widget& container) {
     auto& days = model::SignDataProxy::getInstance().getRewardVoList();
     createFixPosArr((static_cast<int>(days.size()) + kPerRow - 1) / kPerRow);
     std::vector<engine::ActionPtr> steps;
-    std::weak_ptr<engine::ui::Widget> into = std::dynamic_pointer_cast<engine::ui::Widget>(container.shared_from_this());
+    std::weak_ptr<engine::ui::Widget> into =
+        std::dynamic_pointer_cast<engine::ui::Widget>(container.shared_from_this());
     for (const auto& [id, day] : days) {
         const std::string key = base::formatText("sign_%d", id);
         if (!dic.contains(key)) steps.push_back(engine::action::delay(0.2));
@@ -252,7 +261,7 @@ void SignRenderMgr::renderSignItem(engine::ui::Widget& container) {
                 click->setTouchEnabled(true);
                 click->onTap({*click, "day", [dayId] { touchDay(dayId); }});
                 click->loadTexture(vo->status == Status::OK || vo->status == Status::GET_BASE ? "bg_10.png"
-                                                                                                 : "bg_2.png");
+                                                                                              : "bg_2.png");
             }
             if (auto finish = cell->find<engine::ui::Widget>("img_finish"))
                 finish->setVisible(vo->status == Status::FINISH_GET);

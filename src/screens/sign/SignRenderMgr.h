@@ -47,7 +47,8 @@ public:
 
     [[nodiscard]] const std::vector<Corner>& corners() const { return fixPosArr; }
     // The layers drawn into the scroll view, by name; nothing before its first drawing.
-    [[nodiscard]] std::shared_ptr<engine::Node> layer(framework::AdaptScrollView& scroll, const std::string& name) const;
+    [[nodiscard]] std::shared_ptr<engine::Node> layer(framework::AdaptScrollView& scroll,
+                                                      const std::string& name) const;
 
     int coutSign = 0;
     int status = 0;

@@ -34,12 +34,14 @@ void SignScene::init() {
     framework::ComResMgr::getInstance().loadOtherRes();
     _layout = engine::ui::loadLayout("sign/signScene.ExportJson");
     createUiLayer().addWidget(_layout);
-    _layout->get<engine::ui::Button>("btn_desc")->onTap(
-        {*this, "desc", [] { framework::WindowCtrl::getInstance().open(CmdName::Sign_View_DescPanel); }});
+    _layout->get<engine::ui::Button>("btn_desc")->onTap({*this, "desc", [] {
+                                                             framework::WindowCtrl::getInstance().open(
+                                                                 CmdName::Sign_View_DescPanel);
+                                                         }});
     _slider = _layout->get<engine::ui::Widget>("slider_page");
     _layout->get<engine::ui::Widget>("img_slider");
     _grid = framework::DisplayUtil::createAdaptScrollView(kSignSceneGrid.width, kSignSceneGrid.height,
-                                                           SignRenderMgr::kPitch, 0, SignRenderMgr::kPerRow);
+                                                          SignRenderMgr::kPitch, 0, SignRenderMgr::kPerRow);
     _grid->setPosition(kSignSceneGridAt);
     _grid->addTouchEventListener(this, &SignScene::onGridTouch);
     _layout->addChildWidget(_grid);

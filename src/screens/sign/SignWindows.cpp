@@ -29,8 +29,9 @@ std::shared_ptr<engine::ui::Widget> signWindowLayout(framework::WindowBase& wind
     auto layout = engine::ui::loadLayout(path);
     window.uiLayer->addWidget(layout);
     const std::string name(key);
-    layout->get<engine::ui::Widget>("img_shadow")->onTap(
-        {window, "shade", [name] { framework::WindowCtrl::getInstance().close(name); }});
+    layout->get<engine::ui::Widget>("img_shadow")->onTap({window, "shade", [name] {
+                                                              framework::WindowCtrl::getInstance().close(name);
+                                                          }});
     return layout;
 }
 

@@ -18,8 +18,8 @@
 #include "standin/server/Tables.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/hero/Roster.h"
-#include "tables/ziv_item_data.pb.h"
 #include "tables/ziv_activitie_data.pb.h"
+#include "tables/ziv_item_data.pb.h"
 
 namespace standin {
 namespace {
@@ -160,15 +160,16 @@ pb::activitie_reward_rsp claim(Request& request, const pb::activitie_reward_req&
     response.set_login_days(message.login_days());
     response.set_lev(message.lev());
     if (kind == kRewardKindRegist) {
-        const auto row = std::ranges::find_if(table.regist_reward_rows(),
-                                              [](const auto& r) { return r.id() == kRewardFirstGift; });
+        const auto row =
+            std::ranges::find_if(table.regist_reward_rows(), [](const auto& r) { return r.id() == kRewardFirstGift; });
         if (record.register_reward() == 1 || row == table.regist_reward_rows().end())
             throw Refused(pb::msg_ret::err_task_done);
         record.set_register_reward(1);
         giveRewardText(request, role, row->base_id(), response);
     } else if (kind == kRewardKindLogin) {
         const auto day = message.login_days();
-        const auto row = std::ranges::find_if(table.login_reward_rows(), [day](const auto& r) { return r.day() == day; });
+        const auto row =
+            std::ranges::find_if(table.login_reward_rows(), [day](const auto& r) { return r.day() == day; });
         if (row == table.login_reward_rows().end() || rewardClaimed(record.login(), day))
             throw Refused(pb::msg_ret::err_task_done);
         if (record.login_days() < day) throw Refused(pb::msg_ret::err_not_enough_num);
