@@ -151,7 +151,8 @@ void LotteryNetTask::handleBuyLotteryBox(const std::string& bytes) {
             heroEntry("stone", 3, static_cast<int>(stone.hero_id()), static_cast<int>(stone.num())));
     std::stable_sort(result.rewards.begin(), result.rewards.end(),
                      [](const LotteryRewardVo& a, const LotteryRewardVo& b) { return a.sortIdx < b.sortIdx; });
-    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    // A reply without its assets leaves the balances as they are, rather than reading them as all zero.
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
 
     const int kind = pending.boxType;
     int toldBuyType = pending.buyType;

@@ -158,7 +158,8 @@ void ShopNetTask::handleBuyItem(const std::string& bytes) {
     framework::readReply(bytes, reply);
     if (refusedShop(reply)) return;
     ItemManager::getInstance().addMultiItem(reply.items());
-    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    // A reply without its assets leaves the balances as they are, rather than reading them as all zero.
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     framework::WindowCtrl::getInstance().close(CmdName::Shop_View_GoodsInfo);
     raiseShop(ShopEvent::CB_UPDATE_SHOP_SCENE);
     framework::Alert::show("Purchased");
@@ -210,7 +211,7 @@ void ShopNetTask::handleRefreshMysteryShop(const std::string& bytes) {
     framework::readReply(bytes, reply);
     if (refusedShop(reply)) return;
     applyMystery(reply.mysticism_data());
-    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     ItemManager::getInstance().updateOrDelMultiItems(reply.items());
     framework::Alert::show("Refreshed");
     raiseShop(ShopEvent::CB_UPDATE_SHOP_SCENE);

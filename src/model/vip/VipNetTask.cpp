@@ -1,10 +1,10 @@
 #include "model/vip/VipNetTask.h"
 
+#include "base/Log.h"
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
@@ -18,6 +18,25 @@
 namespace model {
 
 namespace {
+
+// A refusal carries only its code, without the fields that a success must hold: the code is read whatever else
+// is missing, and a success that lacks them is bad data, logged and left.
+template <class Reply>
+bool readVipReply(const std::string& bytes, Reply& reply) {
+    if (!reply.ParsePartialFromString(bytes) || !reply.has_ret()) {
+        base::log::warn("{} could not be read ({} bytes)", reply.GetTypeName(), bytes.size());
+        return false;
+    }
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        return false;
+    }
+    if (!reply.IsInitialized()) {
+        base::log::warn("{} lacks {}", reply.GetTypeName(), reply.InitializationErrorString());
+        return false;
+    }
+    return true;
+}
 
 void recordClaim(int level, int giftId) {
     auto& vip = VipDataProxy::getInstance();
@@ -45,11 +64,7 @@ void VipNetTask::requestVipGift(int giftId) {
 
 void VipNetTask::handleVipInfo(const std::string& bytes) {
     pb::get_vip_entrance_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+    if (!readVipReply(bytes, reply)) return;
     auto& vip = VipDataProxy::getInstance();
     vip.isCanRefresh = 0;
     CharacterManager::getInstance().updateVIPdata(static_cast<int>(reply.lev()), static_cast<int>(reply.exp()));
@@ -62,11 +77,7 @@ void VipNetTask::handleVipInfo(const std::string& bytes) {
 
 void VipNetTask::handleVipGift(const std::string& bytes) {
     pb::get_vip_package_id_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+    if (!readVipReply(bytes, reply)) return;
     ItemManager::getInstance().addMultiItem(reply.items());
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     int level = 0;

@@ -33,6 +33,7 @@ constexpr const char* kDigits = "ui/digit/vip_num.png";
 constexpr float kDigitAdvance = 18;
 constexpr int kMostShownExp = 500000;
 constexpr float kNextRowX = 7;
+constexpr float kNextRowGap = 4;
 
 using model::VipPanelType::PayInfoPanel;
 using model::VipPanelType::VipInfoPanel;
@@ -186,7 +187,8 @@ void VipScene::layoutNextRow() {
         const auto widget = panel_nextvip->get<engine::ui::Widget>(name);
         widget->setAnchorPoint({0, 0.5F});
         widget->setPositionX(x);
-        x += widget->contentSize().width * widget->scaleX();
+        // A label's trailing blank takes no room, so the row keeps a little air between its parts.
+        x += widget->contentSize().width * widget->scaleX() + kNextRowGap;
     }
     _nextDigits->setPositionX(x);
 }

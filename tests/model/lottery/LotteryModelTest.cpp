@@ -104,6 +104,9 @@ TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
     auto& tasks = model::LotteryNetTask::getInstance();
     auto* bronze = lottery.getBoxViewVoById(1);
     bronze->freeMax = 5;
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    assets._gold = 5000;
+    assets._diamond = 300;
     // A free bronze draw and then a paid gold one leave before either reply comes.
     tasks.requestBuyLotteryBox(Kind::Copper, Buy::BuyOneFree);
     clock.advance(200);
@@ -116,6 +119,9 @@ TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
     EXPECT_EQ(bronze->freeUse, 1);
     EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 1) << "the second is the gold draw's";
     EXPECT_TRUE(tasks.pendingDraws().empty());
+    // Replies that carry no assets leave the balances as they were.
+    EXPECT_EQ(assets.getGold(), 5000);
+    EXPECT_EQ(assets.getDiamond(), 300);
 
     // A refusal answers its draw too and changes nothing.
     clock.advance(200);

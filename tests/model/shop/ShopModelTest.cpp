@@ -8,6 +8,7 @@
 
 #include "../role/RoleFixture.h"
 #include "framework/Notifier.h"
+#include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/shop/ShopDataProxy.h"
 #include "model/shop/ShopKeys.h"
@@ -197,6 +198,24 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     tasks.handleBuyItem(refused.SerializeAsString());
     EXPECT_EQ(shop.getTowerItemVoById(3)->isSellOut, 1);
     EXPECT_EQ(toasts, std::vector<std::string>{"Buying this item will exceed the max"});
+
+    // A purchase or refresh reply that carries no assets leaves the balances as they were.
+    auto& assets = model::CharacterManager::getInstance().getAssetData();
+    assets._gold = 900;
+    assets._diamond = 70;
+    pb::shop_buy_rsp bought;
+    bought.set_ret(pb::msg_ret::success);
+    tasks.handleBuyItem(bought.SerializeAsString());
+    pb::shop_mysticism_refresh_rsp refreshed;
+    refreshed.set_ret(pb::msg_ret::success);
+    tasks.handleRefreshMysteryShop(refreshed.SerializeAsString());
+    EXPECT_EQ(assets.getGold(), 900);
+    EXPECT_EQ(assets.getDiamond(), 70);
+    bought.mutable_assets()->set_coin(800);
+    bought.mutable_assets()->set_gold(60);
+    tasks.handleBuyItem(bought.SerializeAsString());
+    EXPECT_EQ(assets.getGold(), 800);
+    EXPECT_EQ(assets.getDiamond(), 60);
 }
 
 }  // namespace
