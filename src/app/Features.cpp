@@ -31,6 +31,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerNotice(r);
     screens::registerTower(r);
     screens::registerGuild(r);
+    screens::registerGuildWar(r);
     screens::registerLottery(r);
     screens::registerSecret(r);
     screens::registerResContend(r);

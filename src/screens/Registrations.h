@@ -73,6 +73,8 @@ void registerNotice(const Registration& r);
 void registerTower(const Registration& r);
 // The guild: the role snapshot's guild skills and war flag, the attached guild changes, its windows.
 void registerGuild(const Registration& r);
+// The guild war: the war rule and news of the snapshot and the attached changes, its windows.
+void registerGuildWar(const Registration& r);
 // The chest draws: the free draws, the chest window and the reveal.
 void registerLottery(const Registration& r);
 // The puzzle dungeon: its windows and the map's part in its replies.

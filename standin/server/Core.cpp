@@ -72,6 +72,7 @@ Core::Core(ServerSettings settingsIn)
       resDungeons(store),
       shopStocks(store),
       towerClearers(store),
+      guildWars(store),
       random(seedOf(settings)),
       tables(settings.assetDir) {
     moveEarlierGuildBosses(store, guilds);

@@ -22,6 +22,7 @@
 #include "standin/server/battle/BattleRecords.h"
 #include "standin/server/chat/ChatChannels.h"
 #include "standin/server/guild/Guilds.h"
+#include "standin/server/guildwar/GuildWars.h"
 #include "standin/server/login/Accounts.h"
 #include "standin/server/mail/Mailboxes.h"
 #include "standin/server/players/MadeUpPlayers.h"
@@ -91,6 +92,7 @@ public:
     ResDungeons resDungeons;
     ShopStocks shopStocks;
     TowerClearers towerClearers;
+    GuildWars guildWars;
     Controls controls;
     base::Random random;
     Tables tables;

@@ -50,18 +50,6 @@ WorshopDescVo& GuildDataProxy::getWorshipDescVo() {
     return *_worshipDesc;
 }
 
-void GuildDataProxy::setFightMyTeamVo(GuildFightRoleInfo vo) {
-    vo.flag = GuildFightTeamStatus::MyTeam;
-    auto key = vo.role_id.getKeyIdx();
-    fightMyTeamVoList.insert_or_assign(std::move(key), std::move(vo));
-}
-
-void GuildDataProxy::setFightEnemyVo(GuildFightRoleInfo vo) {
-    vo.flag = GuildFightTeamStatus::EnemyTeam;
-    auto key = vo.role_id.getKeyIdx();
-    fightEnemyVoList.insert_or_assign(std::move(key), std::move(vo));
-}
-
 void GuildDataProxy::makeMeGuildSkillBySvr() {
     for (const auto& skill : CharacterManager::getInstance().getGuildData()._skills) {
         GuildSkillVo vo;
@@ -189,12 +177,5 @@ GUILD_ROW_TEMPLATE(getWidgetRecordItem, "ui/organiz/member/dialog/GuildRecordIte
 GUILD_ROW_TEMPLATE(getWidgetRecordTitleItem, "ui/organiz/member/dialog/GuildRecordTitleItem.ExportJson")
 GUILD_ROW_TEMPLATE(getWidgetFightSignupItem, "ui/organiz/member/fight/GuildFightSignupItem.ExportJson")
 #undef GUILD_ROW_TEMPLATE
-
-void GuildDataProxy::progressSchedule() {
-    auto& notifier = framework::Notifier::getInstance();
-    const std::string key(NewTipsEnum::mainui_guild_fight);
-    notifier.dispatchCmd(CmdName::MAIN_HIDE_NEWS_TIP, key);
-    notifier.dispatchCmd(CmdName::MAIN_HIDE_NEWS_ICON, key);
-}
 
 }  // namespace model

@@ -13,6 +13,7 @@
 
 #include "base/Run.h"
 #include "model/battle/SkillVO.h"
+#include "model/guild/GuildFightData.h"
 #include "model/guild/GuildVo.h"
 #include "model/hero/HeroHpVo.h"
 
@@ -28,12 +29,8 @@ namespace model {
 // For compatibility with the shared guild icon widget.
 using GuildIconVo = OrganizIconVo;
 
-struct GuildRankReward {
-    int base_id = 0;
-    int quantity = 0;
-};
-
-class GuildDataProxy : public base::Singleton<GuildDataProxy> {
+// The war's lists, records and phase logic are its GuildFightData part.
+class GuildDataProxy : public base::Singleton<GuildDataProxy>, public GuildFightData {
 public:
     // --- the join list, the find result and all guilds ---
     [[nodiscard]] static GuildVo createGuildVo() { return {}; }
@@ -163,8 +160,7 @@ public:
     [[nodiscard]] static GuildFightColdVo createCombatColdVo() { return {}; }
     void setCombatColdVo(GuildFightColdVo vo) { guildCombatColdList.insert_or_assign(vo.combat_num, vo); }
     [[nodiscard]] const GuildFightColdVo* getCombatColdVoById(int n) const { return find(guildCombatColdList, n); }
-    // The war rank rewards, tiers 1 to 5.
-    [[nodiscard]] std::map<int, std::vector<GuildRankReward>>& getRankRewardList() { return fightRankRewardList; }
+    [[nodiscard]] const std::map<int, GuildFightColdVo>& getCombatColdVoList() const { return guildCombatColdList; }
 
     // --- single records ---
     [[nodiscard]] GuildVo& getGuildSceneVo() { return _guildScene; }
@@ -175,23 +171,6 @@ public:
     [[nodiscard]] GuildFightGlorySceneVo& getFightGlorySceneVo() { return _glorySceneVo; }
     [[nodiscard]] GuildFightSceneVo& getGuildFightSceneVo() { return _fightScene; }
     [[nodiscard]] GuildFightScoreViewVo& getFightScoreViewVo() { return _scoreView; }
-
-    // --- the war's teams ---
-    void setFightMyTeamVo(GuildFightRoleInfo vo);
-    [[nodiscard]] GuildFightRoleInfo* getFightMyTeamVoById(const std::string& key) {
-        return find(fightMyTeamVoList, key);
-    }
-    [[nodiscard]] std::map<std::string, GuildFightRoleInfo>& getFightMyTeamVoList() { return fightMyTeamVoList; }
-    void cleanFightMyTeamVoList() { fightMyTeamVoList.clear(); }
-    void setFightEnemyVo(GuildFightRoleInfo vo);
-    [[nodiscard]] GuildFightRoleInfo* getFightEnemyVoById(const std::string& key) {
-        return find(fightEnemyVoList, key);
-    }
-    [[nodiscard]] GuildFightRoleInfo* getFightEnemyVoByRoleId(const RoleId& id) {
-        return getFightEnemyVoById(id.getKeyIdx());
-    }
-    [[nodiscard]] std::map<std::string, GuildFightRoleInfo>& getFightEnemyVoList() { return fightEnemyVoList; }
-    void cleanFightEnemyVoList() { fightEnemyVoList.clear(); }
 
     // --- row templates: each row kind's layout, read once and kept for the run; rows clone it ---
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetOriganItem();
@@ -207,12 +186,6 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRecordItem();
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRecordTitleItem();
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSignupItem();
-
-    // --- red-dot flags ---
-    int svrHpLen = 0;
-    int short_fight_news_enter = 0;
-    int myauction_news = 0;
-    int fight_reward_news = 0;
 
     // --- operations ---
     // Files the player's learned guild skills of the role's guild record.
@@ -234,27 +207,12 @@ public:
     // A base hit points lookup for the bosses (the monster table's); set by the configuration reader.
     std::function<double(int)> bossBaseHp;
 
-    // The guild war's icon and red dot on the HUD, by the war's schedule and the server time: shown in a
-    // preparation or battle window, hidden outside them. With no schedule held, no window is open.
-    static void progressSchedule();
-    // The icon's picture of the window last met.
-    [[nodiscard]] const std::string& getCurGuildFightViewRes() const { return _fightViewRes; }
-    // The guild war's attack team: the hit points its heroes kept, whether the team may be changed now and
-    // whether it has been confirmed. Without a guild war met, no hero has kept any, the team may always be
-    // changed and it is not confirmed.
-    [[nodiscard]] const HeroHpVo* getMyHeroVoById(int /*heroId*/) const { return nullptr; }
-    [[nodiscard]] bool isCanChangeTeam() const { return true; }
-    [[nodiscard]] bool isConfirmFightPos() const { return false; }
+    // The town's 30 s check of the war's schedule (runGuildFightSchedule).
+    static void progressSchedule() { getInstance().runGuildFightSchedule(); }
 
 private:
     friend base::Singleton<GuildDataProxy>;
     GuildDataProxy() = default;
-
-    template <class Map, class Key>
-    static auto find(Map& map, const Key& key) -> decltype(&map.begin()->second) {
-        auto it = map.find(key);
-        return it == map.end() ? nullptr : &it->second;
-    }
 
     std::map<int, GuildVo> organizVoList;
     std::map<int, GuildVo> findGuildVoList;
@@ -280,25 +238,18 @@ private:
     std::map<int, GuildQuickJoinVo> quickJoinVoList;
     std::map<int, GuildFightCheerVo> fightCheerVoList;
     std::map<int, GuildFightColdVo> guildCombatColdList;
-    std::map<int, std::vector<GuildRankReward>> fightRankRewardList;
-    std::map<std::string, GuildFightRoleInfo> fightMyTeamVoList;
-    std::map<std::string, GuildFightRoleInfo> fightEnemyVoList;
 
     GuildVo _guildScene;
     GuildDonatePanelVo _donatePanel;
     WorshipChoiceVo _worshipChoice;
     GivePhysicalVo _givePhysical;
     std::optional<WorshopDescVo> _worshipDesc;
-    GuildFightGlorySceneVo _glorySceneVo;
-    GuildFightSceneVo _fightScene;
-    GuildFightScoreViewVo _scoreView;
 
     const std::shared_ptr<engine::ui::Widget>& rowTemplate(const char* layout);
     std::map<std::string, std::shared_ptr<engine::ui::Widget>, std::less<>> _templates;
 
     bool _closingAll = false;
     int _bossGuildId = 0;
-    std::string _fightViewRes = "i18n_guild_fight_perpareing";
 };
 
 }  // namespace model

@@ -122,6 +122,7 @@ GuildNetTask::GuildNetTask() : IManager("Guild debug") {
     on(pb::commandOf<pb::guild_auction_record_rsp>(), &GuildNetTask::handleAuctionRecord);
     on(pb::commandOf<pb::guild_find_self_auction_rsp>(), &GuildNetTask::handleMYAuctionList);
     on(pb::commandOf<pb::guild_auction_add_price_rsp>(), &GuildNetTask::handleAppendAuction);
+    registerFightHandlers();
 }
 
 // --- the frame ---------------------------------------------------------------------------------------------------

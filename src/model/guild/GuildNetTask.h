@@ -14,9 +14,11 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
+#include "model/role/RoleId.h"
 
 namespace pb {
 class ext_info;
+class ext_info_guild_combat;
 class guild_handle_rsp;
 class handle_guild_info;
 class role_id;
@@ -85,6 +87,50 @@ public:
     void handleAppointMentBySvr(const pb::role_id& id, int post);
     void handleDescWorshipBySvr(const pb::worship_info& worship);
 
+    // --- the guild war ---
+    void requestGuildFightInfo();
+    void requestGuildSignupList();
+    void requestGuildFightSignup(const std::string& declaration);
+    void requestGuildFightMyTeamList();
+    void requestGuildFightEnemyPerpare();
+    void requestGuildFightEditArea(const std::string& teamKey, int area);
+    void requestGuildFightLockArea(const std::string& teamKey);
+    void requestGuildCheer();
+    void requestGuildFightEnemyList();
+    void requestGuildFightAllScheList(int kind);
+    void requestGuildFightResult(int guildId, int kind);
+    void requestMemberFightRank();
+    void requestGuildGloryGift();
+    void requestGuildGloryLog();
+    void requestEditGloryGiftWay(int way);
+    void requestSendGloryGift(const RoleId& member, int spoilId);
+    void requestGuildPowerRankList();
+    void requestGuildCurRankList();
+    // The war's part of a reply's attached changes: the attack heroes' hit points and the opponent's teams.
+    void handleGuildFightHpBySvr(const pb::ext_info_guild_combat& combat);
+    // A team's heroes were changed: the attack team's change confirms it.
+    void updateTeamType(int teamType);
+
+    // The war's replies, as the network hands them over.
+    void handleGuildFightInfo(const std::string& bytes);
+    void handleGuildSignupList(const std::string& bytes);
+    void handleGuildFightSignup(const std::string& bytes);
+    void handleGuildFightMyTeamList(const std::string& bytes);
+    void handleGuildFightEnemyPerpare(const std::string& bytes);
+    void handleGuildFightEditArea(const std::string& bytes);
+    void handleGuildFightLockArea(const std::string& bytes);
+    void handleGuildCheer(const std::string& bytes);
+    void handleGuildFightEnemyList(const std::string& bytes);
+    void handleGuildFightAllScheList(const std::string& bytes);
+    void handleGuildFightResult(const std::string& bytes);
+    void handleMemberFightRank(const std::string& bytes);
+    void handleGuildGloryGift(const std::string& bytes);
+    void handleGuildGloryLog(const std::string& bytes);
+    void handleEditGloryGiftWay(const std::string& bytes);
+    void handleSendGloryGift(const std::string& bytes);
+    void handleGuildPowerRankList(const std::string& bytes);
+    void handleGuildCurRankList(const std::string& bytes);
+
     // The ids of the raises sent and not yet answered, oldest first.
     [[nodiscard]] const std::deque<int>& pendingRaises() const { return _raises; }
 
@@ -127,6 +173,11 @@ public:
     void handleLevupMeSkill(const pb::guild_handle_rsp& reply);
     void handleLevupGuildSkill(const pb::guild_handle_rsp& reply);
     void handleActivateBoss(const pb::guild_handle_rsp& reply);
+    // The war's 18 reply handlers and its team listener.
+    void registerFightHandlers();
+    // Reads a war reply; a refusal is shown (or the guild-gone step runs) and false comes back.
+    template <class Reply>
+    static bool accept(const std::string& bytes, Reply& reply);
 
 private:
     friend base::Singleton<GuildNetTask>;

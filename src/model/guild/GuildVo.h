@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/hero/HeroHpVo.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/role/RoleId.h"
 
@@ -243,6 +244,16 @@ struct GuildFightSceneVo {
     int mySessionScore = 0;
     int enemySessionScore = 0;
     int showMorrorArea = 0;
+
+    // The round at position curScheId (the rounds come numbered 1 to n in order), or nothing for round 0.
+    [[nodiscard]] const GuildFightRound* getCurScheInfo() const {
+        if (curScheId < 1 || curScheId > static_cast<int>(scheduleList.size())) return nullptr;
+        return &scheduleList[static_cast<std::size_t>(curScheId) - 1];
+    }
+    // The last round, or nothing.
+    [[nodiscard]] const GuildFightRound* getMaxScheInfo() const {
+        return scheduleList.empty() ? nullptr : &scheduleList.back();
+    }
 };
 
 struct GuildFightTeamVo {
@@ -252,13 +263,9 @@ struct GuildFightTeamVo {
 };
 
 // A hero of the player's attack team and the share of its hit points left.
-struct GuildFightHeroVo {
+struct GuildFightHeroVo : HeroHpVo {
     int id = 0;
-    int molecular = 0;
-    int denominator = 0;
-    double perc = 1;
-    double hp = 0;
-    double maxHp = 0;
+    GuildFightHeroVo() { perc = 1; }
 };
 
 struct GuildFightScheItemVo : PooledRecord {
@@ -367,7 +374,7 @@ struct GuildFightLogItemVo : PooledRecord {
     std::int64_t time = 0;
     std::string base_name;
     std::string role_name;
-    int gain_way = 0;
+    std::string gain_way;  // who or what allotted it, as the server words it
     std::int64_t create_time = 0;
     int height = 47;
     std::string widget = "gloryLog_";
@@ -382,16 +389,17 @@ struct GuildFightRoleInfo : OtherRoleInfo, PooledRecord {
     int guild_fight_area = 0;
     int guild_fight_islock = 0;
     int guild_fight_combat_status = 0;  // a GuildFightCombatStatus
-    std::int64_t guild_fight_cold_time = 0;
-    int guild_fight_is_change_team = 0;
+    std::int64_t guild_fight_coldtime = 0;
+    int guild_fight_isConfirmTeam = 0;  // 1 once the attack team is confirmed
     std::int64_t guild_fight_regional_time = kNoRegionalTime;
-    int guild_fight_combat_num = 0;
+    int combat_num = 0;  // attacks made in this war
     int height = 90;
     std::string widget = "fightplayer_";
 
     static GuildFightRoleInfo create() { return {}; }
-    // The war fields, in this order: area, lock, combat status, cold time, team confirmed, regional time, attacks
-    // made. Only the area is needed; the others stay as they are when not given.
+    // The war fields, in the order that the wire record gives them: area, lock, combat status, cold time, attack
+    // team confirmed, regional time, attacks made. Only the area is needed; the others stay as they are when not
+    // given, so a placeholder keeps the regional time that sorts it after every real team.
     void setGuildFight(int area, std::optional<int> lock = std::nullopt, std::optional<int> status = std::nullopt,
                        std::optional<std::int64_t> coldTime = std::nullopt,
                        std::optional<int> changeTeam = std::nullopt,
@@ -400,10 +408,10 @@ struct GuildFightRoleInfo : OtherRoleInfo, PooledRecord {
         guild_fight_area = area;
         if (lock) guild_fight_islock = *lock;
         if (status) guild_fight_combat_status = *status;
-        if (coldTime) guild_fight_cold_time = *coldTime;
-        if (changeTeam) guild_fight_is_change_team = *changeTeam;
+        if (coldTime) guild_fight_coldtime = *coldTime;
+        if (changeTeam) guild_fight_isConfirmTeam = *changeTeam;
         if (regionalTime) guild_fight_regional_time = *regionalTime;
-        if (combatNum) guild_fight_combat_num = *combatNum;
+        if (combatNum) combat_num = *combatNum;
     }
 };
 

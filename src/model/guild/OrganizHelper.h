@@ -7,9 +7,15 @@
 #include "model/guild/GuildVo.h"
 
 namespace pb {
+class guild_combat_world_rank_show;
+class guild_history_info;
 class guild_info;
 class guild_members;
+class guild_session_info;
+class guild_spoils_log_info;
+class members_integral;
 class role_id;
+class spoils_reward_info;
 }  // namespace pb
 
 namespace model::OrganizHelper {
@@ -41,5 +47,16 @@ void makeGuildInfo(GuildVo& guild, const pb::guild_info& record);
 void makeMemberInfo(GuildPlayerVo* target, const pb::guild_members& record);
 void makeMyFightMember(const pb::guild_members& record);
 void makeEnemyFightMember(const pb::guild_members& record);
+
+// The guild war's records.
+void makeFightCombat(GuildFightCombatRecordVo& round, const pb::guild_session_info& record);
+void makeAllCombatRank(GuildFightCombatRankVo& row, const pb::guild_history_info& record, int rounds);
+void makeFightGloryGift(GuildFightGloryGiftVo& spoil, const pb::spoils_reward_info& record);
+void makeGloryMemberRank(GuildFightGloryMemberVo& score, const pb::members_integral& record);
+// An entry of the spoils log; its time is the local midnight of the day that it was made.
+void makeGloryLog(GuildFightLogItemVo& entry, const pb::guild_spoils_log_info& record);
+void makePowerCurRank(GuildFightPowerRankVo& row, const pb::guild_combat_world_rank_show& record);
+// The local midnight that starts the day of a server time.
+[[nodiscard]] std::int64_t localDayStart(std::int64_t t);
 
 }  // namespace model::OrganizHelper

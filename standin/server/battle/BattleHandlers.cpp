@@ -36,6 +36,7 @@
 #include "standin/server/guide/StoryHeroes.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/Guilds.h"
+#include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/puzzle/Puzzles.h"
@@ -104,17 +105,11 @@ void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpP
     fillCard(request, *response.mutable_target(), player, request.role().key.zone, BattleCard{mask, std::move(shares)});
 }
 
-// The arena's and the guild war's opponent is the one the request names (the Sky Altar's is its station's keeper).
-MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info, int kind) {
-    auto& players = request.core().madeUp;
-    if (kind == kArena) {
-        // Anyone on the zone's ladder: a made-up player or a real role.
-        const RoleKey key{static_cast<std::int64_t>(info.target_id().uin()), request.role().key.zone};
-        const auto named = ladderPlayer(request, key);
-        if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
-        return *named;
-    }
-    const auto named = players.find(static_cast<int>(info.target_id().uin()));
+// The arena's opponent is the one the request names: anyone on the zone's ladder, a made-up player or a real
+// role (the Sky Altar's is its station's keeper, the guild war's a defence team of the opposing guild).
+MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info) {
+    const RoleKey key{static_cast<std::int64_t>(info.target_id().uin()), request.role().key.zone};
+    const auto named = ladderPlayer(request, key);
     if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
     return *named;
 }
@@ -252,7 +247,10 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
 
     auto& self = *response.mutable_self_info();
     // On the Sky Altar the player's heroes start with the hit points that they kept there.
-    const auto kept = info.type() == kGlory ? gloryOwnShares(role) : std::map<int, HpShare>{};
+    // In the guild war, the attack heroes start with what they kept from the war's earlier battles.
+    const auto kept = info.type() == kGlory        ? gloryOwnShares(role)
+                      : info.type() == kGuildFight ? warOwnShares(request, role)
+                                                   : std::map<int, HpShare>{};
     bool anyHero = false;
     for (const auto& placed : role.snapshot.team_info().combat_info().heroes()) {
         const pb::hero_info* hero = heroOf(role, placed.hero_id());
@@ -281,7 +279,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     nlohmann::json open = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}, {"kind", kind}};
     if (kind == kArena) {
         checkArenaChallenge(request, role);
-        const auto rival = opponentOf(request, info, kind);
+        const auto rival = opponentOf(request, info);
         addOpponent(request, response, rival, mask);
         open["target"] = rival.uin;
     } else if (kind == kGlory) {
@@ -291,7 +289,10 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         addOpponent(request, response, keeper.player, mask, std::move(keeper.shares));
         open["station"] = station;
     } else if (kind == kGuildFight) {
-        addOpponent(request, response, opponentOf(request, info, kind), mask);
+        // The defence team that the attack names, with the hit points that it kept this round.
+        auto target = warTarget(request, role, info.target_id());
+        open["warTarget"] = target.player.uin;
+        addOpponent(request, response, target.player, mask, std::move(target.shares));
     } else if (kind == kGuildBoss) {
         // A guild's boss is fought on the guild's terms; a role outside any guild fights one of its own.
         const bool inGuild = request.core().guilds.memberOf(role.key).has_value();
@@ -396,6 +397,8 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
     }
     if (battle.value("kind", 0) == kGlory && battle.contains("station"))
         settleGloryBattle(request, role, battle["station"].get<int>(), won, outcome);
+    if (battle.value("kind", 0) == kGuildFight && battle.contains("warTarget"))
+        settleWarBattle(request, role, battle["warTarget"].get<std::int64_t>(), won, outcome);
     if (battle.value("kind", 0) == kArena && battle.contains("target"))
         settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
     if (won && battle.value("held", 0) == kHeldByOther) {

@@ -1,0 +1,59 @@
+// The guild war: the role snapshot's war rule and spoils news, the war's parts of every reply's attached changes
+// (the war and auction news, the pushed rule, the attack heroes' hit points), and its windows.
+
+#include "framework/ComSender.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/common.pb.h"
+#include "protocol/common_2.pb.h"
+#include "protocol/role.pb.h"
+#include "screens/Registrations.h"
+#include "screens/common/RegistrationOwner.h"
+
+namespace screens {
+
+namespace {
+
+// The news of a reply: war news for the entrance, an outbid bid, spoils waiting; then the town's guild dot.
+void guildNews(const pb::ext_info& ext) {
+    const auto& news = ext.notify_info();
+    if (news.is_filled() <= 0) return;
+    auto& store = model::GuildDataProxy::getInstance();
+    if (news.encrypted_green() > 0) store.short_fight_news_enter = 1;
+    if (news.guild_auction_green() > 0) store.myauction_news = 1;
+    if (news.new_spoils_green() > 0) store.fight_reward_news = 1;
+    store.checkGuildNewsTips();
+}
+
+}  // namespace
+
+void registerGuildWar(const Registration& /*r*/) {
+    auto& owner = RegistrationOwner::getInstance();
+    auto& store = model::GuildDataProxy::getInstance();
+    auto& base = model::CharacterManager::getInstance().baseInfoSteps();
+    using model::BaseInfoPlace;
+    base.add(BaseInfoPlace::guildSpoilsNews, "fight_reward_news",
+             {owner, "fight_reward_news", [&store](const pb::role_info_base& info) {
+                  if (info.green().login_new_spoils_green() == 1) store.fight_reward_news = 1;
+              }});
+    base.add(BaseInfoPlace::guildFightRule, "saveGuildFightRule",
+             {owner, "guildFightRule", [&store](const pb::role_info_base& info) {
+                  if (info.has_guild_role()) store.saveGuildFightRule(info.guild_role());
+              }});
+
+    auto& ext = framework::ComSender::getInstance().extSteps();
+    using framework::ExtPlace;
+    ext.add(ExtPlace::notify_guild, "checkGuildNewsTips", {owner, "guildNews", &guildNews});
+    ext.add(ExtPlace::combat_rule, "saveGuildFightRule", {owner, "combatRule", [&store](const pb::ext_info& info) {
+                                                              if (info.combat_rule().is_filled() > 0)
+                                                                  store.saveGuildFightRule(info.combat_rule().rule());
+                                                          }});
+    ext.add(ExtPlace::combat, "handleGuildFightHpBySvr",
+            {owner, "combat", [](const pb::ext_info& info) {
+                 if (info.combat().is_filled() > 0)
+                     model::GuildNetTask::getInstance().handleGuildFightHpBySvr(info.combat());
+             }});
+}
+
+}  // namespace screens

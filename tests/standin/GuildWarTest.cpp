@@ -1,0 +1,297 @@
+// The guild war on the wire: a week of 2 to 9 rounds back to back after signup, the next week's schedule once the
+// last round has ended while the results and the final ranking stay last week's; signup checked for post, window,
+// level, funds and twice; areas, locks and inspiring checked for post, phase and count; spoils allotted by the
+// way's posts and refused to others.
+
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+#include "base/Clock.h"
+#include "protocol/error_code.pb.h"
+#include "protocol/guild_combat.pb.h"
+#include "protocol/mail.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guildwar/GuildWars.h"
+
+namespace test {
+namespace {
+
+class GuildWarTest : public StandinTest {
+protected:
+    // A Monday morning, before the week's signup.
+    GuildWarTest() : _clock(1'767'000'000'000) {}
+    const base::Clock* clock() const override { return &_clock; }
+
+    void at(std::int64_t t) { _clock.setWall(t * 1000); }
+    [[nodiscard]] std::int64_t week() const { return standin::warWeekStart(_clock.wallMs() / 1000); }
+
+    static standin::RoleKey key(const WireClient& player) {
+        return {static_cast<std::int64_t>(player.account), kNewestZone};
+    }
+    // A guild of the newest zone with these real players in it, the first its President.
+    int guildOf(std::initializer_list<WireClient*> players, int lev = 3, int funds = 5000) {
+        auto& core = server->core();
+        standin::seedZoneGuilds(core, kNewestZone, 0);
+        const std::string name = "Lantern Hold " + std::to_string(++_guilds);
+        auto guild = core.guilds.found({.zone = kNewestZone, .name = name, .icon = 3, .lev = lev});
+        guild.funds = funds;
+        core.guilds.save(guild);
+        int post = standin::post::kMaster;
+        std::int64_t joined = 10;
+        for (auto* player : players) {
+            core.guilds.saveMember({guild.id, key(*player), post, joined++});
+            post = standin::post::kCommon;
+        }
+        return guild.id;
+    }
+    static pb::guild_combat_entrance_rsp entrance(WireClient& player) {
+        return player.call<pb::guild_combat_entrance_rsp>(pb::guild_combat_entrance_req());
+    }
+    static int signup(WireClient& player, const std::string& declaration = "Onward") {
+        pb::guild_combat_signup_req request;
+        request.set_declaration(declaration);
+        return player.call<pb::guild_combat_signup_rsp>(request).ret();
+    }
+
+    base::ManualClock _clock;
+    int _guilds = 0;
+};
+
+TEST_F(GuildWarTest, RoundsRunBackToBackAndTheLastOneTurnsTheRuleToNextWeek) {
+    auto a = newPlayer();
+    guildOf({a.get()});
+    const std::int64_t monday = week();
+    for (const int rounds : {2, 6, 9}) {
+        SCOPED_TRACE(rounds);
+        ASSERT_EQ(developer(*a, "war rounds " + std::to_string(rounds)).ret(), pb::msg_ret::success);
+        at(monday + 3600);
+        const auto reply = entrance(*a);
+        ASSERT_EQ(reply.ret(), pb::msg_ret::success);
+        EXPECT_EQ(reply.server_time(), monday + 3600);
+        const auto& rule = reply.rule();
+        ASSERT_EQ(rule.matches_size(), rounds);
+        EXPECT_LT(rule.signup_start(), rule.signup_end());
+        EXPECT_EQ(rule.matches(0).ready_start(), rule.signup_end());
+        for (int m = 0; m < rounds; ++m) {
+            const auto& round = rule.matches(m);
+            EXPECT_EQ(round.matches(), m + 1);
+            EXPECT_GT(round.ready_end() - round.ready_start(), 3600);  // later preparations outlast the 3600 s
+            EXPECT_LT(round.ready_end(), round.combat_start());
+            EXPECT_LT(round.combat_start(), round.combat_end());
+            if (m > 0) {
+                EXPECT_EQ(round.ready_start(), rule.matches(m - 1).combat_end());
+            }
+        }
+        EXPECT_LT(rule.matches(rounds - 1).combat_end(), monday + 7 * 86400);
+    }
+    EXPECT_EQ(developer(*a, "war rounds 10").ret(), pb::msg_ret::failed);
+    EXPECT_EQ(developer(*a, "war rounds 1").ret(), pb::msg_ret::failed);
+
+    // A whole week of three rounds: signed up, the rounds settled against made-up guilds.
+    ASSERT_EQ(developer(*a, "war rounds 3").ret(), pb::msg_ret::success);
+    at(monday + 3600);
+    const auto rule = entrance(*a).rule();
+    at(rule.signup_start() + 10);
+    ASSERT_EQ(signup(*a), pb::msg_ret::success);
+    at(rule.matches(0).ready_start() + 100);
+    auto during = entrance(*a);
+    EXPECT_EQ(during.is_signup(), 1);
+    EXPECT_FALSE(during.other_info().name().empty()) << "the made-up guilds sign up by themselves";
+    EXPECT_EQ(during.session_size(), 0);
+    at(rule.matches(1).ready_start() + 100);
+    EXPECT_EQ(entrance(*a).session_size(), 1);
+    // After the last round: next week's rule, this week's results and final ranking.
+    at(rule.matches(2).combat_end());
+    const auto after = entrance(*a);
+    EXPECT_EQ(after.rule().signup_start(), rule.signup_start() + 7 * 86400);
+    EXPECT_EQ(after.session_size(), 3);
+    EXPECT_GE(after.histort_size(), 4);
+    EXPECT_EQ(after.histort_num(), 3);
+    EXPECT_EQ(after.is_signup(), 0);
+    // Up to next week's signup and through its first 3000 s the finished war stays.
+    at(after.rule().signup_start() - 300);
+    EXPECT_EQ(entrance(*a).session_size(), 3);
+    at(after.rule().signup_start() + 100);
+    const auto next = entrance(*a);
+    EXPECT_EQ(next.session_size(), 3);
+    EXPECT_GE(next.histort_size(), 4);
+    EXPECT_EQ(next.rule().signup_start(), after.rule().signup_start());
+}
+
+TEST_F(GuildWarTest, SignupIsAnOfficersOnceWhileItIsOpenForAGuildOfLevelAndFunds) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    auto low = newPlayer();
+    auto poor = newPlayer();
+    const int id = guildOf({a.get(), b.get()});
+    guildOf({low.get()}, 1);
+    guildOf({poor.get()}, 3, 999);
+    const auto rule = entrance(*a).rule();
+    at(rule.signup_start() - 10);
+    EXPECT_EQ(signup(*a), pb::msg_ret::err_cfg_illegal) << "before signup opens";
+    at(rule.signup_start() + 10);
+    EXPECT_EQ(signup(*b), pb::msg_ret::err_guild_no_right);
+    EXPECT_EQ(signup(*low), pb::msg_ret::err_not_enough_team_lev);
+    EXPECT_EQ(signup(*poor), pb::msg_ret::err_not_enough_point);
+    pb::guild_combat_signup_req request;
+    request.set_declaration("We hold the bridge");
+    const auto done = a->call<pb::guild_combat_signup_rsp>(request);
+    ASSERT_EQ(done.ret(), pb::msg_ret::success);
+    EXPECT_EQ(done.lists().guild_combat().declaration(), "We hold the bridge");
+    EXPECT_EQ(server->core().guilds.find(id)->funds, 4000);
+    EXPECT_EQ(signup(*a), pb::msg_ret::err_cfg_illegal) << "twice";
+    const auto list = a->call<pb::guild_signup_name_list_rsp>(pb::guild_signup_name_list_req());
+    EXPECT_EQ(list.lists_size(), done.signup_num());
+    at(rule.signup_end());
+    EXPECT_EQ(signup(*poor), pb::msg_ret::err_cfg_illegal) << "after signup";
+}
+
+TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    guildOf({a.get(), b.get()});
+    const auto rule = entrance(*a).rule();
+    at(rule.signup_start() + 10);
+    ASSERT_EQ(signup(*a), pb::msg_ret::success);
+    const auto move = [](WireClient& by, const WireClient& whom, int area) {
+        pb::guild_regional_req request;
+        request.mutable_id()->set_uin(static_cast<std::int32_t>(whom.account));
+        request.mutable_id()->set_channel_id(1);
+        request.mutable_id()->set_zone_id(kNewestZone);
+        request.set_regional(area);
+        return by.call<pb::guild_regional_rsp>(request);
+    };
+    const auto lock = [](WireClient& by, const WireClient& whom) {
+        pb::guild_check_team_req request;
+        request.mutable_id()->set_uin(static_cast<std::int32_t>(whom.account));
+        request.mutable_id()->set_channel_id(1);
+        request.mutable_id()->set_zone_id(kNewestZone);
+        return by.call<pb::guild_check_team_rsp>(request);
+    };
+    EXPECT_EQ(move(*a, *b, 1).ret(), pb::msg_ret::err_cfg_illegal) << "no round is being prepared";
+    EXPECT_EQ(a->call<pb::guild_cheer_rsp>(pb::guild_cheer_req()).ret(), pb::msg_ret::err_cfg_illegal);
+    at(rule.matches(0).ready_start() + 100);
+    EXPECT_EQ(move(*b, *a, 1).ret(), pb::msg_ret::err_guild_no_right);
+    const auto moved = move(*a, *b, 1);
+    ASSERT_EQ(moved.ret(), pb::msg_ret::success);
+    EXPECT_EQ(moved.team().guild_regional(), 1);
+    EXPECT_GT(moved.team().regional_time(), 0);
+    EXPECT_EQ(lock(*b, *a).ret(), pb::msg_ret::err_guild_no_right) << "only the President locks";
+    const auto locked = lock(*a, *b);
+    ASSERT_EQ(locked.ret(), pb::msg_ret::success);
+    EXPECT_EQ(locked.check(), 1);
+    EXPECT_EQ(move(*a, *b, 3).ret(), pb::msg_ret::err_guild_no_right) << "a locked team stays";
+    EXPECT_EQ(lock(*a, *b).check(), 0);
+    EXPECT_EQ(move(*a, *b, 3).ret(), pb::msg_ret::success);
+    const auto teams = a->call<pb::guild_change_team_rsp>(pb::guild_change_team_req());
+    ASSERT_EQ(teams.team_size(), 2);
+    for (const auto& team : teams.team()) {
+        EXPECT_EQ(team.mrole().id().uin(), team.id().uin()) << "each war record names its own member";
+        EXPECT_EQ(team.guild_regional(), team.id().uin() == static_cast<int>(b->account) ? 3 : 0);
+    }
+    // Each member inspires once; the guild's count grows.
+    const auto first = b->call<pb::guild_cheer_rsp>(pb::guild_cheer_req());
+    ASSERT_EQ(first.ret(), pb::msg_ret::success);
+    EXPECT_EQ(first.lists().guild_combat().cheer_num(), 1);
+    EXPECT_EQ(b->call<pb::guild_cheer_rsp>(pb::guild_cheer_req()).ret(), pb::msg_ret::err_not_enough_num);
+    EXPECT_EQ(a->call<pb::guild_cheer_rsp>(pb::guild_cheer_req()).lists().guild_combat().cheer_num(), 2);
+    EXPECT_EQ(entrance(*b).is_cheer(), 1);
+    // The opponent's teams carry hit points; its first three stand in Protect, Power and Defense.
+    const auto enemies = a->call<pb::guild_members_mrole_rsp>(pb::guild_members_mrole_req());
+    ASSERT_EQ(enemies.ret(), pb::msg_ret::success);
+    ASSERT_GE(enemies.other_team_size(), 3);
+    EXPECT_EQ(enemies.other_team(0).guild_regional(), 1);
+    for (const auto& team : enemies.other_team()) {
+        ASSERT_GT(team.mrole().heroes_size(), 0);
+        EXPECT_EQ(team.mrole().heroes(0).attrs_size(), 2);
+    }
+    // The pause before the battle closes the areas; the attack list stays open.
+    at(rule.matches(0).ready_end() + 5);
+    EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::err_cfg_illegal);
+    EXPECT_EQ(a->call<pb::guild_dekaron_rsp>(pb::guild_dekaron_req()).ret(), pb::msg_ret::success);
+}
+
+TEST_F(GuildWarTest, SpoilsOfAWonRoundGoByTheWaysPostsAndAlone) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    guildOf({a.get(), b.get()});
+    ASSERT_EQ(developer(*a, "war rounds 2").ret(), pb::msg_ret::success);
+    const auto rule = entrance(*a).rule();
+    at(rule.signup_start() + 10);
+    ASSERT_EQ(signup(*a), pb::msg_ret::success);
+    // The guild attacks nobody: it loses round 1 and has no spoils.
+    at(rule.matches(0).combat_end() + 10);
+    auto spoils = a->call<pb::guild_spoils_reward_rsp>(pb::guild_spoils_reward_req());
+    ASSERT_EQ(spoils.ret(), pb::msg_ret::success);
+    EXPECT_EQ(spoils.spoils_size(), 0);
+    EXPECT_EQ(spoils.gain_way(), 1);
+    const auto change = [](WireClient& by, int way) {
+        pb::guild_change_gain_way_req request;
+        request.set_gain_way(way);
+        return by.call<pb::guild_change_gain_way_rsp>(request).ret();
+    };
+    EXPECT_EQ(change(*b, 2), pb::msg_ret::err_guild_no_right);
+    EXPECT_EQ(change(*a, 4), pb::msg_ret::err_cfg_illegal);
+    EXPECT_EQ(change(*a, 2), pb::msg_ret::success);
+    const auto scores = a->call<pb::guild_members_integral_rsp>(pb::guild_members_integral_req());
+    ASSERT_EQ(scores.integral_size(), 2);
+    EXPECT_EQ(scores.integral(0).rank(), 1);
+    const auto report = a->call<pb::guild_combat_results_rsp>([&] {
+        pb::guild_combat_results_req request;
+        request.set_id(static_cast<int>(server->core().guilds.memberOf(key(*a))->guildId));
+        request.set_type(1);
+        return request;
+    }());
+    ASSERT_EQ(report.ret(), pb::msg_ret::success);
+    ASSERT_EQ(report.session_size(), 1);
+    EXPECT_EQ(report.session(0).is_combat_rest(), 0);
+    // Nothing to give: a gift of no spoil is refused, and a member has no right under way 1 or 2.
+    pb::guild_spoils_gain_req gift;
+    gift.mutable_role_id()->set_uin(static_cast<std::int32_t>(b->account));
+    gift.mutable_role_id()->set_channel_id(1);
+    gift.mutable_role_id()->set_zone_id(kNewestZone);
+    gift.set_id(1);
+    EXPECT_EQ(b->call<pb::guild_spoils_gain_rsp>(gift).ret(), pb::msg_ret::err_guild_no_right);
+    EXPECT_EQ(a->call<pb::guild_spoils_gain_rsp>(gift).ret(), pb::msg_ret::err_item_illegal);
+    // Two spoils won: the President gives one under way 2; a member is given one only once; under way 3 nobody
+    // gives; a spoil left a whole day goes by itself to the best member without one.
+    const int id = static_cast<int>(server->core().guilds.memberOf(key(*a))->guildId);
+    auto& wars = server->core().guildWars;
+    auto doc = wars.load(kNewestZone);
+    const std::int64_t now = _clock.wallMs() / 1000;
+    doc["spoils"][std::to_string(id)]["items"] = {{{"id", 1}, {"base", 40011}, {"qty", 1}, {"at", now}},
+                                                  {{"id", 2}, {"base", 40011}, {"qty", 1}, {"at", now - 100}}};
+    wars.save(kNewestZone, doc);
+    EXPECT_EQ(b->call<pb::guild_spoils_gain_rsp>(gift).ret(), pb::msg_ret::err_guild_no_right);
+    const auto given = a->call<pb::guild_spoils_gain_rsp>(gift);
+    ASSERT_EQ(given.ret(), pb::msg_ret::success);
+    ASSERT_EQ(given.spoils_size(), 1);
+    EXPECT_EQ(given.spoils(0).id(), 2);
+    gift.set_id(2);
+    EXPECT_EQ(a->call<pb::guild_spoils_gain_rsp>(gift).ret(), pb::msg_ret::err_not_enough_num) << "b has one";
+    ASSERT_EQ(change(*a, 3), pb::msg_ret::success);
+    gift.mutable_role_id()->set_uin(static_cast<std::int32_t>(a->account));
+    EXPECT_EQ(a->call<pb::guild_spoils_gain_rsp>(gift).ret(), pb::msg_ret::err_guild_no_right) << "automatic";
+    at(now + 86400);
+    EXPECT_EQ(a->call<pb::guild_spoils_reward_rsp>(pb::guild_spoils_reward_req()).spoils_size(), 0);
+    const auto log = a->call<pb::guild_spoils_log_rsp>(pb::guild_spoils_log_req());
+    ASSERT_EQ(log.log_size(), 2);
+    EXPECT_EQ(log.log(0).gain_way(), "President");
+    EXPECT_EQ(log.log(1).gain_way(), "System");
+    const auto mails = b->call<pb::mail_fetch_rsp>(pb::mail_fetch_req());
+    ASSERT_EQ(mails.ret(), pb::msg_ret::success);
+    EXPECT_TRUE(std::any_of(mails.mails().begin(), mails.mails().end(), [](const pb::mail_info& mail) {
+        return mail.items_size() == 1 && mail.items(0).item_base_id() == 40011;
+    })) << "the spoil comes by mail";
+
+    const auto world = a->call<pb::guild_combat_world_rank_rsp>(pb::guild_combat_world_rank_req());
+    ASSERT_EQ(world.ret(), pb::msg_ret::success);
+    EXPECT_GE(world.rank_size(), 4);
+    EXPECT_EQ(world.rank(0).now_rank(), 1U);
+    const auto season = a->call<pb::guild_combat_this_season_rsp>(pb::guild_combat_this_season_req());
+    EXPECT_EQ(season.rank_size(), world.rank_size());
+}
+
+}  // namespace
+}  // namespace test
