@@ -26,6 +26,24 @@ struct GuildLogoEditParams {
     base::Callback<void(int)> okCallFunc;
 };
 
+// The war hall: norefresh 1 shows the war state held, without asking the server again.
+struct GuildFightSceneParams {
+    int norefresh = 0;
+};
+// The war's preparation: the own teams (myteam), the opponent's (enemy), or the own teams in battle
+// (myteam_fight); none of them gives the own teams with their editing.
+struct GuildFightPerpareParams {
+    int myteam = 0;
+    int enemy = 0;
+    int myteam_fight = 0;
+};
+// A guild's battle report: its id, which war (GuildFightScoreType) and its name.
+struct GuildFightScoreParams {
+    int id = 0;
+    int type = 0;
+    std::string name;
+};
+
 }  // namespace model
 
 namespace CmdName {
@@ -50,13 +68,13 @@ inline constexpr WindowKey<model::GuildLogoEditParams> Guild_View_LogoPanel_edit
 inline constexpr WindowKey<model::GuildMemberParams> Guild_View_EditMember{"Guild_View_EditMember"};
 inline constexpr WindowKey<> Guild_View_MEMBMER_ALL_GUILD{"Guild_View_MEMBMER_ALL_GUILD"};
 inline constexpr WindowKey<> Guild_View_Log{"Guild_View_Log"};
-inline constexpr WindowKey<> Guild_View_FightScene{"Guild_View_FightScene"};
+inline constexpr WindowKey<model::GuildFightSceneParams> Guild_View_FightScene{"Guild_View_FightScene"};
 inline constexpr WindowKey<> Guild_View_SignupView{"Guild_View_SignupView"};
-inline constexpr WindowKey<> Guild_View_FightPerpare{"Guild_View_FightPerpare"};
+inline constexpr WindowKey<model::GuildFightPerpareParams> Guild_View_FightPerpare{"Guild_View_FightPerpare"};
 inline constexpr WindowKey<> Guild_View_FightBattle{"Guild_View_FightBattle"};
-inline constexpr WindowKey<> Guild_View_FightEdit{"Guild_View_FightEdit"};
+inline constexpr WindowKey<model::GuildMemberParams> Guild_View_FightEdit{"Guild_View_FightEdit"};
 inline constexpr WindowKey<> Guild_View_CheerView{"Guild_View_CheerView"};
-inline constexpr WindowKey<> Guild_View_FightScorePanel{"Guild_View_FightScorePanel"};
+inline constexpr WindowKey<model::GuildFightScoreParams> Guild_View_FightScorePanel{"Guild_View_FightScorePanel"};
 inline constexpr WindowKey<> Guild_View_FightSchePanel{"Guild_View_FightSchePanel"};
 // The guild war's preparation is finished: the defence team was sent.
 inline constexpr WindowKey<> Guild_View_PerpareFinish{"Guild_View_PerpareFinish"};

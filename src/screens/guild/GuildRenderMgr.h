@@ -19,7 +19,8 @@ class AdaptScrollView;
 }
 namespace engine::ui {
 class ListView;
-}
+class Widget;
+}  // namespace engine::ui
 
 namespace screens {
 
@@ -56,6 +57,28 @@ public:
     void renderMemberGuildListAdapt(framework::AdaptScrollView& scroll);
     void refreshViewGuildViewVoList(engine::Rect band, framework::AdaptScrollView& scroll);
 
+    // --- the guild war (guildwar/GuildFightRender.cpp) ---
+    // Shows the war hall's view of a moment, built at its first showing and kept; nothing for another moment.
+    void showFightView(engine::ui::Widget& container, int moment);
+    // The last war's final ranking, by rank.
+    void renderFinishRankAdapt(framework::AdaptScrollView& scroll);
+    void refreshFinishRankList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The guilds signed up, highest id first.
+    void renderFightSignupListAdapt(framework::AdaptScrollView& scroll);
+    void refreshFightSignupVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The team lists, by area: each area's header, then its teams (placeholders included for the own side).
+    void renderFightPlayerListAdapt(framework::AdaptScrollView& scroll);
+    void refreshFightPlayerVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderFightEnemyListAdapt(framework::AdaptScrollView& scroll);
+    void refreshFightEnemyList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The four area backgrounds behind a team list, made once for the scroll view.
+    void initFightEnemyScrol(framework::AdaptScrollView& scroll);
+    void refreshFightHeroBg(framework::AdaptScrollView& scroll, int side);
+    // Makes sure that four rows of the kind (GuildFightWidget) are in the pool.
+    void reloadWidget(int kind);
+    // The team rows in view, top first, for tests.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::ui::Widget>> shownFightTeamRows() const;
+
     // The founding logo chooser's choice, kept from one opening to the next.
     int logoCreateSelection = 1;
 
@@ -80,6 +103,10 @@ private:
     std::map<std::string, std::shared_ptr<OrganizItem>> _memberGuildRows;
     std::map<std::string, std::shared_ptr<class GiveItem>> _giveRows;
     std::map<std::string, std::shared_ptr<engine::ui::Widget>> _skillIcons;
+    // The war's rows and phase views, made by the war's half.
+    struct FightPools;
+    std::shared_ptr<FightPools> _fight;
+    FightPools& fight();
 };
 
 }  // namespace screens

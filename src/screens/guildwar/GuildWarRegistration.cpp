@@ -2,7 +2,9 @@
 // (the war and auction news, the pushed rule, the attack heroes' hit points), and its windows.
 
 #include "framework/ComSender.h"
+#include "framework/WindowRegistry.h"
 #include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
@@ -10,6 +12,9 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightScene.h"
+#include "screens/guildwar/GuildSignupViews.h"
 
 namespace screens {
 
@@ -54,6 +59,18 @@ void registerGuildWar(const Registration& /*r*/) {
                  if (info.combat().is_filled() > 0)
                      model::GuildNetTask::getInstance().handleGuildFightHpBySvr(info.combat());
              }});
+
+    using framework::ContainerType;
+    using framework::WindowHelper::WinType;
+    auto& rows = framework::WindowRegistry::getInstance();
+    rows.add<GuildSignupView>(CmdName::Guild_View_SignupView, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightScene>(CmdName::Guild_View_FightScene, ContainerType::right, WinType::first_full_one);
+    rows.add<GuildCheerView>(CmdName::Guild_View_CheerView, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightSignupList>(CmdName::Guild_View_SignupList, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightPerpare>(CmdName::Guild_View_FightPerpare, ContainerType::right, WinType::first_full_one);
+    rows.add<GuildFightEditView>(CmdName::Guild_View_FightEdit, ContainerType::left, WinType::second_unfull);
+    rows.add<GuildFightBattle>(CmdName::Guild_View_FightBattle, ContainerType::right, WinType::first_full_one);
+    rows.add<GuildPerpareFinish>(CmdName::Guild_View_PerpareFinish, ContainerType::right, WinType::second_unfull);
 }
 
 }  // namespace screens

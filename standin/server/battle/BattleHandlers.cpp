@@ -289,10 +289,14 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         addOpponent(request, response, keeper.player, mask, std::move(keeper.shares));
         open["station"] = station;
     } else if (kind == kGuildFight) {
-        // The defence team that the attack names, with the hit points that it kept this round.
-        auto target = warTarget(request, role, info.target_id());
-        open["warTarget"] = target.player.uin;
-        addOpponent(request, response, target.player, mask, std::move(target.shares));
+        // The defence team that the attack names, with the hit points that it kept this round; outside any guild,
+        // the player named, outside any war.
+        if (auto target = warTarget(request, role, info.target_id())) {
+            open["warTarget"] = target->player.uin;
+            addOpponent(request, response, target->player, mask, std::move(target->shares));
+        } else {
+            addOpponent(request, response, opponentOf(request, info), mask);
+        }
     } else if (kind == kGuildBoss) {
         // A guild's boss is fought on the guild's terms; a role outside any guild fights one of its own.
         const bool inGuild = request.core().guilds.memberOf(role.key).has_value();

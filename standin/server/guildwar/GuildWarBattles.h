@@ -5,6 +5,9 @@
 // start with, and the settling of the battle's end.
 
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "protocol/combat.pb.h"
 #include "standin/server/arena/ArenaPlayers.h"
@@ -19,8 +22,9 @@ struct WarTarget {
     std::map<int, HpShare> shares;  // by hero base id
 };
 
-// Marks the team as being fought.
-[[nodiscard]] WarTarget warTarget(Request& request, Role& role, const pb::role_id& target);
+// Marks the team as being fought. Nothing for a role outside any guild: as with the guild bosses, the stand-in
+// lets it fight a guild-war battle against anyone, outside any war.
+[[nodiscard]] std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_id& target);
 // The attack heroes' shares, by hero id; a hero without one is at full health.
 [[nodiscard]] std::map<int, HpShare> warOwnShares(Request& request, const Role& role);
 // Settles the attack from the hit points that the result reports: both sides' shares, the attacker's cooldown,
@@ -29,8 +33,8 @@ struct WarTarget {
 void settleWarBattle(Request& request, Role& role, std::int64_t targetAccount, bool won,
                      const pb::combat_result_req_inner& outcome);
 
-// The developer command "war rounds N" (2 to 9 rounds a week, from the next week's schedule on); nothing for
-// another command.
+// The developer commands "war rounds N" (2 to 9 rounds a week, at once) and "war guild LEVEL FUNDS" (the role's
+// guild at that level with those funds); nothing for another command.
 [[nodiscard]] std::optional<std::string> warDeveloperCommand(Request& request, const std::vector<std::string>& words);
 
 }  // namespace standin

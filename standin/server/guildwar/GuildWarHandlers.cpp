@@ -1076,7 +1076,8 @@ std::optional<MadeUpPlayer> teamPlayer(Request& request, RoleKey key) {
 // --- the battles of the war
 // --------------------------------------------------------------------------------------------
 
-WarTarget warTarget(Request& request, Role& role, const pb::role_id& target) {
+std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_id& target) {
+    if (!request.core().guilds.memberOf(role.key)) return std::nullopt;
     const auto [me, guild] = membershipOf(request);
     auto war = openWar(request);
     const auto* round = roundNow(war);
@@ -1199,6 +1200,27 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
         if (rounds < kLeastWarRounds || rounds > kMostWarRounds) return std::nullopt;
         request.core().guildWars.setRounds(request.role().key.zone, rounds);
         return "guild war of " + std::to_string(rounds) + " rounds a week";
+    }
+    // The role's guild at a level and with funds, for a test to reach the war without a guild's long way up.
+    if (words.size() == 4 && words[1] == "guild") {
+        int level = 0;
+        int funds = 0;
+        try {
+            level = std::stoi(words[2]);
+            funds = std::stoi(words[3]);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        auto& guilds = request.core().guilds;
+        const auto member = guilds.memberOf(request.role().key);
+        if (!member || level < 1 || funds < 0) return std::nullopt;
+        auto guild = guilds.find(member->guildId);
+        if (!guild) return std::nullopt;
+        guild->lev = level;
+        guild->funds = funds;
+        guilds.save(*guild);
+        return "guild " + guild->name + " at level " + std::to_string(level) + " with " + std::to_string(funds) +
+               " funds";
     }
     return std::nullopt;
 }

@@ -33,7 +33,7 @@ constexpr std::size_t kLongestStonePattern = 300;
 constexpr std::string_view kHelp =
     "level N | energy N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | "
     "stones [COLOUR[xCOUNT]...] | refuse [CODE] | delay MS | drop | mail plain|gift|guild|auto | unmail N | "
-    "post SECONDS [pop] [gift] TITLE | war rounds N";
+    "post SECONDS [pop] [gift] TITLE | war rounds N | war guild LEVEL FUNDS";
 
 std::optional<std::int64_t> number(std::string_view text) {
     std::int64_t value = 0;

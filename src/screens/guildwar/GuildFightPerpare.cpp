@@ -1,0 +1,589 @@
+#include "screens/guildwar/GuildFightPerpare.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "common/battle/CombatEnums.h"
+#include "engine/action/Actions.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutCache.h"
+#include "framework/AdaptScrollView.h"
+#include "framework/ComResMgr.h"
+#include "framework/DisplayUtil.h"
+#include "framework/HelperTime.h"
+#include "framework/Notifier.h"
+#include "framework/ServerTimerManager.h"
+#include "framework/TimerManager.h"
+#include "framework/ToastSink.h"
+#include "framework/WindowCtrl.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/GuildNetTask.h"
+#include "model/guild/OrganizCfg.h"
+#include "model/guild/OrganizEvent.h"
+#include "model/guild/OrganizHelper.h"
+#include "model/item/AttrHelper.h"
+#include "model/role/CharacterCfg.h"
+#include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "model/team/TeamKeys.h"
+#include "model/team/TeamManager.h"
+#include "model/team/TeamVO.h"
+#include "screens/glory/GloryHeroIcon.h"
+#include "screens/guild/GuildRenderMgr.h"
+#include "screens/guildwar/GuildWarCommon.h"
+#include "widgets/HeadIcon.h"
+#include "widgets/HeroIcon.h"
+#include "widgets/help/HelpKeys.h"
+
+namespace screens {
+
+namespace {
+
+using guildwar::warScene;
+using guildwar::warStore;
+using guildwar::warWindows;
+
+namespace M = model::GuildFightMoment;
+namespace S = model::GuildFightCombatStatus;
+using model::GuildFightArea;
+
+constexpr char kPerpareLayout[] = "ui/organiz/member/fight/GuildFightSettingPlayer.ExportJson";
+constexpr char kBattleLayout[] = "ui/organiz/member/fight/GuildFightBattle.ExportJson";
+constexpr char kPlayerRowLayout[] = "ui/organiz/member/fight/GuildFightPlayerItem.ExportJson";
+constexpr char kAreaRowLayout[] = "ui/organiz/member/fight/GuildFightAreaItem.ExportJson";
+constexpr char kEditLayout[] = "ui/organiz/member/fight/GuildFightEditView.ExportJson";
+constexpr char kFinishLayout[] = "ui/organiz/member/fight/GuildPerpareFinish.ExportJson";
+constexpr char kBackground[] = "ui/organiz/member/fight/guild_fight_bg.jpg";
+constexpr int kListWatchTag = 7320;
+constexpr int kTickMs = 1000;
+constexpr float kRowHeroScale = 0.5F;
+
+void loadBackground(engine::ui::ImageView& background) {
+    background.loadTexture(kBackground);
+    const auto& display = framework::DisplayUtil::getInstance();
+    background.setScale(display.max_scale / display.min_scale);
+}
+
+void dropBackground(engine::ui::ImageView& background) {
+    background.loadTexture("");
+    engine::Director::getInstance().textures().remove(kBackground);
+}
+
+void hideWarDot() {
+    warStore().short_fight_news = 0;
+    framework::Notifier::getInstance().dispatchCmd(CmdName::MAIN_HIDE_NEWS_TIP,
+                                                   std::string(model::NewTipsEnum::mainui_guild_fight));
+}
+
+// A hero's current and most hit points; a missing value counts 0.
+std::pair<double, double> hitPoints(const model::HeroInfo& hero) {
+    return {hero.getAttr(model::AttrHelper::hp_cur).value_or(0), hero.getAttr(model::AttrHelper::hp).value_or(0)};
+}
+
+// Restarts a list's watcher: every 0.1 s, when the content has moved since it last looked, the rows are bound
+// to the records in view again.
+template <class Refresh>
+void restartWatch(engine::Node& owner, framework::AdaptScrollView& list, float& lastOffset, Refresh refresh) {
+    owner.stopActionsByTag(kListWatchTag);
+    lastOffset = -1;
+    using namespace engine::action;
+    auto* view = &list;
+    auto* last = &lastOffset;
+    auto watch = forever(sequence({delay(0.1), call([view, last, refresh] {
+                                       const float y = view->innerContainer()->position().y;
+                                       if (y == *last) return;
+                                       *last = y;
+                                       refresh(GuildRenderMgr::visibleBand(*view), *view);
+                                   })}));
+    watch->setTag(kListWatchTag);
+    owner.runAction(watch);
+}
+
+}  // namespace
+
+// --- the preparation window ----------------------------------------------------------------------------------------
+
+void GuildFightPerpare::init() {
+    auto& res = framework::ComResMgr::getInstance();
+    res.loadOtherRes();
+    res.loadResByName("ui/organiz/member/guild.plist", "ui/organiz/member/guild.pvr.ccz");
+    res.loadResByName("ui/organiz/member/fight/guild_fight.plist", "ui/organiz/member/fight/guild_fight.pvr.ccz");
+    _layout = engine::ui::loadLayout(kPerpareLayout);
+    createUiLayer().addWidget(_layout);
+    _background = engine::ui::ImageView::create();
+    _background->setPosition(480, 320);
+    _layout->addChild(_background, -10);
+    _list = framework::DisplayUtil::createAdaptScrollView(880, 430, 0, 0, 1);
+    _list->setName("list_teams");
+    _list->setPosition(40, 40);
+    _layout->addChildWidget(_list);
+    GuildRenderMgr::getInstance().initFightEnemyScrol(*_list);
+    lab_my_fc = _layout->get<engine::ui::Label>("lab_my_fc");
+    img_title = _layout->get<engine::ui::ImageView>("img_title");
+    panel_team = _layout->get<engine::ui::Widget>("panel_team");
+    panel_team->setVisible(false);
+    for (std::size_t i = 0; i < _heroes.size(); ++i) {
+        _heroes[i] = GloryHeroIcon::create();
+        _heroes[i]->setScale(0.6F);
+        _heroes[i]->setPosition(150 + 76 * static_cast<float>(i), 36);
+        panel_team->addChildWidget(_heroes[i]);
+    }
+    _layout->get<engine::ui::Button>("btn_team")->onTap({*this, "team", [this] {
+                                                             stopActionsByTag(kListWatchTag);
+                                                             warWindows().open(CmdName::Team_View,
+                                                                               {.team_type = static_cast<int>(
+                                                                                    model::TeamType::Guild_def),
+                                                                                .showGuildFightTips = 1});
+                                                         }});
+    _layout->get<engine::ui::Button>("btn_desc")->onTap({*this, "rules", [] { guildwar::openWarRules(); }});
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_MYTEAM_LIST, {this, &GuildFightPerpare::onMyTeams});
+    bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_ENEMY_PERPARE_LIST, {this, &GuildFightPerpare::onEnemies});
+}
+
+void GuildFightPerpare::open() {
+    GuildRenderMgr::getInstance().reloadWidget(model::GuildFightWidget::FightPlayer);
+    loadBackground(*_background);
+    const auto params = paramsOr<model::GuildFightPerpareParams>();
+    auto& net = model::GuildNetTask::getInstance();
+    panel_team->setVisible(false);
+    if (params.enemy == 1) {
+        _viewType = model::GuildFightTeamStatus::EnemyTeam;
+        net.requestGuildFightEnemyPerpare();
+    } else {
+        _viewType =
+            params.myteam_fight == 1 ? model::GuildFightTeamStatus::MyTeam_Fight : model::GuildFightTeamStatus::MyTeam;
+        net.requestGuildFightMyTeamList();
+        if (params.myteam != 1 && params.myteam_fight != 1) {
+            panel_team->setVisible(true);
+            framework::Notifier::getInstance().regist(CmdName::Team_View_Close,
+                                                      {this, &GuildFightPerpare::onTeamClosed});
+            _listensTeam = true;
+        }
+    }
+    warScene().showMorrorArea = model::GuildFightMorror::Perpare;
+}
+
+void GuildFightPerpare::onTeamClosed() {
+    model::GuildNetTask::getInstance().requestGuildFightMyTeamList();
+}
+
+void GuildFightPerpare::onMyTeams() {
+    if (_viewType == model::GuildFightTeamStatus::EnemyTeam) return;
+    GuildRenderMgr::getInstance().renderFightPlayerListAdapt(*_list);
+    watch(false);
+    update();
+}
+
+void GuildFightPerpare::onEnemies() {
+    if (_viewType != model::GuildFightTeamStatus::EnemyTeam) return;
+    GuildRenderMgr::getInstance().renderFightEnemyListAdapt(*_list);
+    watch(true);
+    update();
+}
+
+void GuildFightPerpare::watch(bool enemies) {
+    if (enemies)
+        restartWatch(*this, *_list, _lastOffset, [](engine::Rect band, framework::AdaptScrollView& list) {
+            GuildRenderMgr::getInstance().refreshFightEnemyList(band, list);
+        });
+    else
+        restartWatch(*this, *_list, _lastOffset, [](engine::Rect band, framework::AdaptScrollView& list) {
+            GuildRenderMgr::getInstance().refreshFightPlayerVoList(band, list);
+        });
+}
+
+void GuildFightPerpare::update() {
+    if (_viewType == model::GuildFightTeamStatus::EnemyTeam) {
+        img_title->loadTexture("i18n_guild_fight_enemy_perpare.png");
+        return;
+    }
+    if (_viewType == model::GuildFightTeamStatus::MyTeam_Fight) {
+        img_title->loadTexture("i18n_guild_fight_my_team.png");
+        return;
+    }
+    img_title->loadTexture("i18n_guild_fight_perpare.png");
+    if (const auto* mine = model::OrganizHelper::getCurFightRoleInfo()) {
+        for (std::size_t i = 0; i < _heroes.size(); ++i) {
+            if (i < mine->heros.size()) {
+                _heroes[i]->setOtherHeroInfo(&mine->heros[i], mine->sex);
+                _heroes[i]->setHpVisible(false);
+            } else {
+                _heroes[i]->setOtherHeroInfo(nullptr);
+                _heroes[i]->setHpVisible(false);
+            }
+        }
+        lab_my_fc->setText(std::to_string(mine->fight_capacity));
+    }
+    hideWarDot();
+}
+
+void GuildFightPerpare::close() {
+    stopActionsByTag(kListWatchTag);
+    if (_listensTeam) {
+        framework::Notifier::getInstance().remove(CmdName::Team_View_Close, {this, &GuildFightPerpare::onTeamClosed});
+        _listensTeam = false;
+    }
+    dropBackground(*_background);
+}
+
+void GuildFightPerpare::returnFun() {
+    warWindows().close(CmdName::Guild_View_FightPerpare);
+    warWindows().open(CmdName::Guild_View_FightScene, {.norefresh = 1});
+}
+
+// --- the attack window ---------------------------------------------------------------------------------------------
+
+void GuildFightBattle::init() {
+    auto& res = framework::ComResMgr::getInstance();
+    res.loadOtherRes();
+    res.loadResByName("ui/organiz/member/guild.plist", "ui/organiz/member/guild.pvr.ccz");
+    res.loadResByName("ui/organiz/member/fight/guild_fight.plist", "ui/organiz/member/fight/guild_fight.pvr.ccz");
+    _layout = engine::ui::loadLayout(kBattleLayout);
+    createUiLayer().addWidget(_layout);
+    _background = engine::ui::ImageView::create();
+    _background->setPosition(480, 320);
+    _layout->addChild(_background, -10);
+    _list = framework::DisplayUtil::createAdaptScrollView(880, 420, 0, 0, 1);
+    _list->setName("list_enemies");
+    _list->setPosition(40, 40);
+    _layout->addChildWidget(_list);
+    GuildRenderMgr::getInstance().initFightEnemyScrol(*_list);
+    lab_left_time = _layout->get<engine::ui::Label>("lab_left_time");
+    panel_cold = _layout->get<engine::ui::Widget>("panel_cold");
+    lab_cold_time = _layout->get<engine::ui::Label>("lab_cold_time");
+    lab_tips = _layout->get<engine::ui::Label>("lab_tips");
+    _layout->get<engine::ui::Button>("btn_desc")->onTap({*this, "rules", [] { guildwar::openWarRules(); }});
+    framework::Notifier::getInstance().regist(OrganizEvent::MSG_UPDATE_FIGHT_ENEMY_LIST,
+                                              {this, &GuildFightBattle::onEnemies});
+}
+
+void GuildFightBattle::open() {
+    _open = true;
+    GuildRenderMgr::getInstance().reloadWidget(model::GuildFightWidget::FightPlayer);
+    model::GuildNetTask::getInstance().requestGuildFightEnemyList();
+    loadBackground(*_background);
+    warScene().showMorrorArea = model::GuildFightMorror::Combat;
+}
+
+void GuildFightBattle::enter() {
+    model::GuildNetTask::getInstance().requestGuildFightEnemyList();
+}
+
+void GuildFightBattle::onEnemies() {
+    GuildRenderMgr::getInstance().renderFightEnemyListAdapt(*_list);
+    restartWatch(*this, *_list, _lastOffset, [](engine::Rect band, framework::AdaptScrollView& list) {
+        GuildRenderMgr::getInstance().refreshFightEnemyList(band, list);
+    });
+    update();
+}
+
+void GuildFightBattle::update() {
+    hideWarDot();
+    GuildRenderMgr::getInstance().renderFightEnemyListAdapt(*_list);
+    if (!_open) return;  // a list that comes after the window closed starts no timer
+    framework::TimerManager::getInstance().addTimer(kTickMs, {this, &GuildFightBattle::tick}, true);
+    tick();
+}
+
+void GuildFightBattle::tick() {
+    const std::int64_t now = framework::ServerTimerManager::getInstance().getCurTime();
+    if (const auto* round = warScene().getCurScheInfo())
+        lab_left_time->setText(
+            framework::Helper::getChCoutStringTime(std::max<std::int64_t>(0, round->combat_end - now)));
+    const auto* mine = model::OrganizHelper::getCurFightRoleInfo();
+    const bool cold = mine != nullptr && mine->guild_fight_combat_status == S::Cold;
+    panel_cold->setVisible(cold);
+    lab_tips->setVisible(!cold);
+    if (!cold) return;
+    // A count beyond the cooldown table takes its last row, and a player with no attack yet its first.
+    const auto& table = warStore().getCombatColdVoList();
+    const auto* row = warStore().getCombatColdVoById(std::max(mine->combat_num, 1));
+    if (row == nullptr && !table.empty()) row = &table.rbegin()->second;
+    const std::int64_t cd = row != nullptr ? row->cd_time : 0;
+    const std::int64_t remaining = cd - (now - mine->guild_fight_coldtime);
+    lab_cold_time->setText(framework::Helper::sec2TimeStr(std::max<std::int64_t>(0, remaining)));
+    if (remaining <= 0) model::GuildNetTask::getInstance().requestGuildFightEnemyList();
+}
+
+void GuildFightBattle::close() {
+    _open = false;
+    stopActionsByTag(kListWatchTag);
+    framework::TimerManager::getInstance().removeTimer({this, &GuildFightBattle::tick});
+    dropBackground(*_background);
+}
+
+void GuildFightBattle::returnFun() {
+    warWindows().close(CmdName::Guild_View_FightBattle);
+    warWindows().open(CmdName::Guild_View_FightScene, {.norefresh = 1});
+}
+
+// --- a team's row --------------------------------------------------------------------------------------------------
+
+std::shared_ptr<GuildFightPlayerItem> GuildFightPlayerItem::create() {
+    auto row = std::make_shared<GuildFightPlayerItem>();
+    row->build();
+    return row;
+}
+
+void GuildFightPlayerItem::build() {
+    setContentSize({860, 90});
+    _content = engine::ui::loadLayout(kPlayerRowLayout);
+    addChildWidget(_content);
+    panel_empty = _content->get<engine::ui::Widget>("panel_empty");
+    panel_view = _content->get<engine::ui::Widget>("panel_view");
+    panel_edit = _content->get<engine::ui::Widget>("panel_edit");
+    panel_fight = _content->get<engine::ui::Widget>("panel_fight");
+    lab_area = _content->get<engine::ui::Label>("lab_area");
+    lab_name = _content->get<engine::ui::Label>("lab_name");
+    lab_lev = _content->get<engine::ui::Label>("lab_lev");
+    lab_fc = _content->get<engine::ui::Label>("lab_fc");
+    lab_status = _content->get<engine::ui::Label>("lab_status");
+    img_lock = _content->get<engine::ui::ImageView>("img_lock");
+    btn_setting = _content->get<engine::ui::Button>("btn_setting");
+    btn_fight = _content->get<engine::ui::Button>("btn_fight");
+    _head = widgets::HeadIcon::create();
+    _head->setScale(0.62F);
+    auto holder = _content->get<engine::ui::Widget>("icon_head");
+    _head->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
+    holder->addChildWidget(_head);
+    auto heroes = _content->get<engine::ui::Widget>("panel_heroes");
+    for (std::size_t i = 0; i < _heroes.size(); ++i) {
+        _heroes[i] = GloryHeroIcon::create();
+        _heroes[i]->setScale(kRowHeroScale);
+        _heroes[i]->setPosition(32 + 62 * static_cast<float>(i), heroes->contentSize().height / 2);
+        heroes->addChildWidget(_heroes[i]);
+    }
+    btn_setting->onTap({this, &GuildFightPlayerItem::onSetting});
+    btn_fight->onTap({this, &GuildFightPlayerItem::onFight});
+}
+
+void GuildFightPlayerItem::setData(const model::GuildFightRoleInfo& team) {
+    playerVo = team;
+    update();
+}
+
+void GuildFightPlayerItem::update() {
+    const auto& team = playerVo;
+    _key = team.role_id.getKeyIdx();
+    if (model::GuildFightData::isHolder(team)) {
+        panel_empty->setVisible(true);
+        panel_view->setVisible(false);
+        const int area = team.guild_fight_area;
+        lab_area->setText(std::string(area >= 0 && area <= 3 ? model::GuildFightAreaHolder[area] : ""));
+        return;
+    }
+    panel_empty->setVisible(false);
+    panel_view->setVisible(true);
+    const bool hidden = team.flag == model::GuildFightTeamStatus::EnemyTeam &&
+                        team.guild_fight_area == static_cast<int>(GuildFightArea::Protect);
+    lab_name->setText(hidden ? "????????" : team.role_name);
+    lab_lev->setText(hidden ? "????????" : "Lv." + std::to_string(team.team_lev));
+    lab_fc->setText(hidden ? "????????" : std::to_string(team.fight_capacity));
+    if (hidden)
+        _head->setDefaultFace();
+    else
+        _head->setFaceId(team.face_id, team.sex);
+    const int moment = warScene().curMoment;
+    if (team.flag != model::GuildFightTeamStatus::EnemyTeam) {
+        const int post = model::CharacterManager::getInstance().getGuildData().getPost();
+        const bool officer = post == model::ClazzType::Master || post == model::ClazzType::Deputy;
+        const bool editable = officer && moment != M::BattleIng && moment != M::BattleBefore;
+        panel_edit->setVisible(editable);
+        panel_fight->setVisible(false);
+        img_lock->setVisible(moment != M::BattleIng && team.guild_fight_islock == 1);
+    } else {
+        panel_edit->setVisible(false);
+        panel_fight->setVisible(warScene().showMorrorArea == model::GuildFightMorror::Combat);
+        btn_fight->setVisible(false);
+        btn_fight->setEnabled(false);
+        lab_status->setVisible(true);
+        const int status = team.guild_fight_combat_status;
+        if (status == S::Normal) {
+            btn_fight->setVisible(true);
+            btn_fight->setEnabled(true);
+            lab_status->setVisible(false);
+        } else if (status == S::Fighting) {
+            lab_status->setText("In Battle");
+        } else if (status == S::Dead) {
+            lab_status->setText("Destroyed");
+        } else if (status == S::Cold) {
+            lab_status->setText("In cooldown");
+        }
+        const auto* mine = model::OrganizHelper::getCurFightRoleInfo();
+        if ((status == S::Normal || status == S::Fighting) && mine != nullptr &&
+            mine->guild_fight_combat_status == S::Cold) {
+            btn_fight->setVisible(false);
+            btn_fight->setEnabled(false);
+            lab_status->setVisible(true);
+            lab_status->setText("In cooldown");
+        }
+    }
+    // The heroes' bars: an opponent's always, the own ones in battle; a hit-point maximum of 0 shows an empty bar.
+    const bool bars = team.flag == model::GuildFightTeamStatus::EnemyTeam || moment == M::BattleIng;
+    for (std::size_t i = 0; i < _heroes.size(); ++i) {
+        auto& icon = *_heroes[i];
+        if (i >= team.heros.size()) {
+            icon.setOtherHeroInfo(nullptr);
+            icon.setHp(1, 1);
+            icon.setHpVisible(false);
+            continue;
+        }
+        icon.setOtherHeroInfo(&team.heros[i], team.sex);
+        icon.setMystery(hidden);
+        if (bars) {
+            const auto [now, most] = hitPoints(team.heros[i]);
+            icon.setHp(most > 0 ? now : 0, most > 0 ? most : 1);
+            icon.setHpVisible(true);
+        } else {
+            icon.setHp(1, 1);
+            icon.setHpVisible(false);
+        }
+    }
+}
+
+void GuildFightPlayerItem::onSetting() {
+    if (!panel_edit->isVisible() || warScene().showMorrorArea != model::GuildFightMorror::Perpare) return;
+    warWindows().open(CmdName::Guild_View_FightEdit, {.id = _key});
+}
+
+void GuildFightPlayerItem::onFight() {
+    if (!panel_fight->isVisible()) return;
+    auto& team = model::TeamManager::getInstance();
+    if (team.isDeadAllWithTeamType(model::TeamType::Guild_atk)) {
+        framework::ToastSink::getInstance().show("Your team is dead, can't continue the challenge");
+        return;
+    }
+    if (warScene().showMorrorArea != model::GuildFightMorror::Combat) return;
+    // The bonus of the defending team's area, as the opponent's header of that area shows it.
+    const int area = playerVo.guild_fight_area;
+    int bonus = 0;
+    if (area == static_cast<int>(GuildFightArea::Defense) || area == static_cast<int>(GuildFightArea::Power))
+        if (const auto* title = warStore().getFightEnemyAreaVoById(area)) bonus = title->addition;
+    warWindows().open(CmdName::Team_View, {.team_type = static_cast<int>(model::TeamType::Guild_atk),
+                                           .id = model::BattleIDType::GUILD_FIGHT,
+                                           .subId = 1,
+                                           .roleId = playerVo.role_id,
+                                           .fightArea = area,
+                                           .cheerPerc = bonus,
+                                           .notips = 1});
+}
+
+// --- an area's header ----------------------------------------------------------------------------------------------
+
+std::shared_ptr<GuildFightAreaTitle> GuildFightAreaTitle::create() {
+    auto row = std::make_shared<GuildFightAreaTitle>();
+    row->build();
+    return row;
+}
+
+void GuildFightAreaTitle::build() {
+    setContentSize({863, 80});
+    _content = engine::ui::loadLayout(kAreaRowLayout);
+    addChildWidget(_content);
+    img_title = _content->get<engine::ui::ImageView>("img_title");
+    img_bg = _content->get<engine::ui::ImageView>("img_bg");
+    img_add_bg = _content->get<engine::ui::ImageView>("img_add_bg");
+    _atk = engine::ui::DigitLabel::create("0", "ui/digit/guild_fight_atk_num.png", {24, 31}, U'0');
+    _def = engine::ui::DigitLabel::create("0", "ui/digit/guild_fight_def_num.png", {24, 31}, U'0');
+    for (const auto& digits : {_atk, _def}) {
+        digits->setPosition(img_add_bg->position().x + 80, img_add_bg->position().y);
+        _content->addChildWidget(digits);
+    }
+}
+
+void GuildFightAreaTitle::setData(const model::GuildFightAreaTitleVo& title) {
+    _record = title;
+    update();
+}
+
+void GuildFightAreaTitle::update() {
+    const int area = _record.t;
+    img_title->loadTexture(base::formatText("i18n_guild_fight_area%d.png", area));
+    _atk->setVisible(area == static_cast<int>(GuildFightArea::Power));
+    _def->setVisible(area == static_cast<int>(GuildFightArea::Defense));
+    img_add_bg->setVisible(area == static_cast<int>(GuildFightArea::Power) ||
+                           area == static_cast<int>(GuildFightArea::Defense));
+    const char* frames[] = {"bg_light_1.png", "bg_light_5.png", "bg_light_3.png", "bg_light_4.png"};
+    if (area >= 0 && area <= 3) img_bg->loadTexture(frames[area]);
+    if (area == static_cast<int>(GuildFightArea::Power)) {
+        img_add_bg->loadTexture("i18n_guild_fight_area_atk.png");
+        _atk->setString(std::to_string(_record.addition));
+    } else if (area == static_cast<int>(GuildFightArea::Defense)) {
+        img_add_bg->loadTexture("i18n_guild_fight_area_def.png");
+        _def->setString(std::to_string(_record.addition));
+    }
+}
+
+// --- the edit window -----------------------------------------------------------------------------------------------
+
+void GuildFightEditView::init() {
+    _layout = engine::ui::loadLayout(kEditLayout);
+    createUiLayer().addWidget(_layout);
+    auto heroes = _layout->get<engine::ui::Widget>("panel_heroes");
+    for (std::size_t i = 0; i < _heroes.size(); ++i) {
+        _heroes[i] = widgets::HeroIcon::create();
+        _heroes[i]->setScale(0.6F);
+        _heroes[i]->setPosition(40 + 76 * static_cast<float>(i), heroes->contentSize().height / 2);
+        heroes->addChildWidget(_heroes[i]);
+    }
+    auto& net = model::GuildNetTask::getInstance();
+    const std::pair<const char*, GuildFightArea> areas[] = {{"btn_protect", GuildFightArea::Protect},
+                                                            {"btn_defense", GuildFightArea::Defense},
+                                                            {"btn_power", GuildFightArea::Power},
+                                                            {"btn_comm", GuildFightArea::Common}};
+    for (const auto& [name, area] : areas)
+        _layout->get<engine::ui::Button>(name)->onTap(
+            {*this, name, [this, &net, area = area] { net.requestGuildFightEditArea(_id, static_cast<int>(area)); }});
+    _layout->get<engine::ui::Button>("btn_lock")->onTap({*this, "lock", [this, &net] {
+                                                             net.requestGuildFightLockArea(_id);
+                                                         }});
+    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
+                                                              warWindows().close(CmdName::Guild_View_FightEdit);
+                                                          }});
+}
+
+void GuildFightEditView::open() {
+    _id = paramsOr<model::GuildMemberParams>().id;
+    const auto* team = warStore().getFightMyTeamVoById(_id);
+    if (team == nullptr) return;
+    const bool locked = team->guild_fight_islock == 1;
+    const std::pair<const char*, GuildFightArea> areas[] = {{"btn_protect", GuildFightArea::Protect},
+                                                            {"btn_defense", GuildFightArea::Defense},
+                                                            {"btn_power", GuildFightArea::Power},
+                                                            {"btn_comm", GuildFightArea::Common}};
+    for (const auto& [name, area] : areas) {
+        auto button = _layout->get<engine::ui::Button>(name);
+        const bool here = team->guild_fight_area == static_cast<int>(area);
+        button->setVisible(locked || !here);
+        button->setBright(!locked);
+        button->setEnabled(!locked && !here);
+    }
+    auto lock = _layout->get<engine::ui::Button>("btn_lock");
+    const bool president = model::CharacterManager::getInstance().getGuildData().getPost() == model::ClazzType::Master;
+    lock->setBright(president);
+    lock->setEnabled(president);
+    lock->setTitleText(locked ? "Unlock this area" : "Lock this area");
+    for (std::size_t i = 0; i < _heroes.size(); ++i)
+        _heroes[i]->setOtherHeroInfo(i < team->heros.size() ? &team->heros[i] : nullptr, team->sex);
+    _layout->get<engine::ui::Label>("lab_fc")->setText(std::to_string(team->fight_capacity));
+    _layout->get<engine::ui::Label>("lab_name")->setText(team->role_name + " Lv." + std::to_string(team->team_lev));
+}
+
+// --- the defence team's confirmation -------------------------------------------------------------------------------
+
+void GuildPerpareFinish::init() {
+    auto layout = engine::ui::loadLayout(kFinishLayout);
+    createUiLayer().addWidget(layout);
+    for (const char* name : {"btn_ok", "btn_close"})
+        layout->get<engine::ui::Button>(name)->onTap(
+            {*this, name, [] { warWindows().close(CmdName::Guild_View_PerpareFinish); }});
+}
+
+}  // namespace screens

@@ -1,0 +1,361 @@
+// The guild war's half of the guild's list renderer: the war hall's phase views, kept once built, and the war's
+// pooled lists, whose rows sit one under another by their records' heights from the content's top.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "engine/ui/ImageView.h"
+#include "framework/AdaptScrollView.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/OrganizCfg.h"
+#include "screens/guild/GuildRenderMgr.h"
+#include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightScene.h"
+#include "screens/guildwar/GuildSignupViews.h"
+
+namespace screens {
+
+struct GuildRenderMgr::FightPools {
+    std::map<std::string, std::shared_ptr<GuildFightPhaseView>> views;
+    std::map<std::string, std::shared_ptr<GuildFightBattleRankItem>> finishRank;
+    std::map<std::string, std::shared_ptr<GuildFightSignupItem>> signups;
+    std::map<std::string, std::shared_ptr<GuildFightPlayerItem>> teams;
+    std::map<std::string, std::shared_ptr<GuildFightAreaTitle>> areas;
+    // Each team list's four area backgrounds, by its scroll view.
+    std::map<const framework::AdaptScrollView*, std::map<int, std::shared_ptr<engine::ui::ImageView>>> backgrounds;
+};
+
+GuildRenderMgr::FightPools& GuildRenderMgr::fight() {
+    if (!_fight) _fight = std::make_shared<FightPools>();
+    return *_fight;
+}
+
+namespace {
+
+namespace M = model::GuildFightMoment;
+
+struct PhaseKind {
+    int moment;
+    const char* layout;
+    std::shared_ptr<GuildFightPhaseView> (*make)();
+};
+
+template <class View>
+std::shared_ptr<GuildFightPhaseView> makeView() {
+    return std::make_shared<View>();
+}
+
+constexpr PhaseKind kPhaseViews[] = {
+    {M::SignupBefore, "ui/organiz/member/fight/GuildFightSignupBefore.ExportJson", &makeView<GuildFightSignupBefore>},
+    {M::SignupIng, "ui/organiz/member/fight/GuildFightSignupIng.ExportJson", &makeView<GuildFightSignupIng>},
+    {M::SignupAfter, "ui/organiz/member/fight/GuildFightSignupAfter.ExportJson", &makeView<GuildFightSignupAfter>},
+    {M::BattleIng, "ui/organiz/member/fight/GuildFightBattleIng.ExportJson", &makeView<GuildFightBattleIng>},
+    {M::BattleAfter, "ui/organiz/member/fight/GuildFightBattleAfter.ExportJson", &makeView<GuildFightBattleAfter>},
+    {M::BattleBefore, "ui/organiz/member/fight/GuildFightBattleBefore.ExportJson", &makeView<GuildFightBattleBefore>},
+    {M::BattleFinish, "ui/organiz/member/fight/GuildFightBattleFinish.ExportJson", &makeView<GuildFightBattleFinish>},
+    {M::BattleFinishPerpare, "ui/organiz/member/fight/GuildFightBattleFinishPerpare.ExportJson",
+     &makeView<GuildFightBattleFinishPerpare>},
+};
+
+// Places records one under another from the content's top, each by its height; the content is at least the
+// view's height, so a short list starts at the top.
+template <class Record>
+void placeByHeight(std::vector<Record*>& ordered, framework::AdaptScrollView& scroll) {
+    float total = 0;
+    for (const auto* record : ordered)
+        total += static_cast<float>(record->height);
+    const float height = std::max(total, scroll.contentSize().height);
+    scroll.setInnerContainerSize({scroll.contentSize().width, height});
+    float used = 0;
+    for (auto* record : ordered) {
+        used += static_cast<float>(record->height);
+        record->posX = 0;
+        record->posY = static_cast<int>(height - used);
+    }
+}
+
+// Binds the pool's rows to the records whose boxes meet the band, in order; rows beyond them are detached.
+template <class Row, class Record>
+void bindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat, int size,
+              const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
+              engine::Rect band) {
+    std::vector<const Record*> inView;
+    for (const auto* record : ordered) {
+        const engine::Rect box{static_cast<float>(record->posX), static_cast<float>(record->posY), width, height};
+        if (box.intersects(band)) inView.push_back(record);
+    }
+    auto& container = *scroll.innerContainer();
+    for (int i = 1; i <= size; ++i) {
+        const auto it = pool.find(base::formatText(keyFormat, i));
+        if (it == pool.end() || !it->second) continue;
+        auto& row = *it->second;
+        if (static_cast<std::size_t>(i) <= inView.size()) {
+            const auto& record = *inView[static_cast<std::size_t>(i) - 1];
+            row.setPosition(static_cast<float>(record.posX), static_cast<float>(record.posY));
+            row.setData(record);
+            // A row left in a list that has since closed moves to this one.
+            if (row.parent() != &container) {
+                if (row.parent() != nullptr) row.removeFromParent(false);
+                container.addChild(it->second);
+            }
+        } else if (row.parent() != nullptr) {
+            row.removeFromParent(false);
+        }
+    }
+}
+
+template <class Row>
+void fillPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat, int size) {
+    for (int i = 1; i <= size; ++i) {
+        auto& row = pool[base::formatText(keyFormat, i)];
+        if (!row) row = Row::create();
+    }
+}
+
+std::vector<model::GuildFightCombatRankVo*> finishRankOrder() {
+    std::vector<model::GuildFightCombatRankVo*> ordered;
+    for (auto& [id, row] : model::GuildDataProxy::getInstance().getAllCombatRankVoList())
+        ordered.push_back(&row);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->rank < b->rank; });
+    return ordered;
+}
+
+constexpr int kFinishRankRows = 4;
+constexpr int kSignupRows = 4;
+
+std::vector<model::GuildVo*> signupOrder() {
+    std::vector<model::GuildVo*> ordered;
+    for (auto& [id, guild] : model::GuildDataProxy::getInstance().getFightSignupVoList())
+        ordered.push_back(&guild);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->id > b->id; });
+    return ordered;
+}
+
+constexpr int kTeamRows = 6;
+constexpr int kAreaRows = 4;
+constexpr float kListWidth = 880;
+
+// An entry of a team list: an area's header or a team.
+struct TeamEntry {
+    model::GuildFightAreaTitleVo* title = nullptr;
+    model::GuildFightRoleInfo* team = nullptr;
+    [[nodiscard]] int height() const { return title != nullptr ? title->height : team->height; }
+    [[nodiscard]] engine::Rect box() const {
+        const auto& place = title != nullptr ? static_cast<const model::PooledRecord&>(*title)
+                                             : static_cast<const model::PooledRecord&>(*team);
+        return {static_cast<float>(place.posX), static_cast<float>(place.posY), kListWidth,
+                static_cast<float>(height())};
+    }
+};
+
+// The areas in the lists' order, Protect, Power, Defense and Common, each its header and then its teams: Protect
+// by the time they were placed, Power and Defense latest first, Common by fighting capacity.
+std::vector<TeamEntry> teamOrder(std::map<int, model::GuildFightAreaTitleVo>& titles,
+                                 std::map<std::string, model::GuildFightRoleInfo>& teams) {
+    std::vector<TeamEntry> entries;
+    for (const auto area : {model::GuildFightArea::Protect, model::GuildFightArea::Power,
+                            model::GuildFightArea::Defense, model::GuildFightArea::Common}) {
+        const int a = static_cast<int>(area);
+        if (auto it = titles.find(a); it != titles.end()) entries.push_back({&it->second, nullptr});
+        std::vector<model::GuildFightRoleInfo*> inArea;
+        for (auto& [key, team] : teams)
+            if (team.guild_fight_area == a) inArea.push_back(&team);
+        std::sort(inArea.begin(), inArea.end(), [a](const auto* x, const auto* y) {
+            if (a == static_cast<int>(model::GuildFightArea::Protect))
+                return x->guild_fight_regional_time < y->guild_fight_regional_time;
+            if (a == static_cast<int>(model::GuildFightArea::Common)) return x->fight_capacity > y->fight_capacity;
+            return x->guild_fight_regional_time > y->guild_fight_regional_time;
+        });
+        for (auto* team : inArea)
+            entries.push_back({nullptr, team});
+    }
+    return entries;
+}
+
+void placeEntries(std::vector<TeamEntry>& entries, framework::AdaptScrollView& scroll) {
+    float total = 0;
+    for (const auto& entry : entries)
+        total += static_cast<float>(entry.height());
+    const float height = std::max(total, scroll.contentSize().height);
+    scroll.setInnerContainerSize({scroll.contentSize().width, height});
+    float used = 0;
+    for (auto& entry : entries) {
+        used += static_cast<float>(entry.height());
+        auto& place = entry.title != nullptr ? static_cast<model::PooledRecord&>(*entry.title)
+                                             : static_cast<model::PooledRecord&>(*entry.team);
+        place.posX = 0;
+        place.posY = static_cast<int>(height - used);
+    }
+}
+
+template <class Row>
+void attach(const std::shared_ptr<Row>& row, engine::Node& container) {
+    if (row->parent() == &container) return;
+    if (row->parent() != nullptr) row->removeFromParent(false);
+    container.addChild(row, 1);
+}
+
+}  // namespace
+
+void GuildRenderMgr::showFightView(engine::ui::Widget& container, int moment) {
+    container.removeAllChildren();
+    const auto* kind = std::find_if(std::begin(kPhaseViews), std::end(kPhaseViews),
+                                    [moment](const PhaseKind& k) { return k.moment == moment; });
+    if (kind == std::end(kPhaseViews)) return;
+    auto& view = fight().views[base::formatText("guildfightview_%d", moment)];
+    if (!view) {
+        view = kind->make();
+        view->create(kind->layout);
+    }
+    view->enter();
+    view->update();
+    container.addChildWidget(view);
+}
+
+void GuildRenderMgr::renderFinishRankAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = finishRankOrder();
+    placeByHeight(ordered, scroll);
+    fillPool(fight().finishRank, "fightRank_%d", kFinishRankRows);
+    refreshFinishRankList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshFinishRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().finishRank, "fightRank_%d", kFinishRankRows, finishRankOrder(), scroll, 840, 82, band);
+}
+
+void GuildRenderMgr::renderFightSignupListAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = signupOrder();
+    placeByHeight(ordered, scroll);
+    fillPool(fight().signups, "fightSignup_%d", kSignupRows);
+    refreshFightSignupVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshFightSignupVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().signups, "fightSignup_%d", kSignupRows, signupOrder(), scroll, 844, 144, band);
+}
+
+void GuildRenderMgr::reloadWidget(int kind) {
+    if (kind == model::GuildFightWidget::FightPlayer) fillPool(fight().teams, "fightplayer_%d", GuildRenderMgr::kPool);
+    if (kind == model::GuildFightWidget::FightArea) fillPool(fight().areas, "fightarea_%d", GuildRenderMgr::kPool);
+}
+
+void GuildRenderMgr::initFightEnemyScrol(framework::AdaptScrollView& scroll) {
+    auto& backgrounds = fight().backgrounds[&scroll];
+    const std::pair<model::GuildFightArea, const char*> kinds[] = {
+        {model::GuildFightArea::Protect, "bg_light_5.png"},
+        {model::GuildFightArea::Power, "bg_light_4.png"},
+        {model::GuildFightArea::Defense, "bg_light_3.png"},
+        {model::GuildFightArea::Common, "bg_light_1.png"},
+    };
+    for (const auto& [area, frame] : kinds) {
+        auto& background = backgrounds[static_cast<int>(area)];
+        if (background) continue;
+        background = engine::ui::ImageView::create();
+        background->loadTexture(frame, engine::Insets{20, 20, 20, 20});
+        background->setAnchorPoint({0, 0});
+        background->setVisible(false);
+        scroll.innerContainer()->addChild(background, 0);
+    }
+}
+
+void GuildRenderMgr::refreshFightHeroBg(framework::AdaptScrollView& scroll, int side) {
+    auto& store = model::GuildDataProxy::getInstance();
+    auto& backgrounds = fight().backgrounds[&scroll];
+    const float content = scroll.innerContainerSize().height;
+    float used = 0;
+    for (const auto area : {model::GuildFightArea::Protect, model::GuildFightArea::Power,
+                            model::GuildFightArea::Defense, model::GuildFightArea::Common}) {
+        const int a = static_cast<int>(area);
+        const auto height = static_cast<float>(store.getFightTeamAreaHeight(a, side));
+        used += height;
+        auto& background = backgrounds[a];
+        if (!background) continue;
+        background->setContentSize({kListWidth, height});
+        background->setPosition(0, content - used - 10);
+        background->setVisible(true);
+    }
+}
+
+namespace {
+
+void renderTeams(GuildRenderMgr& renderer, framework::AdaptScrollView& scroll, bool enemies) {
+    auto& store = model::GuildDataProxy::getInstance();
+    auto entries = enemies ? teamOrder(store.getFightEnemyAreaVoList(), store.getFightEnemyVoList())
+                           : teamOrder(store.getFightMyAreaVoList(), store.getFightMyTeamVoList());
+    placeEntries(entries, scroll);
+    renderer.initFightEnemyScrol(scroll);
+    renderer.refreshFightHeroBg(scroll,
+                                enemies ? model::GuildFightTeamStatus::EnemyTeam : model::GuildFightTeamStatus::MyTeam);
+}
+
+}  // namespace
+
+// Binds the two pools to the entries in view: a header row per header, a team row per team, in order; an entry
+// beyond its pool's rows is not shown.
+static void bindTeams(std::map<std::string, std::shared_ptr<GuildFightPlayerItem>>& teams,
+                      std::map<std::string, std::shared_ptr<GuildFightAreaTitle>>& areas,
+                      const std::vector<TeamEntry>& entries, framework::AdaptScrollView& scroll, engine::Rect band) {
+    for (auto& [key, row] : teams)
+        if (row && row->parent() != nullptr) row->removeFromParent(false);
+    for (auto& [key, row] : areas)
+        if (row && row->parent() != nullptr) row->removeFromParent(false);
+    auto& container = *scroll.innerContainer();
+    int teamSlot = 1;
+    int areaSlot = 1;
+    for (const auto& entry : entries) {
+        if (!entry.box().intersects(band)) continue;
+        if (entry.title != nullptr) {
+            const auto it = areas.find(base::formatText("fightarea_%d", areaSlot++));
+            if (it == areas.end() || !it->second) continue;
+            attach(it->second, container);
+            it->second->setPosition(static_cast<float>(entry.title->posX), static_cast<float>(entry.title->posY));
+            it->second->setData(*entry.title);
+        } else {
+            const auto it = teams.find(base::formatText("fightplayer_%d", teamSlot++));
+            if (it == teams.end() || !it->second) continue;
+            attach(it->second, container);
+            it->second->setPosition(static_cast<float>(entry.team->posX), static_cast<float>(entry.team->posY));
+            it->second->setData(*entry.team);
+        }
+    }
+}
+
+void GuildRenderMgr::renderFightPlayerListAdapt(framework::AdaptScrollView& scroll) {
+    renderTeams(*this, scroll, false);
+    fillPool(fight().teams, "fightplayer_%d", kTeamRows);
+    fillPool(fight().areas, "fightarea_%d", kAreaRows);
+    refreshFightPlayerVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshFightPlayerVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    auto& store = model::GuildDataProxy::getInstance();
+    bindTeams(fight().teams, fight().areas, teamOrder(store.getFightMyAreaVoList(), store.getFightMyTeamVoList()),
+              scroll, band);
+}
+
+void GuildRenderMgr::renderFightEnemyListAdapt(framework::AdaptScrollView& scroll) {
+    renderTeams(*this, scroll, true);
+    fillPool(fight().teams, "fightplayer_%d", kTeamRows);
+    fillPool(fight().areas, "fightarea_%d", kAreaRows);
+    refreshFightEnemyList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshFightEnemyList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    auto& store = model::GuildDataProxy::getInstance();
+    bindTeams(fight().teams, fight().areas, teamOrder(store.getFightEnemyAreaVoList(), store.getFightEnemyVoList()),
+              scroll, band);
+}
+
+std::vector<std::shared_ptr<engine::ui::Widget>> GuildRenderMgr::shownFightTeamRows() const {
+    std::vector<std::shared_ptr<engine::ui::Widget>> rows;
+    if (!_fight) return rows;
+    for (const auto& [key, row] : _fight->teams)
+        if (row && row->parent() != nullptr) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->position().y > b->position().y; });
+    return rows;
+}
+
+}  // namespace screens

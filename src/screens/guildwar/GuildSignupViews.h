@@ -1,0 +1,99 @@
+#pragma once
+// Signing the guild up for the week's war (Guild_View_SignupView), the list of the guilds signed up
+// (Guild_View_SignupList) with its row, and inspiring (Guild_View_CheerView). All three are rebuilt at every
+// opening. The signup dialog refuses a guild below the signup level itself; the server decides the rest.
+
+#include <memory>
+
+#include "engine/ui/Widget.h"
+#include "framework/WindowBase.h"
+#include "model/guild/GuildVo.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+class TextField;
+}  // namespace engine::ui
+namespace framework {
+class AdaptScrollView;
+}
+namespace widgets {
+class GuildIcon;
+}
+
+namespace screens {
+
+class GuildSignupView : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildSignupView>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void dispose() override;
+
+private:
+    void onSignup();
+
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::TextField> input_desc;
+    std::shared_ptr<engine::ui::Label> lab_name, lab_num;
+    std::shared_ptr<widgets::GuildIcon> _emblem;
+};
+
+class GuildFightSignupList : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildFightSignupList>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void update();
+    void dispose() override;
+    [[nodiscard]] framework::AdaptScrollView& list() const { return *_list; }
+
+private:
+    void onList();
+
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::Label> lab_signup_num;
+    std::shared_ptr<framework::AdaptScrollView> _list;
+};
+
+// A guild of the signup list: its emblem, name, size and declaration, and its report of the last war.
+class GuildFightSignupItem : public engine::ui::Widget {
+public:
+    static std::shared_ptr<GuildFightSignupItem> create();
+    void setData(const model::GuildVo& guild);
+    void update();
+
+private:
+    void build();
+
+    std::shared_ptr<engine::ui::Widget> _content;
+    std::shared_ptr<engine::ui::Label> lab_name, lab_desc, lab_population;
+    std::shared_ptr<widgets::GuildIcon> _emblem;
+    model::GuildVo _record;
+};
+
+class GuildCheerView : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildCheerView>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void update();
+    void dispose() override;
+
+private:
+    std::shared_ptr<engine::ui::Widget> _layout;
+};
+
+}  // namespace screens
