@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GuildPlay.h"
 #include "base/Owner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -447,17 +448,19 @@ TEST(TeamJourney, EachTeamKindKeepsItsOwnRules) {
     player.advance(3);
     closeTeamWindow(player);
 
-    // Guild-war defence set-up: confirm saves though nothing changed and opens the preparation-finished window
-    // (not in the game yet), and closing saves nothing.
+    // Guild-war defence set-up: confirm saves though nothing changed and opens the preparation-finished window,
+    // and closing saves nothing.
     accepted.clear();
     openKind(player, {.team_type = static_cast<int>(TeamType::Guild_def), .showGuildFightTips = 1});
     const int guardFront = battleOf(TeamType::Guild_def, 5);
     ASSERT_NE(guardFront, 0);
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
-    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked", 1));
+    EXPECT_TRUE(player.waitFor("Defence Team Set", 1));
     EXPECT_TRUE(player.waitFor([&] { return !accepted.empty(); }, "the forced save", 1));
     EXPECT_EQ(accepted, std::vector<int>{static_cast<int>(TeamType::Guild_def)});
     EXPECT_FALSE(player.shows("Active Heroes Modified"));
+    player.advance(0.5);
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_ok"));
     player.advance(3);
     ASSERT_TRUE(tapBattleSlot(player, 3));
     player.advance(0.3);
