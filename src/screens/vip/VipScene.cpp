@@ -92,8 +92,13 @@ void VipScene::init() {
     _pageDigits = digitsAt(*_layout->get<engine::ui::Widget>("p_pagenum"));
     _giftDigits = digitsAt(*_layout->get<engine::ui::Widget>("p_giftnum"), 0.8F);
 
-    // Until the first refresh the cover takes every touch but the close button's, which stands above it.
+    // Until the first refresh the cover takes every touch but the close button's, which stands above it, and
+    // nothing of a VIP state that is not known yet shows.
     panel_lock->setTouchEnabled(true);
+    for (const auto& part : {panel_nowvip, panel_nextvip, panel_limit, panel_privilege, panel_pay_view,
+                             std::static_pointer_cast<engine::ui::Widget>(lab_exp),
+                             std::static_pointer_cast<engine::ui::Widget>(prog_exp)})
+        part->setVisible(false);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     btn_left->onTap({*this, "left", [this] { turnPage(_page - 1); }});
     btn_right->onTap({*this, "right", [this] { turnPage(_page + 1); }});
@@ -149,6 +154,8 @@ void VipScene::onUpdatePayView() {
 
 void VipScene::update() {
     panel_lock->setTouchEnabled(false);
+    lab_exp->setVisible(true);
+    prog_exp->setVisible(true);
     const auto& base = role().getBaseData();
     const int level = base.getVipLv();
     const int exp = base.getVipExp();

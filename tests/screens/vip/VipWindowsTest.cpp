@@ -118,6 +118,9 @@ TEST(VipWindows, ARefusedVipStateLeavesTheWindowLockedButItsCloseButtonWorks) {
     player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
     ASSERT_TRUE(player.waitFor("Invalid game data", 3));
     EXPECT_TRUE(vipScene()->isLocked());
+    // Nothing of the unknown state shows: no level, no experience, no page.
+    for (const char* part : {"panel_nowvip", "panel_nextvip", "lab_exp", "panel_privilege", "panel_pay_view"})
+        EXPECT_FALSE(vipShown(part)) << part;
     EXPECT_EQ(model::VipDataProxy::getInstance().isCanRefresh, 1) << "the next opening asks again";
     EXPECT_FALSE(player.tapRefused(vipScene()->uiLayer->find("btn_recharge")).empty());
     player.advance(0.3);
