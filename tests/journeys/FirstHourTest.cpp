@@ -131,17 +131,19 @@ struct Figures {
     std::vector<std::string> visits;    // the windows that the town's buildings opened, in order
 };
 
-// The features with a building of their own in the town, and the window that the building opens. The shop, open
-// from the start, is feature 0 here.
+// The features with a way in of their own, a building in the town or a button of the HUD, and the window that it
+// opens. The shop and the reward centre, open from the start, are features 0 and -1 here.
 struct WayIn {
     int feature;
-    std::string_view building;
+    std::string_view building;  // or the HUD's button
     std::string_view window;
+    bool onHud = false;
 };
 const std::vector<WayIn>& waysIn() {
     namespace cfg = model::ActivateCfg;
     static const std::vector<WayIn> ways = {
         {0, "shop", "Shop_View"},
+        {-1, "activity_btn", "Reward_Scene", /*onHud=*/true},
         {cfg::Altar, "treasure", "Lottery_Scene"},
         {cfg::Forge, "forge", "EqmExchView"},
         {cfg::Arena, "arena", "Arena_View"},
@@ -258,15 +260,19 @@ public:
         auto& gate = model::ActivateDataProxy::getInstance();
         for (const auto& way : waysIn()) {
             if (_visited.contains(way.feature)) continue;
-            if (way.feature != 0 && !gate.isCanOpen(way.feature, {}, /*showAlert=*/false)) continue;
+            if (way.feature > 0 && !gate.isCanOpen(way.feature, {}, /*showAlert=*/false)) continue;
             if (!settled()) return true;  // the guide leads on first
             SCOPED_TRACE(std::string(way.building));
-            auto scene = std::dynamic_pointer_cast<screens::MainScene>(windows().getMainScene());
-            if (!scene || !scene->building(std::string(way.building))) {
-                ADD_FAILURE() << "no building " << way.building;
-                return false;
+            if (way.onHud) {
+                if (!_player.isShown(std::string(way.building))) continue;  // not offered yet
+            } else {
+                auto scene = std::dynamic_pointer_cast<screens::MainScene>(windows().getMainScene());
+                if (!scene || !scene->building(std::string(way.building))) {
+                    ADD_FAILURE() << "no building " << way.building;
+                    return false;
+                }
+                if (!bringBuildingIntoSight(*scene, way.building)) return false;
             }
-            if (!bringBuildingIntoSight(*scene, way.building)) return false;
             if (!_player.tap(std::string(way.building))) return false;
             if (!_player.waitFor([&] { return isOpen(way.window); }, std::string(way.window), 5)) return false;
             _player.advance(1);
@@ -279,7 +285,14 @@ public:
             }
             const auto window = windows().cachedWin(way.window);
             if (window && isOpen(way.window)) {
-                if (!window->close_btn || !_player.tap(window->close_btn)) return false;
+                // The window's own close button, or the one its layout names so.
+                engine::ui::WidgetPtr close = window->close_btn;
+                if (!close && window->uiLayer) close = window->uiLayer->find("btn_close");
+                if (!close) {
+                    ADD_FAILURE() << way.window << " has no close button";
+                    return false;
+                }
+                if (!_player.tap(close)) return false;
                 if (!_player.waitFor([&] { return !isOpen(way.window); }, "the window to close", 3)) return false;
             }
             _player.advance(0.5);
@@ -966,8 +979,8 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
     // by its building: the chest draws and the forge in chapter one, the arena and the tower in chapter two, the
     // guild and the Sky Altar in chapter three.
     for (const auto& way : waysIn()) {
-        if (way.feature == 0) {
-            EXPECT_TRUE(run.visited().contains(0)) << "the shop was never visited";
+        if (way.feature <= 0) {
+            EXPECT_TRUE(run.visited().contains(way.feature)) << way.window << " was never visited";
             continue;
         }
         if (!model::ActivateDataProxy::getInstance().isCanOpen(way.feature, {}, false)) continue;
