@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -126,6 +128,59 @@ TEST(Journey, Forge) {
         EXPECT_TRUE(band->isVisible()) << band->heroId();
     player.screenshot("EqmExchView");
 
+    // Labels stand only on the cells near the part in view; a drag draws them again once the list has moved 300
+    // points from where they were drawn, and a touch that travels more than 100 points opens nothing.
+    const auto labelled = [&](const screens::EqmExchItem& cell) {
+        const auto corner = cell.getRealPos();
+        for (const auto& label : overview->labelLayer()->children()) {
+            const auto at = label->position();
+            if (at.x >= corner.x && at.x <= corner.x + screens::EqmExchView::DefaultIconWidth && at.y >= corner.y &&
+                at.y <= corner.y + screens::EqmExchView::DefaultIconHeight)
+                return true;
+        }
+        return false;
+    };
+    // Exactly the cells whose corner lies strictly between 700 below and 1200 above the offset drawn at.
+    const auto labelsFollow = [&](float reference) {
+        int shown = 0;
+        for (const auto& band : overview->bands())
+            for (int k = 1; k <= band->cellCount(); ++k) {
+                const auto cell = band->getExcItemByIdx(k);
+                const float y = cell->getRealPos().y;
+                const bool near = y > reference - 700 && y < reference + 1200;
+                EXPECT_EQ(labelled(*cell), near) << band->heroId() << " cell " << k << " at " << y;
+                shown += near ? 1 : 0;
+            }
+        return shown;
+    };
+    const auto& lastBand = overview->bands().back();
+    const auto last = lastBand->getExcItemByIdx(lastBand->cellCount());
+    ASSERT_TRUE(last);
+    const auto scroll = overview->scrollView();
+    const float top = overview->labelReference();
+    EXPECT_FLOAT_EQ(top, -scroll->innerContainerPosition().y);
+    EXPECT_GT(labelsFollow(top), 0);
+    EXPECT_FALSE(labelled(*last));
+    const auto middle = scroll->convertToWorldSpace({scroll->contentSize().width / 2, scroll->contentSize().height / 2});
+    ASSERT_TRUE(player.drag(middle, middle + engine::Vec2{0, 150}, 0.4));
+    player.advance(0.5);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name));
+    EXPECT_LT(-scroll->innerContainerPosition().y, top - 100);
+    EXPECT_FLOAT_EQ(overview->labelReference(), top);  // not yet 300 points away
+    labelsFollow(top);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(player.drag(middle, middle + engine::Vec2{0, 150}, 0.4));
+        player.advance(0.5);
+    }
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name));
+    EXPECT_LE(overview->labelReference(), top - screens::EqmExchView::kRelabelDistance);
+    EXPECT_GE(-scroll->innerContainerPosition().y, 0);
+    labelsFollow(overview->labelReference());
+    EXPECT_TRUE(labelled(*last));
+    player.screenshot("EqmExchView_scrolled");
+    scroll->jumpToTop();
+    player.advance(0.3);
+
     // The back row alone, then all again.
     ASSERT_TRUE(tapMenu(player, *overview->menu(), 4));
     player.advance(0.3);
@@ -197,6 +252,14 @@ TEST(Journey, Forge) {
     const int target = 9;
     player.screenshot("EqmBatchPoweredView");
     const auto beforeAll = assets.getGold();
+    // What the dialog plans for: every worn piece and every hero's two outfit slots, worn or empty.
+    const auto planned = items.getAllEqmPoweredCost(target);
+    int outfitSlots = 0;
+    for (const auto& [id, piece] : items.getAllEquipItems()) {
+        const bool worn = piece->mode && piece->mode->item_type >= 100;
+        outfitSlots += piece->hero_id > 0 && (worn || id < 0) ? 1 : 0;
+    }
+    EXPECT_EQ(outfitSlots, 6);
     controls.refuseNext(pb::msg_ret::err_not_enough_coin);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
     player.advance(0.5);
@@ -211,7 +274,7 @@ TEST(Journey, Forge) {
     player.advance(0.3);
     player.screenshot("EqmCommAnimPanel");
     ASSERT_TRUE(player.waitFor("Enhanced All", 8));
-    EXPECT_LT(assets.getGold(), beforeAll);
+    EXPECT_EQ(assets.getGold(), beforeAll - planned);
     for (const auto& [id, piece] : items.getAllEquipItems())
         if (piece->hero_id > 0) {
             EXPECT_GE(piece->powered_lev, target) << id;
@@ -406,9 +469,37 @@ TEST(Journey, Forge) {
         "the overview from the forge"));
     player.advance(0.6);
     EXPECT_EQ(overview->viewType(), 4);
-    // Its cells now open the forge at the Gem tab.
-    ASSERT_TRUE(tapCell(player, items.getAllEquipItems().rbegin()->first));
+    // The wearer's block is brought up: the list jumps past the first block by 65 + 95 + its lines x 140, less 15,
+    // as a share of every block's height.
+    {
+        const auto& bands = overview->bands();
+        ASSERT_EQ(bands[1]->heroId(), 10000);
+        const float lines = std::ceil(static_cast<float>(bands[0]->cellCount()) / 2);
+        const float percent = (65 + 95 + lines * 140 - 15) / overview->totalBlocksHeight() * 100;
+        const auto scroll = overview->scrollView();
+        const float lowest = scroll->contentSize().height - overview->contentHeight();
+        EXPECT_NEAR(scroll->innerContainerPosition().y, lowest * (1 - percent / 100), 0.5);
+    }
+    // Its cells now open the forge at the Gem tab; an outfit is forged as gear is.
+    const int outfit = 900011;
+    ASSERT_TRUE(tapCell(player, outfit));
     player.advance(0.6);
     EXPECT_EQ(forge->curPosType(), 4);
+    ASSERT_EQ(forge->item()->id, outfit);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "lab_name"), "Gilded Bulwark");
     player.screenshot("Eqm_Forge_View_from_overview");
+    ASSERT_FALSE(gems->rows().empty());
+    ASSERT_TRUE(player.tap(gems->rows().front()));
+    ASSERT_TRUE(player.waitFor("Gem Inserted"));
+    player.advance(1);
+    EXPECT_TRUE(items.getEquipInfoById(outfit)->gems && !items.getEquipInfoById(outfit)->gems->empty());
+    player.advance(3);
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 1));
+    player.advance(0.5);
+    const int outfitLev = items.getEquipInfoById(outfit)->powered_lev;
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.waitFor("Gear Enhanced"));
+    EXPECT_EQ(items.getEquipInfoById(outfit)->powered_lev, outfitLev + 1);
+    player.advance(0.5);
+    player.screenshot("Eqm_Forge_View_outfit");
 }

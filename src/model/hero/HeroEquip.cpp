@@ -53,12 +53,12 @@ void HeroManager::setHeroAllEqms(const StandEqms& eqms) {
 }
 
 void HeroManager::reloadHeroAllEqms(const StandEqms& eqms) {
-    // Worn outfits keep their slot items in the store; only gear is loaded again.
+    // The outfit slots keep their items in the store, worn or empty; only gear is loaded again.
     auto& items = ItemManager::getInstance();
     items.clearAllEqm();
     for (const auto& [baseId, hero] : HeroInfoDic)
-        for (const auto& [slot, worn] : hero.getFashionCurWearList())
-            if (auto item = hero.getFashionCurWearItem(slot)) items.setEquipItem(item);
+        for (int slot : {ItemHelper::itemType::fashion_skin, ItemHelper::itemType::miracle})
+            if (auto item = getFashionItemTab(slot, baseId)) items.setEquipItem(item);
     setHeroAllEqms(eqms);
     if (_eqmStatusReady) initInitBattleEqmStatus();
 }

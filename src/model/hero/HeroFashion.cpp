@@ -162,7 +162,7 @@ void HeroInfo::setFashionFromServer(const OutfitSlots* slots) {
             item->setItemInfo(record.sel_model_id(), worn->baseId, 1);
             _worn[record.pos()] = {record.sel_model_id(), 0, items.getItemModel(worn->baseId), worn};
         } else {
-            item->setItemInfo(record.pos(), 0, 1);
+            item->setItemInfo(Item::emptyOutfitSlotId(heroId, record.pos()), 0, 1);
             auto standOnly = std::make_shared<ItemModel>();
             standOnly->limit_stand = pos;
             item->mode = std::move(standOnly);

@@ -46,7 +46,12 @@ public:
 
     static constexpr int kIdentifyTimes = 5;  // appraisals of a piece never appraised
 
-    int id = 0;  // the server's id; for an outfit slot the outfit id, or the slot number while it is empty
+    // The id of a hero's outfit slot while no outfit is worn there. The slot is forged like gear and stands in the
+    // store of worn items beside every other hero's slots, so each hero's slot needs an id of its own; the server
+    // gives only positive ids and outfits positive outfit ids, so these lie below zero.
+    [[nodiscard]] static constexpr int emptyOutfitSlotId(int heroId, int slot) { return -(heroId * 1000 + slot); }
+
+    int id = 0;  // the server's id; for an outfit slot the outfit id, or emptyOutfitSlotId while it is empty
     int quantity = 0;
     std::shared_ptr<const ItemModel> mode;  // the catalogue row; empty for a base id without one
     int powered_lev = 0;

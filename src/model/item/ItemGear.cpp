@@ -93,6 +93,9 @@ ItemManager::ItemPtr ItemManager::addEqmItem(int heroBaseId, const pb::item_info
 
 void ItemManager::setEquipItem(const ItemPtr& item) {
     if (!item) return;
+    // An item stands in the store once: an outfit slot that changes its outfit, or a piece that the server gives
+    // a new id, leaves its old entry, which would otherwise be counted (and enhanced for) twice.
+    std::erase_if(equipItemTab, [&](const auto& entry) { return entry.second == item && entry.first != item->id; });
     setEqmAttrIsChange(item->id, true);
     equipItemTab[item->id] = item;
 }

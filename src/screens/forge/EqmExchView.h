@@ -82,6 +82,9 @@ public:
     [[nodiscard]] const std::shared_ptr<widgets::CustomMenu>& menu() const { return _menu; }
     [[nodiscard]] std::size_t labelsShown() const;
     [[nodiscard]] bool isScrolling() const { return _scrolling; }
+    // The scroll offset at which the labels were last drawn, and the layer that holds them.
+    [[nodiscard]] float labelReference() const { return _reference; }
+    [[nodiscard]] const std::shared_ptr<engine::Node>& labelLayer() const { return _labelLayer; }
 
 private:
     void onMenu(int entry);

@@ -217,6 +217,11 @@ void EqmForgeView::hideNewsImg(int badgeId) {
     _badges.erase(found);
 }
 
+bool EqmForgeView::hasNewsImg(int badgeId) const {
+    const int entry = forgeEntryOfBadge(badgeId);
+    return entry > 0 && _badges.contains(entry);
+}
+
 void EqmForgeView::tipsPointPlayAct(engine::Node& node) {
     namespace A = engine::action;
     node.runAction(A::forever(A::sequence({A::scaleTo(0.6, 1.1F), A::scaleTo(0.6, 0.9F)})));

@@ -62,7 +62,8 @@ public:
     [[nodiscard]] std::shared_ptr<ForgeTabPanel> panel(int tab) const;
     [[nodiscard]] const std::shared_ptr<widgets::CustomMenu>& menu() const { return cus_menu; }
     [[nodiscard]] const std::shared_ptr<widgets::EquipIcon>& equipIcon() const { return equip_icon; }
-    [[nodiscard]] bool hasNewsImg(int badgeId) const { return _badges.contains(badgeId); }
+    // Whether the entry of a badge's tab carries it.
+    [[nodiscard]] bool hasNewsImg(int badgeId) const;
 
 private:
     void onTab(int entry);

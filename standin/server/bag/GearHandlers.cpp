@@ -1,5 +1,5 @@
-// The forge: the nine operations on worn gear. Gear is worn per team position; a request names the hero on the
-// position, the slot and the piece, and each must match what the role really wears there.
+// The forge: the nine operations on worn gear. Gear is worn per team position, outfits per hero; a request names
+// the hero, the slot and the piece, and each must match what the role really wears there.
 
 #include <algorithm>
 
@@ -14,6 +14,7 @@
 #include "standin/server/bag/Catalogue.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
+#include "tables/ziv_hero_data.pb.h"
 
 namespace standin {
 
@@ -37,15 +38,51 @@ int positionOf(Role& role, std::int32_t heroId) {
     return 0;
 }
 
-// The piece worn by the hero's position in the slot, checked against the id that the request names.
-pb::item_info& wornPiece(Role& role, std::int32_t heroId, std::int32_t slot, std::int32_t itemId) {
+// What the forge works on: a piece of gear worn by the hero's team position, or one of the hero's outfit slots
+// while an outfit is worn there. The slot's item goes by the worn outfit's id; its forge state is the slot's own.
+struct Forged {
+    pb::item_info* gear = nullptr;
+    pb::hero_pos_model_info* outfit = nullptr;
+    std::int32_t outfitBaseId = 0;
+
+    pb::item_eqm_info& eqm() { return gear ? *gear->mutable_eqm_info() : *outfit->mutable_eqm_info(); }
+    [[nodiscard]] std::int32_t baseId() const { return gear ? gear->base_id() : outfitBaseId; }
+    // The piece as the replies carry it.
+    [[nodiscard]] pb::item_info record() const {
+        if (gear) return *gear;
+        pb::item_info item;
+        item.set_id(outfit->sel_model_id());
+        item.set_base_id(outfitBaseId);
+        item.set_quantity(1);
+        *item.mutable_eqm_info() = outfit->eqm_info();
+        return item;
+    }
+};
+
+Forged wornOutfit(Request& request, Role& role, std::int32_t heroId, std::int32_t slot, std::int32_t itemId) {
+    for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros()) {
+        if (hero.base_id() != heroId) continue;
+        for (auto& entry : *hero.mutable_pos_models()) {
+            if (entry.pos() != slot || entry.sel_model_id() <= 0 || entry.sel_model_id() != itemId) continue;
+            for (const auto& row : request.core().tables.get<tbl::ziv_hero_data>().fashion_base_rows())
+                if (row.fashion_id() == itemId) return {.outfit = &entry, .outfitBaseId = row.item_base()};
+        }
+    }
+    throw Refused(pb::msg_ret::err_eqm_not_found);
+}
+
+// The piece in the slot, checked against the id that the request names: gear of the hero's team position, or the
+// hero's worn outfit (an outfit slot belongs to the hero, on the battle line or not).
+Forged wornPiece(Request& request, std::int32_t heroId, std::int32_t slot, std::int32_t itemId) {
+    Role& role = request.role();
+    if (slot >= kFashionPos) return wornOutfit(request, role, heroId, slot, itemId);
     const int pos = positionOf(role, heroId);
     if (pos == 0) throw Refused(pb::msg_ret::err_hero_not_found);
     for (auto& stand : *role.snapshot.mutable_eqm_info()->mutable_eqms()) {
         if (stand.pos() != pos) continue;
         for (auto& worn : *stand.mutable_eqms())
             if (worn.eqm_pos() == slot && worn.has_item() && worn.item().id() == itemId && itemId != 0)
-                return *worn.mutable_item();
+                return {.gear = worn.mutable_item()};
     }
     throw Refused(pb::msg_ret::err_eqm_not_found);
 }
@@ -66,14 +103,14 @@ int poweredCost(Request& request, int lev) {
 
 pb::hero_eqm_powered_rsp powered(Request& request, const pb::hero_eqm_powered_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
-    const int next = piece.eqm_info().powered_lev() + 1;
+    Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
+    const int next = piece.eqm().powered_lev() + 1;
     if (next > teamLevel(role)) throw Refused(pb::msg_ret::err_not_enough_team_lev);
     role.payCoin(poweredCost(request, next));
-    piece.mutable_eqm_info()->set_powered_lev(next);
+    piece.eqm().set_powered_lev(next);
     pb::hero_eqm_powered_rsp response;
     response.set_ret(pb::msg_ret::success);
-    *response.mutable_item() = piece;
+    *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
@@ -104,13 +141,10 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
             *changed->add_eqms() = worn;
         }
     }
-    // The outfit slots of the heroes on the battle line rise with the gear; the heroes' records carry them back.
+    // Every hero's outfit slots rise with the gear, worn or empty, on the battle line or not, as the client counts
+    // them in the cost; the heroes' records carry them back.
     bool outfits = false;
     for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros()) {
-        bool manned = false;
-        for (const auto& entry : role.snapshot.team_info().combat_info().heroes())
-            manned = manned || entry.hero_id() == hero.base_id();
-        if (!manned) continue;
         for (auto& slot : *hero.mutable_pos_models()) {
             auto& eqm = *slot.mutable_eqm_info();
             if (eqm.powered_lev() >= dest) continue;
@@ -132,10 +166,10 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
 
 pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
+    Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     if (req.items().empty()) throw Refused(pb::msg_ret::err_eqm_enchant_cost_item_illegal);
     pb::hero_eqm_enchant_rsp response;
-    std::int64_t energy = piece.eqm_info().enchant_energy();
+    std::int64_t energy = piece.eqm().enchant_energy();
     for (const auto& fed : req.items()) {
         pb::item_info* item = role.findItem(fed.id());
         if (!item || fed.quantity() <= 0 || fed.quantity() > item->quantity())
@@ -150,7 +184,7 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
         energy += static_cast<std::int64_t>(each) * fed.quantity();
         *response.add_items() = takeItem(role, fed.id(), fed.quantity());
     }
-    int lev = piece.eqm_info().enchant_lev();
+    int lev = piece.eqm().enchant_lev();
     const auto& costs = eqmTable(request).enchant_cost_rows();
     auto nextRow = [&](int l) -> const tbl::ziv_eqm_data::ziv_enchant_cost_unit* {
         for (const auto& row : costs)
@@ -163,10 +197,10 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
         energy -= row->cost_energy();
         ++lev;
     }
-    piece.mutable_eqm_info()->set_enchant_lev(lev);
-    piece.mutable_eqm_info()->set_enchant_energy(static_cast<std::int32_t>(energy));
+    piece.eqm().set_enchant_lev(lev);
+    piece.eqm().set_enchant_energy(static_cast<std::int32_t>(energy));
     response.set_ret(pb::msg_ret::success);
-    *response.mutable_item() = piece;
+    *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
@@ -175,9 +209,9 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
 
 pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
-    if (rowOf(request, piece.base_id())->quality < kPurple) throw Refused(pb::msg_ret::err_cfg_illegal);
-    auto& eqm = *piece.mutable_eqm_info();
+    Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
+    if (rowOf(request, piece.baseId())->quality < kPurple) throw Refused(pb::msg_ret::err_cfg_illegal);
+    auto& eqm = piece.eqm();
     const int left = eqm.has_identify_left_num() ? eqm.identify_left_num() : kIdentifyTimes;
     if (left <= 0) throw Refused(pb::msg_ret::err_not_enough_num);
     const int time = kIdentifyTimes + 1 - left;
@@ -194,7 +228,7 @@ pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify
     for (const auto& row : eqmTable(request).identify_lucky_rows())
         highestLuck = std::max(highestLuck, row.lucky());
     const int luck = std::min(eqm.identify_lucky() + 1, highestLuck);
-    const int gearLev = rowOf(request, piece.base_id())->limit_lev;
+    const int gearLev = rowOf(request, piece.baseId())->limit_lev;
     int leastStars = 1;
     for (const auto& row : eqmTable(request).identify_lucky_rows())
         if (row.lucky() == luck && row.item_lev() == gearLev) leastStars = std::clamp(row.min_stars(), 1, 5);
@@ -212,7 +246,7 @@ pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify
     pb::hero_eqm_identify_rsp response;
     response.set_ret(pb::msg_ret::success);
     response.set_item_id(req.item_id());
-    *response.mutable_item() = piece;
+    *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
@@ -229,10 +263,10 @@ pb::hero_reset_eqm_identify_rsp resetIdentify(Request& request, const pb::hero_r
         for (const auto& row : eqmTable(request).f_identify_reset_cost_rows())
             if (row.hero_id() == req.hero_id() && row.pos() == kFashionPos) need = row.piece_num();
     } else {
-        pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
-        eqm = piece.mutable_eqm_info();
+        Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
+        eqm = &piece.eqm();
         for (const auto& row : eqmTable(request).identify_reset_cost_rows())
-            if (row.base_id() == piece.base_id()) need = row.piece_num();
+            if (row.base_id() == piece.baseId()) need = row.piece_num();
     }
     if (!eqm || need <= 0) throw Refused(pb::msg_ret::err_eqm_not_found);
     if (eqm->has_identify_left_num() && eqm->identify_left_num() >= kIdentifyTimes) throw Refused(pb::msg_ret::failed);
@@ -285,7 +319,7 @@ void removeGem(pb::item_eqm_info& eqm, int slot) {
 
 pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
+    Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     if (req.gems_size() != 1) throw Refused(pb::msg_ret::failed);
     const auto& chosen = req.gems(0);
     if (chosen.pos() < 1 || chosen.pos() > kGemSlots || !gemRow(request, chosen.item_base_id()))
@@ -294,7 +328,7 @@ pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_
     if (!stack) throw Refused(pb::msg_ret::err_not_enough_item);
     pb::hero_eqm_embed_on_rsp response;
     *response.add_cost_items() = takeItem(role, stack->id(), 1);
-    auto& eqm = *piece.mutable_eqm_info();
+    auto& eqm = piece.eqm();
     if (pb::embed_gem_info* held = gemIn(eqm, chosen.pos())) {
         for (auto& back : giveItems(request, role, held->item_base_id(), 1))
             *response.add_add_items() = std::move(back);
@@ -303,14 +337,14 @@ pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_
         *eqm.add_gems() = chosen;
     }
     response.set_ret(pb::msg_ret::success);
-    *response.mutable_item() = piece;
+    *response.mutable_item() = piece.record();
     return response;
 }
 
 pb::hero_eqm_embed_off_rsp embedOff(Request& request, const pb::hero_eqm_embed_off_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
-    auto& eqm = *piece.mutable_eqm_info();
+    Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
+    auto& eqm = piece.eqm();
     pb::embed_gem_info* held = gemIn(eqm, req.pos());
     if (!held) throw Refused(pb::msg_ret::failed);
     pb::hero_eqm_embed_off_rsp response;
@@ -318,14 +352,14 @@ pb::hero_eqm_embed_off_rsp embedOff(Request& request, const pb::hero_eqm_embed_o
         *response.add_add_items() = std::move(back);
     removeGem(eqm, req.pos());
     response.set_ret(pb::msg_ret::success);
-    *response.mutable_item() = piece;
+    *response.mutable_item() = piece.record();
     return response;
 }
 
 pb::hero_eqm_embed_upgrade_rsp embedUpgrade(Request& request, const pb::hero_eqm_embed_upgrade_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
-    auto& eqm = *piece.mutable_eqm_info();
+    Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
+    auto& eqm = piece.eqm();
     pb::embed_gem_info* held = gemIn(eqm, req.pos());
     if (!held) throw Refused(pb::msg_ret::failed);
     const auto* gem = gemRow(request, held->item_base_id());
@@ -359,7 +393,7 @@ pb::hero_eqm_embed_upgrade_rsp embedUpgrade(Request& request, const pb::hero_eqm
     if (need > 0) throw Refused(pb::msg_ret::err_not_enough_item);
     held->set_item_base_id(next->base_id());
     response.set_ret(pb::msg_ret::success);
-    *response.mutable_item() = piece;
+    *response.mutable_item() = piece.record();
     return response;
 }
 
@@ -367,7 +401,9 @@ pb::hero_eqm_embed_upgrade_rsp embedUpgrade(Request& request, const pb::hero_eqm
 
 pb::hero_eqm_upgrade_rsp upgrade(Request& request, const pb::hero_eqm_upgrade_req& req) {
     Role& role = request.role();
-    pb::item_info& piece = wornPiece(role, req.hero_id(), req.eqm_pos(), req.item_id());
+    // Only gear advances: outfits have no next form.
+    if (req.eqm_pos() >= kFashionPos) throw Refused(pb::msg_ret::err_cfg_illegal);
+    pb::item_info& piece = *wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id()).gear;
     const tbl::ziv_eqm_data::ziv_upgrade_cost_unit* row = nullptr;
     for (const auto& candidate : eqmTable(request).upgrade_cost_rows())
         if (candidate.base_id() == piece.base_id()) row = &candidate;

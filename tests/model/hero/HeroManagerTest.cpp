@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/Clock.h"
 #include "base/Owner.h"
 #include "framework/ComSender.h"
@@ -702,6 +704,54 @@ TEST_F(HeroManagerTest, AReloadDropsPiecesNoLongerListedAndKeepsAWornOutfitsSlot
     EXPECT_TRUE(ItemManager::getInstance().getEquipInfoById(kOutfitId));
     EXPECT_TRUE(hero->getFashionCurWearItem(100));
     EXPECT_EQ(heroes().getEqmStatus().at(5).at(4), ItemHelper::exc_eqm_status::up);  // the table was rebuilt
+}
+
+// Enhance-all plans for every worn piece of the store, outfit slots included; each hero's slot must stand there
+// once, under an id of its own, whatever it wears and however the holdings are reloaded.
+TEST_F(HeroManagerTest, EveryHerosOutfitSlotsStandInTheStoreOnceUnderTheirOwnIds) {
+    const auto slotted = [](int id, int skinLev, int artifactLev) {
+        auto hero = record(id, 1, 1);
+        for (const auto& [slot, lev] : {std::pair{100, skinLev}, std::pair{101, artifactLev}}) {
+            auto* entry = hero.add_pos_models();
+            entry->set_pos(slot);
+            entry->set_sel_model_id(0);
+            entry->mutable_eqm_info()->set_powered_lev(lev);
+        }
+        return hero;
+    };
+    auto brann = slotted(kBrann, 3, 4);
+    brann.mutable_pos_models(0)->add_models()->set_id(kOutfitId);
+    signIn({brann, slotted(kSera, 5, 6), slotted(kLyra, 7, 8)}, {{kBrann, 5}, {kSera, 6}});
+    auto& items = ItemManager::getInstance();
+    // Slot and hero by enhance level, as each slot's record holds it.
+    const auto outfitSlots = [&] {
+        std::map<int, std::pair<int, int>> byLev;
+        for (const auto& [id, item] : items.getAllEquipItems()) {
+            EXPECT_EQ(id, item->id);
+            if (item->hero_id > 0) byLev[item->powered_lev] = {item->hero_id, id};
+        }
+        return byLev;
+    };
+    auto slots = outfitSlots();
+    ASSERT_EQ(slots.size(), 6u);
+    EXPECT_EQ(slots.at(3).first, kBrann);
+    EXPECT_EQ(slots.at(6).first, kSera);
+    EXPECT_EQ(slots.at(8).first, kLyra);  // a hero off the battle line keeps its slots too
+    EXPECT_EQ(items.getMinPowerLv(), 3);
+    EXPECT_EQ(slots.at(3).second, Item::emptyOutfitSlotId(kBrann, 100));
+    EXPECT_EQ(items.getEquipInfoById(slots.at(3).second), heroes().getFashionItemTab(100, kBrann));
+
+    // Wearing an outfit moves the slot to the outfit's id; its old entry goes.
+    wearReply(kBrann, 100, kOutfitId, 0);
+    slots = outfitSlots();
+    ASSERT_EQ(slots.size(), 6u);
+    EXPECT_EQ(slots.at(3).second, kOutfitId);
+    EXPECT_FALSE(items.getEquipInfoById(Item::emptyOutfitSlotId(kBrann, 100)));
+    EXPECT_EQ(items.getEquipInfoById(kOutfitId)->powered_lev, 3);
+
+    // The holdings reloaded, with the gear alone: every slot stays, worn or empty.
+    heroes().reloadHeroAllEqms({});
+    EXPECT_EQ(outfitSlots().size(), 6u);
 }
 
 TEST_F(HeroManagerTest, OutfitRowsFollowThePlayersSexAndEachOutfitIsOwnedOrNotNeverBoth) {

@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
 
+#include "base/Clock.h"
 #include "base/Owner.h"
 #include "engine/UiFixture.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/Label.h"
 #include "framework/ComSender.h"
+#include "framework/Loading.h"
 #include "framework/Notifier.h"
+#include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
@@ -22,9 +27,13 @@
 #include "model/item/BagKeys.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/role/ActivateCfg.h"
+#include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
+#include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
+#include "protocol/role.pb.h"
 #include "screens/forge/EqmBatchPoweredView.h"
 #include "screens/forge/EqmEnchantView.h"
 #include "screens/forge/EqmForgeView.h"
@@ -35,6 +44,7 @@
 #include "screens/forge/GemIconSlot.h"
 #include "screens/forge/GemItemIcon.h"
 #include "widgets/BatchItemIcon.h"
+#include "widgets/select/CustomMenu.h"
 
 namespace {
 
@@ -248,6 +258,106 @@ TEST_F(ForgeTabsTest, EnhanceStopsAtTheTeamLevelAndWarnsOfGold) {
     EXPECT_EQ(tab->find<engine::ui::Label>("cur_attr_name_label")->text(), "DEF");
     tab->close();
     tab->close();  // a second close is harmless
+}
+
+TEST_F(ForgeTabsTest, EnhanceLockCoversTheScreenAfterThreeSecondsAndLetsGoAfterTen) {
+    framework::TimerManager::getInstance().start();
+    base::ManualClock clock;  // the sender's, which drops the same request again within 0.1 s
+    framework::ComSender::getInstance().useClock(clock);
+    model::ActivateDataProxy::getInstance().setEventVo({.id = model::ActivateCfg::Forge, .hasExecute = 1});
+    auto piece = worn(201, 11043, 5);
+    auto tab = shown<screens::EqmPoweredView>(piece);
+    auto button = tab->find<engine::ui::Button>("powered_btn");
+    const auto play = [&clock](double seconds) {  // frame by frame, as the game steps
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+            clock.advance(1000 / 60);
+            step();
+        }
+    };
+    const auto overlayUp = [] { return framework::Loading::getInstance().parent() != nullptr; };
+    const auto sent = [this] {
+        return std::count(commands.begin(), commands.end(), pb::commandOf<pb::hero_eqm_powered_req>());
+    };
+    tapOn(button);
+    ASSERT_EQ(sent(), 1);
+    EXPECT_FALSE(button->isBright());
+    play(0.5);
+    tapOn(button);  // locked: nothing more goes out
+    EXPECT_EQ(sent(), 1);
+    // No answer: the busy overlay 3 s after the tap, gone 10 s after it with the button free and no message.
+    play(2.3);
+    EXPECT_FALSE(overlayUp());
+    play(0.3);
+    EXPECT_TRUE(overlayUp());
+    play(6.8);
+    EXPECT_TRUE(overlayUp());
+    EXPECT_FALSE(button->isBright());
+    play(0.4);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_TRUE(button->isBright());
+    EXPECT_TRUE(toasts.empty());
+    // The reply's unlock, which comes before anything else of it, frees the button at once; no overlay follows.
+    tapOn(button);
+    ASSERT_EQ(sent(), 2);
+    play(1);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Eqm_UnLocked);
+    EXPECT_TRUE(button->isBright());
+    play(4);
+    EXPECT_FALSE(overlayUp());
+    // Leaving the tab lets go of the lock and its timers as well.
+    tapOn(button);
+    ASSERT_EQ(sent(), 3);
+    tab->close();
+    play(4);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_TRUE(button->isBright());
+}
+
+TEST_F(ForgeTabsTest, ANewTabBadgeGoesAtTheFirstTapAndIsReportedSeenOnce) {
+    // Enchant newly open and not yet seen; the other forge tabs seen long ago.
+    auto& gate = model::ActivateDataProxy::getInstance();
+    for (const auto& [feature, badge] : {std::pair{10005, 100005}, std::pair{10009, 100009},
+                                         std::pair{10011, 100011}, std::pair{10014, 100014}})
+        gate.setEventVo({.id = feature, .newViewId = badge, .hasExecute = 1, .hasViewNew = badge == 100009 ? 0 : 1});
+    auto piece = worn(201, 11043, 5);
+    auto forge = std::dynamic_pointer_cast<screens::EqmForgeView>(screens::EqmForgeView::create());
+    forge->init();
+    scene->addChild(forge);
+    forge->params = model::EqmForgeParams{.item = piece, .item_type = 4, .panel_type = 1};
+    forge->open();
+    step();
+    EXPECT_TRUE(forge->hasNewsImg(100009));
+    EXPECT_FALSE(forge->hasNewsImg(100011));
+    // Shown again, the entry still carries one badge.
+    forge->checkShowMenuItem();
+    const auto entry = forge->menu()->getItemByIdx(3);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(std::count_if(entry->children().begin(), entry->children().end(),
+                            [](const auto& child) { return std::dynamic_pointer_cast<engine::Armature>(child); }),
+              1);
+    const auto seen = [this] {
+        return std::count(commands.begin(), commands.end(), pb::commandOf<pb::role_activate_req>());
+    };
+    std::vector<int> hidden;
+    framework::Notifier::getInstance().regist(
+        CmdName::MAIN_HIDE_NEWS_IMG,
+        framework::Notifier::Stays<int>{*this, "hidden", [&](const int& badge) { hidden.push_back(badge); }});
+    tapOn(entry);
+    EXPECT_EQ(forge->curPosType(), 3);
+    EXPECT_FALSE(forge->hasNewsImg(100009));
+    EXPECT_EQ(seen(), 1);
+    EXPECT_EQ(hidden, std::vector<int>{100009});
+    // Away and back: the badge stays gone and nothing more is reported.
+    tapOn(forge->menu()->getItemByIdx(1));
+    step(0.2);
+    tapOn(forge->menu()->getItemByIdx(3));
+    EXPECT_EQ(forge->curPosType(), 3);
+    EXPECT_EQ(seen(), 1);
+    forge->close();
+    forge->open();
+    step();
+    EXPECT_FALSE(forge->hasNewsImg(100009));
+    forge->close();
 }
 
 TEST_F(ForgeTabsTest, EnhanceAllAtTheTeamLevelKeepsItAtNoCost) {
