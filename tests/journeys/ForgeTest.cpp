@@ -161,7 +161,8 @@ TEST(Journey, Forge) {
     EXPECT_FLOAT_EQ(top, -scroll->innerContainerPosition().y);
     EXPECT_GT(labelsFollow(top), 0);
     EXPECT_FALSE(labelled(*last));
-    const auto middle = scroll->convertToWorldSpace({scroll->contentSize().width / 2, scroll->contentSize().height / 2});
+    const auto middle =
+        scroll->convertToWorldSpace({scroll->contentSize().width / 2, scroll->contentSize().height / 2});
     ASSERT_TRUE(player.drag(middle, middle + engine::Vec2{0, 150}, 0.4));
     player.advance(0.5);
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name));

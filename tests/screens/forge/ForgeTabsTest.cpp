@@ -316,8 +316,8 @@ TEST_F(ForgeTabsTest, EnhanceLockCoversTheScreenAfterThreeSecondsAndLetsGoAfterT
 TEST_F(ForgeTabsTest, ANewTabBadgeGoesAtTheFirstTapAndIsReportedSeenOnce) {
     // Enchant newly open and not yet seen; the other forge tabs seen long ago.
     auto& gate = model::ActivateDataProxy::getInstance();
-    for (const auto& [feature, badge] : {std::pair{10005, 100005}, std::pair{10009, 100009},
-                                         std::pair{10011, 100011}, std::pair{10014, 100014}})
+    for (const auto& [feature, badge] :
+         {std::pair{10005, 100005}, std::pair{10009, 100009}, std::pair{10011, 100011}, std::pair{10014, 100014}})
         gate.setEventVo({.id = feature, .newViewId = badge, .hasExecute = 1, .hasViewNew = badge == 100009 ? 0 : 1});
     auto piece = worn(201, 11043, 5);
     auto forge = std::dynamic_pointer_cast<screens::EqmForgeView>(screens::EqmForgeView::create());
