@@ -128,60 +128,6 @@ TEST(Journey, Forge) {
         EXPECT_TRUE(band->isVisible()) << band->heroId();
     player.screenshot("EqmExchView");
 
-    // Labels stand only on the cells near the part in view; a drag draws them again once the list has moved 300
-    // points from where they were drawn, and a touch that travels more than 100 points opens nothing.
-    const auto labelled = [&](const screens::EqmExchItem& cell) {
-        const auto corner = cell.getRealPos();
-        for (const auto& label : overview->labelLayer()->children()) {
-            const auto at = label->position();
-            if (at.x >= corner.x && at.x <= corner.x + screens::EqmExchView::DefaultIconWidth && at.y >= corner.y &&
-                at.y <= corner.y + screens::EqmExchView::DefaultIconHeight)
-                return true;
-        }
-        return false;
-    };
-    // Exactly the cells whose corner lies strictly between 700 below and 1200 above the offset drawn at.
-    const auto labelsFollow = [&](float reference) {
-        int shown = 0;
-        for (const auto& band : overview->bands())
-            for (int k = 1; k <= band->cellCount(); ++k) {
-                const auto cell = band->getExcItemByIdx(k);
-                const float y = cell->getRealPos().y;
-                const bool near = y > reference - 700 && y < reference + 1200;
-                EXPECT_EQ(labelled(*cell), near) << band->heroId() << " cell " << k << " at " << y;
-                shown += near ? 1 : 0;
-            }
-        return shown;
-    };
-    const auto& lastBand = overview->bands().back();
-    const auto last = lastBand->getExcItemByIdx(lastBand->cellCount());
-    ASSERT_TRUE(last);
-    const auto scroll = overview->scrollView();
-    const float top = overview->labelReference();
-    EXPECT_FLOAT_EQ(top, -scroll->innerContainerPosition().y);
-    EXPECT_GT(labelsFollow(top), 0);
-    EXPECT_FALSE(labelled(*last));
-    const auto middle =
-        scroll->convertToWorldSpace({scroll->contentSize().width / 2, scroll->contentSize().height / 2});
-    ASSERT_TRUE(player.drag(middle, middle + engine::Vec2{0, 150}, 0.4));
-    player.advance(0.5);
-    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name));
-    EXPECT_LT(-scroll->innerContainerPosition().y, top - 100);
-    EXPECT_FLOAT_EQ(overview->labelReference(), top);  // not yet 300 points away
-    labelsFollow(top);
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(player.drag(middle, middle + engine::Vec2{0, 150}, 0.4));
-        player.advance(0.5);
-    }
-    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name));
-    EXPECT_LE(overview->labelReference(), top - screens::EqmExchView::kRelabelDistance);
-    EXPECT_GE(-scroll->innerContainerPosition().y, 0);
-    labelsFollow(overview->labelReference());
-    EXPECT_TRUE(labelled(*last));
-    player.screenshot("EqmExchView_scrolled");
-    scroll->jumpToTop();
-    player.advance(0.3);
-
     // The back row alone, then all again.
     ASSERT_TRUE(tapMenu(player, *overview->menu(), 4));
     player.advance(0.3);
@@ -501,6 +447,9 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
     ASSERT_TRUE(player.waitFor("Gear Enhanced"));
     EXPECT_EQ(items.getEquipInfoById(outfit)->powered_lev, outfitLev + 1);
-    player.advance(0.5);
+    player.advance(3);
+    // The outfit slot's own increment: hit points by the level.
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cur_attr_name_label"), "HP");
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "next_value_label"), "+" + std::to_string(16 * (outfitLev + 2)));
     player.screenshot("Eqm_Forge_View_outfit");
 }

@@ -26,6 +26,13 @@ int qualityOf(const Item& item) {
     return item.mode ? item.mode->quality : 0;
 }
 
+// A piece that the forge works on: gear, or an outfit worn in its slot. An outfit slot with nothing worn stands in
+// the store too (it keeps the slot's forge state), but its model names only the hero's stand and no slot, and the
+// shortcuts into the forge pass it by.
+bool isForgeable(const Item& item) {
+    return item.mode && item.mode->item_type > 0;
+}
+
 bool fitsSlot(const Item& item, int stand, int slot) {
     return item.mode && item.mode->limit_stand == stand && item.mode->item_type == slot;
 }
@@ -126,7 +133,8 @@ bool ItemManager::isEnoughGemEnergy(int gemBaseId) {
 ItemManager::ItemPtr ItemManager::getFitEqmToPowered() const {
     ItemPtr best;
     for (const auto& [id, item] : equipItemTab)
-        if (item->hero_id > 0 && item->powered_lev < 100 && (!best || item->powered_lev < best->powered_lev))
+        if (item->hero_id > 0 && isForgeable(*item) && item->powered_lev < 100 &&
+            (!best || item->powered_lev < best->powered_lev))
             best = item;
     return best;
 }
@@ -134,7 +142,8 @@ ItemManager::ItemPtr ItemManager::getFitEqmToPowered() const {
 ItemManager::ItemPtr ItemManager::getFitEqmToEnchant() const {
     ItemPtr best;
     for (const auto& [id, item] : equipItemTab)
-        if (item->enchant_lev < 100 && (!best || item->enchant_lev < best->enchant_lev)) best = item;
+        if (isForgeable(*item) && item->enchant_lev < 100 && (!best || item->enchant_lev < best->enchant_lev))
+            best = item;
     return best;
 }
 
@@ -151,6 +160,7 @@ ItemManager::ItemPtr ItemManager::getFitEqmToGem(int gemBaseId) {
     ItemPtr lowest;
     int lowestLev = std::numeric_limits<int>::max();
     for (const auto& [id, item] : equipItemTab) {
+        if (!isForgeable(*item)) continue;
         int levOfType = -1;
         if (item->gems)
             for (const auto& [slot, gemId] : *item->gems)

@@ -255,13 +255,13 @@ pb::hero_reset_eqm_identify_rsp resetIdentify(Request& request, const pb::hero_r
     Role& role = request.role();
     pb::item_eqm_info* eqm = nullptr;
     int need = 0;
-    if (req.eqm_pos() == kFashionPos) {
+    if (req.eqm_pos() >= kFashionPos) {
         for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros())
             if (hero.base_id() == req.hero_id())
                 for (auto& slot : *hero.mutable_pos_models())
-                    if (slot.pos() == kFashionPos) eqm = slot.mutable_eqm_info();
+                    if (slot.pos() == req.eqm_pos()) eqm = slot.mutable_eqm_info();
         for (const auto& row : eqmTable(request).f_identify_reset_cost_rows())
-            if (row.hero_id() == req.hero_id() && row.pos() == kFashionPos) need = row.piece_num();
+            if (row.hero_id() == req.hero_id() && row.pos() == req.eqm_pos()) need = row.piece_num();
     } else {
         Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
         eqm = &piece.eqm();

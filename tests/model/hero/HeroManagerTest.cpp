@@ -740,6 +740,9 @@ TEST_F(HeroManagerTest, EveryHerosOutfitSlotsStandInTheStoreOnceUnderTheirOwnIds
     EXPECT_EQ(items.getMinPowerLv(), 3);
     EXPECT_EQ(slots.at(3).second, Item::emptyOutfitSlotId(kBrann, 100));
     EXPECT_EQ(items.getEquipInfoById(slots.at(3).second), heroes().getFashionItemTab(100, kBrann));
+    // The forge's shortcuts pass empty slots by: there is nothing in them to open the forge on.
+    EXPECT_FALSE(items.getFitEqmToPowered());
+    EXPECT_FALSE(items.getFitEqmToEnchant());
 
     // Wearing an outfit moves the slot to the outfit's id; its old entry goes.
     wearReply(kBrann, 100, kOutfitId, 0);
@@ -748,6 +751,7 @@ TEST_F(HeroManagerTest, EveryHerosOutfitSlotsStandInTheStoreOnceUnderTheirOwnIds
     EXPECT_EQ(slots.at(3).second, kOutfitId);
     EXPECT_FALSE(items.getEquipInfoById(Item::emptyOutfitSlotId(kBrann, 100)));
     EXPECT_EQ(items.getEquipInfoById(kOutfitId)->powered_lev, 3);
+    EXPECT_EQ(items.getFitEqmToEnchant(), items.getEquipInfoById(kOutfitId));
 
     // The holdings reloaded, with the gear alone: every slot stays, worn or empty.
     heroes().reloadHeroAllEqms({});
