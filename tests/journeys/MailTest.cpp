@@ -1,7 +1,8 @@
 // The mailbox by taps against the stand-in server: the town's post house opens it on the newest mail; a mail
 // that leaves once claimed goes and the next one is shown; a claim whose answer a cut link lost is paid once when
 // it is sent again; a plain letter is claimed empty; guild mails are sent back until the day's gifts are used up;
-// and the read mails without attachments are deleted on the server and leave the list, which then stands empty.
+// and the read mails without attachments are deleted on the server and leave the list, which then stands empty;
+// a mail claimed on another device of the account leaves with them, though this device last saw it unclaimed.
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ void tapRow(test::Player& player, const std::string& title) {
 
 TEST(Journey, Mail) {
     test::Player player({.role = "veteran"});
-    ASSERT_TRUE(test::signIn(player));
+    test::Account account;
+    ASSERT_TRUE(test::signIn(player, account));
     ASSERT_TRUE(player.waitFor([] { return test::townScene() && test::townScene()->isBuilt(); }, "the town", 5));
 
     // The post house opens the mailbox on its newest mail, which leaves once claimed.
@@ -181,6 +183,61 @@ TEST(Journey, Mail) {
         const auto& mails = model::MailDataProxy::getInstance().getLettleItemVos();
         ASSERT_EQ(mails.size(), 1U);
         EXPECT_FALSE(model::MailDataProxy::storedStatus(mails.begin()->first));
+    }
+
+    // A mail claimed on another device of the same account, then deleted here: this device showed it with its
+    // attachments (stored 1) and never again, so after the other device's claim it is read with nothing left to
+    // claim; the deletion of read mails takes it along, and it leaves the list though its stored state is not 2.
+    ASSERT_TRUE(test::developerCommand(player, "mail gift"));
+    openMailbox(player);
+    ASSERT_TRUE(player.waitFor([&] { return mailTitles(player).size() == 2; }, "the purse"));
+    EXPECT_EQ(selectedTitle(player), "Arena purse");
+    int purseId = 0;
+    {
+        const auto here = player.visit();
+        purseId = mailbox(player)->selectedId();
+        EXPECT_EQ(model::MailDataProxy::storedStatus(purseId), 1);
+    }
+    tapRow(player, "Lost and found");
+    closeMailbox(player);
+    {
+        test::Player other({.role = "veteran", .joins = &player.server()});
+        ASSERT_TRUE(test::signIn(other, account));
+        ASSERT_TRUE(other.waitFor([] { return test::townScene() && test::townScene()->isBuilt(); }, "the town", 5));
+        openMailbox(other);
+        ASSERT_TRUE(other.waitFor([&] { return selectedTitle(other) == "Arena purse"; }, "the purse elsewhere"));
+        {
+            const auto there = other.visit();
+            EXPECT_EQ(model::MailDataProxy::storedStatus(purseId), 1);  // shown there too, in its own store
+        }
+        const int tonicsThere = quantity(other, 40001);
+        ASSERT_TRUE(other.tap("btn_get"));
+        ASSERT_TRUE(other.waitFor("Claimed"));
+        EXPECT_EQ(quantity(other, 40001), tonicsThere + 1);
+        other.advance(3);  // the toast gone
+        other.screenshot("Mail_View_claimed_elsewhere");
+    }
+    // A newer letter stands on top here, so the purse is not shown again.
+    ASSERT_TRUE(test::developerCommand(player, "mail plain"));
+    openMailbox(player);
+    ASSERT_TRUE(player.waitFor([&] { return mailTitles(player).size() == 3; }, "the newer letter"));
+    {
+        const auto here = player.visit();
+        const auto purse = model::MailDataProxy::getInstance().getLettleItemVoById(purseId);
+        ASSERT_TRUE(purse);
+        EXPECT_TRUE(purse->reward.empty());
+        EXPECT_EQ(purse->status, model::LettleType::HAS_REWARD_UN_GET);
+    }
+    ASSERT_TRUE(player.tap("btn_clear"));
+    ASSERT_TRUE(player.waitFor("Delete all read mails without attachments, confirm?"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    ASSERT_TRUE(player.waitFor([&] { return mailTitles(player).empty(); }, "every read mail gone"));
+    {
+        const auto here = player.visit();
+        EXPECT_FALSE(model::MailDataProxy::getInstance().getLettleItemVoById(purseId));
+        EXPECT_EQ(model::MailDataProxy::storedStatus(purseId), 1);  // the key stays on the device
     }
 }
 
