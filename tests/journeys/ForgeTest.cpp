@@ -132,12 +132,14 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(tapMenu(player, *overview->menu(), 4));
     player.advance(0.3);
     ASSERT_EQ(overview->bands().size(), 1u);
+    EXPECT_FALSE(player.isShown("lab_empty"));
     player.screenshot("EqmExchView_back");
     // No hero stands in the middle row: an empty list.
     ASSERT_TRUE(tapMenu(player, *overview->menu(), 3));
     player.advance(0.3);
     EXPECT_TRUE(overview->bands().empty());
     EXPECT_EQ(overview->contentHeight(), screens::EqmExchView::DefaultScrollHeight);
+    EXPECT_TRUE(player.isShown("lab_empty"));
     player.screenshot("EqmExchView_empty");
     ASSERT_TRUE(tapMenu(player, *overview->menu(), 1));
     player.advance(0.3);

@@ -506,7 +506,8 @@ TEST(Journey, Heroes) {
     previewGroup->removeFromParent();
 
     // The breakdown of the outfit slot's bonus, which the client itself never shows either: both outfits with
-    // their base bonuses, then the slot item's forging, an Orange piece not yet appraised.
+    // their base bonuses, then the slot item's forging (its enhancement raises hit points), an Orange piece not yet
+    // appraised.
     auto breakdown = screens::FashionAdditionView::create();
     breakdown->params = model::FashionAdditionParams{.location = 100, .hero_id = kHeroesTestBrann};
     breakdown->init();
@@ -515,7 +516,7 @@ TEST(Journey, Heroes) {
     player.advance(0.3);
     EXPECT_EQ(breakdown->rowTexts(),
               (std::vector<std::string>{"Gilded Bulwark", "HP", "DEF", "Stormwatch Cloak", "HP", "ATK", "Forge",
-                                        "Enhance:  ", "Enchant:  ", "Appraisal:  "}));
+                                        "Enhance:  ", "HP", "Enchant:  ", "Appraisal:  "}));
     player.screenshot("FashionAdditionView");
     breakdown->removeFromParent();
 

@@ -119,7 +119,10 @@ std::vector<ItemManager::ItemPtr> ItemManager::findGemItems(const std::vector<in
 bool ItemManager::isEnoughGemEnergy(int gemBaseId) {
     const GemInfo* g = getGemInfo(gemBaseId);
     if (!g || g->gemLev >= kMaxGemLev) return false;
-    const int need = getGemUpgradeEnergy(g->gemLev + 1) - g->energy;
+    // A next level without an upgrade-energy row cannot be reached: no energy is enough for it.
+    const int next = getGemUpgradeEnergy(g->gemLev + 1);
+    if (next <= 0) return false;
+    const int need = next - g->energy;
     long long supply = 0;
     for (const auto& [id, item] : backpackItemTab) {
         if (!item->mode || item->mode->item_type != ItemHelper::itemType::Inlay) continue;

@@ -205,6 +205,8 @@ void EqmExchView::changeConentByPosType(int stand) {
         counts.push_back(static_cast<int>(pieces.back().size()));
     }
     setScrollHeight(counts);
+    // An empty row says so rather than leaving the list bare.
+    _layout->get<engine::ui::Widget>("lab_empty")->setVisible(heroes.empty());
 
     float above = 0;
     for (std::size_t h = 0; h < heroes.size(); ++h) {

@@ -124,7 +124,7 @@ protected:
         writeTable("ziv_eqm_data.dat", eqm);
 
         tbl::ziv_gem_data gems;
-        for (auto [id, lev] : {std::pair{41101, 1}, std::pair{41120, 20}}) {
+        for (auto [id, lev] : {std::pair{41101, 1}, std::pair{41105, 5}, std::pair{41120, 20}}) {
             auto* row = gems.add_gem_info_rows();
             row->set_base_id(id);
             row->set_gem_lev(lev);

@@ -249,10 +249,12 @@ TEST_F(GearOps, ComparisonsCandidatesAndEnhanceAllPlanning) {
     EXPECT_EQ(items().getFitMoneyPowered(1), (std::pair<int, std::int64_t>{1, 0}));
 }
 
-TEST_F(GearOps, GemEnergyNeverRaisesALevelTwentyGem) {
+TEST_F(GearOps, GemEnergyNeverRaisesALevelTwentyGemNorOneWithoutANextLevel) {
     items().initBackPackData(infos({info(1, 41101, 3), info(2, 41120, 9)}));
     EXPECT_TRUE(items().isEnoughGemEnergy(41101));  // 40 - 10 needed, 30 held
     EXPECT_FALSE(items().isEnoughGemEnergy(41120));
+    // Level 6 has no upgrade-energy row: the gem cannot be raised, however much the bag holds.
+    EXPECT_FALSE(items().isEnoughGemEnergy(41105));
     auto gems = items().findGemItems({1});
     ASSERT_EQ(gems.size(), 2u);
     EXPECT_EQ(gems[0]->id, 2);  // the highest level first

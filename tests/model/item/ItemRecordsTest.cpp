@@ -227,8 +227,8 @@ TEST_F(ItemRecords, TheMainAttributeOfAWearableItem) {
     EXPECT_EQ(ItemHelper::getAttrFlagById(10001), AttrHelper::atk);
     EXPECT_FALSE(ItemHelper::getAttrFlagById(40001));
     EXPECT_FALSE(ItemHelper::getAttrFlagById(777));
-    // Outfits take their hero's enchant attributes, which come with the gear tables.
-    EXPECT_FALSE(ItemHelper::getAttrFlagById(60016));
+    // Outfits take their hero's enchant attributes, which come with the gear tables: hit points for the slots.
+    EXPECT_EQ(ItemHelper::getAttrFlagById(60016), AttrHelper::hp);
 }
 
 }  // namespace
