@@ -13,10 +13,17 @@
 #include "engine/ui/Button.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowCtrl.h"
+#include "journeys/StoneChains.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
+#include "model/guild/OrganizHelper.h"
 #include "model/role/CharacterManager.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/guild/GuildRenderMgr.h"
+#include "screens/guildwar/GuildFightPerpare.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -49,6 +56,16 @@ bool enterWar(test::Player& player, int expected) {
                    framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Guild_View_FightScene.name);
         },
         "the war hall at its moment");
+}
+
+// Leaves a full war window by its return button.
+bool leaveWindow(test::Player& player, std::string_view key) {
+    std::shared_ptr<engine::ui::Widget> back;
+    {
+        const auto here = player.visit();
+        if (auto window = framework::WindowCtrl::getInstance().cachedWin(key)) back = window->close_btn;
+    }
+    return back && player.tap(back);
 }
 
 bool leaveWar(test::Player& player) {
@@ -164,6 +181,55 @@ TEST(Journey, GuildWar) {
     player.advance(1.5);
     ASSERT_TRUE(player.tap("btn_close"));
     player.advance(0.5);
+
+    // The schedule: this round's preparation stands out.
+    ASSERT_TRUE(player.tap("btn_fight_info"));
+    ASSERT_TRUE(player.waitFor("Guild War Schedule"));
+    player.advance(0.6);
+    EXPECT_TRUE(player.shows("Round 1: Prepare"));
+    player.screenshot("Guild_View_FightSchePanel");
+    ASSERT_TRUE(player.tap("btn_all"));
+    ASSERT_TRUE(player.waitFor("Ironwood Lodge"));
+    player.advance(0.6);
+    player.screenshot("Guild_View_FightSchePanel_all");
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_close"));
+    player.advance(0.5);
+
+    // Preparation: the President moves his own team into the Protective Area.
+    ASSERT_TRUE(player.tap("btn_perpare"));
+    ASSERT_TRUE(player.waitFor("Arrange Teams in the Power Area"));
+    player.advance(0.6);
+    player.screenshot("Guild_View_FightPerpare");
+    const auto myRow = [&player]() -> std::shared_ptr<screens::GuildFightPlayerItem> {
+        const auto here = player.visit();
+        const auto key = model::CharacterManager::getInstance().getRoleId().getKeyIdx();
+        for (const auto& row : screens::GuildRenderMgr::getInstance().shownFightTeamRows())
+            if (auto team = std::dynamic_pointer_cast<screens::GuildFightPlayerItem>(row); team && team->key() == key)
+                return team;
+        return nullptr;
+    };
+    // The own team stands in the Common area, at the list's foot.
+    ASSERT_TRUE(player.drag("list_teams", {0, 400}, 0.3));
+    player.advance(1);
+    auto mine = myRow();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(
+        std::shared_ptr<engine::ui::Button>(mine, &mine->settingButton()))));
+    ASSERT_TRUE(player.waitFor("Move a Team"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_FightEdit");
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_protect"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(1.5);
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(model::OrganizHelper::getCurFightRoleInfo()->guild_fight_area,
+                  static_cast<int>(model::GuildFightArea::Protect));
+    }
+    player.screenshot("Guild_View_FightPerpare_moved");
+    ASSERT_TRUE(leaveWindow(player, CmdName::Guild_View_FightPerpare.name));
+    ASSERT_TRUE(player.waitFor("Round 1"));
+    player.advance(0.5);
     ASSERT_TRUE(leaveWar(player));
 
     // The pause before the battle, then the battle.
@@ -172,12 +238,21 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(player.waitFor("Battle begins in"));
     player.advance(0.5);
     player.screenshot("Guild_View_FightScene_BattleBefore");
+    ASSERT_TRUE(player.tap("btn_enemy_info"));
+    ASSERT_TRUE(player.waitFor([] { return !screens::GuildRenderMgr::getInstance().shownFightTeamRows().empty(); },
+                               "the opponent's teams"));
+    player.advance(0.6);
+    player.screenshot("Guild_View_FightPerpare_enemy");
+    ASSERT_TRUE(leaveWindow(player, CmdName::Guild_View_FightPerpare.name));
+    ASSERT_TRUE(player.waitFor("Battle begins in"));
+    player.advance(0.5);
     ASSERT_TRUE(leaveWar(player));
     ASSERT_TRUE(test::developerCommand(player, seconds(600)));
     ASSERT_TRUE(enterWar(player, M::BattleIng));
     ASSERT_TRUE(player.waitFor("Battle ends in"));
     player.advance(0.5);
     player.screenshot("Guild_View_FightScene_BattleIng");
+
     ASSERT_TRUE(leaveWar(player));
 
     // Round 2's first hour: round 1's result, lost without an attack.
@@ -186,6 +261,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(player.waitFor("Next opponent"));
     player.advance(0.5);
     player.screenshot("Guild_View_FightScene_BattleAfter");
+
     ASSERT_TRUE(leaveWar(player));
 
     // After the last round: the war is over; next week's signup brings the final ranking.

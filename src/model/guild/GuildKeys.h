@@ -44,6 +44,11 @@ struct GuildFightScoreParams {
     std::string name;
 };
 
+// A spoil to be given: its id.
+struct GuildSpoilParams {
+    int id = 0;
+};
+
 }  // namespace model
 
 namespace CmdName {
@@ -80,7 +85,7 @@ inline constexpr WindowKey<> Guild_View_FightSchePanel{"Guild_View_FightSchePane
 inline constexpr WindowKey<> Guild_View_PerpareFinish{"Guild_View_PerpareFinish"};
 inline constexpr WindowKey<> Guild_View_SignupList{"Guild_View_SignupList"};
 inline constexpr WindowKey<> Guild_View_GloryPanel{"Guild_View_GloryPanel"};
-inline constexpr WindowKey<> Guild_View_GloryAllotPanel{"Guild_View_GloryAllotPanel"};
+inline constexpr WindowKey<model::GuildSpoilParams> Guild_View_GloryAllotPanel{"Guild_View_GloryAllotPanel"};
 inline constexpr WindowKey<> Guild_View_RankView{"Guild_View_RankView"};
 
 // The player left the guild, or disbanded it.

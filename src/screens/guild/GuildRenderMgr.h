@@ -76,6 +76,27 @@ public:
     void refreshFightHeroBg(framework::AdaptScrollView& scroll, int side);
     // Makes sure that four rows of the kind (GuildFightWidget) are in the pool.
     void reloadWidget(int kind);
+    // The hall's schedule by id, the current row scrolled into view; the situation by round.
+    void renderFightScheListAdapt(framework::AdaptScrollView& scroll);
+    void refreshFightScheList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderFightScheAllListAdapt(framework::AdaptScrollView& scroll);
+    void refreshFightScheAllList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // A guild's battle report, one row per round in round order.
+    void renderGuildScoreList(engine::ui::ListView& list);
+    // The members' war scores, as rows to read or to choose for a spoil; the spoils; the log by day.
+    void renderGloryRankAdapt(framework::AdaptScrollView& scroll);
+    void refreshGloryRankList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderGloryAllotRankAdapt(framework::AdaptScrollView& scroll);
+    void refreshGloryAllotRankList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderGloryGiftAdapt(framework::AdaptScrollView& scroll);
+    void refreshGloryGiftList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderGloryLogAdapt(framework::AdaptScrollView& scroll);
+    void refreshGloryLogList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The rankings of every war and of this season, by rank.
+    void renderPowerRankAdapt(framework::AdaptScrollView& scroll);
+    void refreshPowerRankList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderCurRankAdapt(framework::AdaptScrollView& scroll);
+    void refreshCurRankList(engine::Rect band, framework::AdaptScrollView& scroll);
     // The team rows in view, top first, for tests.
     [[nodiscard]] std::vector<std::shared_ptr<engine::ui::Widget>> shownFightTeamRows() const;
 

@@ -397,10 +397,14 @@ void GuildFightPlayerItem::update() {
         const bool editable = officer && moment != M::BattleIng && moment != M::BattleBefore;
         panel_edit->setVisible(editable);
         panel_fight->setVisible(false);
+        btn_fight->setVisible(false);
+        btn_fight->setEnabled(false);
+        btn_setting->setEnabled(editable);
         img_lock->setVisible(moment != M::BattleIng && team.guild_fight_islock == 1);
     } else {
         panel_edit->setVisible(false);
         panel_fight->setVisible(warScene().showMorrorArea == model::GuildFightMorror::Combat);
+        btn_setting->setEnabled(false);
         btn_fight->setVisible(false);
         btn_fight->setEnabled(false);
         lab_status->setVisible(true);

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "engine/action/Actions.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "framework/AdaptScrollView.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/OrganizCfg.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guildwar/GuildFightInfoViews.h"
 #include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildSignupViews.h"
@@ -26,6 +29,17 @@ struct GuildRenderMgr::FightPools {
     std::map<std::string, std::shared_ptr<GuildFightAreaTitle>> areas;
     // Each team list's four area backgrounds, by its scroll view.
     std::map<const framework::AdaptScrollView*, std::map<int, std::shared_ptr<engine::ui::ImageView>>> backgrounds;
+    std::map<std::string, std::shared_ptr<GuildFightScheItem>> schedule;
+    std::map<std::string, std::shared_ptr<GuildFightSituationTitleItem>> situationTitles;
+    std::map<std::string, std::shared_ptr<GuildFightSituationItem>> situation;
+    std::map<std::string, std::shared_ptr<GuildFightScoreItem>> scores;
+    std::map<std::string, std::shared_ptr<GuildGloryRankItem>> gloryRank;
+    std::map<std::string, std::shared_ptr<GuildGloryAllotItem>> gloryAllot;
+    std::map<std::string, std::shared_ptr<GuildGloryGiftItem>> gloryGift;
+    std::map<std::string, std::shared_ptr<GuildGloryLogTitleItem>> logTitles;
+    std::map<std::string, std::shared_ptr<GuildGloryLogItem>> log;
+    std::map<std::string, std::shared_ptr<GuildRankPowerItem>> powerRank;
+    std::map<std::string, std::shared_ptr<GuildRankCurItem>> curRank;
 };
 
 GuildRenderMgr::FightPools& GuildRenderMgr::fight() {
@@ -356,6 +370,263 @@ std::vector<std::shared_ptr<engine::ui::Widget>> GuildRenderMgr::shownFightTeamR
         if (row && row->parent() != nullptr) rows.push_back(row);
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->position().y > b->position().y; });
     return rows;
+}
+
+namespace {
+
+std::vector<model::GuildFightScheItemVo*> scheOrder() {
+    std::vector<model::GuildFightScheItemVo*> ordered;
+    for (auto& item : model::GuildDataProxy::getInstance().getFightScheItemVoList())
+        ordered.push_back(&item);
+    return ordered;
+}
+
+template <class Map>
+auto byRank(Map& list) {
+    std::vector<typename Map::mapped_type*> ordered;
+    for (auto& [key, record] : list)
+        ordered.push_back(&record);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->rank < b->rank; });
+    return ordered;
+}
+
+std::vector<model::GuildFightGloryGiftVo*> giftOrder() {
+    std::vector<model::GuildFightGloryGiftVo*> ordered;
+    for (auto& [id, gift] : model::GuildDataProxy::getInstance().getFightGloryGiftVoList())
+        ordered.push_back(&gift);
+    return ordered;
+}
+
+// An entry of a two-kind list of records: a title or a row.
+template <class Title, class Row>
+struct Grouped {
+    Title* title = nullptr;
+    Row* row = nullptr;
+    [[nodiscard]] model::PooledRecord& place() const {
+        return title != nullptr ? static_cast<model::PooledRecord&>(*title) : static_cast<model::PooledRecord&>(*row);
+    }
+    [[nodiscard]] int height() const { return title != nullptr ? title->height : row->height; }
+};
+
+using LogEntry = Grouped<model::GuildFightLogTitleItemVo, model::GuildFightLogItemVo>;
+using SituationEntry = Grouped<model::GuildFightSituationTitleItemVo, model::GuildFightCombatRecordVo>;
+
+// The log by day, newest first, each day's title followed by its entries.
+std::vector<LogEntry> logOrder() {
+    auto& store = model::GuildDataProxy::getInstance();
+    std::vector<LogEntry> entries;
+    auto& titles = store.getFightGloryLogTitleVoList();
+    for (auto it = titles.rbegin(); it != titles.rend(); ++it) {
+        entries.push_back({&it->second, nullptr});
+        for (auto& entry : store.getFightGloryLogVoList())
+            if (entry.time == it->first) entries.push_back({nullptr, &entry});
+    }
+    return entries;
+}
+
+// The pairings by round, each round's title followed by its pairings.
+std::vector<SituationEntry> situationOrder() {
+    auto& store = model::GuildDataProxy::getInstance();
+    std::vector<SituationEntry> entries;
+    for (auto& [round, title] : store.getAllCombatRecordTitleVoList()) {
+        entries.push_back({&title, nullptr});
+        for (auto& pairing : store.getAllCombatRecordVoList())
+            if (pairing.id == round) entries.push_back({nullptr, &pairing});
+    }
+    return entries;
+}
+
+template <class Entry>
+void placeGrouped(std::vector<Entry>& entries, framework::AdaptScrollView& scroll) {
+    float total = 0;
+    for (const auto& entry : entries)
+        total += static_cast<float>(entry.height());
+    const float height = std::max(total, scroll.contentSize().height);
+    scroll.setInnerContainerSize({scroll.contentSize().width, height});
+    float used = 0;
+    for (auto& entry : entries) {
+        used += static_cast<float>(entry.height());
+        entry.place().posX = 0;
+        entry.place().posY = static_cast<int>(height - used);
+    }
+}
+
+template <class Entry, class TitleRow, class RecordRow>
+void bindGrouped(std::map<std::string, std::shared_ptr<TitleRow>>& titles, std::string_view titleKey,
+                 std::map<std::string, std::shared_ptr<RecordRow>>& rows, std::string_view rowKey,
+                 const std::vector<Entry>& entries, framework::AdaptScrollView& scroll, float width,
+                 engine::Rect band) {
+    for (auto& [key, row] : titles)
+        if (row && row->parent() != nullptr) row->removeFromParent(false);
+    for (auto& [key, row] : rows)
+        if (row && row->parent() != nullptr) row->removeFromParent(false);
+    auto& container = *scroll.innerContainer();
+    int titleSlot = 1;
+    int rowSlot = 1;
+    for (const auto& entry : entries) {
+        const auto& place = entry.place();
+        const engine::Rect box{static_cast<float>(place.posX), static_cast<float>(place.posY), width,
+                               static_cast<float>(entry.height())};
+        if (!box.intersects(band)) continue;
+        if (entry.title != nullptr) {
+            const auto it = titles.find(base::formatText(titleKey, titleSlot++));
+            if (it == titles.end() || !it->second) continue;
+            attach(it->second, container);
+            it->second->setPosition(static_cast<float>(place.posX), static_cast<float>(place.posY));
+            it->second->setData(*entry.title);
+        } else {
+            const auto it = rows.find(base::formatText(rowKey, rowSlot++));
+            if (it == rows.end() || !it->second) continue;
+            attach(it->second, container);
+            it->second->setPosition(static_cast<float>(place.posX), static_cast<float>(place.posY));
+            it->second->setData(*entry.row);
+        }
+    }
+}
+
+}  // namespace
+
+void GuildRenderMgr::renderFightScheListAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = scheOrder();
+    placeByHeight(ordered, scroll);
+    // Room above the first row, the scroll offset kept.
+    scroll.setInnerContainerSize({scroll.contentSize().width, scroll.innerContainerSize().height + 96});
+    fillPool(fight().schedule, "glorySche_%d", 5);
+    auto& store = model::GuildDataProxy::getInstance();
+    store.curFocusScheId = store.getFightCurFocusScheId();
+    refreshFightScheList(visibleBand(scroll), scroll);
+    if (store.curFocusScheId == -1) return;
+    const auto* focus = store.getFightScheItemVoById(store.curFocusScheId);
+    if (focus == nullptr) return;
+    const float inner = scroll.innerContainerSize().height;
+    const float view = scroll.contentSize().height;
+    const float span = std::max(1.0F, inner - view);
+    // The point 50 above the row's bottom in the middle of the view, as far as the content's ends allow.
+    const float top = inner - static_cast<float>(focus->posY + 50) - view / 2;
+    const float percent = std::clamp(top / span * 100, 0.0F, 100.0F);
+    scroll.stopAllActions();
+    using namespace engine::action;
+    auto* target = &scroll;
+    scroll.runAction(sequence({delay(0.05), call([target, percent] { target->jumpToPercentVertical(percent); })}));
+}
+
+void GuildRenderMgr::refreshFightScheList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().schedule, "glorySche_%d", 5, scheOrder(), scroll, 840, 116, band);
+}
+
+void GuildRenderMgr::renderFightScheAllListAdapt(framework::AdaptScrollView& scroll) {
+    auto entries = situationOrder();
+    placeGrouped(entries, scroll);
+    fillPool(fight().situationTitles, "fightAllCombatTitle_%d", 4);
+    fillPool(fight().situation, "fightAllCombat_%d", 5);
+    refreshFightScheAllList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshFightScheAllList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindGrouped(fight().situationTitles, "fightAllCombatTitle_%d", fight().situation, "fightAllCombat_%d",
+                situationOrder(), scroll, 840, band);
+}
+
+void GuildRenderMgr::renderGuildScoreList(engine::ui::ListView& list) {
+    auto& store = model::GuildDataProxy::getInstance();
+    auto& rounds = store.getFightScoreList();
+    if (rounds.empty()) return;
+    list.removeAllItems();
+    list.stopAllActions();
+    auto& pool = fight().scores;
+    double wait = 0;
+    for (auto& [id, round] : rounds) {
+        const std::string key = base::formatText("fightScore_%d", id);
+        const bool kept = pool.count(key) != 0;
+        if (!kept) wait += 0.2;
+        const int roundId = id;
+        const auto step = [this, &list, key, roundId] {
+            auto& row = fight().scores[key];
+            if (!row) row = GuildFightScoreItem::create();
+            if (const auto* record = model::GuildDataProxy::getInstance().getFightScoreItemVoById(roundId))
+                row->setData(*record);
+            row->update();
+            if (row->parent() != nullptr) row->removeFromParent(false);
+            list.pushBackItem(row);
+        };
+        if (wait == 0) {
+            step();
+        } else {
+            using namespace engine::action;
+            list.runAction(sequence({delay(wait), call(step)}));
+        }
+    }
+}
+
+void GuildRenderMgr::renderGloryRankAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList());
+    placeByHeight(ordered, scroll);
+    fillPool(fight().gloryRank, "gloryRank_%d", 6);
+    refreshGloryRankList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshGloryRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().gloryRank, "gloryRank_%d", 6,
+             byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList()), scroll, 840, 82, band);
+}
+
+void GuildRenderMgr::renderGloryAllotRankAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList());
+    placeByHeight(ordered, scroll);
+    fillPool(fight().gloryAllot, "gloryAllotRank_%d", 6);
+    refreshGloryAllotRankList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshGloryAllotRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().gloryAllot, "gloryAllotRank_%d", 6,
+             byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList()), scroll, 840, 82, band);
+}
+
+void GuildRenderMgr::renderGloryGiftAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = giftOrder();
+    placeByHeight(ordered, scroll);
+    fillPool(fight().gloryGift, "gloryGift_%d", 4);
+    refreshGloryGiftList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshGloryGiftList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().gloryGift, "gloryGift_%d", 4, giftOrder(), scroll, 840, 132, band);
+}
+
+void GuildRenderMgr::renderGloryLogAdapt(framework::AdaptScrollView& scroll) {
+    auto entries = logOrder();
+    placeGrouped(entries, scroll);
+    fillPool(fight().logTitles, "gloryLogTitle_%d", 4);
+    fillPool(fight().log, "gloryLog_%d", 11);
+    refreshGloryLogList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshGloryLogList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindGrouped(fight().logTitles, "gloryLogTitle_%d", fight().log, "gloryLog_%d", logOrder(), scroll, 840, band);
+}
+
+void GuildRenderMgr::renderPowerRankAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = byRank(model::GuildDataProxy::getInstance().getPowerRankVoList());
+    placeByHeight(ordered, scroll);
+    fillPool(fight().powerRank, "powerRank_%d", 4);
+    refreshPowerRankList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshPowerRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().powerRank, "powerRank_%d", 4, byRank(model::GuildDataProxy::getInstance().getPowerRankVoList()),
+             scroll, 840, 95, band);
+}
+
+void GuildRenderMgr::renderCurRankAdapt(framework::AdaptScrollView& scroll) {
+    auto ordered = byRank(model::GuildDataProxy::getInstance().getCurRankVoList());
+    placeByHeight(ordered, scroll);
+    fillPool(fight().curRank, "curRank_%d", 6);
+    refreshCurRankList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshCurRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    bindPool(fight().curRank, "curRank_%d", 6, byRank(model::GuildDataProxy::getInstance().getCurRankVoList()), scroll,
+             840, 64, band);
 }
 
 }  // namespace screens

@@ -12,6 +12,7 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/guildwar/GuildFightInfoViews.h"
 #include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildSignupViews.h"
@@ -71,6 +72,12 @@ void registerGuildWar(const Registration& /*r*/) {
     rows.add<GuildFightEditView>(CmdName::Guild_View_FightEdit, ContainerType::left, WinType::second_unfull);
     rows.add<GuildFightBattle>(CmdName::Guild_View_FightBattle, ContainerType::right, WinType::first_full_one);
     rows.add<GuildPerpareFinish>(CmdName::Guild_View_PerpareFinish, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightSchePanel>(CmdName::Guild_View_FightSchePanel, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightScorePanel>(CmdName::Guild_View_FightScorePanel, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightGloryPanel>(CmdName::Guild_View_GloryPanel, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightGloryAllotPanel>(CmdName::Guild_View_GloryAllotPanel, ContainerType::right,
+                                        WinType::second_unfull);
+    rows.add<GuildFightRankView>(CmdName::Guild_View_RankView, ContainerType::right, WinType::second_unfull);
 }
 
 }  // namespace screens

@@ -314,7 +314,7 @@ void addShares(google::protobuf::RepeatedPtrField<pb::combat_hero_info>& to, con
 
 int madeUpScore(Core& core, int guildId) {
     const auto guild = core.guilds.find(guildId);
-    return 30 + 5 * (guild ? guild->lev : 1);
+    return 10 + 2 * (guild ? guild->lev : 1);
 }
 
 int roundScore(War& war, const WarWeek& w, int m, int guildId) {

@@ -1,0 +1,277 @@
+#pragma once
+// The guild war's windows of record: the schedule and the all-server situation (Guild_View_FightSchePanel), a
+// guild's battle report (Guild_View_FightScorePanel), the spoils with the members' scores and the allotment log
+// (Guild_View_GloryPanel) with the choice of a member for a spoil (Guild_View_GloryAllotPanel), and the rankings
+// (Guild_View_RankView); with their rows. The schedule is built once and kept; the others at each opening.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Widget.h"
+#include "framework/WindowBase.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/GuildVo.h"
+
+namespace engine::ui {
+class Button;
+class ImageView;
+class Label;
+class ListView;
+}  // namespace engine::ui
+namespace framework {
+class AdaptScrollView;
+}
+namespace widgets {
+class GuildIcon;
+class ItemIcon;
+}  // namespace widgets
+
+namespace screens {
+
+// A row built from a layout file, with its parts looked up by name.
+class GuildWarRow : public engine::ui::Widget {
+protected:
+    void build(const char* layout, engine::Size size);
+    template <class T>
+    std::shared_ptr<T> part(std::string_view name) const {
+        return _content->get<T>(name);
+    }
+    std::shared_ptr<widgets::GuildIcon> emblemAt(std::string_view holder);
+    std::shared_ptr<engine::ui::Widget> _content;
+};
+
+class GuildFightSchePanel : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<GuildFightSchePanel>(); }
+    void init() override;
+    void open() override;
+    void close() override;
+    void resetView();
+    void cleanAllRefresh();
+    [[nodiscard]] bool onSchedule() const { return _scheduleTab; }
+
+private:
+    void select(bool schedule);
+    void onScheduleList();
+    void onSituationList();
+
+    std::shared_ptr<engine::ui::Widget> _layout, panel_sche, panel_all;
+    std::shared_ptr<engine::ui::Button> btn_sche, btn_all;
+    std::shared_ptr<framework::AdaptScrollView> _sche, _all;
+    bool _scheduleTab = true;
+    float _lastSche = -1, _lastAll = -1;
+};
+
+class GuildFightScheItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildFightScheItem> create();
+    void setData(const model::GuildFightScheItemVo& item);
+    void update();
+    [[nodiscard]] engine::ui::Button& button() const { return *btn_click; }
+
+private:
+    void onClick();
+    std::shared_ptr<engine::ui::Label> lab_txt1, lab_txt2, lab_txt3, lab_day_1, lab_time1;
+    std::shared_ptr<engine::ui::ImageView> img_bg, img_arrow, img_win, img_line;
+    std::shared_ptr<engine::ui::Button> btn_click;
+    model::GuildFightScheItemVo _record;
+    int _action = 0;
+};
+
+class GuildFightSituationTitleItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildFightSituationTitleItem> create();
+    void setData(const model::GuildFightSituationTitleItemVo& title);
+    void update();
+
+private:
+    model::GuildFightSituationTitleItemVo _record;
+};
+
+class GuildFightSituationItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildFightSituationItem> create();
+    void setData(const model::GuildFightCombatRecordVo& pairing);
+    void update();
+
+private:
+    std::shared_ptr<widgets::GuildIcon> _emblem1, _emblem2;
+    model::GuildFightCombatRecordVo _record;
+};
+
+class GuildFightScorePanel : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildFightScorePanel>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void close() override;
+    void update();
+
+private:
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::ListView> list_score;
+    model::GuildFightScoreParams _params;
+};
+
+class GuildFightScoreItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildFightScoreItem> create();
+    void setData(const model::GuildFightCombatRecordVo& round);
+    void update();
+
+private:
+    std::shared_ptr<widgets::GuildIcon> _emblem1, _emblem2;
+    model::GuildFightCombatRecordVo _record;
+};
+
+class GuildFightGloryPanel : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildFightGloryPanel>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void close() override;
+    void dispose() override;
+    [[nodiscard]] int selectAllotIdx() const { return _selectAllotIdx; }
+
+private:
+    void select(int tab);
+    void onScores();
+    void onGifts();
+    void onLog();
+    void showWay();
+
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<engine::ui::Button> btn_rank, btn_gift, btn_log;
+    std::shared_ptr<engine::ui::Widget> panel_rank, panel_gift, panel_log;
+    std::shared_ptr<engine::ui::Label> lab_content, lab_tips;
+    std::shared_ptr<framework::AdaptScrollView> _scores, _gifts, _log;
+    int _tab = 1;
+    int _selectAllotIdx = 1;
+};
+
+class GuildFightGloryAllotPanel : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildFightGloryAllotPanel>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void close() override;
+    void dispose() override;
+
+private:
+    void onList();
+    void onConfirm(const std::string& roleKey);
+
+    std::shared_ptr<engine::ui::Widget> _layout;
+    std::shared_ptr<framework::AdaptScrollView> _members;
+    int _id = 0;
+};
+
+// A member's war score: in the score tab, or as a choice for a spoil ("Allocate").
+class GuildGloryRankItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildGloryRankItem> create();
+    void setData(const model::GuildFightGloryMemberVo& score);
+    void update();
+
+protected:
+    std::shared_ptr<engine::ui::Button> btn_check;
+    model::GuildFightGloryMemberVo _record;
+};
+
+class GuildGloryAllotItem : public GuildGloryRankItem {
+public:
+    static std::shared_ptr<GuildGloryAllotItem> create();
+    void update();
+    void setData(const model::GuildFightGloryMemberVo& score);
+    [[nodiscard]] engine::ui::Button& button() const { return *btn_check; }
+};
+
+class GuildGloryGiftItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildGloryGiftItem> create();
+    void setData(const model::GuildFightGloryGiftVo& spoil);
+    void update();
+    [[nodiscard]] engine::ui::Button& sendButton() const { return *btn_send; }
+
+private:
+    std::shared_ptr<widgets::ItemIcon> _icon;
+    std::shared_ptr<engine::ui::Button> btn_send;
+    model::GuildFightGloryGiftVo _record;
+};
+
+class GuildGloryLogItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildGloryLogItem> create();
+    void setData(const model::GuildFightLogItemVo& entry);
+    void update();
+
+private:
+    model::GuildFightLogItemVo _record;
+};
+
+class GuildGloryLogTitleItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildGloryLogTitleItem> create();
+    void setData(const model::GuildFightLogTitleItemVo& title);
+    void update();
+
+private:
+    model::GuildFightLogTitleItemVo _record;
+};
+
+class GuildFightRankView : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildFightRankView>();
+        view->is_dispose = true;
+        return view;
+    }
+    void init() override;
+    void open() override;
+    void dispose() override;
+
+private:
+    void select(bool world);
+    void onWorld();
+    void onSeason();
+
+    std::shared_ptr<engine::ui::Widget> _layout, panel_rank_all, panel_rank_cur;
+    std::shared_ptr<engine::ui::Button> btn_rank_all, btn_rank_cur;
+    std::shared_ptr<framework::AdaptScrollView> _world, _season;
+    bool _worldTab = true;
+};
+
+class GuildRankPowerItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildRankPowerItem> create();
+    void setData(const model::GuildFightPowerRankVo& row);
+    void update();
+
+private:
+    std::shared_ptr<widgets::GuildIcon> _emblem;
+    model::GuildFightPowerRankVo _record;
+};
+
+class GuildRankCurItem : public GuildWarRow {
+public:
+    static std::shared_ptr<GuildRankCurItem> create();
+    void setData(const model::GuildFightCurRankVo& row);
+    void update();
+
+private:
+    model::GuildFightCurRankVo _record;
+};
+
+}  // namespace screens
