@@ -186,6 +186,24 @@ TEST_F(BagServerTest, EnhanceEnchantAppraiseAndGemsOnAWornPiece) {
     ASSERT_EQ(inserted.ret(), pb::msg_ret::success);
     ASSERT_EQ(inserted.item().eqm_info().gems_size(), 1);
     EXPECT_EQ(inserted.item().eqm_info().gems(0).pos(), 2);
+    // One gem of each type: the second gem of that kind cannot go into another slot; the bag keeps it.
+    insert.mutable_gems(0)->set_pos(3);
+    EXPECT_EQ(player->call<pb::hero_eqm_embed_on_rsp>(insert).ret(), pb::msg_ret::failed);
+    EXPECT_EQ(held(snapshot(*player), 41201)->quantity(), 1);
+
+    // Only gear shards pay for an appraisal reset: tonics are refused and kept.
+    pb::hero_reset_eqm_identify_req reset;
+    reset.set_hero_id(10000);
+    reset.set_eqm_pos(4);
+    reset.set_item_id(id);
+    auto* paid = reset.add_items();
+    paid->set_id(held(role, 40001)->id());
+    paid->set_quantity(5);
+    EXPECT_EQ(player->call<pb::hero_reset_eqm_identify_rsp>(reset).ret(), pb::msg_ret::err_not_enough_item);
+    EXPECT_EQ(held(snapshot(*player), 40001)->quantity(), held(role, 40001)->quantity());
+    paid->set_id(held(role, 46001)->id());
+    paid->set_quantity(3);
+    EXPECT_EQ(player->call<pb::hero_reset_eqm_identify_rsp>(reset).ret(), pb::msg_ret::success);
 
     pb::hero_eqm_embed_off_req removal;
     removal.set_hero_id(10000);

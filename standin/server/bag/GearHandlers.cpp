@@ -24,6 +24,9 @@ constexpr int kPurple = 3;
 constexpr int kIdentifyTimes = 5;
 constexpr int kFashionPos = 100;
 constexpr int kGemSlots = 3;
+constexpr int kGearShard = 20;  // the item type of gear shards
+// The team level at which each gem slot opens.
+constexpr int kGemSlotOpens[kGemSlots] = {30, 35, 40};
 // Energy that appraised gear adds when fed to an enchant, by the appraisals done.
 constexpr int kIdentifyEnergyBonus[] = {0, 0, 25, 75, 150, 250};
 
@@ -276,6 +279,8 @@ pb::hero_reset_eqm_identify_rsp resetIdentify(Request& request, const pb::hero_r
         pb::item_info* item = role.findItem(cost.id());
         if (!item || cost.quantity() <= 0 || cost.quantity() > item->quantity())
             throw Refused(pb::msg_ret::err_not_enough_item);
+        // Only gear shards pay for a reset.
+        if (rowOf(request, item->base_id())->item_type != kGearShard) throw Refused(pb::msg_ret::err_not_enough_item);
         given += cost.quantity();
         *response.add_cost_items() = takeItem(role, cost.id(), cost.quantity());
     }
@@ -322,8 +327,14 @@ pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     if (req.gems_size() != 1) throw Refused(pb::msg_ret::failed);
     const auto& chosen = req.gems(0);
-    if (chosen.pos() < 1 || chosen.pos() > kGemSlots || !gemRow(request, chosen.item_base_id()))
-        throw Refused(pb::msg_ret::failed);
+    const auto* gem = gemRow(request, chosen.item_base_id());
+    if (chosen.pos() < 1 || chosen.pos() > kGemSlots || !gem) throw Refused(pb::msg_ret::failed);
+    if (teamLevel(role) < kGemSlotOpens[chosen.pos() - 1]) throw Refused(pb::msg_ret::err_not_enough_team_lev);
+    // One gem of each type in a piece: another slot may not hold one of the chosen gem's type.
+    for (const auto& held : piece.eqm().gems())
+        if (const auto* other = gemRow(request, held.item_base_id());
+            held.pos() != chosen.pos() && other && other->gem_type() == gem->gem_type())
+            throw Refused(pb::msg_ret::failed);
     pb::item_info* stack = stackOf(role, chosen.item_base_id());
     if (!stack) throw Refused(pb::msg_ret::err_not_enough_item);
     pb::hero_eqm_embed_on_rsp response;
