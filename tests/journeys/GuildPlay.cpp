@@ -1,5 +1,7 @@
 #include "GuildPlay.h"
 
+#include "StoneChains.h"
+
 #include "journeys/TownBuildings.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleManager.h"
 #include "model/guild/GuildKeys.h"
+#include "screens/battle/result/BattleWindowManager.h"
+#include "screens/guild/GuildBoss.h"
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/guild/HallDialogs.h"
 #include "screens/town/MainUI.h"
@@ -105,6 +111,53 @@ bool tapGiveButton(Player& player, std::string_view name) {
                 button = row->buttonPtr();
     }
     return button && player.tap(button);
+}
+
+bool reopenHall(Player& player) {
+    for (int round = 0; round < 3; ++round) {
+        {
+            const auto here = player.visit();
+            framework::WindowCtrl::getInstance().closeAllWin();
+        }
+        player.advance(1);
+    }
+    if (!player.waitFor("guild", 5)) return false;
+    if (!player.tap("guild")) return false;
+    if (!player.waitFor("btn_boss")) return false;
+    player.advance(0.5);
+    return true;
+}
+
+bool tapBossCard(Player& player, int bossId) {
+    std::shared_ptr<engine::ui::Widget> button;
+    player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            if (auto card = screens::GuildRenderMgr::getInstance().bossCard(bossId); card && card->parent())
+                button = card->find("btn_show");
+            return button != nullptr;
+        },
+        "the boss card", 3);
+    return button && player.tap(button);
+}
+
+bool playBattleOut(Player& player) {
+    auto& battles = model::BattleManager::getInstance();
+    if (!player.waitFor([&] { return battles.isBattle(); }, "the battle", 10)) return false;
+    player.advance(4);
+    if (!player.tap("battle_auto_btn")) return false;
+    auto& windows = screens::BattleWindowManager::getInstance();
+    namespace WT = model::BattleWindowType;
+    if (!player.waitFor([&] { return windows.isShown(WT::SETTLEMENT_VIEW) || windows.isShown(WT::FAIL_VIEW); },
+                        "the result", 300))
+        return false;
+    if (windows.isShown(WT::FAIL_VIEW)) {
+        player.advance(1);
+        if (!player.tap("button_ok")) return false;
+    } else if (!journeys::leaveVictory(player)) {
+        return false;
+    }
+    return player.waitFor([&] { return !battles.isBattle(); }, "the town after the battle");
 }
 
 bool tapLogo(Player& player, int logoId) {

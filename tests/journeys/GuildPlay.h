@@ -27,6 +27,12 @@ bool typeGuildName(Player& player, std::string_view name);
 bool tapMemberWorship(Player& player, std::string_view name);
 // Taps the send button of the EP gift list's row of that member.
 bool tapGiveButton(Player& player, std::string_view name);
+// Closes every window (the hall may come back) and opens the hall from the town's building.
+bool reopenHall(Player& player);
+// Taps the button of the boss list's card of that boss.
+bool tapBossCard(Player& player, int bossId);
+// Plays the running battle by auto play to its result and leaves the result.
+bool playBattleOut(Player& player);
 // Taps a logo of the logo chooser.
 bool tapLogo(Player& player, int logoId);
 // Closes the guild's windows and leaves the guild from the team summary's button, confirming.

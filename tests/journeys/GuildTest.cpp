@@ -315,6 +315,67 @@ TEST(Journey, Guild) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Free"));
     player.screenshot("Guild_View_Permission_mail");
+
+    // Bosses: a new day's gold buys the first boss's opening, and the president fights it.
+    ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
+    ASSERT_TRUE(test::reopenHall(player));
+    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_contribute"));
+    ASSERT_TRUE(player.waitFor("btn_max"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_max"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Donated"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_boss"));
+    ASSERT_TRUE(player.waitFor("Fen Hydra"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Unlocks at Guild Lv.2"));
+    player.screenshot("Guild_View_Boss");
+    ASSERT_TRUE(test::tapBossCard(player, 300021));
+    ASSERT_TRUE(player.waitFor("Damage Ranking"));
+    player.advance(0.8);
+    player.screenshot("Guild_View_BossPerpare_closed");
+    ASSERT_TRUE(player.tap("btn_fight"));
+    ASSERT_TRUE(player.waitFor("Only the Pres. or the Vice-pres. can unlock this BOSS"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_open"));
+    ASSERT_TRUE(player.waitFor("Cost in funds"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_BossOpen");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Challenges Left:  2/2"));
+    player.advance(1.5);
+    player.screenshot("Guild_View_BossPerpare");
+    ASSERT_TRUE(player.tap("btn_fight"));
+    ASSERT_TRUE(test::playBattleOut(player));
+    // Back over the boss window: the boss's wounds, the day's count and the ranking came with the result.
+    ASSERT_TRUE(player.waitFor("Challenges Left:  1/2"));
+    ASSERT_TRUE(player.waitFor("Export once:  "));
+    player.advance(1);
+    {
+        const auto here = player.visit();
+        const auto* boss = model::GuildDataProxy::getInstance().getBossVoById(300021);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_LT(boss->hp, 200000);
+        ASSERT_EQ(boss->hurtList.size(), 1u);
+        EXPECT_EQ(boss->hurtList.front().name, "Veteran");
+    }
+    player.screenshot("Guild_View_BossPerpare_ranked");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.8);
+    ASSERT_TRUE(player.tap("btn_auction"));
+    ASSERT_TRUE(player.waitFor("No gear is up for auction"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Boss_auction_empty");
+    ASSERT_TRUE(player.tap("btn_record"));
+    ASSERT_TRUE(player.waitFor("Guild Bid"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Boss_records_empty");
+    ASSERT_TRUE(player.tap("btn_desc"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Boss_rules");
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(GuildBossWireTest, OfficersOpenBossesThatMembersFightTwiceADayAndAKillPut
     const auto opened = open(*two.president, kTreant);
     ASSERT_EQ(opened.ret(), pb::msg_ret::success);
     EXPECT_EQ(opened.lists().coin(), 140 - 60);
+    EXPECT_EQ(opened.lists().boss_id(), kTreant);
+    EXPECT_EQ(opened.lists().hp(), 200000);
     const auto list = two.member->call<pb::guild_lookup_boss_rsp>(pb::guild_lookup_boss_req());
     ASSERT_EQ(list.boss().hp_size(), 1);
     EXPECT_EQ(list.boss().hp(0).id(), kTreant);

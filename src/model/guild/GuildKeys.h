@@ -17,6 +17,16 @@ struct GuildPermissionParams {
 struct GuildSkillParams {
     int skill_id = 0;
 };
+// A window about one boss: its id.
+struct GuildBossParams {
+    int boss_id = 0;
+};
+struct GuildAuctionVo;
+// The bid box: 1 a first bid, 2 a raise of the player's own bid; the auction item as the store holds it.
+struct GuildAuctionParams {
+    int type = 1;
+    GuildAuctionVo* auctionVo = nullptr;
+};
 // A window about one member: its role key.
 struct GuildMemberParams {
     std::string id;
@@ -57,12 +67,12 @@ inline constexpr WindowKey<> Guild_View_Public{"Guild_View_Public"};
 inline constexpr WindowKey<> Guild_View_Member{"Guild_View_Member"};
 inline constexpr WindowKey<model::GuildPermissionParams> Guild_View_Permission{"Guild_View_Permission"};
 inline constexpr WindowKey<> Guild_View_Boss{"Guild_View_Boss"};
-inline constexpr WindowKey<> Guild_View_BossOpen{"Guild_View_BossOpen"};
-inline constexpr WindowKey<> Guild_View_BossPerpare{"Guild_View_BossPerpare"};
+inline constexpr WindowKey<model::GuildBossParams> Guild_View_BossOpen{"Guild_View_BossOpen"};
+inline constexpr WindowKey<model::GuildBossParams> Guild_View_BossPerpare{"Guild_View_BossPerpare"};
 inline constexpr WindowKey<> Guild_View_BossDesc{"Guild_View_BossDesc"};
 inline constexpr WindowKey<> Guild_View_Skill{"Guild_View_Skill"};
 inline constexpr WindowKey<model::GuildSkillParams> Guild_View_Skill_Guild{"Guild_View_Skill_Guild"};
-inline constexpr WindowKey<> Guild_View_AuctionPanel{"Guild_View_AuctionPanel"};
+inline constexpr WindowKey<model::GuildAuctionParams> Guild_View_AuctionPanel{"Guild_View_AuctionPanel"};
 inline constexpr WindowKey<> Guild_View_GuildInfoPanel{"Guild_View_GuildInfoPanel"};
 inline constexpr WindowKey<> Guild_View_DonatePanel{"Guild_View_DonatePanel"};
 inline constexpr WindowKey<> Guild_View_DescWorship{"Guild_View_DescWorship"};

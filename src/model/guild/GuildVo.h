@@ -171,6 +171,7 @@ struct GuildBossHurt {
     std::string name;
     RoleId role_id;
     std::int64_t att = 0;
+    int id = 0;  // its rank, given when the ranking is drawn
 };
 
 struct GuildBossVo {

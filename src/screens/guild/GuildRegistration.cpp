@@ -11,6 +11,8 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/guild/GuildAuction.h"
+#include "screens/guild/GuildBoss.h"
 #include "screens/guild/GuildSkillScene.h"
 #include "screens/guild/HallDialogs.h"
 #include "screens/guild/MemberScene.h"
@@ -53,6 +55,11 @@ void registerGuild(const Registration& /*r*/) {
     rows.add<GuildDonatePanel>(CmdName::Guild_View_DonatePanel, ContainerType::right, WinType::second_unfull);
     rows.add<GuildSkillScene>(CmdName::Guild_View_Skill, ContainerType::left, WinType::first_full_one);
     rows.add<GuildSkillGuild>(CmdName::Guild_View_Skill_Guild, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildBossScene>(CmdName::Guild_View_Boss, ContainerType::left, WinType::first_full_one);
+    rows.add<GuildBossPerpare>(CmdName::Guild_View_BossPerpare, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildBossOpen>(CmdName::Guild_View_BossOpen, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildBossDesc>(CmdName::Guild_View_BossDesc, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildAuctionPanel>(CmdName::Guild_View_AuctionPanel, ContainerType::right, WinType::second_unfull);
 }
 
 }  // namespace screens

@@ -3,6 +3,8 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/Notifier.h"
 #include "model/guild/OrganizEvent.h"
+#include "screens/guild/GuildAuction.h"
+#include "screens/guild/GuildBoss.h"
 #include "screens/guild/HallDialogs.h"
 #include "widgets/GuildSkillIcon.h"
 
@@ -349,6 +351,164 @@ std::vector<std::shared_ptr<EditMemberItem>> GuildRenderMgr::shownEditRows() con
 
 std::vector<std::shared_ptr<GiveItem>> GuildRenderMgr::shownGiveRows() const {
     return renderShown(_giveRows);
+}
+
+// --- bosses ---
+
+void GuildRenderMgr::renderBossList(engine::ui::ListView& list) {
+    auto& store = GuildDataProxy::getInstance();
+    list.removeAllItems();
+    list.stopAllActions();
+    using namespace engine::action;
+    std::vector<std::shared_ptr<engine::Action>> steps;
+    auto* view = &list;
+    for (const int id : store.getBossVoTblList()) {
+        const auto key = base::formatText("bossitem_%d", id);
+        if (!_bossCards.contains(key)) steps.push_back(delay(0.2));
+        steps.push_back(call([this, view, id, key] {
+            auto* boss = GuildDataProxy::getInstance().getBossVoById(id);
+            if (boss == nullptr) return;
+            auto& card = _bossCards[key];
+            if (!card) {
+                card = GuildBossBigItem::create();
+                card->setData(*boss);
+            }
+            card->update();
+            if (card->parent() != nullptr) card->removeFromParent(false);
+            view->pushBackItem(card);
+        }));
+    }
+    if (!steps.empty()) list.runAction(sequence(std::move(steps)));
+}
+
+std::shared_ptr<GuildBossBigItem> GuildRenderMgr::bossCard(int bossId) const {
+    const auto it = _bossCards.find(base::formatText("bossitem_%d", bossId));
+    return it == _bossCards.end() ? nullptr : it->second;
+}
+
+void GuildRenderMgr::dropBossCard(int bossId) {
+    _bossCards.erase(base::formatText("bossitem_%d", bossId));
+}
+
+void GuildRenderMgr::renderBossHurtList(engine::ui::ListView& list, int bossId) {
+    auto* boss = GuildDataProxy::getInstance().getBossVoById(bossId);
+    if (boss == nullptr) {
+        list.removeAllItems();
+        list.stopAllActions();
+        return;
+    }
+    auto& lines = boss->hurtList;
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.att > b.att; });
+    std::vector<std::size_t> keys;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        keys.push_back(i);
+    renderTimedFill(list, std::move(keys), 0.1, [bossId](std::size_t i) -> std::shared_ptr<GuildBossHurtItem> {
+        auto* shown = GuildDataProxy::getInstance().getBossVoById(bossId);
+        if (shown == nullptr || i >= shown->hurtList.size()) return nullptr;
+        shown->hurtList[i].id = static_cast<int>(i) + 1;
+        return GuildBossHurtItem::create(shown->hurtList[i]);
+    });
+}
+
+// --- the auction ---
+
+namespace {
+
+std::vector<model::GuildAuctionVo*> auctionOrder(std::map<int, model::GuildAuctionVo>& list, bool allNormal) {
+    std::vector<model::GuildAuctionVo*> ordered;
+    for (auto& [id, item] : list) {
+        const int status = allNormal ? model::AuctionStatus::Normal : item.status;
+        if (status == model::AuctionStatus::Normal || status == model::AuctionStatus::HadBeen ||
+            status == model::AuctionStatus::Forbid)
+            ordered.push_back(&item);
+    }
+    std::sort(ordered.begin(), ordered.end(), [allNormal](const auto* a, const auto* b) {
+        const int sa = allNormal ? 0 : a->status;
+        const int sb = allNormal ? 0 : b->status;
+        if (sa != sb) return sa < sb;
+        return a->time < b->time;
+    });
+    return ordered;
+}
+
+// Positions of a list of rows of their own heights: the first at the top of the content, which is at least as
+// high as the view.
+void placeByHeights(const std::vector<model::GuildAuctionVo*>& ordered, framework::AdaptScrollView& scroll) {
+    float total = 0;
+    for (const auto* item : ordered)
+        total += static_cast<float>(item->height);
+    const float content = std::max(total, scroll.contentSize().height);
+    scroll.setInnerContainerSize({scroll.contentSize().width, content});
+    float used = 0;
+    for (auto* item : ordered) {
+        used += static_cast<float>(item->height);
+        item->posX = 0;
+        item->posY = static_cast<int>(content - used);
+    }
+}
+
+}  // namespace
+
+void GuildRenderMgr::renderAuctionListAdapt(framework::AdaptScrollView& scroll) {
+    placeByHeights(auctionOrder(GuildDataProxy::getInstance().getAuctionVoList(), false), scroll);
+    renderFillPool(_auctionRows, "auctionitem_%d", [] { return GuildAuctionItem::create(); });
+    refreshViewAuctionVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshViewAuctionVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    renderBindPool(_auctionRows, "auctionitem_%d",
+                   auctionOrder(GuildDataProxy::getInstance().getAuctionVoList(), false), scroll, 850, 142, band);
+}
+
+void GuildRenderMgr::renderMyAuctionListAdapt(framework::AdaptScrollView& scroll) {
+    placeByHeights(auctionOrder(GuildDataProxy::getInstance().getMyAuctionVoList(), true), scroll);
+    renderFillPool(_myAuctionRows, "myauctionitem_%d", [] { return GuildMyAuctionItem::create(); });
+    refreshViewMyAuctionVoList(visibleBand(scroll), scroll);
+}
+
+void GuildRenderMgr::refreshViewMyAuctionVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
+    renderBindPool(_myAuctionRows, "myauctionitem_%d",
+                   auctionOrder(GuildDataProxy::getInstance().getMyAuctionVoList(), true), scroll, 850, 142, band);
+}
+
+void GuildRenderMgr::renderRecordList(engine::ui::ListView& list) {
+    auto& store = GuildDataProxy::getInstance();
+    std::vector<std::pair<bool, int>> keys;
+    for (const auto& [id, record] : store.getMyRecordVoList())
+        keys.emplace_back(true, id);
+    const std::size_t own = keys.size();
+    for (const auto& [id, record] : store.getGuildRecordVoList())
+        keys.emplace_back(false, id);
+    list.removeAllItems();
+    list.stopAllActions();
+    auto cursor = std::make_shared<std::size_t>(0);
+    auto* view = &list;
+    using namespace engine::action;
+    list.runAction(forever(sequence({call([view, cursor, own, keys = std::move(keys)] {
+                                         // The headings come at the tick of the first record of their group.
+                                         if (*cursor == 0) view->pushBackItem(GuildRecordTitleItem::create("My Bid"));
+                                         if (*cursor == own)
+                                             view->pushBackItem(GuildRecordTitleItem::create("Guild Bid"));
+                                         auto& records = GuildDataProxy::getInstance();
+                                         while (*cursor < keys.size()) {
+                                             const auto [mine, id] = keys[(*cursor)++];
+                                             const auto* record = mine ? records.getMyRecordVoById(id)
+                                                                       : records.getGuildRecordVoById(id);
+                                             if (record == nullptr) continue;
+                                             view->pushBackItem(GuildRecordItem::create(*record));
+                                             return;
+                                         }
+                                         view->stopAllActions();
+                                     }),
+                                     delay(0.2)})));
+}
+
+std::vector<std::shared_ptr<GuildAuctionItem>> GuildRenderMgr::shownAuctionRows() const {
+    return renderShown(_auctionRows);
+}
+
+std::vector<std::shared_ptr<GuildMyAuctionItem>> GuildRenderMgr::shownMyAuctionRows() const {
+    return renderShown(_myAuctionRows);
 }
 
 }  // namespace screens

@@ -99,6 +99,20 @@ public:
     void refreshCurRankList(engine::Rect band, framework::AdaptScrollView& scroll);
     // The team rows in view, top first, for tests.
     [[nodiscard]] std::vector<std::shared_ptr<engine::ui::Widget>> shownFightTeamRows() const;
+    // The boss cards, in the bosses' order; a card is made once per boss window, 0.2 s after the one before.
+    void renderBossList(engine::ui::ListView& list);
+    [[nodiscard]] std::shared_ptr<class GuildBossBigItem> bossCard(int bossId) const;
+    void dropBossCard(int bossId);
+    // A boss's damage ranking, most damage first, one row per 0.1 s.
+    void renderBossHurtList(engine::ui::ListView& list, int bossId);
+    // The guild's auction items (open to the player first, then bid on, then closed to it, each oldest first)
+    // and the player's bids, through pools of four rows placed by their heights.
+    void renderAuctionListAdapt(framework::AdaptScrollView& scroll);
+    void refreshViewAuctionVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    void renderMyAuctionListAdapt(framework::AdaptScrollView& scroll);
+    void refreshViewMyAuctionVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The closed sales under "My Bid" and "Guild Bid", one row per 0.2 s.
+    void renderRecordList(engine::ui::ListView& list);
 
     // The founding logo chooser's choice, kept from one opening to the next.
     int logoCreateSelection = 1;
@@ -110,6 +124,8 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<OrganizItem>> shownGuildRows() const;
     [[nodiscard]] std::vector<std::shared_ptr<MemberItem>> shownMemberRows() const;
     [[nodiscard]] std::vector<std::shared_ptr<EditMemberItem>> shownEditRows() const;
+    [[nodiscard]] std::vector<std::shared_ptr<class GuildAuctionItem>> shownAuctionRows() const;
+    [[nodiscard]] std::vector<std::shared_ptr<class GuildMyAuctionItem>> shownMyAuctionRows() const;
     // The EP gift list's rows, top first.
     [[nodiscard]] std::vector<std::shared_ptr<class GiveItem>> shownGiveRows() const;
 
@@ -128,6 +144,9 @@ private:
     struct FightPools;
     std::shared_ptr<FightPools> _fight;
     FightPools& fight();
+    std::map<std::string, std::shared_ptr<GuildBossBigItem>> _bossCards;
+    std::map<std::string, std::shared_ptr<GuildAuctionItem>> _auctionRows;
+    std::map<std::string, std::shared_ptr<GuildMyAuctionItem>> _myAuctionRows;
 };
 
 }  // namespace screens

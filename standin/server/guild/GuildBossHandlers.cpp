@@ -456,6 +456,8 @@ void openGuildBoss(Request& request, Guild& guild, const GuildMember& me, int bo
     boss.opened += 1;
     request.core().guilds.saveBoss(boss);
     request.core().guilds.clearDamage(boss.owner, bossId);
+    response.mutable_lists()->set_boss_id(bossId);
+    response.mutable_lists()->set_hp(static_cast<std::int32_t>(boss.hp));
     request.core().store.setMeta(openedKey(guild.id, bossId),
                                  std::to_string(dayStart(request.now())) + " " + std::to_string(opened + 1));
     if (boss.killedAt > 0) {

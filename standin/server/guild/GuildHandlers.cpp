@@ -436,11 +436,18 @@ pb::guild_handle_rsp handle(Request& request, const pb::guild_handle_req& messag
             it->second(context);
         }
         // The guild afterwards; a disbanded guild or one the role has left is reported with id 0.
+        // An opened boss stays named in the record, with its hit points.
+        const int openedBoss = response.lists().boss_id();
+        const int openedHp = response.lists().hp();
         if (const auto after = request.core().guilds.find(guild.id);
             after && request.core().guilds.memberOf(request.role().key))
             *response.mutable_lists() = guildRecord(request.core(), *after);
         else
             response.mutable_lists()->set_id(0);
+        if (openedBoss != 0) {
+            response.mutable_lists()->set_boss_id(openedBoss);
+            response.mutable_lists()->set_hp(openedHp);
+        }
         *response.mutable_assets() = request.role().fullAssets();
         response.set_ret(pb::msg_ret::success);
     } catch (const Refused& refused) {
