@@ -6,15 +6,21 @@
 
 #include <string>
 
+#include "ChatWorld.h"
 #include "GuildPlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
+#include "model/chat/ChatKeys.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
+#include "screens/chat/ChatScene.h"
+#include "screens/guild/GuildPopChatView.h"
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/town/MainUI.h"
+#include "standin/server/chat/ChatChannels.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -119,6 +125,52 @@ TEST(Journey, Guild) {
     player.screenshot("Guild_View_GuildInfoPanel");
     ASSERT_TRUE(player.tap("btn_close"));
     player.advance(0.5);
+    // A member's guild line, queued as the guild chat's reply queues it, shows as the guild chat toast.
+    auto& toast = screens::GuildPopChatView::getInstance();
+    {
+        const auto here = player.visit();
+        auto& role = model::CharacterDataProxy::getInstance();
+        role.getGuildChatCacheList().push_back(
+            {.name = "Maren Ashgrove", .level = 42, .txt = R"([{"type":"txt","txt":"Welcome to the lodge"}])"});
+        role.showGuildPopChat();
+    }
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            return toast.parent() != nullptr && !toast.list().items().empty();
+        },
+        "the guild chat toast", 3));
+    player.advance(0.6);
+    EXPECT_TRUE(player.shows("Welcome to the lodge"));
+    player.screenshot("GuildPopChatView");
+    // Its button opens the chat, which takes the toast away.
+    std::shared_ptr<engine::ui::Widget> toChat;
+    {
+        const auto here = player.visit();
+        toChat = toast.buttonPtr();
+    }
+    ASSERT_TRUE(player.tap(toChat));
+    ASSERT_TRUE(player.waitFor([&] { return toast.parent() == nullptr; }, "the toast gone", 3));
+    {
+        const auto here = player.visit();
+        EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Chat_View.name));
+        framework::WindowCtrl::getInstance().close(CmdName::Chat_View);
+    }
+    player.advance(0.5);
+    // The hall's chat button opens the chat on the guild's area.
+    if (!player.isShown("btn_chat")) {
+        ASSERT_TRUE(test::reopenHall(player));
+    }
+    ASSERT_TRUE(player.tap("btn_chat"));
+    player.advance(1);
+    {
+        const auto here = player.visit();
+        const auto chat = std::dynamic_pointer_cast<screens::ChatScene>(
+            framework::WindowCtrl::getInstance().cachedWin(CmdName::Chat_View.name));
+        ASSERT_NE(chat, nullptr);
+        EXPECT_EQ(chat->currentArea(), 2);
+    }
+    ASSERT_TRUE(test::reopenHall(player));
     ASSERT_TRUE(player.tap("btn_guildlist"));
     ASSERT_TRUE(player.waitFor("Silver Fen Wardens"));
     player.advance(0.5);

@@ -49,6 +49,10 @@ public:
     // Shows the guild chat pop-up, which shows the queue of guild lines one at a time. The chat's own hook, set
     // apart from the role's steps, so that neither registration undoes the other's.
     void setShowGuildPopChat(base::Callback<void()> show) { _showGuildPopChat = std::move(show); }
+    // And takes it off while the chat window is open; the queued lines stay.
+    void setHideGuildPopChat(base::Callback<void()> hide) { _hideGuildPopChat = std::move(hide); }
+    void showGuildPopChat() { _showGuildPopChat(); }
+    void hideGuildPopChat() { _hideGuildPopChat(); }
 
     [[nodiscard]] int getTeamLev() const;
     // -1 before the role snapshot.
@@ -121,6 +125,7 @@ private:
     std::deque<std::string> scrolBroadList;
     Steps _steps;
     base::Callback<void()> _showGuildPopChat;
+    base::Callback<void()> _hideGuildPopChat;
     std::deque<GuildChatPop> guildChatCacheList;
 };
 

@@ -197,6 +197,7 @@ std::shared_ptr<engine::ui::ListView> ChatScene::listOf(int a) const {
 }
 
 void ChatScene::open() {
+    model::CharacterDataProxy::getInstance().hideGuildPopChat();
     framework::ComResMgr::getInstance().loadResByName("ui/chat/face.plist", "ui/chat/face.pvr.ccz");
     const auto params = paramsOr<model::ChatParams>();
     if (params.area == area(ChatArea::ORGANIZ))

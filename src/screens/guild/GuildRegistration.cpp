@@ -6,6 +6,7 @@
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/role.pb.h"
@@ -13,6 +14,7 @@
 #include "screens/common/RegistrationOwner.h"
 #include "screens/guild/GuildAuction.h"
 #include "screens/guild/GuildBoss.h"
+#include "screens/guild/GuildPopChatView.h"
 #include "screens/guild/GuildSkillScene.h"
 #include "screens/guild/HallDialogs.h"
 #include "screens/guild/MemberScene.h"
@@ -33,6 +35,9 @@ void registerGuild(const Registration& /*r*/) {
                                                          }});
     base.add(BaseInfoPlace::guildSkills, "makeMeGuildSkillBySvr",
              {owner, "guildSkills", [&store](const pb::role_info_base&) { store.makeMeGuildSkillBySvr(); }});
+    auto& role = model::CharacterDataProxy::getInstance();
+    role.setShowGuildPopChat({owner, "guildPopShow", [] { GuildPopChatView::show(); }});
+    role.setHideGuildPopChat({owner, "guildPopHide", [] { GuildPopChatView::hide(); }});
     auto& sender = framework::ComSender::getInstance();
     sender.extSteps().add(framework::ExtPlace::guild_info, "handleDescWorshipBySvr",
                           {&net, &model::GuildNetTask::applyExtGuild});

@@ -14,6 +14,7 @@
 #include "framework/HelperText.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/chat/ChatKeys.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildLocalReader.h"
@@ -96,7 +97,12 @@ void MemberScene::init() {
     _layout->get<engine::ui::Button>("btn_guild_fight")->onTap({*this, "war", [] {
                                                                     leaveHallFor(CmdName::Guild_View_FightScene.name);
                                                                 }});
-    _layout->get<engine::ui::Button>("btn_chat")->onTap({*this, "chat", [] { leaveHallFor("Chat_View"); }});
+    // The chat opens on the guild's own area.
+    _layout->get<engine::ui::Button>("btn_chat")->onTap({*this, "chat", [] {
+                                                             auto& windows = framework::WindowCtrl::getInstance();
+                                                             windows.close(CmdName::Guild_View_Member);
+                                                             windows.open(CmdName::Chat_View, {.area = 2});
+                                                         }});
     _tipButtons = {
         {std::string(model::NewTipsEnum::guild_apply), btn_permission},
         {std::string(model::NewTipsEnum::guild_worship), _layout->get<engine::ui::Button>("btn_worship")},

@@ -297,6 +297,7 @@ void MainUI::toggleMenu() {
 
 void MainUI::enter() {
     widgets::ScrollBroad::getInstance().show();
+    model::CharacterDataProxy::getInstance().showGuildPopChat();
     UpdateGreenTipsPoint();
     refreshNewsTipAct();
     sortIcon();
