@@ -290,7 +290,7 @@ void GuildAuctionPanel::update() {
         lab_tips->setText(base::formatText("Gear's min. selling price:  %d", _item->top_price));
     } else {
         lab_me_auction->setText(std::to_string(_item->cost));
-        lab_cost_title->setText("Price\xEF\xBC\x9A ");
+        lab_cost_title->setText("Price： ");
         panel_myauction->setVisible(true);
         _minimum = _item->top_price - _item->cost + 1;
         lab_tips->setText(base::formatText("Gear's min. selling price:  %d", _minimum));
