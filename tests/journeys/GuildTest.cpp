@@ -10,13 +10,16 @@
 #include "GuildPlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "framework/WindowCtrl.h"
 #include "model/chat/ChatKeys.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "screens/chat/ChatScene.h"
+#include "screens/guild/GuildAuction.h"
 #include "screens/guild/GuildPopChatView.h"
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/town/MainUI.h"
@@ -428,6 +431,103 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.tap("btn_desc"));
     player.advance(0.5);
     player.screenshot("Guild_View_Boss_rules");
+
+    // The boss falls to the president's second fight of the day, and its drops go up for auction.
+    ASSERT_TRUE(test::developerCommand(player, "guildboss 300021 1"));
+    ASSERT_TRUE(player.tap("btn_boss"));
+    ASSERT_TRUE(test::tapBossCard(player, 300021));
+    ASSERT_TRUE(player.waitFor("Challenges Left:  1/2"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("btn_fight"));
+    ASSERT_TRUE(test::playBattleOut(player));
+    ASSERT_TRUE(player.waitFor(" Challenge chances all used up for today"));
+    player.advance(1);
+    player.screenshot("Guild_View_BossPerpare_used_up");
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.8);
+    ASSERT_TRUE(player.tap("btn_auction"));
+    std::shared_ptr<screens::GuildAuctionItem> lot;
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            const auto rows = screens::GuildRenderMgr::getInstance().shownAuctionRows();
+            if (rows.size() == 3) lot = rows.front();
+            return lot != nullptr;
+        },
+        "the three lots", 5));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Boss_auction");
+
+    // A first bid: the box refuses nothing typed, then takes ten.
+    int lotId = 0;
+    {
+        const auto here = player.visit();
+        lotId = lot->auctionId();
+    }
+    ASSERT_TRUE(player.tap(lot->buttonPtr()));
+    ASSERT_TRUE(player.waitFor("Gear's min. selling price:  0"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_AuctionPanel");
+    const auto typeBid = [&](const std::string& amount) {
+        const auto here = player.visit();
+        if (auto box = player.find<engine::ui::TextField>("input_price")) box->setText(amount);
+    };
+    typeBid("");
+    ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
+    ASSERT_TRUE(player.waitFor("Enter your bid"));
+    player.advance(1.5);
+    typeBid("10");
+    ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(1.5);
+    {
+        const auto here = player.visit();
+        const auto* bid = model::GuildDataProxy::getInstance().getAuctionVoById(lotId);
+        ASSERT_NE(bid, nullptr);
+        EXPECT_EQ(bid->status, model::AuctionStatus::HadBeen);
+        EXPECT_EQ(bid->cost, 10);
+    }
+
+    // Another bidder passes it; the player's bid shows red with the top price, and a raise of eleven wins it back.
+    ASSERT_TRUE(test::developerCommand(player, "outbid 20"));
+    ASSERT_TRUE(player.tap("btn_mine"));
+    std::shared_ptr<screens::GuildMyAuctionItem> mine;
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            const auto rows = screens::GuildRenderMgr::getInstance().shownMyAuctionRows();
+            if (rows.size() == 1) mine = rows.front();
+            return mine != nullptr;
+        },
+        "the player's bid", 5));
+    ASSERT_TRUE(player.waitFor("Raise"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Boss_mybids_outbid");
+    ASSERT_TRUE(player.tap(mine->buttonPtr()));
+    ASSERT_TRUE(player.waitFor("Gear's min. selling price:  11"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_AuctionPanel_raise");
+    typeBid("10");
+    ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
+    ASSERT_TRUE(player.waitFor("Bids must be over 11"));
+    player.advance(1.5);
+    typeBid("11");
+    ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(1.5);
+
+    // Twelve hours on, the sale is the player's: a record of its own, and the prize by mail.
+    ASSERT_TRUE(test::developerCommand(player, "clock +12h"));
+    ASSERT_TRUE(player.tap("btn_record"));
+    ASSERT_TRUE(player.waitFor("Guild Bid"));
+    ASSERT_TRUE(player.waitFor("Elder Treant"));
+    player.advance(1);
+    player.screenshot("Guild_View_Boss_records");
+    const auto mails = player.server().core().mail.mails({test::accountOf(player), 3});
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(mails.back().title(), "Auction won");
+    ASSERT_EQ(mails.back().items_size(), 1);
+    EXPECT_EQ(mails.back().items(0).item_base_id(), 11042U);
 }
 
 }  // namespace

@@ -492,4 +492,30 @@ void closeDueAuctions(Request& request, int guildId) {
     }
 }
 
+std::optional<std::string> guildDeveloperCommand(Request& request, const std::vector<std::string>& words) {
+    const auto member = [&] { return request.core().guilds.memberOf(request.role().key); };
+    if (words[0] == "guildboss" && words.size() == 3) {
+        const auto guild = member();
+        if (!guild) return "not in a guild";
+        const int bossId = std::atoi(words[1].c_str());
+        auto boss = keptBoss(request, guild->guildId, bossId);
+        boss.active = true;
+        boss.hp = std::max(1, std::atoi(words[2].c_str()));
+        request.core().guilds.saveBoss(boss);
+        return "boss " + words[1] + " at " + words[2];
+    }
+    if (words[0] == "outbid" && words.size() == 2) {
+        const auto guild = member();
+        if (!guild) return "not in a guild";
+        const auto lots = request.core().guilds.auctions(guild->guildId, false);
+        if (lots.empty()) return "no auction open";
+        const auto before = topBidder(request, lots.front().id);
+        request.core().guilds.bid(
+            {lots.front().id, {kFirstFigure, request.role().key.zone}, std::max(1, std::atoi(words[1].c_str()))});
+        tellOutbid(request, lots.front().id, before);
+        return "outbid on auction " + std::to_string(lots.front().id);
+    }
+    return std::nullopt;
+}
+
 }  // namespace standin

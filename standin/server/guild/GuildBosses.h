@@ -4,6 +4,9 @@
 // these two at a guild boss battle's start and at its result.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "standin/server/guild/Guilds.h"
 
@@ -32,6 +35,10 @@ void woundGuildBoss(Request& request, Role& role, int bossId, std::int64_t wound
 // Opens the boss, or resets it, for guild funds: officers only, the guild's level and the boss before it felled
 // once, two openings a day.
 void openGuildBoss(Request& request, Guild& guild, const GuildMember& me, int bossId, pb::guild_handle_rsp& response);
+// The guild's developer commands: "guildboss BOSS HP" leaves the role's guild's boss open with those hit points;
+// "outbid PRICE" has a made-up bidder bid that much on the guild's oldest open auction. The answer text; nothing
+// for a command that is not one of these, or not understood.
+std::optional<std::string> guildDeveloperCommand(Request& request, const std::vector<std::string>& words);
 // Closes the guild's auctions whose time is up: each goes to its highest bid, mailed to the winner, and every
 // other bid is paid back.
 void closeDueAuctions(Request& request, int guildId);
