@@ -53,8 +53,9 @@ void VipRenderMgr::renderVipContent(engine::ui::ScrollView& scrollView, int leve
     const auto giftButton = panelGift->get<engine::ui::Button>("btn_gift");
     giftButton->setVisible(true);
     giftButton->setTag(level);
-    giftButton->onTap({*this, "gift", [giftButton] {
-                           framework::WindowCtrl::getInstance().open(CmdName::Vip_Gift_View, {.id = giftButton->tag()});
+    // The button holds its own callback, so the callback holds no share of the button.
+    giftButton->onTap({*this, "gift", [button = giftButton.get()] {
+                           framework::WindowCtrl::getInstance().open(CmdName::Vip_Gift_View, {.id = button->tag()});
                        }});
 
     // The title line, as high as its text needs.
