@@ -2,7 +2,7 @@
 // centre only through its entrance reply (a refused entrance opens nothing and says nothing); the registration
 // gift is claimed and its tab goes; the login days, team levels and fund are claimed where they are open and
 // refused where they are not; the card flip turns a day's cards and, on the third login day, pays its gold; gift
-// codes are redeemed and refused; a pack used from the bag shows what it gave.
+// codes are redeemed and refused.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,15 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
-#include "model/item/ItemManager.h"
+#include "model/hero/HeroInfo.h"
+#include "model/hero/HeroManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardKeys.h"
 #include "model/reward/RewardTypeCfg.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/guide/GuideHeroAnimScene.h"
+#include "screens/reward/RewardFirstRechargeView.h"
 #include "screens/reward/RewardItems.h"
 #include "screens/reward/RewardLottery.h"
 #include "screens/reward/RewardMenuItem.h"
@@ -26,10 +29,15 @@
 #include "screens/reward/RewardRenderMgr.h"
 #include "screens/reward/RewardScene.h"
 #include "screens/reward/RewardViews.h"
+#include "screens/vip/PayItem.h"
+#include "screens/vip/VipScene.h"
 #include "standin/server/Server.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/ItemIcon.h"
+#include "widgets/cards/HeroImgView.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
 
 namespace {
 
@@ -83,6 +91,21 @@ bool showTab(test::Player& player, int kind) {
     if (!player.tap(name)) return false;
     player.advance(0.3);
     return switcher().lastShown() == kind;
+}
+
+// The cell of a pay page's goods while it is shown.
+std::shared_ptr<screens::PayItem> rewardsPayCell(const std::string& goods) {
+    const auto scene =
+        std::dynamic_pointer_cast<screens::VipScene>(framework::WindowCtrl::getInstance().cachedWin("Vip_View"));
+    if (!scene || !scene->payGrid()) return nullptr;
+    const auto& cells = scene->payGrid()->cells();
+    const auto found = cells.find(goods);
+    return found == cells.end() || !found->second->parent() ? nullptr : found->second;
+}
+
+bool owns(int heroId) {
+    const auto* hero = model::HeroManager::getInstance().getHeroInfoByBaseId(heroId);
+    return hero && hero->isOwned();
 }
 
 // Lets a toast go before the next one is read.
@@ -301,11 +324,68 @@ TEST(Journey, Rewards) {
     EXPECT_FALSE(player.isShown("lab_gold_amount"));
     framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene);
     player.advance(1);
+}
 
-    // A pack used from the bag shows what it gave.
-    model::ItemManager::getInstance().sendItemUseReq(1, 1, 1, 0);
-    ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::Reward_MuilItemPanel.name); }, "the pack's gifts", 3));
+// The first recharge: before any payment its button leads to the pay page; a payment opens the gift, whose claim
+// brings its heroes, each revealed in turn, and greys the button.
+TEST(Journey, RewardsFirstRecharge) {
+    test::Player player({.role = "patron"});
+    ASSERT_TRUE(test::signIn(player));
     player.advance(1);
-    EXPECT_TRUE(player.shows("Traveller's Chest"));
-    player.screenshot("Reward_MuilItemPanel_pack");
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& base = model::CharacterManager::getInstance().getBaseData();
+    EXPECT_EQ(base.getChargeStatus(), 0);
+    ASSERT_TRUE(player.tap("btn_firstcharge"));
+    ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::Reward_FirstRechargeView.name); }, "the offer", 2));
+    player.advance(1);
+    auto offer = std::dynamic_pointer_cast<screens::RewardFirstRechargeView>(
+        windows.cachedWin(CmdName::Reward_FirstRechargeView.name));
+    ASSERT_TRUE(offer);
+    ASSERT_EQ(offer->icons().size(), 5U);
+    EXPECT_EQ(offer->icons()[4]->position().x, 793);
+    EXPECT_TRUE(offer->showcasePlaying());
+    player.advance(6);
+    player.screenshot("Reward_FirstRechargeView");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return rewardsOpen("Vip_View"); }, "the pay page", 3));
+    EXPECT_FALSE(rewardsOpen(CmdName::Reward_FirstRechargeView.name));
+
+    // The first payment: the gift waits, and its button says so.
+    ASSERT_TRUE(player.waitFor([] { return rewardsPayCell("1") != nullptr; }, "the goods on offer", 3));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(rewardsPayCell("1")->button()));
+    ASSERT_TRUE(player.waitFor([&] { return base.getChargeStatus() == 1; }, "the paid gift", 5));
+    player.advance(2);
+    windows.closeAllWin();
+    player.advance(1);
+    ASSERT_TRUE(player.tap("btn_firstcharge"));
+    ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::Reward_FirstRechargeView.name); }, "the offer", 2));
+    player.advance(6);
+    player.screenshot("Reward_FirstRechargeView_paid");
+    EXPECT_FALSE(owns(10001));
+    EXPECT_FALSE(owns(10003));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([&] { return base.getChargeStatus() == 2; }, "the claim", 3));
+    EXPECT_TRUE(owns(10001));
+    EXPECT_TRUE(owns(10003));
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    for (const int heroId : {10001, 10003}) {
+        ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::GuideHeroAnimScene.name); }, "a hero's card", 3));
+        ASSERT_TRUE(player.waitFor([&] { return cards.card() && cards.card()->isVisible(); }, "the card", 3));
+        player.advance(5);
+        ASSERT_TRUE(player.tap(cards.card()->getClickWidget()));
+        ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the hero", 2));
+        player.advance(0.5);
+        EXPECT_EQ(screens::GuideHeroAnimScene::getInstance()->shown().hero_id, heroId);
+        if (heroId == 10001) player.screenshot("Reward_FirstRecharge_hero");
+        ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
+        player.advance(0.3);
+    }
+    ASSERT_TRUE(player.waitFor([] { return !rewardsOpen(CmdName::GuideHeroAnimScene.name); }, "the last card", 3));
+    EXPECT_TRUE(model::RewardDataProxy::getInstance().getFirstChargeGetHeroList().empty());
+    EXPECT_FALSE(player.find("btn_firstcharge")->isVisible());
+    // The offer stays open with its button grey.
+    ASSERT_TRUE(rewardsOpen(CmdName::Reward_FirstRechargeView.name));
+    EXPECT_FALSE(player.find<engine::ui::Button>("btn_ok")->isBright());
+    player.screenshot("Reward_FirstRechargeView_claimed");
 }

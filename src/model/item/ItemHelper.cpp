@@ -65,6 +65,13 @@ std::string_view getLimitStandName(int stand) {
     }
 }
 
+std::string makeItemNumDesc(int count, const ItemModel* item) {
+    if (count > 1) return std::to_string(count);
+    if (item && (ItemManager::isEqm(item->item_type) || item->item_type == itemType::equip_fragment))
+        return std::string(getHeroPosShortName(item->limit_stand));
+    return {};
+}
+
 std::string_view getHeroPosShortName(int stand) {
     switch (stand) {
         case limitStand::Front:

@@ -4,9 +4,14 @@
 // them. Enum members are plain numbers, because table cells and replies carry them as numbers.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Color.h"
+
+namespace model {
+struct ItemModel;
+}
 
 namespace model::ItemHelper {
 
@@ -156,6 +161,10 @@ inline constexpr engine::Color3 orange{255, 153, 7};
 
 // "F", "C", "B" for the three stands, "" otherwise: the letter on a gear icon without a count.
 [[nodiscard]] std::string_view getHeroPosShortName(int stand);
+
+// The count under an item's picture: the count above 1; for gear and gear shards otherwise the letter of their
+// stand; else "".
+[[nodiscard]] std::string makeItemNumDesc(int count, const ItemModel* item);
 
 // The frame of a stand's badge on hero icons and rows, "" for no stand.
 [[nodiscard]] std::string_view getHeroPosImgName(int stand);

@@ -106,7 +106,7 @@ public:
     [[nodiscard]] bool isCanGetFund() const;
     [[nodiscard]] int getTotalLoginDay() const { return _totalLoginDay; }
     [[nodiscard]] int getOpenDay() const { return open_day; }
-    [[nodiscard]] std::vector<LotteryRewardVo>& getFirstChargeGetHeroList() { return _firstChargeHeroes; }
+    [[nodiscard]] std::vector<LotteryRewardVo>& getFirstChargeGetHeroList() { return firstChargeGetHeroList; }
     // The claimed gold total of the card flip: the cards' values, a card still closed counting 0.
     [[nodiscard]] int lotteryTotal() const;
 
@@ -164,7 +164,8 @@ private:
     std::optional<RewardQuickupViewVo> _quickupView;
     std::optional<RewardArenaViewVo> _arenaView;
     std::optional<RewardFundViewVo> _fundView;
-    std::vector<LotteryRewardVo> _firstChargeHeroes;
+    // The hero reveals still to show after the first-charge reward, first to show first.
+    std::vector<LotteryRewardVo> firstChargeGetHeroList;
 };
 
 }  // namespace model

@@ -21,7 +21,6 @@ namespace screens {
 namespace {
 
 constexpr char kFirstRechargeLayout[] = "ui/reward/FirstRechargeView.ExportJson";
-constexpr char kFirstRechargeHighlight[] = "ui/effects_ui/guizhongwuping/guizhongwuping.ExportJson";
 constexpr char kFirstRechargeHighlightName[] = "guizhongwuping";
 constexpr engine::Vec2 kFirstRechargeFigure{600, 312};
 constexpr float kFirstRechargeIconX = 393;
@@ -75,7 +74,7 @@ void RewardFirstRechargeView::init() {
             icon->getClickImg()->setTag(entry.base_id);
             icon->setTouchEvent({this, &RewardFirstRechargeView::onIconTouch});
             if (entry.focus == 1) {
-                if (auto glow = animate.getArmature(kFirstRechargeHighlight, kFirstRechargeHighlightName)) {
+                if (auto glow = animate.getArmature(armPath, kFirstRechargeHighlightName)) {
                     glow->setTag(kFirstRechargeGlowTag);
                     icon->addChild(glow, 5);
                     glow->getAnimation().play("Animation1", engine::ArmatureAnimation::kFileBlend,
@@ -157,7 +156,7 @@ void RewardFirstRechargeView::dispose() {
     auto& animate = framework::AnimateManager::getInstance();
     // Each highlight is one user of its file; the figure one of its own.
     for (const auto& icon : _icons)
-        if (icon->childByTag(kFirstRechargeGlowTag)) animate.releaseArmature(kFirstRechargeHighlight);
+        if (icon->childByTag(kFirstRechargeGlowTag)) animate.releaseArmature(armPath);
     if (_figure && !_figureFile.empty()) animate.releaseArmature(_figureFile);
     framework::Notifier::getInstance().removeByName(RewardEvent::UPDATE_FIRST_CHARGE);
 }

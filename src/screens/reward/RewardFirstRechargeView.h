@@ -51,6 +51,8 @@ private:
     std::shared_ptr<engine::Node> _back;
     std::shared_ptr<engine::Armature> _figure;
     std::string _figureFile;
+    // The armature file of the highlight on the gift's focused items.
+    const std::string armPath = "ui/effects_ui/guizhongwuping/guizhongwuping.ExportJson";
     std::unique_ptr<widgets::HeroActPlayer> _show;
     std::vector<std::shared_ptr<widgets::ItemIcon>> _icons;
 };

@@ -38,10 +38,9 @@ std::shared_ptr<RewardSignView> RewardSignView::create() {
     view->_layout = engine::ui::loadLayout("reward/RewardSignView.ExportJson");
     view->addChildWidget(view->_layout);
     view->labSignCout = view->_layout->get<engine::ui::Label>("lab_cout");
-    view->_layout->get<engine::ui::Button>("btn_desc")->onTap({*view, "desc", [] {
-                                                                   framework::WindowCtrl::getInstance().open(
-                                                                       CmdName::Sign_View_DescPanel);
-                                                               }});
+    view->btnDesc = view->_layout->get<engine::ui::Button>("btn_desc");
+    view->btnDesc->onTap(
+        {*view, "desc", [] { framework::WindowCtrl::getInstance().open(CmdName::Sign_View_DescPanel); }});
     view->scrolSign = framework::DisplayUtil::createAdaptScrollView(kSignGridWidth, kSignGridHeight,
                                                                     SignRenderMgr::kPitch, 0, SignRenderMgr::kPerRow);
     view->scrolSign->setName("sign_grid");

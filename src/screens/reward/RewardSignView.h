@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/AdaptScrollView.h"
 #include "screens/reward/RewardCell.h"
@@ -27,6 +28,7 @@ private:
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Label> labSignCout;
+    std::shared_ptr<engine::ui::Button> btnDesc;
     std::shared_ptr<framework::AdaptScrollView> scrolSign;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/sign/SignRenderMgr.h"
 
+#include "screens/sign/SignGoodsItem.h"
+
 #include <cmath>
 
 #include "base/Format.h"
@@ -19,6 +21,7 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
+#include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/sign/SignCfg.h"
@@ -54,6 +57,8 @@ constexpr float kSignEffectScale = 0.93F;
 constexpr char kSignEffectFile[] = "ui/effects_ui/qiandaotexiao/qiandaotexiao.ExportJson";
 constexpr char kSignEffectName[] = "qiandaotexiao";
 constexpr char kSignGridLayout[] = "sign/SignGrid.ExportJson";
+constexpr int kCellTagBase = 1000;
+constexpr int kCellZ = 5;
 
 int signVip() {
     return model::CharacterDataProxy::getInstance().getVipLev();
@@ -150,16 +155,17 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
             layers["item_icon"]->addChild(signSprite(base::formatText("item_%d.png", item->icon_id), at(kSignCentre)));
             layers["item_border"]->addChild(
                 signSprite(base::formatText("quality_border_%d.png", item->quality), at(kSignCentre)));
-            if (day.num > 1) {
+            if (const auto count = model::ItemHelper::makeItemNumDesc(day.num, item); !count.empty()) {
                 engine::ui::TextLook look;
                 look.size = 20;
-                look.color = {0xff, 0xe0, 0x4a, 0xff};
+                const auto yellow = model::ItemHelper::colors::yellow;
+                look.color = {yellow.r, yellow.g, yellow.b, 0xff};
                 look.outline = engine::Color4{0x1b, 0x12, 0x20, 0xff};
                 look.outlineWidth = 2;
-                auto count = engine::ui::Label::create(std::to_string(day.num), look);
-                count->setAnchorPoint({1, 0});
-                count->setPosition(at(kSignCount));
-                layers["item_label"]->addChild(count);
+                auto label = engine::ui::Label::create(count, look);
+                label->setAnchorPoint({1, 0});
+                label->setPosition(at(kSignCount));
+                layers["item_label"]->addChild(label);
             }
         }
         if (day.vip > 0) {
@@ -241,8 +247,7 @@ void SignRenderMgr::renderSignItem(engine::ui::Widget& container) {
     auto& days = model::SignDataProxy::getInstance().getRewardVoList();
     createFixPosArr((static_cast<int>(days.size()) + kPerRow - 1) / kPerRow);
     std::vector<engine::ActionPtr> steps;
-    std::weak_ptr<engine::ui::Widget> into =
-        std::dynamic_pointer_cast<engine::ui::Widget>(container.shared_from_this());
+    std::weak_ptr<engine::ui::Widget> into = std::dynamic_pointer_cast<engine::ui::Widget>(container.shared());
     for (const auto& [id, day] : days) {
         const std::string key = base::formatText("sign_%d", id);
         if (!dic.contains(key)) steps.push_back(engine::action::delay(0.2));
@@ -250,25 +255,19 @@ void SignRenderMgr::renderSignItem(engine::ui::Widget& container) {
             auto target = into.lock();
             const auto* vo = model::SignDataProxy::getInstance().getRewardVoById(dayId);
             if (!target || !vo) return;
-            auto& cell = dic[key];
-            if (!cell) {
-                cell = widgetGrid->clone();
+            auto cell = std::dynamic_pointer_cast<SignGoodsItem>(dic[key]);
+            if (cell) {
+                cell->update(*vo);
+            } else {
+                cell = SignGoodsItem::create(*vo, *widgetGrid);
                 const auto index = static_cast<std::size_t>(dayId - 1);
                 if (index < fixPosArr.size()) cell->setPosition(fixPosArr[index].x, fixPosArr[index].y);
+                dic[key] = cell;
             }
-            if (auto click = cell->find<engine::ui::ImageView>("img_click")) {
-                click->setTag(dayId);
-                click->setTouchEnabled(true);
-                click->onTap({*click, "day", [dayId] { touchDay(dayId); }});
-                click->loadTexture(vo->status == Status::OK || vo->status == Status::GET_BASE ? "bg_10.png"
-                                                                                              : "bg_2.png");
-            }
-            if (auto finish = cell->find<engine::ui::Widget>("img_finish"))
-                finish->setVisible(vo->status == Status::FINISH_GET);
             cell->removeFromParent();
-            cell->setTag(1000 + dayId);
+            cell->setTag(kCellTagBase + dayId);
             target->addChildWidget(cell);
-            cell->setLocalZOrder(5);
+            cell->setLocalZOrder(kCellZ);
         }));
     }
     if (!steps.empty()) container.runAction(engine::action::sequence(std::move(steps)));

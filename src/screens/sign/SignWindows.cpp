@@ -22,6 +22,8 @@ namespace {
 constexpr int kSignIconZ = 3;
 constexpr engine::Color4 kSignShort{255, 0, 0, 255};
 constexpr engine::Color4 kSignMet{0, 255, 0, 255};
+// The blank between the words of a row, which a label's measured width leaves out.
+constexpr float kSignRowGap = 6;
 
 std::shared_ptr<engine::ui::Widget> signWindowLayout(framework::WindowBase& window, const char* path,
                                                      std::string_view key) {
@@ -78,7 +80,7 @@ void SignRewardInfo::open() {
     _layout->get<engine::ui::Label>("lab_name")->setText(item ? item->name : std::string());
     _layout->get<engine::ui::Label>("lab_num")->setText("x" + std::to_string(day->num));
     signShowItem(*_layout, *_icon, day->baseId);
-    framework::Helper::adjustPosX({signLab(*_layout, "lab_name"), signLab(*_layout, "lab_num")}, 374);
+    framework::Helper::adjustPosX({signLab(*_layout, "lab_name"), signLab(*_layout, "lab_num")}, 374, kSignRowGap);
     addOpenAnim();
 }
 
@@ -124,11 +126,12 @@ void SignGoodsInfo::open() {
             label(name)->setVisible(false);
     signShowItem(*_layout, *_icon, day->baseId);
     auto& l = *_layout;
-    framework::Helper::adjustPosX({signLab(l, "lab_fixlevel"), signLab(l, "lab_level")}, 345);
+    framework::Helper::adjustPosX({signLab(l, "lab_fixlevel"), signLab(l, "lab_level")}, 345, kSignRowGap);
     framework::Helper::adjustPosX({signLab(l, "lab_viptips"), signLab(l, "lab_vip"), signLab(l, "lab_viptips2"),
                                    signLab(l, "lab_mult"), signLab(l, "lab_viptips3")},
-                                  225);
-    framework::Helper::adjustPosX({signLab(l, "lab_deftips"), signLab(l, "lab_day"), signLab(l, "Label_390")}, 225);
+                                  225, kSignRowGap);
+    framework::Helper::adjustPosX({signLab(l, "lab_deftips"), signLab(l, "lab_day"), signLab(l, "Label_390")}, 225,
+                                  kSignRowGap);
     addOpenAnim();
 }
 

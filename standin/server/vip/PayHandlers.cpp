@@ -124,6 +124,13 @@ pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& messag
     vip.set_lev(static_cast<std::int32_t>(base.vip().lev()));
     vip.set_exp(static_cast<std::int32_t>(base.vip().exp()));
     *ext.mutable_charge_info() = chargeRecord(request, role);
+    // The first payment of all opens the first-recharge gift.
+    auto& green = *base.mutable_green();
+    if (green.activitie_is_charge() == 0) {
+        green.set_activitie_is_charge(1);
+        ext.mutable_notify_info()->set_is_filled(1);
+        ext.mutable_notify_info()->set_activitie_is_charge(1);
+    }
     request.attach(ext);
 
     pb::get_goods_rsp response;

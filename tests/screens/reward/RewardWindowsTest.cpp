@@ -1,0 +1,210 @@
+// The reward centre's and the sign-in's windows in the real client, signed in to the stand-in server, fed records
+// by hand where the server would not send them: the sign-in grid's geometry and hit test, a day whose item the
+// tables lack, the dormant stand-alone sign-in window and widget grid, the reward lists' icon grid, the guild-war
+// rank and paid gift-pack windows, and the coin shower cut short by the closing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "framework/AdaptScrollView.h"
+#include "framework/DisplayUtil.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/Notifier.h"
+#include "framework/WindowCtrl.h"
+#include "framework/effect/AnimateManager.h"
+#include "model/item/Item.h"
+#include "model/item/ItemManager.h"
+#include "model/reward/RewardKeys.h"
+#include "model/sign/SignCfg.h"
+#include "model/sign/SignDataProxy.h"
+#include "model/sign/SignKeys.h"
+#include "screens/reward/RewardPanels.h"
+#include "screens/reward/RewardScene.h"
+#include "screens/sign/SignGoodsItem.h"
+#include "screens/sign/SignRenderMgr.h"
+#include "screens/sign/SignScene.h"
+#include "support/Developer.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+namespace Status = model::SignStatus;
+
+class RewardWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::signIn(player));
+        player.advance(1);
+    }
+
+    // A month of n days by hand, the first two claimed and the third open; day 3 wants VIP 1.
+    static void month(int n, int unknownDay = 0) {
+        auto& sign = model::SignDataProxy::getInstance();
+        sign.clearRewardVoList();
+        for (int i = 1; i <= n; ++i) {
+            auto day = sign.createRewardVo();
+            day.id = i;
+            day.baseId = i == unknownDay ? 99999 : 50002;
+            day.num = 100 * i;
+            day.vip = i == 3 ? 1 : 0;
+            day.mult = i == 3 ? 2 : 1;
+            day.status = i < 3 ? Status::FINISH_GET : i == 3 ? Status::OK : Status::NOT_YET;
+            sign.setRewardVo(day);
+        }
+    }
+
+    static bool isOpen(std::string_view key) { return framework::WindowCtrl::getInstance().hasOpeningWinByName(key); }
+
+    test::Player player{{.role = "signer"}};
+};
+
+TEST_F(RewardWindows, TheSignInGridLaysItsDaysFiveToARowAndFindsTheDayUnderAPoint) {
+    auto& grid = screens::SignRenderMgr::getInstance();
+    auto scroll = framework::DisplayUtil::createAdaptScrollView(700, 400, 140, 0, 5);
+    month(31);
+    grid.renderSignItemNew(*scroll);
+    EXPECT_EQ(scroll->innerContainerSize().height, 980);
+    auto& sign = model::SignDataProxy::getInstance();
+    EXPECT_EQ(*sign.getRewardVoById(31)->posX, 0);
+    EXPECT_EQ(*sign.getRewardVoById(31)->posY, 0);
+    EXPECT_EQ(*sign.getRewardVoById(1)->posY, 840);
+    EXPECT_EQ(*sign.getRewardVoById(7)->posX, 140);
+    struct Case {
+        engine::Vec2 point;
+        std::optional<int> day;
+    };
+    for (const auto& c : std::vector<Case>{{{10, 850}, 1},
+                                           {{133, 973}, 1},  // the square's edge belongs to it
+                                           {{135, 850}, std::nullopt},
+                                           {{70, 975}, std::nullopt},
+                                           {{150, 70}, std::nullopt},  // the last row has no second cell
+                                           {{560, 560}, 15}})
+        EXPECT_EQ(grid.checkTouch(c.point), c.day) << c.point.x << "," << c.point.y;
+    // Drawing again leaves one set of cells; 28 days take three cells in the last row.
+    month(28);
+    grid.renderSignItemNew(*scroll);
+    EXPECT_EQ(grid.layer(*scroll, "sign_bg")->children().size(), 28U + 1U);  // the frames and day 3's effect
+    EXPECT_EQ(*sign.getRewardVoById(28)->posX, 280);
+    EXPECT_EQ(grid.layer(*scroll, "item_vip")->children().size(), 3U);  // day 3's badge, V and times mark
+}
+
+TEST_F(RewardWindows, ADayWhoseItemTheTablesLackIsDrawnWithoutOne) {
+    auto scroll = framework::DisplayUtil::createAdaptScrollView(700, 400, 140, 0, 5);
+    month(10, 5);
+    screens::SignRenderMgr::getInstance().renderSignItemNew(*scroll);
+    auto& grid = screens::SignRenderMgr::getInstance();
+    EXPECT_EQ(grid.layer(*scroll, "item_icon")->children().size(), 9U);
+    EXPECT_EQ(grid.layer(*scroll, "sign_bg")->children().size(), 10U + 1U);
+    EXPECT_TRUE(model::SignDataProxy::getInstance().getRewardVoById(5)->posX.has_value());
+}
+
+TEST_F(RewardWindows, TheStandAloneSignInAndItsWidgetGridStandReadyThoughNothingOpensThem) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    windows.open(CmdName::Sign_View);
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Sign_View.name); }, "the sign-in window", 2));
+    // Its opening asked for the month; the test's own month replaces the server's.
+    ASSERT_TRUE(player.waitFor([] { return model::SignDataProxy::getInstance().isCanRefresh == 0; }, "the month", 2));
+    month(12);
+    player.advance(1);
+    auto scene = std::dynamic_pointer_cast<screens::SignScene>(windows.cachedWin(CmdName::Sign_View.name));
+    ASSERT_TRUE(scene);
+    framework::Notifier::getInstance().dispatchCmd(SignEvent::GET_SIGN_ITEM_SUCCESS);
+    framework::Notifier::getInstance().dispatchCmd(SignEvent::RENDER_SIGN_SCENE);
+    player.advance(0.5);
+    EXPECT_FALSE(scene->isMoving());
+    player.screenshot("Sign_View");
+    windows.close(CmdName::Sign_View);
+    player.advance(0.5);
+
+    // The widget renderer: new cells one every 0.2 s, cached ones at once.
+    auto container = engine::ui::Layout::create();
+    container->setContentSize({700, 420});
+    auto& grid = screens::SignRenderMgr::getInstance();
+    framework::GameLayerMgr::getInstance().getMainScene()->addChild(container);
+    grid.renderSignItem(*container);
+    player.advance(1.1);
+    EXPECT_EQ(container->children().size(), 5U);
+    player.advance(2);
+    EXPECT_EQ(container->children().size(), 12U);
+    grid.renderSignItem(*container);
+    player.step(2);
+    EXPECT_EQ(container->children().size(), 12U);
+    auto third = std::dynamic_pointer_cast<screens::SignGoodsItem>(container->childByTag(1003));
+    ASSERT_TRUE(third);
+    EXPECT_NE(third->childByTag(screens::SignGoodsItem::kEffectTag), nullptr);
+    grid.cleanDic();
+}
+
+TEST_F(RewardWindows, IconGridsFillFromTheTopRowDown) {
+    const screens::RewardIconGrid grid{70, 60, 130};
+    struct Case {
+        int k, count;
+        float x, y;
+    };
+    for (const auto& c :
+         std::vector<Case>{{1, 1, 70, 160}, {4, 5, 460, 160}, {5, 5, 70, 60}, {1, 9, 70, 260}, {9, 9, 70, 60}}) {
+        const auto at = grid.at(c.k, c.count);
+        EXPECT_EQ(at.x, c.x) << c.k << " of " << c.count;
+        EXPECT_EQ(at.y, c.y) << c.k << " of " << c.count;
+    }
+}
+
+TEST_F(RewardWindows, TheGuildRankAndGiftPackWindowsShowTheirItems) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    model::RewardGuildGiftParams prizes{.reward_title = "Prizes", .rank = 3};
+    for (const auto& [baseId, count] : {std::pair{50003, 300}, {40003, 5}, {40002, 5}, {40001, 5}, {50002, 9000}}) {
+        auto item = std::make_shared<model::Item>();
+        item->setItemInfo(0, baseId, count);
+        prizes.reward_list.push_back(item);
+    }
+    windows.open(CmdName::Reward_GuildGiftPanel, prizes);
+    player.advance(1);
+    EXPECT_TRUE(player.shows("All members ranked 3 in a guild war will receive the following reward: "));
+    auto guild = std::dynamic_pointer_cast<screens::RewardGuildGiftPanel>(
+        windows.cachedWin(CmdName::Reward_GuildGiftPanel.name));
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->icons().size(), 5U);
+    player.screenshot("Reward_GuildGiftPanel");
+    windows.close(CmdName::Reward_GuildGiftPanel);
+    player.advance(0.5);
+
+    ASSERT_TRUE(test::developerCommand(player, "item 50104 1"));
+    player.advance(0.5);
+    std::shared_ptr<model::Item> pack;
+    for (const auto& [id, item] : model::ItemManager::getInstance().getAllBagItems())
+        if (item->mode && item->mode->base_id == 50104) pack = item;
+    ASSERT_TRUE(pack);
+    windows.open(CmdName::Reward_MultGiftPanel, pack);
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Pay 50 Diamond to Claim"));
+    player.screenshot("Reward_MultGiftPanel");
+    // Priced in diamonds, the claim asks first.
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Cost of Claiming:  50 Diamond, continue?", 2));
+    player.advance(0.5);
+    player.screenshot("Reward_MultGiftPanel_ask");
+}
+
+TEST_F(RewardWindows, ClosingTheCentreStopsItsCoinShowerAndLetsItsFileGo) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    ASSERT_TRUE(player.tap("activity_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Reward_Scene.name); }, "the centre", 2));
+    auto centre = screens::RewardScene::getInstance();
+    framework::Notifier::getInstance().dispatchCmd(RewardEvent::SHOW_LOTTERY_COIN, 123456);
+    ASSERT_TRUE(player.waitFor([&] { return centre->burstsPlaying() > 0; }, "a burst", 1.5));
+    const int started = centre->burstsStarted();
+    windows.close(CmdName::Reward_Scene);
+    player.advance(2);
+    EXPECT_EQ(centre->burstsStarted(), started);
+    EXPECT_EQ(centre->burstsPlaying(), 0);
+    EXPECT_EQ(framework::AnimateManager::getInstance().retainCount("ui/main_scene/danjinbi/danjinbi.ExportJson"), 0);
+}
+
+}  // namespace
