@@ -66,6 +66,7 @@ int signVip() {
 
 std::shared_ptr<engine::Sprite> signSprite(const std::string& frame, engine::Vec2 at, float rotation = 0) {
     auto sprite = engine::Sprite::createWithFrame(frame);
+    sprite->setAnchorPoint({0.5F, 0.5F});
     sprite->setPosition(at);
     sprite->setRotation(rotation);
     return sprite;
