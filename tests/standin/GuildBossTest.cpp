@@ -9,6 +9,8 @@
 #include "common/Masking.h"
 #include "protocol/combat.pb.h"
 #include "protocol/guild.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/role/Role.h"
 
 namespace test {
 namespace {
