@@ -91,9 +91,15 @@ void ItemIcon::setBaseId(int baseId) {
 }
 
 void ItemIcon::setItemNum(int count) {
-    const std::string text = model::ItemHelper::makeItemNumDesc(count, item_mode);
-    numTxt->setText(text);
-    num_label->setVisible(!text.empty());
+    numTxt->setText({});
+    num_label->setVisible(false);
+    if (count > 1) {
+        numTxt->setText(std::to_string(count));
+        num_label->setVisible(true);
+    } else if (isGearOrShard()) {
+        numTxt->setText(std::string(model::ItemHelper::getHeroPosShortName(item_mode->limit_stand)));
+        num_label->setVisible(true);
+    }
 }
 
 void ItemIcon::setPowerNum(int level) {
