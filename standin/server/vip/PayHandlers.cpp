@@ -87,11 +87,15 @@ pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& messag
         throw Refused(pb::msg_ret::failed);
     auto& delivered = role.state[kDelivered];
     if (!delivered.is_array()) delivered = nlohmann::json::array();
-    if (std::find(delivered.begin(), delivered.end(), message.order_id()) != delivered.end()) {
-        pb::get_goods_rsp done;
-        done.set_ret(pb::msg_ret::ret_charge_done);
-        done.set_order_id(message.order_id());
-        return done;
+    const auto& orderId = message.order_id();
+    const bool done = std::any_of(delivered.begin(), delivered.end(), [&orderId](const nlohmann::json& entry) {
+        return entry.is_string() && entry.get_ref<const std::string&>() == orderId;
+    });
+    if (done) {
+        pb::get_goods_rsp reply;
+        reply.set_ret(pb::msg_ret::ret_charge_done);
+        reply.set_order_id(message.order_id());
+        return reply;
     }
     const auto* row = goodsRow(request, order->goodsId);
     if (!row) throw Refused(pb::msg_ret::err_cfg_illegal);
