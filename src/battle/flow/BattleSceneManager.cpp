@@ -145,6 +145,7 @@ std::vector<FighterSpec> BattleSceneManager::enemySide(const model::BattleStartD
         case BT::ARENA:
         case BT::GLORY_ROAD:
         case BT::GUILD_FIGHT:
+        case BT::SKY_WAR:
             // The opponent's line-up, the same in every wave.
             if (start.otherRoleInfo) {
                 for (const auto& [position, hero] : start.otherRoleInfo->getBattleData()) {
@@ -283,7 +284,8 @@ BattleSetup BattleSceneManager::makeSetup(BattleOutcome* outcome) {
         if (sprite > 0)
             setup.sprites.push_back(
                 {BT::ATTACKER, sprite, static_cast<double>(model::TeamManager::getInstance().getPetExtFc())});
-        const bool againstPlayer = start.battleType == BT::GLORY_ROAD || start.battleType == BT::ARENA;
+        const bool againstPlayer =
+            start.battleType == BT::GLORY_ROAD || start.battleType == BT::ARENA || start.battleType == BT::SKY_WAR;
         if (againstPlayer && start.otherRoleInfo && start.otherRoleInfo->pet_star > 0)
             setup.sprites.push_back({BT::STRIKER, start.otherRoleInfo->pet_star, start.otherRoleInfo->getPetExtFc()});
     }

@@ -31,6 +31,7 @@ enum Kind : int {
     RES_DUNGEON = 7,
     GUILD_FIGHT = 8,
     RIDDLE_DUNGEON = 9,
+    SKY_WAR = 10,
     OBSERVE = 100,
 };
 // The side that a skill's target type aims at.

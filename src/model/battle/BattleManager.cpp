@@ -54,13 +54,15 @@ pb::combat_info::combat_type combatTypeOf(int kind) {
             return pb::combat_info::res_dungeon;
         case BT::RIDDLE_DUNGEON:
             return pb::combat_info::puzzle_dungeon;
+        case BT::SKY_WAR:
+            return pb::combat_info::sky_battle;
         default:
             return pb::combat_info::normal_dungeon;
     }
 }
 
 bool isPvpKind(int kind) {
-    return kind == BT::ARENA || kind == BT::GLORY_ROAD || kind == BT::GUILD_FIGHT;
+    return kind == BT::ARENA || kind == BT::GLORY_ROAD || kind == BT::GUILD_FIGHT || kind == BT::SKY_WAR;
 }
 
 void setRoleId(pb::role_id& to, const RoleId& from) {
@@ -165,7 +167,8 @@ void BattleManager::reqBattleStart(int id, int subId, std::optional<TeamType> te
     info.set_type(combatTypeOf(start.battleType));
     info.set_dun_id(id);
     info.set_dun_difficulty(start.battleType == BT::GLORY_ROAD ? options.level.value_or(subId) : subId);
-    if ((start.battleType == BT::ARENA || start.battleType == BT::GUILD_FIGHT) && options.roleId)
+    if ((start.battleType == BT::ARENA || start.battleType == BT::GUILD_FIGHT || start.battleType == BT::SKY_WAR) &&
+        options.roleId)
         setRoleId(*info.mutable_target_id(), *options.roleId);
     if (start.battleType == BT::GUILD_BOSS) {
         info.set_boss_id(options.bossId.value_or(0));

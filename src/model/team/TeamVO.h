@@ -25,13 +25,14 @@ enum class TeamType {
     Glory = 3,
     Guild_def = 4,
     Guild_atk = 5,
-    PLOT = 99,  // the guide's scripted battle; never sent
+    Sky_Battle_Atk = 6,  // the sky war's line
+    PLOT = 99,           // the guide's scripted battle; never sent
 };
 
 // Every kind, in the order the manager walks them.
-inline constexpr std::array<TeamType, 7> kAllTeamTypes{TeamType::Normal, TeamType::Arena_atk, TeamType::Arena_def,
-                                                       TeamType::Glory,  TeamType::Guild_def, TeamType::Guild_atk,
-                                                       TeamType::PLOT};
+inline constexpr std::array<TeamType, 8> kAllTeamTypes{
+    TeamType::Normal,    TeamType::Arena_atk, TeamType::Arena_def,      TeamType::Glory,
+    TeamType::Guild_def, TeamType::Guild_atk, TeamType::Sky_Battle_Atk, TeamType::PLOT};
 
 // Team slot (1 to 6) to battle position: back 5, 6; middle 3, 4; front 1, 2.
 inline const std::map<int, int> TEAM_POS_FOR_BATTLE_DICT{{1, 5}, {2, 6}, {3, 3}, {4, 4}, {5, 1}, {6, 2}};

@@ -17,6 +17,7 @@
 #include "model/arena/ArenaKeys.h"
 #include "model/battle/BattleManager.h"
 #include "model/item/ItemManager.h"
+#include "widgets/DigitStrips.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
 
@@ -29,8 +30,6 @@ constexpr char kRecordViewLayout[] = "ui/arena/arena_record/arena_record.ExportJ
 constexpr char kRecordItemLayout[] = "ui/arena/arena_record_item/arena_record_item.ExportJson";
 constexpr char kRuleViewLayout[] = "ui/arena/arena_rule/arena_rule.ExportJson";
 constexpr char kEnemyInfoLayout[] = "ui/arena/arena_enemy_info/arena_enemy_info.ExportJson";
-constexpr char kListDigitStrip[] = "ui/digit/digit_4.png";
-constexpr engine::Size kListDigitCell{24, 32};
 constexpr int kRankPositions = 50;
 constexpr int kRowsPerTick = 5;
 constexpr int kFillEveryMs = 250;
@@ -81,7 +80,7 @@ std::shared_ptr<ArenaRankItem> ArenaRankItem::create(const engine::ui::Widget& r
     row->name_label = row->_content->get<engine::ui::Label>("name_label");
     row->lev_label = row->_content->get<engine::ui::Label>("lev_label");
     row->guild_label = row->_content->get<engine::ui::Label>("guild_label");
-    row->_rankDigits = engine::ui::DigitLabel::create("0", kListDigitStrip, kListDigitCell, U'0');
+    row->_rankDigits = widgets::goldDigits();
     row->_rankDigits->setPosition(row->ranking_img->position());
     row->_content->addChildWidget(row->_rankDigits);
     auto* self = row.get();

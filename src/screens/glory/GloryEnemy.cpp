@@ -15,6 +15,7 @@
 #include "model/team/TeamVO.h"
 #include "screens/glory/GloryHeroIcon.h"
 #include "screens/glory/GloryScene.h"
+#include "widgets/DigitStrips.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
@@ -60,7 +61,7 @@ void GloryEnemy::init() {
     _head->setPosition(faceAt->position());
     faceAt->parent()->addChild(_head, 2);
     const auto fig = _layout->get<engine::ui::Widget>("img_fig");
-    _power = engine::ui::DigitLabel::create("", "ui/digit/digit_4.png", {24, 32}, U'0');
+    _power = widgets::goldDigits("123456");
     _power->setAnchorPoint({0, 0.5F});
     _power->setPosition(fig->position().x + fig->contentSize().width / 2 + 10, fig->position().y);
     fig->parent()->addChild(_power, 2);

@@ -20,6 +20,7 @@
 #include "model/glory/GloryCfg.h"
 #include "model/glory/GloryKeys.h"
 #include "model/glory/GloryNetTask.h"
+#include "widgets/DigitStrips.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
 
@@ -28,8 +29,6 @@ namespace screens {
 namespace {
 constexpr char kGloryRankLayout[] = "ui/glory/GloryRankPanel.ExportJson";
 constexpr char kGloryCardLayout[] = "ui/glory/GloryRankItemView.ExportJson";
-constexpr char kGloryDigits[] = "ui/digit/digit_4.png";
-constexpr engine::Size kGloryDigitCell{24, 32};
 constexpr float kRankListWidth = 546;
 constexpr float kRankListHeight = 420;
 constexpr float kRankRowWidth = 539;
@@ -51,7 +50,7 @@ std::shared_ptr<GloryRankItem> GloryRankItem::create() {
     row->_head->setScale(0.65F);
     row->_head->setPosition(168, 70);
     row->_content->addChildWidget(row->_head);
-    row->_digits = engine::ui::DigitLabel::create("0", kGloryDigits, kGloryDigitCell, U'0');
+    row->_digits = widgets::goldDigits();
     row->_digits->setScale(0.8F);
     row->_digits->setPosition(56, 55);
     row->_content->addChildWidget(row->_digits);
@@ -173,7 +172,7 @@ void GloryRankItemView::init() {
                                                               framework::WindowCtrl::getInstance().close(
                                                                   CmdName::Glory_RankItemView);
                                                           }});
-    _rank = engine::ui::DigitLabel::create("0", kGloryDigits, kGloryDigitCell, U'0');
+    _rank = widgets::goldDigits();
     _rank->setPosition(650, 405);
     _layout->addChildWidget(_rank);
     _heroList = framework::DisplayUtil::createAdaptScrollView(700, 216, kHeroRow, 0, kHeroesPerRow);

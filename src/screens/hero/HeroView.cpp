@@ -36,6 +36,7 @@
 #include "screens/hero/EquipListView.h"
 #include "screens/hero/FashionListView.h"
 #include "screens/hero/HeroPanels.h"
+#include "widgets/DigitStrips.h"
 #include "widgets/EquipIcon.h"
 #include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideRenderMgr.h"
@@ -128,7 +129,7 @@ void HeroView::init() {
     };
     browse("btn_prev", 150, true, &HeroView::onPrev);
     browse("btn_next", 330, false, &HeroView::onNext);
-    _power = engine::ui::DigitLabel::create("0", "ui/digit/digit_4.png", {24, 32}, U'0');
+    _power = widgets::goldDigits();
     _power->setScale(0.8F);
     auto fc = _layout->get<engine::ui::Widget>("fc_anchor");
     _power->setAnchorPoint({0, 0.5F});

@@ -16,6 +16,7 @@
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
 #include "model/role/CharacterManager.h"
@@ -38,7 +39,6 @@ constexpr char kSkywarViewLayout[] = "ui/skywar/skywar_view/skywar_view.ExportJs
 constexpr char kSkywarMatchLayout[] = "ui/skywar/match_success/match_success.ExportJson";
 constexpr char kSkywarSheet[] = "ui/skywar/skywar.plist";
 constexpr int kSkywarPollMs = 5000;
-constexpr int kSkywarBattle = 25000;  // the sky war's battle definition
 // The match-found window's key; like every window of the sky war it has no row in the window controller.
 constexpr char kSkywarMatchKey[] = "Skywar_Match_View";
 namespace SC = model::SkywarConstants;
@@ -80,7 +80,7 @@ void SkywarView::open() {
         win_base_bg->setScale(1 / scaleX(), 1 / scaleY());
     }
     model::SkywarManager::getInstance().sendSkywarInfoReq();
-    model::TeamManager::getInstance().reqTeamAllInfo();
+    model::TeamManager::getInstance().reqTeamAllInfo(model::TeamType::Sky_Battle_Atk);
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::Skywar_Base_Update, {this, &SkywarView::changeContent});
     bus.regist(CmdName::Skywar_Signup_Update, {this, &SkywarView::onMatching});
@@ -246,7 +246,7 @@ void SkywarView::onButton(engine::ui::Widget& button, engine::ui::TouchEventType
     } else if (name == "honer_shop_btn") {
         windows.open(CmdName::Shop_View, {.area = ""});
     } else if (name == "team_setting_btn") {
-        windows.open(CmdName::Team_View, {});
+        windows.open(CmdName::Team_View, {.team_type = static_cast<int>(model::TeamType::Sky_Battle_Atk)});
     } else if (name == "next_reward_btn") {
         flag = flag == 0 ? 1 : 0;
         button.setScaleY(flag == 1 ? -1.0F : 1.0F);
@@ -334,7 +334,8 @@ void SkywarMatchView::showColdTime() {
     if (--cold_time_num >= 0) return;
     framework::TimerManager::getInstance().removeTimer({this, &SkywarMatchView::showColdTime});
     if (_targetData && _targetData->roleInfo)
-        model::BattleManager::getInstance().reqBattleStart(kSkywarBattle, 1, std::nullopt,
+        model::BattleManager::getInstance().reqBattleStart(model::BattleIDType::SKY_WAR, 1,
+                                                           model::TeamType::Sky_Battle_Atk,
                                                            {.roleId = _targetData->roleInfo->role_id});
     framework::WindowCtrl::getInstance().close(kSkywarMatchKey);
 }

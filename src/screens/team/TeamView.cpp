@@ -29,6 +29,7 @@
 #include "screens/team/TeamMultiListView.h"
 #include "screens/team/TeamRoleSummary.h"
 #include "screens/team/TeamStandbyHeroIcon.h"
+#include "widgets/DigitStrips.h"
 #include "widgets/help/HelpKeys.h"
 #include "widgets/help/IntroTipsCfg.h"
 #include "widgets/select/CustomMenu.h"
@@ -43,8 +44,6 @@ constexpr char kBattleTopLayout[] = "ui/team/team_battle_top/team_battle_top.Exp
 constexpr char kBattleBottomLayout[] = "ui/team/team_battle_bottom/team_battle_bottom.ExportJson";
 constexpr char kStandbyTopLayout[] = "ui/team/team_standby_top/team_standby_top.ExportJson";
 constexpr char kStandbyBottomLayout[] = "ui/team/team_standby_bottom/team_standby_bottom.ExportJson";
-constexpr char kPowerDigits[] = "ui/digit/digit_4.png";
-constexpr engine::Size kPowerGlyph{24, 32};
 constexpr float kTabGap = 15;
 constexpr int kIntroWidth = 25;
 constexpr int kBattleDelayStepMs = 150;
@@ -135,7 +134,7 @@ void TeamView::buildBattlePanel() {
 void TeamView::buildActiveBottom() {
     if (_activeBottom) return;
     panel(_activeBottom, kBattleBottomLayout);
-    _power = engine::ui::DigitLabel::create("0", kPowerDigits, kPowerGlyph, U'0');
+    _power = widgets::goldDigits();
     auto place = _activeBottom->get<engine::ui::Widget>("power_anchor");
     _power->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
     place->addChildWidget(_power);

@@ -8,6 +8,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/HelperLayout.h"
 #include "framework/WindowCtrl.h"
+#include "widgets/DigitStrips.h"
 
 namespace widgets {
 namespace {
@@ -17,7 +18,6 @@ constexpr float kHeroScale = 0.8F;
 constexpr engine::Vec2 kFirstHeroAt{191, 216};
 constexpr float kHeroStep = 113;
 constexpr engine::Vec2 kRankAt{650, 405};
-constexpr engine::Size kRankCell{24, 32};
 constexpr float kRowX = 159;
 }  // namespace
 
@@ -36,7 +36,7 @@ void OtherRoleInfoView::init() {
         _root->addChildWidget(icon);
         _heroIcons[std::size_t(i)] = icon;
     }
-    _rank = engine::ui::DigitLabel::create("0", "ui/digit/digit_4.png", kRankCell, U'0');
+    _rank = goldDigits();
     _rank->setPosition(kRankAt);
     _root->addChildWidget(_rank);
 }

@@ -43,6 +43,7 @@
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
+#include "standin/server/skywar/SkyBattles.h"
 #include "standin/server/tower/Towers.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
@@ -81,6 +82,7 @@ constexpr int kClimbing = 2;
 constexpr int kPuzzle = 4;
 constexpr int kGuildFight = 103;
 constexpr int kResDungeon = 104;
+constexpr int kSkyBattle = 105;
 
 // A resource dungeon's holder as the start reply tells it: the player, or another player.
 constexpr int kHeldByPlayer = 1;
@@ -288,6 +290,10 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         auto keeper = gloryKeeper(request, role, station);
         addOpponent(request, response, keeper.player, mask, std::move(keeper.shares));
         open["station"] = station;
+    } else if (kind == kSkyBattle) {
+        // The opponent that the sky war's matching found.
+        addOpponent(request, response, skyBattleOpponent(request, role, info), mask);
+        open["sky"] = true;
     } else if (kind == kGuildFight) {
         // The defence team that the attack names, with the hit points that it kept this round; outside any guild,
         // the player named, outside any war.
@@ -403,6 +409,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         settleGloryBattle(request, role, battle["station"].get<int>(), won, outcome);
     if (battle.value("kind", 0) == kGuildFight && battle.contains("warTarget"))
         settleWarBattle(request, role, battle["warTarget"].get<std::int64_t>(), won, outcome);
+    if (battle.value("kind", 0) == kSkyBattle && battle.value("sky", false)) settleSkyBattle(request, role, won);
     if (battle.value("kind", 0) == kArena && battle.contains("target"))
         settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
     if (won && battle.value("held", 0) == kHeldByOther) {

@@ -1,6 +1,7 @@
 // The sky war, which nothing in the town opens yet: the player's standing (section, points, battles of the day and
 // the section's rewards), the season, the two rank lists, matching against a made-up player near the player's
-// points, and the claims of the daily and weekly section rewards. The standing is the role's own (state "sky");
+// points, the battle against that player and what it changes, and the claims of the daily and weekly section
+// rewards. The standing is the role's own (state "sky");
 // the rank lists are the zone's boards (Rankings, board::kSkyBattleDay and kSkyBattleMark).
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
+#include "standin/server/rank/Rankings.h"
+#include "standin/server/skywar/SkyBattles.h"
 #include "tables/ziv_sky_battle_data.pb.h"
 
 namespace standin {
@@ -26,6 +29,9 @@ constexpr std::int64_t kSkySeasonDays = 28;
 constexpr int kSkyRewardDay = 1;
 constexpr int kSkyRewardWeek = 2;
 constexpr int kSkyMatched = 1;
+// The points that a won battle adds and a lost one takes away.
+constexpr int kSkyWinPoints = 30;
+constexpr int kSkyLossPoints = 15;
 
 nlohmann::json& skyState(Role& role) {
     auto& state = role.state["sky"];
@@ -141,6 +147,7 @@ pb::sky_battle_matching_result_rsp matching(Request& request, const pb::sky_batt
         return response;
     }
     state["matching"] = false;
+    state["target"] = nearest->uin;
     response.set_matching_status(kSkyMatched);
     auto& target = *response.mutable_target();
     fillCard(request, *target.mutable_target(), *nearest, role.key.zone);
@@ -196,4 +203,33 @@ const Handlers skyBattleHandlers([](Registry& r) {
 });
 
 }  // namespace
+
+MadeUpPlayer skyBattleOpponent(Request& request, Role& role, const pb::combat_info& info) {
+    auto& state = skyState(role);
+    if (skyDaily(role).value("sky_matches", 0) >= kSkyMatchesPerDay) throw Refused(pb::msg_ret::err_not_enough_num);
+    const int matched = state.value("target", 0);
+    if (matched == 0 || static_cast<int>(info.target_id().uin()) != matched)
+        throw Refused(pb::msg_ret::err_combat_start);
+    const auto rival = request.core().madeUp.find(matched);
+    if (!rival || rival->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
+    state.erase("target");
+    return *rival;
+}
+
+void settleSkyBattle(Request& request, Role& role, bool won) {
+    auto& state = skyState(role);
+    auto& daily = skyDaily(role);
+    daily["sky_matches"] = daily.value("sky_matches", 0) + 1;
+    const int before = state.value("mark", 0);
+    const int after = won ? before + kSkyWinPoints : std::max(0, before - kSkyLossPoints);
+    state["mark"] = after;
+    state[won ? "win" : "loss"] = state.value(won ? "win" : "loss", 0U) + 1;
+    auto& rankings = request.core().rankings;
+    rankings.set(board::kSkyBattleMark, role.key, after, request.now());
+    if (won) {
+        const auto today = rankings.entryOf(board::kSkyBattleDay, role.key);
+        rankings.set(board::kSkyBattleDay, role.key, (today ? today->score : 0) + kSkyWinPoints, request.now());
+    }
+}
+
 }  // namespace standin

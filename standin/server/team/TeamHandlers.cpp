@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMainHero = 10000;
 constexpr int kAssist = 11000;
-constexpr int kKinds = 6;
+constexpr int kKinds = 7;
 // Experience that one feeding item gives the sprite, and the luck of one evolution item before its crit.
 constexpr int kExpPerItem = 60;
 constexpr int kLuckPerItem = 20;

@@ -15,6 +15,7 @@
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
+#include "model/battle/BattleManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/skywar/SkywarConstants.h"
@@ -180,6 +181,16 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     ASSERT_TRUE(player.tap("next_reward_btn"));
     EXPECT_FALSE(test::in(kView.name, "next_reward_panel")->isVisible());
 
+    // The daily reward: claimed, its button disabled, the weekly one still open.
+    player.advance(1);
+    ASSERT_TRUE(player.tap("day_reward_btn"));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            return !std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "day_reward_btn"))->isEnabled();
+        },
+        "the claimed reward"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "week_reward_btn"))->isEnabled());
+
     // Matching: the clock runs, the poll goes out after 5 s and finds an opponent.
     ASSERT_TRUE(player.tap("search_enemy_btn"));
     EXPECT_EQ(view->isMatching(), 1);
@@ -211,16 +222,8 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     player.advance(2);
     EXPECT_EQ(test::labelOf(kMatch.name, "label_countdown"), "3秒后进入战斗");
     ASSERT_TRUE(player.waitFor([&] { return !test::isOpen(kMatch.name); }, "the countdown's end", 5));
-
-    // The daily reward: claimed, its button disabled, the weekly one still open.
-    player.advance(1);
-    ASSERT_TRUE(player.tap("day_reward_btn"));
-    ASSERT_TRUE(player.waitFor(
-        [&] {
-            return !std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "day_reward_btn"))->isEnabled();
-        },
-        "the claimed reward"));
-    EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "week_reward_btn"))->isEnabled());
+    ASSERT_TRUE(player.waitFor([] { return model::BattleManager::getInstance().isBattle(); }, "the battle", 10))
+        << "the countdown's end starts the battle against the opponent";
 
     // The emblem: no digits for a section of level 0, those of the group for another.
     screens::SkywarSectionIcon icon;

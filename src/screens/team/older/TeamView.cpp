@@ -32,6 +32,7 @@
 #include "screens/team/older/SlotTile.h"
 #include "screens/team/older/TeamSkillIcon.h"
 #include "screens/team/older/TeamSkillIconAll.h"
+#include "widgets/DigitStrips.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/select/RadioGroup.h"
 
@@ -41,8 +42,6 @@ namespace {
 
 namespace limit = model::ItemHelper::limitStand;
 
-constexpr char kPowerDigits[] = "ui/digit/digit_4.png";
-constexpr engine::Size kPowerGlyph{24, 32};
 constexpr float kPowerScale = 0.8F;
 constexpr float kPickGap = 5;
 constexpr float kIntroHeadScale = 0.8F;
@@ -128,7 +127,7 @@ void TeamView::wireFormation() {
     _filters->setFocusedWithIndex(1);
     _filters->addChangeEventListener({this, &TeamView::onFilterChosen});
 
-    _power = engine::ui::DigitLabel::create("0", kPowerDigits, kPowerGlyph, U'0');
+    _power = widgets::goldDigits();
     _power->setScale(kPowerScale);
     auto place = _layout->get<engine::ui::Widget>("bt_power_anchor");
     _power->setAnchorPoint({0, 0.5F});
