@@ -234,6 +234,14 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
     // with 0 of 750 fallen.
     auto reply = stations();
     reply.set_now_pass(5);
+    // Station 9's guardian fields a hero with a share and one that the reply gives none for.
+    for (const int hero : {10001, 10002}) {
+        auto& fielded = *reply.mutable_targets(8)->mutable_targets()->add_heroes();
+        fielded.set_base_id(hero);
+        fielded.set_lev(10);
+        fielded.set_stars(1);
+        fielded.set_pos(hero - 10000);
+    }
     reply.add_hero_id()->set_id(10000);
     reply.add_hero_id()->set_id(10001);
     auto& fallen = *reply.add_my_hp();
@@ -260,6 +268,11 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
     player.advance(1);
     const auto panel = opened<screens::GloryEnemy>(CmdName::Glory_Scene_Enemy.name);
     EXPECT_FALSE(panel->mayFight());
+    ASSERT_TRUE(panel->heroIcons()[0]->isVisible() && panel->heroIcons()[1]->isVisible());
+    EXPECT_EQ(static_cast<int>(panel->heroIcons()[0]->bar().percent()), 44) << "400 of 900";
+    EXPECT_EQ(panel->heroIcons()[1]->bar().percent(), 100) << "no share: full health";
+    EXPECT_FALSE(panel->heroIcons()[1]->kia().isVisible());
+    EXPECT_FALSE(panel->heroIcons()[2]->isVisible()) << "an empty position";
     ASSERT_TRUE(player.tap("btn_start"));
     EXPECT_TRUE(player.waitFor("This stage will open after clearing the previous stage", 2));
     framework::WindowCtrl::getInstance().close(CmdName::Glory_Scene_Enemy);

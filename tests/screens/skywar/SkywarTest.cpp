@@ -12,6 +12,7 @@
 #include "engine/ui/DigitLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
@@ -173,6 +174,24 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     EXPECT_GT(view->phaseCountdown(), 0);
     player.screenshot("Skywar_View");
 
+    // At the last section the bar stands full with no points needed; a section that the table lacks shows none:
+    // the emblem of no section, without digits, and an empty bar.
+    const auto standing = war.role_info;
+    const auto& last = war.getRewardDataList().back();
+    war.role_info.section_id = last.section;
+    war.role_info.mark = last.score + 40;
+    view->changeContent();
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::LoadingBar>(test::in(kView.name, "score_progress_bar"))->percent(),
+              100);
+    EXPECT_EQ(test::labelOf(kView.name, "next_mark_label"), "0");
+    war.role_info.section_id = 99;
+    view->changeContent();
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::LoadingBar>(test::in(kView.name, "score_progress_bar"))->percent(),
+              0);
+    EXPECT_FALSE(view->sectionIcon().digits() && view->sectionIcon().digits()->isVisible());
+    war.role_info = standing;
+    view->changeContent();
+
     // The next section's rewards fold out and back.
     ASSERT_TRUE(player.tap("next_reward_btn"));
     EXPECT_TRUE(test::in(kView.name, "next_reward_panel")->isVisible());
@@ -190,6 +209,18 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
         },
         "the claimed reward"));
     EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "week_reward_btn"))->isEnabled());
+
+    // A refused signup shows its box over the window, which goes back to idle.
+    player.server().controls().refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap("search_enemy_btn"));
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("Comm_MsgBox"); }, "the refused signup's box"));
+    EXPECT_EQ(view->isMatching(), 0);
+    EXPECT_TRUE(test::in(kView.name, "search_enemy_btn")->isVisible());
+    player.advance(0.5);
+    player.screenshot("Skywar_View_signup_refused");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return !test::isOpen("Comm_MsgBox"); }, "the box closed"));
+    player.advance(0.5);
 
     // Matching: the clock runs, the poll goes out after 5 s and finds an opponent.
     ASSERT_TRUE(player.tap("search_enemy_btn"));
