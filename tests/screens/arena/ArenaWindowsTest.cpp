@@ -240,7 +240,7 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
         fielded.set_base_id(hero);
         fielded.set_lev(10);
         fielded.set_stars(1);
-        fielded.set_pos(hero - 10000);
+        fielded.set_pos(hero == 10001 ? 5 : 6);  // the team slots of battle positions 1 and 2
     }
     reply.add_hero_id()->set_id(10000);
     reply.add_hero_id()->set_id(10001);
