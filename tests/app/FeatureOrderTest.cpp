@@ -153,7 +153,7 @@ TEST_F(FeatureOrderTest, TheRoleSnapshotFillsTheModelsInItsNineteenSteps) {
             {S::eqms, "setHeroAllEqms", true},
             {S::resDungeon, "initResDungeonSchedule", true},
             {S::dungeon, "initDungeonSchedule", true},
-            {S::illustrate, "initIllustrateAttr", false},
+            {S::illustrate, "initIllustrateAttr", true},
             {S::battleEqmStatus, "initInitBattleEqmStatus", true},
             {S::notices, "makeNoticeBySvr", true},
             {S::fetchResetTime, "setFetchRestInfoTime", true},

@@ -164,14 +164,13 @@ bool ResContendTestCmd::catchCmd(std::string_view text) {
     } else if (*argument == "守卫") {
         windows.open(CmdName::RES_CONTEND_GUARD_VIEW, {.dunId = 0, .tag = 2});
     } else if (*argument == "记录") {
-        windows.open(CmdName::RES_CONTEND_RECORD_VIEW);
+        windows.open(CmdName::RES_CONTEND_RECORD_VIEW, 0);
     } else if (*argument == "占领") {
-        windows.open(CmdName::RES_CONTEND_OT_VIEW);
+        windows.open(CmdName::RES_CONTEND_OT_VIEW, {});
     } else if (*argument == "展示") {
         if (auto* guard = manager.getGuardData(kShownGuard)) {
             guard->stars = kUpliftedStars;
-            const model::GuardData shown{guard->baseId, guard->stars};
-            windows.open(CmdName::RES_CONTEND_SG_VIEW, {.lastGd = shown, .gd = shown});
+            windows.open(CmdName::RES_CONTEND_SG_VIEW, {.lastGd = *guard, .gd = *guard});
         }
     } else if (*argument == "新") {
         windows.open(CmdName::RES_CONTEND_NG_VIEW, {.guardIds = {std::begin(kNewGuards), std::end(kNewGuards)}});

@@ -290,7 +290,7 @@ void BattleManager::applyStartReply(const pb::combat_start_rsp& reply) {
                 if (guard == nullptr || position == TEAM_POS_FOR_BATTLE_DICT.end()) continue;
                 auto copy = std::make_shared<ResGuardData>(*guard);
                 copy->stars = entry.stars();
-                copy->exp = entry.exp();
+                copy->currentExp = entry.exp();
                 copy->pos = position->second;
                 copy->getEncryptAttrData().setIsEncrypt(true);
                 copy->getEncryptAttrData().setServerAttrs(entry.attrs());

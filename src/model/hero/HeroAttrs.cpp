@@ -97,7 +97,7 @@ AttrMap HeroManager::getHeroFinalAttr(int baseId, TeamType type, bool withSprite
         for (const auto& [id, skill] : guild.getMeSkillVoList())
             if (const auto* passive = guild.getSkillPassiveVoByLev(skill.id, skill.lev))
                 in.guildSkills.push_back(passive->attrs);
-        for (const auto& album : ResContendManager::getInstance().getAcquireIsAttr())
+        for (const auto& [guardId, album] : ResContendManager::getInstance().getAcquireIsAttr())
             in.album.push_back(album.getAttrs());
     }
     AttrMap attrs = common::hero::finalAttrs(in);

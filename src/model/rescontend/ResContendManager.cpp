@@ -1,8 +1,11 @@
 #include "model/rescontend/ResContendManager.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "framework/Alert.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkKeys.h"
@@ -11,7 +14,9 @@
 #include "framework/ReadReply.h"
 #include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/AttrColumns.h"
 #include "model/item/ItemManager.h"
 #include "model/rescontend/ResContendKeys.h"
@@ -25,6 +30,18 @@
 #include "tables/ziv_res_contend_data.pb.h"
 
 namespace model {
+
+namespace {
+
+constexpr double kRatioScale = 10000;
+
+ResGuardAttrData attrData(const AttrMap& attrs) {
+    ResGuardAttrData data;
+    data.getAttrs() = attrs;
+    return data;
+}
+
+}  // namespace
 
 void ResContendManager::parseData() {
     if (_isParseData) return;
@@ -48,9 +65,44 @@ void ResContendManager::parseData() {
         _guardDataDict.insert_or_assign(guard.baseId, std::move(guard));
     }
     for (const auto& row : table.base_attr_rows()) {
-        auto found = _guardDataDict.find(row.base_id());
-        if (found == _guardDataDict.end()) continue;
-        found->second.attrData = readAttrColumns(row);
+        const auto attrs = readAttrColumns(row);
+        _guardBaseAttrDict.insert_or_assign(row.base_id(), attrData(attrs));
+        if (auto found = _guardDataDict.find(row.base_id()); found != _guardDataDict.end())
+            found->second.attrData = attrs;
+    }
+    for (const auto& row : table.attr_grow_rows()) {
+        auto attrs = readAttrColumns(row);
+        for (auto& [flag, value] : attrs)
+            value /= kRatioScale;
+        _guardGrowAttrDict.insert_or_assign(row.dun_id(), attrData(attrs));
+    }
+    GuardUpgradeCostData* previous = nullptr;
+    for (const auto& row : table.upgrade_cost_rows()) {
+        // A row's cost is that of reaching its star count, so each star count keeps the next row's cost: what
+        // rising from it costs. The last row keeps its own.
+        if (previous) {
+            previous->card = row.soul_gem();
+            previous->gold = row.cost_coin();
+        }
+        GuardUpgradeCostData cost{.stars = row.star(),
+                                  .card = row.soul_gem(),
+                                  .gold = row.cost_coin(),
+                                  .growRation1 = row.grow_ration_one() / kRatioScale,
+                                  .growRation2 = row.grow_ration_two() / kRatioScale};
+        previous = &_guardUpgradeDict.insert_or_assign(row.star(), cost).first->second;
+        _growPercent.insert_or_assign(row.star(), row.grow_ration_one() / 100);
+    }
+    for (const auto& row : table.gallery_attr_rows()) {
+        const auto attrs = readAttrColumns(row);
+        _guardIsAttrDict.insert_or_assign(row.base_id(), attrData(attrs));
+        if (auto found = _guardDataDict.find(row.base_id()); found != _guardDataDict.end())
+            found->second.isAttrData = attrs;
+    }
+    for (const auto& row : table.attr_grow_rows()) {
+        auto& columns = _growColumns[row.dun_id()];
+        columns[AttrHelper::hp] = row.hp_max();
+        columns[AttrHelper::atk] = row.atk();
+        columns[AttrHelper::pdef] = row.pdef();
     }
 }
 
@@ -58,6 +110,158 @@ ResGuardData* ResContendManager::getGuardData(int baseId) {
     parseData();
     auto it = _guardDataDict.find(baseId);
     return it == _guardDataDict.end() ? nullptr : &it->second;
+}
+
+const GuardUpgradeCostData* ResContendManager::getUpgradeData(int stars) const {
+    const auto found = _guardUpgradeDict.find(stars);
+    return found == _guardUpgradeDict.end() ? nullptr : &found->second;
+}
+
+std::optional<int> ResContendManager::growthPercent(int stars) const {
+    const auto found = _growPercent.find(stars);
+    if (found == _growPercent.end()) return std::nullopt;
+    return found->second;
+}
+
+ResGuardData* ResContendManager::getAcquireGuard(int guardId) {
+    auto found = _acquireGuardDict.find(guardId);
+    return found == _acquireGuardDict.end() ? nullptr : &found->second;
+}
+
+int ResContendManager::getGuardFC(int dunId) const {
+    const auto found = _guardFCDict.find(dunId);
+    return found == _guardFCDict.end() ? 0 : found->second;
+}
+
+// --- formulas ---------------------------------------------------------------------------------------------
+
+std::optional<AttrMap> ResContendManager::cardAttrs(int guardId) const {
+    const auto owned = _acquireGuardDict.find(guardId);
+    const auto base = _guardBaseAttrDict.find(guardId);
+    if (owned == _acquireGuardDict.end() || base == _guardBaseAttrDict.end()) return std::nullopt;
+    const auto* row = getUpgradeData(owned->second.stars);
+    const double ratio = row ? row->growRation1 : 0;
+    AttrMap attrs;
+    for (const auto& [flag, value] : base->second.getAttrs())
+        attrs[flag] = AttrHelper::isSpecialAttr(flag) ? value : value * ratio;
+    return attrs;
+}
+
+std::optional<AttrMap> ResContendManager::placedAttrs(int guardId, int dunId, int level) const {
+    const auto owned = _acquireGuardDict.find(guardId);
+    const auto base = _guardBaseAttrDict.find(guardId);
+    if (owned == _acquireGuardDict.end() || base == _guardBaseAttrDict.end()) return std::nullopt;
+    const auto* row = getUpgradeData(owned->second.stars);
+    const double r1 = row ? row->growRation1 : 0;
+    const double r2 = row ? row->growRation2 : 0;
+    const auto grow = _guardGrowAttrDict.find(dunId);
+    if (grow == _guardGrowAttrDict.end())
+        base::log::warn("ResContend >> dungeon {} has no growth row: its guards do not grow with its level", dunId);
+    AttrMap attrs;
+    for (const auto& [flag, b] : base->second.getAttrs()) {
+        if (AttrHelper::isSpecialAttr(flag)) {
+            attrs[flag] = b;
+            continue;
+        }
+        const double g = grow == _guardGrowAttrDict.end() ? 0 : grow->second.getData(flag).value_or(0);
+        attrs[flag] = (b + b * (level - 1) * g) * r1 + b * g * r2;
+    }
+    return attrs;
+}
+
+std::map<int, double> ResContendManager::levelBonus(int dunId, int level) const {
+    // Worked out from the table's whole numbers (ratios in 1/10000), so that no fraction of a ratio drops a per
+    // cent: a column of 1150 at level 1 gives 11.
+    std::map<int, double> bonus{{AttrHelper::hp, 0}, {AttrHelper::atk, 0}, {AttrHelper::pdef, 0}};
+    const auto columns = _growColumns.find(dunId);
+    if (columns == _growColumns.end()) return bonus;
+    for (auto& [flag, percent] : bonus) {
+        const auto found = columns->second.find(flag);
+        if (found != columns->second.end()) percent = static_cast<double>(found->second * level / 100);
+    }
+    return bonus;
+}
+
+void ResContendManager::updateGuardFC(int dunId) {
+    int power = 0;
+    if (const auto found = _putOnDict.find(dunId); found != _putOnDict.end())
+        for (const auto& [pos, guard] : found->second)
+            power += HeroManager::calHeroAttrFc(guard.battleAttrData);
+    _guardFCDict[dunId] = power;
+}
+
+int ResContendManager::levelOf(int dunId) const {
+    const auto* state = getDungeonInfo(dunId);
+    return state ? state->level : 1;
+}
+
+void ResContendManager::applyStarRow(ResGuardData& guard) const {
+    const auto* row = getUpgradeData(guard.stars);
+    guard.totalExp = row ? row->card : 0;
+    guard.totalGold = row ? row->gold : 0;
+}
+
+void ResContendManager::initIllustrateAttr(const std::vector<int>& guardIds) {
+    parseData();
+    _acquireIsAttrDict.clear();
+    ResGuardAttrData total;
+    for (const int id : guardIds) {
+        const auto found = _guardIsAttrDict.find(id);
+        if (found == _guardIsAttrDict.end()) {
+            base::log::warn("ResContend >> owned guard {} has no album row: it adds no bonus", id);
+            continue;
+        }
+        _acquireIsAttrDict.insert_or_assign(id, found->second);
+        for (const auto& [flag, value] : found->second.getAttrs())
+            total.getAttrs()[flag] += value;
+    }
+    _isAllAttrData = std::move(total);
+}
+
+// --- placement --------------------------------------------------------------------------------------------
+
+void ResContendManager::reqUpdateGuard(int dunId, int value, int action) {
+    auto& placement = _putOnDict[dunId];
+    auto& bus = framework::Notifier::getInstance();
+    const auto standsElsewhere = [&placement](int guardId) {
+        return std::any_of(placement.begin(), placement.end(),
+                           [guardId](const auto& entry) { return entry.second.baseId == guardId; });
+    };
+    if (action == ResContendEnum::PUT_ON) {
+        const auto* owned = getAcquireGuard(value);
+        if (!owned) return;
+        int pos = 0;
+        for (const int candidate : BattlePosType::posList) {
+            if (placement.contains(candidate)) continue;
+            pos = candidate;
+            break;
+        }
+        ResGuardData placed = *owned;
+        placed.battleAttrData = placedAttrs(value, dunId, levelOf(dunId)).value_or(AttrMap{});
+        if (pos == 0) {
+            pos = BattlePosType::posList.front();
+            const int displaced = placement.at(pos).baseId;
+            placement.insert_or_assign(pos, std::move(placed));
+            bus.dispatchCmd(CmdName::RES_CT_GET_OFF,
+                            ResContendGuardMove{.pos = pos, .guardId = standsElsewhere(displaced) ? 0 : displaced});
+        } else {
+            placement.insert_or_assign(pos, std::move(placed));
+        }
+        _isUpdatePutOnGuard = true;
+        bus.dispatchCmd(CmdName::RES_CT_PUT_ON, ResContendGuardMove{.pos = pos, .guardId = value});
+    } else if (action == ResContendEnum::GET_OFF) {
+        const auto found = placement.find(value);
+        if (found == placement.end()) return;
+        const int guardId = found->second.baseId;
+        placement.erase(found);
+        _isUpdatePutOnGuard = true;
+        bus.dispatchCmd(CmdName::RES_CT_GET_OFF,
+                        ResContendGuardMove{.pos = value, .guardId = standsElsewhere(guardId) ? 0 : guardId});
+    } else {
+        return;
+    }
+    updateGuardFC(dunId);
+    bus.dispatchCmd(CmdName::RES_CT_UPDATE_GUARD_FC, dunId);
 }
 
 namespace {
@@ -98,7 +302,7 @@ ResDungeonData ResContendManager::makeDungeonData(const pb::res_dungeon_info& in
         ResGuardData copy = *type;
         copy.id = guard.id();
         copy.stars = guard.stars();
-        copy.exp = guard.exp();
+        copy.currentExp = guard.exp();
         data.guards.insert_or_assign(slot->second, std::move(copy));
     }
     data.ownTime = info.own_time();
@@ -176,6 +380,8 @@ void ResContendManager::addNewGuardIds(const std::vector<int>& ids) {
     showPending();
 }
 
+// --- requests ---------------------------------------------------------------------------------------------
+
 void ResContendManager::reqDungeonInfo(int dunId) {
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_info_rsp>(),
                                                      {this, &ResContendManager::onDungeonInfoRsp});
@@ -211,6 +417,164 @@ void ResContendManager::onGatherResRsp(const std::string& bytes) {
     ItemManager::getInstance().addMultiItem(reply.items());
     initDungeonData(reply.dun_info());
     Notifier::getInstance().dispatchCmd(CmdName::RES_CT_UPDATE_GATHER);
+}
+
+void ResContendManager::reqAcquireGuard(int dunId) {
+    _acquireGuardDict.clear();
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_idle_guards_rsp>(),
+                                                     {this, &ResContendManager::onAcquireGuardRsp});
+    pb::res_dungeon_idle_guards_req request;
+    request.set_base_id(dunId);
+    framework::sendProto(request);
+}
+
+void ResContendManager::onAcquireGuardRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_idle_guards_rsp>(),
+                                                       {this, &ResContendManager::onAcquireGuardRsp});
+    pb::res_dungeon_idle_guards_rsp reply;
+    if (!readAccepted(bytes, reply)) return;
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    parseData();
+    const int dunId = reply.base_id();
+    const int level = reply.lev();
+    _acquireGuardDict.clear();
+    _acquireGuardIdList.clear();
+    if (dunId != 0) _putOnDict[dunId].clear();
+    for (const auto& entry : reply.all_guards()) {
+        const auto* type = getGuardData(entry.base_id());
+        if (!type || !getUpgradeData(entry.stars())) {
+            base::log::warn("ResContend >> owned guard {} at {} stars has no template or no star row: left out",
+                            entry.base_id(), entry.stars());
+            continue;
+        }
+        ResGuardData guard = *type;
+        guard.stars = entry.stars();
+        guard.currentExp = entry.exp();
+        applyStarRow(guard);
+        const auto [at, added] = _acquireGuardDict.insert_or_assign(guard.baseId, std::move(guard));
+        if (added) _acquireGuardIdList.push_back(entry.base_id());
+        at->second.attrData = cardAttrs(entry.base_id()).value_or(AttrMap{});
+    }
+    ResContendInitGuard init{.dunId = dunId, .dunLevel = level};
+    if (dunId != 0) {
+        auto& placement = _putOnDict[dunId];
+        for (const auto& entry : reply.guards()) {
+            const auto* owned = getAcquireGuard(entry.base_id());
+            const auto slot = TEAM_POS_FOR_BATTLE_DICT.find(entry.pos());
+            if (!owned || slot == TEAM_POS_FOR_BATTLE_DICT.end()) {
+                base::log::warn("ResContend >> dungeon {} places guard {} at slot {}, which is not owned or no place",
+                                dunId, entry.base_id(), entry.pos());
+                continue;
+            }
+            ResGuardData placed = *owned;
+            placed.battleAttrData = placedAttrs(entry.base_id(), dunId, level).value_or(AttrMap{});
+            placement.insert_or_assign(slot->second, std::move(placed));
+        }
+        updateGuardFC(dunId);
+        init.addAttr = levelBonus(dunId, level);
+    }
+    _isUpdatePutOnGuard = false;
+    initIllustrateAttr(_acquireGuardIdList);
+    auto& bus = Notifier::getInstance();
+    bus.dispatchCmd(CmdName::RES_CT_INIT_GUARD, init);
+    if (dunId != 0) bus.dispatchCmd(CmdName::RES_CT_UPDATE_GUARD_FC, dunId);
+}
+
+void ResContendManager::reqSetGuard(int dunId) {
+    const auto found = _putOnDict.find(dunId);
+    if (found == _putOnDict.end() || !_isUpdatePutOnGuard) return;
+    _isUpdatePutOnGuard = false;
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_assign_guards_rsp>(),
+                                                     {this, &ResContendManager::onSetGuardRsp});
+    pb::res_dungeon_assign_guards_req request;
+    request.set_base_id(dunId);
+    for (const auto& [pos, guard] : found->second) {
+        const int slot = TEAM_POS_FOR_BATTLE_DICT.at(pos);
+        auto& entry = *request.add_guards();
+        entry.set_base_id(guard.baseId);
+        entry.set_pos(slot);
+        base::log::info("===========Guard {} {} at battle position {}, team slot {}", guard.baseId, guard.name, pos,
+                        slot);
+    }
+    framework::sendProto(request);
+}
+
+void ResContendManager::onSetGuardRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_assign_guards_rsp>(),
+                                                       {this, &ResContendManager::onSetGuardRsp});
+    pb::res_dungeon_assign_guards_rsp reply;
+    if (!readAccepted(bytes, reply)) return;
+    framework::Alert::show("Guard Set");
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    Notifier::getInstance().dispatchCmd(CmdName::RES_CT_UPDATE_PUTON_GUARD, reply.base_id());
+}
+
+void ResContendManager::reqUpgradeGuard(int guardId) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_upgrade_rsp>(),
+                                                     {this, &ResContendManager::onUpgradeGuardRsp});
+    pb::res_dungeon_upgrade_req request;
+    request.set_base_id(guardId);
+    framework::sendProto(request);
+}
+
+void ResContendManager::onUpgradeGuardRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_upgrade_rsp>(),
+                                                       {this, &ResContendManager::onUpgradeGuardRsp});
+    pb::res_dungeon_upgrade_rsp reply;
+    if (!readAccepted(bytes, reply)) return;
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    const int guardId = reply.guard().base_id();
+    auto* guard = getAcquireGuard(guardId);
+    const bool known = guard && getUpgradeData(reply.guard().stars());
+    std::optional<ResGuardData> before;
+    if (known) {
+        before = *guard;
+        guard->stars = reply.guard().stars();
+        guard->currentExp = reply.guard().exp();
+        applyStarRow(*guard);
+        guard->attrData = cardAttrs(guardId).value_or(AttrMap{});
+    } else {
+        base::log::warn("ResContend >> star-up of guard {} to {} stars: not owned or no star row, nothing shown",
+                        guardId, reply.guard().stars());
+    }
+    CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    if (!known) return;
+    Notifier::getInstance().dispatchCmd(CmdName::RES_CT_RSP_UPGRADE_GUARD, guardId);
+    framework::WindowCtrl::getInstance().open(CmdName::RES_CONTEND_SG_VIEW, {.lastGd = *before, .gd = *guard});
+}
+
+void ResContendManager::reqRecord(int dunId) {
+    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_combat_rsp>(),
+                                                     {this, &ResContendManager::onRecordRsp});
+    pb::res_dungeon_combat_req request;
+    request.set_base_id(dunId);
+    framework::sendProto(request);
+}
+
+void ResContendManager::onRecordRsp(const std::string& bytes) {
+    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_combat_rsp>(),
+                                                       {this, &ResContendManager::onRecordRsp});
+    pb::res_dungeon_combat_rsp reply;
+    if (!readAccepted(bytes, reply)) return;
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    std::vector<ResRecordData> records;
+    records.reserve(static_cast<std::size_t>(reply.combats_size()));
+    for (const auto& combat : reply.combats()) {
+        ResRecordData record;
+        record.time = static_cast<int>(combat.time());
+        record.camp = static_cast<int>(combat.side());
+        record.result = combat.combat_result();
+        const auto& target = combat.target();
+        record.target.setBaseInfo(target.id(), target.name(), target.team_lev(), target.fc(), target.face_id(),
+                                  target.rank(), target.win_num(), target.guild_name());
+        record.recordKey = combat.record_key();
+        record.dunId = static_cast<int>(combat.dun_base_id());
+        const int amount = static_cast<int>(combat.res());
+        record.res = record.result == 0 ? -amount : amount;
+        records.push_back(std::move(record));
+    }
+    _recordList = std::move(records);
+    Notifier::getInstance().dispatchCmd(CmdName::RES_CT_UPDATE_RECORD);
 }
 
 void ResContendManager::reqChangeDungeon(int dunId) {

@@ -1,8 +1,10 @@
 #pragma once
-// The resource dungeon contention's model: the guard templates of the configuration, which the battles against a
-// held dungeon copy; the last known state of each resource dungeon (who holds it, its level, its guards, what its
-// holder has gathered), which the server decides and the dungeon window and the campaign map show; the list of the
-// player's dungeons that others plundered; and the album of the player's guard demons.
+// The resource dungeon contention's model: the guard templates and tables of the configuration, which the battles
+// against a held dungeon copy; the player's guard demons with their stars and cards, and their placement on each
+// held dungeon with its attributes and power; the last known state of each resource dungeon (who holds it, its
+// level, its guards, what its holder has gathered), which the server decides; the battle records of a dungeon; the
+// list of the player's dungeons that others plundered; and the album of the owned guard types, whose bonus every
+// battle hero gets.
 
 #include <map>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/dungeon/DungeonRecords.h"
+#include "model/hero/OtherRoleInfo.h"
 #include "model/item/AttrHelper.h"
 #include "model/rescontend/ResGuardData.h"
 #include "model/role/RoleId.h"
@@ -21,15 +24,10 @@
 namespace pb {
 class ext_info;
 class res_dungeon_info;
+class res_dungeon_combat_info;
 }  // namespace pb
 
 namespace model {
-
-// One of the player's guard demons.
-struct GuardData {
-    int id = 0;  // the guard's base id
-    int stars = 0;
-};
 
 // An item that stands for a guard demon at a star count (a reward of the resource dungeons).
 struct ResGuardGoods {
@@ -91,6 +89,18 @@ struct ResDungeonData {
     static ResDungeonData create() { return {}; }
 };
 
+// One battle fought over a resource dungeon.
+struct ResRecordData {
+    int time = 0;    // server time of the battle
+    int camp = 0;    // the player's side: 0 defended, otherwise attacked
+    int result = 0;  // 1 when the player's side won
+    OtherRoleInfo target;
+    std::string recordKey;
+    int dunId = 0;
+    int res = 0;  // resources won, or lost (negative) when the battle was lost
+    static ResRecordData create() { return {}; }
+};
+
 class ResContendManager : public base::Singleton<ResContendManager>, public base::Owner {
 public:
     // Requests. Each one waits for its own reply and stops waiting once it came; a refusal shows its error text and
@@ -99,16 +109,29 @@ public:
     void reqDungeonInfo(int dunId);
     // Gathers what a held dungeon produced: the assets, the items and the new state, then RES_CT_UPDATE_GATHER.
     void reqGatherRes(int dunId);
+    // The owned guards, and for a dungeon (0 for none) its placement and level: RES_CT_INIT_GUARD follows.
+    void reqAcquireGuard(int dunId);
+    // Sends the dungeon's placement when it changed since it was last sent.
+    void reqSetGuard(int dunId);
+    // Raises a guard's stars; the star-up window shows the guard before and after.
+    void reqUpgradeGuard(int guardId);
+    // The battle records of a dungeon: RES_CT_UPDATE_RECORD follows.
+    void reqRecord(int dunId);
     // Asks for another opponent, where the dungeon's state allows it.
     void reqChangeDungeon(int dunId);
     // Asks for the live state of every resource dungeon; RES_CT_RSP_ALL_DUNGEON follows a successful reply.
     void reqAllBrifeInfo();
 
+    // Edits one dungeon's placement: PUT_ON places the guard of that base id on the first free position (or the
+    // first position, displacing its guard, when all six are taken); GET_OFF takes the guard off that position.
+    void reqUpdateGuard(int dunId, int value, int action);
     // Applies one dungeon's state: it is kept, replaces that dungeon's entry of the all-dungeon list (which never
     // grows here), and is announced.
     void initDungeonData(const pb::res_dungeon_info& info);
     // The attached changes of a reply: one dungeon's state, new guards, plundered dungeons.
     void applyExtResContend(const pb::ext_info& ext);
+    // Rebuilds the album from the owned guard types.
+    void initIllustrateAttr(const std::vector<int>& guardIds);
     // Replaces the list of the player's dungeons that others plundered; each new list carries a new version.
     void setBeRobResDun(const std::vector<int>& ids);
     // Shows newly won guards, once no queued window stands in the way.
@@ -121,49 +144,90 @@ public:
     [[nodiscard]] const std::optional<std::vector<std::pair<int, int>>>& getBeRobIds() const { return _beRobIds; }
     // The player's placement on that dungeon (battle position to guard), or nothing.
     [[nodiscard]] const std::map<int, ResGuardData>* getPutOnGuards(int dunId) const;
+    // The owned guard of that type, or nothing.
+    [[nodiscard]] ResGuardData* getAcquireGuard(int guardId);
+    [[nodiscard]] const std::map<int, ResGuardData>& getAcquireGuardDict() const { return _acquireGuardDict; }
+    [[nodiscard]] const std::vector<int>& getAcquireGuardIdList() const { return _acquireGuardIdList; }
+    // The power of the guards placed on that dungeon; 0 when none was computed.
+    [[nodiscard]] int getGuardFC(int dunId) const;
+    // The star row of that star count, or nothing.
+    [[nodiscard]] const GuardUpgradeCostData* getUpgradeData(int stars) const;
+    // The growth of that star count in whole per cent, from the table's whole number; nothing without a star row.
+    [[nodiscard]] std::optional<int> growthPercent(int stars) const;
+    // The records of the last records reply; nothing before the first.
+    [[nodiscard]] const std::optional<std::vector<ResRecordData>>& getRecordList() const { return _recordList; }
+    // The album bonus of each owned guard type.
+    [[nodiscard]] const std::map<int, ResGuardAttrData>& getAcquireIsAttr() const { return _acquireIsAttrDict; }
+    // Their sum; nothing before the album was first built.
+    [[nodiscard]] const std::optional<ResGuardAttrData>& getAllAcquireIsAttr() const { return _isAllAttrData; }
 
     // The guard goods of the item table, by guard id and then stars; the item model fills it as it reads.
-    [[nodiscard]] std::map<int, std::map<int, ResGuardGoods>>& getGuardGoodsDict() { return _guardGoods; }
+    [[nodiscard]] std::map<int, std::map<int, ResGuardGoods>>& getGuardGoodsDict() { return _guardGoodsDict; }
     // The goods that stand for a guard at a star count, or nothing.
     [[nodiscard]] const ResGuardGoods* getGuardGoodsByGuardId(int guardId, int stars) const {
-        auto guard = _guardGoods.find(guardId);
-        if (guard == _guardGoods.end()) return nullptr;
+        auto guard = _guardGoodsDict.find(guardId);
+        if (guard == _guardGoodsDict.end()) return nullptr;
         auto found = guard->second.find(stars);
         return found == guard->second.end() ? nullptr : &found->second;
     }
     // The template of that guard type, or nothing. Shared: whoever fights or shows a guard works on a copy.
     [[nodiscard]] ResGuardData* getGuardData(int baseId);
-    // Reads the guard templates of the configuration, once a run.
+    // Reads the guard templates and tables of the configuration, once a run.
     void parseData();
 
-    // One bonus of the guard album, added to every battle hero.
-    struct AlbumBonus {
-        AttrMap attrs;
-        [[nodiscard]] const AttrMap& getAttrs() const { return attrs; }
-    };
-    // The album's bonuses; a player who has gathered no guard set has none.
-    [[nodiscard]] const std::vector<AlbumBonus>& getAcquireIsAttr() const { return _album; }
+    // The attributes of an owned guard away from any dungeon: the base ones times its star ratio, the flat ones as
+    // they stand. Nothing when the guard is not owned.
+    [[nodiscard]] std::optional<AttrMap> cardAttrs(int guardId) const;
+    // The attributes of an owned guard placed in a dungeon of that level, which grow with the dungeon's level.
+    // Nothing when the guard is not owned or the dungeon has no growth row.
+    [[nodiscard]] std::optional<AttrMap> placedAttrs(int guardId, int dunId, int level) const;
+    // The bonus in per cent that a dungeon of that level gives its guards' hp, atk and pdef.
+    [[nodiscard]] std::map<int, double> levelBonus(int dunId, int level) const;
 
 private:
     friend base::Singleton<ResContendManager>;
     ResContendManager() = default;
     void onDungeonInfoRsp(const std::string& bytes);
     void onGatherResRsp(const std::string& bytes);
+    void onAcquireGuardRsp(const std::string& bytes);
+    void onSetGuardRsp(const std::string& bytes);
+    void onUpgradeGuardRsp(const std::string& bytes);
+    void onRecordRsp(const std::string& bytes);
     void onChangeDungeonRsp(const std::string& bytes);
     void onAllBrifeInfoRsp(const std::string& bytes);
     // A dungeon record made from the server's message; a guard whose type has no template is left out.
     ResDungeonData makeDungeonData(const pb::res_dungeon_info& info);
+    // Sets an owned guard's star cost from its star row; a star count without a row costs nothing.
+    void applyStarRow(ResGuardData& guard) const;
+    // Recomputes the power of a dungeon's placement.
+    void updateGuardFC(int dunId);
+    [[nodiscard]] int levelOf(int dunId) const;
 
     bool _isParseData = false;
     std::map<int, ResGuardData> _guardDataDict;
+    std::map<int, ResGuardAttrData> _guardBaseAttrDict;
+    std::map<int, ResGuardAttrData> _guardGrowAttrDict;
+    std::map<int, GuardUpgradeCostData> _guardUpgradeDict;
+    std::map<int, ResGuardAttrData> _guardIsAttrDict;
+    // The table's whole numbers behind the ratios: star count to its growth in per cent, dungeon to its hp, atk
+    // and pdef growth in 1/10000.
+    std::map<int, int> _growPercent;
+    std::map<int, std::map<int, int>> _growColumns;
+    std::map<int, ResGuardData> _acquireGuardDict;
+    std::vector<int> _acquireGuardIdList;
+    // Battle position to a copy of an owned guard; the same guard type may stand on several positions.
+    std::map<int, std::map<int, ResGuardData>> _putOnDict;
+    bool _isUpdatePutOnGuard = false;
+    std::map<int, int> _guardFCDict;
     std::map<int, ResDungeonData> _dungeonDataDict;
     std::vector<ResDungeonData> _allDungeonInfoList;
-    std::map<int, std::map<int, ResGuardData>> _putOnDict;
+    std::optional<std::vector<ResRecordData>> _recordList;
     std::optional<std::vector<std::pair<int, int>>> _beRobIds;
     int _beRobIdVersion = 1;
     std::vector<int> _newGuardIds;
-    std::map<int, std::map<int, ResGuardGoods>> _guardGoods;
-    std::vector<AlbumBonus> _album;
+    std::map<int, std::map<int, ResGuardGoods>> _guardGoodsDict;
+    std::map<int, ResGuardAttrData> _acquireIsAttrDict;
+    std::optional<ResGuardAttrData> _isAllAttrData;
 };
 
 }  // namespace model

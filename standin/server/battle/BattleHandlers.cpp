@@ -40,6 +40,7 @@
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/puzzle/Puzzles.h"
+#include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
@@ -85,10 +86,9 @@ constexpr int kResDungeon = 104;
 constexpr int kSkyBattle = 105;
 
 // A resource dungeon's holder as the start reply tells it: the player, or another player.
+constexpr int kHeldByNobody = 0;
 constexpr int kHeldByPlayer = 1;
 constexpr int kHeldByOther = 2;
-// The gold that taking a held resource dungeon plunders.
-constexpr int kPlunder = 400;
 
 // Every attribute of the set, the current hit points among them, masked.
 template <class Entries>
@@ -132,22 +132,15 @@ GuildBoss bossOf(Request& request, const Role& role, int bossId) {
 
 // The guards of a resource dungeon held by another player: a made-up holder's guard demons, one on each of the
 // first slots, from the templates of the guard table.
-void addGuards(Request& request, pb::combat_start_rsp& response, std::int64_t mask) {
-    const auto& table = request.core().tables.get<tbl::ziv_res_contend_data>();
-    static constexpr int kSlots[] = {5, 6, 3, 4, 1, 2};  // the front row first
-    std::size_t placed = 0;
-    for (const auto& guard : table.guard_base_rows()) {
-        if (placed == std::size(kSlots)) break;
-        common::hero::Attrs attrs;
-        for (const auto& row : table.base_attr_rows())
-            if (row.base_id() == guard.base_id()) attrs = common::hero::columnAttrs(row, 10);
-        attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
+// The guards that defend a resource dungeon, each at its team slot with its attributes masked.
+void addGuards(pb::combat_start_rsp& response, const std::vector<DefendingGuard>& guards, std::int64_t mask) {
+    for (const auto& defender : guards) {
         auto& entry = *response.add_guards();
-        entry.set_base_id(guard.base_id());
-        entry.set_pos(kSlots[placed++]);
-        entry.set_stars(std::max(1, guard.stars()));
+        entry.set_base_id(defender.guard.baseId);
+        entry.set_pos(defender.guard.slot);
+        entry.set_stars(defender.guard.stars);
         entry.set_exp(0);
-        addMasked(*entry.mutable_attrs(), attrs, mask);
+        addMasked(*entry.mutable_attrs(), defender.attrs, mask);
     }
 }
 
@@ -311,11 +304,13 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
         open["boss"] = info.boss_id();
     } else if (kind == kResDungeon) {
-        const bool ours = request.core().resDungeons.find(id).holder == role.key;
-        // A dungeon that the player has taken has no guards of theirs yet: its keepers defend it.
-        const int status = ours ? kHeldByPlayer : kHeldByOther;
+        // A stage that its guardians hold, the player's own, or one whose holder placed no guard is defended by
+        // its keepers; another holder's guards defend theirs.
+        const bool ours = heldDungeon(request, id).holder == role.key;
+        const auto guards = defendingGuards(request, id);
+        const int status = ours ? kHeldByPlayer : guards.empty() ? kHeldByNobody : kHeldByOther;
         response.mutable_info()->set_res_dungeon_status(status);
-        if (status == kHeldByOther) addGuards(request, response, mask);
+        if (status == kHeldByOther) addGuards(response, guards, mask);
         open["held"] = status;
     }
 
@@ -412,19 +407,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
     if (battle.value("kind", 0) == kSkyBattle && battle.value("sky", false)) settleSkyBattle(request, role, won);
     if (battle.value("kind", 0) == kArena && battle.contains("target"))
         settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
-    if (won && battle.value("held", 0) == kHeldByOther) {
-        // The dungeon is taken from its holder, with a share of its gold; its level rises with every capture and
-        // its store starts empty for the new holder.
-        auto held = request.core().resDungeons.find(id);
-        held.holder = role.key;
-        held.level += 1;
-        held.heldSince = request.now();
-        held.producedFrom = request.now();
-        request.core().resDungeons.save(held);
-        response.mutable_res_rob_info()->set_base_id(kGoldItem);
-        response.mutable_res_rob_info()->set_res(kPlunder);
-        role.assets().set_coin(role.assets().coin() + static_cast<std::uint32_t>(kPlunder));
-    }
+    if (battle.value("kind", 0) == kResDungeon) settleResDungeonBattle(request, role, id, won, key, response);
     if (won) {
         const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;
         response.set_stars_num(stars);
@@ -470,7 +453,8 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
                 }
         *response.mutable_team_base() = role.snapshot.base_info().team_base();
 
-        if (stage) {
+        // A resource stage keeps no progress: its state is its holder's (settleResDungeonBattle).
+        if (stage && battle.value("kind", 0) != kResDungeon) {
             auto& schedule = scheduleFor(role, id, diff);
             const bool firstWin = schedule.grade() == 0;
             schedule.set_grade(std::max(schedule.grade(), stars));

@@ -1,8 +1,12 @@
-// The resource dungeons: their state, gathering what a held one produced, and asking for another opponent. The
-// holder of each stage is the server's shared state (ResDungeons), so every player sees the same holder.
+// The resource dungeons: their state, gathering what a held one produced, asking for another opponent, the guard
+// demons that a role owns, places and raises, the battles fought over a dungeon, and what a battle for one settles.
+// The holder of each stage is the server's shared state (ResDungeons), so every player sees the same holder.
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
 
 #include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
@@ -13,6 +17,7 @@
 #include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_dungeon_data.pb.h"
+#include "tables/ziv_res_contend_data.pb.h"
 
 namespace standin {
 
@@ -23,9 +28,18 @@ constexpr int kDiamond = 2;
 constexpr int kNobody = 0;
 constexpr int kOurs = 1;
 constexpr int kTheirs = 2;
+constexpr int kSlots = 6;
+// A made-up holder fields this many guards, on the front slots first (team slots 5, 6, 3, ...).
+constexpr int kMadeUpGuards = 3;
+constexpr int kMadeUpSlots[kSlots] = {5, 6, 3, 4, 1, 2};
+constexpr double kRatioScale = 10000;
 
 bool heldBy(const HeldDungeon& dungeon, const RoleKey& key) {
     return dungeon.holder == key;
+}
+
+bool madeUp(const RoleKey& key) {
+    return key.account >= kFirstMadeUpAccount;
 }
 
 // What the holder's store holds now: production per hour over the seconds since the last gather, up to a full
@@ -33,6 +47,174 @@ bool heldBy(const HeldDungeon& dungeon, const RoleKey& key) {
 std::int64_t stockOf(const HeldDungeon& dungeon, int perHour, std::int64_t now) {
     const std::int64_t seconds = std::clamp<std::int64_t>(now - dungeon.producedFrom, 0, kMaxProduceSeconds);
     return seconds * perHour / 3600;
+}
+
+int perHourOf(const tbl::ziv_dungeon_data::ziv_res_dungeon_unit* row) {
+    return row ? std::max(0, row->produce_num()) : 0;
+}
+
+// What a plunder of the stage takes: a share of a full store.
+int robAmount(const tbl::ziv_dungeon_data::ziv_res_dungeon_unit* row) {
+    return static_cast<int>(std::int64_t{perHourOf(row)} * kMaxProduceSeconds / 3600 * kPlunderPercent / 100);
+}
+
+// The position of the stage among the resource dungeons, or -1.
+int stageIndex(Request& request, int baseId) {
+    const auto& rows = request.core().tables.get<tbl::ziv_dungeon_data>().res_dungeon_rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].id() == baseId) return i;
+    return -1;
+}
+
+const tbl::ziv_res_contend_data& guardTable(Request& request) {
+    return request.core().tables.get<tbl::ziv_res_contend_data>();
+}
+
+// The made-up player who holds, and takes back, the stage at that position.
+RoleKey madeUpHolderOf(Request& request, int index) {
+    return {kFirstMadeUpAccount + index, request.role().key.zone};
+}
+
+std::vector<PlacedGuard> madeUpGuards(Request& request, int index) {
+    const auto& types = guardTable(request).guard_base_rows();
+    std::vector<PlacedGuard> guards;
+    if (types.empty()) return guards;
+    for (int i = 0; i < kMadeUpGuards; ++i) {
+        const auto& type = types[(index + i) % types.size()];
+        guards.push_back({type.base_id(), kMadeUpSlots[i], std::max(1, type.stars())});
+    }
+    return guards;
+}
+
+// The growth columns of a stage's row (the 22 before the four resistances), in 1/10000.
+common::hero::Attrs growthOf(const tbl::ziv_res_contend_data::ziv_attr_grow_unit& row) {
+    namespace H = common::hero;
+    return {{H::kHp, row.hp_max()},
+            {H::kAtk, row.atk()},
+            {H::kPdef, row.pdef()},
+            {H::kCrit, row.crit()},
+            {H::kBlock, row.block()},
+            {H::kDefBreak, row.def_break()},
+            {H::kEvasion, row.evasion()},
+            {H::kAtkSpeed, row.atk_speed()},
+            {H::kFightBack, row.fight_back()},
+            {H::kReduceHarm, row.reduce_harm()},
+            {H::kRealHarm, row.real_harm()},
+            {H::kAntiStun, row.anti_stun()},
+            {H::kAntiSilent, row.anti_silent()},
+            {H::kAntiChaos, row.anti_chaos()},
+            {H::kAntiStone, row.anti_stone()},
+            {H::kAntiPolymorph, row.anti_polymorph()},
+            {H::kAntiTaunt, row.anti_taunt()},
+            {H::kAntiSleep, row.anti_sleep()},
+            {H::kTought, row.tought()},
+            {H::kBreakAtk, row.break_atk()},
+            {H::kSuckBlood, row.suck_blood()},
+            {H::kStare, row.stare()}};
+}
+
+// --- owned guards -----------------------------------------------------------------------------------------
+
+struct OwnedGuard {
+    int stars = 1;
+    int exp = 0;
+};
+
+nlohmann::json& ownedOf(Role& role) {
+    auto& owned = role.state["resGuards"];
+    if (!owned.is_object()) owned = nlohmann::json::object();
+    return owned;
+}
+
+std::map<int, OwnedGuard> ownedGuards(Role& role) {
+    std::map<int, OwnedGuard> guards;
+    for (const auto& [id, entry] : ownedOf(role).items())
+        guards[std::stoi(id)] = {entry.value("stars", 1), entry.value("exp", 0)};
+    return guards;
+}
+
+void saveOwned(Role& role, int guardId, const OwnedGuard& guard) {
+    ownedOf(role)[std::to_string(guardId)] = {{"stars", guard.stars}, {"exp", guard.exp}};
+    auto& album = *role.snapshot.mutable_dungeon_info()->mutable_res_dun_guard_base_ids();
+    if (std::find(album.begin(), album.end(), guardId) == album.end()) album.Add(guardId);
+}
+
+const tbl::ziv_res_contend_data::ziv_upgrade_cost_unit* starRow(Request& request, int stars) {
+    for (const auto& row : guardTable(request).upgrade_cost_rows())
+        if (row.star() == stars) return &row;
+    return nullptr;
+}
+
+// A guard card of the won battle: a guard type that the role lacks joins its guards (its id is returned, for the
+// reply to tell), else the first owned type gains a card (0 is returned).
+int grantGuardCard(Request& request, Role& role) {
+    auto owned = ownedGuards(role);
+    for (const auto& type : guardTable(request).guard_base_rows()) {
+        if (owned.contains(type.base_id())) continue;
+        saveOwned(role, type.base_id(), {std::max(1, type.stars()), 0});
+        return type.base_id();
+    }
+    if (owned.empty()) return 0;
+    auto& [id, guard] = *owned.begin();
+    guard.exp += 1;
+    saveOwned(role, id, guard);
+    return 0;
+}
+
+// --- records ----------------------------------------------------------------------------------------------
+
+void fillTarget(Request& request, pb::other_role_info& card, RoleKey key) {
+    if (const auto player = ladderPlayer(request, key)) fillCard(request, card, *player, key.zone);
+}
+
+void fileCombat(Request& request, RoleKey owner, RoleKey other, int baseId, int side, bool won, int amount,
+                const std::string& recordKey) {
+    if (madeUp(owner)) return;
+    pb::res_dungeon_combat_info combat;
+    combat.set_time(static_cast<std::uint32_t>(request.now()));
+    combat.set_side(static_cast<std::uint32_t>(side));
+    combat.set_combat_result(won ? 1 : 0);
+    fillTarget(request, *combat.mutable_target(), other);
+    combat.set_record_key(recordKey);
+    combat.set_dun_base_id(static_cast<std::uint32_t>(baseId));
+    combat.set_res(static_cast<std::uint32_t>(std::max(0, amount)));
+    request.core().resDungeons.addCombat(owner, combat);
+}
+
+// Tells a role that it lost stages to plunders, with its next reply (or this one, for the requester).
+void tellPlundered(Request& request, RoleKey victim, const std::vector<int>& baseIds) {
+    if (madeUp(victim)) return;
+    pb::ext_info ext;
+    auto& dungeon = *ext.mutable_dungeon_info();
+    dungeon.set_is_filled(1);
+    if (victim == request.role().key) {
+        *dungeon.mutable_open_res_duns() = request.role().snapshot.dungeon_info().open_res_duns();
+    } else if (const auto role = request.core().roles.load(victim)) {
+        *dungeon.mutable_open_res_duns() = role->snapshot.dungeon_info().open_res_duns();
+    }
+    for (const int baseId : baseIds)
+        dungeon.add_rob_res_duns(baseId);
+    request.attachTo(victim, ext);
+}
+
+// Pays a plundered or gathered amount of the stage's product into the role's assets (or its bag, for potions);
+// the potions come back as the items to show.
+void payOut(Role& role, const tbl::ziv_dungeon_data::ziv_res_dungeon_unit& row, std::int64_t amount,
+            google::protobuf::RepeatedPtrField<pb::item_info>* items) {
+    if (amount <= 0) return;
+    auto& assets = role.assets();
+    if (row.produce_type() == kGold) {
+        assets.set_coin(assets.coin() + static_cast<std::uint32_t>(amount));
+    } else if (row.produce_type() == kDiamond) {
+        assets.set_gold(assets.gold() + static_cast<std::uint32_t>(amount));
+    } else {
+        const auto& entry = role.addItem(kPotionItem, static_cast<std::int32_t>(amount));
+        if (items) *items->Add() = entry;
+    }
+}
+
+int productItem(const tbl::ziv_dungeon_data::ziv_res_dungeon_unit& row) {
+    return row.produce_type() == kGold ? kGoldItem : row.produce_type() == kDiamond ? kDiamondItem : kPotionItem;
 }
 
 }  // namespace
@@ -43,10 +225,25 @@ const tbl::ziv_dungeon_data::ziv_res_dungeon_unit* resDungeonRow(Request& reques
     return nullptr;
 }
 
+HeldDungeon heldDungeon(Request& request, int baseId) {
+    auto& dungeons = request.core().resDungeons;
+    if (auto kept = dungeons.find(baseId)) return *kept;
+    HeldDungeon dungeon{.baseId = baseId, .level = 1};
+    const int index = stageIndex(request, baseId);
+    if (index >= 0 && index % 2 == 0) {
+        dungeon.holder = madeUpHolderOf(request, index);
+        dungeon.heldSince = request.now();
+        dungeon.producedFrom = request.now();
+        dungeon.guards = madeUpGuards(request, index);
+    }
+    if (index >= 0) dungeons.save(dungeon);
+    return dungeon;
+}
+
 pb::res_dungeon_info resDungeonInfo(Request& request, int baseId) {
     const auto* row = resDungeonRow(request, baseId);
-    const int perHour = row ? std::max(0, row->produce_num()) : 0;
-    const auto dungeon = request.core().resDungeons.find(baseId);
+    const int perHour = perHourOf(row);
+    const auto dungeon = heldDungeon(request, baseId);
     const RoleKey self = request.role().key;
     pb::res_dungeon_info info;
     info.set_id(baseId);
@@ -54,7 +251,7 @@ pb::res_dungeon_info resDungeonInfo(Request& request, int baseId) {
     info.set_lev(dungeon.level);
     info.set_produce_rate(perHour);
     info.set_max_produce_time(kMaxProduceSeconds);
-    info.set_rob_reward(static_cast<int>(std::int64_t{perHour} * kMaxProduceSeconds / 3600 * kPlunderPercent / 100));
+    info.set_rob_reward(robAmount(row));
     auto& owner = *info.mutable_owner_id();
     owner.set_uin(0);
     owner.set_channel_id(0);
@@ -70,6 +267,13 @@ pb::res_dungeon_info resDungeonInfo(Request& request, int baseId) {
         info.set_owner_name(holder->name);
         info.set_owner_lev(holder->team_lev);
     }
+    for (const auto& guard : dungeon.guards) {
+        auto& entry = *info.add_guards();
+        entry.set_id(baseId * 10 + guard.slot);
+        entry.set_base_id(guard.baseId);
+        entry.set_pos(guard.slot);
+        entry.set_stars(guard.stars);
+    }
     if (!heldBy(dungeon, self)) {
         info.set_status(kTheirs);
         return info;
@@ -83,6 +287,100 @@ pb::res_dungeon_info resDungeonInfo(Request& request, int baseId) {
     return info;
 }
 
+void settleRaids(Request& request) {
+    const RoleKey self = request.role().key;
+    const auto& rows = request.core().tables.get<tbl::ziv_dungeon_data>().res_dungeon_rows();
+    std::vector<int> lost;
+    for (int index = 0; index < rows.size(); ++index) {
+        auto dungeon = heldDungeon(request, rows[index].id());
+        if (!heldBy(dungeon, self) || request.now() - dungeon.heldSince < kRaidAfterSeconds) continue;
+        const RoleKey raider = madeUpHolderOf(request, index);
+        fileCombat(request, self, raider, dungeon.baseId, 0, false, robAmount(&rows[index]), {});
+        dungeon.holder = raider;
+        dungeon.level += 1;
+        dungeon.heldSince = request.now();
+        dungeon.producedFrom = request.now();
+        dungeon.guards = madeUpGuards(request, index);
+        request.core().resDungeons.save(dungeon);
+        lost.push_back(dungeon.baseId);
+    }
+    if (!lost.empty()) tellPlundered(request, self, lost);
+}
+
+std::vector<DefendingGuard> defendingGuards(Request& request, int baseId) {
+    std::vector<DefendingGuard> defenders;
+    const auto dungeon = heldDungeon(request, baseId);
+    if (dungeon.holder.account == 0 || heldBy(dungeon, request.role().key)) return defenders;
+    const auto& table = guardTable(request);
+    const tbl::ziv_res_contend_data::ziv_attr_grow_unit* grow = nullptr;
+    for (const auto& row : table.attr_grow_rows())
+        if (row.dun_id() == baseId) grow = &row;
+    const common::hero::Attrs growth = grow ? growthOf(*grow) : common::hero::Attrs{};
+    for (const auto& guard : dungeon.guards) {
+        common::hero::Attrs base;
+        for (const auto& row : table.base_attr_rows())
+            if (row.base_id() == guard.baseId)
+                base = common::hero::columnAttrs(row, common::hero::kBaseResistanceScale);
+        const auto* star = starRow(request, guard.stars);
+        const double r1 = star ? star->grow_ration_one() / kRatioScale : 1;
+        const double r2 = star ? star->grow_ration_two() / kRatioScale : 0;
+        common::hero::Attrs attrs;
+        for (const auto& [flag, b] : base) {
+            const bool flat = std::find(common::hero::kFlatAttrs.begin(), common::hero::kFlatAttrs.end(), flag) !=
+                              common::hero::kFlatAttrs.end();
+            const auto g = growth.find(flag);
+            const double ratio = g == growth.end() ? 0 : g->second / kRatioScale;
+            attrs[flag] = flat ? b : (b + b * (dungeon.level - 1) * ratio) * r1 + b * ratio * r2;
+        }
+        attrs[common::hero::kHpCur] = attrs[common::hero::kHp];
+        defenders.push_back({guard, std::move(attrs)});
+    }
+    return defenders;
+}
+
+void settleResDungeonBattle(Request& request, Role& role, int baseId, bool won, const std::string& recordKey,
+                            pb::combat_result_rsp& response) {
+    const auto* row = resDungeonRow(request, baseId);
+    if (!row) return;
+    auto dungeon = heldDungeon(request, baseId);
+    if (heldBy(dungeon, role.key)) return;
+    const RoleKey defender = dungeon.holder;
+    const bool player = defender.account != 0;
+    const int amount = robAmount(row);
+    if (!won) {
+        if (player) {
+            fileCombat(request, role.key, defender, baseId, 1, false, 0, recordKey);
+            fileCombat(request, defender, role.key, baseId, 0, true, 0, recordKey);
+        }
+        return;
+    }
+    // The dungeon is taken from its holder, with a share of its product; its level rises with every capture and
+    // its store starts empty for the new holder, who has placed no guards yet.
+    dungeon.holder = role.key;
+    dungeon.level += 1;
+    dungeon.heldSince = request.now();
+    dungeon.producedFrom = request.now();
+    dungeon.guards.clear();
+    request.core().resDungeons.save(dungeon);
+    payOut(role, *row, amount, nullptr);
+    response.mutable_res_rob_info()->set_base_id(productItem(*row));
+    response.mutable_res_rob_info()->set_res(amount);
+    if (player) {
+        fileCombat(request, role.key, defender, baseId, 1, true, amount, recordKey);
+        fileCombat(request, defender, role.key, baseId, 0, false, amount, recordKey);
+        tellPlundered(request, defender, {baseId});
+    }
+    // The taken stage's state and a new guard go in one record: attached records replace one another.
+    const int newGuard = grantGuardCard(request, role);
+    pb::ext_info ext;
+    auto& attached = *ext.mutable_dungeon_info();
+    attached.set_is_filled(1);
+    *attached.mutable_open_res_duns() = role.snapshot.dungeon_info().open_res_duns();
+    *attached.mutable_res_dun_info() = resDungeonInfo(request, baseId);
+    if (newGuard != 0) attached.add_new_res_dun_guard_base_ids(newGuard);
+    request.attach(ext);
+}
+
 namespace {
 
 pb::res_dungeon_info_rsp dungeonInfo(Request& request, const pb::res_dungeon_info_req& asked) {
@@ -91,36 +389,34 @@ pb::res_dungeon_info_rsp dungeonInfo(Request& request, const pb::res_dungeon_inf
         response.set_ret(pb::msg_ret::err_cfg_illegal);
         return response;
     }
+    settleRaids(request);
     response.set_ret(pb::msg_ret::success);
     *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
     return response;
 }
 
-// The holder takes the stock that its store gathered into its assets; the store starts again from empty.
+// The holder takes the stock that its store gathered into its assets (potions into its bag); the store starts
+// again from empty.
 pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req& asked) {
     pb::res_dungeon_pick_rsp response;
     const auto* row = resDungeonRow(request, asked.base_id());
-    auto dungeon = request.core().resDungeons.find(asked.base_id());
-    Role& role = request.role();
-    if (!row || !heldBy(dungeon, role.key)) {
+    if (!row) {
         response.set_ret(pb::msg_ret::err_illegal_target);
         return response;
     }
-    const std::int64_t stock = stockOf(dungeon, std::max(0, row->produce_num()), request.now());
+    settleRaids(request);
+    auto dungeon = heldDungeon(request, asked.base_id());
+    Role& role = request.role();
+    if (!heldBy(dungeon, role.key)) {
+        response.set_ret(pb::msg_ret::err_illegal_target);
+        return response;
+    }
+    const std::int64_t stock = stockOf(dungeon, perHourOf(row), request.now());
     if (stock <= 0) {
         response.set_ret(pb::msg_ret::err_not_enough_num);
         return response;
     }
-    auto& assets = role.assets();
-    if (row->produce_type() == kGold) {
-        assets.set_coin(assets.coin() + static_cast<std::uint32_t>(stock));
-    } else if (row->produce_type() == kDiamond) {
-        assets.set_gold(assets.gold() + static_cast<std::uint32_t>(stock));
-    } else {
-        // Potions are not paid out yet: the stock stays in the store rather than being lost.
-        response.set_ret(pb::msg_ret::err_cfg_illegal);
-        return response;
-    }
+    payOut(role, *row, stock, response.mutable_items());
     dungeon.producedFrom = request.now();
     request.core().resDungeons.save(dungeon);
     response.set_ret(pb::msg_ret::success);
@@ -143,10 +439,119 @@ pb::res_dungeon_change_rsp changeOpponent(Request& request, const pb::res_dungeo
     return response;
 }
 
+// The owned guards, and for a stage the role holds its placement; the level is the stage's.
+pb::res_dungeon_idle_guards_rsp idleGuards(Request& request, const pb::res_dungeon_idle_guards_req& asked) {
+    pb::res_dungeon_idle_guards_rsp response;
+    const int baseId = asked.base_id();
+    if (baseId != 0 && !resDungeonRow(request, baseId)) {
+        response.set_ret(pb::msg_ret::err_cfg_illegal);
+        return response;
+    }
+    Role& role = request.role();
+    for (const auto& [id, guard] : ownedGuards(role)) {
+        auto& entry = *response.add_all_guards();
+        entry.set_base_id(id);
+        entry.set_stars(guard.stars);
+        entry.set_exp(guard.exp);
+    }
+    response.set_base_id(baseId);
+    if (baseId != 0) {
+        const auto dungeon = heldDungeon(request, baseId);
+        response.set_lev(dungeon.level);
+        if (heldBy(dungeon, role.key))
+            for (const auto& guard : dungeon.guards) {
+                auto& entry = *response.add_guards();
+                entry.set_base_id(guard.baseId);
+                entry.set_pos(guard.slot);
+                entry.set_stars(guard.stars);
+            }
+    }
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+// Places owned guards on the team slots of a stage that the role holds; a slot takes one guard, a guard type may
+// stand on several slots.
+pb::res_dungeon_assign_guards_rsp assignGuards(Request& request, const pb::res_dungeon_assign_guards_req& asked) {
+    pb::res_dungeon_assign_guards_rsp response;
+    auto dungeon = heldDungeon(request, asked.base_id());
+    Role& role = request.role();
+    if (!resDungeonRow(request, asked.base_id()) || !heldBy(dungeon, role.key)) {
+        response.set_ret(pb::msg_ret::err_illegal_target);
+        return response;
+    }
+    const auto owned = ownedGuards(role);
+    std::set<int> slots;
+    std::vector<PlacedGuard> guards;
+    for (const auto& entry : asked.guards()) {
+        const auto guard = owned.find(entry.base_id());
+        if (guard == owned.end() || entry.pos() < 1 || entry.pos() > kSlots || !slots.insert(entry.pos()).second) {
+            response.set_ret(pb::msg_ret::err_illegal_target);
+            return response;
+        }
+        guards.push_back({entry.base_id(), entry.pos(), guard->second.stars});
+    }
+    dungeon.guards = std::move(guards);
+    request.core().resDungeons.save(dungeon);
+    response.set_ret(pb::msg_ret::success);
+    response.set_base_id(asked.base_id());
+    return response;
+}
+
+// Raises an owned guard by one star for the next star's cards and gold.
+pb::res_dungeon_upgrade_rsp upgradeGuard(Request& request, const pb::res_dungeon_upgrade_req& asked) {
+    pb::res_dungeon_upgrade_rsp response;
+    Role& role = request.role();
+    const auto owned = ownedGuards(role);
+    const auto found = owned.find(asked.base_id());
+    if (found == owned.end()) {
+        response.set_ret(pb::msg_ret::err_illegal_target);
+        return response;
+    }
+    OwnedGuard guard = found->second;
+    const auto* next = starRow(request, guard.stars + 1);
+    if (!next) {
+        response.set_ret(pb::msg_ret::err_lev_max);
+        return response;
+    }
+    if (guard.exp < next->soul_gem()) {
+        response.set_ret(pb::msg_ret::err_not_enough_item);
+        return response;
+    }
+    role.payCoin(next->cost_coin());
+    guard.exp -= next->soul_gem();
+    guard.stars += 1;
+    saveOwned(role, asked.base_id(), guard);
+    response.set_ret(pb::msg_ret::success);
+    auto& reply = *response.mutable_guard();
+    reply.set_base_id(asked.base_id());
+    reply.set_stars(guard.stars);
+    reply.set_exp(guard.exp);
+    *response.mutable_assets() = role.fullAssets();
+    return response;
+}
+
+pb::res_dungeon_combat_rsp combats(Request& request, const pb::res_dungeon_combat_req& asked) {
+    pb::res_dungeon_combat_rsp response;
+    if (!resDungeonRow(request, asked.base_id())) {
+        response.set_ret(pb::msg_ret::err_cfg_illegal);
+        return response;
+    }
+    settleRaids(request);
+    for (auto& combat : request.core().resDungeons.combats(request.role().key, asked.base_id(), kCombatsShown))
+        *response.add_combats() = std::move(combat);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
 const Handlers resContendHandlers([](Registry& r) {
     r.on(dungeonInfo);
     r.on(gather);
     r.on(changeOpponent);
+    r.on(idleGuards);
+    r.on(assignGuards);
+    r.on(upgradeGuard);
+    r.on(combats);
 });
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The resource dungeons' model: one dungeon's state as the server reports it (holder, guards by battle position,
-// production), the all-dungeon list that it updates, refusals that change nothing, and the plundered list's
-// versions.
+// production), the all-dungeon list that it updates, refusals that change nothing, the plundered list's versions,
+// the owned guards with their star rows and attributes, the placement and what it sends, star-ups, records and
+// the album.
 
 #include <gtest/gtest.h>
 
 #include "bridge/Global.h"
 #include "framework/Notifier.h"
+#include "model/item/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
+#include "model/role/CharacterManager.h"
 #include "model/role/RoleFixture.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -145,6 +148,195 @@ TEST_F(ResContendManagerTest, EachPlunderedListCarriesANewVersion) {
     contend.setBeRobResDun({90000, 90001});
     EXPECT_EQ(*contend.getBeRobIds(), (std::vector<std::pair<int, int>>{{version + 2, 90000}, {version + 2, 90001}}));
     EXPECT_EQ(green, 3);
+}
+
+pb::res_dungeon_guard_info guardEntry(int baseId, int stars, int exp, int pos = 0) {
+    pb::res_dungeon_guard_info entry;
+    entry.set_base_id(baseId);
+    entry.set_stars(stars);
+    entry.set_exp(exp);
+    entry.set_pos(pos);
+    return entry;
+}
+
+// The owned guards of the sample table, 20000 at two stars placed at team slot 5 of the vault at level 3, and
+// entries that the client cannot use: a type without template, a star count without star row, a placed guard that
+// is not owned.
+pb::res_dungeon_idle_guards_rsp guardList(int dunId = 90000) {
+    pb::res_dungeon_idle_guards_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_base_id(dunId);
+    reply.set_lev(3);
+    *reply.add_all_guards() = guardEntry(20000, 2, 7);
+    *reply.add_all_guards() = guardEntry(77777, 1, 0);
+    *reply.add_all_guards() = guardEntry(20001, 9, 0);
+    *reply.add_all_guards() = guardEntry(20002, 1, 0);
+    *reply.add_guards() = guardEntry(20000, 0, 0, 5);
+    *reply.add_guards() = guardEntry(20005, 0, 0, 6);
+    return reply;
+}
+
+class ResContendGuardsTest : public ResContendManagerTest {
+protected:
+    void SetUp() override {
+        ResContendManagerTest::SetUp();
+        auto& bus = framework::Notifier::getInstance();
+        bus.regist(CmdName::RES_CT_INIT_GUARD,
+                   {owner, "init", [this](const model::ResContendInitGuard& init) { inits.push_back(init); }});
+        bus.regist(CmdName::RES_CT_PUT_ON, {owner, "on", [this](const model::ResContendGuardMove& m) {
+                                                puts.push_back({m.pos, m.guardId});
+                                            }});
+        bus.regist(CmdName::RES_CT_GET_OFF, {owner, "off", [this](const model::ResContendGuardMove& m) {
+                                                 offs.push_back({m.pos, m.guardId});
+                                             }});
+        bus.regist(CmdName::RES_CT_RSP_UPGRADE_GUARD, {owner, "up", [this](const int& id) { upgraded.push_back(id); }});
+    }
+    void arrive(const pb::res_dungeon_idle_guards_rsp& reply) {
+        ResContendManager::getInstance().reqAcquireGuard(reply.base_id());
+        deliver(reply);
+    }
+    std::vector<model::ResContendInitGuard> inits;
+    std::vector<std::pair<int, int>> puts, offs;
+    std::vector<int> upgraded;
+};
+
+TEST_F(ResContendGuardsTest, StarRowsHoldTheNextStarsCostAndTheirOwnRatios) {
+    auto& contend = ResContendManager::getInstance();
+    contend.parseData();
+    ASSERT_TRUE(contend.getUpgradeData(1));
+    EXPECT_EQ(contend.getUpgradeData(1)->card, 5);  // rising from 1 to 2
+    EXPECT_EQ(contend.getUpgradeData(1)->gold, 5000);
+    EXPECT_DOUBLE_EQ(contend.getUpgradeData(1)->growRation1, 1.0);
+    EXPECT_EQ(contend.getUpgradeData(5)->card, 40);  // the last row keeps its own
+    EXPECT_DOUBLE_EQ(contend.getUpgradeData(2)->growRation1, 1.15);
+    // Per cents come from the table's whole numbers: 11500 is 115, where the ratio times 100 would give 114.
+    EXPECT_EQ(contend.growthPercent(2), 115);
+    EXPECT_FALSE(contend.growthPercent(9));
+    // The passives are read second, third, first; four resistances are in tenths.
+    const auto* hound = contend.getGuardData(20000);
+    ASSERT_TRUE(hound);
+    EXPECT_EQ(hound->pas_skills, (std::vector<int>{800905, 0, 0}));
+    EXPECT_DOUBLE_EQ(hound->attrData.at(model::AttrHelper::anti_burn), 100);
+    EXPECT_DOUBLE_EQ(hound->attrData.at(model::AttrHelper::anti_stun), 100);
+    EXPECT_DOUBLE_EQ(hound->isAttrData.at(model::AttrHelper::hp), 120);
+}
+
+TEST_F(ResContendGuardsTest, TheGuardListSkipsWhatItCannotUseAndAppliesTheRest) {
+    auto& contend = ResContendManager::getInstance();
+    arrive(guardList());
+    // The type without template and the star count without row are left out; the others are owned.
+    EXPECT_EQ(contend.getAcquireGuardIdList(), (std::vector<int>{20000, 20002}));
+    const auto* hound = contend.getAcquireGuard(20000);
+    ASSERT_TRUE(hound);
+    EXPECT_EQ(hound->stars, 2);
+    EXPECT_EQ(hound->currentExp, 7);
+    EXPECT_EQ(hound->totalExp, 10);  // the cost of star 3
+    EXPECT_EQ(hound->totalGold, 20000);
+    // Card attributes: the base times the star ratio; flat attributes as they stand.
+    EXPECT_DOUBLE_EQ(hound->attrData.at(model::AttrHelper::hp), 2300 * 1.15);
+    EXPECT_DOUBLE_EQ(hound->attrData.at(model::AttrHelper::atk_speed), 55);
+    EXPECT_EQ(contend.getGuardData(20000)->stars, 1);  // the template is untouched
+    // The placed guard that is not owned is skipped; the owned one stands at battle position 1, with attributes
+    // that grow with the vault's level: (2300 + 2300 x 2 x 0.05) x 1.15 + 2300 x 0.05 x 0.1.
+    const auto* placement = contend.getPutOnGuards(90000);
+    ASSERT_TRUE(placement);
+    ASSERT_EQ(placement->size(), 1U);
+    EXPECT_NEAR(placement->at(1).battleAttrData.at(model::AttrHelper::hp), 2921, 1e-9);
+    EXPECT_GT(contend.getGuardFC(90000), 0);
+    ASSERT_EQ(inits.size(), 1U);
+    EXPECT_EQ(inits[0].dunLevel, 3);
+    EXPECT_DOUBLE_EQ(inits[0].addAttr.at(model::AttrHelper::hp), 15);  // 500 per 10000 a level, three levels
+    // The album of the owned types, and its sum.
+    EXPECT_EQ(contend.getAcquireIsAttr().size(), 2U);
+    ASSERT_TRUE(contend.getAllAcquireIsAttr());
+    EXPECT_DOUBLE_EQ(contend.getAllAcquireIsAttr()->getData(model::AttrHelper::hp).value_or(0), 120);
+    EXPECT_DOUBLE_EQ(contend.getAllAcquireIsAttr()->getData(model::AttrHelper::atk).value_or(0), 35);
+    // Nothing changed since the list arrived: nothing is sent.
+    sent.clear();
+    contend.reqSetGuard(90000);
+    EXPECT_TRUE(sentOf<pb::res_dungeon_assign_guards_req>().empty());
+}
+
+TEST_F(ResContendGuardsTest, ASeventhGuardTakesTheFirstPositionAndTheEditIsSentOnce) {
+    auto& contend = ResContendManager::getInstance();
+    auto reply = guardList();
+    reply.clear_guards();
+    arrive(reply);
+    for (int n = 0; n < 6; ++n)
+        contend.reqUpdateGuard(90000, n % 2 == 0 ? 20000 : 20002, model::ResContendEnum::PUT_ON);
+    EXPECT_EQ(puts.front(), (std::pair{1, 20000}));  // the front row first
+    EXPECT_TRUE(offs.empty());
+    // All six taken: the seventh displaces the guard of position 1; another of its type still stands.
+    contend.reqUpdateGuard(90000, 20002, model::ResContendEnum::PUT_ON);
+    EXPECT_EQ(offs, (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_EQ(puts.back(), (std::pair{1, 20002}));
+    // Off a position whose type stands elsewhere: 0; the last of a type: its id. Nothing for an empty place.
+    contend.reqUpdateGuard(90000, 3, model::ResContendEnum::GET_OFF);
+    contend.reqUpdateGuard(90000, 5, model::ResContendEnum::GET_OFF);
+    EXPECT_EQ(offs.back(), (std::pair{5, 20000}));
+    contend.reqUpdateGuard(90000, 5, model::ResContendEnum::GET_OFF);
+    contend.reqUpdateGuard(90000, 20001, model::ResContendEnum::PUT_ON);  // not owned
+    EXPECT_EQ(offs.size(), 3U);
+    sent.clear();
+    contend.reqSetGuard(90000);
+    contend.reqSetGuard(90000);
+    const auto requests = sentOf<pb::res_dungeon_assign_guards_req>();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].guards_size(), 4);
+    for (const auto& guard : requests[0].guards())
+        EXPECT_NE(guard.pos(), 1);  // team slot 1 is battle position 5, emptied
+}
+
+TEST_F(ResContendGuardsTest, AStarUpOfAnUnownedGuardAppliesItsAssetsAndOpensNothing) {
+    auto& contend = ResContendManager::getInstance();
+    arrive(guardList());
+    pb::res_dungeon_upgrade_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    *reply.mutable_guard() = guardEntry(20004, 2, 0);
+    reply.mutable_assets()->set_coin(777);
+    contend.reqUpgradeGuard(20004);
+    deliver(reply);
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 777);
+    EXPECT_TRUE(upgraded.empty());
+    EXPECT_TRUE(toasts.empty());  // no window was asked for
+    // An owned guard rises; its placed attributes wait for the next list.
+    *reply.mutable_guard() = guardEntry(20000, 3, 1);
+    const double placedHp = contend.getPutOnGuards(90000)->at(1).battleAttrData.at(model::AttrHelper::hp);
+    contend.reqUpgradeGuard(20000);
+    deliver(reply);
+    EXPECT_EQ(upgraded, std::vector<int>{20000});
+    EXPECT_EQ(contend.getAcquireGuard(20000)->stars, 3);
+    EXPECT_EQ(contend.getAcquireGuard(20000)->totalExp, 20);
+    EXPECT_DOUBLE_EQ(contend.getAcquireGuard(20000)->attrData.at(model::AttrHelper::hp), 2300 * 1.35);
+    EXPECT_DOUBLE_EQ(contend.getPutOnGuards(90000)->at(1).battleAttrData.at(model::AttrHelper::hp), placedHp);
+}
+
+TEST_F(ResContendGuardsTest, RecordsOfLostBattlesCarryANegativeAmount) {
+    auto& contend = ResContendManager::getInstance();
+    EXPECT_FALSE(contend.getRecordList());
+    pb::res_dungeon_combat_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    for (const auto& [side, won] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        auto& combat = *reply.add_combats();
+        combat.set_side(static_cast<std::uint32_t>(side));
+        combat.set_combat_result(won);
+        combat.set_res(120);
+        combat.set_record_key("k" + std::to_string(side));
+        combat.mutable_target()->set_name("Mira");
+        combat.set_dun_base_id(90000);
+    }
+    contend.reqRecord(90000);
+    deliver(reply);
+    ASSERT_TRUE(contend.getRecordList());
+    ASSERT_EQ(contend.getRecordList()->size(), 2U);
+    EXPECT_EQ((*contend.getRecordList())[0].res, -120);
+    EXPECT_EQ((*contend.getRecordList())[1].res, 120);
+    EXPECT_EQ((*contend.getRecordList())[1].target.role_name, "Mira");
+}
+
+TEST_F(ResContendGuardsTest, AnEmptyListOfNewGuardsOpensNothing) {
+    ResContendManager::getInstance().addNewGuardIds({});
+    EXPECT_TRUE(toasts.empty());
 }
 
 }  // namespace
