@@ -183,7 +183,7 @@ TEST(Journey, BattleKinds) {
         if (kind.id == 90000 && start().resDungeonStatus == 2) {
             ASSERT_EQ(result, "victory") << "the champion cannot take the dungeon";
             ASSERT_TRUE(battles.getBattleResultData());
-            EXPECT_EQ(battles.getBattleResultData()->resContendData.num, 400);
+            EXPECT_EQ(battles.getBattleResultData()->resContendData.num, 5760);  // a fifth of a full store
         }
         if (kind.id == 22000) arenaRecord = battles.getRecordKey();
         if (kind.id == 90000 && dungeonRecord.empty()) dungeonRecord = battles.getRecordKey();

@@ -20,9 +20,11 @@
 #include "framework/GmManager.h"
 #include "framework/LogCapture.h"
 #include "framework/ServerTimerManager.h"
+#include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/CombatInitData.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/rescontend/ResContendKeys.h"
 #include "model/role/CharacterDataProxy.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -85,11 +87,18 @@ TEST(Journey, Console) {
     ASSERT_TRUE(player.tap("button_close"));
     EXPECT_EQ(gm->logView()->parent(), nullptr);
 
-    // Local commands claim their keyword wherever it stands; the windows of a feature not built only say so.
+    // Local commands claim their keyword wherever it stands: the resource dungeons' windows open at a word.
     type("资源争夺 描述");
-    EXPECT_TRUE(player.shows("This feature is not yet unlocked, please stay tuned."));
+    auto& windows = framework::WindowCtrl::getInstance();
+    EXPECT_TRUE(windows.hasOpeningWinByName(CmdName::RES_CONTEND_DESC_VIEW.name));
     for (const char* word : {"记录", "占领", "守卫", "展示", "新", "whatever"})
         type(std::string("资源争夺 ") + word);
+    EXPECT_TRUE(windows.hasOpeningWinByName(CmdName::RES_CONTEND_SG_VIEW.name));
+    for (const auto key : {CmdName::RES_CONTEND_NG_VIEW.name, CmdName::RES_CONTEND_SG_VIEW.name,
+                           CmdName::RES_CONTEND_GUARD_VIEW.name, CmdName::RES_CONTEND_OT_VIEW.name,
+                           CmdName::RES_CONTEND_RECORD_VIEW.name, CmdName::RES_CONTEND_DESC_VIEW.name})
+        windows.close(key);
+    player.advance(0.5);
     type("go 战斗测试 1");
     const auto* battle = app::console::BattleTestCmd::testData(1);
     ASSERT_NE(battle, nullptr);

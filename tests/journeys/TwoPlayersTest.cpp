@@ -5,7 +5,8 @@
 // opponents until the second is among them and beats him from his card; the second finds the battle among its
 // records and, coming in again, the new ranks.
 // In one world and one guild, each one's chat lines reach the other in order and once, and a line from a player
-// whom the other put on the blacklist does not.
+// whom the other put on the blacklist does not. One resource stage changes hands between them: the second
+// plunders the vault that the first took and guarded, and the first finds it lost, with the battle's record.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,14 @@
 #include "model/battle/BattleManager.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
+#include "model/rescontend/ResContendKeys.h"
+#include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/arena/ArenaEnemyItem.h"
 #include "screens/arena/ArenaLists.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/rescontend/ResContendGuardView.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -57,6 +61,41 @@ std::string rolling(test::Player& player) {
     const auto text = banner.rollingText();
     if (!text || banner.parent() == nullptr || text->elements().empty()) return {};
     return std::get<engine::ui::RichText::Text>(text->elements()[0]).text;
+}
+
+constexpr int kTwoPlayersVault = 90000;
+
+// Opens the vault's window and plunders it by auto play to a won result; the plunder result is then shown, over
+// the new guard that the win brought. `guardsAgainst` is the number of guards that the other player stationed
+// there.
+bool takeVault(test::Player& player, std::size_t guardsAgainst = 0) {
+    const base::RunVisit here = player.visit();
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& contend = model::ResContendManager::getInstance();
+    auto& battles = model::BattleManager::getInstance();
+    windows.open(CmdName::RES_CONTEND_DESC_VIEW, {.dunId = kTwoPlayersVault, .diff = 1});
+    if (!player.waitFor([&] { return contend.getDungeonInfo(kTwoPlayersVault) != nullptr; }, "the vault's state"))
+        return false;
+    player.advance(1);
+    const auto* held = contend.getDungeonInfo(kTwoPlayersVault);
+    EXPECT_EQ(held->status, model::ResContendEnum::STATUS::ENEMY);
+    if (guardsAgainst > 0) {
+        EXPECT_EQ(held->guards.size(), guardsAgainst);
+    }
+    if (!player.tap("button_attack")) return false;
+    if (!player.waitFor([&] { return battles.isBattle(); }, "the plunder", 10)) return false;
+    player.advance(3);
+    if (!player.tap("battle_auto_btn")) return false;
+    namespace WT = model::BattleWindowType;
+    auto& results = screens::BattleWindowManager::getInstance();
+    if (!player.waitFor([&] { return results.isShown(WT::SETTLEMENT_VIEW) || results.isShown(WT::FAIL_VIEW); },
+                        "the plunder's end", 400))
+        return false;
+    EXPECT_TRUE(results.isShown(WT::SETTLEMENT_VIEW)) << "the plunder was lost";
+    if (!journeys::leaveVictory(player)) return false;
+    player.advance(1);
+    return player.waitFor([&] { return windows.hasOpeningWinByName(CmdName::RES_CONTEND_OT_VIEW.name); },
+                          "the plunder result");
 }
 
 TEST(Journey, TwoPlayers) {
@@ -186,6 +225,74 @@ TEST(Journey, TwoPlayers) {
         ASSERT_TRUE(journeys::arenaShowsOpponents(second));
         ASSERT_TRUE(second.waitFor([&] { return arena.arena_rank == secondRank + 1; }, "the second's new rank"));
         EXPECT_EQ(arena.history_rank, secondRank) << "the best rank stays";
+    }
+
+    // One resource stage, two holders: the first takes the vault and stations a guard; the second plunders it
+    // through that guard; the first finds it lost, the plundered mark on the records, and the battle in them.
+    ASSERT_TRUE(takeVault(first));
+    {
+        const base::RunVisit here = first.visit();
+        const auto plunder = framework::WindowCtrl::getInstance().cachedWin(CmdName::RES_CONTEND_OT_VIEW.name);
+        ASSERT_TRUE(plunder);
+        ASSERT_TRUE(first.tap(plunder->uiLayer->find("button_dispatch")));
+    }
+    {
+        const base::RunVisit here = first.visit();
+        auto guards = std::dynamic_pointer_cast<screens::ResContendGuardView>(
+            framework::WindowCtrl::getInstance().cachedWin(CmdName::RES_CONTEND_GUARD_VIEW.name));
+        ASSERT_TRUE(guards);
+        ASSERT_TRUE(first.waitFor([&] { return guards->fillEnded(); }, "the first's guards"));
+        ASSERT_TRUE(first.tap("guard_20000"));
+        ASSERT_TRUE(first.tap(guards->close_btn));
+        ASSERT_TRUE(first.waitFor("Guard Set", 3));
+        // The new guard's card that waited beneath, taken touch by touch.
+        auto& windows = framework::WindowCtrl::getInstance();
+        for (int touches = 0; touches < 8 && windows.hasOpeningWinByName(CmdName::RES_CONTEND_NG_VIEW.name);
+             ++touches) {
+            const auto card = first.find(first.isShown("image_contract") ? "image_contract" : "image_detail");
+            const auto at = card->parent()->convertToWorldSpace(card->position());
+            ASSERT_TRUE(first.drag(at, at, 0.05));
+            first.advance(0.5);
+        }
+    }
+    ASSERT_TRUE(takeVault(second, 1));
+    {
+        const base::RunVisit here = first.visit();
+        auto& contend = model::ResContendManager::getInstance();
+        first.advance(2.5);
+        contend.reqDungeonInfo(kTwoPlayersVault);
+        ASSERT_TRUE(first.waitFor(
+            [&] {
+                const auto* held = contend.getDungeonInfo(kTwoPlayersVault);
+                return held && held->status == model::ResContendEnum::STATUS::ENEMY;
+            },
+            "the vault lost"));
+        EXPECT_NE(contend.getDungeonInfo(kTwoPlayersVault)->ownerId.uin, firstId.uin);  // the second holds it
+        ASSERT_TRUE(contend.getBeRobIds());
+        ASSERT_FALSE(contend.getBeRobIds()->empty());
+        EXPECT_EQ(contend.getBeRobIds()->front().second, kTwoPlayersVault);
+        first.advance(1);
+        first.screenshot("journey_two_players_vault_lost");
+        ASSERT_TRUE(first.tap("button_record"));
+        ASSERT_TRUE(first.waitFor([&] { return contend.getRecordList() && !contend.getRecordList()->empty(); },
+                                  "the first's records"));
+        const auto& lost = contend.getRecordList()->front();
+        EXPECT_EQ(lost.camp, 0);
+        EXPECT_EQ(lost.result, 0);
+        EXPECT_LT(lost.res, 0);
+        EXPECT_FALSE(lost.recordKey.empty());
+        EXPECT_NE(lost.target.role_id.uin, firstId.uin);
+        first.advance(1);
+        first.screenshot("journey_two_players_vault_records");
+        auto& windows = framework::WindowCtrl::getInstance();
+        windows.close(CmdName::RES_CONTEND_RECORD_VIEW);
+        windows.close(CmdName::RES_CONTEND_DESC_VIEW);
+    }
+    {
+        const base::RunVisit here = second.visit();
+        for (const auto key : {CmdName::RES_CONTEND_OT_VIEW.name, CmdName::RES_CONTEND_NG_VIEW.name,
+                               CmdName::RES_CONTEND_DESC_VIEW.name})
+            framework::WindowCtrl::getInstance().close(key);
     }
 
     // One guild for two: the first founds it, the second applies, the first accepts and appoints him; each sees

@@ -1,7 +1,8 @@
-// The resource dungeons: the attached dungeon state, new guards and plundered dungeons, the plundered list of the
-// snapshot's red dots.
+// The resource dungeons: the attached dungeon state, new guards and plundered dungeons, the owned guard types of the
+// snapshot, the plundered list of the snapshot's red dots, and the windows.
 
 #include "framework/ComSender.h"
+#include "framework/WindowRegistry.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
@@ -9,6 +10,10 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/rescontend/ResContendDescView.h"
+#include "screens/rescontend/ResContendGuardView.h"
+#include "screens/rescontend/ResContendPopups.h"
+#include "screens/rescontend/ResContendRecordView.h"
 
 namespace screens {
 
@@ -23,6 +28,27 @@ void registerResContend(const Registration& /*r*/) {
              const auto& ids = base.green().rob_res_duns();
              ResContendManager::getInstance().setBeRobResDun({ids.begin(), ids.end()});
          }});
+    model::CharacterManager::getInstance().snapshotSteps().add(
+        model::SnapshotPlace::illustrate, "initIllustrateAttr",
+        {RegistrationOwner::getInstance(), "illustrate", [](const pb::role_info_rsp& snapshot) {
+             const auto& ids = snapshot.dungeon_info().res_dun_guard_base_ids();
+             ResContendManager::getInstance().initIllustrateAttr({ids.begin(), ids.end()});
+         }});
+
+    using framework::ContainerType;
+    using framework::WindowHelper::OpenType;
+    using framework::WindowHelper::WinType;
+    auto& rows = framework::WindowRegistry::getInstance();
+    rows.add<ResContendDescView>(CmdName::RES_CONTEND_DESC_VIEW, ContainerType::left, WinType::third_full);
+    rows.add<ResContendGuardView>(CmdName::RES_CONTEND_GUARD_VIEW, ContainerType::left, WinType::first_full_two);
+    rows.add<ResContendRuleView>(CmdName::RES_CONTEND_RULE_VIEW, ContainerType::middle, WinType::second_unfull);
+    rows.add<ResContendRecordView>(CmdName::RES_CONTEND_RECORD_VIEW, ContainerType::middle, WinType::second_unfull);
+    rows.add<ResContendOTView>(CmdName::RES_CONTEND_OT_VIEW, ContainerType::middle, WinType::second_unfull);
+    rows.add<ResContendSGView>(CmdName::RES_CONTEND_SG_VIEW, ContainerType::middle, WinType::second_unfull);
+    rows.add<ResContendAllISView>(CmdName::RES_CONTEND_ATTR_VIEW, ContainerType::middle, WinType::third_unfull);
+    rows.add<ResContendNGView>(CmdName::RES_CONTEND_NG_VIEW, ContainerType::middle, WinType::second_unfull,
+                               OpenType::wait);
+    rows.add<ResContendDFRuleView>(CmdName::RES_CONTEND_DF_RULE_VIEW, ContainerType::middle, WinType::second_unfull);
 }
 
 }  // namespace screens

@@ -1,0 +1,155 @@
+#include "screens/rescontend/ResContendRecordView.h"
+
+#include "base/Format.h"
+#include "framework/ComResMgr.h"
+#include "framework/HelperTime.h"
+#include "framework/Notifier.h"
+#include "framework/ServerTimerManager.h"
+#include "framework/TimerManager.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonManager.h"
+#include "model/rescontend/ResContendKeys.h"
+#include "widgets/HeadIcon.h"
+
+namespace screens {
+
+namespace {
+
+constexpr float kRowWidth = 768;
+constexpr float kRowHeight = 118;
+constexpr int kJustSeconds = 60;
+
+std::shared_ptr<engine::ui::Label> rowLabel(float size, engine::Color4 colour) {
+    return engine::ui::Label::create("", {.font = "body",
+                                          .size = size,
+                                          .color = colour,
+                                          .outline = engine::Color4{0x1b, 0x12, 0x20},
+                                          .outlineWidth = 1.5F});
+}
+
+}  // namespace
+
+RecordItem::RecordItem()
+    : _result(engine::ui::ImageView::create()),
+      _asset(engine::ui::ImageView::create()),
+      _amount(rowLabel(22, {142, 240, 106})),
+      _name(rowLabel(20, {251, 241, 160})),
+      _level(rowLabel(18, {203, 184, 140})),
+      _time(rowLabel(18, {203, 184, 140})),
+      _face(widgets::HeadIcon::create()),
+      _replay(engine::ui::Button::create()) {
+    setContentSize({kRowWidth, kRowHeight});
+    auto plate = engine::ui::ImageView::create();
+    plate->loadTexture("btn_up_7.png", engine::Insets{20, 20, 20, 20});
+    plate->setContentSize({kRowWidth, kRowHeight});
+    plate->setPosition(kRowWidth / 2, kRowHeight / 2);
+    addChildWidget(plate);
+    _result->setPosition(100, kRowHeight / 2);
+    addChildWidget(_result);
+    _asset->setPosition(215, kRowHeight / 2);
+    addChildWidget(_asset);
+    _amount->setAnchorPoint({0, 0.5F});
+    _amount->setPosition(240, kRowHeight / 2);
+    addChildWidget(_amount);
+    _face->setScale(0.8F);
+    _face->setPosition(380, kRowHeight / 2);
+    addChildWidget(_face);
+    auto highlight = engine::ui::ImageView::create();
+    highlight->loadTexture("hight_light_1.png", engine::Insets{10, 10, 10, 10});
+    highlight->setContentSize({200, 34});
+    highlight->setPosition(530, 76);
+    addChildWidget(highlight);
+    _name->setPosition(530, 76);
+    addChildWidget(_name);
+    _level->setPosition(480, 38);
+    addChildWidget(_level);
+    _time->setPosition(580, 38);
+    addChildWidget(_time);
+    _replay->loadTextures("btn_up_1.png", "btn_down_1.png");
+    _replay->setCapInsets(engine::Insets{22, 20, 22, 20});
+    _replay->setContentSize({130, 52});
+    _replay->setTitleText("Replay");
+    _replay->setTitleLook({.font = "body",
+                           .size = 22,
+                           .color = {255, 255, 255},
+                           .outline = engine::Color4{0x1b, 0x12, 0x20},
+                           .outlineWidth = 2});
+    _replay->setName("button_replay");
+    _replay->setPosition(695, kRowHeight / 2);
+    _replay->onTap(
+        {*this, "replay", [this] { model::BattleManager::getInstance().reqHandleRecord(2, _data.recordKey); }});
+    addChildWidget(_replay);
+}
+
+std::shared_ptr<RecordItem> RecordItem::create() {
+    return std::make_shared<RecordItem>();
+}
+
+void RecordItem::setData(const model::ResRecordData& record) {
+    _data = record;
+    const bool won = record.result == 1;
+    _result->loadTexture(record.camp == 0 ? (won ? "i18n_rdui_d_success.png" : "i18n_rdui_d_fail.png")
+                                          : (won ? "i18n_rdui_c_success.png" : "i18n_rdui_c_fail.png"));
+    const auto* base = model::DungeonManager::getInstance().getResDungeonData(record.dunId);
+    const std::string asset(model::ResContendEnum::REWARD_ASSET(base ? base->produceType : 0));
+    _asset->setVisible(!asset.empty());
+    if (!asset.empty()) _asset->loadTexture(asset);
+    _amount->setText(base::formatText("%s%d", record.res >= 0 ? "+" : "", record.res));
+    _face->setFaceId(record.target.face_id);
+    _name->setText(record.target.role_name);
+    _level->setText(base::formatText("Lv.%d", record.target.team_lev));
+    const auto now = framework::ServerTimerManager::getInstance().getCurTime();
+    _time->setText(framework::Helper::getChCoutStrTime(now - record.time, kJustSeconds));
+}
+
+std::shared_ptr<framework::WindowBase> ResContendRecordView::create() {
+    return std::make_shared<ResContendRecordView>();
+}
+
+void ResContendRecordView::init() {
+    framework::ComResMgr::getInstance().loadResWithPlist("ui/res_contend/res_contend_ui.plist");
+    framework::ComResMgr::getInstance().loadOtherRes();
+    _initWidget("ui/res_contend/res_contend_record.json");
+    _list = _getWidget<engine::ui::ListView>("listview_item");
+    _empty = _getWidget<engine::ui::Label>("label_empty");
+    _getWidget<engine::ui::Button>("button_close")->onTap({*this, "close", [this] { closeBySelf(); }});
+}
+
+void ResContendRecordView::open() {
+    framework::Notifier::getInstance().regist(
+        CmdName::RES_CT_UPDATE_RECORD, framework::Notifier::Stays<void>{this, &ResContendRecordView::_updateRecord});
+    _rm.reqRecord(paramsOr<int>());
+    addOpenAnim();
+}
+
+void ResContendRecordView::_updateRecord() {
+    _fillIndex = 0;
+    _list->removeAllItems();
+    const auto& records = _rm.getRecordList();
+    _empty->setVisible(!records || records->empty());
+    _onFill();
+    _list->refreshView();
+    if (records && _fillIndex < records->size())
+        framework::TimerManager::getInstance().addFrame(1, {this, &ResContendRecordView::_onFill}, true);
+}
+
+void ResContendRecordView::_onFill() {
+    const auto& records = _rm.getRecordList();
+    if (!records || _fillIndex >= records->size()) {
+        framework::TimerManager::getInstance().removeTimer({this, &ResContendRecordView::_onFill});
+        return;
+    }
+    if (_itemList.size() <= _fillIndex) _itemList.push_back(RecordItem::create());
+    auto& row = _itemList[_fillIndex];
+    row->setData((*records)[_fillIndex]);
+    _list->pushBackItem(row);
+    ++_fillIndex;
+}
+
+void ResContendRecordView::close() {
+    framework::Notifier::getInstance().remove(
+        CmdName::RES_CT_UPDATE_RECORD, framework::Notifier::Stays<void>{this, &ResContendRecordView::_updateRecord});
+    framework::TimerManager::getInstance().removeTimer({this, &ResContendRecordView::_onFill});
+}
+
+}  // namespace screens
