@@ -322,8 +322,9 @@ private:
     static bool chapterCleared(model::DungeonManager& campaign, int chapter) {
         const auto* record = campaign.getChapterData(chapter);
         if (!record) return false;
+        // A resource stage is held, not cleared: it counts for no chapter.
         for (const auto* stage : record->getDungeonList(NORMAL))
-            if (!stage || stage->_score <= 0) return false;
+            if (!stage || (stage->_score <= 0 && stage->_type != model::DungeonEnumType::Resource)) return false;
         return true;
     }
 

@@ -61,6 +61,8 @@ void DungeonChapterVO::pushDungeon(const DungeonVO* stage) {
     if (stage->_diff < 1 || stage->_diff > 3) return;
     auto& list = _diffDungeonDataList[static_cast<std::size_t>(stage->_diff)];
     list.push_back(stage);
+    // A resource stage counts in neither figure, and leaves them as the chapter's last campaign stage set them.
+    if (stage->_type == DungeonEnumType::Resource) return;
     _numDungeon = 0;
     _numDungeonTreasure = 0;
     for (const auto* entry : list) {
@@ -77,8 +79,11 @@ int DungeonChapterVO::getNormalNumDungeon(int diff) const {
 }
 
 const DungeonVO* DungeonChapterVO::getLastDungeonDataByDiff(int diff) const {
+    // The chapter's last campaign stage: a resource stage, which is held rather than cleared, ends no chapter.
     const auto& list = getDungeonList(diff);
-    return list.empty() ? nullptr : list.back();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->_type != DungeonEnumType::Resource) return *it;
+    return nullptr;
 }
 
 const std::vector<const DungeonVO*>& DungeonChapterVO::getDungeonList(int diff) const {

@@ -262,12 +262,12 @@ void ResContendNGView::init() {
         auto line = label("", 24, kBrown);
         line->setTextColor(engine::Color4{251, 241, 160});
         line->setAnchorPoint({0, 0.5F});
-        line->setPosition(60, 230 - 36 * static_cast<float>(k));
+        line->setPosition(70, 210 - 36 * static_cast<float>(k));
         _detail->addChildWidget(line);
         _attrLines[k] = line;
     }
     _haloEffect = framework::EffectManager::getInstance().createUIAnimate("qiyueyaojingtexiao");
-    _haloEffect->setPosition(360, 360);
+    _haloEffect->setPosition(260, 350);
     _detail->addChild(_haloEffect, 1);
     // Both act at the start of the touch.
     _contract->addTouchEventListener({*this, "contract", [this](engine::ui::Widget&, engine::ui::TouchEventType type) {
@@ -333,7 +333,7 @@ void ResContendNGView::_showDetail() {
     _haloEffect->getAnimation().playWithIndex(0);
     _guardArmature = standingModel(guard->modelId);
     if (_guardArmature) {
-        _guardArmature->setPosition(380, 250);
+        _guardArmature->setPosition(260, 270);
         _detail->addChild(_guardArmature, 2);
     }
     ++_showIndex;

@@ -95,6 +95,7 @@ void RecordItem::setData(const model::ResRecordData& record) {
     _asset->setVisible(!asset.empty());
     if (!asset.empty()) _asset->loadTexture(asset);
     _amount->setText(base::formatText("%s%d", record.res >= 0 ? "+" : "", record.res));
+    _amount->setTextColor(record.res >= 0 ? engine::Color4{142, 240, 106} : engine::Color4{255, 96, 80});
     _face->setFaceId(record.target.face_id);
     _name->setText(record.target.role_name);
     _level->setText(base::formatText("Lv.%d", record.target.team_lev));
