@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideDataProxy.h"
@@ -341,6 +342,48 @@ TEST(Journey, Bag) {
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(advance));
     player.advance(0.3);  // the toast at its full size
     player.screenshot("BACKPACK_VIEW_advanced");
+    player.advance(1.5);
+
+    // The priced pack's use opens its offer: its contents, price and end; priced in diamonds, the claim asks first. A
+    // refused use leaves the offer open and the pack in the bag; an accepted one shows what the pack gave.
+    constexpr std::string_view offer = "Reward_MultGiftPanel";
+    ASSERT_TRUE(tapTab(player, 3));
+    player.advance(0.3);
+    ASSERT_TRUE(tapItem(player, 50104));
+    player.advance(0.2);
+    ASSERT_TRUE(player.tap(view->infoView()->apply_btn));
+    ASSERT_TRUE(player.waitFor([&] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(offer); },
+                               "the pack's offer", 3));
+    player.advance(1);
+    EXPECT_EQ(textIn(offer, "lab_cost"), "Pay 50 Diamond to Claim");
+    EXPECT_NE(textIn(offer, "lab_left").substr(0, 4), "1970");
+    player.screenshot("Reward_MultGiftPanel_bag");
+    constexpr std::string_view ask = CmdName::Comm_MsgBox.name;
+    const auto claimPack = [&] {
+        if (!player.tap(in(offer, "btn_ok"))) return false;
+        if (!player.waitFor("Cost of Claiming:  50 Diamond, continue?", 2)) return false;
+        player.advance(0.5);
+        return player.tap(in(ask, "btn_ok"));
+    };
+    player.server().controls().refuseNext(pb::msg_ret::err_not_enough_gold);
+    ASSERT_TRUE(claimPack());
+    ASSERT_TRUE(player.waitFor([&] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(ask); },
+                               "the question closed", 2));
+    player.advance(0.4);
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(offer));
+    EXPECT_EQ(items.getQuantityByBaseId(50104), 1);
+    player.screenshot("Reward_MultGiftPanel_refused");
+    player.advance(2);
+    const auto diamonds = assets.getDiamond();
+    ASSERT_TRUE(claimPack());
+    ASSERT_TRUE(player.waitFor([&] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(gains); },
+                               "what the pack gave", 3));
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasOpeningWinByName(offer));
+    EXPECT_EQ(items.getQuantityByBaseId(50104), 0);
+    EXPECT_EQ(assets.getDiamond(), diamonds - 50);
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Merchant's Strongbox"));
+    ASSERT_TRUE(player.tap(in(gains, "btn_ok")));
     player.advance(1.5);
 
     // Selling every soul stone at its full count empties the Soul tab, which then says so.

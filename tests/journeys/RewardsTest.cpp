@@ -8,13 +8,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/Owner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroManager.h"
+#include "model/login/SdkChannelMgr.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardKeys.h"
 #include "model/reward/RewardTypeCfg.h"
@@ -192,6 +196,30 @@ TEST(Journey, Rewards) {
     EXPECT_EQ(rowOf<screens::RewardArenaItem>(Kind::Arena, 2)->labTitle->text(), "Arena Rank 2 to 3");
     EXPECT_FALSE(first->btnOk);
     player.screenshot("Reward_Scene_arena");
+    ASSERT_TRUE(showTab(player, Kind::Quickup));
+    player.advance(1.5);
+    auto band = rowOf<screens::RewardQuickupItem>(Kind::Quickup, 1);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->labTitle->text(), "Team Level reached 40 to 60");
+    EXPECT_FALSE(band->btnOk);
+    EXPECT_TRUE(player.shows("Reward:"));
+    player.screenshot("Reward_Scene_quickup");
+
+    // The partner's advert, while its dates hold: its button asks the channel for a session, whose reply hands
+    // the advert its query.
+    ASSERT_TRUE(showTab(player, Kind::Advert));
+    player.advance(1.5);
+    player.screenshot("Reward_Scene_advert");
+    std::vector<std::string> queries;
+    base::Owner advertWatch;
+    framework::Notifier::getInstance().regist(
+        CmdName::ShowAdvView, framework::Notifier::Stays<std::string>{
+                                  advertWatch, "query", [&](const std::string& query) { queries.push_back(query); }});
+    ASSERT_TRUE(player.tap(switcher().view(Kind::Advert)->find<engine::ui::Button>("btn_ok")));
+    ASSERT_TRUE(player.waitFor([&] { return !queries.empty(); }, "the advert's query", 3));
+    EXPECT_EQ(queries.size(), 1U);
+    EXPECT_NE(queries.front().find("&level=12&"), std::string::npos) << queries.front();
+    EXPECT_NE(queries.front().find("&ck="), std::string::npos);
 
     // The growth fund: a claim before buying is the server's to refuse; bought, level 10 pays.
     ASSERT_TRUE(showTab(player, Kind::Invesment));

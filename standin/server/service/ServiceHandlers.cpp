@@ -13,6 +13,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/bag/Catalogue.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/mail/MailCommands.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr std::size_t kLoggedReportLength = 2000;
 constexpr int kHighestTeamLevel = 999;
 constexpr int kMostItemsGiven = 9999;
+constexpr int kGiftPackFunc = 11;  // a gift pack, opened from the bag
 constexpr int kMostQuestProgress = 9999;
 constexpr std::int64_t kLongestDelayMs = 120000;
 constexpr int kMostEnergy = 9999;
@@ -144,7 +146,11 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         const auto count = words.size() > 2 ? argument(2) : std::optional<std::int64_t>(1);
         if (!baseId || !count || *baseId <= 0 || *count < 1 || *count > kMostItemsGiven || words.size() > 3)
             return std::nullopt;
-        request.role().addItem(static_cast<std::int32_t>(*baseId), static_cast<std::int32_t>(*count));
+        auto& given = request.role().addItem(static_cast<std::int32_t>(*baseId), static_cast<std::int32_t>(*count));
+        // A timed gift pack's hours run from its arrival, as they do for a pack that any reply gives.
+        if (const auto row = itemRow(request, given.base_id());
+            row && row->func_type == kGiftPackFunc && !given.has_create_time())
+            given.set_create_time(static_cast<std::int32_t>(request.now()));
         pushHoldings(request);
         return "gave " + std::to_string(*count) + " of " + std::to_string(*baseId);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,8 @@ protected:
             day.status = i < 3 ? Status::FINISH_GET : i == 3 ? Status::OK : Status::NOT_YET;
             sign.setRewardVo(day);
         }
+        // The count the server would send with such a month: two days signed, the third still open.
+        sign.coutSign = std::min(n, 2);
     }
 
     static bool isOpen(std::string_view key) { return framework::WindowCtrl::getInstance().hasOpeningWinByName(key); }
@@ -119,6 +122,10 @@ TEST_F(RewardWindows, TheStandAloneSignInAndItsWidgetGridStandReadyThoughNothing
     framework::Notifier::getInstance().dispatchCmd(SignEvent::RENDER_SIGN_SCENE);
     player.advance(0.5);
     EXPECT_FALSE(scene->isMoving());
+    // The count beside the grid is the model's, which stands with the two claimed days.
+    auto count = player.find<engine::ui::Label>("lab_cout");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "2");
     player.screenshot("Sign_View");
     windows.close(CmdName::Sign_View);
     player.advance(0.5);
