@@ -11,6 +11,7 @@
 
 #include "app/BattleSceneRunner.h"
 #include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
 #include "model/battle/BattleManager.h"
 #include "model/secret/SecretCfg.h"
 #include "model/secret/SecretDataProxy.h"
@@ -212,11 +213,27 @@ TEST(Journey, Puzzle) {
     EXPECT_FALSE(render.hasMark(5, 5));
     EXPECT_EQ(model::SecretDataProxy::getInstance().getDungeonVoById(1115, 1)->isDone, 1);
 
-    // What nothing calls yet: the return to difficulty 1, and the difficulty window, built as a key would build it.
+    // What nothing calls yet: the return to difficulty 1, and the difficulty window, opened over the map under a
+    // row of this test's own; its tabs do nothing, its close button takes it away, and it is not kept.
     puzzleView()->resetView();
     EXPECT_EQ(puzzleMap().curDiff, 1);
-    auto chooser = screens::SecretDiffView::create();
-    chooser->init();
-    EXPECT_TRUE(chooser->is_dispose);
     EXPECT_EQ(model::SecretDataProxy::getInstance().getTotalDiffNum(1), 4);
+    constexpr framework::WindowKey<> kSecretDiffKey{"SecretDiffView"};
+    framework::WindowRegistry::getInstance().add<screens::SecretDiffView>(
+        kSecretDiffKey, framework::ContainerType::right, framework::WindowHelper::WinType::second_unfull);
+    framework::WindowCtrl::getInstance().open(kSecretDiffKey);
+    ASSERT_TRUE(player.waitFor("btn_diff4", 2));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("智者"));
+    player.screenshot("SecretDiffView");
+    const auto chooser = framework::WindowCtrl::getInstance().cachedWin(kSecretDiffKey.name);
+    ASSERT_TRUE(chooser && chooser->uiLayer);
+    ASSERT_TRUE(player.tap(chooser->uiLayer->find("btn_diff2")));
+    player.advance(0.5);
+    EXPECT_TRUE(puzzleOpen(kSecretDiffKey.name));
+    EXPECT_EQ(puzzleMap().curDiff, 1);
+    ASSERT_TRUE(player.tap(chooser->uiLayer->find("btn_close")));
+    ASSERT_TRUE(player.waitFor([&] { return !puzzleOpen(kSecretDiffKey.name); }, "the map without it", 2));
+    player.advance(0.5);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().cachedWin(kSecretDiffKey.name));
 }
