@@ -1,7 +1,8 @@
 // The forge by taps against the stand-in server, as the smith (team level 40, three heroes on the battle line
 // wearing gear, gems of three types, enchant materials and gear shards in the bag): the town's forge opens the
 // overview of worn gear, a cell opens the forge window on that piece, and each tab works on it, refused by the
-// server once with the balances unchanged.
+// server once with the balances unchanged; then the outfits of both of a hero's slots, the second (101) on every
+// tab, its advance refused as the server refuses it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/DigitLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ScrollView.h"
@@ -29,6 +31,7 @@
 #include "screens/forge/EqmForgeView.h"
 #include "screens/forge/EqmGemView.h"
 #include "screens/forge/EqmIdentifyResetPanel.h"
+#include "screens/forge/EqmIdentifyView.h"
 #include "screens/forge/GemIconSlot.h"
 #include "screens/forge/GemItemIcon.h"
 #include "screens/hero/HeroListView.h"
@@ -454,4 +457,85 @@ TEST(Journey, Forge) {
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cur_attr_name_label"), "HP");
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "next_value_label"), "+" + std::to_string(16 * (outfitLev + 2)));
     player.screenshot("Eqm_Forge_View_outfit");
+
+    // The same hero's second outfit slot (101), worn, from the overview again: each tab on it.
+    ASSERT_TRUE(player.tap(forge->close_btn));
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Eqm_Forge_View.name); },
+        "the overview under the forge"));
+    player.advance(1);
+    const int horn = 900012;
+    ASSERT_EQ(items.getEquipInfoById(horn)->mode->item_type, 101);
+    ASSERT_TRUE(tapCell(player, horn));
+    player.advance(0.6);
+    ASSERT_EQ(forge->item()->id, horn);
+    EXPECT_EQ(forge->curPosType(), 4);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "lab_name"), "Horn of the River Watch");
+    // A gem goes in.
+    ASSERT_FALSE(gems->rows().empty());
+    ASSERT_TRUE(player.tap(gems->rows().front()));
+    ASSERT_TRUE(player.waitFor("Gem Inserted"));
+    player.advance(1);
+    EXPECT_TRUE(items.getEquipInfoById(horn)->gems && !items.getEquipInfoById(horn)->gems->empty());
+    player.advance(3);
+    player.screenshot("Eqm_Forge_View_horn_gem");
+    // Enhance: one level for its gold, the slot's own increment of hit points.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 1));
+    player.advance(0.5);
+    const int hornLev = items.getEquipInfoById(horn)->powered_lev;
+    const auto beforeHorn = assets.getGold();
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.waitFor("Gear Enhanced"));
+    EXPECT_EQ(items.getEquipInfoById(horn)->powered_lev, hornLev + 1);
+    EXPECT_EQ(assets.getGold(), beforeHorn - items.getPoweredCostCoin(hornLev + 1));
+    player.advance(3);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cur_attr_name_label"), "HP");
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "next_value_label"), "+" + std::to_string(10 * (hornLev + 2)));
+    player.screenshot("Eqm_Forge_View_horn");
+    // Appraise: the first appraisal of the purple horn is free, and gives it a line.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 2));
+    player.advance(0.5);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cost_label"), "First appraisal for free");
+    const auto diamonds = assets.getDiamond();
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
+    ASSERT_TRUE(player.waitFor("Appraised "));
+    player.advance(0.5);
+    EXPECT_EQ(items.getEquipInfoById(horn)->identify_left_num, 4);
+    ASSERT_TRUE(items.getEquipInfoById(horn)->identify_attrs);
+    EXPECT_EQ(items.getEquipInfoById(horn)->identify_attrs->size(), 1u);
+    EXPECT_EQ(assets.getDiamond(), diamonds);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "time_label"), "1/5");
+    player.advance(3);
+    player.screenshot("Eqm_Forge_View_horn_appraised");
+    // Enchant: auto-fill and enchant raise the slot's energy or level.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 3));
+    player.advance(0.5);
+    const int hornEnchant = items.getEquipInfoById(horn)->enchant_lev;
+    const int hornEnergy = items.getEquipInfoById(horn)->enchant_energy;
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "auto_add_btn")));
+    player.advance(1);
+    ASSERT_GT(enchant->itemTotal(), 0);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
+    player.advance(0.5);
+    // A purple material among those picked asks first.
+    if (framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Comm_MsgBox.name)) {
+        ASSERT_TRUE(player.tap(forgeIn(CmdName::Comm_MsgBox.name, "btn_ok")));
+    }
+    ASSERT_TRUE(player.waitFor("Gear Enchanted "));
+    const auto& hornAfter = *items.getEquipInfoById(horn);
+    EXPECT_TRUE(hornAfter.enchant_lev > hornEnchant ||
+                (hornAfter.enchant_lev == hornEnchant && hornAfter.enchant_energy > hornEnergy));
+    player.advance(3);
+    player.screenshot("Eqm_Forge_View_horn_enchant");
+    // Advance: an outfit has no next form, which the stand-in refuses too; the tab offers none and sends nothing.
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 5));
+    player.advance(0.5);
+    EXPECT_TRUE(player.isShown("panel_err"));
+    const auto okButton = forgeIn<engine::ui::Button>(CmdName::Eqm_Forge_View.name, "btn_ok");
+    ASSERT_TRUE(okButton);
+    EXPECT_FALSE(okButton->isBright());
+    EXPECT_FALSE(okButton->isTouchEnabled());
+    EXPECT_EQ(forge->item()->id, horn);
+    EXPECT_EQ(items.getEquipInfoById(horn)->mode->base_id, 60018);
+    player.screenshot("Eqm_Forge_View_horn_advance");
 }

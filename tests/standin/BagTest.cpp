@@ -1,5 +1,5 @@
 // The stand-in server's bag and forge: sales, use of potions, stones and packs of every validity, and the gear
-// operations on worn pieces, each checked against what the role holds.
+// operations on worn pieces, each checked against what the role holds and the gem slots that its team level opens.
 #include "ServerFixture.h"
 #include "protocol/bag.pb.h"
 #include "protocol/error_code.pb.h"
@@ -216,6 +216,58 @@ TEST_F(BagServerTest, EnhanceEnchantAppraiseAndGemsOnAWornPiece) {
     ASSERT_EQ(removed.ret(), pb::msg_ret::success);
     EXPECT_EQ(removed.add_items(0).base_id(), 41201);
     EXPECT_EQ(removed.item().eqm_info().gems_size(), 0);
+}
+
+// The smith: team level 40, the hero 10001 wearing an outfit in each of its two slots (900011 at 100, 900012 at
+// 101), gems of three types in the bag.
+class SmithServerTest : public StandinTest {
+protected:
+    std::string role() const override { return "smith"; }
+    static int heldOf(const pb::role_info_rsp& role, int baseId) {
+        for (const auto& item : role.bag_info().items())
+            if (item.base_id() == baseId) return item.quantity();
+        return 0;
+    }
+    static pb::hero_eqm_embed_on_rsp insert(WireClient& player, int slot, int gemBaseId) {
+        pb::hero_eqm_embed_on_req request;
+        request.set_hero_id(10001);
+        request.set_eqm_pos(101);
+        request.set_item_id(900012);
+        auto* gem = request.add_gems();
+        gem->set_pos(slot);
+        gem->set_item_base_id(gemBaseId);
+        return player.call<pb::hero_eqm_embed_on_rsp>(request);
+    }
+};
+
+TEST_F(SmithServerTest, GemSlotsOpenWithTheTeamLevelAndAnOutfitHasNoAdvance) {
+    auto player = newPlayer();
+    // Below level 35 only the first gem slot is open: the second and third are refused and the gems stay.
+    ASSERT_EQ(developer(*player, "level 34").ret(), pb::msg_ret::success);
+    EXPECT_EQ(insert(*player, 2, 41201).ret(), pb::msg_ret::err_not_enough_team_lev);
+    EXPECT_EQ(insert(*player, 3, 41301).ret(), pb::msg_ret::err_not_enough_team_lev);
+    auto role = snapshot(*player);
+    EXPECT_EQ(heldOf(role, 41201), 2);
+    EXPECT_EQ(heldOf(role, 41301), 4);
+    const auto first = insert(*player, 1, 41101);
+    ASSERT_EQ(first.ret(), pb::msg_ret::success);
+    EXPECT_EQ(first.item().eqm_info().gems_size(), 1);
+    // At 35 the second opens, the third still not.
+    ASSERT_EQ(developer(*player, "level 35").ret(), pb::msg_ret::success);
+    EXPECT_EQ(insert(*player, 2, 41201).ret(), pb::msg_ret::success);
+    EXPECT_EQ(insert(*player, 3, 41301).ret(), pb::msg_ret::err_not_enough_team_lev);
+    EXPECT_EQ(heldOf(snapshot(*player), 41301), 4);
+
+    // An outfit slot has no next form: the advance is refused and costs nothing.
+    role = snapshot(*player);
+    pb::hero_eqm_upgrade_req advance;
+    advance.set_hero_id(10001);
+    advance.set_eqm_pos(101);
+    advance.set_item_id(900012);
+    EXPECT_EQ(player->call<pb::hero_eqm_upgrade_rsp>(advance).ret(), pb::msg_ret::err_cfg_illegal);
+    const auto after = snapshot(*player);
+    EXPECT_EQ(after.base_info().assets().coin(), role.base_info().assets().coin());
+    EXPECT_EQ(after.bag_info().items_size(), role.bag_info().items_size());
 }
 
 }  // namespace

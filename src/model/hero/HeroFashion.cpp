@@ -168,7 +168,9 @@ void HeroInfo::setFashionFromServer(const OutfitSlots* slots) {
             item->mode = std::move(standOnly);
         }
         const auto& eqm = record.eqm_info();
-        item->setIdentifyInfo(eqm.identify_left_num(), eqm.identify_lucky());
+        // A slot never appraised may leave the count out: it has all five appraisals, as a worn piece has.
+        item->setIdentifyInfo(eqm.has_identify_left_num() ? eqm.identify_left_num() : Item::kIdentifyTimes,
+                              eqm.identify_lucky());
         item->setIdentifyAttrs(Item::identifyLinesOf(eqm));
         item->setPoweredLev(eqm.powered_lev());
         item->setEnchantLev(eqm.enchant_lev());

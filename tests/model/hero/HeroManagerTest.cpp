@@ -721,8 +721,13 @@ TEST_F(HeroManagerTest, EveryHerosOutfitSlotsStandInTheStoreOnceUnderTheirOwnIds
     };
     auto brann = slotted(kBrann, 3, 4);
     brann.mutable_pos_models(0)->add_models()->set_id(kOutfitId);
-    signIn({brann, slotted(kSera, 5, 6), slotted(kLyra, 7, 8)}, {{kBrann, 5}, {kSera, 6}});
+    auto sera = slotted(kSera, 5, 6);
+    sera.mutable_pos_models(1)->mutable_eqm_info()->set_identify_left_num(2);
+    signIn({brann, sera, slotted(kLyra, 7, 8)}, {{kBrann, 5}, {kSera, 6}});
     auto& items = ItemManager::getInstance();
+    // A slot's record that leaves the appraisals out has all five; one that names them keeps its own.
+    EXPECT_EQ(heroes().getFashionItemTab(100, kSera)->identify_left_num, 5);
+    EXPECT_EQ(heroes().getFashionItemTab(101, kSera)->identify_left_num, 2);
     // Slot and hero by enhance level, as each slot's record holds it.
     const auto outfitSlots = [&] {
         std::map<int, std::pair<int, int>> byLev;
