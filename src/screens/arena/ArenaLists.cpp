@@ -156,11 +156,7 @@ void ArenaRankView::fillTick() {
     }
     for (int made = 0; made < kRowsPerTick && _filled < kRankPositions; ++made) {
         if (!fillRow(_filled + 1)) {
-            // Positions after a gap are not shown: a shorter ranking takes away the rows past its end.
-            while (static_cast<int>(rank_list_view->items().size()) > _filled) {
-                rank_list_view->removeLastItem();
-                _rows.erase(static_cast<int>(_rows.size()));
-            }
+            dropRowsPastFilled();
             timers.removeTimer({this, &ArenaRankView::fillTick});
             return;
         }
@@ -168,9 +164,18 @@ void ArenaRankView::fillTick() {
     }
 }
 
+void ArenaRankView::dropRowsPastFilled() {
+    // Positions after a gap are not shown: a shorter ranking takes away the rows past its end.
+    while (static_cast<int>(rank_list_view->items().size()) > _filled) {
+        rank_list_view->removeLastItem();
+        _rows.erase(static_cast<int>(_rows.size()));
+    }
+}
+
 void ArenaRankView::showRankList() {
     for (_filled = 0; _filled < kRankPositions; ++_filled)
         if (!fillRow(_filled + 1)) break;
+    dropRowsPastFilled();
 }
 
 // ---- the records
@@ -331,6 +336,7 @@ void ArenaEnemyInfoView::open() {
     _head->setFaceId(info.face_id, info.sex);
     _layout->get<engine::ui::Label>("name_label")->setText(info.role_name);
     _layout->get<engine::ui::Label>("lev_label")->setText(base::formatText("Lv.%d", info.team_lev));
+    _layout->get<engine::ui::Label>("rank_label")->setText(std::to_string(info.rank));
     _layout->get<engine::ui::Label>("win_num_label")->setText(std::to_string(info.win_num));
     _layout->get<engine::ui::Label>("fc_label")->setText(std::to_string(info.fight_capacity));
     for (int k = 1; k <= 6; ++k) {

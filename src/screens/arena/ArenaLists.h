@@ -62,6 +62,7 @@ private:
     void fillTick();
     // Gives row p its entry; false when rank p is missing.
     bool fillRow(int position);
+    void dropRowsPastFilled();
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::ListView> rank_list_view;

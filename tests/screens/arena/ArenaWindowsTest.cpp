@@ -16,6 +16,7 @@
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
 #include "model/glory/GloryDataProxy.h"
@@ -405,13 +406,26 @@ TEST_F(ArenaWindows, TheDormantPiecesWork) {
     windows.close(CmdName::Arena_Rule_View);
     player.advance(1);
 
-    // The opponent card of the arena's own layout, made by hand as no key makes it.
-    auto card = screens::ArenaEnemyInfoView::create();
-    card->init();
-    card->params = std::shared_ptr<const model::OtherRoleInfo>(first);
-    card->open();
-    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(card->uiLayer->find("name_label"))->text(),
-              first->role_name);
+    // The opponent card of the arena's own layout, opened over the arena under a row of this test's own, as no key
+    // opens it: the opponent is its whole parameter; a touch anywhere closes it.
+    constexpr framework::WindowKey<std::shared_ptr<const model::OtherRoleInfo>> kEnemyCard{"ArenaEnemyInfoView"};
+    framework::WindowRegistry::getInstance().add<screens::ArenaEnemyInfoView>(
+        kEnemyCard, framework::ContainerType::right, framework::WindowHelper::WinType::second_unfull);
+    windows.open(CmdName::Arena_View);
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen(CmdName::Arena_View.name); }, "the arena"));
+    player.advance(1);
+    windows.open(kEnemyCard, std::shared_ptr<const model::OtherRoleInfo>(first));
+    ASSERT_TRUE(player.waitFor([] { return test::isOpen("ArenaEnemyInfoView"); }, "the opponent's card"));
+    player.advance(1);
+    EXPECT_EQ(test::labelOf("ArenaEnemyInfoView", "name_label"), first->role_name);
+    EXPECT_EQ(test::labelOf("ArenaEnemyInfoView", "rank_label"), std::to_string(first->rank));
+    EXPECT_EQ(test::labelOf("ArenaEnemyInfoView", "win_num_label"), std::to_string(first->win_num));
+    EXPECT_EQ(test::labelOf("ArenaEnemyInfoView", "fc_label"), std::to_string(first->fight_capacity));
+    player.screenshot("ArenaEnemyInfoView");
+    ASSERT_TRUE(player.tap("Panel_326"));
+    ASSERT_TRUE(player.waitFor([] { return !test::isOpen("ArenaEnemyInfoView"); }, "the card closed", 2));
+    windows.close(CmdName::Arena_View);
+    player.advance(1);
     auto defence = screens::ArenaDefIcon::create();
     defence->setHeroId(10000);
     EXPECT_EQ(defence->heroId(), 10000);
@@ -423,6 +437,7 @@ TEST_F(ArenaWindows, TheDormantPiecesWork) {
     arena.rank_list.erase(12);
     ranking->showRankList();
     EXPECT_EQ(ranking->filled(), 11);
+    EXPECT_EQ(ranking->rows().size(), 11u) << "the rows past the gap go";
     windows.close(CmdName::Arena_Rank_View);
 
     // A Sky Altar station takes three hidden stars; a keeper is found by his role id.
