@@ -56,22 +56,45 @@ bool selectChest(test::Player& player, int cell) {
     return true;
 }
 
+// What the hero cards of a reveal said: how many came, and how many told of hero souls.
+struct Cards {
+    int shown = 0;
+    int souls = 0;
+};
+
 // The reveal to its end, through every hero card: a tap turns the card, OK goes on.
-bool finishReveal(test::Player& player) {
+bool finishReveal(test::Player& player, Cards* seen = nullptr) {
     auto& cards = widgets::LotteryRenderMgr::getInstance();
-    for (int guard = 0; guard < 40; ++guard) {
+    for (int guard = 0; guard < 60; ++guard) {
         if (resultWindow() && resultWindow()->buttonsOn()) return true;
         player.advance(0.5);
         if (cards.card() && cards.card()->isVisible() && cards.card()->parent()) {
             player.advance(5);
-            player.screenshot("Lottery_Result_hero_card");
+            const bool souls = player.shows("Hero already acquired, will become");
+            if (seen) {
+                ++seen->shown;
+                if (souls) ++seen->souls;
+            }
+            player.screenshot(souls ? "Lottery_Result_hero_souls" : "Lottery_Result_hero_card");
             if (!player.tap(cards.card()->getClickWidget())) return false;
             if (!player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the new hero", 3)) return false;
-            player.advance(0.5);
+            player.advance(1);
+            player.screenshot(souls ? "Lottery_Result_hero_known" : "Lottery_Result_hero");
             if (!player.tap(cards.heroPanel()->find("btn_ok"))) return false;
         }
     }
     return resultWindow() && resultWindow()->buttonsOn();
+}
+
+bool resultOpen() {
+    return WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result");
+}
+
+bool closeResult(test::Player& player) {
+    if (!player.tap(chestButton(resultWindow(), "btn_ok"))) return false;
+    if (!player.waitFor([] { return !resultOpen(); }, "the result closing")) return false;
+    player.advance(1.5);
+    return true;
 }
 
 TEST(Journey, ChestDraw) {
@@ -148,13 +171,85 @@ TEST(Journey, ChestDraw) {
     ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_ten")));
     ASSERT_TRUE(player.waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result"); },
                                "the ten-draw's result"));
-    ASSERT_TRUE(finishReveal(player));
+    Cards cards;
+    ASSERT_TRUE(finishReveal(player, &cards));
     EXPECT_EQ(role.getAssetData().getGold(), before - 90000);
     EXPECT_EQ(widgets::LotteryRenderMgr::getInstance().shownResults().size(), 10u);
     EXPECT_EQ(chestButton(resultWindow(), "btn_ten")->titleText(), "Spin x10");
     player.advance(1);
     player.screenshot("Lottery_Result_ten");
     EXPECT_TRUE(model::LotteryNetTask::getInstance().pendingDraws().empty());
+
+    // "Spin x10" draws ten again at the price it shows, without a question; a hero already owned comes as souls.
+    EXPECT_EQ(chestText(resultWindow(), "lab_cost"), "90000");
+    const auto again = role.getAssetData().getGold();
+    ASSERT_TRUE(player.tap(chestButton(resultWindow(), "btn_ten")));
+    ASSERT_TRUE(
+        player.waitFor([&] { return role.getAssetData().getGold() == again - 90000; }, "the second ten-draw", 3));
+    ASSERT_TRUE(finishReveal(player, &cards));
+    EXPECT_GT(cards.souls, 0) << "a hero owned already turns to hero souls";
+    ASSERT_TRUE(closeResult(player));
+
+    // The gold chest, its free draw taken: one draw costs diamonds, and asks first.
+    ASSERT_TRUE(selectChest(player, 2));
+    EXPECT_EQ(chestText(chestWindow(), "lab_cost1"), "280");
+    const auto diamonds = role.getAssetData().getDiamond();
+    ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_one")));
+    ASSERT_TRUE(player.waitFor("Buy the chest for 280 Diamonds,", 2));
+    player.advance(0.4);
+    player.screenshot("Lottery_Scene_confirm");
+    EXPECT_EQ(role.getAssetData().getDiamond(), diamonds) << "nothing is paid before OK";
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return resultOpen(); }, "the paid gold draw"));
+    EXPECT_EQ(role.getAssetData().getDiamond(), diamonds - 280);
+    EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 1) << "the first purchase's bonus is used";
+    ASSERT_TRUE(finishReveal(player));
+    EXPECT_EQ(resultWindow()->boxType(), model::LotteryBoxType::Gold);
+    EXPECT_EQ(chestButton(resultWindow(), "btn_ten")->titleText(), "Try again");
+    EXPECT_EQ(chestText(resultWindow(), "lab_cost"), "280");
+    player.screenshot("Lottery_Result_gold");
+    ASSERT_TRUE(closeResult(player));
+
+    // Ten gold chests cost more diamonds than are left: the server refuses, nothing is paid, no result opens.
+    const auto left = role.getAssetData().getDiamond();
+    const auto goldCoins = role.getAssetData().getGold();
+    ASSERT_LT(left, 2500);
+    ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_ten")));
+    ASSERT_TRUE(player.waitFor("Buy the chest for 2500 Diamonds,", 2));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Insufficient diamonds", 2));
+    player.advance(0.4);
+    player.screenshot("Lottery_Scene_refused");
+    EXPECT_FALSE(resultOpen());
+    EXPECT_EQ(role.getAssetData().getDiamond(), left);
+    EXPECT_EQ(role.getAssetData().getGold(), goldCoins);
+    EXPECT_TRUE(model::LotteryNetTask::getInstance().pendingDraws().empty());
+    player.advance(2.5);
+
+    // A bronze draw whose answer is slow: while it waits, a tap on another chest goes nowhere, and the answer is
+    // the bronze chest's.
+    ASSERT_TRUE(selectChest(player, 1));
+    player.server().controls().delayNext(1500);
+    const auto coins = role.getAssetData().getGold();
+    ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_one")));
+    player.advance(0.2);
+    EXPECT_FALSE(player.tapRefused(chestWindow()->box(2)->content()->find("img_bg")).empty());
+    EXPECT_FALSE(player.tapRefused(chestButton(chestWindow(), "btn_ten")).empty());
+    ASSERT_TRUE(player.waitFor([] { return resultOpen(); }, "the slow bronze draw", 4));
+    EXPECT_EQ(resultWindow()->boxType(), model::LotteryBoxType::Copper);
+    EXPECT_EQ(role.getAssetData().getGold(), coins - 10000);
+    EXPECT_EQ(lottery.getLotterySceneVo().choiceType, 1);
+    EXPECT_TRUE(model::LotteryNetTask::getInstance().pendingDraws().empty());
+    ASSERT_TRUE(finishReveal(player));
+    EXPECT_EQ(chestText(resultWindow(), "lab_cost"), "10000");
+    ASSERT_TRUE(closeResult(player));
+
+    // The list scrolled to its end: the treasure and rare chests below.
+    ASSERT_TRUE(player.drag(engine::Vec2{690, 150}, engine::Vec2{690, 560}, 0.4));
+    ASSERT_TRUE(player.drag(engine::Vec2{690, 150}, engine::Vec2{690, 560}, 0.4));
+    player.advance(1.5);
+    player.screenshot("Lottery_Scene_end");
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ std::shared_ptr<LotteryBox> LotteryBox::create(const model::LotteryBoxViewVo& re
     box->lab_lasttime = c.get<engine::ui::Label>("lab_lasttime");
     box->lab_fixtime = c.get<engine::ui::Label>("lab_fixtime");
     box->lab_finish = c.get<engine::ui::Label>("lab_finish");
+    box->img_mask = c.get<engine::ui::ImageView>("img_mask");
+    box->img_arrow = c.get<engine::ui::ImageView>("img_arrow");
     box->img_bg->addTouchEventListener(
         {*box, "select", [id = record.id](engine::ui::Widget&, engine::ui::TouchEventType type) {
              if (type == engine::ui::TouchEventType::Began)
@@ -84,6 +86,8 @@ void LotteryBox::update(const model::LotteryBoxViewVo& record) {
     lab_price->setText(std::to_string(row ? row->cost : 0));
     img_unit->setVisible(true);
     lab_price->setVisible(true);
+    img_mask->setVisible(true);
+    img_arrow->setVisible(false);
     img_first->setVisible(record.isFirstBuy == 0);
     if (kind == Eqmuip) {
         img_rewardtype->loadTexture("i18n_lottery_reward4.png");

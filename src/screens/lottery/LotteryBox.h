@@ -34,6 +34,7 @@ private:
     std::shared_ptr<engine::ui::Widget> _content;
     std::shared_ptr<engine::ui::ImageView> img_bg, img_bgframe, img_title, img_box, img_first, img_rewardtype, img_unit;
     std::shared_ptr<engine::ui::Label> lab_price, lab_lasttime, lab_fixtime, lab_finish;
+    std::shared_ptr<engine::ui::ImageView> img_mask, img_arrow;
 };
 
 }  // namespace screens

@@ -27,6 +27,8 @@ public:
     void ableBtn();
     // The draw kind that "Try again" or "Spin x10" sends.
     [[nodiscard]] int againBuyType() const { return _againBuyType; }
+    // The chest kind that the window shows and draws again.
+    [[nodiscard]] int boxType() const { return _boxType; }
     [[nodiscard]] bool buttonsOn() const;
 
 private:

@@ -34,6 +34,9 @@ constexpr float kDigitAdvance = 18;
 constexpr int kMostShownExp = 500000;
 constexpr float kNextRowX = 7;
 constexpr float kNextRowGap = 4;
+// A digit image is wider than the advance between digits; the page title keeps clear of the last one.
+constexpr float kDigitOverhang = 28 - kDigitAdvance;
+constexpr float kTitleGap = 8;
 
 using model::VipPanelType::PayInfoPanel;
 using model::VipPanelType::VipInfoPanel;
@@ -83,6 +86,7 @@ void VipScene::init() {
     btn_recharge = _layout->get<engine::ui::Button>("btn_recharge");
     img_recharge_txt = _layout->get<engine::ui::ImageView>("img_recharge_txt");
     scroll_privilege = _layout->get<engine::ui::ScrollView>("scroll_privilege");
+    lab_pagetitle = _layout->get<engine::ui::Widget>("lab_pagetitle");
 
     _nowDigits = digitsAt(*_layout->get<engine::ui::Widget>("p_nowvip"));
     _nextDigits = digitsAt(*_layout->get<engine::ui::Widget>("p_nextvip"), 0.8F);
@@ -225,6 +229,9 @@ void VipScene::turnPage(int page) {
             btn_right->setBright(false);
         }
     }
+    // The page's title follows its level, which may take two digits.
+    lab_pagetitle->setPositionX(_pageDigits->position().x + _pageDigits->contentSize().width + kDigitOverhang +
+                                kTitleGap);
 }
 
 void VipScene::changePanelType(int type) {

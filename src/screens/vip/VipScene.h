@@ -60,6 +60,7 @@ private:
     std::shared_ptr<engine::ui::Button> btn_left, btn_right, btn_recharge;
     std::shared_ptr<engine::ui::ImageView> img_recharge_txt;
     std::shared_ptr<engine::ui::ScrollView> scroll_privilege;
+    std::shared_ptr<engine::ui::Widget> lab_pagetitle;
     std::shared_ptr<framework::LabAtlas> _nowDigits, _nextDigits, _leftDigits, _rightDigits, _pageDigits, _giftDigits;
     std::unique_ptr<PayDetailView> _payGrid;
     int _panelType;

@@ -47,6 +47,9 @@ protected:
             row.set_box_id(box);
             row.set_rewards("40001,40002");
         }
+        auto& stone = *table.add_have_hero_id_rows();
+        stone.set_base_id(45002);
+        stone.set_goods_id(7);
         model::LotteryLocalReader::loadInProxy(table);
     }
 
@@ -67,6 +70,11 @@ TEST_F(LotteryModelTest, PricesTakeTheColumnOfTheirCurrency) {
     EXPECT_TRUE(lottery.isCostDiamon(201));
     EXPECT_FALSE(lottery.isCostDiamon(101));
     EXPECT_EQ(lottery.getBoxViewVoById(1)->rewards, (std::vector<std::string>{"40001", "40002"}));
+    // Read, though nothing in the game consults them.
+    ASSERT_NE(lottery.getLotteryStoneHeroById(45002), nullptr);
+    EXPECT_EQ(lottery.getLotteryStoneHeroById(45002)->goodsId, 7);
+    EXPECT_EQ(lottery.getLotteryStoneHeroById(7), nullptr);
+    EXPECT_EQ(model::LotteryBoxTypeName[2], "Undead Chest");
 }
 
 TEST_F(LotteryModelTest, TheLoginStateCountsOnceAndTheDailyResetRenewsTheDotsToo) {

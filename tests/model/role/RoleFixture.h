@@ -73,6 +73,7 @@ protected:
             row.set_buy_physical(lev == 0 ? 2 : 4);
             row.set_buy_coin(lev == 0 ? 3 : 4);
             row.set_is_dungeon_sweep(lev >= 1 ? 1 : 0);
+            row.set_is_arean_reset(lev >= 1 ? 1 : 0);
             row.set_glory_reset(lev + 1);
             row.set_worship_max(2 + lev);
             row.set_gift_id(lev == 0 ? 0 : 200 + lev);

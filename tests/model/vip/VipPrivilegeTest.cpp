@@ -25,6 +25,15 @@ TEST_F(RoleTest, FlagsArePresentOnlyWhereGrantedAndCountsEverywhere) {
     EXPECT_EQ(one->expMax, 100);
     EXPECT_EQ(one->giftId, 201);
     EXPECT_EQ(vip.getPrivilegeValueByLev(VipPrivilegeType::ResetGloryLimit, -1), 1) << "level -1 reads level 0";
+    // The arena flag is read where a level grants it, though nothing asks it; the gift key is never filled.
+    for (const auto& [lev, record] : vip.getVipLevelVoList()) {
+        EXPECT_FALSE(record.privilegeTbl.contains(VipPrivilegeType::VipGift)) << lev;
+        if (record.privilegeTbl.contains(VipPrivilegeType::ArenaCD)) {
+            EXPECT_EQ(record.privilegeTbl.at(VipPrivilegeType::ArenaCD).value, 1) << lev;
+        }
+    }
+    EXPECT_TRUE(one->hasPrivilegeDone(VipPrivilegeType::ArenaCD));
+    EXPECT_FALSE(zero->hasPrivilegeDone(VipPrivilegeType::ArenaCD));
 }
 
 TEST_F(RoleTest, ALockedPrivilegeRefusesWithTheVipBoxUnlessTheTipIsKeptBack) {

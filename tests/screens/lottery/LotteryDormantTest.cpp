@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryKeys.h"
@@ -125,6 +126,28 @@ TEST(LotteryDormant, TheWholeResultComesOutAtOnceAndTheCellsSlideOut) {
         EXPECT_FLOAT_EQ(window->box(cell)->content()->position().x, 558) << cell;
     window->clearBoxList();
     EXPECT_EQ(window->box(1), nullptr);
+}
+
+// Cell 3 is made but never listed; the event that hides the panels and the long press are raised by nothing,
+// and raised here.
+TEST(LotteryDormant, TheUnlistedCellTheHiddenPanelsAndTheLongPress) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(openChests(player));
+    player.advance(1.5);
+    auto window = chestWindow();
+    ASSERT_NE(window->box(3), nullptr);
+    EXPECT_EQ(window->box(3)->parent(), nullptr);
+    EXPECT_NE(window->box(4)->parent(), nullptr);
+    ASSERT_TRUE(player.tap(window->box(1)->content()->find("img_bg")));
+    ASSERT_TRUE(player.waitFor([] { return chestWindow()->uiLayer->find("panel_ui")->isEnabled(); }, "the panels", 2));
+    auto& notifier = framework::Notifier::getInstance();
+    notifier.dispatchCmd(LotteryEvent::MSG_BOX_LONG_CLICK, 2);
+    player.step();
+    EXPECT_EQ(model::LotteryDataProxy::getInstance().getLotterySceneVo().choiceType, 1) << "a long press selects nothing";
+    notifier.dispatchCmd(LotteryEvent::HIDE_LEFT_PANEL);
+    player.step();
+    EXPECT_FALSE(window->uiLayer->find("panel_view")->isEnabled());
+    EXPECT_FALSE(window->uiLayer->find("panel_ui")->isEnabled());
 }
 
 TEST(LotteryDormant, APreviewIconHeldShowsWhatItIs) {
