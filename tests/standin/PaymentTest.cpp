@@ -89,7 +89,9 @@ TEST_F(PaymentServerTest, TheMonthCardRunsThirtyDaysAndIsRenewedOnlyInItsLastFiv
 
     // With 30 days left a second card is refused, and its order stays undelivered.
     const std::string early = order(*player, "10");
-    EXPECT_EQ(deliver(*player, early, "10").ret(), pb::msg_ret::err_in_cooldown);
+    const auto refused = deliver(*player, early, "10");
+    EXPECT_EQ(refused.ret(), pb::msg_ret::err_in_cooldown);
+    EXPECT_EQ(refused.order_id(), early) << "a delivery not made names the order it answers";
     // 25 days on, 5 are left: the renewal adds 30 days to the card's end.
     _clock.advance(25 * kDay * 1000);
     const auto renewed = deliver(*player, early, "10");

@@ -241,11 +241,17 @@ void PayManager::retryDelivery(const std::string& orderId, const std::string& go
 void PayManager::onGetPayGoodsRsp(const std::string& bytes) {
     pb::get_goods_rsp reply;
     if (!framework::readReply(bytes, reply)) return;
-    // The reply answers the oldest delivery request still waiting; the server answers in order.
+    // The reply answers the request of the order that it names; one that names none answers the oldest request
+    // still waiting, since the server answers in order.
     Delivery asked;
-    if (!_pending.empty()) {
-        asked = std::move(_pending.front());
-        _pending.pop_front();
+    auto answered = _pending.end();
+    if (!reply.order_id().empty())
+        answered = std::find_if(_pending.begin(), _pending.end(),
+                                [&reply](const Delivery& sent) { return sent.orderId == reply.order_id(); });
+    if (answered == _pending.end()) answered = _pending.begin();
+    if (answered != _pending.end()) {
+        asked = std::move(*answered);
+        _pending.erase(answered);
     }
     const int code = reply.ret();
     if (code != pb::msg_ret::success) {
@@ -262,13 +268,13 @@ void PayManager::onGetPayGoodsRsp(const std::string& bytes) {
             }
         } else if (code == pb::msg_ret::ret_charge_done) {
             retry_num.erase(asked.orderId);
-            if (onIos()) delIosPayCode(reply.has_order_id() ? reply.order_id() : asked.orderId);
+            if (onIos()) delIosPayCode(reply.order_id().empty() ? asked.orderId : reply.order_id());
         } else {
             framework::Helper::showErrMsg(code);
         }
         return;
     }
-    if (onIos()) delIosPayCode(reply.has_order_id() ? reply.order_id() : asked.orderId);
+    if (onIos()) delIosPayCode(reply.order_id().empty() ? asked.orderId : reply.order_id());
     const PayInfoVo* record = getPayInfoByGoodsId(reply.goods_id());
     auto& assets = CharacterManager::getInstance().getAssetData();
     const std::int64_t before = assets.getDiamond();

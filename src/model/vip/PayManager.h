@@ -113,7 +113,8 @@ private:
     std::vector<std::string> _show_goods_list;
     std::string _cur_goods_id = "0";
     bool is_req_godds_list = false;
-    // The delivery requests not yet answered, oldest first: a reply answers the oldest.
+    // The delivery requests not yet answered, oldest first: a reply answers the one of the order that it names,
+    // else the oldest.
     struct Delivery {
         std::string orderId;
         std::string goodsId;

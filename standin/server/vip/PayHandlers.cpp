@@ -76,11 +76,19 @@ pb::goods_info_rsp goodsInfo(Request& request, const pb::goods_info_req& /*messa
     return response;
 }
 
+// A delivery not made: the code, and the order that it answers, so that the client retries that one.
+pb::get_goods_rsp notDelivered(const pb::get_goods_req& message, int code) {
+    pb::get_goods_rsp reply;
+    reply.set_ret(code);
+    reply.set_order_id(message.order_id());
+    return reply;
+}
+
 pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& message) {
     auto& role = request.role();
     ChannelService* channel = request.core().settings.channel;
     // Without the channel, the server cannot hear of the payment yet.
-    if (!channel) throw Refused(pb::msg_ret::ret_charge_dealing);
+    if (!channel) return notDelivered(message, pb::msg_ret::ret_charge_dealing);
     const auto order = channel->order(message.order_id());
     // An order that the channel does not know, or that another account paid, is not this role's to take.
     if (!order || order->account != role.key.account || order->zoneId != role.key.zone)
@@ -91,23 +99,18 @@ pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& messag
     const bool done = std::any_of(delivered.begin(), delivered.end(), [&orderId](const nlohmann::json& entry) {
         return entry.is_string() && entry.get_ref<const std::string&>() == orderId;
     });
-    if (done) {
-        pb::get_goods_rsp reply;
-        reply.set_ret(pb::msg_ret::ret_charge_done);
-        reply.set_order_id(message.order_id());
-        return reply;
-    }
+    if (done) return notDelivered(message, pb::msg_ret::ret_charge_done);
     const auto* row = goodsRow(request, order->goodsId);
     if (!row) throw Refused(pb::msg_ret::err_cfg_illegal);
     // Paid, but the channel has not told this server yet: the client asks again.
-    if (!channel->confirmed(message.order_id())) throw Refused(pb::msg_ret::ret_charge_dealing);
+    if (!channel->confirmed(message.order_id())) return notDelivered(message, pb::msg_ret::ret_charge_dealing);
 
     auto& base = *role.snapshot.mutable_base_info();
     auto& card = *base.mutable_charge_info();
     const std::int64_t now = request.now();
     if (row->goods_type() == kMonthCard) {
         if (card.goods_type() == kMonthCard && card.end_day() - now > kRenewWindow)
-            throw Refused(pb::msg_ret::err_in_cooldown);
+            return notDelivered(message, pb::msg_ret::err_in_cooldown);
         const std::int64_t from = card.goods_type() == kMonthCard ? std::max<std::int64_t>(card.end_day(), now) : now;
         card.set_goods_type(kMonthCard);
         card.set_end_day(static_cast<std::int32_t>(from + kCardDays * kDaySeconds));

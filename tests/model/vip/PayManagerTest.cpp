@@ -52,11 +52,12 @@ protected:
         base._pay_end_day = now() + endIn;
     }
 
-    static std::string reply(int ret, const std::string& goods = {}, int vipExp = 0) {
+    static std::string reply(int ret, const std::string& goods = {}, int vipExp = 0, const std::string& order = {}) {
         pb::get_goods_rsp r;
         r.set_ret(ret);
         if (!goods.empty()) r.set_goods_id(goods);
         r.set_added_vip_exp(vipExp);
+        if (!order.empty()) r.set_order_id(order);
         return r.SerializeAsString();
     }
 
@@ -162,6 +163,26 @@ TEST_F(PayTest, ARetryResendsTheAnsweredOrderAtMostFiveTimesAndCountsPerOrder) {
     pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_done));
     EXPECT_EQ(pay().retriesOf("order-b"), 0);
     EXPECT_TRUE(toasts.empty()) << "neither charge code shows a text";
+
+    // Two orders wait at once: a reply that names the later one answers it, and the retry resends that order.
+    clock.advance(2000);
+    sdk.setOrderId("order-c");
+    pay().sendPayGoodsReq("8");
+    clock.advance(200);
+    sdk.setOrderId("order-d");
+    pay().sendPayGoodsReq("7");
+    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing, {}, 0, "order-d"));
+    EXPECT_EQ(pay().retriesOf("order-d"), 1);
+    EXPECT_EQ(pay().retriesOf("order-c"), 0);
+    waitMs(3000);
+    EXPECT_EQ(deliveries().back().order_id(), "order-d");
+    EXPECT_EQ(deliveries().back().goods_id(), "7");
+    // One that names no order answers the oldest still waiting.
+    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing));
+    EXPECT_EQ(pay().retriesOf("order-c"), 1);
+    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_done, {}, 0, "order-d"));
+    EXPECT_EQ(pay().retriesOf("order-d"), 0);
+    EXPECT_EQ(pay().retriesOf("order-c"), 1) << "the other order keeps its count";
 
     // The renewal refusal and any other failure are told.
     clock.advance(2000);

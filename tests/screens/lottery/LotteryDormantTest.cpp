@@ -143,7 +143,8 @@ TEST(LotteryDormant, TheUnlistedCellTheHiddenPanelsAndTheLongPress) {
     auto& notifier = framework::Notifier::getInstance();
     notifier.dispatchCmd(LotteryEvent::MSG_BOX_LONG_CLICK, 2);
     player.step();
-    EXPECT_EQ(model::LotteryDataProxy::getInstance().getLotterySceneVo().choiceType, 1) << "a long press selects nothing";
+    EXPECT_EQ(model::LotteryDataProxy::getInstance().getLotterySceneVo().choiceType, 1)
+        << "a long press selects nothing";
     notifier.dispatchCmd(LotteryEvent::HIDE_LEFT_PANEL);
     player.step();
     EXPECT_FALSE(window->uiLayer->find("panel_view")->isEnabled());
