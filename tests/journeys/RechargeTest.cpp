@@ -2,8 +2,8 @@
 // opens the pay page with the goods on offer; the VIP level's gift is claimed from its privilege page, and a
 // higher level's gift is refused; an order is delivered once across a cut link, its resend and a second notice of
 // the same payment; a payment that the server has not heard of yet is asked for again at most five times, and
-// the next order has its own five; the month card is bought, refused while more than five days are left, and its
-// stipend claimed among the quests.
+// the next order has its own five; no order id is logged or shown; the month card is bought, refused while more than
+// five days are left, and its stipend claimed among the quests.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "bridge/SdkManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/LogCapture.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
 #include "model/login/SdkChannelMgr.h"
@@ -140,18 +142,28 @@ TEST(Journey, Purchase) {
     ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_close"))));
     ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
 
-    // 680 diamonds; the delivery's answer is lost with a cut link, and the resend gets it once.
+    // 680 diamonds; the delivery's answer is lost with a cut link, and the resend gets it once. The order's id is
+    // neither logged nor shown, by the client or the server.
     ASSERT_TRUE(player.tap(vipButton("btn_recharge")));
     ASSERT_TRUE(player.waitFor([] { return payCell("3") != nullptr; }, "the pay page"));
     player.advance(0.5);
     const auto diamonds = assets.getDiamond();
-    player.server().controls().cutNext();
-    ASSERT_TRUE(player.tap(payCell("3")->button()));
-    ASSERT_TRUE(player.waitFor("Connection has been delayed, please retry"));
-    player.advance(0.3);
-    ASSERT_TRUE(player.tap("btn_ok"));
-    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == diamonds + 680; }, "the diamonds"));
-    EXPECT_TRUE(player.waitFor("You've bought 680 diamonds and 680 VIP Exp", 2));
+    {
+        test::LogCapture log;
+        spdlog::default_logger()->set_level(spdlog::level::trace);
+        player.server().controls().cutNext();
+        ASSERT_TRUE(player.tap(payCell("3")->button()));
+        ASSERT_TRUE(player.waitFor("Connection has been delayed, please retry"));
+        player.advance(0.3);
+        ASSERT_TRUE(player.tap("btn_ok"));
+        ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == diamonds + 680; }, "the diamonds"));
+        EXPECT_TRUE(player.waitFor("You've bought 680 diamonds and 680 VIP Exp", 2));
+        const std::string order = bridge::SdkManager::getInstance().getOrderId();
+        ASSERT_FALSE(order.empty());
+        EXPECT_NE(log.text().find("get_goods"), std::string::npos) << "the capture hears the delivery";
+        EXPECT_EQ(log.text().find(order), std::string::npos);
+        EXPECT_FALSE(player.shows(order));
+    }
     // The channel tells of the same payment again: the server has delivered it, and nothing more comes.
     player.advance(2);
     auto& sdk = model::SdkChannelMgr::getInstance();
