@@ -15,6 +15,7 @@
 #include "model/login/SdkChannelMgr.h"
 #include "model/role/CharacterManager.h"
 #include "model/vip/PayManager.h"
+#include "model/vip/VipKeys.h"
 #include "screens/login/LoginScene.h"
 #include "screens/vip/PayDetailView.h"
 #include "screens/vip/PayItem.h"
@@ -25,7 +26,8 @@
 namespace {
 
 TEST(Journey, Channel) {
-    test::Player player({.channel = 100});
+    // A player with a town to stand in, signing in through the channel.
+    test::Player player({.role = "trader", .channel = 100});
     auto& sdk = model::SdkChannelMgr::getInstance();
     ASSERT_TRUE(sdk.isAndroid());
     ASSERT_TRUE(player.waitFor(
