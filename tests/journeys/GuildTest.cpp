@@ -16,7 +16,6 @@
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
-#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "screens/chat/ChatScene.h"
 #include "screens/guild/GuildAuction.h"
@@ -128,15 +127,10 @@ TEST(Journey, Guild) {
     player.screenshot("Guild_View_GuildInfoPanel");
     ASSERT_TRUE(player.tap("btn_close"));
     player.advance(0.5);
-    // A member's guild line, queued as the guild chat's reply queues it, shows as the guild chat toast.
+    // The president's guild line reaches the player as chat news; the guild chat's poll brings it, and it shows
+    // as the guild chat toast.
     auto& toast = screens::GuildPopChatView::getInstance();
-    {
-        const auto here = player.visit();
-        auto& role = model::CharacterDataProxy::getInstance();
-        role.getGuildChatCacheList().push_back(
-            {.name = "Maren Ashgrove", .level = 42, .txt = R"([{"type":"txt","txt":"Welcome to the lodge"}])"});
-        role.showGuildPopChat();
-    }
+    ASSERT_TRUE(test::developerCommand(player, "guildsay Welcome to the lodge"));
     ASSERT_TRUE(player.waitFor(
         [&] {
             const auto here = player.visit();
@@ -145,6 +139,7 @@ TEST(Journey, Guild) {
         "the guild chat toast", 3));
     player.advance(0.6);
     EXPECT_TRUE(player.shows("Welcome to the lodge"));
+    EXPECT_TRUE(player.shows("Maren Ashgrove"));
     player.screenshot("GuildPopChatView");
     // Its button opens the chat, which takes the toast away.
     std::shared_ptr<engine::ui::Widget> toChat;
@@ -431,6 +426,21 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.tap("btn_desc"));
     player.advance(0.5);
     player.screenshot("Guild_View_Boss_rules");
+    // The bosses' own rules box, which no button of this build opens, over the boss window.
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().open(CmdName::Guild_View_BossDesc);
+    }
+    ASSERT_TRUE(player.waitFor("Each member can challenge a BOSS twice daily"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_BossDesc");
+    ASSERT_TRUE(test::tapIn(player, "TowerDesc", "btn_close"));
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Guild_View_BossDesc.name);
+        },
+        "the rules box closed", 3));
 
     // The boss falls to the president's second fight of the day, and its drops go up for auction.
     ASSERT_TRUE(test::developerCommand(player, "guildboss 300021 1"));
@@ -476,6 +486,14 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
     ASSERT_TRUE(player.waitFor("Enter your bid"));
     player.advance(1.5);
+    // Twelve digits are more than a bid holds: refused here, and nothing reaches the server.
+    typeBid("999999999999");
+    ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
+    ASSERT_TRUE(player.waitFor("That bid is too large"));
+    player.advance(0.3);
+    player.screenshot("Guild_View_AuctionPanel_too_large");
+    player.advance(1.2);
+    EXPECT_TRUE(player.server().core().guilds.bids(lotId).empty());
     typeBid("10");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
     ASSERT_TRUE(player.waitFor("Successful"));
@@ -510,7 +528,9 @@ TEST(Journey, Guild) {
     typeBid("10");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
     ASSERT_TRUE(player.waitFor("Bids must be over 11"));
-    player.advance(1.5);
+    player.advance(0.3);
+    player.screenshot("Guild_View_AuctionPanel_raise_refused");
+    player.advance(1.2);
     typeBid("11");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
     ASSERT_TRUE(player.waitFor("Successful"));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ChatWorld.h"
@@ -26,6 +27,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
+#include "model/mail/MailDataProxy.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
@@ -33,6 +35,7 @@
 #include "screens/arena/ArenaEnemyItem.h"
 #include "screens/arena/ArenaLists.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/guild/GuildPopChatView.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
@@ -331,6 +334,17 @@ TEST(Journey, TwoPlayers) {
     ASSERT_TRUE(second.waitFor("Guild Hall"));
     ASSERT_TRUE(second.waitFor("Lanternfolk"));
 
+    // The president's first group mail of the day is free; it goes to every member.
+    ASSERT_TRUE(first.tap("btn_mail"));
+    ASSERT_TRUE(first.waitFor("Free"));
+    first.advance(0.3);
+    ASSERT_TRUE(first.tap("input_mail"));
+    ASSERT_TRUE(first.type("Boss night on Friday, bring potions"));
+    ASSERT_TRUE(first.finishTyping());
+    ASSERT_TRUE(first.tap("btn_send"));
+    ASSERT_TRUE(first.waitFor("Sent"));
+    first.advance(1.5);
+
     ASSERT_TRUE(first.tap("btn_member"));
     ASSERT_TRUE(first.waitFor("btn_edit"));
     first.advance(0.5);
@@ -350,7 +364,8 @@ TEST(Journey, TwoPlayers) {
         EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), model::ClazzType::Deputy);
     }
 
-    // A vice-president is discharged before he is kicked; the kick closes his hall at once.
+    // A vice-president is discharged before he is kicked; the kick closes his windows at once, the boss window
+    // and its preparation window over it included, and none of them brings the hall back.
     first.advance(1.5);
     ASSERT_TRUE(first.tap("btn_edit"));
     ASSERT_TRUE(first.waitFor("Discharge"));
@@ -360,6 +375,13 @@ TEST(Journey, TwoPlayers) {
     first.advance(0.3);
     ASSERT_TRUE(first.tap("btn_ok"));
     ASSERT_TRUE(second.waitFor([&] { return !second.shows("Vice-pres."); }, "the discharge"));
+    second.advance(1);
+    ASSERT_TRUE(second.tap("btn_boss"));
+    ASSERT_TRUE(second.waitFor("Fen Hydra"));
+    second.advance(1);
+    ASSERT_TRUE(test::tapBossCard(second, 300021));
+    ASSERT_TRUE(second.waitFor("Damage Ranking"));
+    second.advance(0.8);
     first.advance(1.5);
     ASSERT_TRUE(first.tap("btn_edit"));
     ASSERT_TRUE(first.waitFor("btn_out"));
@@ -377,6 +399,30 @@ TEST(Journey, TwoPlayers) {
         EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
     }
     second.screenshot("journey_two_players_guild_kicked");
+    second.advance(1.5);
+    {
+        const auto here = second.visit();
+        EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin()) << "nothing came back after the kick";
+    }
+    // The group mail waits in the former member's mailbox, as a guild's mail from the president.
+    ASSERT_TRUE(second.tap("mail"));
+    ASSERT_TRUE(second.waitFor("Boss night on Friday, bring potions"));
+    second.advance(0.5);
+    {
+        const auto here = second.visit();
+        const auto& mails = model::MailDataProxy::getInstance().getLettleItemVos();
+        const auto found = std::find_if(mails.begin(), mails.end(),
+                                        [](const auto& entry) { return entry.second->title == "Lanternfolk"; });
+        ASSERT_NE(found, mails.end());
+        EXPECT_EQ(found->second->content, "Boss night on Friday, bring potions");
+        EXPECT_EQ(found->second->mailType, model::MailType::Organiz);
+    }
+    second.screenshot("journey_two_players_guild_mail");
+    {
+        const auto here = second.visit();
+        framework::WindowCtrl::getInstance().closeAllWin();
+    }
+    second.advance(1);
     // The first leaves the management window for the hall, and the hall for the town.
     first.advance(1);
     {
@@ -477,6 +523,27 @@ TEST(Journey, TwoPlayers) {
     ASSERT_TRUE(first.waitFor([&] { return test::countOf(lines(first, 2), "Quiet in here") == 1; },
                               "the second's line on the first screen", 12));
     first.screenshot("journey_two_players_chat");
+
+    // With its chat closed, the first hears of the second's guild line on its next reply, and the line shows as
+    // the guild chat toast over the town.
+    {
+        const auto here = first.visit();
+        framework::WindowCtrl::getInstance().closeAllWin();
+    }
+    first.advance(1);
+    say(second, "Boats leave at the bell");
+    ASSERT_TRUE(second.waitFor([&] { return test::countOf(lines(second, 2), "Boats leave at the bell") == 1; },
+                               "the second's guild line", 12));
+    const auto toastShown = [&] {
+        const auto here = first.visit();
+        auto& toast = screens::GuildPopChatView::getInstance();
+        return toast.parent() != nullptr && !toast.list().items().empty();
+    };
+    // Lines that came while its chat was open show first; the news comes with the heartbeat, a minute on.
+    ASSERT_TRUE(first.waitFor([&] { return toastShown() && first.shows("Boats leave at the bell"); },
+                              "the second's line in the toast", 75));
+    first.advance(0.6);
+    first.screenshot("journey_two_players_guild_toast");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/chat/ChatNews.h"
+#include "standin/server/guild/GuildRecords.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/role/Role.h"
 
@@ -147,21 +149,7 @@ pb::chat_say_rsp say(Request& request, const pb::chat_say_req& message) {
         throw Refused(pb::msg_ret::err_cfg_illegal);
     const auto channel = channelOf(request, role, message.type());
     if (!channel) throw Refused(pb::msg_ret::err_cfg_illegal);
-    auto& chat = request.core().chat;
-    const pb::chat_msg_info line = lineOf(request, role, text);
-    chat.say(*channel, line);
-    // Every other listener learns of the new line on its next reply, once.
-    pb::ext_info news;
-    news.mutable_notify_info()->set_is_filled(1);
-    news.mutable_notify_info()->add_new_chats(message.type());
-    const pb::role_id& from = line.from();
-    for (const RoleKey& key : chat.listeners(*channel)) {
-        if (key.account == role.key.account && key.zone == role.key.zone) continue;
-        // A listener that blacklisted the speaker never hears the line, so it hears no news of it either.
-        const auto listener = request.core().roles.load(key);
-        if (listener && blacklisted(*listener, from)) continue;
-        request.attachTo(key, news);
-    }
+    sayAndTell(request, *channel, lineOf(request, role, text));
     pb::chat_say_rsp response;
     response.set_ret(pb::msg_ret::success);
     response.set_type(message.type());
@@ -257,6 +245,16 @@ void tellAnswers(Request& request, Role& role) {
     request.attach(news);
 }
 
+// The speaker of a made-up guild line: the first member of the guild, by post, that is no real role.
+std::optional<GuildMember> madeUpMemberOf(Request& request, int guildId) {
+    std::optional<GuildMember> speaker;
+    for (const auto& member : request.core().guilds.members(guildId)) {
+        if (request.core().roles.load(member.role)) continue;
+        if (!speaker || member.post > speaker->post) speaker = member;
+    }
+    return speaker;
+}
+
 const Handlers chatHandlers([](Registry& r) {
     r.on(say);
     // The chat news waits for a later reply: applying it here would poll again within the sender's repeat window.
@@ -267,4 +265,45 @@ const Handlers chatHandlers([](Registry& r) {
 });
 
 }  // namespace
+
+void sayAndTell(Request& request, const ChatChannel& channel, const pb::chat_msg_info& line) {
+    auto& chat = request.core().chat;
+    chat.say(channel, line);
+    pb::ext_info news;
+    news.mutable_notify_info()->set_is_filled(1);
+    news.mutable_notify_info()->add_new_chats(channel.type);
+    const pb::role_id& from = line.from();
+    for (const RoleKey& key : chat.listeners(channel)) {
+        if (key.account == from.uin() && key.zone == from.zone_id()) continue;
+        // Made-up listeners hear nothing, and one that blacklisted the speaker no news of the line either.
+        const auto listener = request.core().roles.load(key);
+        if (!listener || blacklisted(*listener, from)) continue;
+        request.attachTo(key, news);
+    }
+}
+
+std::optional<std::string> chatDeveloperCommand(Request& request, const std::vector<std::string>& words) {
+    if (words[0] != "guildsay" || words.size() < 2) return std::nullopt;
+    const auto member = request.core().guilds.memberOf(request.role().key);
+    if (!member) return "not in a guild";
+    const auto speaker = madeUpMemberOf(request, member->guildId);
+    if (!speaker) return "no made-up member";
+    std::string text = words[1];
+    for (std::size_t i = 2; i < words.size(); ++i)
+        text += " " + words[i];
+    const pb::guild_members card = memberRecord(request, *speaker);
+    pb::chat_msg_info line;
+    *line.mutable_from() = card.id();
+    line.set_from_name(card.name());
+    line.set_content(text);
+    line.set_time(static_cast<std::int32_t>(request.now()));
+    line.set_face_id(card.face_id());
+    line.set_sex(card.sex());
+    line.set_team_lev(card.lev());
+    line.set_team_fc(card.fc());
+    if (const auto guild = request.core().guilds.find(member->guildId)) line.set_team_guild(guild->name);
+    sayAndTell(request, ChatChannel{.type = channel::kGuild, .guildId = member->guildId}, line);
+    return card.name() + " said it";
+}
+
 }  // namespace standin

@@ -19,6 +19,7 @@
 #include "standin/server/Store.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/mail/MailCommands.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_guild_data.pb.h"
@@ -484,7 +485,7 @@ void closeDueAuctions(Request& request, int guildId) {
                                         lot.price),
                        static_cast<std::uint32_t>(request.now()),
                        {{static_cast<std::uint32_t>(lot.baseId), static_cast<std::uint32_t>(lot.quantity)}});
-            if (!isFigure(lot.winner)) request.core().mail.send(lot.winner, mail);
+            if (request.core().roles.load(lot.winner)) deliverMail(request, lot.winner, mail);
             for (std::size_t i = 1; i < bids.size(); ++i)
                 changeContribution(request, bids[i].role, bids[i].price);
         }

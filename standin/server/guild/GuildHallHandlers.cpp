@@ -14,6 +14,8 @@
 #include "standin/server/ServerClock.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/mail/MailCommands.h"
+#include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_guild_data.pb.h"
@@ -249,17 +251,11 @@ void groupMail(Request& request, Guild& guild, const GuildMember& me, const std:
     request.role().payDiamonds(row->cost());
     guild.mailsSent += 1;
     request.core().guilds.save(guild);
-    const auto from = request.role().snapshot.base_info().base().name();
-    for (const auto& member : request.core().guilds.members(guild.id)) {
-        if (isFigure(member.role) || member.role.account >= 900001) continue;
-        pb::mail_info mail;
-        mail.set_title(guild.name);
-        mail.set_content(text);
-        mail.set_from_name(from);
-        mail.set_send_time(static_cast<std::uint32_t>(request.now()));
-        mail.mutable_id();
-        request.core().mail.send(member.role, mail);
-    }
+    // A guild's mail: each real member may send a gift back for it, within the day's allowance.
+    const auto mail = mailOf(guild.name, request.role().snapshot.base_info().base().name(), text,
+                             static_cast<std::uint32_t>(request.now()), {}, mail_kind::kGuild);
+    for (const auto& member : request.core().guilds.members(guild.id))
+        if (request.core().roles.load(member.role)) deliverMail(request, member.role, mail);
 }
 
 // The configured row of a skill at a level, or nothing.

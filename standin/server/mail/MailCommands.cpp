@@ -19,14 +19,16 @@ std::optional<std::int64_t> mailNumber(const std::string& text) {
     return value;
 }
 
-void tellNewMail(Request& request) {
+}  // namespace
+
+pb::mail_info deliverMail(Request& request, RoleKey to, const pb::mail_info& mail) {
+    auto kept = request.core().mail.send(to, mail);
     pb::ext_info ext;
     ext.mutable_notify_info()->set_is_filled(1);
     ext.mutable_notify_info()->set_has_new_mail(1);
-    request.attach(ext);
+    request.attachTo(to, ext);
+    return kept;
 }
-
-}  // namespace
 
 std::optional<std::string> mailDeveloperCommand(Request& request, const std::vector<std::string>& words) {
     const std::string& verb = words[0];
@@ -50,8 +52,7 @@ std::optional<std::string> mailDeveloperCommand(Request& request, const std::vec
         } else {
             return std::nullopt;
         }
-        const auto kept = request.core().mail.send(role.key, mail);
-        tellNewMail(request);
+        const auto kept = deliverMail(request, role.key, mail);
         return "mail " + std::to_string(kept.id().sess_id());
     }
     if (verb == "unmail" && words.size() == 2) {

@@ -14,6 +14,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/bag/Catalogue.h"
+#include "standin/server/chat/ChatNews.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/mail/MailCommands.h"
@@ -36,7 +37,8 @@ constexpr std::size_t kLongestStonePattern = 300;
 constexpr std::string_view kHelp =
     "level N | energy N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | "
     "stones [COLOUR[xCOUNT]...] | refuse [CODE] | delay MS | drop | mail plain|gift|guild|auto | unmail N | "
-    "post SECONDS [pop] [gift] TITLE | war rounds N | war guild LEVEL FUNDS | guildboss BOSS HP | outbid PRICE";
+    "post SECONDS [pop] [gift] TITLE | war rounds N | war guild LEVEL FUNDS | guildboss BOSS HP | outbid PRICE | "
+    "guildsay TEXT";
 
 std::optional<std::int64_t> number(std::string_view text) {
     std::int64_t value = 0;
@@ -101,6 +103,7 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
     if (auto answer = mailDeveloperCommand(request, words)) return answer;
     if (auto answer = warDeveloperCommand(request, words)) return answer;
     if (auto answer = guildDeveloperCommand(request, words)) return answer;
+    if (auto answer = chatDeveloperCommand(request, words)) return answer;
     if (verb == "level") {
         const auto level = argument(1);
         if (!level || *level < 1 || *level > kHighestTeamLevel || words.size() != 2) return std::nullopt;
