@@ -164,7 +164,13 @@ TEST_F(GuildBossWireTest, OfficersOpenBossesThatMembersFightTwiceADayAndAKillPut
     EXPECT_EQ(ranking.att(0).att(), 10);
 }
 
-TEST_F(GuildBossWireTest, TheHighestBidWinsByMailAndTheOthersArePaidBackOnce) {
+// Each seed meets a server of its own: whichever bid the server takes first, one wins and nothing is paid twice.
+class GuildAuctionRaceTest : public GuildBossWireTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    std::uint64_t seed() const override { return GetParam(); }
+};
+
+TEST_P(GuildAuctionRaceTest, TheHighestBidWinsByMailAndTheOthersArePaidBackOnce) {
     auto two = guild();
     ASSERT_EQ(open(*two.president, kTreant).ret(), pb::msg_ret::success);
     ASSERT_EQ(wound(*two.member, start(*two.member, 6001, kTreant), 100).ret(), pb::msg_ret::success);
@@ -232,6 +238,8 @@ TEST_F(GuildBossWireTest, TheHighestBidWinsByMailAndTheOthersArePaidBackOnce) {
     EXPECT_EQ(mails.back().items(0).item_base_id(), 11042U);
     EXPECT_EQ(winner->call<pb::guild_look_auction_rsp>(pb::guild_look_auction_req()).auction_size(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuildAuctionRaceTest, ::testing::Values(1U, 2U, 3U, 5U, 8U));
 
 }  // namespace
 }  // namespace test

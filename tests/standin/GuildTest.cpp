@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ServerFixture.h"
 #include "protocol/guild.pb.h"
+#include "protocol/mail.pb.h"
 
 namespace test {
 namespace {
@@ -208,10 +211,40 @@ TEST_F(GuildWireTest, TheMembersThatAnActionConcernsHearOfItAtOnce) {
     EXPECT_EQ(members(*president).members_size(), 1);
 }
 
+// The president's group mail goes to every real member as the guild's mail, and each hears of new mail on its
+// next reply; the day's mails cost by the table and stop after its last row.
+TEST_F(GuildWireTest, AGroupMailReachesEveryRealMemberAsTheGuildsMail) {
+    auto two = twoInOne("Larkspur");
+    auto mail = handle(Handle::guild_send_group_mails, idOf(*two.president));
+    mail.mutable_handle()->set_mails_content("Boss night on Friday");
+    EXPECT_EQ(two.member->call<pb::guild_handle_rsp>(mail).ret(), pb::msg_ret::err_guild_no_right);
+    const auto diamonds = snapshot(*two.president).base_info().assets().gold();
+    const auto sent = two.president->call<pb::guild_handle_rsp>(mail);
+    ASSERT_EQ(sent.ret(), pb::msg_ret::success);
+    EXPECT_EQ(sent.assets().gold(), diamonds) << "the first mail of the day is free";
+    const auto news = members(*two.member);
+    EXPECT_EQ(news.ext().notify_info().has_new_mail(), 1);
+    const auto box = two.member->call<pb::mail_fetch_rsp>(pb::mail_fetch_req());
+    const auto found = std::find_if(box.mails().begin(), box.mails().end(),
+                                    [](const pb::mail_info& one) { return one.title() == "Larkspur"; });
+    ASSERT_NE(found, box.mails().end());
+    EXPECT_EQ(found->content(), "Boss night on Friday");
+    EXPECT_EQ(found->ext().ext_type(), 1U);
+    EXPECT_EQ(two.president->call<pb::guild_handle_rsp>(mail).assets().gold(), diamonds - 20);
+    EXPECT_EQ(two.president->call<pb::guild_handle_rsp>(mail).assets().gold(), diamonds - 70);
+    EXPECT_EQ(two.president->call<pb::guild_handle_rsp>(mail).ret(), pb::msg_ret::err_not_enough_num);
+}
+
+// The races between two players, each run on a server of its own for each seed, both orders of sending each time.
+class GuildRaceTest : public GuildWireTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    std::uint64_t seed() const override { return GetParam(); }
+};
+
 // Two officers accept one applicant in the same step: one acceptance holds, the other is refused, and the
 // applicant is a member once.
-TEST_F(GuildWireTest, TwoOfficersAcceptingOneApplicantMakeOneMember) {
-    for (int round = 0; round < 4; ++round) {
+TEST_P(GuildRaceTest, TwoOfficersAcceptingOneApplicantMakeOneMember) {
+    for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         auto two = twoInOne("Reedhall " + std::to_string(round));
         ASSERT_EQ(act(*two.president, Handle::guild_appointment, idOf(*two.member)).ret(), pb::msg_ret::success);
@@ -236,8 +269,8 @@ TEST_F(GuildWireTest, TwoOfficersAcceptingOneApplicantMakeOneMember) {
 
 // A member leaves while the president kicks him: whichever comes first holds, the other is refused, and the
 // member is outside the guild once.
-TEST_F(GuildWireTest, ALeaveAndAKickOfOneMemberHappenOnce) {
-    for (int round = 0; round < 4; ++round) {
+TEST_P(GuildRaceTest, ALeaveAndAKickOfOneMemberHappenOnce) {
+    for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         auto two = twoInOne("Fenmoor " + std::to_string(round));
         const auto whom = idOf(*two.member);
@@ -288,9 +321,13 @@ TEST_F(GuildWireTest, WorshipGiftsAndDonationsKeepTheirDaysCounts) {
     EXPECT_EQ(act(*two.member, Handle::guild_give_physical, presidentId).ret(), pb::msg_ret::err_illegal_target);
     pb::guild_physical_lists_req gifts;
     EXPECT_EQ(two.president->call<pb::guild_physical_lists_rsp>(gifts).receive_num(), 1);
+}
 
-    // Two donations sent together past the day's allowance (VIP 5: 35000 gold): the second is refused and pays
-    // nothing; the guild's funds and the member's contribution rise once.
+// Two donations sent together past the day's allowance (VIP 5: 35000 gold): the second is refused and pays
+// nothing; the guild's funds and the member's contribution rise once. Then both members donate in one step:
+// each pays its own, and the funds rise by both.
+TEST_P(GuildRaceTest, DonationsSentTogetherPayOnceEach) {
+    auto two = twoInOne("Birchwood");
     const auto before = snapshot(*two.member).base_info().assets();
     const auto fundsBefore = members(*two.member).lists().coin();
     auto donation = handle(Handle::guild_add_contribute, idOf(*two.member));
@@ -311,7 +348,29 @@ TEST_F(GuildWireTest, WorshipGiftsAndDonationsKeepTheirDaysCounts) {
     EXPECT_EQ(members(*two.member).lists().coin(), fundsBefore + 50);
     pb::guild_contribute_num_req today;
     EXPECT_EQ(two.member->call<pb::guild_contribute_num_rsp>(today).coin(), 25000);
+    EXPECT_EQ(a.assets().coin(), after.coin()) << "the client's gold is the server's";
+
+    auto small = handle(Handle::guild_add_contribute, idOf(*two.president));
+    small.mutable_handle()->set_contribute_type(0);
+    small.mutable_handle()->set_contribute_coin_num(0);  // 10000 gold, 20 funds
+    const auto presidentBefore = snapshot(*two.president).base_info().assets();
+    auto fromMember = small;
+    *fromMember.mutable_handle()->mutable_role_id() = idOf(*two.member);
+    const auto p = two.president->send(command, small.SerializeAsString());
+    const auto m = two.member->send(command, fromMember.SerializeAsString());
+    const auto byPresident = two.president->awaitReply<pb::guild_handle_rsp>(p);
+    const auto byMember = two.member->awaitReply<pb::guild_handle_rsp>(m);
+    ASSERT_EQ(byPresident.ret(), pb::msg_ret::success);
+    ASSERT_EQ(byMember.ret(), pb::msg_ret::success);
+    EXPECT_EQ(members(*two.president).lists().coin(), fundsBefore + 50 + 2 * 20);
+    const auto presidentAfter = snapshot(*two.president).base_info().assets();
+    EXPECT_EQ(presidentAfter.coin(), presidentBefore.coin() - 10000);
+    EXPECT_EQ(byPresident.assets().coin(), presidentAfter.coin());
+    EXPECT_EQ(snapshot(*two.member).base_info().assets().coin(), after.coin() - 10000);
+    EXPECT_EQ(byMember.assets().coin(), after.coin() - 10000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuildRaceTest, ::testing::Values(1U, 2U, 3U, 5U, 8U));
 
 }  // namespace
 }  // namespace test

@@ -31,7 +31,7 @@ class StandinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         standin::ServerSettings settings;
-        settings.seed = 7;
+        settings.seed = seed();
         settings.role = role();
         settings.clock = clock();
         settings.assetDir = assetDir();
@@ -41,6 +41,8 @@ protected:
     }
     void TearDown() override { server.reset(); }
     virtual std::string role() const { return "fresh"; }
+    // The seed of the server's chance; a race repeated over seeds meets the server each time afresh.
+    virtual std::uint64_t seed() const { return 7; }
     // The tables' folder: the packed assets by default.
     virtual std::filesystem::path assetDir() const {
         const char* assets = std::getenv("TALSUN_ASSETS");
