@@ -210,7 +210,8 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
         "the claimed reward"));
     EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "week_reward_btn"))->isEnabled());
 
-    // A refused signup shows its box over the window, which goes back to idle.
+    // A refused signup shows its box over the window, which goes back to idle; the claim's toast has gone by then.
+    player.advance(3);
     player.server().controls().refuseNext(pb::msg_ret::failed);
     ASSERT_TRUE(player.tap("search_enemy_btn"));
     ASSERT_TRUE(player.waitFor([] { return test::isOpen("Comm_MsgBox"); }, "the refused signup's box"));
