@@ -72,7 +72,7 @@ void RewardFirstRechargeView::init() {
             icon->setPosition(kFirstRechargeIconX + static_cast<float>(n - 1) * kFirstRechargeIconGap,
                               kFirstRechargeIconY);
             icon->getClickImg()->setTag(entry.base_id);
-            icon->setTouchEvent({this, &RewardFirstRechargeView::onIconTouch});
+            icon->setTouchEvent({*this, "tip", &widgets::ItemInfoPanel::followTouch});
             if (entry.focus == 1) {
                 if (auto glow = animate.getArmature(armPath, kFirstRechargeHighlightName)) {
                     glow->setTag(kFirstRechargeGlowTag);
@@ -143,12 +143,6 @@ void RewardFirstRechargeView::update() {
     _ok->setTouchEnabled(false);
 }
 
-void RewardFirstRechargeView::onIconTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type) {
-    if (type == engine::ui::TouchEventType::Began)
-        widgets::ItemInfoPanel::show(widget.tag());
-    else if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-        widgets::ItemInfoPanel::hide();
-}
 
 void RewardFirstRechargeView::dispose() {
     _show.reset();

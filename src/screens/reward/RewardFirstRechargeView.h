@@ -42,7 +42,6 @@ private:
     void onOk();
     void onReplay();
     void startRun();
-    void onIconTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Button> _ok;

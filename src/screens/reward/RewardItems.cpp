@@ -2,10 +2,10 @@
 
 #include "base/Format.h"
 #include "framework/Alert.h"
-#include "framework/effect/AnimateManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardNetTask.h"
 #include "model/role/CharacterDataProxy.h"
+#include "screens/reward/RewardLooks.h"
 #include "screens/reward/RewardRenderMgr.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
@@ -20,10 +20,6 @@ constexpr float kRewardIconX = 53;
 constexpr float kRewardIconGap = 75;
 constexpr float kRewardIconY = 47;
 constexpr engine::Vec2 kRewardTitleAt{18, 116};
-constexpr float kRewardTitleSize = 22;
-constexpr char kRewardGlowFile[] = "ui/effects_ui/UI_jianglilingqu/UI_jianglilingqu.ExportJson";
-constexpr char kRewardGlowName[] = "UI_jianglilingqu";
-constexpr float kRewardGlowScale = 1.2F;
 constexpr engine::Vec2 kRewardGlowAt{-8, 5};
 
 int rewardTeamLev() {
@@ -44,14 +40,8 @@ void RewardRowItem::build(const engine::ui::Widget& rowTemplate, const std::stri
     _content->setVisible(true);
     _content->setPosition(0, 0);
     addChildWidget(_content);
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = kRewardTitleSize;
-    look.outline = engine::Color4{0x1b, 0x12, 0x20, 0xff};
-    look.outlineWidth = 2;
-    labTitle = engine::ui::Label::create(title, look);
+    labTitle = rewardCaption(title);
     labTitle->setName("lab_title");
-    labTitle->setAnchorPoint({0, 0.5F});
     labTitle->setPosition(kRewardTitleAt);
     addChildWidget(labTitle);
     float x = kRewardIconX;
@@ -62,7 +52,7 @@ void RewardRowItem::build(const engine::ui::Widget& rowTemplate, const std::stri
         icon->setScale(kRewardIconScale);
         icon->setPosition(x, kRewardIconY);
         icon->getClickImg()->setTag(entry.base_id);
-        icon->setTouchEvent({this, &RewardRowItem::onIconTouch});
+        icon->setTouchEvent({*this, "tip", &widgets::ItemInfoPanel::followTouch});
         addChildWidget(icon);
         _icons.push_back(icon);
         x += kRewardIconGap;
@@ -72,12 +62,6 @@ void RewardRowItem::build(const engine::ui::Widget& rowTemplate, const std::stri
     if (btnOk) btnOk->onTap({*this, "claim", [this] { onClaim(); }});
 }
 
-void RewardRowItem::onIconTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type) {
-    if (type == engine::ui::TouchEventType::Began)
-        widgets::ItemInfoPanel::show(widget.tag());
-    else if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-        widgets::ItemInfoPanel::hide();
-}
 
 void RewardRowItem::showClaim(int isGet, bool open) {
     if (isGet == 1 && btnOk) {
@@ -90,23 +74,10 @@ void RewardRowItem::showClaim(int isGet, bool open) {
 
 void RewardRowItem::setBtnEffect(bool on) {
     if (!btnOk) return;
-    if (!on) {
-        if (btn_effect) {
-            btn_effect->getAnimation().stop();
-            btn_effect->removeFromParent();
-            btn_effect.reset();
-            framework::AnimateManager::getInstance().releaseArmature(kRewardGlowFile);
-        }
-        return;
-    }
-    if (btn_effect) return;
-    btn_effect = framework::AnimateManager::getInstance().getArmature(kRewardGlowFile, kRewardGlowName);
-    if (!btn_effect) return;
-    btn_effect->setScale(kRewardGlowScale);
-    const auto size = btnOk->contentSize();
-    btn_effect->setPosition(size.width / 2 + kRewardGlowAt.x, size.height / 2 + kRewardGlowAt.y);
-    btnOk->addChild(btn_effect, -1);
-    btn_effect->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
+    if (!on)
+        removeClaimGlow(btn_effect);
+    else if (!btn_effect)
+        btn_effect = addClaimGlow(*btnOk, kRewardGlowAt);
 }
 
 // --- the rows ---------------------------------------------------------------------------------------------------

@@ -41,7 +41,6 @@ protected:
     virtual void onClaim() {}
 
 private:
-    void onIconTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
 
     std::shared_ptr<engine::ui::Widget> _content;
     std::vector<std::shared_ptr<widgets::ItemIcon>> _icons;

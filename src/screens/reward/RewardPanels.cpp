@@ -87,7 +87,7 @@ void RewardIconPanel::showIcons(std::shared_ptr<engine::ui::Widget> area, Reward
         icon->setScale(kRewardPanelIconScale);
         icon->setPosition(grid.at(*next, count));
         icon->getClickImg()->setTag(entry.base_id);
-        icon->setTouchEvent({this, &RewardIconPanel::onIconTouch});
+        icon->setTouchEvent({*this, "tip", &widgets::ItemInfoPanel::followTouch});
         target->addChildWidget(icon);
         _icons.push_back(icon);
     });
@@ -104,12 +104,6 @@ void RewardIconPanel::clearIcons() {
     widgets::ItemInfoPanel::hide();
 }
 
-void RewardIconPanel::onIconTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type) {
-    if (type == engine::ui::TouchEventType::Began)
-        widgets::ItemInfoPanel::show(widget.tag());
-    else if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
-        widgets::ItemInfoPanel::hide();
-}
 
 // --- what was received ------------------------------------------------------------------------------------------
 
@@ -150,6 +144,7 @@ void RewardGuildGiftPanel::init() {
 
 void RewardGuildGiftPanel::open() {
     const auto params = paramsOr<model::RewardGuildGiftParams>();
+    _rank = params.rank;
     _layout->get<engine::ui::Label>("lab_title")->setText(params.reward_title);
     _layout->get<engine::ui::Label>("lab_desc")
         ->setText(
@@ -160,6 +155,16 @@ void RewardGuildGiftPanel::open() {
 
 void RewardGuildGiftPanel::close() {
     clearIcons();
+}
+
+void openGuildGiftPanel(int rank, const std::vector<model::ItemManager::GiftContent>& rewards) {
+    model::RewardGuildGiftParams prize{.reward_title = "Prizes", .rank = rank};
+    for (const auto& reward : rewards) {
+        auto item = std::make_shared<model::Item>();
+        item->setItemInfo(0, reward.base_id, reward.quantity);
+        if (item->mode) prize.reward_list.push_back(item);
+    }
+    framework::WindowCtrl::getInstance().open(CmdName::Reward_GuildGiftPanel, prize);
 }
 
 // --- a timed paid gift pack -------------------------------------------------------------------------------------

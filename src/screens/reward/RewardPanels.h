@@ -47,7 +47,6 @@ protected:
     std::shared_ptr<engine::ui::Widget> _layout;
 
 private:
-    void onIconTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
 
     std::shared_ptr<engine::ui::Widget> _area;
     std::vector<std::shared_ptr<widgets::ItemIcon>> _icons;
@@ -67,7 +66,24 @@ public:
     void init() override;
     void open() override;
     void close() override;
+    // The rank whose reward is shown.
+    [[nodiscard]] int rank() const { return _rank; }
+
+private:
+    int _rank = 0;
 };
+
+// Opens the guild-war rank reward window, titled "Prizes", for a guild's rank and what its tier gives (records
+// with base_id and quantity); items that the tables do not know are left out. The guild war's season ranking rows
+// open it so.
+void openGuildGiftPanel(int rank, const std::vector<model::ItemManager::GiftContent>& rewards);
+template <class Rewards>
+void openGuildGiftPanel(int rank, const Rewards& rewards) {
+    std::vector<model::ItemManager::GiftContent> list;
+    for (const auto& reward : rewards)
+        list.push_back({reward.base_id, reward.quantity});
+    openGuildGiftPanel(rank, list);
+}
 
 class RewardMultGiftPanel : public RewardIconPanel {
 public:

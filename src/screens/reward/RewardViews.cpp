@@ -6,12 +6,10 @@
 #include "base/Format.h"
 #include "bridge/Global.h"
 #include "engine/action/Actions.h"
-#include "engine/armature/Armature.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/Alert.h"
 #include "framework/DisplayUtil.h"
 #include "framework/Notifier.h"
-#include "framework/effect/AnimateManager.h"
 #include "model/login/SdkChannelMgr.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardKeys.h"
@@ -19,6 +17,7 @@
 #include "model/reward/RewardTypeCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "screens/reward/RewardItems.h"
+#include "screens/reward/RewardLooks.h"
 #include "screens/reward/RewardRenderMgr.h"
 
 namespace screens {
@@ -35,31 +34,16 @@ constexpr char kRewardEventTime[] = "Event Time: ";
 constexpr char kRewardRewardTime[] = "Reward:";
 constexpr engine::Size kRewardViewSize{960, 640};
 constexpr engine::Size kRewardDescBox{254, 95};
-constexpr float kRewardCaptionSize = 22;
 constexpr float kRewardTimeLine = 30;
 constexpr double kRewardTickSeconds = 1;
 constexpr int kRewardTickTag = 9101;
 constexpr double kRewardRowPause = 0.2;
 constexpr float kRewardRowHeight = 142;
 constexpr float kRewardVisibleBand = 300;
-constexpr char kRewardGlowFile[] = "ui/effects_ui/UI_jianglilingqu/UI_jianglilingqu.ExportJson";
-constexpr char kRewardGlowName[] = "UI_jianglilingqu";
-constexpr float kRewardGlowScale = 1.2F;
 constexpr engine::Size kRewardCodeBox{216, 31};
 constexpr float kRewardCodeFont = 22;
 constexpr int kRewardCodePriority = -500;
 constexpr char kRewardCodeBackground[] = "ui/login/resource/img/img_empty.png";
-
-std::shared_ptr<engine::ui::Label> rewardCaption(const std::string& text) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = kRewardCaptionSize;
-    look.outline = engine::Color4{0x1b, 0x12, 0x20, 0xff};
-    look.outlineWidth = 2;
-    auto label = engine::ui::Label::create(text, look);
-    label->setAnchorPoint({0, 0.5F});
-    return label;
-}
 
 template <class List>
 std::vector<int> rewardKeysOf(const List& list) {
@@ -250,21 +234,10 @@ void RewardInvestView::update() {
     const bool open = fund.isBuy == 0;
     _buy->setBright(open);
     _buy->setTouchEnabled(open);
-    auto& animate = framework::AnimateManager::getInstance();
-    if (open && !_glow) {
-        auto glow = animate.getArmature(kRewardGlowFile, kRewardGlowName);
-        if (!glow) return;
-        glow->setScale(kRewardGlowScale);
-        glow->setPosition(_buy->contentSize().width / 2, _buy->contentSize().height / 2);
-        _buy->addChild(glow, -1);
-        glow->getAnimation().playWithIndex(0, engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
-        _glow = glow;
-    } else if (!open && _glow) {
-        if (auto glow = std::dynamic_pointer_cast<engine::Armature>(_glow)) glow->getAnimation().stop();
-        _glow->removeFromParent();
-        _glow.reset();
-        animate.releaseArmature(kRewardGlowFile);
-    }
+    if (open && !_glow)
+        _glow = addClaimGlow(*_buy);
+    else if (!open)
+        removeClaimGlow(_glow);
 }
 
 void RewardInvestView::onBuy() {

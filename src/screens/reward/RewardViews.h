@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
@@ -110,7 +111,7 @@ private:
 
     std::shared_ptr<engine::ui::Button> _buy;
     std::shared_ptr<engine::ui::Label> _cost;
-    std::shared_ptr<engine::Node> _glow;
+    std::shared_ptr<engine::Armature> _glow;
 };
 
 class RewardCodeView : public RewardTabView {

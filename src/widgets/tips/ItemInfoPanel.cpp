@@ -61,6 +61,13 @@ void ItemInfoPanel::hide() {
     getInstance().setPosition(kRestingPosition);
 }
 
+void ItemInfoPanel::followTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Began)
+        show(widget.tag());
+    else if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Cancelled)
+        hide();
+}
+
 void ItemInfoPanel::setPosition(engine::Vec2 at) {
     _panelContent->setPosition(at);
 }

@@ -30,6 +30,8 @@ public:
     static void show(int baseId, std::optional<engine::Vec2> at = std::nullopt);
     // Takes whatever holds the tooltips' tag off the message layer and puts the content back.
     static void hide();
+    // An item icon's touch callback, its click image tagged with the base id: the tooltip while the finger is down.
+    static void followTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
     void setPosition(engine::Vec2 at);
     // Fills the content without showing it; false for an id without an item record.
     bool setBaseId(int baseId);

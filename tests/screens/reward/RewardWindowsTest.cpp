@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -165,18 +166,18 @@ TEST_F(RewardWindows, IconGridsFillFromTheTopRowDown) {
 
 TEST_F(RewardWindows, TheGuildRankAndGiftPackWindowsShowTheirItems) {
     auto& windows = framework::WindowCtrl::getInstance();
-    model::RewardGuildGiftParams prizes{.reward_title = "Prizes", .rank = 3};
-    for (const auto& [baseId, count] : {std::pair{50003, 300}, {40003, 5}, {40002, 5}, {40001, 5}, {50002, 9000}}) {
-        auto item = std::make_shared<model::Item>();
-        item->setItemInfo(0, baseId, count);
-        prizes.reward_list.push_back(item);
-    }
-    windows.open(CmdName::Reward_GuildGiftPanel, prizes);
+    // What the guild war's ranking rows hand over for a rank: its tier's rewards; an item that the tables lack is
+    // left out.
+    const std::vector<model::ItemManager::GiftContent> tier{
+        {50003, 300}, {40003, 5}, {40002, 5}, {40001, 5}, {50002, 9000}, {99999, 1}};
+    screens::openGuildGiftPanel(3, tier);
     player.advance(1);
     EXPECT_TRUE(player.shows("All members ranked 3 in a guild war will receive the following reward: "));
     auto guild = std::dynamic_pointer_cast<screens::RewardGuildGiftPanel>(
         windows.cachedWin(CmdName::Reward_GuildGiftPanel.name));
     ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->rank(), 3);
+    EXPECT_TRUE(player.shows("Prizes"));
     EXPECT_EQ(guild->icons().size(), 5U);
     player.screenshot("Reward_GuildGiftPanel");
     windows.close(CmdName::Reward_GuildGiftPanel);
