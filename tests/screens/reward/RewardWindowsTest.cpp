@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "framework/AdaptScrollView.h"
 #include "framework/DisplayUtil.h"
 #include "framework/GameLayerMgr.h"
@@ -22,11 +23,14 @@
 #include "framework/effect/AnimateManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardKeys.h"
+#include "model/reward/RewardTypeCfg.h"
 #include "model/sign/SignCfg.h"
 #include "model/sign/SignDataProxy.h"
 #include "model/sign/SignKeys.h"
 #include "screens/reward/RewardPanels.h"
+#include "screens/reward/RewardRenderMgr.h"
 #include "screens/reward/RewardScene.h"
 #include "screens/sign/SignGoodsItem.h"
 #include "screens/sign/SignRenderMgr.h"
@@ -198,6 +202,74 @@ TEST_F(RewardWindows, TheGuildRankAndGiftPackWindowsShowTheirItems) {
     ASSERT_TRUE(player.waitFor("Cost of Claiming:  50 Diamond, continue?", 2));
     player.advance(0.5);
     player.screenshot("Reward_MultGiftPanel_ask");
+}
+
+// The tab switcher: a list tab's rows come one every 0.2 s at its first showing and all at once after; its time
+// value stays empty for the first second; a tab withdrawn while shown gives way to the first tab, and its view and
+// rows leave the cache half a second later; the tab chosen last comes back at the next opening.
+TEST_F(RewardWindows, TheSwitcherFillsKeepsAndDropsTheTabsViews) {
+    namespace Kind = model::RewardTypeCfg;
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& switcher = screens::RewardRenderMgr::getInstance();
+    auto& rewards = model::RewardDataProxy::getInstance();
+    const auto tapTab = [&](int kind) {
+        auto tab = player.find("reward_tab_" + std::to_string(kind));
+        return tab && player.touchPoint(*tab) && player.tap(tab);
+    };
+    ASSERT_TRUE(player.tap("activity_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Reward_Scene.name); }, "the centre", 2));
+    // The registration gift is claimed: the login days are the first tab, shown at the opening.
+    ASSERT_EQ(switcher.lastShown(), Kind::Login);
+    auto login = switcher.view(Kind::Login);
+    ASSERT_TRUE(login);
+    auto rows = login->find<engine::ui::ListView>("list_view");
+    auto time = login->find<engine::ui::Label>("lab_time_val");
+    ASSERT_TRUE(rows && time);
+    const auto days = rewards.getLoginRewardVoList().size();
+    ASSERT_GE(days, 3U);
+    EXPECT_EQ(rows->items().size(), 0U);
+    player.advance(0.25);
+    EXPECT_EQ(rows->items().size(), 1U);
+    player.advance(0.2);
+    EXPECT_EQ(rows->items().size(), 2U);
+    EXPECT_EQ(time->text(), "");
+    player.advance(0.2 * static_cast<double>(days) + 0.2);
+    EXPECT_EQ(rows->items().size(), days);
+    EXPECT_EQ(time->text(), "Permanent");
+    // Shown again, its cached rows are all there at once.
+    ASSERT_TRUE(tapTab(Kind::Lottery));
+    player.step();
+    ASSERT_TRUE(tapTab(Kind::Login));
+    player.step(2);
+    EXPECT_EQ(rows->items().size(), days);
+
+    // Every login day claimed while the tab is shown: the tab goes, the first one shows, and the view and its rows
+    // stay cached for half a second.
+    for (auto& [day, vo] : rewards.getLoginRewardVoList())
+        vo.isGet = 1;
+    framework::Notifier::getInstance().dispatchCmd(RewardEvent::UPDATE_SCENE);
+    player.step();
+    EXPECT_EQ(player.find("reward_tab_" + std::to_string(Kind::Login)), nullptr);
+    EXPECT_NE(switcher.lastShown(), Kind::Login);
+    player.advance(0.4);
+    EXPECT_TRUE(switcher.view(Kind::Login));
+    EXPECT_TRUE(switcher.cell(Kind::Login, 1));
+    player.advance(0.2);
+    EXPECT_FALSE(switcher.view(Kind::Login));
+    EXPECT_FALSE(switcher.cell(Kind::Login, 1));
+    EXPECT_TRUE(switcher.menuCell(Kind::Login));
+
+    // The tab chosen last comes back at the next opening while it is on offer.
+    ASSERT_TRUE(tapTab(Kind::Lottery));
+    player.step();
+    windows.close(CmdName::Reward_Scene);
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("activity_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Reward_Scene.name); }, "the centre again", 2));
+    player.step();
+    EXPECT_EQ(switcher.lastShown(), Kind::Lottery);
+    windows.close(CmdName::Reward_Scene);
+    player.advance(0.5);
 }
 
 TEST_F(RewardWindows, ClosingTheCentreStopsItsCoinShowerAndLetsItsFileGo) {
