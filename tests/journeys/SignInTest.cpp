@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -19,11 +20,14 @@
 #include "model/sign/SignCfg.h"
 #include "model/sign/SignDataProxy.h"
 #include "model/sign/SignKeys.h"
+#include "protocol/error_code.pb.h"
 #include "screens/reward/RewardMenuItem.h"
 #include "screens/reward/RewardRenderMgr.h"
 #include "screens/reward/RewardScene.h"
 #include "screens/reward/RewardSignView.h"
 #include "screens/sign/SignRenderMgr.h"
+#include "standin/server/Controls.h"
+#include "standin/server/Server.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -46,7 +50,7 @@ std::shared_ptr<screens::RewardSignView> signView() {
 }
 
 // The centre from the HUD, on its sign-in tab (the tab is brought up the menu when it lies below the fold).
-bool openSignTab(test::Player& player) {
+bool openSignTab(test::Player& player, std::optional<int> refuseMonth = std::nullopt) {
     if (!player.tap("activity_btn")) return false;
     if (!player.waitFor([] { return signOpen(CmdName::Reward_Scene.name); }, "the reward centre", 3)) return false;
     const std::string tab = "reward_tab_" + std::to_string(kSignTab);
@@ -56,6 +60,8 @@ bool openSignTab(test::Player& player) {
         player.drag(middle, {middle.x, middle.y + 220}, 0.3);
         player.advance(1);
     }
+    // The tab's first showing asks for the month: the server can be told to refuse that request.
+    if (refuseMonth) player.server().controls().refuseNext(*refuseMonth);
     if (!player.tap(tab)) return false;
     player.advance(0.5);
     return signView() != nullptr;
@@ -112,7 +118,16 @@ TEST(Journey, SignIn) {
     EXPECT_TRUE(hudDot(player));
     EXPECT_EQ(sign().isCanRefresh, 1);
 
-    // The first showing asks for the month.
+    // The first showing asks for the month; refused, the tab shows no days and says nothing, and the next showing
+    // asks again.
+    ASSERT_TRUE(openSignTab(player, pb::msg_ret::failed));
+    player.advance(1);
+    EXPECT_EQ(sign().isCanRefresh, 1);
+    EXPECT_TRUE(sign().getRewardVoList().empty());
+    EXPECT_EQ(screens::SignRenderMgr::getInstance().layer(*signView()->grid(), "sign_bg"), nullptr);
+    player.screenshot("Reward_Scene_sign_empty");
+    framework::WindowCtrl::getInstance().closeAllWin();
+    player.advance(0.5);
     ASSERT_TRUE(openSignTab(player));
     ASSERT_TRUE(player.waitFor([] { return sign().isCanRefresh == 0; }, "the month", 3));
     player.advance(0.5);
