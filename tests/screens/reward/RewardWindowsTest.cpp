@@ -152,6 +152,18 @@ TEST_F(RewardWindows, TheStandAloneSignInAndItsWidgetGridStandReadyThoughNothing
     ASSERT_TRUE(third);
     EXPECT_NE(third->childByTag(screens::SignGoodsItem::kEffectTag), nullptr);
     grid.cleanDic();
+
+    // The sign-in's other events are heard by nothing, and its item scale is read by nothing but this.
+    auto& bus = framework::Notifier::getInstance();
+    for (const auto& name : {SignEvent::CB_REWARDINFO_CLOSE.name, SignEvent::RENDER_UPDATE_ITEM.name,
+                             SignEvent::SHOW_ALERT.name})
+        EXPECT_EQ(bus.listenerCount(name), 0U) << name;
+    EXPECT_FLOAT_EQ(model::SignCfg::SignGoodItemScale, 0.8F);
+    // The three row templates that no cell copies still load, once, with the rows' parts.
+    auto& rows = screens::RewardRenderMgr::getInstance();
+    for (const auto* row : {&rows.getWidgetLevupItem(), &rows.getWidgetLotteryItem(), &rows.getWidgetQuickupItem()})
+        EXPECT_FALSE(row->children().empty());
+    EXPECT_EQ(&rows.getWidgetLevupItem(), &rows.getWidgetLevupItem());
 }
 
 TEST_F(RewardWindows, IconGridsFillFromTheTopRowDown) {
