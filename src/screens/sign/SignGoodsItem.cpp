@@ -4,9 +4,7 @@
 
 #include "base/Format.h"
 #include "engine/armature/Armature.h"
-#include "engine/ui/DigitLabel.h"
 #include "framework/effect/AnimateManager.h"
-#include "model/role/CharacterDataProxy.h"
 #include "model/sign/SignCfg.h"
 #include "screens/sign/SignRenderMgr.h"
 #include "widgets/ItemIcon.h"
@@ -21,19 +19,7 @@ constexpr engine::Size kSignCellSize{140, 140};
 constexpr engine::Vec2 kSignCellIcon{71, 70};
 constexpr engine::Vec2 kSignCellVip{30, 90};
 constexpr engine::Vec2 kSignCellMult{56, 115};
-constexpr float kSignCellTilt = -47.26F;
-constexpr float kSignCellChosen = 1.1F;
-constexpr float kSignCellEffectScale = 0.93F;
-constexpr char kSignCellEffectFile[] = "ui/effects_ui/qiandaotexiao/qiandaotexiao.ExportJson";
-constexpr char kSignCellEffectName[] = "qiandaotexiao";
-constexpr char kSignCellDigits[] = "ui/digit/mult_num.png";
-
-std::shared_ptr<engine::ui::DigitLabel> signCellDigits(int value, engine::Size cell, char32_t first, engine::Vec2 at) {
-    auto digits = engine::ui::DigitLabel::create(std::to_string(value), kSignCellDigits, cell, first);
-    digits->setPosition(at);
-    digits->setRotation(kSignCellTilt);
-    return digits;
-}
+constexpr int kSignCellMarkZ = 3;
 
 }  // namespace
 
@@ -51,6 +37,13 @@ std::shared_ptr<SignGoodsItem> SignGoodsItem::create(const model::SignRewardVo& 
     item->_icon->setPosition(kSignCellIcon);
     item->addChildWidget(item->_icon);
     item->_icon->setLocalZOrder(2);
+    // The stamp and the VIP marks go over the day's item, as in the batched grid.
+    for (const char* mark : {"img_finish", "img_viplevel", "img_v"}) {
+        auto widget = item->_content->get<engine::ui::Widget>(mark);
+        widget->removeFromParent();
+        item->addChildWidget(widget);
+        widget->setLocalZOrder(kSignCellMarkZ);
+    }
     item->update(day);
     return item;
 }
@@ -63,41 +56,41 @@ void SignGoodsItem::update(const model::SignRewardVo& day) {
     auto& animate = framework::AnimateManager::getInstance();
     if (auto effect = childByTag(kEffectTag)) {
         effect->removeFromParent();
-        animate.releaseArmature(kSignCellEffectFile);
+        animate.releaseArmature(SignRenderMgr::kEffectFile);
     }
     _click->setTag(day.id);
     _icon->setBaseId(day.baseId);
     _icon->setItemNum(day.num);
-    const bool vipMet = model::CharacterDataProxy::getInstance().getVipLev() >= day.vip;
-    const bool open = day.status == Status::OK || (day.status == Status::GET_BASE && vipMet);
+    const bool open = SignRenderMgr::claimable(day);
     _click->loadTexture(open                             ? "bg_10.png"
                         : day.status == Status::GET_BASE ? "bg_4.png"
                                                          : "bg_2.png",
                         engine::Insets{30, 30, 20, 20});
-    _click->setScale(open ? kSignCellChosen : 1);
-    _content->get<engine::ui::Widget>("img_finish")->setVisible(day.status == Status::FINISH_GET);
+    _click->setScale(open ? SignRenderMgr::kChosenScale : 1);
+    find<engine::ui::Widget>("img_finish")->setVisible(day.status == Status::FINISH_GET);
     if (open) {
-        if (auto effect = animate.getArmature(kSignCellEffectFile, kSignCellEffectName)) {
+        if (auto effect = animate.getArmature(SignRenderMgr::kEffectFile, SignRenderMgr::kEffectName)) {
             effect->setTag(kEffectTag);
-            effect->setScale(kSignCellEffectScale);
+            effect->setScale(SignRenderMgr::kEffectScale);
             effect->setPosition(_click->position());
             addChild(effect, 1);
             effect->getAnimation().play("Animation1", 0, engine::Loop::Forever);
         }
     }
     const bool vip = day.vip > 0;
-    auto badge = _content->get<engine::ui::ImageView>("img_viplevel");
+    auto badge = find<engine::ui::ImageView>("img_viplevel");
     badge->setVisible(vip);
-    _content->get<engine::ui::Widget>("img_v")->setVisible(vip);
+    find<engine::ui::Widget>("img_v")->setVisible(vip);
     if (_vipDigits) _vipDigits->removeFromParent();
     if (_multDigits) _multDigits->removeFromParent();
     _vipDigits.reset();
     _multDigits.reset();
     if (!vip) return;
     badge->loadTexture(base::formatText("sign_vip%d.png", day.mult));
-    _vipDigits = signCellDigits(day.vip, {12, 19}, U'0', kSignCellVip);
+    // The same strips as the batched grid's: each picture is read by the size and first digit it is drawn with.
+    _vipDigits = SignRenderMgr::vipDigits(day.vip, kSignCellVip);
     addChild(_vipDigits, 5);
-    _multDigits = signCellDigits(day.mult, {23, 22}, U'1', kSignCellMult);
+    _multDigits = SignRenderMgr::multDigits(day.mult, kSignCellMult);
     addChild(_multDigits, 4);
 }
 

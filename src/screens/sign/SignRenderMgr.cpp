@@ -49,13 +49,8 @@ constexpr engine::Vec2 kSignVipDigits{30, 90};
 constexpr engine::Vec2 kSignMultDigits{56, 115};
 constexpr engine::Vec2 kSignTimes{44, 103};
 constexpr engine::Vec2 kSignStamp{102, 94};
-constexpr float kSignTilt = -47.26F;
 // A claimed day's item still shows through its veil.
 constexpr std::uint8_t kSignVeilOpacity = 170;
-constexpr float kSignChosenScale = 1.1F;
-constexpr float kSignEffectScale = 0.93F;
-constexpr char kSignEffectFile[] = "ui/effects_ui/qiandaotexiao/qiandaotexiao.ExportJson";
-constexpr char kSignEffectName[] = "qiandaotexiao";
 constexpr char kSignGridLayout[] = "sign/SignGrid.ExportJson";
 constexpr int kCellTagBase = 1000;
 constexpr int kCellZ = 5;
@@ -87,14 +82,6 @@ const char* signBatchFrame(const std::string& name) {
 bool signIsBatch(const std::string& name) {
     return name == "item_bg" || name == "item_icon" || name == "item_border" || name == "item_vip" ||
            name == "sign_finishFlag";
-}
-
-std::shared_ptr<engine::ui::DigitLabel> signDigits(int value, const char* strip, engine::Size cell, char32_t first,
-                                                   engine::Vec2 at) {
-    auto digits = engine::ui::DigitLabel::create(std::to_string(value), strip, cell, first);
-    digits->setPosition(at);
-    digits->setRotation(kSignTilt);
-    return digits;
 }
 
 }  // namespace
@@ -138,7 +125,6 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
     }
     auto& items = model::ItemManager::getInstance();
     auto& animate = framework::AnimateManager::getInstance();
-    const int vip = signVip();
     for (auto& [id, day] : days) {
         const auto index = static_cast<std::size_t>(id - 1);
         if (index >= fixPosArr.size()) continue;
@@ -171,16 +157,14 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
         }
         if (day.vip > 0) {
             layers["item_vip"]->addChild(signSprite(base::formatText("sign_vip%d.png", day.mult), at(kSignBadge)));
-            layers["item_vip"]->addChild(signSprite("sgin_v.png", at(kSignV), kSignTilt));
-            layers["item_vip"]->addChild(signSprite("mult_x.png", at(kSignTimes), kSignTilt));
-            layers["item_vipbg"]->addChild(
-                signDigits(day.vip, "ui/digit/sign_num.png", {12, 19}, U'0', at(kSignVipDigits)), 5);
-            layers["item_vipbg"]->addChild(
-                signDigits(day.mult, "ui/digit/mult_num.png", {15, 19}, U'2', at(kSignMultDigits)), 4);
+            layers["item_vip"]->addChild(signSprite("sgin_v.png", at(kSignV), SignRenderMgr::kTilt));
+            layers["item_vip"]->addChild(signSprite("mult_x.png", at(kSignTimes), SignRenderMgr::kTilt));
+            layers["item_vipbg"]->addChild(vipDigits(day.vip, at(kSignVipDigits)), 5);
+            layers["item_vipbg"]->addChild(multDigits(day.mult, at(kSignMultDigits)), 4);
         }
         std::string frame = "bg_2.png";
         float scale = 1;
-        bool claimable = false;
+        bool open = false;
         if (day.status == Status::FINISH_GET) {
             auto veil = engine::NineSlice::createWithFrame("bg_6.png", kSignFrameInsets);
             veil->setContentSize(kSignVeilSize);
@@ -189,10 +173,10 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
             veil->setPosition(at(kSignCentre));
             layers["sign_finishbg"]->addChild(veil);
             layers["sign_finishFlag"]->addChild(signSprite("sign_finish.png", at(kSignStamp)));
-        } else if (day.status == Status::OK || (day.status == Status::GET_BASE && vip >= day.vip)) {
+        } else if (claimable(day)) {
             frame = "bg_10.png";
-            scale = kSignChosenScale;
-            claimable = true;
+            scale = kChosenScale;
+            open = true;
         } else if (day.status == Status::GET_BASE) {
             frame = "bg_4.png";
         }
@@ -203,9 +187,9 @@ void SignRenderMgr::renderSignItemNew(framework::AdaptScrollView& scroll) {
         box->setScale(scale);
         box->setName(base::formatText("sign_day_%d", id));
         layers["sign_bg"]->addChild(box);
-        if (claimable) {
-            if (auto effect = animate.getArmature(kSignEffectFile, kSignEffectName)) {
-                effect->setScale(kSignEffectScale);
+        if (open) {
+            if (auto effect = animate.getArmature(kEffectFile, kEffectName)) {
+                effect->setScale(kEffectScale);
                 effect->setPosition(at(kSignCentre));
                 layers["sign_bg"]->addChild(effect, 1);
                 effect->getAnimation().play("Animation1", 0, engine::Loop::Forever);
@@ -224,11 +208,29 @@ std::optional<int> SignRenderMgr::checkTouch(engine::Vec2 point) const {
     return std::nullopt;
 }
 
+bool SignRenderMgr::claimable(const model::SignRewardVo& day) {
+    return day.status == Status::OK || (day.status == Status::GET_BASE && signVip() >= day.vip);
+}
+
+std::shared_ptr<engine::ui::DigitLabel> SignRenderMgr::vipDigits(int vip, engine::Vec2 at) {
+    auto digits = engine::ui::DigitLabel::create(std::to_string(vip), "ui/digit/sign_num.png", {12, 19}, U'0');
+    digits->setPosition(at);
+    digits->setRotation(kTilt);
+    return digits;
+}
+
+std::shared_ptr<engine::ui::DigitLabel> SignRenderMgr::multDigits(int mult, engine::Vec2 at) {
+    auto digits = engine::ui::DigitLabel::create(std::to_string(mult), "ui/digit/mult_num.png", {15, 19}, U'2');
+    digits->setPosition(at);
+    digits->setRotation(kTilt);
+    return digits;
+}
+
 void SignRenderMgr::touchDay(int id) {
     const auto* day = model::SignDataProxy::getInstance().getRewardVoById(id);
     if (!day) return;
     auto& windows = framework::WindowCtrl::getInstance();
-    if (day->status == Status::OK || (day->status == Status::GET_BASE && signVip() >= day->vip)) {
+    if (claimable(*day)) {
         windows.open(CmdName::Sign_View_RewardInfo, {.id = id});
     } else if (day->status == Status::GET_BASE) {
         windows.open(

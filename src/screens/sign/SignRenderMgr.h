@@ -14,7 +14,9 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/DigitLabel.h"
 #include "engine/ui/Widget.h"
+#include "model/sign/SignDataProxy.h"
 
 namespace framework {
 class AdaptScrollView;
@@ -27,6 +29,14 @@ public:
     static constexpr float kPitch = 140;
     static constexpr float kHitSide = 133;
     static constexpr int kPerRow = 5;
+
+    // What both renderers draw alike: the claimable frame's scale, the claimable effect, and the tilt of a VIP
+    // day's marks.
+    static constexpr float kChosenScale = 1.1F;
+    static constexpr float kEffectScale = 0.93F;
+    static constexpr char kEffectFile[] = "ui/effects_ui/qiandaotexiao/qiandaotexiao.ExportJson";
+    static constexpr char kEffectName[] = "qiandaotexiao";
+    static constexpr float kTilt = -47.26F;
 
     struct Corner {
         float x = 0;
@@ -44,6 +54,11 @@ public:
     void renderSignItem(engine::ui::Widget& container);
     // The day-touch rule for the day of that index.
     static void touchDay(int id);
+    // Whether the day's claim is open to the player now: today's base claim, or its VIP claim at the VIP level.
+    [[nodiscard]] static bool claimable(const model::SignRewardVo& day);
+    // The day's VIP level and multiplier in their tilted digits, centred on at.
+    [[nodiscard]] static std::shared_ptr<engine::ui::DigitLabel> vipDigits(int vip, engine::Vec2 at);
+    [[nodiscard]] static std::shared_ptr<engine::ui::DigitLabel> multDigits(int mult, engine::Vec2 at);
 
     [[nodiscard]] const std::vector<Corner>& corners() const { return fixPosArr; }
     // The layers drawn into the scroll view, by name; nothing before its first drawing.

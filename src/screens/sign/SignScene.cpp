@@ -93,7 +93,7 @@ void SignScene::onGridTouch(engine::ui::Widget& /*widget*/, engine::ui::TouchEve
 
 void SignScene::close() {
     framework::TimerManager::getInstance().removeTimer({this, &SignScene::track});
-    framework::AnimateManager::getInstance().clear("ui/effects_ui/qiandaotexiao/qiandaotexiao.ExportJson");
+    framework::AnimateManager::getInstance().clear(SignRenderMgr::kEffectFile);
 }
 
 }  // namespace screens

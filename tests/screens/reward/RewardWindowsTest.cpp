@@ -151,6 +151,7 @@ TEST_F(RewardWindows, TheStandAloneSignInAndItsWidgetGridStandReadyThoughNothing
     auto third = std::dynamic_pointer_cast<screens::SignGoodsItem>(container->childByTag(1003));
     ASSERT_TRUE(third);
     EXPECT_NE(third->childByTag(screens::SignGoodsItem::kEffectTag), nullptr);
+    player.fixtureScreenshot("Sign_widget_grid");
     grid.cleanDic();
 
     // The sign-in's other events are heard by nothing, and its item scale is read by nothing but this.
