@@ -143,7 +143,6 @@ void RewardFirstRechargeView::update() {
     _ok->setTouchEnabled(false);
 }
 
-
 void RewardFirstRechargeView::dispose() {
     _show.reset();
     _layout->removeFromParent();

@@ -62,7 +62,6 @@ void RewardRowItem::build(const engine::ui::Widget& rowTemplate, const std::stri
     if (btnOk) btnOk->onTap({*this, "claim", [this] { onClaim(); }});
 }
 
-
 void RewardRowItem::showClaim(int isGet, bool open) {
     if (isGet == 1 && btnOk) {
         btnOk->setTouchEnabled(false);

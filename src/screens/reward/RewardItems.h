@@ -41,7 +41,6 @@ protected:
     virtual void onClaim() {}
 
 private:
-
     std::shared_ptr<engine::ui::Widget> _content;
     std::vector<std::shared_ptr<widgets::ItemIcon>> _icons;
 };

@@ -104,7 +104,6 @@ void RewardIconPanel::clearIcons() {
     widgets::ItemInfoPanel::hide();
 }
 
-
 // --- what was received ------------------------------------------------------------------------------------------
 
 std::shared_ptr<framework::WindowBase> RewardMultItemPanel::create() {

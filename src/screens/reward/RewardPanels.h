@@ -47,7 +47,6 @@ protected:
     std::shared_ptr<engine::ui::Widget> _layout;
 
 private:
-
     std::shared_ptr<engine::ui::Widget> _area;
     std::vector<std::shared_ptr<widgets::ItemIcon>> _icons;
 };

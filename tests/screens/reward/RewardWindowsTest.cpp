@@ -156,8 +156,8 @@ TEST_F(RewardWindows, TheStandAloneSignInAndItsWidgetGridStandReadyThoughNothing
 
     // The sign-in's other events are heard by nothing, and its item scale is read by nothing but this.
     auto& bus = framework::Notifier::getInstance();
-    for (const auto& name : {SignEvent::CB_REWARDINFO_CLOSE.name, SignEvent::RENDER_UPDATE_ITEM.name,
-                             SignEvent::SHOW_ALERT.name})
+    for (const auto& name :
+         {SignEvent::CB_REWARDINFO_CLOSE.name, SignEvent::RENDER_UPDATE_ITEM.name, SignEvent::SHOW_ALERT.name})
         EXPECT_EQ(bus.listenerCount(name), 0U) << name;
     EXPECT_FLOAT_EQ(model::SignCfg::SignGoodItemScale, 0.8F);
     // The three row templates that no cell copies still load, once, with the rows' parts.
@@ -185,8 +185,8 @@ TEST_F(RewardWindows, TheGuildRankAndGiftPackWindowsShowTheirItems) {
     auto& windows = framework::WindowCtrl::getInstance();
     // What the guild war's ranking rows hand over for a rank: its tier's rewards; an item that the tables lack is
     // left out.
-    const std::vector<model::ItemManager::GiftContent> tier{
-        {50003, 300}, {40003, 5}, {40002, 5}, {40001, 5}, {50002, 9000}, {99999, 1}};
+    const std::vector<model::ItemManager::GiftContent> tier{{50003, 300}, {40003, 5},    {40002, 5},
+                                                            {40001, 5},   {50002, 9000}, {99999, 1}};
     screens::openGuildGiftPanel(3, tier);
     player.advance(1);
     EXPECT_TRUE(player.shows("All members ranked 3 in a guild war will receive the following reward: "));
