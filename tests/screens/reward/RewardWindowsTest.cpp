@@ -29,6 +29,7 @@
 #include "model/sign/SignCfg.h"
 #include "model/sign/SignDataProxy.h"
 #include "model/sign/SignKeys.h"
+#include "screens/reward/RewardLottery.h"
 #include "screens/reward/RewardPanels.h"
 #include "screens/reward/RewardRenderMgr.h"
 #include "screens/reward/RewardScene.h"
@@ -271,6 +272,25 @@ TEST_F(RewardWindows, TheSwitcherFillsKeepsAndDropsTheTabsViews) {
     EXPECT_FALSE(switcher.view(Kind::Login));
     EXPECT_FALSE(switcher.cell(Kind::Login, 1));
     EXPECT_TRUE(switcher.menuCell(Kind::Login));
+
+    // A card's reply refreshes its cell while another tab is shown.
+    auto card = std::dynamic_pointer_cast<screens::RewardLotteryItem>(switcher.cell(Kind::Lottery, 1));
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->showsFace());
+    auto* vo = rewards.getLotteryRewardVoById(1);
+    vo->coin = 7;
+    vo->isGet = 1;
+    framework::Notifier::getInstance().dispatchCmd(RewardEvent::UPDATE_ITEM,
+                                                   model::RewardItemRef{.key = Kind::Lottery, .id = 1});
+    EXPECT_TRUE(card->showsFace());
+    EXPECT_EQ(card->labCoin->string(), "7");
+
+    // An advert whose dates have passed keeps no tab.
+    ASSERT_TRUE(player.find("reward_tab_" + std::to_string(Kind::Advert)));
+    rewards.getMenuItemVoById(Kind::Advert)->valid_time = "2020-01-01 00:00:00_2020-12-31 23:59:59";
+    framework::Notifier::getInstance().dispatchCmd(RewardEvent::UPDATE_SCENE);
+    player.step();
+    EXPECT_EQ(player.find("reward_tab_" + std::to_string(Kind::Advert)), nullptr);
 
     // The tab chosen last comes back at the next opening while it is on offer.
     ASSERT_TRUE(tapTab(Kind::Lottery));
