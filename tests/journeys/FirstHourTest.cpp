@@ -697,6 +697,10 @@ private:
                     return false;
                 ++_figures.chests;
                 _player.advance(1);
+                // The chapter's first chest may bring a guided tip on that closes every window: read, then back
+                // to the map for the next chest.
+                if (!settled() && !playOn()) return false;
+                if (!map() && (!openMap() || !turnTo(chapter))) return false;
             }
         }
         return true;

@@ -30,19 +30,23 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/lottery/LotteryKeys.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetKeys.h"
 #include "model/role/CharacterManager.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
+#include "screens/lottery/LotteryResult.h"
 #include "screens/town/MainUI.h"
 #include "support/Developer.h"
 #include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
+#include "widgets/lottery/LotteryRenderMgr.h"
 
 #include "GuideEnds.h"
 #include "StoneChains.h"
@@ -124,24 +128,6 @@ const model::GuideAnimPart* partOn(const model::GuideEventVo& step, std::string_
     return nullptr;
 }
 
-// Where a player taps for the pointer: a little way past its tip, in the direction in which it points (down,
-// or left, or right when it is mirrored).
-std::optional<engine::Vec2> guideGroupsTestPointedAt(int stepId) {
-    for (const auto& drawn : GuideRenderMgr::getInstance().animObjTbl(stepId)) {
-        auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
-        if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
-        constexpr float kPast = 44;
-        engine::Vec2 at = arrow->position();
-        if (arrow->getAnimation().currentMovementId() == "Animation1") {
-            at.y -= kPast;
-        } else {
-            at.x += arrow->scaleX() < 0 ? kPast : -kPast;
-        }
-        return arrow->parent()->convertToWorldSpace(at);
-    }
-    return std::nullopt;
-}
-
 // Whether the step's pointer shows whole: a pointer drawn into a list or another clipping panel stays inside it,
 // and nothing drawn after it (a neighbouring tile or row of the same list) paints over it.
 bool pointerWhole(int stepId) {
@@ -190,21 +176,48 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
     }
     if (pointer) {
         std::optional<engine::Vec2> at;
-        ASSERT_TRUE(
-            player.waitFor([&] { return (at = guideGroupsTestPointedAt(stepId)).has_value(); }, "the pointer", 10));
+        ASSERT_TRUE(player.waitFor([&] { return (at = test::pointedAt(stepId)).has_value(); }, "the pointer", 10));
         player.advance(0.6);  // what slides or scrolls in has settled
-        at = guideGroupsTestPointedAt(stepId);
+        at = test::pointedAt(stepId);
         ASSERT_TRUE(at);
         pictureOfWindow(player, *step);
         if (!pointerWhole(stepId)) player.screenshot(base::formatText("guide_step_%d_pointer_cut", stepId));
         // The skill row's pointer stands inside its row, which the list clips, beside the button it means.
         if (stepId == 10406) player.screenshot("guide_skill_row");
+
         ASSERT_TRUE(player.drag(*at, *at, 0));
     }
     if (!player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10))
         player.screenshot(base::formatText("guide_step_%d_stuck", stepId));
     ASSERT_TRUE(player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10));
     EXPECT_TRUE(render.animObjTbl(stepId).empty());
+    // A step that closes every window leaves the town bare for what follows.
+    if (const auto* first = partOn(*step, "freashman_layer"); first && first->type == "close") {
+        EXPECT_EQ(framework::WindowCtrl::getInstance().openWins().size(), 0U);
+    }
+}
+
+// The chest draw's reveal to its end: each hero card is turned by a tap and left by its OK, until the result
+// window's buttons come on.
+void guideGroupsTestTakeHeroCards(test::Player& player) {
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    const auto result = [] {
+        return std::dynamic_pointer_cast<screens::LotteryResult>(
+            framework::WindowCtrl::getInstance().cachedWin(CmdName::Lottery_Result.name));
+    };
+    ASSERT_TRUE(player.waitFor([] { return guideGroupsTestIsOpen(CmdName::Lottery_Result.name); }, "the result"));
+    for (int guard = 0; guard < 40 && !result()->buttonsOn(); ++guard) {
+        player.advance(0.5);
+        if (cards.card() && cards.card()->isVisible() && cards.card()->parent()) {
+            player.advance(5);
+            ASSERT_TRUE(player.tap(cards.card()->getClickWidget()));
+            ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the new hero", 3));
+            player.advance(0.5);
+            ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
+        }
+    }
+    ASSERT_TRUE(result()->buttonsOn());
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().isGetGuideLotteryBox(), 1);
 }
 
 // What brings a group on, and its steps: a case may first play an earlier group that the later one needs.
@@ -319,11 +332,14 @@ TEST(Journey, GuideGroups) {
         {.group = 5,
          .role = "forgehand",
          .legs = {{.level = 5, .steps = {10501, 10503, 10504, 10505, 10508, 10509, 10511}}}},
+        // Chapter one's chest and its blade, then the newcomer's free gold chest at the Summon Circle: its hero is
+        // revealed before the result's OK, and the group ends back at the campaign's gate.
         {.group = 6,
          .role = "pathfinder",
          .legs = {{.bringOn = win(10008),
-                   .steps = {10601, 10602, 10603, 10604, 10605, 10606, 10607, 10608, 10609, 10610, 10611, 10612,
-                             10613}}}},
+                   .steps = {10601, 10602, 10603, 10604, 10605, 10606, 10607, 10608, 10609, 10610, 10611, 10612, 10613,
+                             10623, 10624, 10625, 10626}},
+                  {.bringOn = guideGroupsTestTakeHeroCards, .steps = {10627, 10628, 10629}}}},
         {.group = 9, .role = "squire", .setup = {"item 40030 1"}, .legs = {{.level = 14, .steps = raz}}},
         // Raz's skill comes once Raz has joined.
         {.group = 7,
@@ -366,7 +382,7 @@ TEST(Journey, GuideMenuOpenedEarly) {
     player.advance(6);
     ASSERT_TRUE(player.tap(widgets::GuideLayer::getInstance().lock_lab_layer));
     std::optional<engine::Vec2> at;
-    ASSERT_TRUE(player.waitFor([&] { return (at = guideGroupsTestPointedAt(10101)).has_value(); }, "the pointer", 10));
+    ASSERT_TRUE(player.waitFor([&] { return (at = test::pointedAt(10101)).has_value(); }, "the pointer", 10));
     player.advance(0.6);
     // The guide's tap closes the menu that was open: the step waits for the menu to open.
     ASSERT_TRUE(player.drag(*at, *at, 0));
@@ -374,12 +390,11 @@ TEST(Journey, GuideMenuOpenedEarly) {
     EXPECT_FALSE(hud->isMenuOpen());
     EXPECT_FALSE(ends.has(10101));
     EXPECT_EQ(guide.nowMainTutroialEventId, 10101);
-    ASSERT_TRUE(at = guideGroupsTestPointedAt(10101));
+    ASSERT_TRUE(at = test::pointedAt(10101));
     ASSERT_TRUE(player.drag(*at, *at, 0));
     ASSERT_TRUE(player.waitFor([&] { return ends.has(10101); }, "the menu step's end"));
     EXPECT_TRUE(hud->isMenuOpen());
-    ASSERT_TRUE(
-        player.waitFor([&] { return guideGroupsTestPointedAt(10102).has_value(); }, "the hero button's pointer", 10));
+    ASSERT_TRUE(player.waitFor([&] { return test::pointedAt(10102).has_value(); }, "the hero button's pointer", 10));
     player.advance(0.6);
     player.screenshot("guide_menu_opened_early");
     playStep(player, ends, 10102);

@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/Rect.h"
 #include "support/DrawnOver.h"
+#include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideTargets.h"
 
 namespace test {
@@ -23,6 +24,22 @@ std::string pointerCut(int stepId) {
                    describeNode(*over);
     }
     return {};
+}
+
+std::optional<engine::Vec2> pointedAt(int stepId) {
+    for (const auto& drawn : widgets::GuideRenderMgr::getInstance().animObjTbl(stepId)) {
+        auto* arrow = dynamic_cast<engine::Armature*>(drawn.obj.get());
+        if (arrow == nullptr || arrow->figureName() != "gongnengyindao" || arrow->parent() == nullptr) continue;
+        constexpr float kPast = 44;
+        engine::Vec2 at = arrow->position();
+        if (arrow->getAnimation().currentMovementId() == "Animation1") {
+            at.y -= kPast;
+        } else {
+            at.x += arrow->scaleX() < 0 ? kPast : -kPast;
+        }
+        return arrow->parent()->convertToWorldSpace(at);
+    }
+    return std::nullopt;
 }
 
 }  // namespace test

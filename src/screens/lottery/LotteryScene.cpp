@@ -151,7 +151,11 @@ void LotteryScene::init() {
         return widgets::GuideSpot{.container = cell->content()};
     });
     _guide.answer("lottery_buyone1", panel_ui, "btn_one");
-    if (close_btn) _guide.answer("lottery_btnexit", close_btn);
+    // The return button comes with the window's frame, after this.
+    _guide.answer("lottery_btnexit", [this]() -> std::optional<widgets::GuideSpot> {
+        if (!close_btn) return std::nullopt;
+        return widgets::GuideSpot{close_btn, std::nullopt, {}};
+    });
 }
 
 void LotteryScene::open() {

@@ -30,17 +30,18 @@ private:
     std::shared_ptr<T> _view;
 };
 
-// Stops and takes off (without clean-up) whatever child of the parent holds the tag.
-inline void removeGuideTag(engine::Node& parent, int tag) {
+// Stops and takes off (without clean-up) whatever child of the parent holds the tag. The node that is to keep
+// the tag is only taken off: what it runs (a step's close of every window, a part's delay) goes on.
+inline void removeGuideTag(engine::Node& parent, int tag, const engine::Node* keeping = nullptr) {
     if (auto holder = parent.childByTag(tag)) {
-        holder->stopAllActions();
+        if (holder.get() != keeping) holder->stopAllActions();
         holder->removeFromParent(false);
     }
 }
 
 // Puts the node on the parent under the tag, in place of the tag's holder.
 inline void placeGuideTag(engine::Node& parent, engine::Node& node, int tag) {
-    removeGuideTag(parent, tag);
+    removeGuideTag(parent, tag, &node);
     if (node.parent() != nullptr) node.removeFromParent(false);
     node.setTag(tag);
     parent.addChild(node.shared_from_this());
