@@ -1,6 +1,7 @@
 #include "screens/shop/ShopGoodsInfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <variant>
 
 #include "engine/ui/Button.h"
@@ -171,7 +172,7 @@ void ShopGoodsInfo::showDescription(int baseId) {
 }
 
 void ShopGoodsInfo::colourCost() {
-    const int shown = std::atoi(lab_cost->text().c_str());
+    const std::int64_t shown = std::strtoll(lab_cost->text().c_str(), nullptr, 10);
     const std::int64_t balance = currencyBalance(_currency);
     lab_cost->setTextColor(balance < shown ? kGoodsShortColor : kGoodsCostColor);
 }
@@ -179,7 +180,7 @@ void ShopGoodsInfo::colourCost() {
 void ShopGoodsInfo::setQuantity(int quantity) {
     _quantity = quantity;
     lab_num->setText(std::to_string(_quantity));
-    lab_cost->setText(std::to_string(_quantity * _price));
+    lab_cost->setText(std::to_string(cost()));
     colourCost();
 }
 
@@ -229,7 +230,7 @@ void ShopGoodsInfo::onMax() {
 
 void ShopGoodsInfo::onPay() {
     const int shownQuantity = _quantity;
-    const int shownCost = std::atoi(lab_cost->text().c_str());
+    const std::int64_t shownCost = std::strtoll(lab_cost->text().c_str(), nullptr, 10);
     const int currency = _layout->get<engine::ui::ImageView>("img_unit")->tag();
     if (currency != model::MoneyType::None && currencyBalance(currency) < shownCost) {
         framework::Alert::show(shortageText(currency));

@@ -4,6 +4,7 @@
 // the player holds), and the purchase. A Black Market listing is bought whole, without the stepper. The dialog
 // stays open until the purchase's reply closes it; a refusal leaves it with the chosen quantity.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,8 @@ public:
 
     [[nodiscard]] int quantity() const { return _quantity; }
     [[nodiscard]] int maxQuantity() const { return _max; }
-    [[nodiscard]] int cost() const { return _quantity * _price; }
+    // The whole price, in 64 bits: 99 purchases at a price near the top of its column exceed an int.
+    [[nodiscard]] std::int64_t cost() const { return static_cast<std::int64_t>(_quantity) * _price; }
 
 private:
     void showDescription(int baseId);
