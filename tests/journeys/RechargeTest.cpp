@@ -126,6 +126,19 @@ TEST(Journey, Purchase) {
     EXPECT_EQ(screens::VipRenderMgr::getInstance().chest(), nullptr);
     player.advance(2.5);
     player.screenshot("Vip_View_claimed");
+    // Opened again, the claimed gift's button says so and takes no tap.
+    ASSERT_TRUE(player.tap(vipButton("btn_gift")));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Vip_Gift_View") && giftView()->level() == 1; }, "level 1 again"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Claimed"));
+    EXPECT_FALSE(
+        player.tapRefused(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_ok"))).empty());
+    player.advance(0.3);
+    EXPECT_TRUE(isOpen("Vip_Gift_View"));
+    EXPECT_FALSE(isOpen("Shop_View")) << "the tap stays with the window, short of the town below";
+    player.screenshot("Vip_Gift_View_claimed");
+    ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_close"))));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
 
     // Level 2's gift is out of reach: the window says what it needs and asks nothing of the server.
     ASSERT_TRUE(player.tap(vipButton("btn_right")));
@@ -187,13 +200,31 @@ TEST(Journey, Purchase) {
     ASSERT_TRUE(player.tap(payCell("1")->button()));
     ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == diamonds + 740; }, "the retried order", 25));
 
-    // The month card: 30 days, shown on its cell; a second one is refused without a payment while more than five
-    // days are left.
+    // The month card, its channel's word a little late: the player leaves for the quests meanwhile, and the
+    // delivery, which raises VIP 2 to 3, opens the VIP window by itself over them.
     const int payments = channel->payments();
+    channel->confirmLate(1);
     ASSERT_TRUE(player.tap(payCell("10")->button()));
-    ASSERT_TRUE(player.waitFor("M Card purchased, expires in 30 days", 3));
-    ASSERT_TRUE(player.waitFor("Purchased, remaining days: 30", 2));
+    ASSERT_TRUE(player.tap(vipButton("btn_close")));
+    ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_View"); }, "the VIP window closing"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("task_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Task_View"); }, "the quests"));
+    EXPECT_EQ(role.getBaseData().getVipLv(), 2);
+    ASSERT_TRUE(player.waitFor([] { return isOpen("Vip_View"); }, "the VIP window after the rise", 6));
+    EXPECT_EQ(role.getBaseData().getVipLv(), 3);
+    EXPECT_TRUE(player.waitFor("M Card purchased, expires in 30 days", 3));
+    ASSERT_TRUE(player.waitFor([] { return !vipScene()->isLocked(); }, "the risen VIP window", 2));
     player.advance(2.5);
+    EXPECT_EQ(vipScene()->page(), 3);
+    player.screenshot("Vip_View_risen");
+
+    // The card's 30 days on its cell; a second card is refused without a payment while more than five are left.
+    ASSERT_TRUE(player.tap(vipButton("btn_recharge")));
+    ASSERT_TRUE(player.waitFor("Purchased, remaining days: 30", 2));
+    player.advance(0.5);
     player.screenshot("Vip_View_month_card");
     ASSERT_TRUE(player.tap(payCell("10")->button()));
     EXPECT_TRUE(player.waitFor("M Cards can only be renewed up to 5 days in advance", 2));
@@ -201,13 +232,10 @@ TEST(Journey, Purchase) {
     player.advance(0.3);
     player.screenshot("Vip_View_month_card_refused");
 
-    // The stipend waits among the quests, with the card's days, and pays out.
+    // The stipend waits among the quests below, with the card's days, and pays out.
     ASSERT_TRUE(player.tap(vipButton("btn_close")));
     ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_View"); }, "the VIP window closing"));
     player.advance(0.5);
-    ASSERT_TRUE(player.tap("func_list_btn"));
-    player.advance(0.5);
-    ASSERT_TRUE(player.tap("task_btn"));
     const auto stipend = []() -> std::shared_ptr<screens::TaskItem> {
         const auto view =
             std::dynamic_pointer_cast<screens::TaskView>(WindowCtrl::getInstance().cachedWin("Task_View"));

@@ -7,6 +7,7 @@
 #include "framework/Notifier.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskManager.h"
+#include "model/vip/VipKeys.h"
 
 namespace screens {
 
@@ -34,6 +35,8 @@ void TaskView::init() {
 
 void TaskView::open() {
     framework::Notifier::getInstance().regist(CmdName::UpdateTaskView, {this, &TaskView::setTaskList});
+    // The month card's row counts the card's days, which a delivery may change after the row was drawn.
+    framework::Notifier::getInstance().regist(VipEvent::CB_UPDATE_SCENE, {this, &TaskView::setTaskList});
     auto& quests = model::TaskManager::getInstance();
     if (quests.hadTaskList())
         setTaskList();
@@ -44,6 +47,7 @@ void TaskView::open() {
 
 void TaskView::close() {
     framework::Notifier::getInstance().remove(CmdName::UpdateTaskView, {this, &TaskView::setTaskList});
+    framework::Notifier::getInstance().remove(VipEvent::CB_UPDATE_SCENE, {this, &TaskView::setTaskList});
 }
 
 std::shared_ptr<TaskItem> TaskView::takeRow() {
