@@ -16,6 +16,7 @@
 #include "model/chat/ChatKeys.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guild/GuildDataProxy.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
@@ -668,9 +669,16 @@ std::vector<TeamManager::StandHero> TeamManager::getStandHeroIdByPos(int limitSt
     return out;
 }
 
-// The guild keeps no hero hit points until the player has met the guild war.
-bool TeamManager::isDeadAllWithTeamType(TeamType /*teamType*/) {
-    return false;
+// Only the guild war's attack team falls for good, and only once the war has told the hit points of its heroes:
+// then it is dead when those of its battle line add up to nothing (a hero the war has not told of counts nothing).
+bool TeamManager::isDeadAllWithTeamType(TeamType teamType) {
+    if (teamType != TeamType::Guild_atk) return false;
+    auto& war = GuildDataProxy::getInstance();
+    if (war.getSvrHpLen() == 0) return false;
+    double left = 0;
+    for (const auto& [pos, heroId] : getBattleHeroList(teamType))
+        if (const auto* hero = war.getMyHeroVoById(heroId)) left += hero->hp;
+    return left <= 0;
 }
 
 // --- team skills ------------------------------------------------------------------------------------------------

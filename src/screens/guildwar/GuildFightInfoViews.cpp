@@ -532,6 +532,8 @@ void GuildFightGloryPanel::init() {
     bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_LOG_LIST, {this, &GuildFightGloryPanel::onLog});
     // The way shown before a spoils list says: the stored one.
     _selectAllotIdx = warStore().getFightGlorySceneVo().allotType;
+    for (auto* panel : {panel_gift.get(), panel_log.get()})
+        panel->setVisible(false);
     _tab = 0;
     select(1);
 }

@@ -269,6 +269,7 @@ public:
     static std::shared_ptr<GuildRankCurItem> create();
     void setData(const model::GuildFightCurRankVo& row);
     void update();
+    [[nodiscard]] const model::GuildFightCurRankVo& record() const { return _record; }
 
 private:
     model::GuildFightCurRankVo _record;

@@ -452,6 +452,10 @@ void GuildFightPlayerItem::update() {
     }
 }
 
+std::string GuildFightPlayerItem::statusText() const {
+    return panel_fight->isVisible() && lab_status->isVisible() ? lab_status->text() : std::string();
+}
+
 void GuildFightPlayerItem::onSetting() {
     if (!panel_edit->isVisible() || warScene().showMorrorArea != model::GuildFightMorror::Perpare) return;
     warWindows().open(CmdName::Guild_View_FightEdit, {.id = _key});

@@ -91,6 +91,9 @@ public:
     void setData(const model::GuildFightRoleInfo& team);
     void update();
     [[nodiscard]] const std::string& key() const { return _key; }
+    [[nodiscard]] const model::GuildFightRoleInfo& record() const { return playerVo; }
+    // The status that the row reads ("In Battle", "Destroyed", "In cooldown"), or nothing.
+    [[nodiscard]] std::string statusText() const;
     [[nodiscard]] engine::ui::Button& fightButton() const { return *btn_fight; }
     [[nodiscard]] engine::ui::Button& settingButton() const { return *btn_setting; }
 

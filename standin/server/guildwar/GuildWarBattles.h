@@ -33,8 +33,9 @@ struct WarTarget {
 void settleWarBattle(Request& request, Role& role, std::int64_t targetAccount, bool won,
                      const pb::combat_result_req_inner& outcome);
 
-// The developer commands "war rounds N" (2 to 9 rounds a week, at once) and "war guild LEVEL FUNDS" (the role's
-// guild at that level with those funds); nothing for another command.
+// The developer commands "war rounds N" (2 to 9 rounds a week, at once), "war guild LEVEL FUNDS" (the role's
+// guild at that level with those funds) and "war wounds LEFT WHOLE" (the role's attack heroes at that share of
+// their hit points this week); nothing for another command.
 [[nodiscard]] std::optional<std::string> warDeveloperCommand(Request& request, const std::vector<std::string>& words);
 
 }  // namespace standin

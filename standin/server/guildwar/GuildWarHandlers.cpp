@@ -18,6 +18,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/bag/Catalogue.h"
 #include "standin/server/guild/GuildRecords.h"
 #include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/guildwar/GuildWars.h"
@@ -232,7 +233,11 @@ Standing enemyStanding(War& war, const WarWeek& w, int m, const GuildMember& mem
         const auto share = held["hp"].find(std::to_string(hero.base_id()));
         if (share != held["hp"].end()) {
             const int d = share->at(1).get<int>();
-            now = d > 0 ? static_cast<int>(std::floor(static_cast<double>(most) * share->at(0).get<int>() / d)) : 0;
+            // A share reported over a slightly smaller whole leaves no more than the most.
+            now = d > 0
+                      ? std::min(most,
+                                 static_cast<int>(std::floor(static_cast<double>(most) * share->at(0).get<int>() / d)))
+                      : 0;
         }
         auto* hp = hero.add_attrs();
         hp->set_name(static_cast<pb::attr_name>(common::hero::kHp));
@@ -873,7 +878,8 @@ void give(War& war, json& spoils, const json& item, RoleKey to, const std::strin
     } else if (const auto player = core.madeUp.find(static_cast<int>(to.account))) {
         name = player->name;
     }
-    std::string itemName = "Item " + std::to_string(item["base"].get<int>());
+    const auto row = itemRow(war.request, item["base"].get<int>());
+    const std::string itemName = row ? row->name : std::string();
     spoils["log"].push_back({{"base_name", itemName}, {"role_name", name}, {"gain_way", by}, {"at", war.now}});
     spoils["given"].push_back(keyText(to));
 }
@@ -1200,6 +1206,25 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
         if (rounds < kLeastWarRounds || rounds > kMostWarRounds) return std::nullopt;
         request.core().guildWars.setRounds(request.role().key.zone, rounds);
         return "guild war of " + std::to_string(rounds) + " rounds a week";
+    }
+    // The role's attack heroes wounded to a share of their hit points, for a test to meet a weak or a fallen team.
+    if (words.size() == 4 && words[1] == "wounds") {
+        int left = 0;
+        int whole = 0;
+        try {
+            left = std::stoi(words[2]);
+            whole = std::stoi(words[3]);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (whole <= 0 || left < 0 || left > whole || !request.core().guilds.memberOf(request.role().key))
+            return std::nullopt;
+        auto war = openWar(request);
+        auto& hp = attacker(war, war.current, request.role().key)["hp"];
+        for (const int hero : attackHeroes(request.role()))
+            hp[std::to_string(hero)] = {left, whole};
+        closeWar(war);
+        return "attack heroes at " + std::to_string(left) + "/" + std::to_string(whole) + " of their hit points";
     }
     // The role's guild at a level and with funds, for a test to reach the war without a guild's long way up.
     if (words.size() == 4 && words[1] == "guild") {
