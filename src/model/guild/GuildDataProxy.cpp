@@ -176,6 +176,20 @@ GUILD_ROW_TEMPLATE(getWidgetMyAuctionItem, "ui/organiz/member/dialog/GuildMyAuct
 GUILD_ROW_TEMPLATE(getWidgetRecordItem, "ui/organiz/member/dialog/GuildRecordItem.ExportJson")
 GUILD_ROW_TEMPLATE(getWidgetRecordTitleItem, "ui/organiz/member/dialog/GuildRecordTitleItem.ExportJson")
 GUILD_ROW_TEMPLATE(getWidgetFightSignupItem, "ui/organiz/member/fight/GuildFightSignupItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetSignupListItem, "ui/organiz/member/fight/GuildFightSignupListItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetFightEnemyItem, "ui/organiz/member/fight/GuildFightPlayerItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetFightAreaItem, "ui/organiz/member/fight/GuildFightAreaItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetFightScheItem, "ui/organiz/member/fight/GuildFightScheItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetFightSituationItem, "ui/organiz/member/fight/GuildFightHistoryItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetFightSituationTitleItem, "ui/organiz/member/fight/GuildFightHistoryTitleItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetFightScoreItem, "ui/organiz/member/fight/GuildFightScoreItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetGloryGiftItem, "ui/organiz/member/fight/GuildFightGloryGiftItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetGloryLogItem, "ui/organiz/member/fight/GuildFightGloryLogItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetGloryLogTitleItem, "ui/organiz/member/fight/GuildFightGloryLogTitle.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetMemberRankItem, "ui/organiz/member/fight/GuildFightMemberRankItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetGloryRankItem, "ui/organiz/member/fight/GuildFightGloryRankItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetRankPowerItem, "ui/organiz/member/fight/GuildFightRankPowerItem.ExportJson")
+GUILD_ROW_TEMPLATE(getWidgetRankGiftItem, "ui/organiz/member/fight/GuildFightRankGiftItem.ExportJson")
 #undef GUILD_ROW_TEMPLATE
 
 }  // namespace model

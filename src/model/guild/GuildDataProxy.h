@@ -186,6 +186,21 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRecordItem();
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRecordTitleItem();
     [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSignupItem();
+    // the guild war's rows
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetSignupListItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightEnemyItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightAreaItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightScheItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSituationItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSituationTitleItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightScoreItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryGiftItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryLogItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryLogTitleItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetMemberRankItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryRankItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRankPowerItem();
+    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRankGiftItem();
 
     // --- operations ---
     // Files the player's learned guild skills of the role's guild record.

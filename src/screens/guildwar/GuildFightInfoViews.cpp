@@ -31,6 +31,7 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/list/ScrollWatch.h"
 
 namespace screens {
 
@@ -63,25 +64,10 @@ void colourRank(engine::ui::Label& label, int rank) {
     label.setTextColor(engine::Color4(rank == 1 ? colors::orange : colors::blue));
 }
 
-std::string peopleIn(int count) {
-    return base::formatText("(%d people)", count);
-}
-
 // Every 0.1 s, when the list has moved, its rows are bound again to what is in view.
 template <class Refresh>
 void watchList(engine::Node& owner, int tag, framework::AdaptScrollView& list, Refresh refresh) {
-    owner.stopActionsByTag(tag);
-    using namespace engine::action;
-    auto* view = &list;
-    auto last = std::make_shared<float>(-1);
-    auto watch = forever(sequence({delay(0.1), call([view, last, refresh] {
-                                       const float y = view->innerContainer()->position().y;
-                                       if (y == *last) return;
-                                       *last = y;
-                                       refresh(GuildRenderMgr::visibleBand(*view), *view);
-                                   })}));
-    watch->setTag(tag);
-    owner.runAction(watch);
+    widgets::watchScroll(owner, tag, list, [&list, refresh](engine::Rect band) { refresh(band, list); });
 }
 
 void tabLook(engine::ui::Button& button, bool on) {
@@ -96,21 +82,6 @@ void openReport(int id, int type, const std::string& name) {
 }  // namespace
 
 // --- rows ----------------------------------------------------------------------------------------------------------
-
-void GuildWarRow::build(const char* layout, engine::Size size) {
-    setContentSize(size);
-    _content = engine::ui::loadLayout(layout);
-    addChildWidget(_content);
-}
-
-std::shared_ptr<widgets::GuildIcon> GuildWarRow::emblemAt(std::string_view holder) {
-    auto emblem = widgets::GuildIcon::create();
-    auto place = part<engine::ui::Widget>(holder);
-    emblem->setScale(0.7F);
-    emblem->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
-    place->addChildWidget(emblem);
-    return emblem;
-}
 
 // --- the schedule and the situation --------------------------------------------------------------------------------
 
@@ -198,7 +169,7 @@ void GuildFightSchePanel::onSituationList() {
 
 std::shared_ptr<GuildFightScheItem> GuildFightScheItem::create() {
     auto row = std::make_shared<GuildFightScheItem>();
-    row->build("ui/organiz/member/fight/GuildFightScheItem.ExportJson", {840, 116});
+    row->build(*warStore().getWidgetFightScheItem(), {840, 116});
     row->lab_txt1 = row->part<engine::ui::Label>("lab_txt1");
     row->lab_txt2 = row->part<engine::ui::Label>("lab_txt2");
     row->lab_txt3 = row->part<engine::ui::Label>("lab_txt3");
@@ -211,11 +182,6 @@ std::shared_ptr<GuildFightScheItem> GuildFightScheItem::create() {
     row->btn_click = row->part<engine::ui::Button>("btn_click");
     row->btn_click->onTap({*row, "click", [raw = row.get()] { raw->onClick(); }});
     return row;
-}
-
-void GuildFightScheItem::setData(const model::GuildFightScheItemVo& item) {
-    _record = item;
-    update();
 }
 
 void GuildFightScheItem::update() {
@@ -352,13 +318,8 @@ void GuildFightScheItem::onClick() {
 
 std::shared_ptr<GuildFightSituationTitleItem> GuildFightSituationTitleItem::create() {
     auto row = std::make_shared<GuildFightSituationTitleItem>();
-    row->build("ui/organiz/member/fight/GuildFightHistoryTitleItem.ExportJson", {830, 55});
+    row->build(*warStore().getWidgetFightSituationTitleItem(), {830, 55});
     return row;
-}
-
-void GuildFightSituationTitleItem::setData(const model::GuildFightSituationTitleItemVo& title) {
-    _record = title;
-    update();
 }
 
 void GuildFightSituationTitleItem::update() {
@@ -367,7 +328,7 @@ void GuildFightSituationTitleItem::update() {
 
 std::shared_ptr<GuildFightSituationItem> GuildFightSituationItem::create() {
     auto row = std::make_shared<GuildFightSituationItem>();
-    row->build("ui/organiz/member/fight/GuildFightHistoryItem.ExportJson", {840, 138});
+    row->build(*warStore().getWidgetFightSituationItem(), {840, 138});
     row->_emblem1 = row->emblemAt("icon1");
     row->_emblem2 = row->emblemAt("icon2");
     auto name2 = row->part<engine::ui::Label>("lab_name2");
@@ -385,27 +346,9 @@ std::shared_ptr<GuildFightSituationItem> GuildFightSituationItem::create() {
     return row;
 }
 
-void GuildFightSituationItem::setData(const model::GuildFightCombatRecordVo& pairing) {
-    _record = pairing;
-    update();
-}
-
 void GuildFightSituationItem::update() {
-    const auto side = [this](const std::string& name, int logo, int lev, int num, widgets::GuildIcon& emblem,
-                             const char* nameLabel, const char* numLabel) {
-        auto label = part<engine::ui::Label>(nameLabel);
-        auto count = part<engine::ui::Label>(numLabel);
-        const bool none = name.empty();
-        emblem.setVisible(!none);
-        count->setVisible(!none);
-        label->setText(none ? "No Match" : name);
-        if (none) return;
-        emblem.setId(logo);
-        emblem.setLev(lev);
-        count->setText(peopleIn(num));
-    };
-    side(_record.name1, _record.logoId1, _record.lev1, _record.num1, *_emblem1, "lab_name1", "lab_num1");
-    side(_record.name2, _record.logoId2, _record.lev2, _record.num2, *_emblem2, "lab_name2", "lab_num2");
+    showSide({_record.name1, _record.logoId1, _record.lev1, _record.num1}, *_emblem1, "lab_name1", "lab_num1");
+    showSide({_record.name2, _record.logoId2, _record.lev2, _record.num2}, *_emblem2, "lab_name2", "lab_num2");
     part<engine::ui::ImageView>("img_win")->setPositionX(_record.isWin == 1 ? 241 : 638);
 }
 
@@ -455,36 +398,18 @@ void GuildFightScorePanel::update() {
 
 std::shared_ptr<GuildFightScoreItem> GuildFightScoreItem::create() {
     auto row = std::make_shared<GuildFightScoreItem>();
-    row->build("ui/organiz/member/fight/GuildFightScoreItem.ExportJson", {620, 168});
+    row->build(*warStore().getWidgetFightScoreItem(), {620, 168});
     row->_emblem1 = row->emblemAt("icon1");
     row->_emblem2 = row->emblemAt("icon2");
     return row;
-}
-
-void GuildFightScoreItem::setData(const model::GuildFightCombatRecordVo& round) {
-    _record = round;
-    update();
 }
 
 void GuildFightScoreItem::update() {
     const auto word = framework::Helper::converNumToChinese(_record.id);
     part<engine::ui::Label>("lab_session")
         ->setText(base::formatText("Round %s", word.value_or(std::to_string(_record.id))));
-    const auto side = [this](const std::string& name, int logo, int lev, int num, widgets::GuildIcon& emblem,
-                             const char* nameLabel, const char* numLabel) {
-        auto label = part<engine::ui::Label>(nameLabel);
-        auto count = part<engine::ui::Label>(numLabel);
-        const bool none = name.empty();
-        emblem.setVisible(!none);
-        count->setVisible(!none);
-        label->setText(none ? "No Match" : name);
-        if (none) return;
-        emblem.setId(logo);
-        emblem.setLev(lev);
-        count->setText(peopleIn(num));
-    };
-    side(_record.name1, _record.logoId1, _record.lev1, _record.num1, *_emblem1, "lab_name1", "lab_num1");
-    side(_record.name2, _record.logoId2, _record.lev2, _record.num2, *_emblem2, "lab_name2", "lab_num2");
+    showSide({_record.name1, _record.logoId1, _record.lev1, _record.num1}, *_emblem1, "lab_name1", "lab_num1");
+    showSide({_record.name2, _record.logoId2, _record.lev2, _record.num2}, *_emblem2, "lab_name2", "lab_num2");
     part<engine::ui::ImageView>("img_win")->setPositionX(_record.isWin == 1 ? 232 : 552);
 }
 
@@ -669,16 +594,11 @@ void GuildFightGloryAllotPanel::dispose() {
 
 std::shared_ptr<GuildGloryRankItem> GuildGloryRankItem::create() {
     auto row = std::make_shared<GuildGloryRankItem>();
-    row->build("ui/organiz/member/fight/GuildFightMemberRankItem.ExportJson", {840, 82});
+    row->build(*warStore().getWidgetMemberRankItem(), {840, 82});
     row->btn_check = row->part<engine::ui::Button>("btn_check");
     row->btn_check->setVisible(false);
     row->btn_check->setEnabled(false);
     return row;
-}
-
-void GuildGloryRankItem::setData(const model::GuildFightGloryMemberVo& score) {
-    _record = score;
-    update();
 }
 
 void GuildGloryRankItem::update() {
@@ -693,7 +613,7 @@ void GuildGloryRankItem::update() {
 
 std::shared_ptr<GuildGloryAllotItem> GuildGloryAllotItem::create() {
     auto row = std::make_shared<GuildGloryAllotItem>();
-    row->build("ui/organiz/member/fight/GuildFightMemberRankItem.ExportJson", {840, 82});
+    row->build(*warStore().getWidgetMemberRankItem(), {840, 82});
     row->btn_check = row->part<engine::ui::Button>("btn_check");
     row->btn_check->setTitleText("Allocate");
     row->btn_check->onTap({*row, "allot", [raw = row.get()] {
@@ -718,7 +638,7 @@ void GuildGloryAllotItem::update() {
 
 std::shared_ptr<GuildGloryGiftItem> GuildGloryGiftItem::create() {
     auto row = std::make_shared<GuildGloryGiftItem>();
-    row->build("ui/organiz/member/fight/GuildFightGloryGiftItem.ExportJson", {844, 132});
+    row->build(*warStore().getWidgetGloryGiftItem(), {844, 132});
     row->_icon = widgets::ItemIcon::create();
     auto holder = row->part<engine::ui::Widget>("icon_item");
     row->_icon->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
@@ -728,11 +648,6 @@ std::shared_ptr<GuildGloryGiftItem> GuildGloryGiftItem::create() {
                               warWindows().open(CmdName::Guild_View_GloryAllotPanel, {.id = raw->_record.id});
                           }});
     return row;
-}
-
-void GuildGloryGiftItem::setData(const model::GuildFightGloryGiftVo& spoil) {
-    _record = spoil;
-    update();
 }
 
 void GuildGloryGiftItem::update() {
@@ -753,13 +668,8 @@ void GuildGloryGiftItem::update() {
 
 std::shared_ptr<GuildGloryLogItem> GuildGloryLogItem::create() {
     auto row = std::make_shared<GuildGloryLogItem>();
-    row->build("ui/organiz/member/fight/GuildFightGloryLogItem.ExportJson", {840, 47});
+    row->build(*warStore().getWidgetGloryLogItem(), {840, 47});
     return row;
-}
-
-void GuildGloryLogItem::setData(const model::GuildFightLogItemVo& entry) {
-    _record = entry;
-    update();
 }
 
 void GuildGloryLogItem::update() {
@@ -771,13 +681,8 @@ void GuildGloryLogItem::update() {
 
 std::shared_ptr<GuildGloryLogTitleItem> GuildGloryLogTitleItem::create() {
     auto row = std::make_shared<GuildGloryLogTitleItem>();
-    row->build("ui/organiz/member/fight/GuildFightGloryLogTitle.ExportJson", {840, 47});
+    row->build(*warStore().getWidgetGloryLogTitleItem(), {840, 47});
     return row;
-}
-
-void GuildGloryLogTitleItem::setData(const model::GuildFightLogTitleItemVo& title) {
-    _record = title;
-    update();
 }
 
 void GuildGloryLogTitleItem::update() {
@@ -855,14 +760,9 @@ void GuildFightRankView::dispose() {
 
 std::shared_ptr<GuildRankPowerItem> GuildRankPowerItem::create() {
     auto row = std::make_shared<GuildRankPowerItem>();
-    row->build("ui/organiz/member/fight/GuildFightRankPowerItem.ExportJson", {840, 95});
+    row->build(*warStore().getWidgetRankPowerItem(), {840, 95});
     row->_emblem = row->emblemAt("icon_guild");
     return row;
-}
-
-void GuildRankPowerItem::setData(const model::GuildFightPowerRankVo& row) {
-    _record = row;
-    update();
 }
 
 void GuildRankPowerItem::update() {
@@ -872,14 +772,14 @@ void GuildRankPowerItem::update() {
     _emblem->setId(_record.logoId);
     _emblem->setLev(_record.lev);
     part<engine::ui::Label>("lab_rank_max")->setText(std::to_string(_record.topRank));
-    part<engine::ui::Label>("lab_num")->setText(peopleIn(_record.num));
+    part<engine::ui::Label>("lab_num")->setText(base::formatText("(%d people)", _record.num));
     part<engine::ui::Label>("lab_win")->setText(base::formatText(
         "%d victories (%.2f%%)", _record.win_num, _record.win_num * 100.0 / std::max(1, _record.session_max)));
 }
 
 std::shared_ptr<GuildRankCurItem> GuildRankCurItem::create() {
     auto row = std::make_shared<GuildRankCurItem>();
-    row->build("ui/organiz/member/fight/GuildFightRankGiftItem.ExportJson", {840, 62});
+    row->build(*warStore().getWidgetRankGiftItem(), {840, 62});
     row->part<engine::ui::Button>("btn_gift")->onTap({*row, "prize", [raw = row.get()] {
                                                           // No prize window for a place without rewards.
                                                           const auto* rewards =
@@ -900,11 +800,6 @@ std::shared_ptr<GuildRankCurItem> GuildRankCurItem::create() {
                                                                      raw->_record.name);
                                                       }});
     return row;
-}
-
-void GuildRankCurItem::setData(const model::GuildFightCurRankVo& row) {
-    _record = row;
-    update();
 }
 
 void GuildRankCurItem::update() {

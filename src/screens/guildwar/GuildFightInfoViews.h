@@ -11,6 +11,7 @@
 #include "framework/WindowBase.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildVo.h"
+#include "screens/guildwar/GuildWarRow.h"
 
 namespace engine::ui {
 class Button;
@@ -27,18 +28,6 @@ class ItemIcon;
 }  // namespace widgets
 
 namespace screens {
-
-// A row built from a layout file, with its parts looked up by name.
-class GuildWarRow : public engine::ui::Widget {
-protected:
-    void build(const char* layout, engine::Size size);
-    template <class T>
-    std::shared_ptr<T> part(std::string_view name) const {
-        return _content->get<T>(name);
-    }
-    std::shared_ptr<widgets::GuildIcon> emblemAt(std::string_view holder);
-    std::shared_ptr<engine::ui::Widget> _content;
-};
 
 class GuildFightSchePanel : public framework::WindowBase {
 public:
@@ -59,13 +48,11 @@ private:
     std::shared_ptr<engine::ui::Button> btn_sche, btn_all;
     std::shared_ptr<framework::AdaptScrollView> _sche, _all;
     bool _scheduleTab = true;
-    float _lastSche = -1, _lastAll = -1;
 };
 
-class GuildFightScheItem : public GuildWarRow {
+class GuildFightScheItem : public GuildWarRecordRow<GuildFightScheItem, model::GuildFightScheItemVo> {
 public:
     static std::shared_ptr<GuildFightScheItem> create();
-    void setData(const model::GuildFightScheItemVo& item);
     void update();
     [[nodiscard]] engine::ui::Button& button() const { return *btn_click; }
 
@@ -74,29 +61,23 @@ private:
     std::shared_ptr<engine::ui::Label> lab_txt1, lab_txt2, lab_txt3, lab_day_1, lab_time1;
     std::shared_ptr<engine::ui::ImageView> img_bg, img_arrow, img_win, img_line;
     std::shared_ptr<engine::ui::Button> btn_click;
-    model::GuildFightScheItemVo _record;
     int _action = 0;
 };
 
-class GuildFightSituationTitleItem : public GuildWarRow {
+class GuildFightSituationTitleItem
+    : public GuildWarRecordRow<GuildFightSituationTitleItem, model::GuildFightSituationTitleItemVo> {
 public:
     static std::shared_ptr<GuildFightSituationTitleItem> create();
-    void setData(const model::GuildFightSituationTitleItemVo& title);
     void update();
-
-private:
-    model::GuildFightSituationTitleItemVo _record;
 };
 
-class GuildFightSituationItem : public GuildWarRow {
+class GuildFightSituationItem : public GuildWarRecordRow<GuildFightSituationItem, model::GuildFightCombatRecordVo> {
 public:
     static std::shared_ptr<GuildFightSituationItem> create();
-    void setData(const model::GuildFightCombatRecordVo& pairing);
     void update();
 
 private:
     std::shared_ptr<widgets::GuildIcon> _emblem1, _emblem2;
-    model::GuildFightCombatRecordVo _record;
 };
 
 class GuildFightScorePanel : public framework::WindowBase {
@@ -117,15 +98,13 @@ private:
     model::GuildFightScoreParams _params;
 };
 
-class GuildFightScoreItem : public GuildWarRow {
+class GuildFightScoreItem : public GuildWarRecordRow<GuildFightScoreItem, model::GuildFightCombatRecordVo> {
 public:
     static std::shared_ptr<GuildFightScoreItem> create();
-    void setData(const model::GuildFightCombatRecordVo& round);
     void update();
 
 private:
     std::shared_ptr<widgets::GuildIcon> _emblem1, _emblem2;
-    model::GuildFightCombatRecordVo _record;
 };
 
 class GuildFightGloryPanel : public framework::WindowBase {
@@ -179,15 +158,13 @@ private:
 };
 
 // A member's war score: in the score tab, or as a choice for a spoil ("Allocate").
-class GuildGloryRankItem : public GuildWarRow {
+class GuildGloryRankItem : public GuildWarRecordRow<GuildGloryRankItem, model::GuildFightGloryMemberVo> {
 public:
     static std::shared_ptr<GuildGloryRankItem> create();
-    void setData(const model::GuildFightGloryMemberVo& score);
     void update();
 
 protected:
     std::shared_ptr<engine::ui::Button> btn_check;
-    model::GuildFightGloryMemberVo _record;
 };
 
 class GuildGloryAllotItem : public GuildGloryRankItem {
@@ -198,37 +175,27 @@ public:
     [[nodiscard]] engine::ui::Button& button() const { return *btn_check; }
 };
 
-class GuildGloryGiftItem : public GuildWarRow {
+class GuildGloryGiftItem : public GuildWarRecordRow<GuildGloryGiftItem, model::GuildFightGloryGiftVo> {
 public:
     static std::shared_ptr<GuildGloryGiftItem> create();
-    void setData(const model::GuildFightGloryGiftVo& spoil);
     void update();
     [[nodiscard]] engine::ui::Button& sendButton() const { return *btn_send; }
 
 private:
     std::shared_ptr<widgets::ItemIcon> _icon;
     std::shared_ptr<engine::ui::Button> btn_send;
-    model::GuildFightGloryGiftVo _record;
 };
 
-class GuildGloryLogItem : public GuildWarRow {
+class GuildGloryLogItem : public GuildWarRecordRow<GuildGloryLogItem, model::GuildFightLogItemVo> {
 public:
     static std::shared_ptr<GuildGloryLogItem> create();
-    void setData(const model::GuildFightLogItemVo& entry);
     void update();
-
-private:
-    model::GuildFightLogItemVo _record;
 };
 
-class GuildGloryLogTitleItem : public GuildWarRow {
+class GuildGloryLogTitleItem : public GuildWarRecordRow<GuildGloryLogTitleItem, model::GuildFightLogTitleItemVo> {
 public:
     static std::shared_ptr<GuildGloryLogTitleItem> create();
-    void setData(const model::GuildFightLogTitleItemVo& title);
     void update();
-
-private:
-    model::GuildFightLogTitleItemVo _record;
 };
 
 class GuildFightRankView : public framework::WindowBase {
@@ -253,26 +220,19 @@ private:
     bool _worldTab = true;
 };
 
-class GuildRankPowerItem : public GuildWarRow {
+class GuildRankPowerItem : public GuildWarRecordRow<GuildRankPowerItem, model::GuildFightPowerRankVo> {
 public:
     static std::shared_ptr<GuildRankPowerItem> create();
-    void setData(const model::GuildFightPowerRankVo& row);
     void update();
 
 private:
     std::shared_ptr<widgets::GuildIcon> _emblem;
-    model::GuildFightPowerRankVo _record;
 };
 
-class GuildRankCurItem : public GuildWarRow {
+class GuildRankCurItem : public GuildWarRecordRow<GuildRankCurItem, model::GuildFightCurRankVo> {
 public:
     static std::shared_ptr<GuildRankCurItem> create();
-    void setData(const model::GuildFightCurRankVo& row);
     void update();
-    [[nodiscard]] const model::GuildFightCurRankVo& record() const { return _record; }
-
-private:
-    model::GuildFightCurRankVo _record;
 };
 
 }  // namespace screens

@@ -40,6 +40,7 @@
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
 #include "widgets/help/HelpKeys.h"
+#include "widgets/list/ScrollWatch.h"
 
 namespace screens {
 
@@ -55,8 +56,6 @@ using model::GuildFightArea;
 
 constexpr char kPerpareLayout[] = "ui/organiz/member/fight/GuildFightSettingPlayer.ExportJson";
 constexpr char kBattleLayout[] = "ui/organiz/member/fight/GuildFightBattle.ExportJson";
-constexpr char kPlayerRowLayout[] = "ui/organiz/member/fight/GuildFightPlayerItem.ExportJson";
-constexpr char kAreaRowLayout[] = "ui/organiz/member/fight/GuildFightAreaItem.ExportJson";
 constexpr char kEditLayout[] = "ui/organiz/member/fight/GuildFightEditView.ExportJson";
 constexpr char kFinishLayout[] = "ui/organiz/member/fight/GuildPerpareFinish.ExportJson";
 constexpr char kBackground[] = "ui/organiz/member/fight/guild_fight_bg.jpg";
@@ -89,20 +88,8 @@ std::pair<double, double> hitPoints(const model::HeroInfo& hero) {
 // Restarts a list's watcher: every 0.1 s, when the content has moved since it last looked, the rows are bound
 // to the records in view again.
 template <class Refresh>
-void restartWatch(engine::Node& owner, framework::AdaptScrollView& list, float& lastOffset, Refresh refresh) {
-    owner.stopActionsByTag(kListWatchTag);
-    lastOffset = -1;
-    using namespace engine::action;
-    auto* view = &list;
-    auto* last = &lastOffset;
-    auto watch = forever(sequence({delay(0.1), call([view, last, refresh] {
-                                       const float y = view->innerContainer()->position().y;
-                                       if (y == *last) return;
-                                       *last = y;
-                                       refresh(GuildRenderMgr::visibleBand(*view), *view);
-                                   })}));
-    watch->setTag(kListWatchTag);
-    owner.runAction(watch);
+void restartWatch(engine::Node& owner, framework::AdaptScrollView& list, Refresh refresh) {
+    widgets::watchScroll(owner, kListWatchTag, list, [&list, refresh](engine::Rect band) { refresh(band, list); });
 }
 
 }  // namespace
@@ -190,11 +177,11 @@ void GuildFightPerpare::onEnemies() {
 
 void GuildFightPerpare::watch(bool enemies) {
     if (enemies)
-        restartWatch(*this, *_list, _lastOffset, [](engine::Rect band, framework::AdaptScrollView& list) {
+        restartWatch(*this, *_list, [](engine::Rect band, framework::AdaptScrollView& list) {
             GuildRenderMgr::getInstance().refreshFightEnemyList(band, list);
         });
     else
-        restartWatch(*this, *_list, _lastOffset, [](engine::Rect band, framework::AdaptScrollView& list) {
+        restartWatch(*this, *_list, [](engine::Rect band, framework::AdaptScrollView& list) {
             GuildRenderMgr::getInstance().refreshFightPlayerVoList(band, list);
         });
 }
@@ -278,7 +265,7 @@ void GuildFightBattle::enter() {
 
 void GuildFightBattle::onEnemies() {
     GuildRenderMgr::getInstance().renderFightEnemyListAdapt(*_list);
-    restartWatch(*this, *_list, _lastOffset, [](engine::Rect band, framework::AdaptScrollView& list) {
+    restartWatch(*this, *_list, [](engine::Rect band, framework::AdaptScrollView& list) {
         GuildRenderMgr::getInstance().refreshFightEnemyList(band, list);
     });
     update();
@@ -333,9 +320,7 @@ std::shared_ptr<GuildFightPlayerItem> GuildFightPlayerItem::create() {
 }
 
 void GuildFightPlayerItem::build() {
-    setContentSize({860, 90});
-    _content = engine::ui::loadLayout(kPlayerRowLayout);
-    addChildWidget(_content);
+    GuildWarRow::build(*warStore().getWidgetFightEnemyItem(), {860, 90});
     panel_empty = _content->get<engine::ui::Widget>("panel_empty");
     panel_view = _content->get<engine::ui::Widget>("panel_view");
     panel_edit = _content->get<engine::ui::Widget>("panel_edit");
@@ -492,9 +477,7 @@ std::shared_ptr<GuildFightAreaTitle> GuildFightAreaTitle::create() {
 }
 
 void GuildFightAreaTitle::build() {
-    setContentSize({863, 80});
-    _content = engine::ui::loadLayout(kAreaRowLayout);
-    addChildWidget(_content);
+    GuildWarRow::build(*warStore().getWidgetFightAreaItem(), {863, 80});
     img_title = _content->get<engine::ui::ImageView>("img_title");
     img_bg = _content->get<engine::ui::ImageView>("img_bg");
     img_add_bg = _content->get<engine::ui::ImageView>("img_add_bg");
@@ -504,11 +487,6 @@ void GuildFightAreaTitle::build() {
         digits->setPosition(img_add_bg->position().x + 80, img_add_bg->position().y);
         _content->addChildWidget(digits);
     }
-}
-
-void GuildFightAreaTitle::setData(const model::GuildFightAreaTitleVo& title) {
-    _record = title;
-    update();
 }
 
 void GuildFightAreaTitle::update() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 #include "model/guild/GuildVo.h"
+#include "screens/guildwar/GuildWarRow.h"
 
 namespace engine::ui {
 class Button;
@@ -56,7 +57,6 @@ private:
     std::array<std::shared_ptr<GloryHeroIcon>, 6> _heroes;
     int _viewType = 1;
     bool _listensTeam = false;
-    float _lastOffset = -1;
 };
 
 class GuildFightBattle : public framework::WindowBase {
@@ -80,12 +80,11 @@ private:
     std::shared_ptr<engine::ui::Label> lab_left_time, lab_cold_time, lab_tips;
     std::shared_ptr<framework::AdaptScrollView> _list;
     bool _open = false;
-    float _lastOffset = -1;
 };
 
 // A team of a war list: an own team with its edit button, an opponent's team with its attack button, or an empty
 // place of an area.
-class GuildFightPlayerItem : public engine::ui::Widget {
+class GuildFightPlayerItem : public GuildWarRow {
 public:
     static std::shared_ptr<GuildFightPlayerItem> create();
     void setData(const model::GuildFightRoleInfo& team);
@@ -102,7 +101,7 @@ private:
     void onFight();
     void onSetting();
 
-    std::shared_ptr<engine::ui::Widget> _content, panel_empty, panel_view, panel_edit, panel_fight;
+    std::shared_ptr<engine::ui::Widget> panel_empty, panel_view, panel_edit, panel_fight;
     std::shared_ptr<engine::ui::Label> lab_area, lab_name, lab_lev, lab_fc, lab_status;
     std::shared_ptr<engine::ui::ImageView> img_lock;
     std::shared_ptr<engine::ui::Button> btn_setting, btn_fight;
@@ -113,19 +112,16 @@ private:
 };
 
 // The header of an area in a war list: its name, frame and bonus.
-class GuildFightAreaTitle : public engine::ui::Widget {
+class GuildFightAreaTitle : public GuildWarRecordRow<GuildFightAreaTitle, model::GuildFightAreaTitleVo> {
 public:
     static std::shared_ptr<GuildFightAreaTitle> create();
-    void setData(const model::GuildFightAreaTitleVo& title);
     void update();
 
 private:
     void build();
 
-    std::shared_ptr<engine::ui::Widget> _content;
     std::shared_ptr<engine::ui::ImageView> img_title, img_bg, img_add_bg;
     std::shared_ptr<engine::ui::DigitLabel> _atk, _def;
-    model::GuildFightAreaTitleVo _record;
 };
 
 class GuildFightEditView : public framework::WindowBase {

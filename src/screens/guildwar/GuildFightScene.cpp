@@ -35,6 +35,7 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/help/HelpKeys.h"
+#include "widgets/list/ScrollWatch.h"
 
 namespace screens {
 
@@ -48,7 +49,6 @@ namespace M = model::GuildFightMoment;
 
 constexpr char kHallLayout[] = "ui/organiz/member/fight/GuildFightScene.ExportJson";
 constexpr char kHallBackground[] = "ui/organiz/member/fight/guild_fight_bg.jpg";
-constexpr char kRankRowLayout[] = "ui/organiz/member/fight/GuildFightGloryRankItem.ExportJson";
 constexpr char kCheerFile[] = "ui/effects_ui/zhuwei/zhuwei.ExportJson";
 constexpr char kCheerName[] = "zhuwei";
 constexpr int kTipTag = 2866;
@@ -459,14 +459,10 @@ void GuildFightBattleFinish::create(const std::string& layout) {
 void GuildFightBattleFinish::onRanking() {
     auto& renderer = GuildRenderMgr::getInstance();
     renderer.renderFinishRankAdapt(*_ranking);
-    stopActionsByTag(kRankWatchTag);
-    using namespace engine::action;
-    auto watch = forever(sequence({delay(0.1), call([this] {
-                                       GuildRenderMgr::getInstance().refreshFinishRankList(
-                                           GuildRenderMgr::visibleBand(*_ranking), *_ranking);
-                                   })}));
-    watch->setTag(kRankWatchTag);
-    runAction(watch);
+    widgets::watchScroll(
+        *this, kRankWatchTag, *_ranking,
+        [this](engine::Rect band) { GuildRenderMgr::getInstance().refreshFinishRankList(band, *_ranking); },
+        widgets::ScrollLook::always);
 }
 
 void GuildFightBattleFinish::update() {
@@ -525,9 +521,7 @@ std::shared_ptr<GuildFightBattleRankItem> GuildFightBattleRankItem::create() {
 }
 
 void GuildFightBattleRankItem::build() {
-    setContentSize({840, 82});
-    _content = engine::ui::loadLayout(kRankRowLayout);
-    addChildWidget(_content);
+    GuildWarRow::build(*warStore().getWidgetGloryRankItem(), {840, 82});
     lab_rank = _content->get<engine::ui::Label>("lab_rank");
     lab_name = _content->get<engine::ui::Label>("lab_name");
     lab_lev = _content->get<engine::ui::Label>("lab_lev");
@@ -541,11 +535,6 @@ void GuildFightBattleRankItem::build() {
                                                                     .type = model::GuildFightScoreType::Last,
                                                                     .name = _record.name});
                                                            }});
-}
-
-void GuildFightBattleRankItem::setData(const model::GuildFightCombatRankVo& record) {
-    _record = record;
-    update();
 }
 
 void GuildFightBattleRankItem::update() {

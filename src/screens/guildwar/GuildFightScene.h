@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 #include "model/guild/GuildVo.h"
+#include "screens/guildwar/GuildWarRow.h"
 
 namespace engine::ui {
 class Button;
@@ -159,7 +160,6 @@ private:
     std::shared_ptr<engine::ui::Label> lab_num, lab_signup;
     std::shared_ptr<engine::ui::Button> btn_signup, btn_info;
     std::shared_ptr<framework::AdaptScrollView> _ranking;
-    float _lastOffset = -1;
 };
 
 // The war is over and the next signup is about to open.
@@ -177,20 +177,17 @@ private:
 };
 
 // A guild of the finish view's final ranking.
-class GuildFightBattleRankItem : public engine::ui::Widget {
+class GuildFightBattleRankItem : public GuildWarRecordRow<GuildFightBattleRankItem, model::GuildFightCombatRankVo> {
 public:
     static std::shared_ptr<GuildFightBattleRankItem> create();
-    void setData(const model::GuildFightCombatRankVo& record);
     void update();
     void enter() {}
 
 private:
     void build();
 
-    std::shared_ptr<engine::ui::Widget> _content;
     std::shared_ptr<engine::ui::Label> lab_rank, lab_name, lab_lev, lab_win_perc, lab_win_num;
     std::shared_ptr<engine::ui::ImageView> img_bg;
-    model::GuildFightCombatRankVo _record;
 };
 
 }  // namespace screens

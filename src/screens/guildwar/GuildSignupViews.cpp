@@ -20,6 +20,7 @@
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/GuildIcon.h"
+#include "widgets/list/ScrollWatch.h"
 
 namespace screens {
 
@@ -31,7 +32,6 @@ using guildwar::warWindows;
 
 constexpr char kSignupLayout[] = "ui/organiz/member/fight/GuildFightSignupView.ExportJson";
 constexpr char kSignupListLayout[] = "ui/organiz/member/fight/GuildFightSignupList.ExportJson";
-constexpr char kSignupRowLayout[] = "ui/organiz/member/fight/GuildFightSignupListItem.ExportJson";
 constexpr char kCheerLayout[] = "ui/organiz/member/fight/GuildCheerView.ExportJson";
 constexpr int kSignupWatchTag = 7311;
 
@@ -106,14 +106,10 @@ void GuildFightSignupList::open() {
 void GuildFightSignupList::onList() {
     auto& renderer = GuildRenderMgr::getInstance();
     renderer.renderFightSignupListAdapt(*_list);
-    stopActionsByTag(kSignupWatchTag);
-    using namespace engine::action;
-    auto watch = forever(sequence({delay(0.1), call([this] {
-                                       GuildRenderMgr::getInstance().refreshFightSignupVoList(
-                                           GuildRenderMgr::visibleBand(*_list), *_list);
-                                   })}));
-    watch->setTag(kSignupWatchTag);
-    runAction(watch);
+    widgets::watchScroll(
+        *this, kSignupWatchTag, *_list,
+        [this](engine::Rect band) { GuildRenderMgr::getInstance().refreshFightSignupVoList(band, *_list); },
+        widgets::ScrollLook::always);
     update();
 }
 
@@ -133,9 +129,7 @@ std::shared_ptr<GuildFightSignupItem> GuildFightSignupItem::create() {
 }
 
 void GuildFightSignupItem::build() {
-    setContentSize({844, 144});
-    _content = engine::ui::loadLayout(kSignupRowLayout);
-    addChildWidget(_content);
+    GuildWarRow::build(*guildwar::warStore().getWidgetSignupListItem(), {844, 144});
     lab_name = _content->get<engine::ui::Label>("lab_name");
     lab_desc = _content->get<engine::ui::Label>("lab_desc");
     lab_population = _content->get<engine::ui::Label>("lab_population");
@@ -150,11 +144,6 @@ void GuildFightSignupItem::build() {
                                                                    .type = model::GuildFightScoreType::Last,
                                                                    .name = _record.name});
                                                           }});
-}
-
-void GuildFightSignupItem::setData(const model::GuildVo& guild) {
-    _record = guild;
-    update();
 }
 
 void GuildFightSignupItem::update() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 #include "model/guild/GuildVo.h"
+#include "screens/guildwar/GuildWarRow.h"
 
 namespace engine::ui {
 class Button;
@@ -65,19 +66,16 @@ private:
 };
 
 // A guild of the signup list: its emblem, name, size and declaration, and its report of the last war.
-class GuildFightSignupItem : public engine::ui::Widget {
+class GuildFightSignupItem : public GuildWarRecordRow<GuildFightSignupItem, model::GuildVo> {
 public:
     static std::shared_ptr<GuildFightSignupItem> create();
-    void setData(const model::GuildVo& guild);
     void update();
 
 private:
     void build();
 
-    std::shared_ptr<engine::ui::Widget> _content;
     std::shared_ptr<engine::ui::Label> lab_name, lab_desc, lab_population;
     std::shared_ptr<widgets::GuildIcon> _emblem;
-    model::GuildVo _record;
 };
 
 class GuildCheerView : public framework::WindowBase {
