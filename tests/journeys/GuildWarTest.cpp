@@ -1,7 +1,10 @@
 // The guild war, played by taps against the stand-in server over a week of its clock: the hall before signup,
 // signup refused for the guild's level and then for its funds and then made, the guilds signed up, a round's
-// preparation with its opponent and inspiring (once), the pause before the battle, the battle, a later round's
-// preparation with the last round's result, and the week's end with the final ranking.
+// preparation with its opponent and inspiring (once), the pause before the battle, the battle with its attacks (one
+// won that destroys its team, one lost by a wounded team, each with its cooldown, and one refused to a fallen
+// team), a later round's preparation with the last round's result, its schedule and report, the spoils with the
+// members' scores, one given by the President and none twice to a member, the log and the way of the system, both
+// rankings with a place's prizes and report, and the week's end with the final ranking.
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,16 @@ bool enterAttackList(test::Player& player) {
     if (!player.waitFor([&player] { return !teamRows(player).empty(); }, "the opponent's teams")) return false;
     player.advance(1.2);
     return true;
+}
+
+// Back from the attack list to the hall and the town, and in again, so that the hall's entrance tells the war anew.
+bool reenterAttackList(test::Player& player) {
+    if (!leaveWindow(player, CmdName::Guild_View_FightBattle.name) || !player.waitFor("Battle ends in")) return false;
+    player.advance(0.5);
+    if (!leaveWar(player) || !enterWar(player, model::GuildFightMoment::BattleIng)) return false;
+    if (!player.waitFor("Battle ends in")) return false;
+    player.advance(0.5);
+    return enterAttackList(player);
 }
 
 // Attacks a team from the attack list: the team window, its confirmation once in a war, and the battle.
@@ -384,14 +397,7 @@ TEST(Journey, GuildWar) {
 
     // A team wounded to a hundredth of its hit points loses, and cools down for two minutes.
     ASSERT_TRUE(test::developerCommand(player, "war wounds 1 100"));
-    ASSERT_TRUE(leaveWindow(player, CmdName::Guild_View_FightBattle.name));
-    ASSERT_TRUE(player.waitFor("Battle ends in"));
-    player.advance(0.5);
-    ASSERT_TRUE(leaveWar(player));
-    ASSERT_TRUE(enterWar(player, M::BattleIng));
-    ASSERT_TRUE(player.waitFor("Battle ends in"));
-    player.advance(0.5);
-    ASSERT_TRUE(enterAttackList(player));
+    ASSERT_TRUE(reenterAttackList(player));
     auto [second, lost] = attackButton(player, true);
     ASSERT_TRUE(second);
     ASSERT_TRUE(startAttack(player, second, false));
@@ -410,14 +416,7 @@ TEST(Journey, GuildWar) {
 
     // An attack team that has fallen cannot attack.
     ASSERT_TRUE(test::developerCommand(player, "war wounds 0 10"));
-    ASSERT_TRUE(leaveWindow(player, CmdName::Guild_View_FightBattle.name));
-    ASSERT_TRUE(player.waitFor("Battle ends in"));
-    player.advance(0.5);
-    ASSERT_TRUE(leaveWar(player));
-    ASSERT_TRUE(enterWar(player, M::BattleIng));
-    ASSERT_TRUE(player.waitFor("Battle ends in"));
-    player.advance(0.5);
-    ASSERT_TRUE(enterAttackList(player));
+    ASSERT_TRUE(reenterAttackList(player));
     ASSERT_TRUE(player.tap(attackButton(player).first));
     ASSERT_TRUE(player.waitFor("Your team is dead, can't continue the challenge"));
     player.advance(0.3);

@@ -106,6 +106,15 @@ GuildFightHeroVo* GuildFightData::getMyHeroVoById(int heroId) {
     return hero;
 }
 
+std::int64_t GuildFightData::coldTimeFor(int combatNum) const {
+    const auto& store = GuildDataProxy::getInstance();
+    const auto& table = store.getCombatColdVoList();
+    if (table.empty()) return 0;
+    const auto* row = store.getCombatColdVoById(std::max(combatNum, 1));
+    if (row == nullptr) row = combatNum < table.begin()->first ? &table.begin()->second : &table.rbegin()->second;
+    return row->cd_time;
+}
+
 const std::vector<GuildRankReward>* GuildFightData::getRankRewardByRank(int rank) const {
     if (rank < 1) return nullptr;
     const int tier = rank <= 3 ? rank : rank <= 5 ? 4 : 5;
@@ -216,11 +225,11 @@ void GuildFightData::runGuildFightSchedule() {
         bool running = false;
         for (const auto& round : guildFightScheduleList) {
             if (round.ready_start <= t && t < round.ready_end) {
-                _fightViewRes = "i18n_guild_fight_perpareing";
+                curGuildFightViewRes = "i18n_guild_fight_perpareing";
                 running = true;
             }
             if (round.combat_start <= t && t < round.combat_end) {
-                _fightViewRes = "i18n_guild_battle";
+                curGuildFightViewRes = "i18n_guild_battle";
                 running = true;
             }
         }
@@ -251,8 +260,22 @@ void GuildFightData::checkGuildNewsTips() {
 
 // --- areas, placeholders and inspiring ---------------------------------------------------------------------------
 
+GuildFightRoleInfo AreaHolderTeam::create(GuildFightArea area, int place) {
+    const auto& uins = GuildFightData::kHolderUins;
+    const int uin = area == GuildFightArea::Protect ? uins[0] : area == GuildFightArea::Power ? uins[1] : uins[2];
+    auto holder = GuildFightRoleInfo::create();
+    holder.role_id.setData(uin, place, 0);
+    holder.setGuildFight(static_cast<int>(area));
+    return holder;
+}
+
+bool AreaHolderTeam::is(const GuildFightRoleInfo& team) {
+    const auto& uins = GuildFightData::kHolderUins;
+    return std::find(std::begin(uins), std::end(uins), team.role_id.uin) != std::end(uins);
+}
+
 bool GuildFightData::isHolder(const GuildFightRoleInfo& team) {
-    return std::find(std::begin(kHolderUins), std::end(kHolderUins), team.role_id.uin) != std::end(kHolderUins);
+    return AreaHolderTeam::is(team);
 }
 
 void GuildFightData::checkMakeHolderVo() {
@@ -269,16 +292,9 @@ void GuildFightData::checkMakeHolderVo() {
         {GuildFightArea::Defense, cheer != nullptr ? cheer->defence_limit : 0},
     };
     for (const auto& [area, limit] : areas) {
-        const int uin = area == GuildFightArea::Protect ? kHolderUins[0]
-                        : area == GuildFightArea::Power ? kHolderUins[1]
-                                                        : kHolderUins[2];
         const int free = std::min(limit, kMaxHolders) - counts[static_cast<int>(area)];
-        for (int n = 1; n <= free; ++n) {
-            auto holder = GuildFightRoleInfo::create();
-            holder.role_id.setData(uin, n, 0);
-            holder.setGuildFight(static_cast<int>(area));
-            setFightMyTeamVo(std::move(holder));
-        }
+        for (int n = 1; n <= free; ++n)
+            setFightMyTeamVo(AreaHolderTeam::create(area, n));
     }
     makeAreaVoList(CharacterManager::getInstance().getGuildData().getCheerNum(), fightMyAreaVoList);
 }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/guild/GuildFightArea.h"
+#include "model/guild/GuildKeys.h"
 #include "model/guild/GuildVo.h"
 
 namespace pb {
@@ -28,16 +30,20 @@ class Widget;
 
 namespace model {
 
-struct GuildRankReward {
-    int base_id = 0;
-    int quantity = 0;
-};
-
 // The war's schedule as the town keeps it: the signup window and the rounds, round 1 starting 60 s later.
 struct GuildFightRuleVo {
     std::int64_t signup_start = 0;
     std::int64_t signup_end = 0;
     std::vector<GuildFightRound> matches;
+};
+
+// A placeholder team for an empty place of the own guild's Protect, Power or Defense area: a team record whose role
+// id has the area's account id (10000, 20000 or 30000), the place's number from 1 as its channel and zone 0, and
+// no war fields but the area, so that it sorts after the real teams of Protect and before those of the others.
+struct AreaHolderTeam {
+    [[nodiscard]] static GuildFightRoleInfo create(GuildFightArea area, int place);
+    // Recognised by the account id alone.
+    [[nodiscard]] static bool is(const GuildFightRoleInfo& team);
 };
 
 class GuildFightData {
@@ -219,7 +225,7 @@ public:
         return guildFightScheduleList;
     }
     // The button's picture prefix of the window last met.
-    [[nodiscard]] const std::string& getCurGuildFightViewRes() const { return _fightViewRes; }
+    [[nodiscard]] const std::string& getCurGuildFightViewRes() const { return curGuildFightViewRes; }
 
     // --- areas, placeholders and inspiring ---
     // Fills the free places of the own Protect, Power and Defense areas with placeholder teams, after removing
@@ -232,6 +238,11 @@ public:
     // The own guild's inspire step record, or nothing.
     [[nodiscard]] const GuildFightCheerVo* getCurCheerVo() const;
     [[nodiscard]] int getFightTeamAreaHeight(int area, int side);
+
+    // --- the cooldown after an attack ---
+    // The seconds that the attack team cools down after its n-th battle: a count below 1 takes the first row, and
+    // a count beyond the table its last (the table need not reach every count); 0 with no table.
+    [[nodiscard]] std::int64_t coldTimeFor(int combatNum) const;
 
     // --- the attack team ---
     [[nodiscard]] bool isConfirmFightPos();
@@ -289,7 +300,7 @@ private:
     std::map<int, GuildFightPowerRankVo> fightPowerRankList;
     std::map<int, GuildFightCurRankVo> fightCurRankList;
     std::vector<GuildFightRound> guildFightScheduleList;
-    std::string _fightViewRes = "i18n_guild_fight_perpareing";
+    std::string curGuildFightViewRes = "i18n_guild_fight_perpareing";
 };
 
 }  // namespace model

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "framework/EventKey.h"
@@ -59,6 +60,16 @@ struct GuildSpoilParams {
     int id = 0;
 };
 
+// An item of a reward list and how many of it.
+struct GuildRankReward {
+    int base_id = 0;
+    int quantity = 0;
+};
+// A preview of rewards: their items and counts.
+struct GuildPerviewGiftParams {
+    std::vector<GuildRankReward> reward_list;
+};
+
 }  // namespace model
 
 namespace CmdName {
@@ -97,6 +108,7 @@ inline constexpr WindowKey<> Guild_View_SignupList{"Guild_View_SignupList"};
 inline constexpr WindowKey<> Guild_View_GloryPanel{"Guild_View_GloryPanel"};
 inline constexpr WindowKey<model::GuildSpoilParams> Guild_View_GloryAllotPanel{"Guild_View_GloryAllotPanel"};
 inline constexpr WindowKey<> Guild_View_RankView{"Guild_View_RankView"};
+inline constexpr WindowKey<model::GuildPerviewGiftParams> Guild_View_PerviewGiftView{"Guild_View_PerviewGiftView"};
 
 // The player left the guild, or disbanded it.
 inline constexpr Event<> Guild_Exit{"CmdName.Guild_Exit"};
@@ -134,6 +146,7 @@ static_assert(framework::keysDistinct({Guild_View_Public.name,
                                        Guild_View_GloryPanel.name,
                                        Guild_View_GloryAllotPanel.name,
                                        Guild_View_RankView.name,
+                                       Guild_View_PerviewGiftView.name,
                                        Guild_Exit.name}));
 
 }  // namespace CmdName

@@ -32,6 +32,7 @@
 #include "widgets/GuildIcon.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/list/ScrollWatch.h"
+#include "widgets/tips/ItemInfoPanel.h"
 
 namespace screens {
 
@@ -643,6 +644,14 @@ std::shared_ptr<GuildGloryGiftItem> GuildGloryGiftItem::create() {
     auto holder = row->part<engine::ui::Widget>("icon_item");
     row->_icon->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
     holder->addChildWidget(row->_icon);
+    // The item's tooltip while a finger holds the icon.
+    row->_icon->setTouchEvent({*row, "tip", [raw = row.get()](engine::ui::Widget&, engine::ui::TouchEventType type) {
+                                   if (type == engine::ui::TouchEventType::Began)
+                                       widgets::ItemInfoPanel::show(raw->_record.base_id);
+                                   else if (type == engine::ui::TouchEventType::Ended ||
+                                            type == engine::ui::TouchEventType::Cancelled)
+                                       widgets::ItemInfoPanel::hide();
+                               }});
     row->btn_send = row->part<engine::ui::Button>("btn_send");
     row->btn_send->onTap({*row, "send", [raw = row.get()] {
                               warWindows().open(CmdName::Guild_View_GloryAllotPanel, {.id = raw->_record.id});
@@ -781,18 +790,9 @@ std::shared_ptr<GuildRankCurItem> GuildRankCurItem::create() {
     auto row = std::make_shared<GuildRankCurItem>();
     row->build(*warStore().getWidgetRankGiftItem(), {840, 62});
     row->part<engine::ui::Button>("btn_gift")->onTap({*row, "prize", [raw = row.get()] {
-                                                          // No prize window for a place without rewards.
-                                                          const auto* rewards =
-                                                              warStore().getRankRewardByRank(raw->_record.rank);
-                                                          if (rewards == nullptr) return;
-                                                          model::RewardGuildGiftParams prize{.reward_title = "Prizes",
-                                                                                             .rank = raw->_record.rank};
-                                                          for (const auto& reward : *rewards) {
-                                                              auto item = std::make_shared<model::Item>();
-                                                              item->setItemInfo(0, reward.base_id, reward.quantity);
-                                                              if (item->mode) prize.reward_list.push_back(item);
-                                                          }
-                                                          warWindows().open(CmdName::Reward_GuildGiftPanel, prize);
+                                                          if (auto prize = raw->prize())
+                                                              warWindows().open(CmdName::Reward_GuildGiftPanel,
+                                                                                std::move(*prize));
                                                       }});
     row->part<engine::ui::Button>("btn_info")->onTap({*row, "report", [raw = row.get()] {
                                                           openReport(raw->_record.id,
@@ -800,6 +800,18 @@ std::shared_ptr<GuildRankCurItem> GuildRankCurItem::create() {
                                                                      raw->_record.name);
                                                       }});
     return row;
+}
+
+std::optional<model::RewardGuildGiftParams> GuildRankCurItem::prize() const {
+    const auto* rewards = warStore().getRankRewardByRank(_record.rank);
+    if (rewards == nullptr) return std::nullopt;
+    model::RewardGuildGiftParams prize{.reward_title = "Prizes", .rank = _record.rank};
+    for (const auto& reward : *rewards) {
+        auto item = std::make_shared<model::Item>();
+        item->setItemInfo(0, reward.base_id, reward.quantity);
+        if (item->mode) prize.reward_list.push_back(item);
+    }
+    return prize;
 }
 
 void GuildRankCurItem::update() {

@@ -5,12 +5,14 @@
 // (Guild_View_RankView); with their rows. The schedule is built once and kept; the others at each opening.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildVo.h"
+#include "model/reward/RewardKeys.h"
 #include "screens/guildwar/GuildWarRow.h"
 
 namespace engine::ui {
@@ -233,6 +235,8 @@ class GuildRankCurItem : public GuildWarRecordRow<GuildRankCurItem, model::Guild
 public:
     static std::shared_ptr<GuildRankCurItem> create();
     void update();
+    // What the prize window of the row's place shows; nothing for a place without rewards, which opens none.
+    [[nodiscard]] std::optional<model::RewardGuildGiftParams> prize() const;
 };
 
 }  // namespace screens

@@ -289,12 +289,7 @@ void GuildFightBattle::tick() {
     panel_cold->setVisible(cold);
     lab_tips->setVisible(!cold);
     if (!cold) return;
-    // A count beyond the cooldown table takes its last row, and a player with no attack yet its first.
-    const auto& table = warStore().getCombatColdVoList();
-    const auto* row = warStore().getCombatColdVoById(std::max(mine->combat_num, 1));
-    if (row == nullptr && !table.empty()) row = &table.rbegin()->second;
-    const std::int64_t cd = row != nullptr ? row->cd_time : 0;
-    const std::int64_t remaining = cd - (now - mine->guild_fight_coldtime);
+    const std::int64_t remaining = warStore().coldTimeFor(mine->combat_num) - (now - mine->guild_fight_coldtime);
     lab_cold_time->setText(framework::Helper::sec2TimeStr(std::max<std::int64_t>(0, remaining)));
     if (remaining <= 0) model::GuildNetTask::getInstance().requestGuildFightEnemyList();
 }
@@ -437,6 +432,13 @@ void GuildFightPlayerItem::update() {
     }
 }
 
+int GuildFightPlayerItem::attackBonus() const {
+    const int area = playerVo.guild_fight_area;
+    if (area != static_cast<int>(GuildFightArea::Defense) && area != static_cast<int>(GuildFightArea::Power)) return 0;
+    const auto* title = warStore().getFightEnemyAreaVoById(area);
+    return title != nullptr ? title->addition : 0;
+}
+
 std::string GuildFightPlayerItem::statusText() const {
     return panel_fight->isVisible() && lab_status->isVisible() ? lab_status->text() : std::string();
 }
@@ -454,11 +456,8 @@ void GuildFightPlayerItem::onFight() {
         return;
     }
     if (warScene().showMorrorArea != model::GuildFightMorror::Combat) return;
-    // The bonus of the defending team's area, as the opponent's header of that area shows it.
     const int area = playerVo.guild_fight_area;
-    int bonus = 0;
-    if (area == static_cast<int>(GuildFightArea::Defense) || area == static_cast<int>(GuildFightArea::Power))
-        if (const auto* title = warStore().getFightEnemyAreaVoById(area)) bonus = title->addition;
+    const int bonus = attackBonus();
     warWindows().open(CmdName::Team_View, {.team_type = static_cast<int>(model::TeamType::Guild_atk),
                                            .id = model::BattleIDType::GUILD_FIGHT,
                                            .subId = 1,

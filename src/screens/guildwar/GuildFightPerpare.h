@@ -93,6 +93,10 @@ public:
     [[nodiscard]] const model::GuildFightRoleInfo& record() const { return playerVo; }
     // The status that the row reads ("In Battle", "Destroyed", "In cooldown"), or nothing.
     [[nodiscard]] std::string statusText() const;
+    // The bonus in per cent that an attack on this team takes: that of the team's area, as the opponent's header
+    // of the area shows it (the defender's inspiring; the own guild's would strengthen the enemy).
+    [[nodiscard]] int attackBonus() const;
+    [[nodiscard]] GloryHeroIcon& heroIcon(std::size_t i) const { return *_heroes.at(i); }
     [[nodiscard]] engine::ui::Button& fightButton() const { return *btn_fight; }
     [[nodiscard]] engine::ui::Button& settingButton() const { return *btn_setting; }
 

@@ -18,8 +18,27 @@
 #include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildSignupViews.h"
+#include "screens/guildwar/GuildWarRow.h"
 
 namespace screens {
+
+// The four area backgrounds that a team list owns, attached to its content once and never pooled.
+struct FightAreaBackgrounds {
+    std::shared_ptr<engine::ui::ImageView> bgProtect, bgPower, bgDefense, bgCommon;
+    std::shared_ptr<engine::ui::ImageView>& of(model::GuildFightArea area) {
+        switch (area) {
+            case model::GuildFightArea::Protect:
+                return bgProtect;
+            case model::GuildFightArea::Power:
+                return bgPower;
+            case model::GuildFightArea::Defense:
+                return bgDefense;
+            case model::GuildFightArea::Common:
+                break;
+        }
+        return bgCommon;
+    }
+};
 
 struct GuildRenderMgr::FightPools {
     std::map<std::string, std::shared_ptr<GuildFightPhaseView>> views;
@@ -28,7 +47,7 @@ struct GuildRenderMgr::FightPools {
     std::map<std::string, std::shared_ptr<GuildFightPlayerItem>> teams;
     std::map<std::string, std::shared_ptr<GuildFightAreaTitle>> areas;
     // Each team list's four area backgrounds, by its scroll view.
-    std::map<const framework::AdaptScrollView*, std::map<int, std::shared_ptr<engine::ui::ImageView>>> backgrounds;
+    std::map<const framework::AdaptScrollView*, FightAreaBackgrounds> backgrounds;
     std::map<std::string, std::shared_ptr<GuildFightScheItem>> schedule;
     std::map<std::string, std::shared_ptr<GuildFightSituationTitleItem>> situationTitles;
     std::map<std::string, std::shared_ptr<GuildFightSituationItem>> situation;
@@ -93,6 +112,7 @@ void placeByHeight(std::vector<Record*>& ordered, framework::AdaptScrollView& sc
 
 // Binds the pool's rows to the records whose boxes meet the band, in order; rows beyond them are detached.
 template <class Row, class Record>
+requires PooledListRow<Row, Record>
 void bindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat, int size,
               const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
               engine::Rect band) {
@@ -265,7 +285,7 @@ void GuildRenderMgr::initFightEnemyScrol(framework::AdaptScrollView& scroll) {
         {model::GuildFightArea::Common, "bg_light_1.png"},
     };
     for (const auto& [area, frame] : kinds) {
-        auto& background = backgrounds[static_cast<int>(area)];
+        auto& background = backgrounds.of(area);
         if (background) continue;
         background = engine::ui::ImageView::create();
         background->loadTexture(frame, engine::Insets{20, 20, 20, 20});
@@ -285,7 +305,7 @@ void GuildRenderMgr::refreshFightHeroBg(framework::AdaptScrollView& scroll, int 
         const int a = static_cast<int>(area);
         const auto height = static_cast<float>(store.getFightTeamAreaHeight(a, side));
         used += height;
-        auto& background = backgrounds[a];
+        auto& background = backgrounds.of(area);
         if (!background) continue;
         background->setContentSize({kListWidth, height});
         background->setPosition(0, content - used - 10);

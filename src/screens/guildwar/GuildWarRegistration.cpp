@@ -14,6 +14,7 @@
 #include "screens/common/RegistrationOwner.h"
 #include "screens/guildwar/GuildFightInfoViews.h"
 #include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightPerviewGiftView.h"
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildSignupViews.h"
 
@@ -78,6 +79,8 @@ void registerGuildWar(const Registration& /*r*/) {
     rows.add<GuildFightGloryAllotPanel>(CmdName::Guild_View_GloryAllotPanel, ContainerType::right,
                                         WinType::second_unfull);
     rows.add<GuildFightRankView>(CmdName::Guild_View_RankView, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildFightPerviewGiftView>(CmdName::Guild_View_PerviewGiftView, ContainerType::right,
+                                        WinType::second_unfull);
 }
 
 }  // namespace screens

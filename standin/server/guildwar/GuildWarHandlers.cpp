@@ -1194,29 +1194,36 @@ void settleWarBattle(Request& request, Role& /*role*/, std::int64_t targetAccoun
     closeWar(war);
 }
 
+namespace {
+
+// The numbers that follow a command's first two words, all of them; nothing when one does not read.
+std::optional<std::vector<int>> warCommandNumbers(const std::vector<std::string>& words) {
+    std::vector<int> numbers;
+    try {
+        for (std::size_t i = 2; i < words.size(); ++i)
+            numbers.push_back(std::stoi(words[i]));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return numbers;
+}
+
+}  // namespace
+
 std::optional<std::string> warDeveloperCommand(Request& request, const std::vector<std::string>& words) {
-    if (words.empty() || words[0] != "war") return std::nullopt;
-    if (words.size() == 3 && words[1] == "rounds") {
-        int rounds = 0;
-        try {
-            rounds = std::stoi(words[2]);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+    if (words.size() < 3 || words[0] != "war") return std::nullopt;
+    const auto numbers = warCommandNumbers(words);
+    if (!numbers) return std::nullopt;
+    if (words[1] == "rounds" && numbers->size() == 1) {
+        const int rounds = (*numbers)[0];
         if (rounds < kLeastWarRounds || rounds > kMostWarRounds) return std::nullopt;
         request.core().guildWars.setRounds(request.role().key.zone, rounds);
         return "guild war of " + std::to_string(rounds) + " rounds a week";
     }
     // The role's attack heroes wounded to a share of their hit points, for a test to meet a weak or a fallen team.
-    if (words.size() == 4 && words[1] == "wounds") {
-        int left = 0;
-        int whole = 0;
-        try {
-            left = std::stoi(words[2]);
-            whole = std::stoi(words[3]);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+    if (words[1] == "wounds" && numbers->size() == 2) {
+        const int left = (*numbers)[0];
+        const int whole = (*numbers)[1];
         if (whole <= 0 || left < 0 || left > whole || !request.core().guilds.memberOf(request.role().key))
             return std::nullopt;
         auto war = openWar(request);
@@ -1227,15 +1234,9 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
         return "attack heroes at " + std::to_string(left) + "/" + std::to_string(whole) + " of their hit points";
     }
     // The role's guild at a level and with funds, for a test to reach the war without a guild's long way up.
-    if (words.size() == 4 && words[1] == "guild") {
-        int level = 0;
-        int funds = 0;
-        try {
-            level = std::stoi(words[2]);
-            funds = std::stoi(words[3]);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+    if (words[1] == "guild" && numbers->size() == 2) {
+        const int level = (*numbers)[0];
+        const int funds = (*numbers)[1];
         auto& guilds = request.core().guilds;
         const auto member = guilds.memberOf(request.role().key);
         if (!member || level < 1 || funds < 0) return std::nullopt;

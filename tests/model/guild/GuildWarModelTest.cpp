@@ -563,3 +563,21 @@ TEST_F(GuildWarModelTest, TheTownsButtonFollowsThePushedRuleInPreparationAndBatt
 }
 
 }  // namespace
+
+namespace {
+
+// The cooldown after the n-th attack: a count of 0 takes the first row, and one that the table does not reach
+// its last, never none.
+TEST_F(GuildWarModelTest, TheCooldownOfACountBeyondTheTableIsItsLastRow) {
+    auto& store = GuildDataProxy::getInstance();
+    for (const auto& [n, cd] : {std::pair{1, 60}, {2, 120}, {3, 180}}) {
+        auto row = GuildDataProxy::createCombatColdVo();
+        row.combat_num = n;
+        row.cd_time = cd;
+        store.setCombatColdVo(row);
+    }
+    for (const auto& [count, cd] : {std::pair{0, 60}, {1, 60}, {2, 120}, {3, 180}, {4, 180}, {40, 180}})
+        EXPECT_EQ(store.coldTimeFor(count), cd) << "after attack " << count;
+}
+
+}  // namespace

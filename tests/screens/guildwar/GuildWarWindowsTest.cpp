@@ -1,0 +1,185 @@
+// The guild war's rows and windows in the real client, fed records by hand where the stand-in server would need a
+// whole season: the attack's bonus of the defender's area, the hero bars of a team whose records lack hit points,
+// the spoils selector's first way, the prize of a place without rewards, and the reward preview that no control
+// opens.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/WindowCtrl.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/OrganizCfg.h"
+#include "model/item/AttrHelper.h"
+#include "model/role/CharacterManager.h"
+#include "screens/glory/GloryHeroIcon.h"
+#include "screens/guildwar/GuildFightInfoViews.h"
+#include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightPerviewGiftView.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+#include "widgets/ItemIcon.h"
+
+namespace {
+
+using model::GuildFightArea;
+
+class GuildWarWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::signIn(player));
+        player.advance(1);
+    }
+
+    static model::GuildFightRoleInfo enemy(int area, std::vector<model::HeroInfo> heroes = {}) {
+        auto team = model::GuildFightRoleInfo::create();
+        team.role_id.setData(900001, 1, 1);
+        team.role_name = "Aldo Marsh";
+        team.flag = model::GuildFightTeamStatus::EnemyTeam;
+        team.setGuildFight(area, 0, model::GuildFightCombatStatus::Normal);
+        team.heros = std::move(heroes);
+        return team;
+    }
+
+    static model::HeroInfo hero(std::optional<double> now, std::optional<double> most) {
+        model::HeroInfo record;
+        record.setOtherHeroInfo(10001, 10, 1);
+        if (now || most) record.attrs.emplace();
+        if (now) (*record.attrs)[std::string(*model::AttrHelper::getAttrStrFlag(model::AttrHelper::hp_cur))] = *now;
+        if (most) (*record.attrs)[std::string(*model::AttrHelper::getAttrStrFlag(model::AttrHelper::hp))] = *most;
+        return record;
+    }
+
+    test::Player player{{.role = "veteran"}};
+};
+
+// The bonus favours the defender: it is the one the opponent's header of the target's area shows, whatever step
+// the player's own guild has inspired to.
+TEST_F(GuildWarWindows, AnAttackTakesTheBonusOfTheDefendersAreaFromTheOpponentsHeader) {
+    auto& store = model::GuildDataProxy::getInstance();
+    model::CharacterManager::getInstance().getGuildData()._cheerNum = 500;  // the own guild at its highest step
+    for (const auto& [area, addition] : {std::pair{GuildFightArea::Power, 7},
+                                         {GuildFightArea::Defense, 9},
+                                         {GuildFightArea::Protect, 0},
+                                         {GuildFightArea::Common, 0}}) {
+        auto title = model::GuildFightData::createFightAreaVo();
+        title.t = static_cast<int>(area);
+        title.addition = addition;
+        store.setFightEnemyAreaVo(title);
+    }
+    const auto* own = store.getCurCheerVo();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->act_addition, 7) << "the fixture needs the own step to differ from the opponent's";
+    auto row = screens::GuildFightPlayerItem::create();
+    struct Case {
+        GuildFightArea area;
+        int bonus;
+    };
+    for (const auto& c : {Case{GuildFightArea::Power, 7}, Case{GuildFightArea::Defense, 9},
+                          Case{GuildFightArea::Protect, 0}, Case{GuildFightArea::Common, 0}}) {
+        row->setData(enemy(static_cast<int>(c.area)));
+        EXPECT_EQ(row->attackBonus(), c.bonus) << "area " << static_cast<int>(c.area);
+    }
+    // An opponent whose header has not come yet gives no bonus.
+    store.getFightEnemyAreaVoList().clear();
+    row->setData(enemy(static_cast<int>(GuildFightArea::Power)));
+    EXPECT_EQ(row->attackBonus(), 0);
+}
+
+// A hero without hit points counts none, and one whose most is 0 or missing shows an empty bar without dividing
+// by it.
+TEST_F(GuildWarWindows, HeroBarsOfRecordsWithoutHitPointsAreEmpty) {
+    auto row = screens::GuildFightPlayerItem::create();
+    row->setData(enemy(static_cast<int>(GuildFightArea::Common),
+                       {hero(std::nullopt, std::nullopt), hero(0, 0), hero(40, std::nullopt), hero(40, 100)}));
+    struct Case {
+        float percent;
+        bool fallen;
+    };
+    const Case cases[] = {{0, true}, {0, true}, {0, true}, {40, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& icon = row->heroIcon(i);
+        EXPECT_FLOAT_EQ(icon.bar().percent(), cases[i].percent) << "hero " << i;
+        EXPECT_EQ(icon.kia().isVisible(), cases[i].fallen) << "hero " << i;
+    }
+    EXPECT_FALSE(row->heroIcon(4).bar().isVisible()) << "a place without a hero shows no bar";
+}
+
+// Before any spoils list the selector shows and would send the way the store holds, never way 0.
+TEST_F(GuildWarWindows, TheSpoilsSelectorStartsAtTheStoredWay) {
+    auto& glory = model::GuildDataProxy::getInstance().getFightGlorySceneVo();
+    EXPECT_EQ(glory.allotType, 1) << "the stored way starts at 1";
+    for (const int way : {1, 2, 3}) {
+        glory.allotType = way;
+        auto window = std::dynamic_pointer_cast<screens::GuildFightGloryPanel>(screens::GuildFightGloryPanel::create());
+        ASSERT_TRUE(window);
+        window->init();
+        EXPECT_EQ(window->selectAllotIdx(), way);
+    }
+}
+
+// A place below 1 has no rewards and opens no prize window; places 4 and 5 share a tier, and every place from 6.
+TEST_F(GuildWarWindows, APlaceWithoutRewardsOpensNoPrize) {
+    auto row = screens::GuildRankCurItem::create();
+    const auto prizeOf = [&row](int rank) {
+        auto record = model::GuildFightData::createFightCurRankVo();
+        record.rank = rank;
+        record.name = "Ember Court";
+        row->setData(record);
+        return row->prize();
+    };
+    EXPECT_FALSE(prizeOf(0));
+    EXPECT_FALSE(prizeOf(-3));
+    const auto ids = [](const model::RewardGuildGiftParams& prize) {
+        std::vector<std::pair<int, int>> list;
+        for (const auto& item : prize.reward_list)
+            list.emplace_back(item->mode->base_id, item->quantity);
+        return list;
+    };
+    const auto fourth = prizeOf(4);
+    const auto fifth = prizeOf(5);
+    const auto sixth = prizeOf(6);
+    const auto fortieth = prizeOf(40);
+    ASSERT_TRUE(fourth && fifth && sixth && fortieth);
+    EXPECT_FALSE(fourth->reward_list.empty());
+    EXPECT_EQ(fourth->reward_title, "Prizes");
+    EXPECT_EQ(fifth->rank, 5);
+    EXPECT_EQ(ids(*fourth), ids(*fifth));
+    EXPECT_EQ(ids(*sixth), ids(*fortieth));
+    EXPECT_NE(ids(*fourth), ids(*sixth));
+}
+
+// The reward preview that nothing in the game opens: its icons come one by one, four to a row, and go with it.
+TEST_F(GuildWarWindows, TheRewardPreviewShowsItsItemsFourToARowAndLetsThemGo) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    windows.open(CmdName::Guild_View_PerviewGiftView,
+                 {.reward_list = {{50002, 3000}, {40011, 2}, {40003, 5}, {50002, 800}, {40011, 1}, {40003, 9}}});
+    std::shared_ptr<screens::GuildFightPerviewGiftView> view;
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            view = std::dynamic_pointer_cast<screens::GuildFightPerviewGiftView>(
+                windows.cachedWin(CmdName::Guild_View_PerviewGiftView.name));
+            return view && view->icons().size() == 6;
+        },
+        "the six icons", 3));
+    player.advance(0.5);
+    const auto& icons = view->icons();
+    EXPECT_EQ(icons[0]->position().y, icons[3]->position().y);
+    EXPECT_GT(icons[0]->position().y, icons[4]->position().y) << "the fifth item starts the second row";
+    EXPECT_LT(icons[0]->position().x, icons[1]->position().x);
+    EXPECT_TRUE(player.shows("3000"));
+    player.screenshot("Guild_View_PerviewGiftView");
+    std::vector<std::shared_ptr<widgets::ItemIcon>> shown(icons.begin(), icons.end());
+    ASSERT_TRUE(player.tap("btn_close"));
+    ASSERT_TRUE(player.waitFor([&] { return !windows.hasOpeningWinByName(CmdName::Guild_View_PerviewGiftView.name); },
+                               "the preview closed"));
+    for (const auto& icon : shown)
+        EXPECT_EQ(icon->parent(), nullptr);
+}
+
+}  // namespace
