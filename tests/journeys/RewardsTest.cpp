@@ -305,6 +305,16 @@ TEST(Journey, Rewards) {
     ASSERT_TRUE(player.tap(view->find<engine::ui::Button>("btn_ok")));
     EXPECT_TRUE(player.waitFor("Login to flip cards and claim equal Gold after 3d.", 2));
     letToastGo(player);
+    // A refused turn says why and leaves the card face down.
+    player.server().controls().refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card6->imgBg)));
+    player.advance(1);
+    EXPECT_FALSE(card6->isTurning());
+    EXPECT_FALSE(card6->showsFace());
+    EXPECT_EQ(rewards().getLotteryRewardVoById(6)->isGet, 0);
+    EXPECT_TRUE(card6->hasHint());
+    player.screenshot("Reward_Scene_cards_refused");
+    letToastGo(player);
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card6->imgBg)));
     ASSERT_TRUE(player.waitFor([&] { return card6->isTurning(); }, "the card turning", 2));
     player.screenshotInMotion("Reward_Scene_cards");
@@ -392,6 +402,15 @@ TEST(Journey, RewardsFirstRecharge) {
     player.screenshot("Reward_FirstRechargeView_paid");
     EXPECT_FALSE(owns(10001));
     EXPECT_FALSE(owns(10003));
+    // A refused claim says why; the gift still waits behind a bright button.
+    player.server().controls().refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    player.advance(0.8);
+    EXPECT_EQ(base.getChargeStatus(), 1);
+    EXPECT_TRUE(player.find<engine::ui::Button>("btn_ok")->isBright());
+    EXPECT_FALSE(rewardsOpen(CmdName::GuideHeroAnimScene.name));
+    player.screenshot("Reward_FirstRechargeView_refused");
+    letToastGo(player);
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([&] { return base.getChargeStatus() == 2; }, "the claim", 3));
     EXPECT_TRUE(owns(10001));

@@ -147,6 +147,21 @@ TEST(Journey, SignIn) {
     EXPECT_TRUE(player.shows("x2000"));
     player.screenshot("Sign_View_RewardInfo");
     const auto goldBefore = model::CharacterManager::getInstance().getAssetData().getGold();
+    // A refused claim says why and closes the window; the day, the count and the dot stay as they were.
+    player.server().controls().refuseNext(pb::msg_ret::failed);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor([] { return !signOpen(CmdName::Sign_View_RewardInfo.name); }, "the window closed", 2));
+    player.advance(0.3);
+    EXPECT_EQ(sign().coutSign, 0);
+    EXPECT_EQ(sign().getRewardVoById(1)->status, Status::OK);
+    EXPECT_EQ(sign().getHasNewsTips(), 0);
+    EXPECT_TRUE(hudDot(player));
+    EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), goldBefore);
+    player.screenshot("Sign_View_RewardInfo_refused");
+    player.advance(2.5);
+    ASSERT_TRUE(tapDay(player, 1));
+    ASSERT_TRUE(player.waitFor([] { return signOpen(CmdName::Sign_View_RewardInfo.name); }, "the claim window", 2));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor("Claimed", 2));
     EXPECT_FALSE(signOpen(CmdName::Sign_View_RewardInfo.name));
