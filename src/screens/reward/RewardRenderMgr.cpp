@@ -137,10 +137,14 @@ void RewardRenderMgr::checkShowView(bool force) {
             return;
         }
     }
-    if (first != 0)
+    if (first != 0) {
         showView(first, force);
-    else
-        framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene);
+        return;
+    }
+    // With no tab on offer the centre closes itself, on the next frame: a closing inside its own opening would
+    // leave the window counted as open after the opening ends.
+    framework::TimerManager::getInstance().addFrame(
+        1, {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene); }});
 }
 
 void RewardRenderMgr::showView(int kind, bool force) {

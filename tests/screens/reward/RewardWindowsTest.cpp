@@ -305,6 +305,15 @@ TEST_F(RewardWindows, TheSwitcherFillsKeepsAndDropsTheTabsViews) {
     player.advance(0.5);
 }
 
+// A configuration that offers no tab at all: the centre closes itself as it opens.
+TEST_F(RewardWindows, ACentreWithNoTabOnOfferClosesItself) {
+    model::RewardDataProxy::getInstance().viewSortList.clear();
+    ASSERT_TRUE(player.tap("activity_btn"));
+    player.advance(1);
+    EXPECT_FALSE(isOpen(CmdName::Reward_Scene.name));
+    EXPECT_EQ(screens::RewardRenderMgr::getInstance().lastShown(), 0);
+}
+
 TEST_F(RewardWindows, ClosingTheCentreStopsItsCoinShowerAndLetsItsFileGo) {
     auto& windows = framework::WindowCtrl::getInstance();
     ASSERT_TRUE(player.tap("activity_btn"));
