@@ -245,6 +245,20 @@ TEST(Journey, ChestDraw) {
     EXPECT_EQ(chestText(resultWindow(), "lab_cost"), "10000");
     ASSERT_TRUE(closeResult(player));
 
+    // The bronze chest's ten minutes run out while the window is open: within a second its cell and its one draw
+    // are free again.
+    ASSERT_TRUE(selectChest(player, 1));
+    ASSERT_NE(chestText(chestWindow(), "lab_cost1"), "Free");
+    const auto price = [] {
+        return std::dynamic_pointer_cast<engine::ui::Label>(chestWindow()->box(1)->content()->find("lab_price"))
+            ->text();
+    };
+    ASSERT_NE(price(), "Free");
+    player.clock().advance((lottery.getBoxViewVoById(1)->lastFreeTime + 1) * 1000);
+    player.advance(1.1);
+    EXPECT_EQ(chestText(chestWindow(), "lab_cost1"), "Free");
+    EXPECT_EQ(price(), "Free");
+
     // The list scrolled to its end: the treasure and rare chests below.
     ASSERT_TRUE(player.drag(engine::Vec2{690, 150}, engine::Vec2{690, 560}, 0.4));
     ASSERT_TRUE(player.drag(engine::Vec2{690, 150}, engine::Vec2{690, 560}, 0.4));

@@ -8,6 +8,7 @@
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryLocalReader.h"
 #include "model/lottery/LotteryNetTask.h"
+#include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/RoleKeys.h"
 #include "protocol/boxdraw.pb.h"
@@ -95,6 +96,53 @@ TEST_F(LotteryModelTest, TheLoginStateCountsOnceAndTheDailyResetRenewsTheDotsToo
     lottery.refreshLottery(reset);
     EXPECT_EQ(lottery.getBoxViewVoById(1)->freeUse, 0);
     EXPECT_EQ(lottery.getLotteryTipsBoxVoById(1)->freeUse, 0) << "the used-up chest's dot can come back";
+}
+
+// The town's red dot over the chests: shown while a free draw is left and its period has run out, by more than the
+// period itself; hidden otherwise; left alone while the chests are locked.
+TEST_F(LotteryModelTest, TheRedDotShowsOnlyOnceAFreeDrawIsDueAndTheChestsAreOpen) {
+    std::vector<std::string> dots;
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::MAIN_SHOW_NEWS_TIP, {owner, "show", [&](const std::string& k) { dots.push_back("+" + k); }});
+    bus.regist(CmdName::MAIN_HIDE_NEWS_TIP, {owner, "hide", [&](const std::string& k) { dots.push_back("-" + k); }});
+    // A record drawn free that many seconds ago (never, below 0), with its day's free draws used and allowed.
+    struct Tip {
+        std::int64_t since;
+        int used;
+        int most;
+    };
+    lottery.setNewsTipBoxs({}, {});
+    const auto check = [&](Tip bronze, Tip gold) {
+        for (const auto& [index, tip] : {std::pair{1, bronze}, std::pair{2, gold}}) {
+            auto* record = lottery.getLotteryTipsBoxVoById(index);
+            record->startFreeTime = tip.since < 0 ? 0 : now() - tip.since;
+            record->freeUse = tip.used;
+            record->freeMax = tip.most;
+        }
+        dots.clear();
+        LotteryDataProxy::progressSchedule();
+        return dots;
+    };
+    const auto state = [](std::int64_t since, int used, int most) { return Tip{since, used, most}; };
+    const auto spent = state(model::kGoldFreePeriod - 100, 0, 1);  // a gold chest drawn lately
+    // Locked: nothing is shown or hidden.
+    EXPECT_TRUE(check(state(-1, 0, 5), spent).empty());
+
+    auto altar = model::ActivateDataProxy::createEventVo();
+    altar.id = model::ActivateCfg::Altar;
+    altar.hasExecute = 1;
+    model::ActivateDataProxy::getInstance().setEventVo(altar);
+    const std::vector<std::string> shown{"+lottery"}, hidden{"-lottery"};
+    EXPECT_EQ(check(state(-1, 0, 5), spent), shown) << "never drawn free";
+    EXPECT_EQ(check(state(600, 1, 5), spent), hidden) << "exactly the period ago";
+    EXPECT_EQ(check(state(601, 1, 5), spent), shown);
+    EXPECT_EQ(check(state(-1, 5, 5), spent), hidden) << "the day's free draws used";
+    EXPECT_EQ(check(state(3600, 5, 5), state(model::kGoldFreePeriod + 1, 1, 1)), hidden)
+        << "a gold chest whose count is used shows no dot, though its window offers it free";
+    EXPECT_EQ(check(state(3600, 5, 5), state(model::kGoldFreePeriod + 1, 0, 1)), shown);
+    EXPECT_EQ(lottery.getLotteryTipsBoxVoById(2)->lastFreeTime, 0);
+    check(state(100, 1, 5), spent);
+    EXPECT_EQ(lottery.getLotteryTipsBoxVoById(1)->lastFreeTime, 500) << "the seconds left are kept";
 }
 
 TEST_F(LotteryModelTest, TheGoldReminderIsDueFortyEightHoursAfterItsFreeDraw) {
