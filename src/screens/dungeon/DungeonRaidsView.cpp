@@ -47,12 +47,8 @@ bool isSweepCount(int n) {
 void popIn(const std::shared_ptr<engine::ui::Widget>& icon, int i, float scale) {
     icon->setScale(kPopScale);
     icon->setVisible(false);
-    // A widget's own shown flag, which the plain show action leaves alone.
-    const auto reveal = [](engine::Node& node) {
-        if (auto* widget = dynamic_cast<engine::ui::Widget*>(&node)) widget->setVisible(true);
-    };
     icon->runAction(
-        act::sequence({act::delay(i * kIconStep), act::call(reveal), act::backOut(act::scaleTo(kIconEase, scale))}));
+        act::sequence({act::delay(i * kIconStep), act::show(), act::backOut(act::scaleTo(kIconEase, scale))}));
 }
 
 }  // namespace
