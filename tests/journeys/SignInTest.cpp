@@ -12,20 +12,26 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
 #include "model/reward/RewardKeys.h"
 #include "model/reward/RewardTypeCfg.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/sign/SignCfg.h"
 #include "model/sign/SignDataProxy.h"
 #include "model/sign/SignKeys.h"
+#include "model/vip/VipKeys.h"
 #include "protocol/error_code.pb.h"
 #include "screens/reward/RewardMenuItem.h"
 #include "screens/reward/RewardRenderMgr.h"
 #include "screens/reward/RewardScene.h"
 #include "screens/reward/RewardSignView.h"
 #include "screens/sign/SignRenderMgr.h"
+#include "screens/vip/PayDetailView.h"
+#include "screens/vip/PayItem.h"
+#include "screens/vip/VipScene.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/Developer.h"
@@ -256,4 +262,44 @@ TEST(Journey, SignIn) {
     EXPECT_FALSE(signOpen(CmdName::Sign_View_RewardInfo.name));
     player.advance(0.5);
     player.screenshot("Reward_Scene_sign_refused");
+
+    // Its button "View" leads to the VIP window; bought up to VIP 3 there, the next showing draws the fourth day
+    // as claimable again, and its VIP claim opens.
+    auto& windows = framework::WindowCtrl::getInstance();
+    ASSERT_TRUE(player.tap(windows.cachedWin(CmdName::Comm_MsgBox.name)->uiLayer->find("btn_ok")));
+    ASSERT_TRUE(player.waitFor([] { return signOpen(CmdName::Vip_View.name); }, "the VIP window", 3));
+    player.advance(0.5);
+    const auto vip = [&] {
+        return std::dynamic_pointer_cast<screens::VipScene>(windows.cachedWin(CmdName::Vip_View.name));
+    };
+    const auto payCell = [&](const std::string& goods) -> std::shared_ptr<screens::PayItem> {
+        auto scene = vip();
+        if (!scene || !scene->payGrid()) return nullptr;
+        const auto found = scene->payGrid()->cells().find(goods);
+        return found == scene->payGrid()->cells().end() || !found->second->parent() ? nullptr : found->second;
+    };
+    ASSERT_TRUE(player.tap(vip()->uiLayer->find("btn_recharge")));
+    ASSERT_TRUE(player.waitFor([&] { return payCell("4") != nullptr; }, "the pay page", 3));
+    player.advance(0.5);
+    EXPECT_FALSE(screens::SignRenderMgr::claimable(*sign().getRewardVoById(4)));
+    ASSERT_TRUE(player.tap(payCell("4")->button()));
+    ASSERT_TRUE(player.waitFor([] { return model::CharacterDataProxy::getInstance().getVipLev() == 3; }, "VIP 3", 10));
+    EXPECT_EQ(sign().isCanVipRefresh, 1);
+    player.advance(2);
+    windows.closeAllWin();
+    player.advance(0.5);
+    ASSERT_TRUE(openSignTab(player));
+    EXPECT_EQ(sign().isCanRefresh, 0);  // no reset: the month is drawn again from the model
+    EXPECT_TRUE(screens::SignRenderMgr::claimable(*sign().getRewardVoById(4)));
+    auto frame = screens::SignRenderMgr::getInstance().layer(*signView()->grid(), "sign_bg")->childByName("sign_day_4");
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->scaleX(), 1.1F);
+    player.screenshot("Reward_Scene_sign_vip_reached");
+    ASSERT_TRUE(tapDay(player, 4));
+    ASSERT_TRUE(player.waitFor([] { return signOpen(CmdName::Sign_View_RewardInfo.name); }, "the VIP claim", 2));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Claimed", 2));
+    EXPECT_EQ(sign().getRewardVoById(4)->status, Status::FINISH_GET);
+    EXPECT_EQ(sign().coutSign, 4);
 }
