@@ -2,8 +2,9 @@
 // opens the pay page with the goods on offer; the VIP level's gift is claimed from its privilege page, and a
 // higher level's gift is refused; an order is delivered once across a cut link, its resend and a second notice of
 // the same payment; a payment that the server has not heard of yet is asked for again at most five times, and
-// the next order has its own five; no order id is logged or shown; the month card is bought, refused while more than
-// five days are left, and its stipend claimed among the quests.
+// the next order has its own five; no order id is logged or shown; the month card, delivered while the player has
+// gone to the quests, raises the VIP level, which opens the VIP window over them; a second card is refused while
+// more than five days are left, and the stipend is claimed among the quests.
 
 #include <gtest/gtest.h>
 
