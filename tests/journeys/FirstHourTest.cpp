@@ -49,6 +49,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/rescontend/ResContendKeys.h"
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
@@ -70,6 +71,7 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
+#include "screens/rescontend/ResContendGuardView.h"
 #include "screens/role/ActivateScene.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamView.h"
@@ -151,12 +153,23 @@ const std::vector<WayIn>& waysIn() {
         {cfg::Guild, "guild", "Guild_View_Public"},
         {cfg::Glory, "honour_road", "Glory_Scene"},
         {cfg::Mystery, "mystery_trader", "Shop_View"},
+        {cfg::Robdungeon, "monster_station", "RES_CONTEND_GUARD_VIEW"},
     };
     return ways;
 }
 
 bool touchable(const test::Player& player, const engine::ui::WidgetPtr& widget) {
     return widget && player.touchPoint(*widget).has_value();
+}
+
+// The dungeons that the guard station's intel tab shows.
+std::size_t stationIntelRows() {
+    const auto station = std::dynamic_pointer_cast<screens::ResContendGuardView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::RES_CONTEND_GUARD_VIEW.name));
+    if (!station) return 0;
+    const auto& rows = station->situationRows();
+    return static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row->getData().has_value(); }));
 }
 
 // The marked area of the main guide window, when one is up.
@@ -276,6 +289,13 @@ public:
             if (!_player.tap(std::string(way.building))) return false;
             if (!_player.waitFor([&] { return isOpen(way.window); }, std::string(way.window), 5)) return false;
             _player.advance(1);
+            if (way.feature == model::ActivateCfg::Robdungeon) {
+                // The guard station lists the resource stages that its unlock opened.
+                if (!_player.waitFor([] { return stationIntelRows() >= 3; }, "the guard station's intel", 5))
+                    return false;
+                _player.advance(1);
+                _player.screenshot("RES_CONTEND_GUARD_VIEW_first_hour");
+            }
             _visited.insert(way.feature);
             _figures.visits.emplace_back(way.window);
             if (!settled()) {
@@ -982,7 +1002,7 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
         EXPECT_TRUE(run.figures().groupsMet.contains(group)) << "guided group " << group << " never came on";
     // Every feature that the first hour's team levels open came with its new-feature window, and the player went in
     // by its building: the chest draws and the forge in chapter one, the arena and the tower in chapter two, the
-    // guild and the Sky Altar in chapter three.
+    // guild, the guard station and the Sky Altar in chapter three.
     for (const auto& way : waysIn()) {
         if (way.feature <= 0) {
             EXPECT_TRUE(run.visited().contains(way.feature)) << way.window << " was never visited";
@@ -992,8 +1012,9 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
         EXPECT_TRUE(run.figures().featuresOpened.contains(way.feature)) << "no new-feature window for " << way.feature;
         EXPECT_TRUE(run.visited().contains(way.feature)) << way.building << " was never visited";
     }
-    for (const int feature : {model::ActivateCfg::Altar, model::ActivateCfg::Forge, model::ActivateCfg::Arena,
-                              model::ActivateCfg::Tower, model::ActivateCfg::Guild, model::ActivateCfg::Glory})
+    for (const int feature :
+         {model::ActivateCfg::Altar, model::ActivateCfg::Forge, model::ActivateCfg::Arena, model::ActivateCfg::Tower,
+          model::ActivateCfg::Guild, model::ActivateCfg::Robdungeon, model::ActivateCfg::Glory})
         EXPECT_TRUE(run.visited().contains(feature)) << "feature " << feature << " did not open in the first hour";
 }
 

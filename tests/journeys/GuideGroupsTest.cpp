@@ -165,6 +165,7 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
         player.advance(6);  // the box's text types
         if (!pointer) pictureOfWindow(player, *step);
+        if (stepId == 11003) player.screenshot("guide_resource_stage_tip");
         if (key == "click_10000") {
             ASSERT_TRUE(player.waitFor("guide_screen_tap"));
             ASSERT_TRUE(player.tap("guide_screen_tap"));
@@ -184,7 +185,9 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         if (!pointerWhole(stepId)) player.screenshot(base::formatText("guide_step_%d_pointer_cut", stepId));
         // The skill row's pointer stands inside its row, which the list clips, beside the button it means.
         if (stepId == 10406) player.screenshot("guide_skill_row");
-
+        // The resource stages' pointers: at the first stage on its own page of the map, and at the plunder.
+        if (stepId == 11002) player.screenshot("guide_resource_stage");
+        if (stepId == 11005) player.screenshot("guide_resource_plunder");
         ASSERT_TRUE(player.drag(*at, *at, 0));
     }
     if (!player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10))
@@ -317,6 +320,11 @@ TEST(Journey, GuideGroups) {
         ASSERT_GE(model::PetDataProxy::getInstance().getCurPetVo().lev, 2);
         backToTown(player);
     };
+    // The campaign map opened from the town's building, as the resource stages' tip asks.
+    const auto openMap = [](test::Player& player) {
+        ASSERT_TRUE(player.tap("duplicate"));
+        ASSERT_TRUE(player.waitFor([] { return guideGroupsTestIsOpen(CmdName::Dungeon_View.name); }, "the map"));
+    };
     const std::vector<GroupCase> groups = {
         {.group = 1,
          .role = "apprentice",
@@ -347,6 +355,12 @@ TEST(Journey, GuideGroups) {
          .setup = {"item 40030 10"},
          .legs = {{.level = 14, .steps = raz},
                   {.bringOn = feedAgain, .level = 15, .steps = {10703, 10704, 10705, 10706}}}},
+        // The monster station's unlock opens the resource stages: the map brings the first of them on screen
+        // for its pointer, its window explains it, and its attack button starts the plunder.
+        {.group = 11,
+         .role = "squire",
+         .setup = {"level 16", "level 20"},  // a few features at a time, each greeted
+         .legs = {{.level = 24, .steps = {11001}}, {.bringOn = openMap, .steps = {11002, 11003, 11005}}}},
     };
     for (const auto& c : groups) {
         playGroup(c);

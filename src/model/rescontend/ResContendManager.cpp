@@ -368,10 +368,10 @@ void ResContendManager::addNewGuardIds(const std::vector<int>& ids) {
         framework::WindowCtrl::getInstance().open(CmdName::RES_CONTEND_NG_VIEW, {.guardIds = std::move(pending)});
     };
     if (framework::WindowCtrl::getInstance().getWaitWinNum() > 0) {
-        static int listeners = 0;
+        // Each announcement waits with a listener of its own; the first to run shows every pending guard.
         Notifier::getInstance().regist(
             CmdName::LastWaitWinClosed,
-            Notifier::MayLeave<void>{*this, base::formatText("newGuards_%d", ++listeners), [showPending] {
+            Notifier::MayLeave<void>{*this, base::formatText("newGuards_%d", ++_newGuardListeners), [showPending] {
                                          showPending();
                                          return true;
                                      }});

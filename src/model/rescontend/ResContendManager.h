@@ -225,6 +225,7 @@ private:
     std::optional<std::vector<std::pair<int, int>>> _beRobIds;
     int _beRobIdVersion = 1;
     std::vector<int> _newGuardIds;
+    int _newGuardListeners = 0;  // names the listeners that wait for the queued windows to close
     std::map<int, std::map<int, ResGuardGoods>> _guardGoodsDict;
     std::map<int, ResGuardAttrData> _acquireIsAttrDict;
     std::optional<ResGuardAttrData> _isAllAttrData;

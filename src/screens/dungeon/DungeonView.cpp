@@ -1,6 +1,7 @@
 #include "screens/dungeon/DungeonView.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/Format.h"
 #include "engine/action/Actions.h"
@@ -22,6 +23,7 @@
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/hero/HeroManager.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
@@ -50,6 +52,9 @@ constexpr char kPerfectBoxFile[] = "ui/effects_ui/fubenbaoxiang_huang/fubenbaoxi
 constexpr char kMarkerFile[] = "ui/effects_ui/fubenrukouzhiyin/fubenrukouzhiyin.ExportJson";
 constexpr char kNewFile[] = "ui/effects_ui/new/new.ExportJson";
 constexpr int kGuideStage = 10001;
+// The guided step that points at the first resource stage, whatever page the map shows when it comes.
+constexpr int kResGuideStep = 11002;
+constexpr int kResGuideStage = 90000;
 
 constexpr float kHeroScale = 0.65F;
 constexpr float kHeroBelow = 0.2F;     // the avatar stands this many button heights below a stage's centre
@@ -786,7 +791,10 @@ void DungeonView::answerGuide() {
     // each opening on, once the page has settled.
     _guide.answer("dungeon_view", [this]() -> std::optional<widgets::GuideSpot> {
         if (!_guideSettled) return std::nullopt;
-        return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, {}};
+        // The step of the first resource stage brings that stage's page on screen and scrolls to it first.
+        std::function<void()> before;
+        if (model::guide::isStep({kResGuideStep})) before = [this] { showResourceStageForGuide(); };
+        return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, std::move(before)};
     });
     // The clearance chest of chapter one, whatever page is on screen when the step comes: that page comes on
     // screen first, and the tabs and the arrow hold still until the chest is tapped.
@@ -813,6 +821,11 @@ void DungeonView::showFirstChapterForGuide() {
         fullPageRefresh();
     }
     focusFirstChapterForGuide();
+}
+
+void DungeonView::showResourceStageForGuide() {
+    if (_diffRadioGroup->getSelectedIndex() != NORMAL) _diffRadioGroup->setFocusedWithIndex(NORMAL);
+    _jumpToItem(kResGuideStage, NORMAL);
 }
 
 void DungeonView::focusFirstChapterForGuide() {

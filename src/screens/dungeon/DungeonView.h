@@ -111,6 +111,8 @@ private:
     // The map's guide targets: its content, and chapter one's clearance chest on it.
     void answerGuide();
     void showFirstChapterForGuide();
+    // The first resource stage's page on screen, at the Normal difficulty, scrolled to that stage.
+    void showResourceStageForGuide();
 
     model::DungeonManager* _dm = nullptr;
     int _currentChapterIndex = 1;

@@ -18,8 +18,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/MonsterManager.h"
 #include "model/dungeon/DungeonManager.h"
-#include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
@@ -173,8 +172,7 @@ void ResContendDescView::open() {
     _heldTime->setText("");
     for (const auto& button : {_attack, _set, _change, _dispatch})
         show(button, false);
-    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideOpenStep)
-        Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_dungeon_90000"));
+    model::guide::finishStep("click_dungeon_90000", {kGuideOpenStep});
     onGreen();
     using framework::Helper::adjustPosX;
     adjustPosX({_getWidget<engine::ui::Widget>("Label_26"), _level},
@@ -184,6 +182,7 @@ void ResContendDescView::open() {
     adjustPosX({_getWidget<engine::ui::Widget>("Label_53"), _asset1, _plunder}, 0, 6);
     adjustPosX({_getWidget<engine::ui::Widget>("Label_194"), _heldTime}, 0, 2);
     adjustPosX({_getWidget<engine::ui::Widget>("Label_196"), _asset2, _gathered}, 0, 6);
+    _guide.showLazy();
 }
 
 void ResContendDescView::enter() {
@@ -406,8 +405,7 @@ void ResContendDescView::onAttack() {
         if (heroId > 0) highest = std::max(highest, position);
     if (highest == 0) return onSet();
     model::BattleManager::getInstance().reqBattleStart(_dunId, _dunDiff, model::TeamType::Normal);
-    if (model::GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideFightStep)
-        Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_startbattle_resdungeon"));
+    model::guide::finishStep("click_startbattle_resdungeon", {kGuideFightStep});
 }
 
 void ResContendDescView::onChange() {

@@ -42,6 +42,9 @@ constexpr std::size_t kBatch = 2;
 constexpr int kBatchFrames = 2;
 constexpr int kModelTag = 1;
 constexpr int kRowMostHeld = 172800;
+// The Evolve and Album rows: the icon a little smaller, so that the longest name fits beside it.
+constexpr float kRowIconScale = 0.85F;
+constexpr float kRowTextX = 108;
 constexpr engine::Color4 kAffordable{255, 153, 0};
 constexpr engine::Color4 kShort{255, 17, 0};
 constexpr engine::Color4 kAlbumGreen{142, 240, 106};
@@ -85,6 +88,8 @@ std::unique_ptr<widgets::MultiListView> gridIn(const std::shared_ptr<engine::ui:
     grid->setRCChildNum(perRow);
     grid->setMargin(-5);
     grid->setItemSize(cell);
+    // The cells stand on their centres: each sits whole in its row, the first row at the top of the list.
+    grid->setItemInitPos(0, cell.height / 2);
     return grid;
 }
 
@@ -111,6 +116,8 @@ GuardDefenseItem::GuardDefenseItem()
 }
 
 std::shared_ptr<GuardDefenseItem> GuardDefenseItem::create() {
+    // The sheet of its mark.
+    framework::ComResMgr::getInstance().loadResWithPlist("ui/team/team.plist");
     return std::make_shared<GuardDefenseItem>();
 }
 
@@ -133,7 +140,7 @@ GuardListItem::GuardListItem(bool album)
     : _album(album),
       _plate(engine::ui::Button::create()),
       _icon(ResContendGuardIcon::create()),
-      _name(makeLabel(20)),
+      _name(makeLabel(18)),
       _grade(makeLabel(18, {203, 184, 140})),
       _barText(makeLabel(14, {255, 255, 255})),
       _bar(engine::ui::LoadingBar::create()) {
@@ -147,14 +154,15 @@ GuardListItem::GuardListItem(bool album)
                                        if (type != engine::ui::TouchEventType::Began && _onTouch) _onTouch(*this);
                                    }});
     addChildWidget(_plate);
-    _icon->setPosition(66, 86);
+    _icon->setScale(kRowIconScale);
+    _icon->setPosition(58, 88);
     addChildWidget(_icon);
     _name->setAnchorPoint({0, 0.5F});
-    _name->setPosition(126, 122);
+    _name->setPosition(kRowTextX, 122);
     addChildWidget(_name);
     if (!album) {
         _grade->setAnchorPoint({0, 0.5F});
-        _grade->setPosition(126, 88);
+        _grade->setPosition(kRowTextX, 88);
         addChildWidget(_grade);
         auto frame = engine::ui::ImageView::create("progress_bar_bg.png");
         frame->setPosition(134, 26);
@@ -168,7 +176,7 @@ GuardListItem::GuardListItem(bool album)
     for (std::size_t k = 0; k < _lines.size(); ++k) {
         _lines[k] = makeLabel(18, kAlbumGreen);
         _lines[k]->setAnchorPoint({0, 0.5F});
-        _lines[k]->setPosition(126, 84 - 30 * static_cast<float>(k));
+        _lines[k]->setPosition(kRowTextX, 84 - 30 * static_cast<float>(k));
         if (album) addChildWidget(_lines[k]);
     }
 }
@@ -397,6 +405,7 @@ void ResContendGuardView::init() {
     _updateWidget(_situationPath, true);
     _situation = _currentWidget;
     _stList = _getWidget<engine::ui::ListView>("listview_record");
+    _stEmpty = _getWidget<engine::ui::Label>("label_empty");
     _menu = widgets::CustomMenu::create();
     _menu->setData({{"Guard"}, {"Evolve"}, {"Album"}}, {this, &ResContendGuardView::onMenu});
     _menu->alignItemsVerticallyWithPadding(15);
@@ -534,6 +543,8 @@ void ResContendGuardView::buildDefense() {
 void ResContendGuardView::_initDefenseGuard() {
     _isFillDefense = true;
     _dfGrid->removeAllChildren();
+    _defense->get<engine::ui::Label>("label_no_guard")
+        ->setVisible(ResContendManager::getInstance().getAcquireGuardIdList().empty());
     for (auto& [id, row] : _df_guardItemDict)
         row->select(false);
     for (auto& [pos, button] : _df_posButtonDict)
@@ -670,6 +681,8 @@ void ResContendGuardView::_initAdvanceGuard() {
     _isFillAdvance = true;
     _fillAVCGuardIndex = 0;
     _avcGrid->removeAllChildren();
+    _advance->get<engine::ui::Label>("label_no_guard")
+        ->setVisible(ResContendManager::getInstance().getAcquireGuardIdList().empty());
     fillAdvanceBatch();
     if (_fillAVCGuardIndex < ResContendManager::getInstance().getAcquireGuardIdList().size())
         framework::TimerManager::getInstance().addFrame(kBatchFrames, {this, &ResContendGuardView::fillAdvanceBatch},
@@ -754,6 +767,8 @@ void ResContendGuardView::_initIllustrateGuard() {
     _isFillIllustrate = true;
     _fillISGuardIndex = 0;
     _isGrid->removeAllChildren();
+    _illustrate->get<engine::ui::Label>("label_no_guard")
+        ->setVisible(ResContendManager::getInstance().getAcquireGuardIdList().empty());
     fillIllustrateBatch();
     if (_fillISGuardIndex < ResContendManager::getInstance().getAcquireGuardIdList().size())
         framework::TimerManager::getInstance().addFrame(kBatchFrames, {this, &ResContendGuardView::fillIllustrateBatch},
@@ -824,6 +839,7 @@ void ResContendGuardView::_updateAllDungeon() {
     _stList->removeAllItems();
     auto& contend = ResContendManager::getInstance();
     const auto& all = contend.getAllDungeonInfoList();
+    _stEmpty->setVisible(all.empty());
     const auto& pairs = contend.getBeRobIds();
     std::size_t at = 0;
     const auto rowAt = [this](std::size_t index) {

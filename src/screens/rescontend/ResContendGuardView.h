@@ -220,6 +220,7 @@ private:
     // Intel tab.
     std::shared_ptr<engine::ui::Widget> _situation;
     std::shared_ptr<engine::ui::ListView> _stList;
+    std::shared_ptr<engine::ui::Label> _stEmpty;
     std::vector<std::shared_ptr<ResSituationItem>> _st_itemList;
 };
 

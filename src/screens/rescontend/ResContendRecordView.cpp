@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "framework/ComResMgr.h"
+#include "framework/HelperEnums.h"
 #include "framework/HelperTime.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
@@ -96,7 +97,8 @@ void RecordItem::setData(const model::ResRecordData& record) {
     if (!asset.empty()) _asset->loadTexture(asset);
     _amount->setText(base::formatText("%s%d", record.res >= 0 ? "+" : "", record.res));
     _amount->setTextColor(record.res >= 0 ? engine::Color4{142, 240, 106} : engine::Color4{255, 96, 80});
-    _face->setFaceId(record.target.face_id);
+    // The opponent's avatar face is always drawn as the woman's.
+    _face->setFaceId(record.target.face_id, static_cast<int>(framework::Helper::sex::female));
     _name->setText(record.target.role_name);
     _level->setText(base::formatText("Lv.%d", record.target.team_lev));
     const auto now = framework::ServerTimerManager::getInstance().getCurTime();

@@ -30,6 +30,10 @@ inline constexpr std::int32_t kPotionItem = 40001;
 // How many records of a dungeon a role's list shows.
 inline constexpr int kCombatsShown = 20;
 
+// Opens every resource dungeon to a role for which the monster station is open (its unlock recorded, or the team
+// level of its unlock reached), and tells the role with this reply; true when they opened now.
+bool openResDungeons(Request& request, Role& role);
+
 // The stage's row of the resource dungeons, or nothing when the stage is not one.
 [[nodiscard]] const tbl::ziv_dungeon_data::ziv_res_dungeon_unit* resDungeonRow(Request& request, int baseId);
 // The stage's holder and guards. A stage that nobody took yet starts in the hands of a made-up player (every

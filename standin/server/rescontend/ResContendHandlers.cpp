@@ -3,10 +3,12 @@
 // The holder of each stage is the server's shared state (ResDungeons), so every player sees the same holder.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
@@ -16,6 +18,7 @@
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Role.h"
+#include "tables/ziv_activate_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_res_contend_data.pb.h"
 
@@ -33,6 +36,9 @@ constexpr int kSlots = 6;
 constexpr int kMadeUpGuards = 3;
 constexpr int kMadeUpSlots[kSlots] = {5, 6, 3, 4, 1, 2};
 constexpr double kRatioScale = 10000;
+// The monster station's feature, whose unlock opens the resource dungeons.
+constexpr int kStationFeature = 10017;
+constexpr std::string_view kTeamLevelCondition = "teamlev_";
 
 bool heldBy(const HeldDungeon& dungeon, const RoleKey& key) {
     return dungeon.holder == key;
@@ -217,7 +223,41 @@ int productItem(const tbl::ziv_dungeon_data::ziv_res_dungeon_unit& row) {
     return row.produce_type() == kGold ? kGoldItem : row.produce_type() == kDiamond ? kDiamondItem : kPotionItem;
 }
 
+// Whether the monster station is open to the role: its unlock is recorded, or the team has reached the level that
+// the feature table's first condition names.
+bool stationOpen(Request& request, const Role& role) {
+    const auto& base = role.snapshot.base_info();
+    for (const auto& done : base.activate())
+        if (done.activate_id() == kStationFeature) return true;
+    for (const auto& row : request.core().tables.get<tbl::ziv_activate_data>().activate_item_rows()) {
+        if (row.id() != kStationFeature || !row.cond1().starts_with(kTeamLevelCondition)) continue;
+        const auto level = std::string_view(row.cond1()).substr(kTeamLevelCondition.size());
+        int needed = 0;
+        const auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), needed);
+        return error == std::errc{} && end == level.data() + level.size() && base.team_base().lev() >= needed;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool openResDungeons(Request& request, Role& role) {
+    if (!stationOpen(request, role)) return false;
+    auto& open = *role.snapshot.mutable_dungeon_info()->mutable_open_res_duns();
+    bool added = false;
+    for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().res_dungeon_rows()) {
+        if (std::find(open.begin(), open.end(), row.id()) != open.end()) continue;
+        open.Add(row.id());
+        added = true;
+    }
+    if (!added) return false;
+    pb::ext_info ext;
+    auto& dungeon = *ext.mutable_dungeon_info();
+    dungeon.set_is_filled(1);
+    *dungeon.mutable_open_res_duns() = role.snapshot.dungeon_info().open_res_duns();
+    request.attach(ext);
+    return true;
+}
 
 const tbl::ziv_dungeon_data::ziv_res_dungeon_unit* resDungeonRow(Request& request, int baseId) {
     for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().res_dungeon_rows())

@@ -4,6 +4,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Names.h"
 
 namespace standin {
@@ -76,6 +77,7 @@ pb::role_activate_rsp activate(Request& request, const pb::role_activate_req& me
     for (const auto& done : base.activate())
         known = known || done.activate_id() == message.activate_id();
     if (!known) base.add_activate()->set_activate_id(message.activate_id());
+    openResDungeons(request, request.role());
     response.set_ret(pb::msg_ret::success);
     return response;
 }

@@ -6,6 +6,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/guild/Membership.h"
 #include "standin/server/notice/Board.h"
+#include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/DailyReset.h"
 
 namespace standin {
@@ -29,6 +30,7 @@ pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
         return refused;
     }
     tendBoard(request, role);
+    openResDungeons(request, role);
     pb::role_info_rsp response = role.snapshot;
     loginNews(request, role, response);
     response.set_ret(pb::msg_ret::success);

@@ -2,6 +2,7 @@
 
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
+#include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_physical_data.pb.h"
 #include "tables/ziv_team_data.pb.h"
@@ -33,6 +34,7 @@ void addTeamExp(Request& request, Role& role, int amount) {
     team.set_exp(exp);
     role.snapshot.mutable_team_info()->mutable_base()->set_lev(lev);
     role.snapshot.mutable_team_info()->mutable_base()->set_exp(exp);
+    openResDungeons(request, role);
 }
 
 }  // namespace standin

@@ -42,6 +42,7 @@ pb::res_dungeon_info heldByAnother(int baseId) {
     info.set_owner_lev(12);
     info.set_rob_reward(5760);
     info.set_produce_rate(3600);
+    info.set_max_produce_time(28800);
     info.set_can_change_dun(2);
     for (const auto& [guard, slot] : {std::pair{20001, 1}, std::pair{77777, 2}, std::pair{20001, 6}}) {
         auto& entry = *info.add_guards();
@@ -96,7 +97,10 @@ TEST_F(ResContendManagerTest, ADungeonsStateFilesItsGuardsByBattlePositionAndRep
     EXPECT_EQ(data->ownerId.uin, 42);
     EXPECT_EQ(data->ownerId.zone_id, 3);
     EXPECT_EQ(data->numContendRes, 5760);
-    EXPECT_FALSE(data->canChangeOppo);  // only 1 allows a change
+    EXPECT_FALSE(data->canChangeOppo);    // only 1 allows a change
+    EXPECT_EQ(data->maxFullTime, 28800);  // kept, though no window shows it
+    // A guard's position badge is the icon's own: a dungeon's guards carry none.
+    EXPECT_EQ(data->guards.begin()->second.rowPos, 0);
     // Team slot 1 is the back row (battle position 5), slot 6 the front row (position 2); the guard without a
     // template is left out.
     ASSERT_EQ(data->guards.size(), 2U);
@@ -255,6 +259,33 @@ TEST_F(ResContendGuardsTest, TheGuardListSkipsWhatItCannotUseAndAppliesTheRest) 
     sent.clear();
     contend.reqSetGuard(90000);
     EXPECT_TRUE(sentOf<pb::res_dungeon_assign_guards_req>().empty());
+}
+
+// The owned guards are emptied when they are asked for and filled by the reply; a list for no dungeon rebuilds them
+// and the album but leaves every placement as it was, with no level bonus and no power.
+TEST_F(ResContendGuardsTest, AGuardListForNoDungeonLeavesThePlacementsAlone) {
+    auto& contend = ResContendManager::getInstance();
+    arrive(guardList());
+    EXPECT_EQ(contend.getAcquireGuardDict().size(), 2U);
+    int powers = 0;
+    framework::Notifier::getInstance().regist(CmdName::RES_CT_UPDATE_GUARD_FC,
+                                              {owner, "power", [&powers](const int&) { ++powers; }});
+    auto reply = guardList(0);
+    reply.clear_guards();
+    *reply.add_guards() = guardEntry(20002, 0, 0, 1);
+    contend.reqAcquireGuard(0);
+    EXPECT_TRUE(contend.getAcquireGuardDict().empty());
+    deliver(reply);
+    EXPECT_EQ(contend.getAcquireGuardDict().size(), 2U);
+    EXPECT_TRUE(contend.getAcquireGuardDict().contains(20000));
+    ASSERT_EQ(contend.getPutOnGuards(90000)->size(), 1U);
+    EXPECT_EQ(contend.getPutOnGuards(90000)->at(1).baseId, 20000);
+    EXPECT_EQ(contend.getPutOnGuards(0), nullptr);
+    ASSERT_EQ(inits.size(), 2U);
+    EXPECT_EQ(inits[1].dunId, 0);
+    EXPECT_TRUE(inits[1].addAttr.empty());
+    EXPECT_EQ(powers, 0);
+    EXPECT_EQ(contend.getAcquireIsAttr().size(), 2U);
 }
 
 TEST_F(ResContendGuardsTest, ASeventhGuardTakesTheFirstPositionAndTheEditIsSentOnce) {

@@ -1,12 +1,18 @@
 // The resource dungeons' small pieces in the real client: the guard icon's stars and badge, the card bar of a star
 // that costs no cards, the album totals window (thirteen lines at most, closed by any touch), the contention rules
-// window that nothing in the game opens, and the plunder result that only a battle for the open dungeon brings.
+// window that nothing in the game opens, the plunder result that only a won battle for the open dungeon brings,
+// the guard row's mark that stays hidden, and the guard station of a player to whom nothing is open yet.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/BattleKeys.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "screens/rescontend/ResContendGuardIcon.h"
@@ -14,6 +20,7 @@
 #include "screens/rescontend/ResContendPopups.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/select/CustomMenu.h"
 
 namespace {
 
@@ -85,6 +92,116 @@ TEST(ResContendWindows, TheAlbumTotalsShowThirteenLinesAndTheRulesTheirPoints) {
     ASSERT_TRUE(player.tap("button_close"));
     player.advance(0.5);
     EXPECT_FALSE(isOpen(CmdName::RES_CONTEND_RULE_VIEW.name));
+}
+
+// A battle that ends while the dungeon's window is open brings its plunder result only when it was won, is no
+// replay, and was fought for this dungeon: every result carries plunder data.
+TEST(ResContendWindows, ThePlunderResultFollowsOnlyAWonBattleForTheOpenDungeon) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    auto& windows = WindowCtrl::getInstance();
+    // The stage's configuration holds the first capture's and the fixed rewards, which no window shows.
+    const auto* vault = model::DungeonManager::getInstance().getResDungeonData(90000);
+    ASSERT_NE(vault, nullptr);
+    EXPECT_EQ(vault->produceType, model::ResContendEnum::REWARD_TYPE::GOLD);
+    EXPECT_EQ(vault->firstRewardType, 2);
+    EXPECT_EQ(vault->firstRewardQty, 50);
+    EXPECT_EQ(vault->fixRewardType, 1);
+    EXPECT_EQ(vault->fixRewardQty, 200);
+    windows.open(CmdName::RES_CONTEND_DESC_VIEW, {.dunId = 90000, .diff = 1});
+    player.advance(1);
+    ASSERT_TRUE(isOpen(CmdName::RES_CONTEND_DESC_VIEW.name));
+    auto& battles = model::BattleManager::getInstance();
+    const auto end = [&](int kind, int stage, int result, bool replay) {
+        model::BattleStartData start;
+        start.battleType = kind;
+        start.id = stage;
+        battles.setStartData(start);
+        model::BattleResultData outcome;
+        outcome.resultType = result;
+        outcome.resContendData = {.baseId = 1, .num = 5760};
+        battles.setBattleResultData(outcome);
+        battles.setIsOB(replay);
+        framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_END);
+        player.advance(0.5);
+        return isOpen(CmdName::RES_CONTEND_OT_VIEW.name);
+    };
+    namespace BT = model::BattleType;
+    namespace R = model::BattleResultType;
+    EXPECT_FALSE(end(BT::DUNGEON, 10001, R::VICTORY, false));      // a campaign stage
+    EXPECT_FALSE(end(BT::RES_DUNGEON, 90001, R::VICTORY, false));  // another resource dungeon
+    EXPECT_FALSE(end(BT::RES_DUNGEON, 90000, R::FAIL, false));
+    EXPECT_FALSE(end(BT::RES_DUNGEON, 90000, R::VICTORY, true));  // a replay
+    ASSERT_TRUE(end(BT::RES_DUNGEON, 90000, R::VICTORY, false));
+    EXPECT_TRUE(player.shows("5760"));
+    // Its close button stays hidden: the dispatch button is the only way on.
+    const auto plunder = windows.cachedWin(CmdName::RES_CONTEND_OT_VIEW.name);
+    ASSERT_TRUE(plunder);
+    EXPECT_FALSE(player.isShown("button_close"));
+    EXPECT_FALSE(plunder->uiLayer->find("button_close")->isTouchEnabled());
+    battles.setStartData(std::nullopt);
+    battles.setBattleResultData(std::nullopt);
+}
+
+// A finger on a tab of the guard window's menu, which lies outside its layouts.
+bool resWindowsTapTab(test::Player& player, const widgets::CustomMenu& menu, int tab) {
+    auto item = menu.getItemByIdx(tab);
+    if (!item) return false;
+    const auto size = item->contentSize();
+    const auto at = item->convertToWorldSpace({size.width / 2, size.height / 2});
+    return player.drag(at, at, 0);
+}
+
+// A player who owns no guard and to whom no resource dungeon is open yet: the station's intel says so, the
+// Evolve and Album tabs list nothing and choose nothing, and a dungeon without battles has no records.
+TEST(ResContendWindows, TheStationOfAPlayerWithoutGuardsOrDungeons) {
+    test::Player player({.role = "squire"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    auto& windows = WindowCtrl::getInstance();
+    windows.open(CmdName::RES_CONTEND_GUARD_VIEW, {.dunId = 0, .tag = 1});
+    auto station = std::dynamic_pointer_cast<screens::ResContendGuardView>(
+        windows.cachedWin(CmdName::RES_CONTEND_GUARD_VIEW.name));
+    ASSERT_TRUE(station);
+    ASSERT_TRUE(player.waitFor([&] { return station->isGetGuard(); }, "the owned guards"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("No resource stage is open to you yet"));
+    EXPECT_TRUE(station->situationRows().empty());
+    player.screenshot("RES_CONTEND_GUARD_VIEW_intel_empty");
+    ASSERT_TRUE(resWindowsTapTab(player, *station->menu(), 2));
+    player.advance(1);
+    EXPECT_EQ(station->currentTag(), 2);
+    EXPECT_TRUE(station->advanceRows().empty());
+    EXPECT_EQ(station->chosenGuard(), 0);
+    ASSERT_TRUE(player.tap("button_advance"));  // nothing chosen: nothing is asked
+    ASSERT_TRUE(player.tap("button_drop_guide"));
+    player.advance(0.5);
+    EXPECT_FALSE(isOpen("FindEqmView"));
+    player.screenshot("RES_CONTEND_GUARD_VIEW_evolve_empty");
+    ASSERT_TRUE(resWindowsTapTab(player, *station->menu(), 3));
+    player.advance(1);
+    EXPECT_TRUE(station->albumRows().empty());
+    player.screenshot("RES_CONTEND_GUARD_VIEW_album_empty");
+    ASSERT_TRUE(player.tap(station->close_btn));
+    player.advance(0.5);
+
+    windows.open(CmdName::RES_CONTEND_RECORD_VIEW, 90001);
+    ASSERT_TRUE(player.waitFor("No battles fought here yet", 3));
+    player.advance(1);
+    player.screenshot("RES_CONTEND_RECORD_VIEW_empty");
+}
+
+// The Guard tab's row keeps a mark that the window asks for as a guard is placed and taken off, and that stays
+// hidden whatever is asked.
+TEST(ResContendWindows, AGuardRowsMarkStaysHidden) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    auto row = screens::GuardDefenseItem::create();
+    row->select(true);
+    EXPECT_FALSE(row->isSelected());
+    row->select(false);
+    EXPECT_FALSE(row->isSelected());
 }
 
 }  // namespace
