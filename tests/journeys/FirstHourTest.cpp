@@ -45,6 +45,7 @@
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
@@ -98,7 +99,9 @@ namespace WT = model::BattleWindowType;
 
 constexpr int kLastChapter = 3;
 constexpr int kTonic = 40001;
-constexpr int kMostBattles = 120;  // a run that needs more than this is stuck, not tuned
+constexpr int kMostBattles = 120;          // a run that needs more than this is stuck, not tuned
+constexpr int kResourceGuideStep = 11002;  // the guide points at the first resource stage on the map
+constexpr int kFirstResourceStage = 90000;
 constexpr int kFirstGearSlot = 4;  // weapon
 constexpr int kLastGearSlot = 11;  // ring
 
@@ -257,6 +260,7 @@ public:
         if (!dismissPopups()) return false;
         if (!settled()) return playOn();  // a guided tip that waited for the news windows
         if (!_upgrades) return true;
+        if (!followResourceGuide()) return false;
         if (!claimChests()) return false;
         if (!toTown()) return false;
         if (!visitNewFeatures()) return false;
@@ -317,6 +321,75 @@ public:
             }
             _player.advance(0.5);
             if (!dismissPopups() || !toTown()) return false;
+        }
+        return true;
+    }
+
+    // The guided resource stage, once the monster station has opened: the first stage on the map, its window and
+    // the plunder that its attack button starts. A won plunder leads on to the stage's guards, one placed; then the
+    // new guard's card, and back to the map.
+    bool followResourceGuide() {
+        if (!model::guide::isStep({kResourceGuideStep})) return true;
+        if (!dismissPopups() || !openMap()) return false;
+        // The page that the pointer was drawn on, which the player may have turned away from since.
+        const auto* stage = model::DungeonManager::getInstance().getDungeonData(kFirstResourceStage, NORMAL);
+        if (!stage || !turnTo(stage->_chapterId)) return false;
+        screens::DungeonItem* vault = nullptr;
+        if (!_player.waitFor(
+                [&] {
+                    vault = nullptr;
+                    for (auto* item : map()->pageItems())
+                        if (item->dungeonId() == kFirstResourceStage && item->isOpen()) vault = item;
+                    return vault != nullptr;
+                },
+                "the guided resource stage", 5))
+            return false;
+        _player.advance(1);
+        if (!bringIntoSight(vault->button()) || !_player.tap(vault->button())) return false;
+        if (!_player.waitFor([] { return isOpen(CmdName::RES_CONTEND_DESC_VIEW.name); }, "the stage's window", 5))
+            return false;
+        // The window's tip, read and tapped away; then the attack button that the last step points at.
+        if (!_player.waitFor([&] { return !settled(); }, "the stage window's tip", 5) || !playOn()) return false;
+        if (!_player.waitFor([&] { return touchable(_player, _player.find("button_attack")); }, "the plunder button",
+                             5))
+            return false;
+        _player.advance(0.5);
+        if (!_player.tap("button_attack")) return false;
+        if (!_player.waitFor([] { return inBattle(); }, "the plunder", 10)) return false;
+        if (!playUntil([] { return false; }, /*untilTown=*/false)) return false;
+        _player.advance(1);
+        if (isOpen(CmdName::RES_CONTEND_OT_VIEW.name)) {
+            // The plunder's result: its one button leads to the guards of the stage just taken.
+            const auto result = windows().cachedWin(CmdName::RES_CONTEND_OT_VIEW.name);
+            if (!result || !_player.tap(result->uiLayer->find("button_dispatch"))) return false;
+            const auto station = std::dynamic_pointer_cast<screens::ResContendGuardView>(
+                windows().cachedWin(CmdName::RES_CONTEND_GUARD_VIEW.name));
+            if (!station || !_player.waitFor([&] { return station->isGetGuard() && station->fillEnded(); },
+                                             "the guards of the stage just taken", 5))
+                return false;
+            _player.advance(0.5);
+            if (station->defenseRows().empty()) {
+                ADD_FAILURE() << "the won plunder brought no guard";
+                return false;
+            }
+            if (!_player.tap(station->defenseRows().begin()->second)) return false;
+            if (!_player.tap("button_confirm") || !_player.waitFor("Guard Set", 3)) return false;
+            _player.advance(2.5);
+            if (!_player.tap(station->close_btn)) return false;
+            // The card of the guard that the plunder won, touch by touch.
+            for (int touches = 0; touches < 6; ++touches) {
+                if (!_player.waitFor([] { return !isOpen(CmdName::RES_CONTEND_GUARD_VIEW.name); }, "the guards", 3))
+                    return false;
+                _player.advance(0.8);
+                if (!isOpen(CmdName::RES_CONTEND_NG_VIEW.name)) break;
+                const auto card = _player.find("image_contract");
+                if (!_player.tap(card && touchable(_player, card) ? card : _player.find("image_detail"))) return false;
+            }
+        }
+        if (isOpen(CmdName::RES_CONTEND_DESC_VIEW.name)) {
+            const auto window = windows().cachedWin(CmdName::RES_CONTEND_DESC_VIEW.name);
+            if (!window || !_player.tap(window->close_btn)) return false;
+            _player.advance(1);
         }
         return true;
     }
@@ -996,9 +1069,10 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
         }
     }
     // The guided groups that the campaign brings on by itself: the first stage's window, the Broken Gate's tip,
-    // the tonic, chapter one's chest and Raz. A player who arms and trains its hero before the guide asks meets
-    // neither the first weapon's group nor the skills' one, and one who never summons Raz not Raz's skills.
-    for (const int group : {0, 2, 3, 6, 9})
+    // the tonic, chapter one's chest, Raz and the first resource stage. A player who arms and trains its hero
+    // before the guide asks meets neither the first weapon's group nor the skills' one, and one who never summons
+    // Raz not Raz's skills.
+    for (const int group : {0, 2, 3, 6, 9, 11})
         EXPECT_TRUE(run.figures().groupsMet.contains(group)) << "guided group " << group << " never came on";
     // Every feature that the first hour's team levels open came with its new-feature window, and the player went in
     // by its building: the chest draws and the forge in chapter one, the arena and the tower in chapter two, the

@@ -164,6 +164,15 @@ TEST(Journey, ResourceDungeon) {
     EXPECT_EQ(guardIcons, 3);
     EXPECT_NE(desc->guardIcons()[0]->iconId(), 0);  // battle position 1 on the rightmost icon
     player.screenshot("RES_CONTEND_DESC_VIEW_enemy");
+    // No battle was fought over it yet: its records say so.
+    ASSERT_TRUE(player.tap("button_record"));
+    ASSERT_TRUE(player.waitFor("No battles fought here yet", 3));
+    player.advance(1);
+    player.screenshot("RES_CONTEND_RECORD_VIEW_empty");
+    ASSERT_TRUE(player.tap(resWindow<screens::ResContendRecordView>(CmdName::RES_CONTEND_RECORD_VIEW.name)
+                               ->uiLayer->find("button_close")));
+    player.advance(0.5);
+    EXPECT_FALSE(resOpen(CmdName::RES_CONTEND_RECORD_VIEW.name));
 
     // The window closes to the map, and the stage's own button opens it again.
     ASSERT_TRUE(player.tap(desc->close_btn));

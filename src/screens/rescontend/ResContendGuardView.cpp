@@ -260,6 +260,8 @@ ResSituationItem::ResSituationItem()
 }
 
 std::shared_ptr<ResSituationItem> ResSituationItem::create() {
+    // The sheet of its plate, strip and dot.
+    framework::ComResMgr::getInstance().loadResWithPlist("ui/res_contend/res_contend_ui.plist");
     return std::make_shared<ResSituationItem>();
 }
 

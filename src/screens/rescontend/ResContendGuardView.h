@@ -100,6 +100,7 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& timeLabel() const { return _time; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& fullLabel() const { return _full; }
     [[nodiscard]] const std::array<std::shared_ptr<ResContendGuardIcon>, 6>& icons() const { return _icons; }
+    [[nodiscard]] const std::shared_ptr<engine::Armature>& produceAnim() const { return _produce; }
 
 private:
     void tick();

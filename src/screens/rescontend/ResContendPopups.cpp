@@ -140,7 +140,7 @@ void ResContendSGView::init() {
     for (int row = 0; row < 5; ++row) {
         auto arrow = engine::ui::ImageView::create("btn_up_12.png");
         arrow->setRotation(90);
-        arrow->setScale(0.6F);
+        arrow->setScale(0.85F);
         arrow->setPosition(centre, kSgFirstRowY - kSgRowGap * static_cast<float>(row));
         _root->addChildWidget(arrow);
     }

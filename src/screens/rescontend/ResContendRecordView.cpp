@@ -83,6 +83,8 @@ RecordItem::RecordItem()
 }
 
 std::shared_ptr<RecordItem> RecordItem::create() {
+    // The sheet of its plate, captions and button.
+    framework::ComResMgr::getInstance().loadResWithPlist("ui/res_contend/res_contend_ui.plist");
     return std::make_shared<RecordItem>();
 }
 

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& amountLabel() const { return _amount; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& timeLabel() const { return _time; }
     [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& resultImage() const { return _result; }
+    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& assetImage() const { return _asset; }
+    [[nodiscard]] const std::shared_ptr<widgets::HeadIcon>& face() const { return _face; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Button>& replayButton() const { return _replay; }
 
 private:

@@ -18,8 +18,10 @@
 #include "screens/rescontend/ResContendGuardIcon.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/rescontend/ResContendPopups.h"
+#include "screens/rescontend/ResContendRecordView.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/HeadIcon.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace {
@@ -154,7 +156,7 @@ bool resWindowsTapTab(test::Player& player, const widgets::CustomMenu& menu, int
 }
 
 // A player who owns no guard and to whom no resource dungeon is open yet: the station's intel says so, the
-// Evolve and Album tabs list nothing and choose nothing, and a dungeon without battles has no records.
+// Evolve and Album tabs list nothing and choose nothing.
 TEST(ResContendWindows, TheStationOfAPlayerWithoutGuardsOrDungeons) {
     test::Player player({.role = "squire"});
     ASSERT_TRUE(test::signIn(player));
@@ -185,11 +187,43 @@ TEST(ResContendWindows, TheStationOfAPlayerWithoutGuardsOrDungeons) {
     player.screenshot("RES_CONTEND_GUARD_VIEW_album_empty");
     ASSERT_TRUE(player.tap(station->close_btn));
     player.advance(0.5);
+    EXPECT_FALSE(isOpen(CmdName::RES_CONTEND_GUARD_VIEW.name));
+}
 
-    windows.open(CmdName::RES_CONTEND_RECORD_VIEW, 90001);
-    ASSERT_TRUE(player.waitFor("No battles fought here yet", 3));
-    player.advance(1);
-    player.screenshot("RES_CONTEND_RECORD_VIEW_empty");
+// A dungeon whose stage the campaign's table lacks: its intel row shows neither a product nor guardians, and its
+// battle record no resource icon. A record's opponent with the avatar face shows the woman's.
+TEST(ResContendWindows, ADungeonWithoutItsStageRecordShowsNoProductNorGuardians) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    model::ResDungeonData lost;
+    lost.baseId = 95555;
+    lost.status = model::ResContendEnum::STATUS::NONE;
+    auto row = screens::ResSituationItem::create();
+    row->setData(&lost);
+    for (const auto& icon : row->icons())
+        EXPECT_EQ(icon->iconId(), 0);
+    EXPECT_TRUE(row->nameLabel()->text().empty());
+    ASSERT_TRUE(row->produceAnim());
+    EXPECT_FALSE(row->produceAnim()->isVisible());
+    row->close();
+
+    model::ResRecordData record;
+    record.dunId = 95555;
+    record.result = 1;
+    record.res = 0;
+    record.target.face_id = 10000;
+    auto item = screens::RecordItem::create();
+    item->setData(record);
+    EXPECT_FALSE(item->assetImage()->isVisible());
+    EXPECT_EQ(item->amountLabel()->text(), "+0");
+    EXPECT_EQ(item->face()->res_name, "face_10000_f.png");
+    record.dunId = 90000;
+    record.res = -500;
+    record.target.face_id = 10003;
+    item->setData(record);
+    EXPECT_TRUE(item->assetImage()->isVisible());
+    EXPECT_EQ(item->amountLabel()->text(), "-500");
+    EXPECT_EQ(item->face()->res_name, "face_10003.png");
 }
 
 // The Guard tab's row keeps a mark that the window asks for as a guard is placed and taken off, and that stays
