@@ -41,6 +41,8 @@ constexpr char kIllustrateLayout[] = "ui/res_contend/res_contend_illustrate.json
 constexpr std::size_t kBatch = 2;
 constexpr int kBatchFrames = 2;
 constexpr int kModelTag = 1;
+constexpr float kStationModelScale = 0.55F;
+constexpr float kStationModelFeet = 28;
 constexpr int kRowMostHeld = 172800;
 // The Evolve and Album rows: the icon a little smaller, so that the longest name fits beside it.
 constexpr float kRowIconScale = 0.85F;
@@ -614,9 +616,10 @@ void ResContendGuardView::_putOnGuard(const model::ResContendGuardMove& move) {
     if (auto old = button->second->childByTag(kModelTag)) old->removeFromParent();
     if (guard) {
         if (auto body = framework::AnimateManager::getInstance().getArmatureFromEffectId(guard->modelId)) {
-            body->setScale(-0.7F, 0.7F);
+            // Mirrored to face the foe, standing above the station's row badge.
+            body->setScale(-kStationModelScale, kStationModelScale);
             body->getAnimation().play("stand", engine::ArmatureAnimation::kFileBlend, engine::Loop::Forever);
-            body->setPosition(button->second->contentSize().width / 2, 14);
+            body->setPosition(button->second->contentSize().width / 2, kStationModelFeet);
             body->setTag(kModelTag);
             button->second->addChild(body, 5);
         }
