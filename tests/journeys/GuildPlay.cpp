@@ -142,6 +142,7 @@ bool tapBossCard(Player& player, int bossId) {
 }
 
 bool playBattleOut(Player& player) {
+    const auto here = player.visit();  // the player's own client, when another one plays beside it
     auto& battles = model::BattleManager::getInstance();
     if (!player.waitFor([&] { return battles.isBattle(); }, "the battle", 10)) return false;
     player.advance(4);

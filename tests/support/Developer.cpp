@@ -16,6 +16,7 @@
 namespace test {
 
 bool developerCommand(Player& player, std::string_view line) {
+    const auto here = player.visit();  // the player's own client, when another one plays beside it
     const base::Owner owner;
     bool answered = false;
     bridge::Global::getInstance().RegisterNetworkCmd(

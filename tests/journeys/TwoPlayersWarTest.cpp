@@ -1,0 +1,238 @@
+// Two real clients of one guild in one guild war, on one stand-in server and its clock: the President places both
+// teams and the member finds his own where it was put; the member inspires and the President sees the guild's
+// count grow; in the battle the President attacks a team of the opposing guild while the member watches the
+// attack list, which shows that team's hit points gone without being asked again; the round won, the member who
+// tries to give a spoil is refused, for the President alone gives them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "GuildPlay.h"
+#include "GuildWarPlay.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/WindowCtrl.h"
+#include "model/guild/GuildDataProxy.h"
+#include "model/guild/GuildFightArea.h"
+#include "model/guild/GuildKeys.h"
+#include "model/guild/OrganizCfg.h"
+#include "model/guild/OrganizHelper.h"
+#include "model/role/CharacterManager.h"
+#include "screens/glory/GloryHeroIcon.h"
+#include "screens/guildwar/GuildFightInfoViews.h"
+#include "support/Developer.h"
+#include "support/Player.h"
+#include "support/SignIn.h"
+
+namespace {
+
+namespace M = model::GuildFightMoment;
+
+// The row of the war list that shows the team of that role key.
+std::shared_ptr<screens::GuildFightPlayerItem> teamOf(test::Player& player, const std::string& key) {
+    for (const auto& row : test::warTeamRows(player))
+        if (row->key() == key) return row;
+    return nullptr;
+}
+
+std::string roleKey(test::Player& player) {
+    const auto here = player.visit();
+    return model::CharacterManager::getInstance().getRoleId().getKeyIdx();
+}
+
+// Moves a team of the President's preparation list into an area through its edit window.
+void moveTeam(test::Player& player, const std::string& key, const char* areaButton) {
+    auto row = teamOf(player, key);
+    if (!row) {
+        ASSERT_TRUE(player.drag("list_teams", {0, 400}, 0.3));  // the Common area, at the list's foot
+        player.advance(1);
+        row = teamOf(player, key);
+    }
+    ASSERT_TRUE(row) << "no row of " << key;
+    ASSERT_TRUE(player.tap(std::shared_ptr<engine::ui::Widget>(row, &row->settingButton())));
+    ASSERT_TRUE(player.waitFor("Move a Team"));
+    player.advance(0.5);
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", areaButton));
+    ASSERT_TRUE(player.waitFor("Successful"));
+    player.advance(1.5);
+}
+
+TEST(Journey, TwoPlayersWar) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    test::Player first({.role = "veteran"});
+    first.clock().setWall(test::kWarMondayMorning * 1000);
+    ASSERT_TRUE(test::signIn(first));
+    test::Player second({.joins = &first.server()});
+    second.clock().setWall(test::kWarMondayMorning * 1000);
+    ASSERT_TRUE(test::signIn(second));
+    ASSERT_TRUE(test::developerCommand(first, "war rounds 3"));
+
+    // One guild for two: the first founds it, the second applies and is accepted.
+    ASSERT_TRUE(test::openGuild(first));
+    ASSERT_TRUE(first.waitFor("Dawn Riders"));
+    first.advance(0.5);
+    ASSERT_TRUE(test::tapIn(first, "tabs", "btn_create"));
+    ASSERT_TRUE(test::typeGuildName(first, "Lanternfolk"));
+    ASSERT_TRUE(test::tapIn(first, "panel_create", "btn_create"));
+    ASSERT_TRUE(first.waitFor("btn_permission"));
+    ASSERT_TRUE(test::openGuild(second));
+    ASSERT_TRUE(second.waitFor("Dawn Riders"));
+    ASSERT_TRUE(test::tapIn(second, "tabs", "btn_find"));
+    ASSERT_TRUE(second.tap(test::findField(second)));
+    ASSERT_TRUE(second.type("Lanternfolk"));
+    second.finishTyping();
+    ASSERT_TRUE(test::tapIn(second, "panel_find", "btn_find"));
+    ASSERT_TRUE(second.waitFor("Apply"));
+    second.advance(0.3);
+    ASSERT_TRUE(test::tapIn(second, "list_item", "btn_push"));
+    ASSERT_TRUE(second.waitFor("Application Sent"));
+    first.advance(1);
+    ASSERT_TRUE(first.tap("btn_permission"));
+    ASSERT_TRUE(first.waitFor("btn_apply"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_apply"));
+    ASSERT_TRUE(first.waitFor("btn_agree"));
+    first.advance(0.3);
+    ASSERT_TRUE(first.tap("btn_agree"));
+    ASSERT_TRUE(first.waitFor([&] { return !first.isShown("btn_agree"); }, "the applicant accepted"));
+    ASSERT_TRUE(second.waitFor("Guild Hall"));
+
+    // The President signs the guild up.
+    ASSERT_TRUE(test::developerCommand(first, "war guild 3 5000"));
+    ASSERT_TRUE(test::reopenHall(first));
+    {
+        const auto here = first.visit();
+        model::CharacterManager::getInstance().getGuildData()._lev = 3;
+    }
+    ASSERT_TRUE(test::developerCommand(first, test::clockBy(test::kWarSignupOpens + 3060)));
+    ASSERT_TRUE(test::enterWar(first, M::SignupIng));
+    ASSERT_TRUE(first.waitFor("(This guild has not applied)"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_signup"));
+    ASSERT_TRUE(first.waitFor("Apply for the Guild War"));
+    first.advance(0.5);
+    ASSERT_TRUE(test::tapIn(first, "panel_bg", "btn_signup"));
+    ASSERT_TRUE(first.waitFor("(This guild has applied)"));
+    first.advance(1.5);
+    ASSERT_TRUE(test::leaveWar(first));
+
+    // Round 1's preparation: the President puts the member's team into the Power Area and his own into the
+    // Protective Area; the member finds his team there.
+    ASSERT_TRUE(
+        test::developerCommand(first, test::clockBy(test::kWarSignupCloses - test::kWarSignupOpens - 3060 + 120)));
+    ASSERT_TRUE(test::enterWar(first, M::SignupAfter));
+    ASSERT_TRUE(first.waitFor("Round 1"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_perpare"));
+    ASSERT_TRUE(first.waitFor("Arrange Teams in the Power Area"));
+    first.advance(0.6);
+    const auto memberKey = roleKey(second);
+    moveTeam(first, memberKey, "btn_power");
+    moveTeam(first, roleKey(first), "btn_protect");
+    first.screenshot("journey_two_players_war_placed");
+    ASSERT_TRUE(test::leaveWarWindow(first, CmdName::Guild_View_FightPerpare.name));
+    ASSERT_TRUE(first.waitFor("Round 1"));
+    first.advance(0.5);
+    ASSERT_TRUE(test::leaveWar(first));
+
+    ASSERT_TRUE(test::reopenHall(second));
+    ASSERT_TRUE(test::enterWar(second, M::SignupAfter));
+    ASSERT_TRUE(second.waitFor("Round 1"));
+    second.advance(0.5);
+    ASSERT_TRUE(second.tap("btn_perpare"));
+    ASSERT_TRUE(second.waitFor([&] { return teamOf(second, memberKey) != nullptr; }, "the member's own team"));
+    second.advance(0.6);
+    {
+        const auto here = second.visit();
+        const auto* mine = model::OrganizHelper::getCurFightRoleInfo();
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->guild_fight_area, static_cast<int>(model::GuildFightArea::Power));
+    }
+    EXPECT_FALSE(second.isShown("btn_setting")) << "a member may not move teams";
+    second.screenshot("journey_two_players_war_member_placed");
+    ASSERT_TRUE(test::leaveWarWindow(second, CmdName::Guild_View_FightPerpare.name));
+    ASSERT_TRUE(second.waitFor("Round 1"));
+    second.advance(0.5);
+
+    // The member inspires; the President, coming to the hall again, sees the guild's count grow.
+    ASSERT_TRUE(second.tap("btn_cheer"));
+    ASSERT_TRUE(second.waitFor("Inspire the Guild"));
+    second.advance(0.5);
+    ASSERT_TRUE(test::tapIn(second, "panel_bg", "btn_cheer"));
+    ASSERT_TRUE(second.waitFor("Inspired!"));
+    ASSERT_TRUE(second.waitFor("1 are inspiring"));
+    ASSERT_TRUE(test::reopenHall(first));
+    ASSERT_TRUE(test::enterWar(first, M::SignupAfter));
+    ASSERT_TRUE(first.waitFor("1 are inspiring"));
+    first.advance(0.5);
+    first.screenshot("journey_two_players_war_inspired");
+    ASSERT_TRUE(test::leaveWar(first));
+
+    // The battle: the member watches the attack list while the President destroys a team of it.
+    ASSERT_TRUE(test::developerCommand(first, test::clockBy(test::kWarRound - 4200 - 120 + 30 + 600)));
+    ASSERT_TRUE(test::reopenHall(second));
+    ASSERT_TRUE(test::enterWar(second, M::BattleIng));
+    ASSERT_TRUE(second.waitFor("Battle ends in"));
+    second.advance(0.5);
+    ASSERT_TRUE(test::enterAttackList(second));
+    const auto watched = test::attackButton(second).second;
+    ASSERT_FALSE(watched.empty());
+    ASSERT_TRUE(test::reopenHall(first));
+    ASSERT_TRUE(test::enterWar(first, M::BattleIng));
+    ASSERT_TRUE(first.waitFor("Battle ends in"));
+    first.advance(0.5);
+    ASSERT_TRUE(test::enterAttackList(first));
+    const auto [button, target] = test::attackButton(first);
+    ASSERT_EQ(target, watched) << "both lists show the same weakest team";
+    ASSERT_TRUE(test::startAttack(first, button, true));
+    ASSERT_TRUE(test::playBattleOut(first));
+    ASSERT_TRUE(first.waitFor([&] { return test::teamStatus(first, target) == "Destroyed"; }, "the team destroyed"));
+    ASSERT_TRUE(second.waitFor([&] { return test::teamStatus(second, target) == "Destroyed"; },
+                               "the destroyed team on the member's list"));
+    second.advance(0.5);
+    for (const auto& row : test::warTeamRows(second)) {
+        if (row->record().role_name != target) continue;
+        const auto here = second.visit();
+        for (std::size_t i = 0; i < row->record().heros.size(); ++i)
+            EXPECT_FLOAT_EQ(row->heroIcon(i).bar().percent(), 0) << "hero " << i << " of " << target;
+    }
+    second.screenshot("journey_two_players_war_destroyed");
+
+    // Round 2's preparation: the destroyed team won round 1, whose spoils only the President may give; the member
+    // who tries is refused, and the spoil stays.
+    ASSERT_TRUE(test::developerCommand(first, test::clockBy(3600)));
+    ASSERT_TRUE(test::reopenHall(second));
+    ASSERT_TRUE(test::enterWar(second, M::BattleAfter));
+    ASSERT_TRUE(second.waitFor("Next opponent"));
+    second.advance(0.5);
+    ASSERT_TRUE(second.tap("btn_guild"));
+    ASSERT_TRUE(second.waitFor("Guild War Spoils"));
+    second.advance(1);
+    ASSERT_TRUE(test::tapInWindow(second, CmdName::Guild_View_GloryPanel.name, "btn_gift"));
+    ASSERT_TRUE(second.waitFor("Skill Stones X 1"));
+    second.advance(1);
+    const auto send = test::warRowWidget<screens::GuildGloryGiftItem>(second, CmdName::Guild_View_GloryPanel.name,
+                                                                      "list_gifts", "btn_send");
+    ASSERT_TRUE(send) << "every member is offered the send button; the server decides";
+    ASSERT_TRUE(second.tap(send));
+    ASSERT_TRUE(second.waitFor([] { return test::isOpen(CmdName::Guild_View_GloryAllotPanel.name); }, "the members"));
+    second.advance(1);
+    const auto allocate = test::warRowWidget<screens::GuildGloryAllotItem>(
+        second, CmdName::Guild_View_GloryAllotPanel.name, "list_allot", "btn_check");
+    ASSERT_TRUE(allocate);
+    ASSERT_TRUE(second.tap(allocate));
+    ASSERT_TRUE(second.waitFor("Your guild post does not allow this"));
+    second.advance(0.3);
+    EXPECT_TRUE(test::isOpen(CmdName::Guild_View_GloryAllotPanel.name)) << "the choice stays open after a refusal";
+    {
+        const auto here = second.visit();
+        EXPECT_EQ(model::GuildDataProxy::getInstance().getFightGloryGiftVoList().size(), 2U);
+    }
+    second.screenshot("Guild_View_GloryAllotPanel_refused");
+}
+
+}  // namespace
