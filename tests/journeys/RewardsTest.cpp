@@ -33,12 +33,10 @@
 #include "screens/reward/RewardRenderMgr.h"
 #include "screens/reward/RewardScene.h"
 #include "screens/reward/RewardViews.h"
-#include "screens/vip/PayDetailView.h"
-#include "screens/vip/PayItem.h"
-#include "screens/vip/VipScene.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/Developer.h"
+#include "support/PayPage.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
@@ -97,16 +95,6 @@ bool showTab(test::Player& player, int kind) {
     if (!player.tap(name)) return false;
     player.advance(0.3);
     return switcher().lastShown() == kind;
-}
-
-// The cell of a pay page's goods while it is shown.
-std::shared_ptr<screens::PayItem> rewardsPayCell(const std::string& goods) {
-    const auto scene =
-        std::dynamic_pointer_cast<screens::VipScene>(framework::WindowCtrl::getInstance().cachedWin("Vip_View"));
-    if (!scene || !scene->payGrid()) return nullptr;
-    const auto& cells = scene->payGrid()->cells();
-    const auto found = cells.find(goods);
-    return found == cells.end() || !found->second->parent() ? nullptr : found->second;
 }
 
 bool owns(int heroId) {
@@ -391,9 +379,9 @@ TEST(Journey, RewardsFirstRecharge) {
     EXPECT_FALSE(rewardsOpen(CmdName::Reward_FirstRechargeView.name));
 
     // The first payment: the gift waits, and its button says so.
-    ASSERT_TRUE(player.waitFor([] { return rewardsPayCell("1") != nullptr; }, "the goods on offer", 3));
+    ASSERT_TRUE(player.waitFor([] { return test::payCell("1") != nullptr; }, "the goods on offer", 3));
     player.advance(0.5);
-    ASSERT_TRUE(player.tap(rewardsPayCell("1")->button()));
+    ASSERT_TRUE(player.tap(test::payCell("1")->button()));
     ASSERT_TRUE(player.waitFor([&] { return base.getChargeStatus() == 1; }, "the paid gift", 5));
     player.advance(2);
     windows.closeAllWin();

@@ -29,12 +29,10 @@
 #include "screens/reward/RewardScene.h"
 #include "screens/reward/RewardSignView.h"
 #include "screens/sign/SignRenderMgr.h"
-#include "screens/vip/PayDetailView.h"
-#include "screens/vip/PayItem.h"
-#include "screens/vip/VipScene.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/Developer.h"
+#include "support/PayPage.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -269,20 +267,11 @@ TEST(Journey, SignIn) {
     ASSERT_TRUE(player.tap(windows.cachedWin(CmdName::Comm_MsgBox.name)->uiLayer->find("btn_ok")));
     ASSERT_TRUE(player.waitFor([] { return signOpen(CmdName::Vip_View.name); }, "the VIP window", 3));
     player.advance(0.5);
-    const auto vip = [&] {
-        return std::dynamic_pointer_cast<screens::VipScene>(windows.cachedWin(CmdName::Vip_View.name));
-    };
-    const auto payCell = [&](const std::string& goods) -> std::shared_ptr<screens::PayItem> {
-        auto scene = vip();
-        if (!scene || !scene->payGrid()) return nullptr;
-        const auto found = scene->payGrid()->cells().find(goods);
-        return found == scene->payGrid()->cells().end() || !found->second->parent() ? nullptr : found->second;
-    };
-    ASSERT_TRUE(player.tap(vip()->uiLayer->find("btn_recharge")));
-    ASSERT_TRUE(player.waitFor([&] { return payCell("4") != nullptr; }, "the pay page", 3));
+    ASSERT_TRUE(player.tap(windows.cachedWin(CmdName::Vip_View.name)->uiLayer->find("btn_recharge")));
+    ASSERT_TRUE(player.waitFor([&] { return test::payCell("4") != nullptr; }, "the pay page", 3));
     player.advance(0.5);
     EXPECT_FALSE(screens::SignRenderMgr::claimable(*sign().getRewardVoById(4)));
-    ASSERT_TRUE(player.tap(payCell("4")->button()));
+    ASSERT_TRUE(player.tap(test::payCell("4")->button()));
     ASSERT_TRUE(player.waitFor([] { return model::CharacterDataProxy::getInstance().getVipLev() == 3; }, "VIP 3", 10));
     EXPECT_EQ(sign().isCanVipRefresh, 1);
     player.advance(2);
