@@ -196,4 +196,33 @@ bool leaveGuild(Player& player) {
     return player.tap("btn_ok");
 }
 
+bool seeToast(Player& player, std::string_view text) {
+    if (!player.waitFor(text)) return false;
+    player.advance(1.5);
+    return true;
+}
+
+bool openHallDialog(Player& player, std::string_view button, std::string_view shown) {
+    if (!tapIn(player, "panel_buttons", button) || !player.waitFor(shown)) return false;
+    player.advance(0.5);
+    return true;
+}
+
+bool tapUntil(Player& player, std::string_view name, std::string_view shown) {
+    if (!player.tap(name) || !player.waitFor(shown)) return false;
+    player.advance(0.5);
+    return true;
+}
+
+bool closeDialog(Player& player) {
+    if (!player.tap("btn_close")) return false;
+    player.advance(0.5);
+    return true;
+}
+
+bool donateMax(Player& player) {
+    return openHallDialog(player, "btn_contribute", "btn_max") && player.tap("btn_max") && player.tap("btn_ok") &&
+           seeToast(player, "Donated") && closeDialog(player);
+}
+
 }  // namespace test

@@ -37,5 +37,15 @@ bool playBattleOut(Player& player);
 bool tapLogo(Player& player, int logoId);
 // Closes the guild's windows and leaves the guild from the team summary's button, confirming.
 bool leaveGuild(Player& player);
+// Waits for the text (a toast, mostly) and lets the 1.5 s of a toast's life pass.
+bool seeToast(Player& player, std::string_view text);
+// Taps a button of the hall's panel and waits until its dialog shows `shown`, settled.
+bool openHallDialog(Player& player, std::string_view button, std::string_view shown);
+// Taps the widget of that name and waits until the screen shows `shown`, settled.
+bool tapUntil(Player& player, std::string_view name, std::string_view shown);
+// Closes the window on top by its close button, and lets it go.
+bool closeDialog(Player& player);
+// Donates the day's whole gold allowance from the hall's donation dialog, which then closes.
+bool donateMax(Player& player);
 
 }  // namespace test

@@ -78,8 +78,7 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.type("Nobody's Hall"));
     player.finishTyping();
     ASSERT_TRUE(test::tapIn(player, "panel_find", "btn_find"));
-    ASSERT_TRUE(player.waitFor("Guild not found"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Guild not found"));
     ASSERT_TRUE(player.tap(test::findField(player)));
     test::clearTyping(player);
     ASSERT_TRUE(player.type("Ember Court"));
@@ -120,13 +119,10 @@ TEST(Journey, Guild) {
     EXPECT_FALSE(player.isShown("btn_permission"));
     player.screenshot("Guild_View_Member");
 
-    ASSERT_TRUE(player.tap("btn_info"));
-    ASSERT_TRUE(player.waitFor("Guild Information"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_info", "Guild Information"));
     EXPECT_TRUE(player.shows("The upper limit of the guild is:  600"));
     player.screenshot("Guild_View_GuildInfoPanel");
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::closeDialog(player));
     // The president's guild line reaches the player as chat news; the guild chat's poll brings it, and it shows
     // as the guild chat toast.
     auto& toast = screens::GuildPopChatView::getInstance();
@@ -169,12 +165,9 @@ TEST(Journey, Guild) {
         EXPECT_EQ(chat->currentArea(), 2);
     }
     ASSERT_TRUE(test::reopenHall(player));
-    ASSERT_TRUE(player.tap("btn_guildlist"));
-    ASSERT_TRUE(player.waitFor("Silver Fen Wardens"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_guildlist", "Silver Fen Wardens"));
     player.screenshot("Guild_View_MEMBMER_ALL_GUILD");
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::closeDialog(player));
 
     // Worship of a higher member: free, then for gold, and then the day's worships are used up.
     ASSERT_TRUE(test::tapMemberWorship(player, "Maren Ashgrove"));
@@ -182,15 +175,13 @@ TEST(Journey, Guild) {
     player.advance(0.5);
     player.screenshot("Guild_View_ChoiceWorship");
     ASSERT_TRUE(player.tap("btn_ok"));
-    ASSERT_TRUE(player.waitFor("Worshipped"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Worshipped"));
     ASSERT_TRUE(test::tapMemberWorship(player, "Maren Ashgrove"));
     ASSERT_TRUE(player.waitFor("btn_coin"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_coin"));
     ASSERT_TRUE(player.tap("btn_ok"));
-    ASSERT_TRUE(player.waitFor("Worshipped"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Worshipped"));
     ASSERT_TRUE(test::tapMemberWorship(player, "Maren Ashgrove"));
     ASSERT_TRUE(player.waitFor("Guild is lacking Worship Points, a higher VIP level will grant more Benefits"));
     player.advance(0.5);
@@ -199,16 +190,12 @@ TEST(Journey, Guild) {
     player.advance(0.5);
 
     // The worship summary: nothing to claim yet.
-    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_worship"));
-    ASSERT_TRUE(player.waitFor("My Worship"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::openHallDialog(player, "btn_worship", "My Worship"));
     EXPECT_TRUE(player.shows("0/2"));
     player.screenshot("Guild_View_DescWorship");
     ASSERT_TRUE(player.tap("btn_get"));
-    ASSERT_TRUE(player.waitFor("No claimable prizes"));
-    player.advance(1.5);
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::seeToast(player, "No claimable prizes"));
+    ASSERT_TRUE(test::closeDialog(player));
 
     // EP for a member, once a day.
     ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_physical"));
@@ -220,13 +207,10 @@ TEST(Journey, Guild) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Sent"));
     player.advance(1);
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::closeDialog(player));
 
     // A gold donation of the day's whole allowance.
-    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_contribute"));
-    ASSERT_TRUE(player.waitFor("btn_max"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::openHallDialog(player, "btn_contribute", "btn_max"));
     player.screenshot("Guild_View_DonatePanel");
     ASSERT_TRUE(player.tap("btn_max"));
     player.advance(0.2);
@@ -237,21 +221,15 @@ TEST(Journey, Guild) {
     EXPECT_TRUE(player.shows("(0 gold can be donated today)"));
     player.advance(1.5);
     ASSERT_TRUE(player.tap("btn_max"));
-    ASSERT_TRUE(player.waitFor("Max amount of gold donations reached"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Max amount of gold donations reached"));
     player.screenshot("Guild_View_DonatePanel_used_up");
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::closeDialog(player));
 
     // A skill of the guild, learnt with the contribution that the donation brought.
-    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_skill"));
-    ASSERT_TRUE(player.waitFor("Sharpened Blades"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::openHallDialog(player, "btn_skill", "Sharpened Blades"));
     EXPECT_FALSE(player.isShown("btn_setting"));
     player.screenshot("Guild_View_Skill");
-    ASSERT_TRUE(player.tap("btn_learn"));
-    ASSERT_TRUE(player.waitFor("Successful"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_learn", "Successful"));
     {
         const auto here = player.visit();
         EXPECT_EQ(model::GuildDataProxy::getInstance().getMeSkillVoById(50000)->lev, 1);
@@ -260,16 +238,14 @@ TEST(Journey, Guild) {
 
     // Leaving: a new guild waits an hour.
     ASSERT_TRUE(test::leaveGuild(player));
-    ASSERT_TRUE(player.waitFor("Left "));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Left "));
     ASSERT_TRUE(test::openGuild(player));
     ASSERT_TRUE(player.waitFor("Dawn Riders"));
     player.advance(0.5);
     ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
     ASSERT_TRUE(test::typeGuildName(player, "Lanternfolk"));
     ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
-    ASSERT_TRUE(player.waitFor("You've just left a guild, wait an hour to found another"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "You've just left a guild, wait an hour to found another"));
     player.screenshot("Guild_View_Public_refused");
     ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
     std::int64_t diamonds = 0;
@@ -289,18 +265,8 @@ TEST(Journey, Guild) {
     player.screenshot("Guild_View_Member_founder");
 
     // The founder raises a skill of the new guild with the funds that a new day's donation brings.
-    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_contribute"));
-    ASSERT_TRUE(player.waitFor("btn_max"));
-    player.advance(0.5);
-    ASSERT_TRUE(player.tap("btn_max"));
-    ASSERT_TRUE(player.tap("btn_ok"));
-    ASSERT_TRUE(player.waitFor("Donated"));
-    player.advance(1.5);
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
-    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_skill"));
-    ASSERT_TRUE(player.waitFor("btn_setting"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::donateMax(player));
+    ASSERT_TRUE(test::openHallDialog(player, "btn_skill", "btn_setting"));
     // The level learnt in the former guild stays the player's, locked while this guild lacks the skill.
     EXPECT_TRUE(player.shows("Unlocks at Guild Lv.1"));
     player.screenshot("Guild_View_Skill_kept_from_before");
@@ -314,21 +280,17 @@ TEST(Journey, Guild) {
     ASSERT_NE(stout, nullptr);
     ASSERT_TRUE(player.tap(stout));
     ASSERT_TRUE(player.waitFor("Stout Hearts"));
-    ASSERT_TRUE(player.tap("btn_setting"));
-    ASSERT_TRUE(player.waitFor("Cost in funds"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_setting", "Cost in funds"));
     player.screenshot("Guild_View_Skill_Guild");
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_learn"));
-    ASSERT_TRUE(player.waitFor("Guild Skills upgraded!"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Guild Skills upgraded!"));
     {
         const auto here = player.visit();
         ASSERT_NE(model::GuildDataProxy::getInstance().getGuildSkillVoById(50001), nullptr);
         EXPECT_EQ(model::GuildDataProxy::getInstance().getGuildSkillVoById(50001)->lev, 1);
     }
     ASSERT_TRUE(test::tapIn(player, "panel_right", "btn_learn"));
-    ASSERT_TRUE(player.waitFor("Successful"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Successful"));
     {
         const auto here = player.visit();
         ASSERT_NE(model::GuildDataProxy::getInstance().getMeSkillVoById(50001), nullptr);
@@ -342,19 +304,15 @@ TEST(Journey, Guild) {
     player.advance(0.5);
 
     // The management window's tabs.
-    ASSERT_TRUE(player.tap("btn_permission"));
-    ASSERT_TRUE(player.waitFor("Needs validation"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_permission", "Needs validation"));
     player.screenshot("Guild_View_Permission");
     ASSERT_TRUE(player.tap("btn_add"));
     player.advance(0.2);
     EXPECT_TRUE(player.shows("Lv.20 and over"));
     ASSERT_TRUE(player.tap("btn_pushedit"));
-    ASSERT_TRUE(player.waitFor("Successful"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Successful"));
     ASSERT_TRUE(player.tap("btn_levup"));
-    ASSERT_TRUE(player.waitFor("Guild funds are low"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Guild funds are low"));
     ASSERT_TRUE(player.tap("btn_apply"));
     player.advance(0.5);
     player.screenshot("Guild_View_Permission_applicants_empty");
@@ -369,15 +327,7 @@ TEST(Journey, Guild) {
     // Bosses: a new day's gold buys the first boss's opening, and the president fights it.
     ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
     ASSERT_TRUE(test::reopenHall(player));
-    ASSERT_TRUE(test::tapIn(player, "panel_buttons", "btn_contribute"));
-    ASSERT_TRUE(player.waitFor("btn_max"));
-    player.advance(0.5);
-    ASSERT_TRUE(player.tap("btn_max"));
-    ASSERT_TRUE(player.tap("btn_ok"));
-    ASSERT_TRUE(player.waitFor("Donated"));
-    player.advance(1.5);
-    ASSERT_TRUE(player.tap("btn_close"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::donateMax(player));
     ASSERT_TRUE(player.tap("btn_boss"));
     ASSERT_TRUE(player.waitFor("Fen Hydra"));
     player.advance(1);
@@ -388,15 +338,11 @@ TEST(Journey, Guild) {
     player.advance(0.8);
     player.screenshot("Guild_View_BossPerpare_closed");
     ASSERT_TRUE(player.tap("btn_fight"));
-    ASSERT_TRUE(player.waitFor("Only the Pres. or the Vice-pres. can unlock this BOSS"));
-    player.advance(1.5);
-    ASSERT_TRUE(player.tap("btn_open"));
-    ASSERT_TRUE(player.waitFor("Cost in funds"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::seeToast(player, "Only the Pres. or the Vice-pres. can unlock this BOSS"));
+    ASSERT_TRUE(test::tapUntil(player, "btn_open", "Cost in funds"));
     player.screenshot("Guild_View_BossOpen");
     ASSERT_TRUE(player.tap("btn_ok"));
-    ASSERT_TRUE(player.waitFor("Challenges Left:  2/2"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Challenges Left:  2/2"));
     player.screenshot("Guild_View_BossPerpare");
     ASSERT_TRUE(player.tap("btn_fight"));
     ASSERT_TRUE(test::playBattleOut(player));
@@ -415,13 +361,9 @@ TEST(Journey, Guild) {
     player.screenshot("Guild_View_BossPerpare_ranked");
     ASSERT_TRUE(player.tap("btn_close"));
     player.advance(0.8);
-    ASSERT_TRUE(player.tap("btn_auction"));
-    ASSERT_TRUE(player.waitFor("No gear is up for auction"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_auction", "No gear is up for auction"));
     player.screenshot("Guild_View_Boss_auction_empty");
-    ASSERT_TRUE(player.tap("btn_record"));
-    ASSERT_TRUE(player.waitFor("Guild Bid"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::tapUntil(player, "btn_record", "Guild Bid"));
     player.screenshot("Guild_View_Boss_records_empty");
     ASSERT_TRUE(player.tap("btn_desc"));
     player.advance(0.5);
@@ -484,8 +426,7 @@ TEST(Journey, Guild) {
     };
     typeBid("");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
-    ASSERT_TRUE(player.waitFor("Enter your bid"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Enter your bid"));
     // Twelve digits are more than a bid holds: refused here, and nothing reaches the server.
     typeBid("999999999999");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
@@ -496,8 +437,7 @@ TEST(Journey, Guild) {
     EXPECT_TRUE(player.server().core().guilds.bids(lotId).empty());
     typeBid("10");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
-    ASSERT_TRUE(player.waitFor("Successful"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Successful"));
     {
         const auto here = player.visit();
         const auto* bid = model::GuildDataProxy::getInstance().getAuctionVoById(lotId);
@@ -533,8 +473,7 @@ TEST(Journey, Guild) {
     player.advance(1.2);
     typeBid("11");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
-    ASSERT_TRUE(player.waitFor("Successful"));
-    player.advance(1.5);
+    ASSERT_TRUE(test::seeToast(player, "Successful"));
 
     // Twelve hours on, the sale is the player's: a record of its own, and the prize by mail.
     ASSERT_TRUE(test::developerCommand(player, "clock +12h"));

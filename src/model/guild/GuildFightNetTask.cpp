@@ -76,14 +76,6 @@ void fillEnemies(const Records& teams) {
 
 }  // namespace warnet
 
-template <class Reply>
-bool GuildNetTask::accept(const std::string& bytes, Reply& reply) {
-    framework::readReply(bytes, reply);
-    if (reply.ret() == pb::msg_ret::success) return true;
-    refuse(reply.ret());
-    return false;
-}
-
 void GuildNetTask::registerFightHandlers() {
     auto& global = bridge::Global::getInstance();
     const auto on = [&global, this](auto command, void (GuildNetTask::*handler)(const std::string&)) {

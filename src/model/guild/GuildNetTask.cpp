@@ -76,17 +76,42 @@ void killText(GuildBossVo& boss, int days, int hours) {
     if (hours > 0) boss.leftDay = std::to_string(hours) + "Hrs";
 }
 
-GuildAuctionVo bidCopy(const pb::self_auction_list& record) {
+// An auction item as the guild's list and the player's bids both carry it.
+template <class Lot>
+GuildAuctionVo lotCopy(const Lot& record) {
     auto vo = GuildDataProxy::createAuctionVo();
     vo.id = record.id();
     vo.base_id = record.base_id();
     vo.time = record.start_time();
     vo.num = record.quantity();
-    vo.cost = record.price();
     vo.boss_id = record.source();
     vo.people = record.join_num();
     vo.top_price = record.top_price();
     return vo;
+}
+
+GuildAuctionVo bidCopy(const pb::self_auction_list& record) {
+    auto vo = lotCopy(record);
+    vo.cost = record.price();
+    return vo;
+}
+
+// The outbid path of both bid replies: the new top price into the bid's record where the store holds it, the toast
+// and the two events; false for any other result.
+bool outbid(int ret, GuildAuctionVo* item, int topPrice) {
+    if (ret != pb::msg_ret::err_guild_auction_not_top) return false;
+    if (item != nullptr) item->top_price = topPrice;
+    toast("Another player has bid a higher price");
+    bus().dispatchCmd(OrganizEvent::MSG_UPDATE_AUCTION_INFO);
+    bus().dispatchCmd(OrganizEvent::MSG_UPDATE_MYAUCTION_LIST);
+    return true;
+}
+
+// A bid taken: the role's contribution as the reply gives it, and the toast.
+template <class Reply>
+void bidTaken(const Reply& reply) {
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    toast("Successful");
 }
 
 void updateAssets(const pb::guild_handle_rsp& reply) {
@@ -356,11 +381,7 @@ void GuildNetTask::requestActivateBoss(int bossId) {
 
 void GuildNetTask::handleMyGuildInfo(const std::string& bytes) {
     pb::guild_get_id_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret(), false);
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::toast)) return;
     applyExt(reply.ext());
     guildData()._id = reply.guild_id();
     if (reply.guild_id() == 0)
@@ -371,11 +392,7 @@ void GuildNetTask::handleMyGuildInfo(const std::string& bytes) {
 
 void GuildNetTask::handleOrganizItems(const std::string& bytes) {
     pb::guild_lists_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        if (reply.ret() == kGone) guildGone();
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::silent)) return;
     store().clearGuildVoList();
     for (const auto& record : reply.lists()) {
         auto guild = GuildDataProxy::createGuildVo();
@@ -405,11 +422,7 @@ void GuildNetTask::handleFindOrganiz(const std::string& bytes) {
 
 void GuildNetTask::handleAppleOrganiz(const std::string& bytes) {
     pb::guild_apply_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     if (auto* guild = store().getGuildVoById(reply.id())) {
         guild->status = reply.status();
         if (_rowHooks.updateOrganizItem) _rowHooks.updateOrganizItem(reply.id());
@@ -424,11 +437,7 @@ void GuildNetTask::handleAppleOrganiz(const std::string& bytes) {
 
 void GuildNetTask::handleQuickJoinOrganiz(const std::string& bytes) {
     pb::guild_free_apply_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret(), false);
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::toast)) return;
     OrganizHelper::refreshGuildInfo(reply.lists());
     copyMembers(reply.members(), reply.lists().name());
     WindowCtrl::getInstance().close(CmdName::Guild_View_Public);
@@ -438,11 +447,7 @@ void GuildNetTask::handleQuickJoinOrganiz(const std::string& bytes) {
 
 void GuildNetTask::handleCanelApply(const std::string& bytes) {
     pb::guild_cancel_apply_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret(), false);
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::toast)) return;
     if (auto* guild = store().getGuildVoById(reply.id())) {
         guild->status = reply.status();
         quickJoinRule(*guild);
@@ -480,11 +485,7 @@ void GuildNetTask::handleCreateOrganiz(const std::string& bytes) {
 
 void GuildNetTask::handleMemberItems(const std::string& bytes) {
     pb::guild_one_list_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        if (reply.ret() == kGone) guildGone();
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::silent)) return;
     OrganizHelper::refreshGuildInfo(reply.lists());
     auto& proxy = store();
     proxy.clearPlayerVoList();
@@ -512,11 +513,7 @@ void GuildNetTask::handleMemberItems(const std::string& bytes) {
 
 void GuildNetTask::handleLookupAllGuild(const std::string& bytes) {
     pb::guild_lookup_all_guild_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        if (reply.ret() == kGone) guildGone();
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::silent)) return;
     // The list is the server's whole list: a disbanded guild does not stay listed.
     store().clearGuildViewVoList();
     for (const auto& record : reply.lists()) {
@@ -547,11 +544,7 @@ void GuildNetTask::handleWorship(const std::string& bytes) {
 
 void GuildNetTask::handleDescWorship(const std::string& bytes) {
     pb::guild_worship_okami_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     auto& desc = store().getWorshipDescVo();
     desc.coutWorship = reply.worship_num();
     desc.surplusWorship = reply.worship_today();
@@ -562,11 +555,7 @@ void GuildNetTask::handleDescWorship(const std::string& bytes) {
 
 void GuildNetTask::handleSendPhysicalStatus(const std::string& bytes) {
     pb::guild_physical_lists_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     for (const auto& entry : reply.lists())
         if (auto* member = store().getPlayerVoById(OrganizHelper::exchageRoleIdKey(entry.role_id())))
             member->physicalStatus = PhysicalStatus::HAD_SEND;
@@ -591,11 +580,7 @@ void GuildNetTask::handleCheckApplyTips(const std::string& bytes) {
 
 void GuildNetTask::handleDonatePanelInfo(const std::string& bytes) {
     pb::guild_contribute_num_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        if (reply.ret() == kGone) guildGone();
-        return;
-    }
+    if (!accept(bytes, reply, Refusal::silent)) return;
     auto& panel = store().getDonatePanelVo();
     panel.coutCoin = reply.coin();
     panel.coutDiamon = reply.gold();
@@ -605,11 +590,7 @@ void GuildNetTask::handleDonatePanelInfo(const std::string& bytes) {
 
 void GuildNetTask::handleGuildBossList(const std::string& bytes) {
     pb::guild_lookup_boss_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     auto& proxy = store();
     proxy.cleanBossData();
     proxy.noteBossGuild(guildData().getId());
@@ -634,11 +615,7 @@ void GuildNetTask::handleGuildBossList(const std::string& bytes) {
 
 void GuildNetTask::handleGuildBossInfo(const std::string& bytes) {
     pb::guild_combat_record_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     guildData()._hasBeenFightNum = reply.combat_num();
     if (auto* boss = store().getBossVoById(reply.boss_id())) {
         boss->hurtList.clear();
@@ -651,22 +628,11 @@ void GuildNetTask::handleGuildBossInfo(const std::string& bytes) {
 
 void GuildNetTask::handleGuildAuctionList(const std::string& bytes) {
     pb::guild_look_auction_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     auto& proxy = store();
     proxy.clearAuctionVoList();
     for (const auto& record : reply.auction()) {
-        auto vo = GuildDataProxy::createAuctionVo();
-        vo.id = record.id();
-        vo.base_id = record.base_id();
-        vo.time = record.start_time();
-        vo.num = record.quantity();
-        vo.boss_id = record.source();
-        vo.people = record.join_num();
-        vo.top_price = record.top_price();
+        auto vo = lotCopy(record);
         vo.status = AuctionStatus::Forbid;
         for (const auto& fought : reply.combat())
             if (fought.id() == vo.boss_id) vo.status = AuctionStatus::Normal;
@@ -684,20 +650,13 @@ void GuildNetTask::handleGuildAuctionList(const std::string& bytes) {
 void GuildNetTask::handleGuildPushAuction(const std::string& bytes) {
     pb::guild_auction_rsp reply;
     framework::readReply(bytes, reply);
-    if (reply.ret() == pb::msg_ret::err_guild_auction_not_top) {
-        if (auto* item = store().getAuctionVoById(reply.self_auction().id()))
-            item->top_price = reply.self_auction().top_price();
-        toast("Another player has bid a higher price");
-        bus().dispatchCmd(OrganizEvent::MSG_UPDATE_AUCTION_INFO);
-        bus().dispatchCmd(OrganizEvent::MSG_UPDATE_MYAUCTION_LIST);
+    if (outbid(reply.ret(), store().getAuctionVoById(reply.self_auction().id()), reply.self_auction().top_price()))
         return;
-    }
     if (reply.ret() != pb::msg_ret::success) {
         refuse(reply.ret());
         return;
     }
-    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    toast("Successful");
+    bidTaken(reply);
     WindowCtrl::getInstance().close(CmdName::Guild_View_AuctionPanel);
     if (auto* item = store().getAuctionVoById(reply.self_auction().id())) {
         item->cost = reply.self_auction().price();
@@ -709,11 +668,7 @@ void GuildNetTask::handleGuildPushAuction(const std::string& bytes) {
 
 void GuildNetTask::handleAuctionRecord(const std::string& bytes) {
     pb::guild_auction_record_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     auto& proxy = store();
     proxy.clearAuctionRecordVoList();
     const auto copy = [](const pb::public_succcess_record& entry, int position, bool mine) {
@@ -740,11 +695,7 @@ void GuildNetTask::handleAuctionRecord(const std::string& bytes) {
 
 void GuildNetTask::handleMYAuctionList(const std::string& bytes) {
     pb::guild_find_self_auction_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        refuse(reply.ret());
-        return;
-    }
+    if (!accept(bytes, reply)) return;
     store().clearMyAuctionVoList();
     for (const auto& record : reply.self_auction())
         store().setMyAuctionVo(bidCopy(record));
@@ -760,19 +711,12 @@ void GuildNetTask::handleAppendAuction(const std::string& bytes) {
         auctionId = _raises.front();
         _raises.pop_front();
     }
-    if (reply.ret() == pb::msg_ret::err_guild_auction_not_top) {
-        if (auto* mine = store().getMyAuctionVoById(auctionId)) mine->top_price = reply.top_price();
-        toast("Another player has bid a higher price");
-        bus().dispatchCmd(OrganizEvent::MSG_UPDATE_AUCTION_INFO);
-        bus().dispatchCmd(OrganizEvent::MSG_UPDATE_MYAUCTION_LIST);
-        return;
-    }
+    if (outbid(reply.ret(), store().getMyAuctionVoById(auctionId), reply.top_price())) return;
     if (reply.ret() != pb::msg_ret::success) {
         refuse(reply.ret());
         return;
     }
-    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    toast("Successful");
+    bidTaken(reply);
     store().clearMyAuctionVoList();
     for (const auto& record : reply.self_auction())
         store().setMyAuctionVo(bidCopy(record));

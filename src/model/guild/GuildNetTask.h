@@ -14,7 +14,9 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
+#include "framework/ReadReply.h"
 #include "model/role/RoleId.h"
+#include "protocol/error_code.pb.h"
 
 namespace pb {
 class ext_info;
@@ -175,9 +177,21 @@ public:
     void handleActivateBoss(const pb::guild_handle_rsp& reply);
     // The war's 18 reply handlers and its team listener.
     void registerFightHandlers();
-    // Reads a war reply; a refusal is shown (or the guild-gone step runs) and false comes back.
+    // How a reply handler meets a refusal: the guild-gone step for 4010 and the code's text otherwise, the text
+    // alone (replies that 4010 does not concern), or the guild-gone step alone (lists that ignore other failures).
+    enum class Refusal { shown, toast, silent };
+    // Reads a reply; true when it succeeded, else the refusal is met as `how` says and false comes back.
     template <class Reply>
-    static bool accept(const std::string& bytes, Reply& reply);
+    static bool accept(const std::string& bytes, Reply& reply, Refusal how = Refusal::shown) {
+        framework::readReply(bytes, reply);
+        if (reply.ret() == pb::msg_ret::success) return true;
+        if (how == Refusal::silent) {
+            if (reply.ret() == pb::msg_ret::err_server_not_schedule_query) guildGone();
+        } else {
+            refuse(reply.ret(), how == Refusal::shown);
+        }
+        return false;
+    }
 
 private:
     friend base::Singleton<GuildNetTask>;

@@ -1,7 +1,6 @@
 #include "screens/guild/GuildPopChatView.h"
 
 #include "base/Format.h"
-#include "base/Run.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "framework/DisplayUtil.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
+#include "framework/RunNode.h"
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleKeys.h"
@@ -29,14 +29,6 @@ constexpr char kLayout[] = "ui/organiz/member/GuildPopChatView.ExportJson";
 constexpr int kStepTag = 3510;
 constexpr float kRowWidth = 700;
 constexpr float kRowHeight = 40;
-
-class SharedGuildPopChat : public base::Singleton<SharedGuildPopChat> {
-    friend base::Singleton<SharedGuildPopChat>;
-    SharedGuildPopChat() : toast(engine::Node::create<GuildPopChatView>()) {}
-
-public:
-    std::shared_ptr<GuildPopChatView> toast;
-};
 
 }  // namespace
 
@@ -58,7 +50,7 @@ GuildPopChatView::GuildPopChatView() {
 }
 
 GuildPopChatView& GuildPopChatView::getInstance() {
-    return *SharedGuildPopChat::getInstance().toast;
+    return framework::runNode<GuildPopChatView>();
 }
 
 void GuildPopChatView::show() {

@@ -10,6 +10,7 @@
 #include "engine/ui/RichText.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/RunNode.h"
 #include "framework/SceneCtrl.h"
 #include "framework/TimerManager.h"
 #include "model/battle/BattleManager.h"
@@ -33,14 +34,6 @@ constexpr float kFrameOverhang = 8;
 // A notice crosses the panel and its own width in 10 s; it waits this long before it starts.
 constexpr double kRollSeconds = 10;
 constexpr double kWaitSeconds = 0.1;
-
-class SharedScrollBroad : public base::Singleton<SharedScrollBroad> {
-    friend base::Singleton<SharedScrollBroad>;
-    SharedScrollBroad() : banner(engine::Node::create<ScrollBroad>()) {}
-
-public:
-    std::shared_ptr<ScrollBroad> banner;
-};
 
 bool rollingAllowed() {
     return framework::SceneCtrl::getInstance().getCurScene() == CmdName::MAIN_SCENE.name &&
@@ -70,7 +63,7 @@ ScrollBroad::ScrollBroad() {
 }
 
 ScrollBroad& ScrollBroad::getInstance() {
-    return *SharedScrollBroad::getInstance().banner;
+    return framework::runNode<ScrollBroad>();
 }
 
 std::shared_ptr<engine::ui::RichText> ScrollBroad::rollingText() const {

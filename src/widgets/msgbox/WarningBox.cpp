@@ -1,11 +1,11 @@
 #include "widgets/msgbox/WarningBox.h"
 
-#include "base/Run.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/RunNode.h"
 #include "framework/TouchPriority.h"
 
 namespace widgets {
@@ -13,14 +13,6 @@ namespace widgets {
 namespace {
 
 constexpr engine::Color4 kShade{0, 0, 0, 180};
-
-class SharedWarningBox : public base::Singleton<SharedWarningBox> {
-    friend base::Singleton<SharedWarningBox>;
-    SharedWarningBox() : box(engine::Node::create<WarningBox>()) {}
-
-public:
-    std::shared_ptr<WarningBox> box;
-};
 
 }  // namespace
 
@@ -54,7 +46,7 @@ WarningBox::WarningBox() {
 }
 
 WarningBox& WarningBox::getInstance() {
-    return *SharedWarningBox::getInstance().box;
+    return framework::runNode<WarningBox>();
 }
 
 void WarningBox::open(const MsgBoxParams& params) {

@@ -3,13 +3,29 @@
 #include <SQLiteCpp/Statement.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
 
+// A boss's owner binds three values: its guild, and the role's key when it has no guild.
+static void bindNext(SQLite::Statement& statement, int& at, const BossOwner& owner) {
+    statement.bind(at++, owner.guildId);
+    sql::bindNext(statement, at, owner.guildId == 0 ? owner.role : RoleKey{0, 0});
+}
+
 namespace {
+
+using sql::bindAll;
+using sql::change;
+using sql::firstRow;
+using sql::roleAt;
+using sql::rowsOf;
 
 constexpr const char* kGuildColumns =
     "id, zone, name, icon, board, lev, free_level, flag, funds, funds_today, mails_sent, declaration, cheers, "
@@ -36,26 +52,17 @@ Guild guildOf(SQLite::Statement& query) {
     return guild;
 }
 
-void bindGuild(SQLite::Statement& statement, const Guild& guild, int first) {
-    statement.bind(first, guild.zone);
-    statement.bind(first + 1, guild.name);
-    statement.bind(first + 2, guild.icon);
-    statement.bind(first + 3, guild.board);
-    statement.bind(first + 4, guild.lev);
-    statement.bind(first + 5, guild.freeLevel);
-    statement.bind(first + 6, guild.flag);
-    statement.bind(first + 7, guild.funds);
-    statement.bind(first + 8, guild.fundsToday);
-    statement.bind(first + 9, guild.mailsSent);
-    statement.bind(first + 10, guild.declaration);
-    statement.bind(first + 11, guild.cheers);
-    statement.bind(first + 12, guild.foundedAt);
+// The guild's columns from zone on, in their order, then the values after them.
+template <class... Values>
+void bindGuild(SQLite::Statement& statement, const Guild& guild, const Values&... after) {
+    bindAll(statement, guild.zone, guild.name, guild.icon, guild.board, guild.lev, guild.freeLevel, guild.flag,
+            guild.funds, guild.fundsToday, guild.mailsSent, guild.declaration, guild.cheers, guild.foundedAt, after...);
 }
 
 GuildMember memberOfRow(SQLite::Statement& query) {
     GuildMember member;
     member.guildId = query.getColumn(0).getInt();
-    member.role = {query.getColumn(1).getInt64(), query.getColumn(2).getInt()};
+    member.role = roleAt(query, 1);
     member.post = query.getColumn(3).getInt();
     member.joinedAt = query.getColumn(4).getInt64();
     member.worshipped = query.getColumn(5).getInt();
@@ -64,10 +71,8 @@ GuildMember memberOfRow(SQLite::Statement& query) {
     return member;
 }
 
-void bindOwner(SQLite::Statement& statement, const BossOwner& owner, int first) {
-    statement.bind(first, owner.guildId);
-    statement.bind(first + 1, owner.guildId == 0 ? owner.role.account : 0);
-    statement.bind(first + 2, owner.guildId == 0 ? owner.role.zone : 0);
+GuildApplication applicationOf(SQLite::Statement& row) {
+    return {row.getColumn(0).getInt(), roleAt(row, 1), row.getColumn(3).getInt64()};
 }
 
 }  // namespace
@@ -120,7 +125,7 @@ Guild Guilds::found(Guild guild) {
         _store.db(),
         "INSERT INTO guilds (zone, name, icon, board, lev, free_level, flag, funds, funds_today, "
         "mails_sent, declaration, cheers, founded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    bindGuild(insert, guild, 1);
+    bindGuild(insert, guild);
     insert.exec();
     guild.id = static_cast<int>(_store.db().getLastInsertRowid());
     return guild;
@@ -128,28 +133,19 @@ Guild Guilds::found(Guild guild) {
 
 std::optional<Guild> Guilds::find(int id) {
     SQLite::Statement query(_store.db(), std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE id = ?");
-    query.bind(1, id);
-    if (!query.executeStep()) return std::nullopt;
-    return guildOf(query);
+    return firstRow(bindAll(query, id), guildOf);
 }
 
 std::optional<Guild> Guilds::findByName(int zone, const std::string& name) {
     SQLite::Statement query(_store.db(),
                             std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE zone = ? AND name = ?");
-    query.bind(1, zone);
-    query.bind(2, name);
-    if (!query.executeStep()) return std::nullopt;
-    return guildOf(query);
+    return firstRow(bindAll(query, zone, name), guildOf);
 }
 
 std::vector<Guild> Guilds::inZone(int zone) {
     SQLite::Statement query(_store.db(),
                             std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE zone = ? ORDER BY id");
-    query.bind(1, zone);
-    std::vector<Guild> guilds;
-    while (query.executeStep())
-        guilds.push_back(guildOf(query));
-    return guilds;
+    return rowsOf(bindAll(query, zone), guildOf);
 }
 
 void Guilds::save(const Guild& guild) {
@@ -157,8 +153,7 @@ void Guilds::save(const Guild& guild) {
                              "UPDATE guilds SET zone = ?, name = ?, icon = ?, board = ?, lev = ?, free_level = ?, "
                              "flag = ?, funds = ?, funds_today = ?, mails_sent = ?, declaration = ?, cheers = ?, "
                              "founded_at = ? WHERE id = ?");
-    bindGuild(update, guild, 1);
-    update.bind(14, guild.id);
+    bindGuild(update, guild, guild.id);
     update.exec();
 }
 
@@ -169,31 +164,21 @@ void Guilds::disband(int id) {
           "DELETE FROM guild_bosses WHERE guild_id = ?", "DELETE FROM guild_boss_damage WHERE guild_id = ?",
           "DELETE FROM guild_bids WHERE auction_id IN (SELECT id FROM guild_auctions WHERE "
           "guild_id = ?)",
-          "DELETE FROM guild_auctions WHERE guild_id = ?"}) {
-        SQLite::Statement forget(_store.db(), sql);
-        forget.bind(1, id);
-        forget.exec();
-    }
+          "DELETE FROM guild_auctions WHERE guild_id = ?"})
+        change(_store.db(), sql, id);
 }
 
 std::optional<GuildMember> Guilds::memberOf(RoleKey role) {
     SQLite::Statement query(
         _store.db(), std::string("SELECT ") + kMemberColumns + " FROM guild_members WHERE account = ? AND zone = ?");
-    query.bind(1, role.account);
-    query.bind(2, role.zone);
-    if (!query.executeStep()) return std::nullopt;
-    return memberOfRow(query);
+    return firstRow(bindAll(query, role), memberOfRow);
 }
 
 std::vector<GuildMember> Guilds::members(int guildId) {
     SQLite::Statement query(_store.db(), std::string("SELECT ") + kMemberColumns +
                                              " FROM guild_members WHERE guild_id = ? ORDER BY post DESC, joined_at, "
                                              "account, zone");
-    query.bind(1, guildId);
-    std::vector<GuildMember> members;
-    while (query.executeStep())
-        members.push_back(memberOfRow(query));
-    return members;
+    return rowsOf(bindAll(query, guildId), memberOfRow);
 }
 
 std::vector<RoleKey> Guilds::memberKeys(int guildId) {
@@ -204,89 +189,53 @@ std::vector<RoleKey> Guilds::memberKeys(int guildId) {
 }
 
 void Guilds::saveMember(const GuildMember& member) {
-    SQLite::Statement update(_store.db(), std::string("INSERT OR REPLACE INTO guild_members (") + kMemberColumns +
-                                              ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    update.bind(1, member.guildId);
-    update.bind(2, member.role.account);
-    update.bind(3, member.role.zone);
-    update.bind(4, member.post);
-    update.bind(5, member.joinedAt);
-    update.bind(6, member.worshipped);
-    update.bind(7, member.worshippedToday);
-    update.bind(8, member.worshipCoin);
-    update.exec();
+    change(_store.db(),
+           std::string("INSERT OR REPLACE INTO guild_members (") + kMemberColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+           member.guildId, member.role, member.post, member.joinedAt, member.worshipped, member.worshippedToday,
+           member.worshipCoin);
 }
 
 void Guilds::removeMember(RoleKey role) {
-    SQLite::Statement forget(_store.db(), "DELETE FROM guild_members WHERE account = ? AND zone = ?");
-    forget.bind(1, role.account);
-    forget.bind(2, role.zone);
-    forget.exec();
+    change(_store.db(), "DELETE FROM guild_members WHERE account = ? AND zone = ?", role);
 }
 
 std::vector<GuildApplication> Guilds::applications(int guildId) {
     SQLite::Statement query(_store.db(),
                             "SELECT guild_id, account, zone, at FROM guild_applications WHERE guild_id = ? "
                             "ORDER BY at, account");
-    query.bind(1, guildId);
-    std::vector<GuildApplication> applications;
-    while (query.executeStep())
-        applications.push_back({query.getColumn(0).getInt(),
-                                {query.getColumn(1).getInt64(), query.getColumn(2).getInt()},
-                                query.getColumn(3).getInt64()});
-    return applications;
+    return rowsOf(bindAll(query, guildId), applicationOf);
 }
 
 std::vector<GuildApplication> Guilds::applicationsOf(RoleKey role) {
     SQLite::Statement query(_store.db(),
                             "SELECT guild_id, account, zone, at FROM guild_applications WHERE account = ? AND "
                             "zone = ? ORDER BY at, guild_id");
-    query.bind(1, role.account);
-    query.bind(2, role.zone);
-    std::vector<GuildApplication> applications;
-    while (query.executeStep())
-        applications.push_back({query.getColumn(0).getInt(),
-                                {query.getColumn(1).getInt64(), query.getColumn(2).getInt()},
-                                query.getColumn(3).getInt64()});
-    return applications;
+    return rowsOf(bindAll(query, role), applicationOf);
 }
 
 void Guilds::apply(const GuildApplication& application) {
-    SQLite::Statement insert(_store.db(),
-                             "INSERT OR REPLACE INTO guild_applications (guild_id, account, zone, at) "
-                             "VALUES (?, ?, ?, ?)");
-    insert.bind(1, application.guildId);
-    insert.bind(2, application.role.account);
-    insert.bind(3, application.role.zone);
-    insert.bind(4, application.at);
-    insert.exec();
+    change(_store.db(), "INSERT OR REPLACE INTO guild_applications (guild_id, account, zone, at) VALUES (?, ?, ?, ?)",
+           application.guildId, application.role, application.at);
 }
 
 void Guilds::withdraw(int guildId, RoleKey role) {
-    SQLite::Statement forget(_store.db(),
-                             "DELETE FROM guild_applications WHERE guild_id = ? AND account = ? AND zone = ?");
-    forget.bind(1, guildId);
-    forget.bind(2, role.account);
-    forget.bind(3, role.zone);
-    forget.exec();
+    change(_store.db(), "DELETE FROM guild_applications WHERE guild_id = ? AND account = ? AND zone = ?", guildId,
+           role);
 }
 
 std::map<int, int> Guilds::skills(int guildId) {
     SQLite::Statement query(_store.db(), "SELECT skill_id, lev FROM guild_skills WHERE guild_id = ?");
-    query.bind(1, guildId);
     std::map<int, int> skills;
-    while (query.executeStep())
-        skills[query.getColumn(0).getInt()] = query.getColumn(1).getInt();
+    for (const auto& [skill, lev] : rowsOf(bindAll(query, guildId), [](SQLite::Statement& row) {
+             return std::pair{row.getColumn(0).getInt(), row.getColumn(1).getInt()};
+         }))
+        skills[skill] = lev;
     return skills;
 }
 
 void Guilds::setSkill(int guildId, int skillId, int lev) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO guild_skills (guild_id, skill_id, lev) VALUES (?, ?, ?)");
-    update.bind(1, guildId);
-    update.bind(2, skillId);
-    update.bind(3, lev);
-    update.exec();
+    change(_store.db(), "INSERT OR REPLACE INTO guild_skills (guild_id, skill_id, lev) VALUES (?, ?, ?)", guildId,
+           skillId, lev);
 }
 
 BossOwner Guilds::bossOwnerOf(RoleKey role) {
@@ -298,63 +247,43 @@ std::optional<GuildBoss> Guilds::boss(const BossOwner& owner, int bossId) {
     SQLite::Statement query(_store.db(),
                             "SELECT hp, active, opened, killed_at FROM guild_bosses WHERE guild_id = ? AND account = ? "
                             "AND zone = ? AND boss_id = ?");
-    bindOwner(query, owner, 1);
-    query.bind(4, bossId);
-    if (!query.executeStep()) return std::nullopt;
-    return GuildBoss{owner,
-                     bossId,
-                     query.getColumn(0).getDouble(),
-                     query.getColumn(1).getInt() != 0,
-                     query.getColumn(2).getInt(),
-                     query.getColumn(3).getInt64()};
+    return firstRow(bindAll(query, owner, bossId), [&](SQLite::Statement& row) {
+        return GuildBoss{owner,
+                         bossId,
+                         row.getColumn(0).getDouble(),
+                         row.getColumn(1).getInt() != 0,
+                         row.getColumn(2).getInt(),
+                         row.getColumn(3).getInt64()};
+    });
 }
 
 void Guilds::saveBoss(const GuildBoss& boss) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO guild_bosses (guild_id, account, zone, boss_id, hp, active, "
-                             "opened, killed_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    bindOwner(update, boss.owner, 1);
-    update.bind(4, boss.bossId);
-    update.bind(5, boss.hp);
-    update.bind(6, boss.active ? 1 : 0);
-    update.bind(7, boss.opened);
-    update.bind(8, boss.killedAt);
-    update.exec();
+    change(_store.db(),
+           "INSERT OR REPLACE INTO guild_bosses (guild_id, account, zone, boss_id, hp, active, opened, killed_at) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+           boss.owner, boss.bossId, boss.hp, boss.active, boss.opened, boss.killedAt);
 }
 
 std::vector<BossDamage> Guilds::damage(const BossOwner& owner, int bossId) {
     SQLite::Statement query(_store.db(),
                             "SELECT account, zone, damage FROM guild_boss_damage WHERE guild_id = ? AND owner_account "
                             "= ? AND owner_zone = ? AND boss_id = ? ORDER BY damage DESC, account, zone");
-    bindOwner(query, owner, 1);
-    query.bind(4, bossId);
-    std::vector<BossDamage> lines;
-    while (query.executeStep())
-        lines.push_back({{query.getColumn(0).getInt64(), query.getColumn(1).getInt()}, query.getColumn(2).getInt64()});
-    return lines;
+    return rowsOf(bindAll(query, owner, bossId), [](SQLite::Statement& row) {
+        return BossDamage{roleAt(row, 0), row.getColumn(2).getInt64()};
+    });
 }
 
 void Guilds::addDamage(const BossOwner& owner, int bossId, RoleKey role, std::int64_t damage) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT INTO guild_boss_damage (guild_id, owner_account, owner_zone, boss_id, account, "
-                             "zone, damage) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET damage = damage + "
-                             "excluded.damage");
-    bindOwner(update, owner, 1);
-    update.bind(4, bossId);
-    update.bind(5, role.account);
-    update.bind(6, role.zone);
-    update.bind(7, damage);
-    update.exec();
+    change(_store.db(),
+           "INSERT INTO guild_boss_damage (guild_id, owner_account, owner_zone, boss_id, account, zone, damage) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET damage = damage + excluded.damage",
+           owner, bossId, role, damage);
 }
 
 void Guilds::clearDamage(const BossOwner& owner, int bossId) {
-    SQLite::Statement update(
-        _store.db(),
-        "DELETE FROM guild_boss_damage WHERE guild_id = ? AND owner_account = ? AND owner_zone = ? "
-        "AND boss_id = ?");
-    bindOwner(update, owner, 1);
-    update.bind(4, bossId);
-    update.exec();
+    change(_store.db(),
+           "DELETE FROM guild_boss_damage WHERE guild_id = ? AND owner_account = ? AND owner_zone = ? AND boss_id = ?",
+           owner, bossId);
 }
 
 namespace {
@@ -371,32 +300,21 @@ GuildAuction auctionOf(SQLite::Statement& query) {
     auction.source = query.getColumn(4).getInt();
     auction.startTime = query.getColumn(5).getInt64();
     auction.closed = query.getColumn(6).getInt() != 0;
-    auction.winner = {query.getColumn(7).getInt64(), query.getColumn(8).getInt()};
+    auction.winner = roleAt(query, 7);
     auction.price = query.getColumn(9).getInt();
     auction.closedAt = query.getColumn(10).getInt64();
     return auction;
 }
 
-void bindAuction(SQLite::Statement& statement, const GuildAuction& auction) {
-    statement.bind(1, auction.guildId);
-    statement.bind(2, auction.baseId);
-    statement.bind(3, auction.quantity);
-    statement.bind(4, auction.source);
-    statement.bind(5, auction.startTime);
-    statement.bind(6, auction.closed ? 1 : 0);
-    statement.bind(7, auction.winner.account);
-    statement.bind(8, auction.winner.zone);
-    statement.bind(9, auction.price);
-    statement.bind(10, auction.closedAt);
+// The auction's columns from guild_id on, in their order, then the values after them.
+template <class... Values>
+void bindAuction(SQLite::Statement& statement, const GuildAuction& auction, const Values&... after) {
+    bindAll(statement, auction.guildId, auction.baseId, auction.quantity, auction.source, auction.startTime,
+            auction.closed, auction.winner, auction.price, auction.closedAt, after...);
 }
 
-std::vector<GuildBid> bidsOfQuery(SQLite::Statement& query) {
-    std::vector<GuildBid> bids;
-    while (query.executeStep())
-        bids.push_back({query.getColumn(0).getInt(),
-                        {query.getColumn(1).getInt64(), query.getColumn(2).getInt()},
-                        query.getColumn(3).getInt()});
-    return bids;
+GuildBid bidOf(SQLite::Statement& row) {
+    return {row.getColumn(0).getInt(), roleAt(row, 1), row.getColumn(3).getInt()};
 }
 
 }  // namespace
@@ -414,20 +332,13 @@ GuildAuction Guilds::putUp(GuildAuction auction) {
 std::optional<GuildAuction> Guilds::auction(int id) {
     SQLite::Statement query(_store.db(),
                             std::string("SELECT ") + kAuctionColumns + " FROM guild_auctions WHERE id = ?");
-    query.bind(1, id);
-    if (!query.executeStep()) return std::nullopt;
-    return auctionOf(query);
+    return firstRow(bindAll(query, id), auctionOf);
 }
 
 std::vector<GuildAuction> Guilds::auctions(int guildId, bool closed) {
     SQLite::Statement query(_store.db(), std::string("SELECT ") + kAuctionColumns +
                                              " FROM guild_auctions WHERE guild_id = ? AND closed = ? ORDER BY id");
-    query.bind(1, guildId);
-    query.bind(2, closed ? 1 : 0);
-    std::vector<GuildAuction> auctions;
-    while (query.executeStep())
-        auctions.push_back(auctionOf(query));
-    return auctions;
+    return rowsOf(bindAll(query, guildId, closed), auctionOf);
 }
 
 void Guilds::saveAuction(const GuildAuction& auction) {
@@ -435,8 +346,7 @@ void Guilds::saveAuction(const GuildAuction& auction) {
                              "UPDATE guild_auctions SET guild_id = ?, base_id = ?, quantity = ?, source = ?, "
                              "start_time = ?, closed = ?, winner_account = ?, winner_zone = ?, price = ?, "
                              "closed_at = ? WHERE id = ?");
-    bindAuction(update, auction);
-    update.bind(11, auction.id);
+    bindAuction(update, auction, auction.id);
     update.exec();
 }
 
@@ -444,36 +354,25 @@ std::vector<GuildBid> Guilds::bids(int auctionId) {
     SQLite::Statement query(_store.db(),
                             "SELECT auction_id, account, zone, price FROM guild_bids WHERE auction_id = ? "
                             "ORDER BY price DESC, number");
-    query.bind(1, auctionId);
-    return bidsOfQuery(query);
+    return rowsOf(bindAll(query, auctionId), bidOf);
 }
 
 std::vector<GuildBid> Guilds::bidsOf(RoleKey role) {
     SQLite::Statement query(_store.db(),
                             "SELECT auction_id, account, zone, price FROM guild_bids WHERE account = ? AND zone = ? "
                             "ORDER BY auction_id");
-    query.bind(1, role.account);
-    query.bind(2, role.zone);
-    return bidsOfQuery(query);
+    return rowsOf(bindAll(query, role), bidOf);
 }
 
 void Guilds::bid(const GuildBid& bid) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT INTO guild_bids (auction_id, account, zone, price) VALUES (?, ?, ?, ?) "
-                             "ON CONFLICT (auction_id, account, zone) DO UPDATE SET price = excluded.price");
-    update.bind(1, bid.auctionId);
-    update.bind(2, bid.role.account);
-    update.bind(3, bid.role.zone);
-    update.bind(4, bid.price);
-    update.exec();
+    change(_store.db(),
+           "INSERT INTO guild_bids (auction_id, account, zone, price) VALUES (?, ?, ?, ?) "
+           "ON CONFLICT (auction_id, account, zone) DO UPDATE SET price = excluded.price",
+           bid.auctionId, bid.role, bid.price);
 }
 
 void Guilds::withdrawBid(int auctionId, RoleKey role) {
-    SQLite::Statement update(_store.db(), "DELETE FROM guild_bids WHERE auction_id = ? AND account = ? AND zone = ?");
-    update.bind(1, auctionId);
-    update.bind(2, role.account);
-    update.bind(3, role.zone);
-    update.exec();
+    change(_store.db(), "DELETE FROM guild_bids WHERE auction_id = ? AND account = ? AND zone = ?", auctionId, role);
 }
 
 void moveEarlierGuildBosses(Store& store, Guilds& guilds) {
@@ -504,11 +403,7 @@ void moveEarlierGuildBosses(Store& store, Guilds& guilds) {
             }
         }
         state.erase(kEarlierKey);
-        SQLite::Statement update(store.db(), "UPDATE roles SET state = ? WHERE account = ? AND zone = ?");
-        update.bind(1, state.dump());
-        update.bind(2, role.account);
-        update.bind(3, role.zone);
-        update.exec();
+        change(store.db(), "UPDATE roles SET state = ? WHERE account = ? AND zone = ?", state.dump(), role);
     }
 }
 
@@ -520,43 +415,32 @@ std::optional<GuildFigure> Guilds::figure(RoleKey role) {
     SQLite::Statement query(_store.db(),
                             "SELECT name, lev, face, sex, fc, contribute, total, last_login, heroes FROM guild_figures "
                             "WHERE account = ? AND zone = ?");
-    query.bind(1, role.account);
-    query.bind(2, role.zone);
-    if (!query.executeStep()) return std::nullopt;
-    GuildFigure figure;
-    figure.role = role;
-    figure.name = query.getColumn(0).getString();
-    figure.lev = query.getColumn(1).getInt();
-    figure.faceId = query.getColumn(2).getInt();
-    figure.sex = query.getColumn(3).getInt();
-    figure.fc = query.getColumn(4).getInt();
-    figure.contribute = query.getColumn(5).getInt();
-    figure.totalContribute = query.getColumn(6).getInt();
-    figure.lastLogin = query.getColumn(7).getInt64();
-    for (const auto& hero : nlohmann::json::parse(query.getColumn(8).getString()))
-        figure.heroes.emplace_back(hero.at(0).get<int>(), hero.at(1).get<int>());
-    return figure;
+    return firstRow(bindAll(query, role), [&](SQLite::Statement& row) {
+        GuildFigure figure;
+        figure.role = role;
+        figure.name = row.getColumn(0).getString();
+        figure.lev = row.getColumn(1).getInt();
+        figure.faceId = row.getColumn(2).getInt();
+        figure.sex = row.getColumn(3).getInt();
+        figure.fc = row.getColumn(4).getInt();
+        figure.contribute = row.getColumn(5).getInt();
+        figure.totalContribute = row.getColumn(6).getInt();
+        figure.lastLogin = row.getColumn(7).getInt64();
+        for (const auto& hero : nlohmann::json::parse(row.getColumn(8).getString()))
+            figure.heroes.emplace_back(hero.at(0).get<int>(), hero.at(1).get<int>());
+        return figure;
+    });
 }
 
 void Guilds::saveFigure(const GuildFigure& figure) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO guild_figures (account, zone, name, lev, face, sex, fc, "
-                             "contribute, total, last_login, heroes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     nlohmann::json heroes = nlohmann::json::array();
     for (const auto& [id, stars] : figure.heroes)
         heroes.push_back({id, stars});
-    update.bind(1, figure.role.account);
-    update.bind(2, figure.role.zone);
-    update.bind(3, figure.name);
-    update.bind(4, figure.lev);
-    update.bind(5, figure.faceId);
-    update.bind(6, figure.sex);
-    update.bind(7, figure.fc);
-    update.bind(8, figure.contribute);
-    update.bind(9, figure.totalContribute);
-    update.bind(10, figure.lastLogin);
-    update.bind(11, heroes.dump());
-    update.exec();
+    change(_store.db(),
+           "INSERT OR REPLACE INTO guild_figures (account, zone, name, lev, face, sex, fc, contribute, total, "
+           "last_login, heroes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           figure.role, figure.name, figure.lev, figure.faceId, figure.sex, figure.fc, figure.contribute,
+           figure.totalContribute, figure.lastLogin, heroes.dump());
 }
 
 }  // namespace standin
