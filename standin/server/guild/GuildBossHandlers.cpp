@@ -57,22 +57,6 @@ nlohmann::json& dailyOf(Role& role) {
     return daily;
 }
 
-void bossRoleId(pb::role_id& to, RoleKey key) {
-    to.set_uin(static_cast<std::int32_t>(key.account));
-    to.set_channel_id(kChannel);
-    to.set_zone_id(key.zone);
-}
-
-std::pair<GuildMember, Guild> bossMembership(Request& request) {
-    auto& guilds = request.core().guilds;
-    const auto member = guilds.memberOf(request.role().key);
-    if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    auto guild = guilds.find(member->guildId);
-    if (!guild) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    startGuildDay(request.core(), *guild, request.now());
-    return {*member, *guild};
-}
-
 // The boss as the guild keeps it: not open, at its full hit points, until it is first opened.
 GuildBoss keptBoss(Request& request, int guildId, int bossId) {
     const BossOwner owner{guildId, {}};
@@ -104,7 +88,7 @@ template <class Lines>
 void addRanking(Request& request, int guildId, int bossId, Lines& lines) {
     for (const auto& line : request.core().guilds.damage({guildId, {}}, bossId)) {
         auto& entry = *lines.Add();
-        bossRoleId(*entry.mutable_id(), line.role);
+        setGuildRoleId(*entry.mutable_id(), line.role);
         entry.set_name(memberName(request, line.role));
         entry.set_att(static_cast<std::int32_t>(line.damage));
     }
@@ -145,7 +129,7 @@ void changeContribution(Request& request, RoleKey key, int amount) {
 // --- the boss list and a boss's ranking ---
 
 pb::guild_lookup_boss_rsp bossList(Request& request, const pb::guild_lookup_boss_req&) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     pb::guild_lookup_boss_rsp response;
     auto& info = *response.mutable_boss();
     for (const auto* row : bossRows(request)) {
@@ -175,7 +159,7 @@ pb::guild_lookup_boss_rsp bossList(Request& request, const pb::guild_lookup_boss
 }
 
 pb::guild_combat_record_rsp bossRanking(Request& request, const pb::guild_combat_record_req& message) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     (void)bossRow(request, message.boss_id());
     pb::guild_combat_record_rsp response;
     response.set_boss_id(message.boss_id());
@@ -257,7 +241,7 @@ RoleKey topBidder(Request& request, int auctionId) {
 }
 
 pb::guild_look_auction_rsp auctionList(Request& request, const pb::guild_look_auction_req&) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     closeDueAuctions(request, guild.id);
     pb::guild_look_auction_rsp response;
     for (const auto& lot : request.core().guilds.auctions(guild.id, false))
@@ -270,7 +254,7 @@ pb::guild_look_auction_rsp auctionList(Request& request, const pb::guild_look_au
 }
 
 pb::guild_auction_rsp firstBid(Request& request, const pb::guild_auction_req& message) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     const int id = message.self_auction().id();
     const int price = message.self_auction().price();
     const auto lot = biddable(request, guild, id);
@@ -299,7 +283,7 @@ pb::guild_auction_rsp firstBid(Request& request, const pb::guild_auction_req& me
 }
 
 pb::guild_find_self_auction_rsp ownBids(Request& request, const pb::guild_find_self_auction_req&) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     closeDueAuctions(request, guild.id);
     pb::guild_find_self_auction_rsp response;
     addOwnBids(request, guild.id, *response.mutable_self_auction());
@@ -308,7 +292,7 @@ pb::guild_find_self_auction_rsp ownBids(Request& request, const pb::guild_find_s
 }
 
 pb::guild_auction_add_price_rsp raiseBid(Request& request, const pb::guild_auction_add_price_req& message) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     const int id = message.auction_id();
     const int added = message.price();
     (void)biddable(request, guild, id);
@@ -338,7 +322,7 @@ pb::guild_auction_add_price_rsp raiseBid(Request& request, const pb::guild_aucti
 }
 
 pb::guild_auction_record_rsp auctionRecords(Request& request, const pb::guild_auction_record_req&) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     closeDueAuctions(request, guild.id);
     pb::guild_auction_record_rsp response;
     for (const auto& lot : request.core().guilds.auctions(guild.id, true)) {
@@ -379,7 +363,7 @@ int bossFightsToday(const Role& role) {
 }
 
 double startGuildBossFight(Request& request, Role& role, int bossId) {
-    auto [me, guild] = bossMembership(request);
+    auto [me, guild] = guildMembership(request);
     (void)bossRow(request, bossId);
     const auto boss = keptBoss(request, guild.id, bossId);
     if (!boss.active || boss.hp <= 0) throw Refused(pb::msg_ret::err_combat_start);
@@ -421,7 +405,7 @@ void woundGuildBoss(Request& request, Role& role, int bossId, std::int64_t wound
     pb::ext_info ext;
     auto& news = *ext.mutable_guild_info();
     news.set_is_filled(1);
-    bossRoleId(*news.mutable_id(), role.key);
+    setGuildRoleId(*news.mutable_id(), role.key);
     news.set_guild_id(member->guildId);
     news.set_combat_att(bossFightsToday(role));
     auto& hp = *news.mutable_boss()->add_hp();

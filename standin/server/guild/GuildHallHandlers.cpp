@@ -41,16 +41,6 @@ int dailyCount(Role& role, const char* key) {
     return daily.contains(key) ? daily[key].get<int>() : 0;
 }
 
-std::pair<GuildMember, Guild> hallMembership(Request& request) {
-    auto& guilds = request.core().guilds;
-    const auto member = guilds.memberOf(request.role().key);
-    if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    auto guild = guilds.find(member->guildId);
-    if (!guild) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    startGuildDay(request.core(), *guild, request.now());
-    return {*guilds.memberOf(request.role().key), *guild};
-}
-
 // Another member of the role's guild.
 GuildMember fellow(Request& request, const Guild& guild, const pb::role_id& id) {
     const RoleKey key{id.uin(), id.zone_id()};
@@ -72,7 +62,7 @@ pb::worship_info worshipSummary(Request& request, const GuildMember& member, Rol
 // --- worship ---
 
 pb::guild_worship_rsp worship(Request& request, const pb::guild_worship_req& message) {
-    auto [me, guild] = hallMembership(request);
+    auto [me, guild] = guildMembership(request);
     auto& role = request.role();
     auto target = fellow(request, guild, message.role_id());
     const auto& vip = vipPrivileges(request.core().tables, role);
@@ -118,7 +108,7 @@ pb::guild_worship_rsp worship(Request& request, const pb::guild_worship_req& mes
 }
 
 pb::guild_worship_okami_rsp worshipOwn(Request& request, const pb::guild_worship_okami_req&) {
-    auto [me, guild] = hallMembership(request);
+    auto [me, guild] = guildMembership(request);
     const auto summary = worshipSummary(request, me, request.role());
     pb::guild_worship_okami_rsp response;
     response.set_worship_num(summary.worship_num());
@@ -140,7 +130,7 @@ std::vector<std::int64_t> giftsSent(Role& role) {
 }
 
 pb::guild_physical_lists_rsp giftList(Request& request, const pb::guild_physical_lists_req&) {
-    auto [me, guild] = hallMembership(request);
+    auto [me, guild] = guildMembership(request);
     auto& role = request.role();
     pb::guild_physical_lists_rsp response;
     for (const auto account : giftsSent(role)) {
@@ -158,7 +148,7 @@ pb::guild_physical_lists_rsp giftList(Request& request, const pb::guild_physical
 // --- donations ---
 
 pb::guild_contribute_num_rsp donationsToday(Request& request, const pb::guild_contribute_num_req&) {
-    hallMembership(request);
+    guildMembership(request);
     pb::guild_contribute_num_rsp response;
     response.set_coin(dailyCount(request.role(), "guild_gold_donated"));
     response.set_gold(dailyCount(request.role(), "guild_diamond_donations"));

@@ -26,17 +26,6 @@ constexpr int kFoundLevel = 20;
 constexpr std::int64_t kRejoinWait = 3600;  // seconds after leaving before founding or joining again
 constexpr int kNameUnits = 12;
 
-// The role's guild, or the refusal that tells the client it has none.
-std::pair<GuildMember, Guild> membership(Request& request) {
-    auto& guilds = request.core().guilds;
-    const auto member = guilds.memberOf(request.role().key);
-    if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    auto guild = guilds.find(member->guildId);
-    if (!guild) throw Refused(pb::msg_ret::err_server_not_schedule_query);
-    startGuildDay(request.core(), *guild, request.now());
-    return {*member, *guild};
-}
-
 void refuseInGuild(Request& request) {
     if (request.core().guilds.memberOf(request.role().key)) throw Refused(pb::msg_ret::err_guild_joined);
 }
@@ -120,7 +109,7 @@ pb::guild_select_rsp selectGuild(Request& request, const pb::guild_select_req& m
 }
 
 pb::guild_lookup_all_guild_rsp allGuilds(Request& request, const pb::guild_lookup_all_guild_req&) {
-    membership(request);
+    guildMembership(request);
     const int zone = request.role().key.zone;
     pb::guild_lookup_all_guild_rsp response;
     for (const auto& guild : request.core().guilds.inZone(zone))
@@ -229,7 +218,7 @@ pb::guild_create_rsp found(Request& request, const pb::guild_create_req& message
 // --- the hall ---
 
 pb::guild_one_list_rsp memberList(Request& request, const pb::guild_one_list_req&) {
-    const auto [me, guild] = membership(request);
+    const auto [me, guild] = guildMembership(request);
     auto& core = request.core();
     pb::guild_one_list_rsp response;
     *response.mutable_lists() = guildRecord(core, guild);
@@ -246,7 +235,7 @@ pb::guild_one_list_rsp memberList(Request& request, const pb::guild_one_list_req
 }
 
 pb::guild_leader_apply_status_rsp applyStatus(Request& request, const pb::guild_leader_apply_status_rep&) {
-    const auto [me, guild] = membership(request);
+    const auto [me, guild] = guildMembership(request);
     pb::guild_leader_apply_status_rsp response;
     response.set_apply_status(me.post != post::kCommon && !request.core().guilds.applications(guild.id).empty() ? 0
                                                                                                                 : 1);
@@ -426,7 +415,7 @@ pb::guild_handle_rsp handle(Request& request, const pb::guild_handle_req& messag
     response.set_operate(handle.type());
     *response.mutable_role_id() = handle.role_id();
     try {
-        auto [me, guild] = membership(request);
+        auto [me, guild] = guildMembership(request);
         HandleContext context{request, handle, me, guild, response};
         const auto& operations = handleOperations();
         const auto it = operations.find(handle.type());

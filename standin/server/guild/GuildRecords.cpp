@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "standin/server/Core.h"
+#include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerClock.h"
 #include "standin/server/Store.h"
@@ -55,13 +57,24 @@ pb::guild_info guildRecord(Core& core, const Guild& guild) {
     return record;
 }
 
-namespace {
-
-void setRoleId(pb::role_id& id, RoleKey key) {
+void setGuildRoleId(pb::role_id& id, RoleKey key) {
     id.set_uin(static_cast<std::int32_t>(key.account));
     id.set_channel_id(kChannel);
     id.set_zone_id(key.zone);
 }
+
+std::pair<GuildMember, Guild> guildMembership(Request& request) {
+    auto& guilds = request.core().guilds;
+    const auto member = guilds.memberOf(request.role().key);
+    if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
+    auto guild = guilds.find(member->guildId);
+    if (!guild) throw Refused(pb::msg_ret::err_server_not_schedule_query);
+    // The guild's new day may start the members' worships of the day again: the member as it stands after it.
+    startGuildDay(request.core(), *guild, request.now());
+    return {*guilds.memberOf(request.role().key), *guild};
+}
+
+namespace {
 
 void addWarHero(pb::other_role_info& war, int heroId, int stars, int lev, int pos) {
     auto& hero = *war.add_heroes();
@@ -76,11 +89,11 @@ void addWarHero(pb::other_role_info& war, int heroId, int stars, int lev, int po
 pb::guild_members memberRecord(Request& request, const GuildMember& member) {
     auto& core = request.core();
     pb::guild_members record;
-    setRoleId(*record.mutable_id(), member.role);
+    setGuildRoleId(*record.mutable_id(), member.role);
     record.set_post(member.post);
     record.set_worship(member.worshipped);
     auto& war = *record.mutable_mrole();
-    setRoleId(*war.mutable_id(), member.role);
+    setGuildRoleId(*war.mutable_id(), member.role);
     if (const auto guild = core.guilds.find(member.guildId)) war.set_guild_name(guild->name);
     const auto fill = [&](const std::string& name, int lev, int fc, int face, int sex) {
         record.set_name(name);

@@ -3,6 +3,8 @@
 // guild), the member limit of a guild's level, the made-up guilds that each zone starts with, and the refunds
 // that a role's leaving owes it.
 
+#include <utility>
+
 #include "protocol/common.pb.h"
 #include "protocol/common_2.pb.h"
 #include "protocol/guild.pb.h"
@@ -21,6 +23,10 @@ inline constexpr std::int64_t kFirstFigure = 910001;
 }
 
 [[nodiscard]] int teamLevel(const Role& role);
+// The role's id as the wire carries it.
+void setGuildRoleId(pb::role_id& id, RoleKey key);
+// The role's member record and its guild, the guild's day begun; refused as guildless when it has none.
+std::pair<GuildMember, Guild> guildMembership(Request& request);
 // Wide characters count two.
 [[nodiscard]] int nameUnits(const std::string& name);
 // The members that a guild of its level takes.
