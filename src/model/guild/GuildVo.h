@@ -49,6 +49,9 @@ struct GuildHeroStars {
 
 // A member of the own guild.
 struct GuildPlayerVo : PooledRecord {
+    // The member's place in the management list, which lays out the same records as the hall's list.
+    int posEditX = 0;
+    int posEditY = 0;
     std::string id;  // the role key
     RoleId role_id;
     int faceId = 0;

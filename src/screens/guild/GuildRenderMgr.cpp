@@ -69,21 +69,26 @@ void renderPlaceCounted(const std::vector<Record*>& ordered, framework::AdaptScr
     }
 }
 
-// The records in list order, as values that refreshAdaptScrol binds by reference to the store's records.
-template <class Record>
-struct RenderBound {
-    Record* record;
-    int posX = 0;
-    int posY = 0;
+// The place of a record's row in a pooled list: its own, or another pair of its fields where two lists lay out
+// the same records.
+struct RenderPlace {
+    template <class Record>
+    std::pair<int, int> operator()(const Record& record) const {
+        return {record.posX, record.posY};
+    }
 };
 
-template <class Row, class Record>
+// Binds the slots of the pool to the records whose rows meet the band, from the top of the list down, and takes
+// the slots left over off the list.
+template <class Row, class Record, class Place = RenderPlace>
+requires PooledListRow<Row, Record>
 void renderBindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat,
                     const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
-                    engine::Rect band) {
+                    engine::Rect band, Place place = {}) {
     std::vector<const Record*> inView;
     for (const auto* record : ordered) {
-        const engine::Rect box{static_cast<float>(record->posX), static_cast<float>(record->posY), width, height};
+        const auto [x, y] = place(*record);
+        const engine::Rect box{static_cast<float>(x), static_cast<float>(y), width, height};
         if (box.intersects(band)) inView.push_back(record);
     }
     auto& container = *scroll.innerContainer();
@@ -93,7 +98,8 @@ void renderBindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::stri
         auto& row = *it->second;
         if (static_cast<std::size_t>(i) <= inView.size()) {
             const auto& record = *inView[static_cast<std::size_t>(i) - 1];
-            row.setPosition(static_cast<float>(record.posX), static_cast<float>(record.posY));
+            const auto [x, y] = place(record);
+            row.setPosition(static_cast<float>(x), static_cast<float>(y));
             row.setData(record);
             if (row.parent() == nullptr) container.addChild(it->second);
         } else if (row.parent() != nullptr) {
@@ -222,27 +228,13 @@ void GuildRenderMgr::refreshViewEditVoList(engine::Rect band, framework::AdaptSc
     const auto ordered = renderMemberOrder(true);
     scroll.setScrollHeight(std::max(static_cast<int>(ordered.size()), 3));
     const float height = scroll.innerContainerSize().height;
-    std::vector<RenderBound<model::GuildPlayerVo>> placed;
-    for (std::size_t i = 0; i < ordered.size(); ++i)
-        placed.push_back({ordered[i], 0, static_cast<int>(height - 140.0f * static_cast<float>(i + 1))});
-    std::vector<const RenderBound<model::GuildPlayerVo>*> inView;
-    for (const auto& entry : placed) {
-        const engine::Rect box{0, static_cast<float>(entry.posY), 880, 140};
-        if (box.intersects(band)) inView.push_back(&entry);
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i]->posEditX = 0;
+        ordered[i]->posEditY = static_cast<int>(height - 140.0F * static_cast<float>(i + 1));
     }
-    auto& container = *scroll.innerContainer();
-    for (int i = 1; i <= kPool; ++i) {
-        auto& row = _editRows[base::formatText("editmember_%d", i)];
-        if (!row) continue;
-        if (static_cast<std::size_t>(i) <= inView.size()) {
-            const auto& entry = *inView[static_cast<std::size_t>(i) - 1];
-            row->setPosition(0, static_cast<float>(entry.posY));
-            row->setData(*entry.record);
-            if (row->parent() == nullptr) container.addChild(row);
-        } else if (row->parent() != nullptr) {
-            row->removeFromParent(false);
-        }
-    }
+    renderBindPool(_editRows, "editmember_%d", ordered, scroll, 880, 140, band, [](const model::GuildPlayerVo& member) {
+        return std::pair{member.posEditX, member.posEditY};
+    });
 }
 
 void GuildRenderMgr::renderApplyList(engine::ui::ListView& list) {

@@ -77,6 +77,13 @@ void GuildRowBase::build(const engine::ui::Widget& rowTemplate) {
 
 // --- guild rows ---
 
+std::shared_ptr<GuildSignupItem> GuildSignupItem::create() {
+    auto row = std::make_shared<GuildSignupItem>();
+    row->build(*model::GuildDataProxy::getInstance().getWidgetFightSignupItem());
+    row->setContentSize({820, 140});
+    return row;
+}
+
 void OrganizItem::init(bool wrapDesc) {
     build(*model::GuildDataProxy::getInstance().getWidgetOriganItem());
     _wrapDesc = wrapDesc;

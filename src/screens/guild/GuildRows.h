@@ -70,6 +70,12 @@ public:
     static std::shared_ptr<GuildViewItem> create();
 };
 
+// An empty row of the guild-war signup list, made from its template and bound to nothing; no list shows it.
+class GuildSignupItem : public GuildRowBase {
+public:
+    static std::shared_ptr<GuildSignupItem> create();
+};
+
 // A member of the hall: face, name, level, post, contribution and the worship button.
 class MemberItem : public GuildRowBase {
 public:

@@ -1,6 +1,7 @@
 // The guild boss and auction windows in the real client, signed in to the stand-in server as a member of a guild,
 // fed records by hand where the server would not send them: pooled auction rows that pass from a known boss to
-// one that the monster data lacks, and the boss window letting go of a boss figure only when no node uses it.
+// one that the monster data lacks, the dormant signup row, and the boss window letting go of a boss figure only
+// when no node uses it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterManager.h"
 #include "screens/guild/GuildAuction.h"
+#include "screens/guild/GuildRows.h"
 #include "standin/server/Core.h"
 #include "standin/server/Server.h"
 #include "standin/server/guild/Guilds.h"
@@ -121,6 +123,16 @@ TEST_F(GuildWindows, AuctionRowsOfAnUnknownBossKeepNothingOfTheLotBefore) {
     EXPECT_EQ(text(*sold, "lab_production"), "");
     EXPECT_EQ(text(*sold, "lab_cost"), "45 contribution");
     EXPECT_EQ(text(*sold, "lab_time"), "2Hours ago");
+}
+
+// The guild-war signup row that no list shows: an empty row of its template, detached and bound to nothing.
+TEST_F(GuildWindows, TheDormantSignupRowIsAnEmptyRowOfItsTemplate) {
+    const auto here = player.visit();
+    const auto row = screens::GuildSignupItem::create();
+    EXPECT_EQ(row->contentSize().width, 820);
+    EXPECT_EQ(row->contentSize().height, 140);
+    EXPECT_EQ(row->parent(), nullptr);
+    EXPECT_EQ(text(*row, "lab_name"), "");
 }
 
 // Closing the boss window lets go of a boss's figure file only while no node uses it: a fighter still on the
