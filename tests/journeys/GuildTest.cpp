@@ -194,7 +194,10 @@ TEST(Journey, Guild) {
     EXPECT_TRUE(player.shows("0/2"));
     player.screenshot("Guild_View_DescWorship");
     ASSERT_TRUE(player.tap("btn_get"));
-    ASSERT_TRUE(test::seeToast(player, "No claimable prizes"));
+    ASSERT_TRUE(player.waitFor("No claimable prizes"));
+    player.advance(0.3);
+    player.screenshot("Guild_View_DescWorship_refused");
+    player.advance(1.2);
     ASSERT_TRUE(test::closeDialog(player));
 
     // EP for a member, once a day.
@@ -263,6 +266,11 @@ TEST(Journey, Guild) {
     }
     player.advance(0.5);
     player.screenshot("Guild_View_Member_founder");
+    // A guild of one has nobody to send EP to.
+    ASSERT_TRUE(test::openHallDialog(player, "btn_physical", "list_member"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_GivePhysical_empty");
+    ASSERT_TRUE(test::closeDialog(player));
 
     // The founder raises a skill of the new guild with the funds that a new day's donation brings.
     ASSERT_TRUE(test::donateMax(player));
@@ -312,7 +320,16 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.tap("btn_pushedit"));
     ASSERT_TRUE(test::seeToast(player, "Successful"));
     ASSERT_TRUE(player.tap("btn_levup"));
-    ASSERT_TRUE(test::seeToast(player, "Guild funds are low"));
+    ASSERT_TRUE(player.waitFor("Guild funds are low"));
+    player.advance(0.3);
+    player.screenshot("Guild_View_Permission_refused");
+    player.advance(1.2);
+    // The logo chooser of the guild's settings.
+    ASSERT_TRUE(player.tap("btn_editicon"));
+    player.advance(3.2);
+    player.screenshot("Guild_View_LogoPanel_edit");
+    ASSERT_TRUE(player.tap("btn_ok"));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_apply"));
     player.advance(0.5);
     player.screenshot("Guild_View_Permission_applicants_empty");
@@ -363,6 +380,8 @@ TEST(Journey, Guild) {
     player.advance(0.8);
     ASSERT_TRUE(test::tapUntil(player, "btn_auction", "No gear is up for auction"));
     player.screenshot("Guild_View_Boss_auction_empty");
+    ASSERT_TRUE(test::tapUntil(player, "btn_mine", "You have no bids"));
+    player.screenshot("Guild_View_Boss_mybids_empty");
     ASSERT_TRUE(test::tapUntil(player, "btn_record", "Guild Bid"));
     player.screenshot("Guild_View_Boss_records_empty");
     ASSERT_TRUE(player.tap("btn_desc"));

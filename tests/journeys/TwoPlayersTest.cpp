@@ -351,6 +351,7 @@ TEST(Journey, TwoPlayers) {
     ASSERT_TRUE(first.tap("btn_edit"));
     ASSERT_TRUE(first.waitFor("btn_appoint"));
     first.advance(0.5);
+    first.screenshot("Guild_View_EditMember");
     ASSERT_TRUE(first.tap("btn_appoint"));
     ASSERT_TRUE(first.waitFor("Appoint this member as Vice-pres., confirm?"));
     first.advance(0.3);

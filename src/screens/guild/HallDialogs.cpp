@@ -230,6 +230,12 @@ void GivePhysical::open() {
     addOpenAnim({*this, "shown", [this] {
                      update();
                      GuildRenderMgr::getInstance().renderGivePhysicalList(*list_member);
+                     // A guild of one: nobody to send EP to.
+                     const auto& me = model::CharacterManager::getInstance().getRoleId();
+                     bool others = false;
+                     for (const auto& [key, member] : model::GuildDataProxy::getInstance().getPlayerVoList())
+                         others = others || !member.role_id.match(me);
+                     _layout->get<engine::ui::Label>("lab_empty")->setVisible(!others);
                  }});
 }
 
