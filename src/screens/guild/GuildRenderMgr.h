@@ -13,6 +13,7 @@
 #include "base/Run.h"
 #include "engine/scene/Rect.h"
 #include "screens/guild/GuildRows.h"
+#include "screens/guild/PooledListRow.h"
 
 namespace framework {
 class AdaptScrollView;
@@ -23,19 +24,6 @@ class Widget;
 }  // namespace engine::ui
 
 namespace screens {
-
-// The contract of a row that the renderer keeps in its pool and binds again to another record while its list
-// scrolls: made detached by create, drawn from the store's own record by setData (which calls update, and may be
-// called any number of times), placed by its bottom-left corner, and attached and detached without clean-up.
-template <class Row, class Record>
-concept PooledListRow = requires(Row& row, const Record& record) {
-    {Row::create()};
-    row.setData(record);
-    row.update();
-    row.setPosition(0.0F, 0.0F);
-    row.parent();
-    row.removeFromParent(false);
-};
 
 class GuildRenderMgr : public base::Singleton<GuildRenderMgr>, public base::Owner {
 public:

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/ui/Widget.h"
+#include "screens/guild/PooledListRow.h"
 
 namespace widgets {
 class GuildIcon;
@@ -48,14 +49,6 @@ public:
 
 protected:
     Record _record;
-};
-
-// The contract of a row that a war list keeps in its pool and binds again while the list scrolls.
-template <class Row, class Record>
-concept PooledListRow = requires(Row& row, const Record& record) {
-    { Row::create() } -> std::convertible_to<std::shared_ptr<Row>>;
-    row.setData(record);
-    row.update();
 };
 
 }  // namespace screens
