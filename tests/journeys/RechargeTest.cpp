@@ -252,6 +252,46 @@ TEST(Journey, Purchase) {
     const auto before = assets.getDiamond();
     ASSERT_TRUE(player.tap(stipend()->statusButton()));
     ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == before + 120; }, "the stipend"));
+
+    // The next day's stipend comes with the day, which starts at 05:00: just before it the row has nothing to
+    // claim; a minute past 05:00 the day's reset brings the claim back, with the card's days, and it pays again.
+    constexpr std::int64_t kNextDay = 1767312000LL + 86400;
+    const auto claimable = [&] {
+        const auto row = stipend();
+        return row && row->statusButton()->titleText() == "Claim" && row->statusButton()->isTouchEnabled();
+    };
+    const auto reopenQuests = [&] {
+        // The claim's window of rewards goes first, by its button.
+        if (isOpen("Finish_Task_View")) {
+            const auto done = WindowCtrl::getInstance().cachedWin("Finish_Task_View");
+            ASSERT_TRUE(player.tap(done->uiLayer->find("confirm_btn")));
+            player.advance(1);
+        }
+        const auto quests = WindowCtrl::getInstance().cachedWin("Task_View");
+        ASSERT_NE(quests, nullptr);
+        engine::ui::WidgetPtr back = quests->close_btn;
+        if (!back && quests->uiLayer) back = quests->uiLayer->find("close_btn");
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(player.tap(back));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap("func_list_btn"));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap("task_btn"));
+        player.advance(1);
+    };
+    player.clock().setWall((kNextDay + 4 * 3600 + 58 * 60) * 1000);
+    player.advance(70);  // a heartbeat, and still before 05:00
+    reopenQuests();
+    EXPECT_FALSE(claimable()) << "a stipend before the day has started";
+    const auto claimedOnce = assets.getDiamond();
+    player.clock().setWall((kNextDay + 5 * 3600 + 60) * 1000);
+    player.advance(70);
+    reopenQuests();
+    ASSERT_TRUE(player.waitFor(claimable, "the next day's stipend", 5));
+    EXPECT_TRUE(player.shows("Days left"));
+    player.screenshot("Task_View_month_card_next_day");
+    ASSERT_TRUE(player.tap(stipend()->statusButton()));
+    ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == claimedOnce + 120; }, "the next day's stipend"));
 }
 
 }  // namespace
