@@ -8,7 +8,8 @@
 // lose a battle before the end of chapter three.
 //
 // Both players read the guide's stories and tips and tap what its windows mark, and the guided groups that come
-// on are noted with the team level at which each did.
+// on are noted with the team level at which each did. Chapter one's guided group is followed by its pointers: the
+// chapter's chest, the blade it holds, and on to the Summon Circle, where the newcomer opens the free gold chest.
 //
 // The figures of each run (battles, wins, losses, team level, power and heroes at each chapter's end, the guided
 // groups met, and every battle's stage and outcome) are printed, so that the tuning of the sample tables can be
@@ -23,6 +24,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,12 +74,14 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
+#include "screens/lottery/LotteryResult.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/role/ActivateScene.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/MainUI.h"
+#include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/EquipIcon.h"
@@ -429,7 +433,25 @@ private:
 
     bool guided() const {
         return guideTapArea() != nullptr || isOpen("Comm_Guide") || _player.find("guide_screen_tap") != nullptr ||
-               tipText() != nullptr;
+               tipText() != nullptr || guidePointer().has_value();
+    }
+
+    // Where the pointer of a guided step that the player follows by its windows points, while one stands: the
+    // steps of chapter one's chest, its blade and the Summon Circle's free gold chest. A step that a few taps at
+    // its pointer do not end is left, as a player goes on without a guide that leads nowhere.
+    std::optional<engine::Vec2> guidePointer() const {
+        constexpr int kFollowedGroup = 6;
+        auto& guide = model::GuideDataProxy::getInstance();
+        const int stepId = guide.nowMainTutroialEventId;
+        const auto* step = guide.getMainTutorialVoById(stepId);
+        if (!step || step->groupId != kFollowedGroup || _leftSteps.contains(stepId)) return std::nullopt;
+        return test::pointedAt(stepId);
+    }
+
+    // A chest draw's reveal runs until its buttons come on; a hero card stops it until the card is taken.
+    static std::shared_ptr<screens::LotteryResult> revealing() {
+        auto result = std::dynamic_pointer_cast<screens::LotteryResult>(windows().cachedWin("Lottery_Result"));
+        return result && isOpen("Lottery_Result") && !result->buttonsOn() ? result : nullptr;
     }
     bool settled() const { return !inBattle() && !guided() && !journeys::storyOnScreen(); }
 
@@ -441,7 +463,9 @@ private:
         while (!settled()) {
             if (inBattle() || guideTapArea()) return playUntil([] { return false; }, /*untilTown=*/false);
             if (_player.clock().steadySeconds() > until) {
-                ADD_FAILURE() << "the story or the guided tip does not end";
+                ADD_FAILURE() << "the story or the guided tip does not end (guide step "
+                              << model::GuideDataProxy::getInstance().nowMainTutroialEventId << ")";
+                _player.screenshot("first_hour_stuck");
                 return false;
             }
             if (!actOnce()) return false;
@@ -508,6 +532,26 @@ private:
             return _player.tap(_player.find("guide_screen_tap"));
         }
         if (const auto popup = popupButton(); popup && touchable(_player, popup)) return _player.tap(popup);
+        if (auto& cards = widgets::LotteryRenderMgr::getInstance();
+            cards.card() && cards.card()->isVisible() && cards.card()->parent())
+            return takeHeroCard(nullptr);
+        if (revealing()) {
+            _player.advance(0.5);
+            return true;
+        }
+        if (guidePointer()) {
+            constexpr int kMostTaps = 4;
+            const int stepId = model::GuideDataProxy::getInstance().nowMainTutroialEventId;
+            _followTaps = stepId == _followedStep ? _followTaps + 1 : 1;
+            _followedStep = stepId;
+            if (_followTaps > kMostTaps) {
+                _leftSteps.insert(stepId);
+                return true;
+            }
+            _player.advance(0.6);  // what slides or scrolls in has settled
+            const auto at = guidePointer();
+            return !at || _player.drag(*at, *at, 0);
+        }
         if (auto naming = screens::GuideDungeon::getInstance().namePanel();
             naming && touchable(_player, naming->form().field()) && _player.isShown("btn_random")) {
             _player.advance(0.3);
@@ -826,7 +870,7 @@ private:
         if (!openRoster()) return false;
         for (const int baseId : ready) {
             auto* tile = roster()->tileOf(baseId);
-            if (!tile || !_player.tap(tile->find("bg_btn"))) return false;
+            if (!tile || !tapTile(tile->find("bg_btn"))) return false;
             if (!_player.waitFor("Unlock this Hero?")) return false;
             _player.advance(0.3);
             if (!_player.tap("btn_ok")) return false;
@@ -838,6 +882,22 @@ private:
             _player.advance(3.5);
         }
         return toTown();
+    }
+
+    // A roster tile, scrolled into the list's view first: the roster holds every hero, owned or not.
+    bool tapTile(const engine::ui::WidgetPtr& button) {
+        const auto list = _player.find("hero_sc_view");
+        for (int drags = 0; drags < 10 && list && button && !_player.touchPoint(*button); ++drags) {
+            const auto box = list->worldBoundingBox();
+            const auto centre = box.center();
+            const bool below = button->worldBoundingBox().center().y < centre.y;
+            const float reach = box.size.height * 0.3F;
+            const engine::Vec2 from{centre.x, centre.y + (below ? -reach : reach)};
+            const engine::Vec2 to{centre.x, centre.y + (below ? reach : -reach)};
+            if (!_player.drag(from, to, 0.3)) return false;
+            _player.advance(0.8);
+        }
+        return _player.tap(button);
     }
 
     static screens::TeamView* teamWindow() {
@@ -1013,7 +1073,10 @@ private:
     bool _upgrades;
     bool _resultPending = false;  // a battle has run whose result window has not been left
     bool _lostLast = false;
-    std::set<int> _visited;         // the features whose building has been tapped
+    std::set<int> _visited;  // the features whose building has been tapped
+    int _followedStep = 0;   // the guided step whose pointer the player tapped last, and how often
+    int _followTaps = 0;
+    std::set<int> _leftSteps;       // guided steps that the player gave up following
     std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with
     Figures _figures;
     Figures _chapterStart;  // the figures as the chapter being played began
@@ -1074,6 +1137,10 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
     // Raz not Raz's skills.
     for (const int group : {0, 2, 3, 6, 9, 11})
         EXPECT_TRUE(run.figures().groupsMet.contains(group)) << "guided group " << group << " never came on";
+    // Chapter one's guided group leads on to the Summon Circle, where the newcomer opens the free gold chest and
+    // is led back to the campaign's gate.
+    EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().isGetGuideLotteryBox(), 1);
+    EXPECT_EQ(model::GuideDataProxy::getInstance().getMainTutorialVoById(10629)->hasRecord, 1);
     // Every feature that the first hour's team levels open came with its new-feature window, and the player went in
     // by its building: the chest draws and the forge in chapter one, the arena and the tower in chapter two, the
     // guild, the guard station and the Sky Altar in chapter three.
