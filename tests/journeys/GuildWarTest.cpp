@@ -66,6 +66,18 @@ TEST(Journey, GuildWar) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("12Hrs09Mins") || player.shows("12Hrs10Mins")) << "the time to signup";
     player.screenshot("Guild_View_FightScene_SignupBefore");
+    // Before its first war the guild's one member has no points and the guild no spoils.
+    ASSERT_TRUE(player.tap("btn_guild"));
+    ASSERT_TRUE(player.waitFor("Champion"));
+    player.advance(1);
+    player.screenshot("Guild_View_GloryPanel_empty");
+    ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_gift"));
+    ASSERT_TRUE(player.waitFor("Pres. can allocate"));
+    player.advance(1);
+    EXPECT_FALSE(player.shows("Skill Stones X 1"));
+    player.screenshot("Guild_View_GloryPanel_gift_empty");
+    ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_close"));
+    player.advance(0.5);
     ASSERT_TRUE(test::leaveWar(player));
 
     // Signup opens on last week's final ranking (the made-up guilds fought it), for its first 3000 s.

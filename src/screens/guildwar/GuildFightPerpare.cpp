@@ -140,6 +140,8 @@ void GuildFightPerpare::open() {
     const auto params = paramsOr<model::GuildFightPerpareParams>();
     auto& net = model::GuildNetTask::getInstance();
     panel_team->setVisible(false);
+    // Each opening shows its list from the top, whichever list the kept window showed before.
+    _list->jumpToPercentVertical(0);
     if (params.enemy == 1) {
         _viewType = model::GuildFightTeamStatus::EnemyTeam;
         net.requestGuildFightEnemyPerpare();
@@ -253,6 +255,7 @@ void GuildFightBattle::init() {
 
 void GuildFightBattle::open() {
     _open = true;
+    _list->jumpToPercentVertical(0);
     GuildRenderMgr::getInstance().reloadWidget(model::GuildFightWidget::FightPlayer);
     model::GuildNetTask::getInstance().requestGuildFightEnemyList();
     loadBackground(*_background);
