@@ -25,6 +25,7 @@
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
 #include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
 #include "model/mail/MailDataProxy.h"
@@ -76,7 +77,11 @@ bool takeVault(test::Player& player, std::size_t guardsAgainst = 0) {
     auto& windows = framework::WindowCtrl::getInstance();
     auto& contend = model::ResContendManager::getInstance();
     auto& battles = model::BattleManager::getInstance();
-    windows.open(CmdName::RES_CONTEND_DESC_VIEW, {.dunId = kTwoPlayersVault, .diff = 1});
+    // The campaign map goes to the vault and opens its window over the map, as the station's "Go" does.
+    windows.open(CmdName::Dungeon_View, {.dungeonId = kTwoPlayersVault, .diff = 1});
+    if (!player.waitFor([&] { return windows.hasOpeningWinByName(CmdName::RES_CONTEND_DESC_VIEW.name); },
+                        "the vault's window", 6))
+        return false;
     if (!player.waitFor([&] { return contend.getDungeonInfo(kTwoPlayersVault) != nullptr; }, "the vault's state"))
         return false;
     player.advance(1);
@@ -290,11 +295,12 @@ TEST(Journey, TwoPlayers) {
         auto& windows = framework::WindowCtrl::getInstance();
         windows.close(CmdName::RES_CONTEND_RECORD_VIEW);
         windows.close(CmdName::RES_CONTEND_DESC_VIEW);
+        windows.close(CmdName::Dungeon_View);
     }
     {
         const base::RunVisit here = second.visit();
         for (const auto key : {CmdName::RES_CONTEND_OT_VIEW.name, CmdName::RES_CONTEND_NG_VIEW.name,
-                               CmdName::RES_CONTEND_DESC_VIEW.name})
+                               CmdName::RES_CONTEND_DESC_VIEW.name, CmdName::Dungeon_View.name})
             framework::WindowCtrl::getInstance().close(key);
     }
 

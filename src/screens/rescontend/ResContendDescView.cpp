@@ -44,6 +44,7 @@ constexpr int kMostHeld = 172800;  // two days
 constexpr int kGuideOpenStep = 11002;
 constexpr int kGuideFightStep = 11005;
 constexpr float kPulseSeconds = 0.6F;
+constexpr float kDotInset = 8;
 constexpr engine::Color4 kGuardianColour{255, 153, 0};
 constexpr engine::Color4 kEnemyColour{6, 255, 0};
 constexpr engine::Color4 kEmptyColour{255, 240, 0};
@@ -110,7 +111,8 @@ void ResContendDescView::init() {
         _icons[static_cast<std::size_t>(i - 1)] = icon;
     }
     _redDot = engine::ui::ImageView::create("tips_point.png");
-    _redDot->setPosition(52, 14);
+    // On the button's top right corner, where every red dot of the game stands.
+    _redDot->setPosition(_record->contentSize().width - kDotInset, _record->contentSize().height - kDotInset);
     _redDot->setVisible(false);
     _record->addChildWidget(_redDot);
 
