@@ -30,9 +30,11 @@ constexpr engine::Color4 kBrown{118, 74, 40};
 constexpr engine::Color4 kYellow{255, 228, 0};
 constexpr engine::Color4 kGreen{17, 255, 0};
 constexpr engine::Color4 kOrange{255, 153, 0};
+constexpr engine::Color4 kAside{203, 184, 140};
 
-std::shared_ptr<engine::ui::Label> label(const std::string& text, float size, engine::Color4 colour) {
-    auto made = engine::ui::Label::create(text, {.font = "body",
+std::shared_ptr<engine::ui::Label> label(const std::string& text, float size, engine::Color4 colour,
+                                         const char* font = "body") {
+    auto made = engine::ui::Label::create(text, {.font = font,
                                                  .size = size,
                                                  .color = colour,
                                                  .outline = engine::Color4{0x1b, 0x12, 0x20},
@@ -134,7 +136,7 @@ void ResContendSGView::init() {
     _haloEffect = framework::EffectManager::getInstance().createUIAnimate("qiyueyaojingtexiao");
     _haloEffect->setPosition(centre, kSgModelY);
     _root->addChild(_haloEffect, 1);
-    auto title = label("Successful", 26, kYellow);
+    auto title = label("Successful", 26, kYellow, "title");
     title->setPosition(centre, kSgTitleY);
     _root->addChildWidget(title);
     for (int row = 0; row < 5; ++row) {
@@ -371,14 +373,19 @@ void ResContendAllISView::init() {
                                             framework::WindowCtrl::getInstance().close(CmdName::RES_CONTEND_ATTR_VIEW);
                                     }});
     _widgetGroup->addWidget(catcher);
+    // Beside the catcher rather than on it, so that the catcher's transparency does not pass on to the panel.
     auto panel = engine::ui::ImageView::create();
     panel->loadTexture("bg_2.png", engine::Insets{30, 30, 20, 20});
     panel->setContentSize({330, 400});
     panel->setPosition(480, 320);
-    catcher->addChildWidget(panel);
-    auto title = label("Total Collection Bonus", 22, kOrange);
-    title->setPosition(165, 200 + 180);
+    _widgetGroup->addWidget(panel);
+    auto title = label("Total Collection Bonus", 22, kOrange, "title");
+    // A little lower than the panel's edge, clear of its rim.
+    title->setPosition(165, 200 + 168);
     panel->addChildWidget(title);
+    _none = label("No guard demon owned yet", 20, kAside);
+    _none->setPosition(165, 200);
+    panel->addChildWidget(_none);
     for (int i = 0; i < kLines; ++i) {
         auto line = label("", 20, kGreen);
         line->setAnchorPoint({0, 0.5F});
@@ -399,6 +406,7 @@ void ResContendAllISView::open() {
         _lines[next++]->setText(
             base::formatText("%s+%d", std::string(A::getAttrNameByFlag(flag)).c_str(), static_cast<int>(value)));
     }
+    _none->setVisible(next == 0);
 }
 
 // --- rules ------------------------------------------------------------------------------------------------

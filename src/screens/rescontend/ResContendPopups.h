@@ -91,6 +91,7 @@ public:
 
 private:
     std::array<std::shared_ptr<engine::ui::Label>, kLines> _lines;
+    std::shared_ptr<engine::ui::Label> _none;  // said when no line is written
 };
 
 // RES_CONTEND_DF_RULE_VIEW and RES_CONTEND_RULE_VIEW: a fixed rules text.

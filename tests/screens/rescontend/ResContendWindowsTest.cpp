@@ -12,9 +12,11 @@
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
+#include "screens/rescontend/ResContendDescView.h"
 #include "screens/rescontend/ResContendGuardIcon.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/rescontend/ResContendPopups.h"
@@ -146,6 +148,30 @@ TEST(ResContendWindows, ThePlunderResultFollowsOnlyAWonBattleForTheOpenDungeon) 
     battles.setBattleResultData(std::nullopt);
 }
 
+// A stage that nobody holds, opened from the campaign map: its guardians stand from position 1 on, on the
+// rightmost icons, with their name and level, and it is there to be taken.
+TEST(ResContendWindows, AStageThatNobodyHoldsShowsItsGuardians) {
+    test::Player player({.role = "veteran"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    auto& windows = WindowCtrl::getInstance();
+    windows.open(CmdName::Dungeon_View, {.dungeonId = 90001, .diff = 1});
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::RES_CONTEND_DESC_VIEW.name); }, "the mine's window", 6));
+    const auto desc =
+        std::dynamic_pointer_cast<screens::ResContendDescView>(windows.cachedWin(CmdName::RES_CONTEND_DESC_VIEW.name));
+    ASSERT_TRUE(desc);
+    ASSERT_TRUE(player.waitFor("Enemy Guard: ", 3));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Mine Wardens"));
+    EXPECT_TRUE(player.shows("Lv.9"));
+    EXPECT_TRUE(player.isShown("button_attack"));
+    EXPECT_FALSE(player.isShown("button_dispatch"));
+    const auto& icons = desc->guardIcons();
+    for (std::size_t k = 0; k < icons.size(); ++k)
+        EXPECT_EQ(icons[k]->iconId() != 0, k < 3) << "position " << k + 1;
+    player.screenshot("RES_CONTEND_DESC_VIEW_guardians");
+}
+
 // A finger on a tab of the guard window's menu, which lies outside its layouts.
 bool resWindowsTapTab(test::Player& player, const widgets::CustomMenu& menu, int tab) {
     auto item = menu.getItemByIdx(tab);
@@ -185,6 +211,13 @@ TEST(ResContendWindows, TheStationOfAPlayerWithoutGuardsOrDungeons) {
     player.advance(1);
     EXPECT_TRUE(station->albumRows().empty());
     player.screenshot("RES_CONTEND_GUARD_VIEW_album_empty");
+    // The album's total of no guard: its panel without a line.
+    ASSERT_TRUE(player.tap("button_total_add"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::RES_CONTEND_ATTR_VIEW.name); }, "the album's total"));
+    player.advance(0.5);
+    player.screenshot("RES_CONTEND_ATTR_VIEW_empty");
+    ASSERT_TRUE(player.drag({480, 320}, {480, 320}, 0.05));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap(station->close_btn));
     player.advance(0.5);
     EXPECT_FALSE(isOpen(CmdName::RES_CONTEND_GUARD_VIEW.name));
