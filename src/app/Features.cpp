@@ -36,6 +36,7 @@ void registerFeatures(const base::Clock& clock) {
     screens::registerSecret(r);
     screens::registerResContend(r);
     screens::registerReward(r);
+    screens::registerFestival(r);
 }
 
 }  // namespace app

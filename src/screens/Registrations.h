@@ -84,5 +84,7 @@ void registerResContend(const Registration& r);
 // The reward centre and the monthly sign-in: the snapshot's activity and sign-in dot, the attached login days and
 // sign-in news, the sign-in's daily reset, and their windows.
 void registerReward(const Registration& r);
+// The holiday events: their window, which only the holiday progress reply opens.
+void registerFestival(const Registration& r);
 
 }  // namespace screens

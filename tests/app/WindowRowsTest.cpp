@@ -124,6 +124,7 @@ const Designed kWindows[] = {
     {"Reward_MuilItemPanel", C::right, T::second_unfull, O::immed, true},
     {"Reward_GuildGiftPanel", C::right, T::second_unfull, O::immed, true},
     {"Reward_MultGiftPanel", C::right, T::second_unfull, O::immed, true},
+    {"FestivalView", C::right, T::second_unfull, O::immed, false},
     {"EqmCommAnimPanel", C::right, T::third_unfull, O::immed, true},
     {"HeroFullCardAnimPanel", C::right, T::second_full, O::immed, true},
     {"Pet_View", C::left, T::first_full_two, O::immed, false},

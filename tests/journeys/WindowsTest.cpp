@@ -218,7 +218,7 @@ TEST(Journey, Windows) {
     EXPECT_TRUE(WindowsJourney::townShown());
 
     // A window whose feature is not in the game yet: nothing opens, a toast says so.
-    ctrl.openByName("FestivalView");
+    ctrl.openByName("FashionView");
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned."));
     EXPECT_TRUE(ctrl.openWins().empty());
     player.advance(0.5);  // the toast's pop

@@ -43,6 +43,8 @@ inline constexpr std::string_view mystery = "mystery";
 inline constexpr std::string_view vip_gift = "has_gift";
 inline constexpr std::string_view guard = "guard";
 inline constexpr std::string_view login_buy_coin = "login_buy_coin";
+// The holiday events: no HUD button carries it.
+inline constexpr std::string_view festival = "festival";
 }  // namespace NewTipsEnum
 
 // The ids of the "new" badges: each is its feature's id plus 90000.

@@ -12,6 +12,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/bag/Catalogue.h"
+#include "standin/server/festival/FestivalProgress.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
@@ -188,6 +189,7 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
         *response.add_items() = takeItem(role, fed.id(), fed.quantity());
     }
     int lev = piece.eqm().enchant_lev();
+    const int fromLev = lev;
     const auto& costs = eqmTable(request).enchant_cost_rows();
     auto nextRow = [&](int l) -> const tbl::ziv_eqm_data::ziv_enchant_cost_unit* {
         for (const auto& row : costs)
@@ -202,6 +204,7 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
     }
     piece.eqm().set_enchant_lev(lev);
     piece.eqm().set_enchant_energy(static_cast<std::int32_t>(energy));
+    festivalEnchanted(request, role, fromLev, lev);
     response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();

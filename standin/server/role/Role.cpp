@@ -29,6 +29,8 @@ void Role::payDiamonds(std::int64_t amount) {
     auto& held = assets();
     if (amount < 0 || held.gold() < amount) throw Refused(pb::msg_ret::err_not_enough_gold);
     held.set_gold(static_cast<std::uint32_t>(held.gold() - amount));
+    // The holiday spending events count from this running total.
+    state["diamonds_spent"] = state.value("diamonds_spent", std::int64_t{0}) + amount;
 }
 
 pb::role_assets Role::fullAssets() const {

@@ -13,6 +13,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/festival/FestivalProgress.h"
 #include "standin/server/quest/Quests.h"
 #include "tables/ziv_pay_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -120,6 +121,7 @@ pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& messag
         card.set_goods_type(kNormalGoods);
     }
     role.assets().set_gold(role.assets().gold() + row->add_diamond());
+    festivalCharged(request, role, row->add_diamond());
     const std::int64_t exp = static_cast<std::int64_t>(base.vip().exp()) + row->add_diamond();
     base.mutable_vip()->set_exp(static_cast<std::uint32_t>(exp));
     base.mutable_vip()->set_lev(static_cast<std::uint32_t>(vipLevelOf(request, exp)));

@@ -1,0 +1,216 @@
+#include "model/festival/FestivalNetTask.h"
+
+#include "bridge/Global.h"
+#include "framework/Alert.h"
+#include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
+#include "framework/ReadReply.h"
+#include "framework/WindowCtrl.h"
+#include "model/festival/FestivalDataProxy.h"
+#include "model/festival/FestivalKeys.h"
+#include "model/item/ItemManager.h"
+#include "model/role/CharacterManager.h"
+#include "protocol/CommandOf.h"
+#include "protocol/activitie.pb.h"
+#include "protocol/error_code.pb.h"
+
+namespace model {
+
+namespace {
+
+constexpr char kFestivalClaimed[] = "领取成功";
+
+// Parses a reply and toasts its refusal; true when it succeeded.
+template <class Reply>
+bool festivalReplyOk(const std::string& bytes, Reply& reply) {
+    framework::readReply(bytes, reply);
+    if (reply.ret() == pb::msg_ret::success) return true;
+    framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
+    return false;
+}
+
+template <class Reply>
+void festivalTakeGains(const Reply& reply) {
+    ItemManager::getInstance().addMultiItem(reply.gain_items());
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
+}
+
+void festivalRowChanged(int festivalId, int kindId, int rowId) {
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(FestivalEvent::UPDATE_ITEM, FestivalItemRef{.festival_id = festivalId, .act_id = kindId, .id = rowId});
+    bus.dispatchCmd(FestivalEvent::UPDATE_SCENE);
+}
+
+}  // namespace
+
+FestivalNetTask::FestivalNetTask() : IManager("Festival debug") {
+    auto& global = bridge::Global::getInstance();
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_entrance_rsp>(),
+                              {this, &FestivalNetTask::handleFestivalInfos});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_charge_rsp>(),
+                              {this, &FestivalNetTask::handleFestivalFirstCharge});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_exchange_rsp>(),
+                              {this, &FestivalNetTask::handleFestivalExchange});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_total_charge_rsp>(),
+                              {this, &FestivalNetTask::handleFestivalTotalCharge});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_enchant_rsp>(),
+                              {this, &FestivalNetTask::handleFestivalEnchantReward});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_loss_gold_reward_rsp>(),
+                              {this, &FestivalNetTask::handleRecostReward});
+    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_for_charge_reward_rsp>(),
+                              {this, &FestivalNetTask::handleCircRechargeReward});
+}
+
+// --- requests ---------------------------------------------------------------------------------------------------
+
+void FestivalNetTask::requestFestivalInfos(int festivalId) {
+    _festivalId = festivalId;
+    sendProto(pb::activitie_holiday_entrance_req{});
+}
+
+void FestivalNetTask::requestFirstCharge(int festivalId, int kindId, int rowId) {
+    pb::activitie_holiday_charge_req request;
+    request.set_holiday_id(festivalId);
+    request.set_son_id(kindId);
+    _firstChargeRow = rowId;
+    sendProto(request);
+}
+
+void FestivalNetTask::requestTotalChargeReward(int festivalId, int kindId, int target, int rowId) {
+    pb::activitie_holiday_total_charge_req request;
+    request.set_holiday_id(festivalId);
+    request.set_son_id(kindId);
+    request.set_charge(target);
+    _totalChargeRow = rowId;
+    sendProto(request);
+}
+
+void FestivalNetTask::requestEnchantReward(int festivalId, int kindId, int enchantLevel, int rowId) {
+    pb::activitie_holiday_enchant_req request;
+    request.set_holiday_id(festivalId);
+    request.set_son_id(kindId);
+    request.set_enchant_lev(enchantLevel);
+    _enchantRow = rowId;
+    sendProto(request);
+}
+
+void FestivalNetTask::requestExchangeReward(int festivalId, int kindId, int rowId) {
+    pb::activitie_holiday_exchange_req request;
+    request.set_holiday_id(festivalId);
+    request.set_son_id(kindId);
+    _exchangeRow = rowId;
+    sendProto(request);
+}
+
+void FestivalNetTask::requestRecostReward(int festivalId, int kindId, int target) {
+    pb::activitie_holiday_loss_gold_reward_req request;
+    request.set_holiday_id(festivalId);
+    request.set_son_id(kindId);
+    request.set_gold(target);
+    sendProto(request);
+}
+
+void FestivalNetTask::requestCircRecharge(int festivalId, int kindId, int rowId) {
+    pb::activitie_holiday_for_charge_reward_req request;
+    request.set_holiday_id(festivalId);
+    request.set_son_id(kindId);
+    _circRechargeRow = rowId;
+    sendProto(request);
+}
+
+// --- replies ----------------------------------------------------------------------------------------------------
+// A claim reply for an entry that the client does not hold (the client only claims entries that it holds) still
+// brings its items: they are taken, and only the entry's own change is skipped.
+
+void FestivalNetTask::handleFestivalInfos(const std::string& bytes) {
+    pb::activitie_holiday_entrance_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    FestivalDataProxy::getInstance().makeFestivalInfos(reply.holiday());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::WindowCtrl::getInstance().open(CmdName::FestivalView, {.festival_id = _festivalId});
+}
+
+void FestivalNetTask::handleFestivalFirstCharge(const std::string& bytes) {
+    pb::activitie_holiday_charge_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    ItemManager::getInstance().addMultiItem(reply.items());
+    if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    framework::Alert::show(kFestivalClaimed);
+    if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
+        entry->rewardInfos.is_charge = reply.is_charge();
+    else
+        log("a first-recharge claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
+    festivalRowChanged(reply.holiday_id(), reply.son_id(), _firstChargeRow);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void FestivalNetTask::handleFestivalTotalCharge(const std::string& bytes) {
+    pb::activitie_holiday_total_charge_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    festivalTakeGains(reply);
+    framework::Alert::show(kFestivalClaimed);
+    if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
+        entry->rewardInfos.finish_total_charge.push_back(reply.charge());
+    else
+        log("a recharge claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
+    festivalRowChanged(reply.holiday_id(), reply.son_id(), _totalChargeRow);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void FestivalNetTask::handleFestivalEnchantReward(const std::string& bytes) {
+    pb::activitie_holiday_enchant_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    festivalTakeGains(reply);
+    framework::Alert::show(kFestivalClaimed);
+    if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id())) {
+        for (auto& waiting : entry->rewardInfos.enchant)
+            if (waiting.lev == reply.enchant_lev()) waiting.num = 0;
+    } else {
+        log("an enchant claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
+    }
+    festivalRowChanged(reply.holiday_id(), reply.son_id(), _enchantRow);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void FestivalNetTask::handleFestivalExchange(const std::string& bytes) {
+    pb::activitie_holiday_exchange_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    festivalTakeGains(reply);
+    ItemManager::getInstance().updateOrDelMultiItems(reply.del_items());
+    if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
+        entry->rewardInfos.exchange_num = reply.exchange_num();
+    else
+        log("an exchange for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
+    festivalRowChanged(reply.holiday_id(), reply.son_id(), _exchangeRow);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::Alert::show(kFestivalClaimed);
+}
+
+void FestivalNetTask::handleRecostReward(const std::string& bytes) {
+    pb::activitie_holiday_loss_gold_reward_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    festivalTakeGains(reply);
+    if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
+        entry->rewardInfos.total_cost_arr.push_back(reply.gold());
+    else
+        log("a spending claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
+    festivalRowChanged(reply.holiday_id(), reply.son_id(), reply.gold());
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    framework::Alert::show(kFestivalClaimed);
+}
+
+void FestivalNetTask::handleCircRechargeReward(const std::string& bytes) {
+    pb::activitie_holiday_for_charge_reward_rsp reply;
+    if (!festivalReplyOk(bytes, reply)) return;
+    festivalTakeGains(reply);
+    framework::Alert::show(kFestivalClaimed);
+    if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
+        entry->rewardInfos.circle_charge = reply.for_charge() - reply.for_charge_finish_gold();
+    else
+        log("a repeated-recharge claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
+    festivalRowChanged(reply.holiday_id(), reply.son_id(), _circRechargeRow);
+    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+}  // namespace model
