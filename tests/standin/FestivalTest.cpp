@@ -70,7 +70,7 @@ TEST_F(FestivalServerTest, ARechargeOpensTheFirstRechargeAndCountsTowardsTheRech
     auto player = newPlayer();
     pb::activitie_holiday_charge_req first;
     EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_point);
     recharge(*player);
     auto now = progress(*player);
     ASSERT_EQ(now.ret(), pb::msg_ret::success);
@@ -83,12 +83,12 @@ TEST_F(FestivalServerTest, ARechargeOpensTheFirstRechargeAndCountsTowardsTheRech
     ASSERT_EQ(gift.ret(), pb::msg_ret::success);
     EXPECT_EQ(gift.is_charge(), 2);
     EXPECT_EQ(gift.items_size(), 3);
-    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()), pb::msg_ret::err_task_done);
+    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()), pb::msg_ret::err_task_reward_picked);
 
     pb::activitie_holiday_total_charge_req total;
     total.set_charge(980);
     EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_point);
     total.set_charge(123);
     EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge).ret()),
               pb::msg_ret::err_illegal_target);
@@ -97,7 +97,7 @@ TEST_F(FestivalServerTest, ARechargeOpensTheFirstRechargeAndCountsTowardsTheRech
     ASSERT_EQ(paid.ret(), pb::msg_ret::success);
     EXPECT_EQ(paid.charge(), 300);
     EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge).ret()),
-              pb::msg_ret::err_task_done);
+              pb::msg_ret::err_task_reward_picked);
 
     // 300 recharged: no step of 500, three of 100.
     pb::activitie_holiday_for_charge_reward_req circle;
@@ -106,7 +106,7 @@ TEST_F(FestivalServerTest, ARechargeOpensTheFirstRechargeAndCountsTowardsTheRech
     EXPECT_EQ(turned.for_charge() - turned.for_charge_finish_gold(), 0);
     EXPECT_EQ(turned.gain_items(0).quantity(), 15000);
     EXPECT_EQ((claim<pb::activitie_holiday_for_charge_reward_rsp>(*player, circle, kCircRecharge).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_point);
     EXPECT_EQ(son(progress(*player), kLantern, kFirstCharge)->is_charge(), 2);
 }
 
@@ -118,7 +118,7 @@ TEST_F(FestivalServerTest, SpendingAndEnchantingCountWhileTheirEntriesRun) {
     pb::activitie_holiday_loss_gold_reward_req spend;
     spend.set_gold(200);
     EXPECT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_point);
     spend.set_gold(50);
     ASSERT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()),
               pb::msg_ret::success);
@@ -148,18 +148,18 @@ TEST_F(FestivalServerTest, SpendingAndEnchantingCountWhileTheirEntriesRun) {
     pb::activitie_holiday_enchant_req level;
     level.set_enchant_lev(5);
     EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_point);
     level.set_enchant_lev(3);
     ASSERT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()), pb::msg_ret::success);
     EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_point);
 
     // After the entries end nothing counts and nothing is paid.
     _clock.advance(10LL * 86400 * 1000);
     ASSERT_EQ(player->call<pb::physical_add_rsp>(pb::physical_add_req()).ret(), pb::msg_ret::success);
     level.set_enchant_lev(1);
     EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()),
-              pb::msg_ret::err_shop_buy_expired);
+              pb::msg_ret::err_server_not_schedule_query);
 }
 
 TEST_F(FestivalServerTest, AnExchangeTakesItsCostUntilItsLimit) {
@@ -175,7 +175,7 @@ TEST_F(FestivalServerTest, AnExchangeTakesItsCostUntilItsLimit) {
     }
     // The second row is still allowed, but the bag lacks its Pearl Tokens.
     EXPECT_EQ((claim<pb::activitie_holiday_exchange_rsp>(*player, exchange, kExchange).ret()),
-              pb::msg_ret::err_not_enough_num);
+              pb::msg_ret::err_not_enough_item);
     EXPECT_EQ(son(progress(*player), kLantern, kExchange)->exchange_num(), 2);
 }
 

@@ -126,7 +126,11 @@ void FestivalNetTask::requestCircRecharge(int festivalId, int kindId, int rowId)
 void FestivalNetTask::handleFestivalInfos(const std::string& bytes) {
     pb::activitie_holiday_entrance_rsp reply;
     if (!festivalReplyOk(bytes, reply)) return;
-    FestivalDataProxy::getInstance().makeFestivalInfos(reply.holiday());
+    // Nothing else in the client hands the model a progress list: the reply's is kept (which reads the table on
+    // its first time in a run) and applied.
+    auto& festivals = FestivalDataProxy::getInstance();
+    festivals.saveRewardInfo(reply.holiday());
+    festivals.delayExcFestivalInfos();
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::WindowCtrl::getInstance().open(CmdName::FestivalView, {.festival_id = _festivalId});
 }

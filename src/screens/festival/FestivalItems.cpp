@@ -36,6 +36,7 @@ constexpr char kFestivalBadge[] = "reward_circle.png";
 constexpr float kFestivalBadgeInset = 6;
 constexpr float kFestivalBadgeFont = 22;
 constexpr int kFestivalBadgeZ = 3;
+constexpr char kFestivalClaim[] = "领取";
 
 template <class Record>
 const Record* festivalRecord(const model::FestivalRewardPtr& record) {
@@ -68,6 +69,8 @@ void FestivalRowItem::init(const model::FestivalRewardPtr& record, const model::
     btnOk = _content->find<engine::ui::Button>("btn_ok");
     imgHasget = _content->find<engine::ui::ImageView>("img_hasget");
     if (btnOk) btnOk->onTap({*this, "claim", [this] { onClaim(); }});
+    // The holiday events speak Chinese; the shared row's button is the reward centre's.
+    if (btnOk && &rowTemplate == &FestivalRenderMgr::getInstance().getWidgetLoginItem()) btnOk->setTitleText(kFestivalClaim);
     engine::ui::TextLook look;
     look.font = "body";
     look.size = kFestivalTitleSize;

@@ -101,10 +101,14 @@ void FestivalRenderMgr::checkShowView(bool force) {
             return;
         }
     }
-    if (first != 0)
+    if (first != 0) {
         showView(first, force);
-    else
-        framework::WindowCtrl::getInstance().close(CmdName::FestivalView);
+        return;
+    }
+    // Nothing runs: the window goes. Its opening is still under way here, and a window closed inside its own
+    // opening would be put back on the stack detached, so the close waits for the next frame.
+    framework::TimerManager::getInstance().addFrame(
+        1, {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::FestivalView); }});
 }
 
 void FestivalRenderMgr::showView(int entryId, bool force) {

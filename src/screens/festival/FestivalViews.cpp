@@ -26,6 +26,8 @@ constexpr double kFestivalTickSeconds = 1;
 constexpr int kFestivalTickTag = 9102;
 constexpr float kFestivalCullMargin = 142;
 constexpr float kFestivalVisibleBand = 300;
+// A holiday's rules text and countdown take more of the well than a reward tab's: its banner sits at the foot.
+constexpr float kFestivalBannerY = 120;
 
 std::shared_ptr<engine::ui::Label> festivalLabel(const std::string& text) {
     engine::ui::TextLook look;
@@ -44,6 +46,7 @@ void FestivalListView::init(int entryId, bool cull) {
     setContentSize(_layout->contentSize());
     addChildWidget(_layout);
     list_view = _layout->get<engine::ui::ListView>("list_view");
+    if (auto banner = _layout->find<engine::ui::Widget>("img_banner")) banner->setPositionY(kFestivalBannerY);
     if (cull) framework::DisplayUtil::makeVisibleListView(list_view, kFestivalCullMargin, kFestivalVisibleBand);
     const auto ruleAt = _layout->get<engine::ui::Widget>("p_desc")->position();
     lab_rule = festivalLabel(kFestivalRuleCaption);

@@ -91,7 +91,7 @@ const tbl::ziv_holiday_data::ziv_all_holiday_cfg_unit& festivalClaimed(Request& 
     if (kind != expected) throw Refused(pb::msg_ret::err_illegal_target);
     const auto* entry = festivalEntry(request, festivalId, kind);
     if (!entry) throw Refused(pb::msg_ret::err_illegal_target);
-    if (!festivalRuns(request, *entry)) throw Refused(pb::msg_ret::err_shop_buy_expired);
+    if (!festivalRuns(request, *entry)) throw Refused(pb::msg_ret::err_server_not_schedule_query);
     return *entry;
 }
 
@@ -125,7 +125,7 @@ void festivalTake(Role& role, std::int32_t baseId, std::int32_t count,
     while (count > 0) {
         const auto& items = role.snapshot.bag_info().items();
         const auto stack = std::ranges::find_if(items, [baseId](const auto& item) { return item.base_id() == baseId; });
-        if (stack == items.end()) throw Refused(pb::msg_ret::err_not_enough_num);
+        if (stack == items.end()) throw Refused(pb::msg_ret::err_not_enough_item);
         const auto part = std::min(count, static_cast<std::int32_t>(stack->quantity()));
         *taken.Add() = takeItem(role, stack->id(), part);
         count -= part;
@@ -193,8 +193,8 @@ pb::activitie_holiday_charge_rsp claimFirstCharge(Request& request, const pb::ac
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalFirstCharge);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
     const auto state = festivalNumber(progress, "is_charge");
-    if (state == kFestivalChargeClaimed) throw Refused(pb::msg_ret::err_task_done);
-    if (state != kFestivalChargeWaiting) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (state == kFestivalChargeClaimed) throw Refused(pb::msg_ret::err_task_reward_picked);
+    if (state != kFestivalChargeWaiting) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["is_charge"] = kFestivalChargeClaimed;
     pb::activitie_holiday_charge_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -215,8 +215,8 @@ pb::activitie_holiday_total_charge_rsp claimTotalCharge(Request& request,
     const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.charge() == message.charge(); });
     if (row == rows.end()) throw Refused(pb::msg_ret::err_illegal_target);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
-    if (festivalListed(progress, "finish_total_charge", message.charge())) throw Refused(pb::msg_ret::err_task_done);
-    if (festivalNumber(progress, "total_charge") < message.charge()) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (festivalListed(progress, "finish_total_charge", message.charge())) throw Refused(pb::msg_ret::err_task_reward_picked);
+    if (festivalNumber(progress, "total_charge") < message.charge()) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["finish_total_charge"].push_back(message.charge());
     pb::activitie_holiday_total_charge_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -239,7 +239,7 @@ pb::activitie_holiday_enchant_rsp claimEnchant(Request& request, const pb::activ
     auto& waiting = progress["enchant"];
     const auto lev = std::to_string(message.enchant_lev());
     const int times = waiting.is_object() ? waiting.value(lev, 0) : 0;
-    if (times <= 0) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (times <= 0) throw Refused(pb::msg_ret::err_not_enough_point);
     waiting[lev] = 0;
     pb::activitie_holiday_enchant_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -281,7 +281,7 @@ pb::activitie_holiday_exchange_rsp claimExchange(Request& request, const pb::act
         response.set_exchange_num(made + 1);
         return response;
     }
-    throw Refused(allowed ? pb::msg_ret::err_not_enough_num : pb::msg_ret::err_task_done);
+    throw Refused(allowed ? pb::msg_ret::err_not_enough_item : pb::msg_ret::err_shop_reached_limit);
 }
 
 pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request,
@@ -292,8 +292,8 @@ pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request,
     const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.loss_gold() == message.gold(); });
     if (row == rows.end()) throw Refused(pb::msg_ret::err_illegal_target);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
-    if (festivalListed(progress, "loss_gold_reward", message.gold())) throw Refused(pb::msg_ret::err_task_done);
-    if (festivalSpent(role, progress) < message.gold()) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (festivalListed(progress, "loss_gold_reward", message.gold())) throw Refused(pb::msg_ret::err_task_reward_picked);
+    if (festivalSpent(role, progress) < message.gold()) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["loss_gold_reward"].push_back(message.gold());
     pb::activitie_holiday_loss_gold_reward_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -326,7 +326,7 @@ pb::activitie_holiday_for_charge_reward_rsp claimCircRecharge(
         finished += times * step->charge();
         festivalGive(request, role, step->reward(), times, *response.mutable_gain_items());
     }
-    if (!paid) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (!paid) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["for_charge_finish_gold"] = finished;
     response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
