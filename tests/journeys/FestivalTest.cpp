@@ -44,9 +44,9 @@ constexpr int kEnchantEntry = 5;
 constexpr int kExchangeEntry = 6;
 constexpr int kGemEntry = 7;
 constexpr int kTowerEntry = 9;
-constexpr int kArenaEntry = 10;      // over before the test's day
-constexpr int kResourceEntry = 11;   // no reward rows
-constexpr int kDungeonEntry = 12;    // not begun
+constexpr int kArenaEntry = 10;     // over before the test's day
+constexpr int kResourceEntry = 11;  // no reward rows
+constexpr int kDungeonEntry = 12;   // not begun
 
 bool festivalOpen() {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::FestivalView.name);
@@ -129,9 +129,9 @@ TEST(Journey, HolidayEvents) {
     ASSERT_TRUE(player.waitFor([&] { return assets.getDiamond() == before - 50; }, "the energy purchase", 3));
     player.advance(2);
     ASSERT_TRUE(player.tap("btn_firstcharge"));
-    ASSERT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(
-                                           "Reward_FirstRechargeView"); },
-                               "the first-recharge offer", 3));
+    ASSERT_TRUE(player.waitFor(
+        [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("Reward_FirstRechargeView"); },
+        "the first-recharge offer", 3));
     player.advance(1);
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([] { return festivalPayCell("2") != nullptr; }, "the goods on offer", 3));

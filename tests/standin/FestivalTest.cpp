@@ -83,7 +83,8 @@ TEST_F(FestivalServerTest, ARechargeOpensTheFirstRechargeAndCountsTowardsTheRech
     ASSERT_EQ(gift.ret(), pb::msg_ret::success);
     EXPECT_EQ(gift.is_charge(), 2);
     EXPECT_EQ(gift.items_size(), 3);
-    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()), pb::msg_ret::err_task_reward_picked);
+    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()),
+              pb::msg_ret::err_task_reward_picked);
 
     pb::activitie_holiday_total_charge_req total;
     total.set_charge(980);
@@ -120,8 +121,7 @@ TEST_F(FestivalServerTest, SpendingAndEnchantingCountWhileTheirEntriesRun) {
     EXPECT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()),
               pb::msg_ret::err_not_enough_point);
     spend.set_gold(50);
-    ASSERT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()),
-              pb::msg_ret::success);
+    ASSERT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()), pb::msg_ret::success);
     EXPECT_EQ(son(progress(*player), kLantern, kRecost)->loss_gold_reward(0).gold(), 50);
 
     // Six crystals take the captain's weapon from enchant level 2 to 3: level 3 waits once, levels 1 and 2 not.

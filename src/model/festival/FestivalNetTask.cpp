@@ -38,7 +38,8 @@ void festivalTakeGains(const Reply& reply) {
 
 void festivalRowChanged(int festivalId, int kindId, int rowId) {
     auto& bus = framework::Notifier::getInstance();
-    bus.dispatchCmd(FestivalEvent::UPDATE_ITEM, FestivalItemRef{.festival_id = festivalId, .act_id = kindId, .id = rowId});
+    bus.dispatchCmd(FestivalEvent::UPDATE_ITEM,
+                    FestivalItemRef{.festival_id = festivalId, .act_id = kindId, .id = rowId});
     bus.dispatchCmd(FestivalEvent::UPDATE_SCENE);
 }
 

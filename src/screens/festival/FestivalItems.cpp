@@ -70,12 +70,13 @@ void FestivalRowItem::init(const model::FestivalRewardPtr& record, const model::
     imgHasget = _content->find<engine::ui::ImageView>("img_hasget");
     if (btnOk) btnOk->onTap({*this, "claim", [this] { onClaim(); }});
     // The holiday events speak Chinese; the shared row's button is the reward centre's.
-    if (btnOk && &rowTemplate == &FestivalRenderMgr::getInstance().getWidgetLoginItem()) btnOk->setTitleText(kFestivalClaim);
+    if (btnOk && &rowTemplate == &FestivalRenderMgr::getInstance().getWidgetLoginItem())
+        btnOk->setTitleText(kFestivalClaim);
     engine::ui::TextLook look;
     look.font = "body";
     look.size = kFestivalTitleSize;
-    labTitle = framework::Utils::createStrokeLabel(engine::ui::Label::create(record->title, look), 1,
-                                                   {0x1b, 0x12, 0x20});
+    labTitle =
+        framework::Utils::createStrokeLabel(engine::ui::Label::create(record->title, look), 1, {0x1b, 0x12, 0x20});
     labTitle->setName("lab_title");
     labTitle->setAnchorPoint({0, 0.5F});
     labTitle->setPosition(kFestivalTitleAt);
@@ -281,7 +282,8 @@ void FestivalRecostItem::update() {
 void FestivalRecostItem::onClaim() {
     const auto* record = festivalRecord<model::FestivalRecostItemVo>(rewardVo);
     const auto* vo = entry();
-    if (record && vo) model::FestivalNetTask::getInstance().requestRecostReward(vo->festival_id, vo->act_id, record->cost);
+    if (record && vo)
+        model::FestivalNetTask::getInstance().requestRecostReward(vo->festival_id, vo->act_id, record->cost);
 }
 
 std::shared_ptr<FestivalEnchantItem> FestivalEnchantItem::create(const model::FestivalRewardPtr& record,
@@ -313,9 +315,8 @@ void FestivalEnchantItem::onClaim() {
 
 std::shared_ptr<FestivalExchangeItem> FestivalExchangeItem::create(const model::FestivalRewardPtr& record,
                                                                    const model::FestivalMenuVo& entry) {
-    auto row = festivalRow<FestivalExchangeItem>(record, entry,
-                                                 FestivalRenderMgr::getInstance().getWidgetExchangeItem(),
-                                                 kFestivalExchangeRewardX);
+    auto row = festivalRow<FestivalExchangeItem>(
+        record, entry, FestivalRenderMgr::getInstance().getWidgetExchangeItem(), kFestivalExchangeRewardX);
     if (const auto* exchange = festivalRecord<model::FestivalExchangeItemVo>(record)) {
         float x = kFestivalIconX;
         for (const auto& cost : exchange->cost) {

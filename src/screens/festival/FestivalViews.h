@@ -29,7 +29,7 @@ protected:
     void init(int entryId, bool cull);
     // The row of one record of the view's kind.
     [[nodiscard]] virtual std::shared_ptr<FestivalCell> makeRow(const model::FestivalRewardPtr& record,
-                                                               const model::FestivalMenuVo& entry) const = 0;
+                                                                const model::FestivalMenuVo& entry) const = 0;
 
 private:
     void tick();
@@ -57,7 +57,7 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<FestivalCell> makeRow(const model::FestivalRewardPtr& record,
-                                                       const model::FestivalMenuVo& entry) const override {
+                                                        const model::FestivalMenuVo& entry) const override {
         return Row::create(record, entry);
     }
 };

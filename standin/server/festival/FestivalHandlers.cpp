@@ -43,7 +43,7 @@ std::int64_t festivalTime(const std::string& text) {
 
 // The entry of a festival and kind: the last row that names both, as the client keeps it.
 const tbl::ziv_holiday_data::ziv_all_holiday_cfg_unit* festivalEntry(Request& request, std::int32_t festivalId,
-                                                                      std::int32_t kind) {
+                                                                     std::int32_t kind) {
     const tbl::ziv_holiday_data::ziv_all_holiday_cfg_unit* found = nullptr;
     for (const auto& row : festivalTable(request).all_holiday_cfg_rows())
         if (row.festival_id() == festivalId && row.act_id() == kind) found = &row;
@@ -215,7 +215,8 @@ pb::activitie_holiday_total_charge_rsp claimTotalCharge(Request& request,
     const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.charge() == message.charge(); });
     if (row == rows.end()) throw Refused(pb::msg_ret::err_illegal_target);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
-    if (festivalListed(progress, "finish_total_charge", message.charge())) throw Refused(pb::msg_ret::err_task_reward_picked);
+    if (festivalListed(progress, "finish_total_charge", message.charge()))
+        throw Refused(pb::msg_ret::err_task_reward_picked);
     if (festivalNumber(progress, "total_charge") < message.charge()) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["finish_total_charge"].push_back(message.charge());
     pb::activitie_holiday_total_charge_rsp response;
@@ -233,7 +234,8 @@ pb::activitie_holiday_enchant_rsp claimEnchant(Request& request, const pb::activ
     Role& role = request.role();
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalEnchant);
     const auto& rows = festivalTable(request).enchant_cfg_rows();
-    const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.enchant_lev() == message.enchant_lev(); });
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& r) { return r.enchant_lev() == message.enchant_lev(); });
     if (row == rows.end()) throw Refused(pb::msg_ret::err_illegal_target);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
     auto& waiting = progress["enchant"];
@@ -292,7 +294,8 @@ pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request,
     const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.loss_gold() == message.gold(); });
     if (row == rows.end()) throw Refused(pb::msg_ret::err_illegal_target);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
-    if (festivalListed(progress, "loss_gold_reward", message.gold())) throw Refused(pb::msg_ret::err_task_reward_picked);
+    if (festivalListed(progress, "loss_gold_reward", message.gold()))
+        throw Refused(pb::msg_ret::err_task_reward_picked);
     if (festivalSpent(role, progress) < message.gold()) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["loss_gold_reward"].push_back(message.gold());
     pb::activitie_holiday_loss_gold_reward_rsp response;

@@ -86,9 +86,9 @@ protected:
         int sort = 9;
         for (const int kind : {Kind::FirstCharge, Kind::Recharge, Kind::CirculRecharge, Kind::Recost, Kind::Enchant,
                                Kind::Exchange, Kind::Physical})
-            addEntry(table, 10000, kind, sort--, kNow - kDay, kNow + kDay);  // entries 1 to 7
-        addEntry(table, 10000, Kind::TowerReward2, 2, kNow - 2 * kDay, kNow);  // 8: ended this very second
-        addEntry(table, 10000, Kind::ArenaReward2, 2, kNow + 1, kNow + kDay);  // 9: begins a second from now
+            addEntry(table, 10000, kind, sort--, kNow - kDay, kNow + kDay);       // entries 1 to 7
+        addEntry(table, 10000, Kind::TowerReward2, 2, kNow - 2 * kDay, kNow);     // 8: ended this very second
+        addEntry(table, 10000, Kind::ArenaReward2, 2, kNow + 1, kNow + kDay);     // 9: begins a second from now
         addEntry(table, 10001, Kind::Recharge, 1, kNow + kDay, kNow + 2 * kDay);  // 10
         for (const int charge : {60, 300, 60}) {
             auto* row = table.add_charge_total_cfg_rows();
@@ -230,8 +230,7 @@ TEST_F(FestivalModelTest, EachKindIsClaimableByItsOwnRule) {
         {"first recharge claimed", 1, [](auto& p) { p.is_charge = 2; }, false},
         {"recharge short", 2, [](auto& p) { p.total_charge = 59; }, false},
         {"recharge reached", 2, [](auto& p) { p.total_charge = 60; }, true},
-        {"recharge: the targets reached are claimed",
-         2,
+        {"recharge: the targets reached are claimed", 2,
          [](auto& p) {
              p.total_charge = 5000;
              p.finish_total_charge = {60, 300};
@@ -240,15 +239,18 @@ TEST_F(FestivalModelTest, EachKindIsClaimableByItsOwnRule) {
         {"repeated recharge below the smallest step", 3, [](auto& p) { p.circle_charge = 99; }, false},
         {"repeated recharge at the smallest step", 3, [](auto& p) { p.circle_charge = 100; }, true},
         {"spending reached", 4, [](auto& p) { p.total_cost = 200; }, true},
-        {"spending claimed",
-         4,
+        {"spending claimed", 4,
          [](auto& p) {
              p.total_cost = 200;
              p.total_cost_arr = {50, 200};
          },
          false},
         {"enchant nothing waiting", 5, [](auto& p) { p.enchant = {{.lev = 3, .num = 0}}; }, false},
-        {"enchant waiting", 5, [](auto& p) { p.enchant = {{.lev = 3, .num = 0}, {.lev = 5, .num = 2}}; }, true},
+        {"enchant waiting", 5,
+         [](auto& p) {
+             p.enchant = {{.lev = 3, .num = 0}, {.lev = 5, .num = 2}};
+         },
+         true},
         {"energy never", 7, [](auto&) {}, false},
     };
     for (const auto& c : cases) {
@@ -387,11 +389,10 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     *added.Add() = shards;
     model::ItemManager::getInstance().addMultiItem(added);
     int heldAtRow = -1;
-    framework::Notifier::getInstance().regist(FestivalEvent::UPDATE_ITEM,
-                                              {listener, "held", [&heldAtRow](const model::FestivalItemRef&) {
-                                                   heldAtRow =
-                                                       model::ItemManager::getInstance().getQuantityByBaseId(46001);
-                                               }});
+    framework::Notifier::getInstance().regist(
+        FestivalEvent::UPDATE_ITEM, {listener, "held", [&heldAtRow](const model::FestivalItemRef&) {
+                                         heldAtRow = model::ItemManager::getInstance().getQuantityByBaseId(46001);
+                                     }});
     net().requestExchangeReward(10000, Kind::Exchange, 7);
     pb::activitie_holiday_exchange_rsp exchange;
     exchange.set_holiday_id(10000);
