@@ -19,6 +19,7 @@
 #include "model/role/CharacterManager.h"
 #include "screens/chat/ChatScene.h"
 #include "screens/guild/GuildAuction.h"
+#include "screens/guild/GuildBoss.h"
 #include "screens/guild/GuildPopChatView.h"
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/town/MainUI.h"
@@ -119,6 +120,16 @@ TEST(Journey, Guild) {
     EXPECT_FALSE(player.isShown("btn_permission"));
     player.screenshot("Guild_View_Member");
 
+    // The guild's log, which no button of this build opens and nothing writes to, over the hall.
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().open(CmdName::Guild_View_Log);
+    }
+    ASSERT_TRUE(player.waitFor("Nothing has been written in the guild log yet"));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Log");
+    ASSERT_TRUE(test::tapIn(player, "GuildLogPanel", "btn_close"));
+    player.advance(0.5);
     ASSERT_TRUE(test::tapUntil(player, "btn_info", "Guild Information"));
     EXPECT_TRUE(player.shows("The upper limit of the guild is:  600"));
     player.screenshot("Guild_View_GuildInfoPanel");
@@ -238,6 +249,12 @@ TEST(Journey, Guild) {
         EXPECT_EQ(model::GuildDataProxy::getInstance().getMeSkillVoById(50000)->lev, 1);
     }
     player.advance(1.5);
+    // The next level costs 80 contribution; 30 are left.
+    ASSERT_TRUE(player.tap("btn_learn"));
+    ASSERT_TRUE(player.waitFor("Not enough contributions"));
+    player.advance(0.3);
+    player.screenshot("Guild_View_Skill_refused");
+    player.advance(1.2);
 
     // Leaving: a new guild waits an hour.
     ASSERT_TRUE(test::leaveGuild(player));
@@ -354,6 +371,27 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.waitFor("Damage Ranking"));
     player.advance(0.8);
     player.screenshot("Guild_View_BossPerpare_closed");
+    // The next boss wants a higher guild level: its opening dialog says so and offers nothing to press.
+    const auto shownBoss = [&] {
+        const auto here = player.visit();
+        const auto window = std::dynamic_pointer_cast<screens::GuildBossPerpare>(
+            framework::WindowCtrl::getInstance().getWinByName(CmdName::Guild_View_BossPerpare.name));
+        const auto* boss = window ? window->shown() : nullptr;
+        return boss != nullptr ? boss->id : 0;
+    };
+    ASSERT_TRUE(test::tapIn(player, "GuildBossPerpare", "btn_right"));
+    ASSERT_TRUE(player.waitFor([&] { return shownBoss() == 300022; }, "the next boss"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_open"));
+    ASSERT_TRUE(player.waitFor("Cost in funds"));
+    player.advance(0.5);
+    EXPECT_FALSE(player.isShown("btn_ok"));
+    player.screenshot("Guild_View_BossOpen_locked");
+    ASSERT_TRUE(test::tapIn(player, "GuildBossOpen", "btn_close"));
+    player.advance(0.5);
+    ASSERT_TRUE(test::tapIn(player, "GuildBossPerpare", "btn_left"));
+    ASSERT_TRUE(player.waitFor([&] { return shownBoss() == 300021; }, "the first boss again"));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_fight"));
     ASSERT_TRUE(test::seeToast(player, "Only the Pres. or the Vice-pres. can unlock this BOSS"));
     ASSERT_TRUE(test::tapUntil(player, "btn_open", "Cost in funds"));

@@ -51,6 +51,7 @@ void registerGuild(const Registration& /*r*/) {
     rows.add<OrganizLogoEdit>(CmdName::Guild_View_LogoPanel_edit, ContainerType::right, WinType::second_unfull);
     rows.add<MemberScene>(CmdName::Guild_View_Member, ContainerType::left, WinType::second_full);
     rows.add<GuildInfoPanel>(CmdName::Guild_View_GuildInfoPanel, ContainerType::right, WinType::second_unfull);
+    rows.add<GuildLogPanel>(CmdName::Guild_View_Log, ContainerType::right, WinType::second_unfull);
     rows.add<GuildShowGuildScene>(CmdName::Guild_View_MEMBMER_ALL_GUILD, ContainerType::right, WinType::second_unfull);
     rows.add<PermissionScene>(CmdName::Guild_View_Permission, ContainerType::left, WinType::second_full);
     rows.add<EditMember>(CmdName::Guild_View_EditMember, ContainerType::left, WinType::second_unfull);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/AdaptScrollView.h"
 #include "framework/ComResMgr.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr char kMemberSceneLayout[] = "ui/organiz/member/MemberScene.ExportJson";
 constexpr char kGuildInfoLayout[] = "ui/organiz/member/dialog/GuildInfoPanel.ExportJson";
+constexpr char kGuildLogLayout[] = "ui/organiz/member/dialog/GuildLogPanel.ExportJson";
 constexpr char kShowGuildLayout[] = "ui/organiz/member/dialog/GuildShowGuild.ExportJson";
 constexpr int kMemberWatchTag = 7302;
 constexpr int kShowGuildWatchTag = 7303;
@@ -224,6 +226,19 @@ void GuildInfoPanel::init() {
     createUiLayer().addWidget(_layout);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     is_dispose = true;
+}
+
+void GuildLogPanel::init() {
+    _layout = engine::ui::loadLayout(kGuildLogLayout);
+    createUiLayer().addWidget(_layout);
+    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
+    is_dispose = true;
+}
+
+void GuildLogPanel::open() {
+    const bool empty = _layout->get<engine::ui::ListView>("list_log")->items().empty();
+    _layout->get<engine::ui::Label>("lab_empty")->setVisible(empty);
+    addOpenAnim();
 }
 
 void GuildInfoPanel::open() {

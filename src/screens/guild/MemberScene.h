@@ -60,6 +60,18 @@ private:
     std::shared_ptr<engine::ui::Widget> _layout;
 };
 
+// The guild's log: a list of entries, each a title over its text. No control opens it and nothing writes to it, so
+// it shows that the log is empty.
+class GuildLogPanel : public framework::WindowBase {
+public:
+    static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<GuildLogPanel>(); }
+    void init() override;
+    void open() override;
+
+private:
+    std::shared_ptr<engine::ui::Widget> _layout;
+};
+
 class GuildShowGuildScene : public framework::WindowBase {
 public:
     static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<GuildShowGuildScene>(); }
