@@ -11,13 +11,17 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
 #include "model/festival/FestivalDataProxy.h"
 #include "model/festival/FestivalKeys.h"
 #include "model/festival/FestivalNetTask.h"
 #include "model/festival/FestivalTypeItemCfg.h"
+#include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/item/ItemModel.h"
 #include "model/role/CharacterManager.h"
+#include "protocol/hero.pb.h"
 #include "screens/festival/FestivalItems.h"
 #include "screens/festival/FestivalMenuItem.h"
 #include "screens/festival/FestivalRenderMgr.h"
@@ -32,36 +36,36 @@
 
 namespace {
 
-namespace Kind = model::FestivalTypeItemCfg;
-constexpr int kLantern = 10000;
+namespace FestivalKind = model::FestivalTypeItemCfg;
+constexpr int kFestivalLantern = 10000;
 
 // The sample entries of the lantern festival, by their place in the table.
-constexpr int kFirstChargeEntry = 1;
-constexpr int kRechargeEntry = 2;
-constexpr int kCircleEntry = 3;
-constexpr int kSpendEntry = 4;
-constexpr int kEnchantEntry = 5;
-constexpr int kExchangeEntry = 6;
-constexpr int kGemEntry = 7;
-constexpr int kTowerEntry = 9;
-constexpr int kArenaEntry = 10;     // over before the test's day
-constexpr int kResourceEntry = 11;  // no reward rows
-constexpr int kDungeonEntry = 12;   // not begun
+constexpr int kFestivalFirstChargeEntry = 1;
+constexpr int kFestivalRechargeEntry = 2;
+constexpr int kFestivalCircleEntry = 3;
+constexpr int kFestivalSpendEntry = 4;
+constexpr int kFestivalEnchantEntry = 5;
+constexpr int kFestivalExchangeEntry = 6;
+constexpr int kFestivalGemEntry = 7;
+constexpr int kFestivalTowerEntry = 9;
+constexpr int kFestivalArenaEntry = 10;     // over before the test's day
+constexpr int kFestivalResourceEntry = 11;  // no reward rows
+constexpr int kFestivalDungeonEntry = 12;   // not begun
 
 bool festivalOpen() {
     return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::FestivalView.name);
 }
 
-screens::FestivalRenderMgr& manager() {
+screens::FestivalRenderMgr& festivalManager() {
     return screens::FestivalRenderMgr::getInstance();
 }
 
 template <class Row = screens::FestivalRowItem>
-std::shared_ptr<Row> festivalRow(int kind, int id) {
-    return std::dynamic_pointer_cast<Row>(manager().row(kLantern, kind, id));
+std::shared_ptr<Row> festivalRowOf(int kind, int id) {
+    return std::dynamic_pointer_cast<Row>(festivalManager().row(kFestivalLantern, kind, id));
 }
 
-bool inMenu(int entryId) {
+bool festivalInMenu(int entryId) {
     auto window = screens::FestivalView::getInstance();
     if (!window) return false;
     for (const auto& item : window->menu()->items())
@@ -71,7 +75,7 @@ bool inMenu(int entryId) {
 }
 
 // Asks for the progress, as a control of the game would, and waits for the window and its first rows.
-bool openFestival(test::Player& player, int festivalId) {
+bool festivalOpenOn(test::Player& player, int festivalId) {
     model::FestivalNetTask::getInstance().requestFestivalInfos(festivalId);
     if (!player.waitFor(festivalOpen, "the holiday window", 3)) return false;
     player.advance(2);
@@ -79,7 +83,7 @@ bool openFestival(test::Player& player, int festivalId) {
 }
 
 // Taps an entry in the menu, flicking the menu until the entry is in reach, and lets its rows come in.
-bool showEntry(test::Player& player, int entryId) {
+bool festivalShowEntry(test::Player& player, int entryId) {
     const std::string name = "festival_tab_" + std::to_string(entryId);
     for (int flick = 0; flick < 4; ++flick) {
         auto tab = player.find(name);
@@ -93,10 +97,10 @@ bool showEntry(test::Player& player, int entryId) {
     }
     if (!player.tap(name)) return false;
     player.advance(1.5);
-    return manager().lastShown() == entryId;
+    return festivalManager().lastShown() == entryId;
 }
 
-bool claimRow(test::Player& player, const std::shared_ptr<screens::FestivalRowItem>& row) {
+bool festivalClaim(test::Player& player, const std::shared_ptr<screens::FestivalRowItem>& row) {
     if (!row || !row->btnOk) return false;
     return player.tap(row->btnOk);
 }
@@ -143,97 +147,124 @@ TEST(Journey, HolidayEvents) {
     player.advance(1);
 
     // The progress reply opens the window on its first entry, the first recharge, which waits to be claimed.
-    ASSERT_TRUE(openFestival(player, kLantern));
+    ASSERT_TRUE(festivalOpenOn(player, kFestivalLantern));
     auto window = screens::FestivalView::getInstance();
     ASSERT_TRUE(window);
-    EXPECT_EQ(manager().lastShown(), kFirstChargeEntry);
+    EXPECT_EQ(festivalManager().lastShown(), kFestivalFirstChargeEntry);
     EXPECT_EQ(window->title()->text(), "节日首充");
-    EXPECT_FALSE(inMenu(kArenaEntry)) << "an entry that is over";
-    EXPECT_FALSE(inMenu(kDungeonEntry)) << "an entry not begun";
-    EXPECT_TRUE(inMenu(kTowerEntry));
-    EXPECT_TRUE(manager().menuItem(kFirstChargeEntry)->hasNewsTip());
-    EXPECT_FALSE(manager().menuItem(kGemEntry)->hasNewsTip());
-    EXPECT_EQ(festivals.getCurTipsTarget().at(kLantern), 1);
-    auto gift = festivalRow(Kind::FirstCharge, 1);
+    EXPECT_FALSE(festivalInMenu(kFestivalArenaEntry)) << "an entry that is over";
+    EXPECT_FALSE(festivalInMenu(kFestivalDungeonEntry)) << "an entry not begun";
+    EXPECT_TRUE(festivalInMenu(kFestivalTowerEntry));
+    EXPECT_TRUE(festivalManager().menuItem(kFestivalFirstChargeEntry)->hasNewsTip());
+    EXPECT_FALSE(festivalManager().menuItem(kFestivalGemEntry)->hasNewsTip());
+    EXPECT_EQ(festivals.getCurTipsTarget().at(kFestivalLantern), 1);
+    auto gift = festivalRowOf(FestivalKind::FirstCharge, 1);
     ASSERT_TRUE(gift);
     EXPECT_TRUE(gift->hasBtnEffect());
     ASSERT_EQ(gift->icons().size(), 3U);
     EXPECT_TRUE(gift->icons()[2]->childByTag(screens::FestivalRowItem::kFocusTag)) << "the highlighted feather";
-    auto view = std::dynamic_pointer_cast<screens::FestivalListView>(manager().view(kFirstChargeEntry));
+    auto view = std::dynamic_pointer_cast<screens::FestivalListView>(festivalManager().view(kFestivalFirstChargeEntry));
     ASSERT_TRUE(view);
     EXPECT_NE(view->timeValue()->text().find("Days"), std::string::npos) << view->timeValue()->text();
     player.screenshot("FestivalView");
-    ASSERT_TRUE(claimRow(player, gift));
+    ASSERT_TRUE(festivalClaim(player, gift));
     ASSERT_TRUE(player.waitFor("领取成功"));
     ASSERT_TRUE(player.waitFor([&] { return gift->isClaimed(); }, "the claimed gift", 2));
-    EXPECT_FALSE(manager().menuItem(kFirstChargeEntry)->hasNewsTip());
-    EXPECT_EQ(manager().lastShown(), kFirstChargeEntry) << "the same view stays up after a claim";
+    EXPECT_FALSE(festivalManager().menuItem(kFestivalFirstChargeEntry)->hasNewsTip());
+    EXPECT_EQ(festivalManager().lastShown(), kFestivalFirstChargeEntry) << "the same view stays up after a claim";
     player.advance(2.5);
 
     // The cumulative recharge: 60 and 300 are reached, 980 is the server's to refuse.
-    ASSERT_TRUE(showEntry(player, kRechargeEntry));
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalRechargeEntry));
     EXPECT_EQ(window->title()->text(), "累计充值");
-    auto small = festivalRow(Kind::Recharge, 1);
-    auto large = festivalRow(Kind::Recharge, 3);
+    auto small = festivalRowOf(FestivalKind::Recharge, 1);
+    auto large = festivalRowOf(FestivalKind::Recharge, 3);
     ASSERT_TRUE(small && large);
     EXPECT_TRUE(small->hasBtnEffect());
     EXPECT_FALSE(large->hasBtnEffect());
-    ASSERT_TRUE(claimRow(player, large));
+    ASSERT_TRUE(festivalClaim(player, large));
     ASSERT_TRUE(player.waitFor([&] { return !player.shows("领取成功") && !large->isClaimed(); }, "the refusal", 2));
     player.advance(0.5);
     player.screenshot("FestivalView_refused");
     EXPECT_FALSE(large->isClaimed());
     player.advance(2.5);
-    ASSERT_TRUE(claimRow(player, small));
+    ASSERT_TRUE(festivalClaim(player, small));
     ASSERT_TRUE(player.waitFor([&] { return small->isClaimed(); }, "the claimed target", 2));
-    EXPECT_EQ(festivals.getMenuItemVoById(kRechargeEntry)->rewardInfos.finish_total_charge, (std::vector<int>{60}));
+    EXPECT_EQ(festivals.getMenuItemVoById(kFestivalRechargeEntry)->rewardInfos.finish_total_charge,
+              (std::vector<int>{60}));
     player.advance(2.5);
 
     // The repeated recharge: three steps of 100 wait, none of 500; the claim turns them all.
-    ASSERT_TRUE(showEntry(player, kCircleEntry));
-    auto hundred = festivalRow(Kind::CirculRecharge, 100);
-    auto fiveHundred = festivalRow(Kind::CirculRecharge, 500);
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalCircleEntry));
+    auto hundred = festivalRowOf(FestivalKind::CirculRecharge, 100);
+    auto fiveHundred = festivalRowOf(FestivalKind::CirculRecharge, 500);
     ASSERT_TRUE(hundred && fiveHundred);
     EXPECT_TRUE(hundred->hasBadge());
     EXPECT_EQ(hundred->badgeText(), "3");
     EXPECT_FALSE(fiveHundred->hasBadge());
     player.screenshot("FestivalView_circle");
-    ASSERT_TRUE(claimRow(player, hundred));
+    ASSERT_TRUE(festivalClaim(player, hundred));
     ASSERT_TRUE(player.waitFor([&] { return !hundred->hasBadge(); }, "the turned steps", 2));
-    EXPECT_EQ(festivals.getMenuItemVoById(kCircleEntry)->rewardInfos.circle_charge, 0);
+    EXPECT_EQ(festivals.getMenuItemVoById(kFestivalCircleEntry)->rewardInfos.circle_charge, 0);
     player.advance(2.5);
 
     // Spending: the 50 spent on energy reach the first target.
-    ASSERT_TRUE(showEntry(player, kSpendEntry));
-    auto spent = festivalRow(Kind::Recost, 50);
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalSpendEntry));
+    auto spent = festivalRowOf(FestivalKind::Recost, 50);
     ASSERT_TRUE(spent);
     EXPECT_TRUE(spent->hasBtnEffect());
-    ASSERT_TRUE(claimRow(player, spent));
+    ASSERT_TRUE(festivalClaim(player, spent));
     ASSERT_TRUE(player.waitFor([&] { return spent->isClaimed(); }, "the claimed spending", 2));
     player.advance(2.5);
 
-    // Enchanting: nothing enchanted yet, so no row has a count.
-    ASSERT_TRUE(showEntry(player, kEnchantEntry));
-    for (const int id : {1, 2, 3, 4}) {
-        ASSERT_TRUE(festivalRow(Kind::Enchant, id)) << id;
-        EXPECT_FALSE(festivalRow(Kind::Enchant, id)->hasBadge()) << id;
-    }
+    // Enchanting, as the forge asks for it: six crystals take the captain's weapon from level 2 to 3, whose reward
+    // then waits once; the view asked for again shows its count.
+    auto& items = model::ItemManager::getInstance();
+    const auto weapon = items.getOneEquipInfoByBaseId(11043);
+    model::ItemManager::ItemPtr crystals;
+    for (const auto& item : items.findEnchantItem())
+        if (item->mode && item->mode->base_id == 40003) crystals = item;
+    ASSERT_TRUE(weapon && crystals);
+    pb::hero_eqm_enchant_req enchant;
+    enchant.set_hero_id(10000);
+    enchant.set_eqm_pos(4);
+    enchant.set_item_id(weapon->id);
+    auto* fed = enchant.add_items();
+    fed->set_id(crystals->id);
+    fed->set_quantity(6);
+    framework::sendProto(enchant);
+    ASSERT_TRUE(player.waitFor([&] { return weapon->enchant_lev == 3; }, "the enchant", 3));
+    player.advance(2.5);
+    ASSERT_TRUE(player.tap("btn_close"));
+    ASSERT_TRUE(player.waitFor([] { return !festivalOpen(); }, "the closed window", 2));
+    ASSERT_TRUE(festivalOpenOn(player, kFestivalLantern));
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalEnchantEntry));
+    EXPECT_TRUE(festivalManager().menuItem(kFestivalEnchantEntry)->hasNewsTip());
+    auto third = festivalRowOf(FestivalKind::Enchant, 3);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->badgeText(), "1");
+    for (const int id : {1, 2, 4})
+        EXPECT_FALSE(festivalRowOf(FestivalKind::Enchant, id)->hasBadge()) << id;
+    player.screenshot("FestivalView_enchant");
+    ASSERT_TRUE(festivalClaim(player, third));
+    ASSERT_TRUE(player.waitFor([&] { return !third->hasBadge(); }, "the claimed enchant reward", 2));
+    player.advance(2.5);
 
     // The exchange: 6 of 3 shards held; the pearl tokens are short, which the row says without asking.
-    ASSERT_TRUE(showEntry(player, kExchangeEntry));
-    auto shards = festivalRow<screens::FestivalExchangeItem>(Kind::Exchange, 1);
-    auto pearls = festivalRow<screens::FestivalExchangeItem>(Kind::Exchange, 2);
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalExchangeEntry));
+    auto shards = festivalRowOf<screens::FestivalExchangeItem>(FestivalKind::Exchange, 1);
+    auto pearls = festivalRowOf<screens::FestivalExchangeItem>(FestivalKind::Exchange, 2);
     ASSERT_TRUE(shards && pearls);
     EXPECT_EQ(shards->costIcons().front()->numTxt->text(), "6/3");
     EXPECT_TRUE(shards->hasBtnEffect());
     EXPECT_EQ(pearls->costIcons().front()->numTxt->text(), "1/3");
     EXPECT_FALSE(pearls->hasBtnEffect());
     player.screenshot("FestivalView_exchange");
-    ASSERT_TRUE(claimRow(player, pearls));
+    ASSERT_TRUE(festivalClaim(player, pearls));
     ASSERT_TRUE(player.waitFor("您的Pearl Token不足3个"));
     player.advance(2.5);
     for (const char* left : {"3/3", "0/3"}) {
-        ASSERT_TRUE(claimRow(player, shards));
+        ASSERT_TRUE(festivalClaim(player, shards));
         ASSERT_TRUE(player.waitFor([&] { return shards->costIcons().front()->numTxt->text() == left; }, left, 3));
         player.advance(2.5);
     }
@@ -241,15 +272,15 @@ TEST(Journey, HolidayEvents) {
     EXPECT_EQ(model::ItemManager::getInstance().getQuantityByBaseId(46001), 0);
 
     // The information kinds: the gem rows say how they are paid; the tower's rows are only shown.
-    ASSERT_TRUE(showEntry(player, kGemEntry));
-    auto gem = festivalRow<screens::FestivalPhysicalItem>(Kind::GemLevup, 41101);
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalGemEntry));
+    auto gem = festivalRowOf<screens::FestivalPhysicalItem>(FestivalKind::GemLevup, 41101);
     ASSERT_TRUE(gem);
     EXPECT_FALSE(gem->btnOk);
     player.screenshot("FestivalView_gem");
-    ASSERT_TRUE(showEntry(player, kTowerEntry));
-    EXPECT_TRUE(festivalRow(Kind::TowerReward2, 3));
-    ASSERT_TRUE(showEntry(player, kResourceEntry));
-    auto empty = std::dynamic_pointer_cast<screens::FestivalListView>(manager().view(kResourceEntry));
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalTowerEntry));
+    EXPECT_TRUE(festivalRowOf(FestivalKind::TowerReward2, 3));
+    ASSERT_TRUE(festivalShowEntry(player, kFestivalResourceEntry));
+    auto empty = std::dynamic_pointer_cast<screens::FestivalListView>(festivalManager().view(kFestivalResourceEntry));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->list()->items().empty());
     player.screenshot("FestivalView_empty");
@@ -257,10 +288,10 @@ TEST(Journey, HolidayEvents) {
     // Closed and opened again, the window shows the first entry, and its cached rows at once.
     ASSERT_TRUE(player.tap("btn_close"));
     ASSERT_TRUE(player.waitFor([] { return !festivalOpen(); }, "the closed window", 2));
-    model::FestivalNetTask::getInstance().requestFestivalInfos(kLantern);
+    model::FestivalNetTask::getInstance().requestFestivalInfos(kFestivalLantern);
     ASSERT_TRUE(player.waitFor(festivalOpen, "the window again", 3));
     player.advance(0.1);
-    EXPECT_EQ(manager().lastShown(), kFirstChargeEntry);
+    EXPECT_EQ(festivalManager().lastShown(), kFestivalFirstChargeEntry);
     EXPECT_EQ(view->list()->items().size(), 1U);
     ASSERT_TRUE(player.tap("btn_close"));
     ASSERT_TRUE(player.waitFor([] { return !festivalOpen(); }, "the closed window", 2));

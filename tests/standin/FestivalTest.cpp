@@ -17,13 +17,13 @@
 namespace test {
 namespace {
 
-constexpr int kLantern = 10000;
-constexpr int kFirstCharge = 50000;
-constexpr int kRecharge = 50001;
-constexpr int kCircRecharge = 50003;
-constexpr int kRecost = 50100;
-constexpr int kEnchant = 50200;
-constexpr int kExchange = 50300;
+constexpr int kFestivalLantern = 10000;
+constexpr int kFestivalFirstCharge = 50000;
+constexpr int kFestivalRecharge = 50001;
+constexpr int kFestivalCircRecharge = 50003;
+constexpr int kFestivalRecost = 50100;
+constexpr int kFestivalEnchant = 50200;
+constexpr int kFestivalExchange = 50300;
 
 class FestivalServerTest : public StandinTest {
 protected:
@@ -57,7 +57,7 @@ protected:
     }
     template <class Rsp, class Req>
     static Rsp claim(WireClient& client, Req request, int kind) {
-        request.set_holiday_id(kLantern);
+        request.set_holiday_id(kFestivalLantern);
         request.set_son_id(kind);
         return client.call<Rsp>(request);
     }
@@ -69,60 +69,61 @@ protected:
 TEST_F(FestivalServerTest, ARechargeOpensTheFirstRechargeAndCountsTowardsTheRecharges) {
     auto player = newPlayer();
     pb::activitie_holiday_charge_req first;
-    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFestivalFirstCharge).ret()),
               pb::msg_ret::err_not_enough_point);
     recharge(*player);
     auto now = progress(*player);
     ASSERT_EQ(now.ret(), pb::msg_ret::success);
-    EXPECT_EQ(son(now, kLantern, kFirstCharge)->is_charge(), 1);
-    EXPECT_EQ(son(now, kLantern, kRecharge)->total_charge(), 300);
-    EXPECT_EQ(son(now, kLantern, kCircRecharge)->for_charge(), 300);
-    EXPECT_EQ(son(now, 10001, kRecharge)->total_charge(), 0) << "the May festival has not begun";
+    EXPECT_EQ(son(now, kFestivalLantern, kFestivalFirstCharge)->is_charge(), 1);
+    EXPECT_EQ(son(now, kFestivalLantern, kFestivalRecharge)->total_charge(), 300);
+    EXPECT_EQ(son(now, kFestivalLantern, kFestivalCircRecharge)->for_charge(), 300);
+    EXPECT_EQ(son(now, 10001, kFestivalRecharge)->total_charge(), 0) << "the May festival has not begun";
 
-    const auto gift = claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge);
+    const auto gift = claim<pb::activitie_holiday_charge_rsp>(*player, first, kFestivalFirstCharge);
     ASSERT_EQ(gift.ret(), pb::msg_ret::success);
     EXPECT_EQ(gift.is_charge(), 2);
     EXPECT_EQ(gift.items_size(), 3);
-    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFirstCharge).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_charge_rsp>(*player, first, kFestivalFirstCharge).ret()),
               pb::msg_ret::err_task_reward_picked);
 
     pb::activitie_holiday_total_charge_req total;
     total.set_charge(980);
-    EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kFestivalRecharge).ret()),
               pb::msg_ret::err_not_enough_point);
     total.set_charge(123);
-    EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kFestivalRecharge).ret()),
               pb::msg_ret::err_illegal_target);
     total.set_charge(300);
-    const auto paid = claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge);
+    const auto paid = claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kFestivalRecharge);
     ASSERT_EQ(paid.ret(), pb::msg_ret::success);
     EXPECT_EQ(paid.charge(), 300);
-    EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kRecharge).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_total_charge_rsp>(*player, total, kFestivalRecharge).ret()),
               pb::msg_ret::err_task_reward_picked);
 
     // 300 recharged: no step of 500, three of 100.
     pb::activitie_holiday_for_charge_reward_req circle;
-    const auto turned = claim<pb::activitie_holiday_for_charge_reward_rsp>(*player, circle, kCircRecharge);
+    const auto turned = claim<pb::activitie_holiday_for_charge_reward_rsp>(*player, circle, kFestivalCircRecharge);
     ASSERT_EQ(turned.ret(), pb::msg_ret::success);
     EXPECT_EQ(turned.for_charge() - turned.for_charge_finish_gold(), 0);
     EXPECT_EQ(turned.gain_items(0).quantity(), 15000);
-    EXPECT_EQ((claim<pb::activitie_holiday_for_charge_reward_rsp>(*player, circle, kCircRecharge).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_for_charge_reward_rsp>(*player, circle, kFestivalCircRecharge).ret()),
               pb::msg_ret::err_not_enough_point);
-    EXPECT_EQ(son(progress(*player), kLantern, kFirstCharge)->is_charge(), 2);
+    EXPECT_EQ(son(progress(*player), kFestivalLantern, kFestivalFirstCharge)->is_charge(), 2);
 }
 
 TEST_F(FestivalServerTest, SpendingAndEnchantingCountWhileTheirEntriesRun) {
     auto player = newPlayer();
     const auto role = snapshot(*player);
     ASSERT_EQ(player->call<pb::physical_add_rsp>(pb::physical_add_req()).ret(), pb::msg_ret::success);  // 50
-    EXPECT_EQ(son(progress(*player), kLantern, kRecost)->loss_gold(), 50);
+    EXPECT_EQ(son(progress(*player), kFestivalLantern, kFestivalRecost)->loss_gold(), 50);
     pb::activitie_holiday_loss_gold_reward_req spend;
     spend.set_gold(200);
-    EXPECT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kFestivalRecost).ret()),
               pb::msg_ret::err_not_enough_point);
     spend.set_gold(50);
-    ASSERT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kRecost).ret()), pb::msg_ret::success);
-    EXPECT_EQ(son(progress(*player), kLantern, kRecost)->loss_gold_reward(0).gold(), 50);
+    ASSERT_EQ((claim<pb::activitie_holiday_loss_gold_reward_rsp>(*player, spend, kFestivalRecost).ret()),
+              pb::msg_ret::success);
+    EXPECT_EQ(son(progress(*player), kFestivalLantern, kFestivalRecost)->loss_gold_reward(0).gold(), 50);
 
     // Six crystals take the captain's weapon from enchant level 2 to 3: level 3 waits once, levels 1 and 2 not.
     int weapon = 0;
@@ -141,24 +142,24 @@ TEST_F(FestivalServerTest, SpendingAndEnchantingCountWhileTheirEntriesRun) {
     fed->set_quantity(6);
     ASSERT_EQ(player->call<pb::hero_eqm_enchant_rsp>(enchant).ret(), pb::msg_ret::success);
     const auto after = progress(*player);
-    const auto& waiting = son(after, kLantern, kEnchant)->enchant();
+    const auto& waiting = son(after, kFestivalLantern, kFestivalEnchant)->enchant();
     ASSERT_EQ(waiting.size(), 1);
     EXPECT_EQ(waiting[0].enchant_lev(), 3);
     EXPECT_EQ(waiting[0].enchant_num(), 1);
     pb::activitie_holiday_enchant_req level;
     level.set_enchant_lev(5);
-    EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kFestivalEnchant).ret()),
               pb::msg_ret::err_not_enough_point);
     level.set_enchant_lev(3);
-    ASSERT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()), pb::msg_ret::success);
-    EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()),
+    ASSERT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kFestivalEnchant).ret()), pb::msg_ret::success);
+    EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kFestivalEnchant).ret()),
               pb::msg_ret::err_not_enough_point);
 
     // After the entries end nothing counts and nothing is paid.
     _clock.advance(10LL * 86400 * 1000);
     ASSERT_EQ(player->call<pb::physical_add_rsp>(pb::physical_add_req()).ret(), pb::msg_ret::success);
     level.set_enchant_lev(1);
-    EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kEnchant).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_enchant_rsp>(*player, level, kFestivalEnchant).ret()),
               pb::msg_ret::err_server_not_schedule_query);
 }
 
@@ -167,16 +168,16 @@ TEST_F(FestivalServerTest, AnExchangeTakesItsCostUntilItsLimit) {
     pb::activitie_holiday_exchange_req exchange;
     // The trader holds 6 Emberfall Shards: two exchanges of 3, the limit of the first row.
     for (int n = 1; n <= 2; ++n) {
-        const auto made = claim<pb::activitie_holiday_exchange_rsp>(*player, exchange, kExchange);
+        const auto made = claim<pb::activitie_holiday_exchange_rsp>(*player, exchange, kFestivalExchange);
         ASSERT_EQ(made.ret(), pb::msg_ret::success) << n;
         EXPECT_EQ(made.exchange_num(), n);
         ASSERT_EQ(made.del_items_size(), 1);
         EXPECT_EQ(made.del_items(0).quantity(), 3);
     }
     // The second row is still allowed, but the bag lacks its Pearl Tokens.
-    EXPECT_EQ((claim<pb::activitie_holiday_exchange_rsp>(*player, exchange, kExchange).ret()),
+    EXPECT_EQ((claim<pb::activitie_holiday_exchange_rsp>(*player, exchange, kFestivalExchange).ret()),
               pb::msg_ret::err_not_enough_item);
-    EXPECT_EQ(son(progress(*player), kLantern, kExchange)->exchange_num(), 2);
+    EXPECT_EQ(son(progress(*player), kFestivalLantern, kFestivalExchange)->exchange_num(), 2);
 }
 
 }  // namespace

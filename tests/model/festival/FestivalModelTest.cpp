@@ -31,13 +31,13 @@
 
 namespace {
 
-namespace Kind = model::FestivalTypeItemCfg;
+namespace FestivalKind = model::FestivalTypeItemCfg;
 using model::FestivalDataProxy;
 using model::FestivalNetTask;
-using Table = tbl::ziv_holiday_data;
+using FestivalTable = tbl::ziv_holiday_data;
 
-constexpr std::int64_t kNow = 1767225600;  // the test's server time
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kFestivalNow = 1767225600;  // the test's server time
+constexpr std::int64_t kFestivalDay = 86400;
 
 // A local date-time text, as the table writes it.
 std::string festivalAt(std::int64_t t) {
@@ -49,7 +49,7 @@ std::string festivalAt(std::int64_t t) {
     return text;
 }
 
-void addEntry(Table& table, int festival, int kind, int sort, std::int64_t from, std::int64_t to) {
+void festivalAddEntry(FestivalTable& table, int festival, int kind, int sort, std::int64_t from, std::int64_t to) {
     auto* row = table.add_all_holiday_cfg_rows();
     row->set_festival_id(festival);
     row->set_act_id(kind);
@@ -61,7 +61,7 @@ void addEntry(Table& table, int festival, int kind, int sort, std::int64_t from,
 
 class FestivalModelTest : public CatalogueFixture {
 protected:
-    FestivalModelTest() : clock(kNow * 1000) {
+    FestivalModelTest() : clock(kFestivalNow * 1000) {
         framework::ServerTimerManager::getInstance().useClock(clock);
         auto& bus = framework::Notifier::getInstance();
         for (const auto* event : {&CmdName::MAIN_SHOW_NEWS_ICON, &CmdName::MAIN_HIDE_NEWS_ICON,
@@ -75,21 +75,26 @@ protected:
 
     // Festival 10000 with one running entry of each claimed kind, one entry that ended and one not yet begun;
     // festival 10001 with nothing running; festival 10002 without entries.
-    static Table sample() {
-        Table table;
+    static FestivalTable sample() {
+        FestivalTable table;
         for (const int id : {10000, 10001, 10002}) {
             auto* festival = table.add_festival_cfg_rows();
             festival->set_f_id(id);
-            festival->set_start_time(festivalAt(kNow - 10 * kDay));
-            festival->set_end_time(festivalAt(kNow + 10 * kDay));
+            festival->set_start_time(festivalAt(kFestivalNow - 10 * kFestivalDay));
+            festival->set_end_time(festivalAt(kFestivalNow + 10 * kFestivalDay));
         }
         int sort = 9;
-        for (const int kind : {Kind::FirstCharge, Kind::Recharge, Kind::CirculRecharge, Kind::Recost, Kind::Enchant,
-                               Kind::Exchange, Kind::Physical})
-            addEntry(table, 10000, kind, sort--, kNow - kDay, kNow + kDay);       // entries 1 to 7
-        addEntry(table, 10000, Kind::TowerReward2, 2, kNow - 2 * kDay, kNow);     // 8: ended this very second
-        addEntry(table, 10000, Kind::ArenaReward2, 2, kNow + 1, kNow + kDay);     // 9: begins a second from now
-        addEntry(table, 10001, Kind::Recharge, 1, kNow + kDay, kNow + 2 * kDay);  // 10
+        for (const int kind :
+             {FestivalKind::FirstCharge, FestivalKind::Recharge, FestivalKind::CirculRecharge, FestivalKind::Recost,
+              FestivalKind::Enchant, FestivalKind::Exchange, FestivalKind::Physical})
+            festivalAddEntry(table, 10000, kind, sort--, kFestivalNow - kFestivalDay,
+                             kFestivalNow + kFestivalDay);  // entries 1 to 7
+        festivalAddEntry(table, 10000, FestivalKind::TowerReward2, 2, kFestivalNow - 2 * kFestivalDay,
+                         kFestivalNow);  // 8: ended this very second
+        festivalAddEntry(table, 10000, FestivalKind::ArenaReward2, 2, kFestivalNow + 1,
+                         kFestivalNow + kFestivalDay);  // 9: begins a second from now
+        festivalAddEntry(table, 10001, FestivalKind::Recharge, 1, kFestivalNow + kFestivalDay,
+                         kFestivalNow + 2 * kFestivalDay);  // 10
         for (const int charge : {60, 300, 60}) {
             auto* row = table.add_charge_total_cfg_rows();
             row->set_charge(charge);
@@ -127,7 +132,7 @@ protected:
         auto* empty = table.add_first_charge_cfg_rows();
         empty->set_base_id(2);
         auto* view = table.add_view_cfg_rows();
-        view->set_act_id(Kind::GemLevup);
+        view->set_act_id(FestivalKind::GemLevup);
         view->set_sort_id(41101);
         view->set_desc("from the view sheet");
         view = table.add_view_cfg_rows();
@@ -165,38 +170,38 @@ protected:
 
 TEST_F(FestivalModelTest, TheTableMakesEntriesInRowOrderAndRecordsOfEveryKind) {
     load();
-    EXPECT_EQ(festivals().getMenuItemVoById(1)->act_id, Kind::FirstCharge);
+    EXPECT_EQ(festivals().getMenuItemVoById(1)->act_id, FestivalKind::FirstCharge);
     EXPECT_EQ(festivals().getMenuItemVoById(10)->festival_id, 10001);
-    EXPECT_EQ(festivals().getMenuItemVoByActId(10000, Kind::Exchange)->id, 6);
+    EXPECT_EQ(festivals().getMenuItemVoByActId(10000, FestivalKind::Exchange)->id, 6);
     std::vector<int> menu;
     for (const auto& entry : festivals().getViewSortList(10000))
         menu.push_back(entry.idx);
     EXPECT_EQ(menu, (std::vector<int>{8, 9, 7, 6, 5, 4, 3, 2, 1}));  // by place, equal places by id
     // Recharge steps are keyed by their place, so two of one target stay two.
-    EXPECT_EQ(festivals().getRewardListById(Kind::Recharge).size(), 3U);
-    const auto trade =
-        std::dynamic_pointer_cast<model::FestivalExchangeItemVo>(festivals().getRewardListItemById(Kind::Exchange, 7));
+    EXPECT_EQ(festivals().getRewardListById(FestivalKind::Recharge).size(), 3U);
+    const auto trade = std::dynamic_pointer_cast<model::FestivalExchangeItemVo>(
+        festivals().getRewardListItemById(FestivalKind::Exchange, 7));
     ASSERT_TRUE(trade);
     EXPECT_EQ(trade->title, "Shards for crystals");
     ASSERT_EQ(trade->cost.size(), 2U);
     EXPECT_EQ(trade->cost[0].focus, 1);  // one highlight text marks both lists
     EXPECT_EQ(trade->rewardList[1].focus, 1);
     EXPECT_EQ(trade->rewardList[0].focus, 0);
-    const auto& gift = festivals().getRewardListItemById(Kind::FirstCharge, 1)->rewardList;
+    const auto& gift = festivals().getRewardListItemById(FestivalKind::FirstCharge, 1)->rewardList;
     ASSERT_EQ(gift.size(), 2U);
     EXPECT_EQ(gift[0].base_id, 40001);
     EXPECT_EQ(gift[1].base_id, 40011);
     EXPECT_EQ(gift[1].focus, 1);
-    EXPECT_TRUE(festivals().getRewardListItemById(Kind::FirstCharge, 2)->rewardList.empty());
+    EXPECT_TRUE(festivals().getRewardListItemById(FestivalKind::FirstCharge, 2)->rewardList.empty());
     // The gem sheet replaces the view sheet's record of its key; an unknown kind gets a list of its own.
-    EXPECT_EQ(festivals().getRewardListItemById(Kind::GemLevup, 41101)->title, "from the gem sheet");
+    EXPECT_EQ(festivals().getRewardListItemById(FestivalKind::GemLevup, 41101)->title, "from the gem sheet");
     EXPECT_EQ(festivals().getRewardListById(77777).size(), 1U);
-    EXPECT_TRUE(festivals().getRewardListById(Kind::Physical).empty());
+    EXPECT_TRUE(festivals().getRewardListById(FestivalKind::Physical).empty());
     EXPECT_EQ(festivals().getPhysicalAddition(), 30);  // the last row's
     // The reader runs once a run.
     festivals().getAllRewardList().clear();
     festivals().saveRewardInfo({});
-    EXPECT_TRUE(festivals().getRewardListById(Kind::Recharge).empty());
+    EXPECT_TRUE(festivals().getRewardListById(FestivalKind::Recharge).empty());
 }
 
 TEST_F(FestivalModelTest, AnEntryRunsFromItsStartToJustBeforeItsEnd) {
@@ -296,7 +301,7 @@ TEST_F(FestivalModelTest, TheEnergyBonusHoldsWhileAnEnergyEntryRuns) {
     EXPECT_EQ(festivals().getFestivalGetPhysicalAddition(60), 90);
     EXPECT_EQ(festivals().getFestivalGetPhysicalDesc("午间60点，晚间60点", 60), "午间90点，晚间90点");
     EXPECT_EQ(festivals().getFestivalGetPhysicalDesc("no bonus named", 60), "no bonus named");
-    clock.advance(2 * kDay * 1000);  // the energy entry is over
+    clock.advance(2 * kFestivalDay * 1000);  // the energy entry is over
     EXPECT_EQ(festivals().getFestivalGetPhysicalAddition(60), 60);
     EXPECT_EQ(festivals().getFestivalGetPhysicalDesc("60点", 60), "60点");
 }
@@ -308,19 +313,19 @@ TEST_F(FestivalModelTest, TheProgressListReplacesTheEntriesItNames) {
     auto* holiday = reply.add_holiday();
     holiday->set_holiday_id(10000);
     auto* son = holiday->add_son();
-    son->set_son_id(Kind::CirculRecharge);
+    son->set_son_id(FestivalKind::CirculRecharge);
     son->set_for_charge(750);
     son->set_for_charge_finish_gold(500);
     son = holiday->add_son();
-    son->set_son_id(Kind::Recharge);
+    son->set_son_id(FestivalKind::Recharge);
     son->set_total_charge(300);
     son->add_finish_total_charge()->set_charge(60);
     son = holiday->add_son();
-    son->set_son_id(Kind::Enchant);
+    son->set_son_id(FestivalKind::Enchant);
     auto* waiting = son->add_enchant();
     waiting->set_enchant_lev(5);
     waiting->set_enchant_num(2);
-    holiday->add_son()->set_son_id(Kind::DungeonExp2);  // no such entry
+    holiday->add_son()->set_son_id(FestivalKind::DungeonExp2);  // no such entry
     festivals().saveRewardInfo(reply.holiday());
     festivals().delayExcFestivalInfos();
     EXPECT_EQ(progress(3).circle_charge, 250);
@@ -334,11 +339,11 @@ TEST_F(FestivalModelTest, TheProgressListReplacesTheEntriesItNames) {
 TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     load();
     progress(2).total_charge = 300;
-    net().requestTotalChargeReward(10000, Kind::Recharge, 300, 2);
+    net().requestTotalChargeReward(10000, FestivalKind::Recharge, 300, 2);
     pb::activitie_holiday_total_charge_rsp refused;
     refused.set_ret(pb::msg_ret::err_not_enough_num);
     refused.set_holiday_id(10000);
-    refused.set_son_id(Kind::Recharge);
+    refused.set_son_id(FestivalKind::Recharge);
     refused.set_charge(300);
     framework::Alert::getInstance().setText("");
     net().handleFestivalTotalCharge(refused.SerializeAsString());
@@ -356,7 +361,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     // The spending reply's target names the row.
     pb::activitie_holiday_loss_gold_reward_rsp spent;
     spent.set_holiday_id(10000);
-    spent.set_son_id(Kind::Recost);
+    spent.set_son_id(FestivalKind::Recost);
     spent.set_gold(200);
     net().handleRecostReward(ok(spent));
     EXPECT_EQ(progress(4).total_cost_arr, (std::vector<int>{200}));
@@ -366,7 +371,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     progress(3).circle_charge = 5000;
     pb::activitie_holiday_for_charge_reward_rsp circle;
     circle.set_holiday_id(10000);
-    circle.set_son_id(Kind::CirculRecharge);
+    circle.set_son_id(FestivalKind::CirculRecharge);
     circle.set_for_charge(900);
     circle.set_for_charge_finish_gold(800);
     net().handleCircRechargeReward(ok(circle));
@@ -374,7 +379,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     progress(5).enchant = {{.lev = 5, .num = 2}, {.lev = 3, .num = 1}};
     pb::activitie_holiday_enchant_rsp enchant;
     enchant.set_holiday_id(10000);
-    enchant.set_son_id(Kind::Enchant);
+    enchant.set_son_id(FestivalKind::Enchant);
     enchant.set_enchant_lev(5);
     net().handleFestivalEnchantReward(ok(enchant));
     EXPECT_EQ(progress(5).enchant[0].num, 0);
@@ -393,10 +398,10 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
         FestivalEvent::UPDATE_ITEM, {listener, "held", [&heldAtRow](const model::FestivalItemRef&) {
                                          heldAtRow = model::ItemManager::getInstance().getQuantityByBaseId(46001);
                                      }});
-    net().requestExchangeReward(10000, Kind::Exchange, 7);
+    net().requestExchangeReward(10000, FestivalKind::Exchange, 7);
     pb::activitie_holiday_exchange_rsp exchange;
     exchange.set_holiday_id(10000);
-    exchange.set_son_id(Kind::Exchange);
+    exchange.set_son_id(FestivalKind::Exchange);
     exchange.set_exchange_num(1);
     auto* taken = exchange.add_del_items();
     taken->set_id(900);
@@ -409,7 +414,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     // A first-recharge claim for an entry that the client does not hold changes no entry.
     pb::activitie_holiday_charge_rsp stray;
     stray.set_holiday_id(10005);
-    stray.set_son_id(Kind::FirstCharge);
+    stray.set_son_id(FestivalKind::FirstCharge);
     stray.set_is_charge(2);
     net().handleFestivalFirstCharge(ok(stray));
     EXPECT_EQ(progress(1).is_charge, 0);
