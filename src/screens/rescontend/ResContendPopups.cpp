@@ -131,6 +131,7 @@ void ResContendSGView::init() {
     _initLayer();
     _root = engine::ui::Widget::create();
     _root->setContentSize({960, 640});
+    _root->setTouchEnabled(true);  // a tap beside the result stays with the window, short of the town below
     _widgetGroup->addWidget(_root);
     const float centre = 480;
     _haloEffect = framework::EffectManager::getInstance().createUIAnimate("qiyueyaojingtexiao");
