@@ -179,6 +179,7 @@ void closeEveryWindow(test::Player& player) {
 // The windows that the sweep cannot open by their key alone, and why; their own journeys open them.
 const std::set<std::string> kNotOpenedAlone = {
     "EqmCommAnimPanel",  // plays a piece of gear's change, given by the forge, and closes itself at its end
+    "FestivalView",      // shows the holiday that its opener names
     // A guild member's windows and the guild war's: the veteran belongs to no guild.
     "Guild_View_Boss", "Guild_View_BossPerpare", "Guild_View_FightBattle", "Guild_View_FightPerpare",
     "Guild_View_FightScene", "Guild_View_FightScorePanel", "Guild_View_GloryPanel", "Guild_View_MEMBMER_ALL_GUILD",
