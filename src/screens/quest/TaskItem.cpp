@@ -87,10 +87,12 @@ void TaskItem::setData(std::shared_ptr<const model::TaskInfo> taskInfo, bool isA
     setButtonUsable(isAccepted);
 
     if (model::TaskManager::isVIPCardTask(task_info->id)) {
-        task_num_label->setText(
-            task_info->status == TH::completed
-                ? base::formatText("%d Days left", model::PayManager::getInstance().getMonthCardRemaind())
-                : std::string("Not purchased"));
+        // A running card counts its days also once the day's stipend is claimed, when the quest waits for the
+        // next day: only a card that was never bought, or has run out, reads as not purchased.
+        const int daysLeft = model::PayManager::getInstance().getMonthCardRemaind();
+        task_num_label->setText(task_info->status == TH::completed || daysLeft > 0
+                                    ? base::formatText("%d Days left", daysLeft)
+                                    : std::string("Not purchased"));
     } else {
         task_num_label->setText(base::formatText("%d/%d", task_info->progress, task_info->total_prog));
     }

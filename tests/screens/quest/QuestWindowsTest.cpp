@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -140,6 +141,12 @@ TEST_F(QuestWindows, TheListPutsTheTimedQuestFirstWhileItCanBeClaimedAndLastWhil
     quests.initTaskInfo(taskList({taskEntry(10002, 0)}), taskList({taskEntry(30011, 1)}), taskList({}));
     EXPECT_EQ(shownIds(*view), (std::vector<int>{30011, 10002, 90002}));
     EXPECT_EQ(text(*view->shownRows()[0], "task_num_label"), "3 Days left");
+    // Once the day's stipend is claimed the quest waits for the next day, and the card still counts its days.
+    quests.initTaskInfo(taskList({taskEntry(10002, 0), taskEntry(30011, 0)}), taskList({}), taskList({}));
+    const auto stipend = std::find_if(view->shownRows().begin(), view->shownRows().end(),
+                                      [](const auto& row) { return row->info()->id == 30011; });
+    ASSERT_NE(stipend, view->shownRows().end());
+    EXPECT_EQ(text(**stipend, "task_num_label"), "3 Days left");
 }
 
 TEST_F(QuestWindows, ServerChangesOpenTheCompleteAndNewQuestWindowsOneAtATime) {
