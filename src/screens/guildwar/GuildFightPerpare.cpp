@@ -279,10 +279,16 @@ void GuildFightBattle::update() {
     GuildRenderMgr::getInstance().renderFightEnemyListAdapt(*_list);
     if (!_open) return;  // a list that comes after the window closed starts no timer
     framework::TimerManager::getInstance().addTimer(kTickMs, {this, &GuildFightBattle::tick}, true);
-    tick();
+    // The labels are drawn at once, but only the timer asks again: a reply that still reports the cooldown would
+    // otherwise bring the next request straight away, as fast as the server answers.
+    drawTimes();
 }
 
 void GuildFightBattle::tick() {
+    if (drawTimes()) model::GuildNetTask::getInstance().requestGuildFightEnemyList();
+}
+
+bool GuildFightBattle::drawTimes() {
     const std::int64_t now = framework::ServerTimerManager::getInstance().getCurTime();
     if (const auto* round = warScene().getCurScheInfo())
         lab_left_time->setText(
@@ -291,10 +297,10 @@ void GuildFightBattle::tick() {
     const bool cold = mine != nullptr && mine->guild_fight_combat_status == S::Cold;
     panel_cold->setVisible(cold);
     lab_tips->setVisible(!cold);
-    if (!cold) return;
+    if (!cold) return false;
     const std::int64_t remaining = warStore().coldTimeFor(mine->combat_num) - (now - mine->guild_fight_coldtime);
     lab_cold_time->setText(framework::Helper::sec2TimeStr(std::max<std::int64_t>(0, remaining)));
-    if (remaining <= 0) model::GuildNetTask::getInstance().requestGuildFightEnemyList();
+    return remaining <= 0;
 }
 
 void GuildFightBattle::close() {

@@ -68,12 +68,15 @@ public:
     void close() override;
     void returnFun() override;
     void update();
-    // One tick of the 1000 ms timer: the round's countdown and the player's own cooldown.
+    // One tick of the 1000 ms timer: the round's countdown and the player's own cooldown, and the list asked for
+    // again once that cooldown has run out here while the server still reports it.
     void tick();
     [[nodiscard]] framework::AdaptScrollView& list() const { return *_list; }
 
 private:
     void onEnemies();
+    // Draws the countdown and the cooldown; true when the player's cooldown has run out here.
+    bool drawTimes();
 
     std::shared_ptr<engine::ui::Widget> _layout, panel_cold;
     std::shared_ptr<engine::ui::ImageView> _background;

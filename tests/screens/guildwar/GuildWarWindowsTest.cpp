@@ -9,19 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "base/Clock.h"
+#include "base/Owner.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "framework/ComSender.h"
+#include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
+#include "model/guild/OrganizEvent.h"
 #include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
 #include "screens/glory/GloryHeroIcon.h"
 #include "screens/guildwar/GuildFightInfoViews.h"
 #include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightPerviewGiftView.h"
+#include "protocol/guild_combat.pb.h"
 #include "support/Player.h"
+#include "support/SentRequests.h"
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
 
@@ -89,6 +96,38 @@ TEST_F(GuildWarWindows, AnAttackTakesTheBonusOfTheDefendersAreaFromTheOpponentsH
     store.getFightEnemyAreaVoList().clear();
     row->setData(enemy(static_cast<int>(GuildFightArea::Power)));
     EXPECT_EQ(row->attackBonus(), 0);
+}
+
+// While the server still reports the player's cooldown after it has run out here, the list is asked for again
+// once a tick of the window's timer, never straight from the reply that still reports it.
+TEST_F(GuildWarWindows, AStillColdReplyAsksAgainOnlyOnTheTimersTick) {
+    base::Owner owner;
+    base::ManualClock clock;
+    std::vector<test::SentRequest> sent;
+    auto& sender = framework::ComSender::getInstance();
+    sender.useClock(clock);
+    sender.useTransport({owner, "wire", [&](std::uint32_t command, const std::string& bytes, int) {
+                             sent.push_back({command, bytes});
+                             clock.advance(1000);  // past the repeat guard, which would hide a repeat
+                         }});
+    auto mine = model::GuildFightRoleInfo::create();
+    mine.role_id = model::CharacterManager::getInstance().getRoleId();
+    mine.setGuildFight(static_cast<int>(GuildFightArea::Common), 0, model::GuildFightCombatStatus::Cold);
+    mine.guild_fight_coldtime = 1;  // long run out
+    mine.combat_num = 1;
+    model::GuildDataProxy::getInstance().setFightMyTeamVo(mine);
+    auto window = std::dynamic_pointer_cast<screens::GuildFightBattle>(screens::GuildFightBattle::create());
+    ASSERT_TRUE(window);
+    window->init();
+    window->open();
+    const auto asked = [&sent] { return test::requestsOf<pb::guild_dekaron_req>(sent).size(); };
+    EXPECT_EQ(asked(), 1U) << "the opening asks once";
+    for (int i = 0; i < 3; ++i)
+        framework::Notifier::getInstance().dispatchCmd(OrganizEvent::MSG_UPDATE_FIGHT_ENEMY_LIST);
+    EXPECT_EQ(asked(), 1U) << "replies that still report the cooldown ask nothing by themselves";
+    window->tick();
+    EXPECT_EQ(asked(), 2U) << "the tick asks again";
+    window->close();
 }
 
 // A hero without hit points counts none, and one whose most is 0 or missing shows an empty bar without dividing
