@@ -204,13 +204,51 @@ TEST(Journey, GuildWar) {
                   static_cast<int>(model::GuildFightArea::Protect));
     }
     player.screenshot("Guild_View_FightPerpare_moved");
+    // The preparation ends while its window stays open: the stand-in refuses to lock the team and to move it, and
+    // the edit window stays open over the list.
+    ASSERT_TRUE(test::developerCommand(player, test::clockBy(test::kWarRound - 4200 - 120 + 30)));
+    mine = myRow();
+    for (const float by : {-400.0F, 400.0F}) {
+        if (mine) break;
+        ASSERT_TRUE(player.drag("list_teams", {0, by}, 0.3));
+        player.advance(1);
+        mine = myRow();
+    }
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(
+        std::shared_ptr<engine::ui::Button>(mine, &mine->settingButton()))));
+    ASSERT_TRUE(player.waitFor("Move a Team"));
+    player.advance(0.5);
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_lock"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Invalid game data"));
+    EXPECT_TRUE(test::isOpen(CmdName::Guild_View_FightEdit.name)) << "a refused lock closes the edit window";
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(model::OrganizHelper::getCurFightRoleInfo()->guild_fight_islock, 0) << "a refused lock locked";
+    }
+    player.screenshot("Guild_View_FightEdit_lock_refused");
+    player.advance(3);
+    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_power"));
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Invalid game data"));
+    EXPECT_TRUE(test::isOpen(CmdName::Guild_View_FightEdit.name)) << "a refused move closes the edit window";
+    {
+        const auto here = player.visit();
+        EXPECT_EQ(model::OrganizHelper::getCurFightRoleInfo()->guild_fight_area,
+                  static_cast<int>(model::GuildFightArea::Protect))
+            << "a refused move moved";
+    }
+    player.screenshot("Guild_View_FightEdit_move_refused");
+    player.advance(3);
+    ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightEdit.name, "btn_close"));
+    player.advance(0.5);
     ASSERT_TRUE(test::leaveWarWindow(player, CmdName::Guild_View_FightPerpare.name));
     ASSERT_TRUE(player.waitFor("Round 1"));
     player.advance(0.5);
     ASSERT_TRUE(test::leaveWar(player));
 
     // The pause before the battle, then the battle.
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(test::kWarRound - 4200 - 120 + 30)));
     ASSERT_TRUE(test::enterWar(player, M::BattleBefore));
     ASSERT_TRUE(player.waitFor("Battle begins in"));
     player.advance(0.5);
