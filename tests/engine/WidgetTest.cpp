@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/TouchGroup.h"
 
 namespace {
 
@@ -144,6 +146,64 @@ TEST_F(WidgetTest, AHiddenGroupOrOneUnderAHiddenNodeGetsNoTouches) {
     layer->setVisible(true);
     tap({200, 150});
     EXPECT_EQ(recorder.taps, 1);
+}
+
+// What lies under a hidden widget takes no touch, so a hidden panel's buttons leave the tap to what is beneath
+// it; the hidden widget itself still takes one when it is touchable (an invisible hit area).
+TEST_F(WidgetTest, NothingUnderAHiddenWidgetTakesATouch) {
+    struct Case {
+        const char* how;
+        void (*hide)(Layout&);
+        bool panelTouchable;
+        bool beneathTapped;
+    };
+    const Case cases[] = {
+        {"its own flag", [](Layout& w) { w.setVisible(false); }, false, true},
+        {"its node", [](Layout& w) { static_cast<engine::Node&>(w).setVisible(false); }, false, true},
+        {"the hide action", [](Layout& w) { w.runAction(engine::action::hide()); }, false, true},
+        {"a touchable hit area", [](Layout& w) { w.setVisible(false); }, true, false},
+    };
+    // Beneath the panel: a layer with a button where the panel's button lies, and a touch group of its own
+    // inside the panel, whose listener the dispatcher serves apart from the window's group.
+    auto beneath = Layout::create();
+    beneath->setContentSize({400, 300});
+    group->addWidget(beneath, -1);
+    Recorder under;
+    auto underButton = Button::create();
+    underButton->setContentSize({100, 50});
+    underButton->setPosition({200, 150});
+    underButton->onTap(&under, &Recorder::tapped);
+    beneath->addChild(underButton);
+    auto inner = engine::ui::TouchGroup::create();
+    inner->setTouchPriority(-10);
+    panel->addChild(inner);
+    auto innerPanel = Layout::create();
+    innerPanel->setContentSize({400, 300});
+    inner->addWidget(innerPanel);
+    Recorder innerHeard;
+    auto innerButton = Button::create();
+    innerButton->setContentSize({100, 50});
+    innerButton->setPosition({200, 150});
+    innerButton->onTap(&innerHeard, &Recorder::tapped);
+    innerPanel->addChild(innerButton);
+
+    tap({200, 150});
+    EXPECT_EQ(innerHeard.taps, 1);  // shown, the inner group is served first
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        under.taps = innerHeard.taps = recorder.taps = 0;
+        panel->setTouchEnabled(c.panelTouchable);
+        c.hide(*panel);
+        step();
+        tap({200, 150});
+        EXPECT_EQ(innerHeard.taps, 0);
+        EXPECT_EQ(recorder.taps, 0);
+        EXPECT_EQ(under.taps, c.beneathTapped ? 1 : 0);
+        const Widget* expected = c.beneathTapped ? static_cast<Widget*>(underButton.get()) : panel.get();
+        EXPECT_EQ(group->widgetAt({200, 150}).get(), expected);
+        panel->setVisible(true);
+        static_cast<engine::Node&>(*panel).setVisible(true);
+    }
 }
 
 TEST_F(WidgetTest, ChildWidgetsAndPlainNodesAreTwoSets) {

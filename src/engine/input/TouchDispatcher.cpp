@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -25,27 +26,6 @@ auto guarded(F&& f) -> decltype(f()) {
     return decltype(f())();
 }
 
-struct Served {
-    TouchListenerPtr listener;
-    std::size_t drawIndex;
-};
-
-// Visits the shown scene in drawing order, skipping hidden subtrees, and lists every enabled listener with the
-// index of its node in that order.
-void collect(const Node& node, std::vector<Served>& out, std::size_t& index) {
-    if (!node.isVisible()) return;
-    const auto& kids = node.children();
-    std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
-        collect(*kids[i], out, index);
-    const std::size_t mine = index++;
-    for (const auto& l : node.touchListeners()) {
-        if (l->isEnabled()) out.push_back({l, mine});
-    }
-    for (; i < kids.size(); ++i)
-        collect(*kids[i], out, index);
-}
-
 bool isAncestor(const Node* ancestor, const Node* node) {
     for (const Node* n = node ? node->parent() : nullptr; n; n = n->parent()) {
         if (n == ancestor) return true;
@@ -56,6 +36,31 @@ bool isAncestor(const Node* ancestor, const Node* node) {
 bool stillServed(const TouchListener& l) {
     const Node* n = l.node();
     return n && n->isRunning() && l.isEnabled();
+}
+
+struct Served {
+    TouchListenerPtr listener;
+    std::size_t drawIndex;
+};
+
+// Visits the shown scene in drawing order and lists every enabled listener with the index of its node in that
+// order. A hidden node hides its own listeners and its subtree's; a widget hidden or disabled by its own flags
+// keeps its own listeners but hides its subtree's.
+void collect(const Node& node, std::vector<Served>& out, std::size_t& index) {
+    if (!node.isVisible()) return;
+    const auto* widget = dynamic_cast<const ui::Widget*>(&node);
+    const bool below = widget == nullptr || widget->isDrawn();
+    const auto& kids = node.children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        if (below) collect(*kids[i], out, index);
+    const std::size_t mine = index++;
+    for (const auto& l : node.touchListeners()) {
+        if (l->isEnabled()) out.push_back({l, mine});
+    }
+    if (!below) return;
+    for (; i < kids.size(); ++i)
+        collect(*kids[i], out, index);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ protected:
     virtual void onEnter();
     virtual void onExit();
     // Whether visit() draws this node and its subtree; a widget that keeps being drawn apart from being
-    // visible overrides it. Touches and isVisibleInTree() go by isVisible() alone.
+    // visible overrides it. isVisibleInTree() and a node's own listeners go by isVisible(); its subtree's by this.
     [[nodiscard]] virtual bool drawsSubtree() const { return _visible; }
     // Called when the node is cleaned up: detached with clean-up or destroyed as part of a cleaned-up tree.
     virtual void onCleanup() {}

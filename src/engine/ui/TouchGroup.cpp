@@ -4,11 +4,26 @@ namespace engine::ui {
 
 namespace {
 
+// Whether a plain node between a widget and one of its child widgets (a view's inner container) is hidden.
+bool hiddenBetween(const Widget& above, const Widget& child) {
+    for (const Node* n = child.parent(); n != nullptr && n != &above; n = n->parent())
+        if (!n->isVisible()) return true;
+    return false;
+}
+
+// The topmost widget under the point. A disabled widget and everything below it take no touch. A hidden one
+// (by its own flag or by its node's) hides what lies below it, so a hidden panel's buttons leave the touch to
+// what is beneath; the hidden widget itself still takes it when it is touchable, which is how a window makes
+// an invisible hit area.
 WidgetPtr search(const WidgetPtr& widget, Vec2 world) {
     if (!widget->isEnabled()) return nullptr;
-    auto kids = widget->widgets();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (auto hit = search(*it, world)) return hit;
+    if (widget->isDrawn()) {
+        auto kids = widget->widgets();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (hiddenBetween(*widget, **it)) continue;
+            if (auto hit = search(*it, world)) return hit;
+        }
+    }
     if (widget->isTouchEnabled() && widget->hits(world)) return widget;
     return nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The layer that holds a window's layout and takes touches for it at a priority: one listener for the whole
-// group, which finds the widget under the finger itself (the topmost enabled, touchable widget; visibility does
-// not matter) and keeps the touch from everything served after it when it found one. A scroll view above the
-// touched widget may take the drag over: the widget hears cancelled and the scroll view goes on with the touch.
+// group, which finds the widget under the finger itself (the topmost enabled, touchable widget below no hidden
+// one; a hidden one still counts) and keeps the touch from everything served after it when it found one. A
+// scroll view above the touched widget may take the drag over: the widget hears cancelled and it goes on.
 //
 //   auto group = ui::TouchGroup::create();
 //   group->addWidget(layout);

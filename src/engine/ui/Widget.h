@@ -5,7 +5,7 @@
 //
 //   The five flags are independent:
 //   - enabled off: neither drawn nor touched, and neither are its children;
-//   - visible off: not drawn, but a touchable widget still takes touches;
+//   - visible off: not drawn, but a touchable widget still takes touches; what lies below it takes none;
 //   - touchable: whether the widget itself takes touches (its children decide for themselves);
 //   - bright off: the dimmed look; it still takes touches;
 //   - focused: the pressed look that a chosen tab keeps.
