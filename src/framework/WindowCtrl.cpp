@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "framework/ComResMgr.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
@@ -329,6 +330,20 @@ void WindowCtrl::setWinTouch() {
 }
 
 void WindowCtrl::enter() {
+    // A window still open on the battle's window layer (the message box) went with the battle: it closes now,
+    // so that it leaves the stack and hands the touch back, and the windows under it take the touch again as
+    // those above them close.
+    const auto& town = GameLayerMgr::getInstance().getMainScene();
+    const auto onTown = [&town](const engine::Node& node) {
+        for (const engine::Node* n = node.parent(); n != nullptr; n = n->parent())
+            if (n == town.get()) return true;
+        return false;
+    };
+    const std::vector<std::string> stale = open_win_list;
+    for (const auto& key : stale) {
+        auto window = cachedWin(key);
+        if (window && !onTown(*window)) close(key);
+    }
     const std::vector<std::string> open = open_win_list;
     for (const auto& key : open) {
         if (auto window = cachedWin(key)) window->enter();

@@ -289,6 +289,32 @@ TEST_F(WindowCtrlTest, AMessageBoxLeftOnAFinishedBattlesLayerComesBackOnTopWithT
     EXPECT_FALSE(win("Arena")->uiLayer->isTouchEnabled());
 }
 
+// A message box still open when its battle ends went with the battle's window layer: the town's return closes
+// it, so that it leaves the stack and the windows under it take the touch again as those above them close.
+TEST_F(WindowCtrlTest, AWindowLeftOnAFinishedBattlesLayerClosesWhenTheTownIsBack) {
+    ctrl().open(Keys::Arena);
+    ctrl().open(Keys::Tasks);
+    auto battleWin = engine::Node::create();
+    layers().injectBattleLayer(battleWin, engine::Node::create());
+    battle = true;
+    ctrl().open(Keys::Box);
+    ctrl().open(Keys::Card);  // held back until the town is shown again
+    battle = false;
+    layers().injectBattleLayer(nullptr, nullptr);
+    journal().clear();
+    ctrl().enter();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"close Comm_MsgBox", "enter Arena", "enter Tasks", "open Card"}));
+    EXPECT_EQ(win("Comm_MsgBox")->parent(), nullptr);
+    EXPECT_EQ(ctrl().openWins(), (std::vector<std::string>{"Arena", "Tasks", "Card"}));
+    EXPECT_TRUE(win("Card")->uiLayer->isTouchEnabled());
+    ctrl().close(Keys::Card);
+    EXPECT_TRUE(win("Tasks")->uiLayer->isTouchEnabled()) << "the window now on top takes the taps";
+    EXPECT_EQ(win("Tasks")->uiLayer->touchPriority(), framework::TouchPriority::right);
+    EXPECT_FALSE(win("Arena")->uiLayer->isTouchEnabled());
+    ctrl().close(Keys::Tasks);
+    EXPECT_TRUE(win("Arena")->uiLayer->isTouchEnabled());
+}
+
 TEST_F(WindowCtrlTest, FullWindowsHideTheTownAndLeaveTheStripsOfTheirContainer) {
     EXPECT_EQ(strips(), "LMR");
     ctrl().open(Keys::Dungeon);  // full, left
