@@ -1,5 +1,6 @@
 #include "standin/server/Core.h"
 
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <sodium.h>
@@ -8,6 +9,8 @@
 
 #include "base/Log.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/proto_cmd.pb.h"
+#include "protocol/proto_cmd_2.pb.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/guild/GuildBosses.h"
@@ -42,10 +45,83 @@ pb::ext_info* extOf(google::protobuf::Message& response) {
     return static_cast<pb::ext_info*>(response.GetReflection()->MutableMessage(&response, field));
 }
 
+// The message that carries a command number, by its name in the command enums; none for a number they lack.
+const google::protobuf::Descriptor* messageOf(std::uint32_t command) {
+    const int number = static_cast<int>(command);
+    const auto* value = pb::msg_cmd::cmd_descriptor()->FindValueByNumber(number);
+    if (!value) value = pb::msg_cmd2::cmd_descriptor()->FindValueByNumber(number);
+    if (!value) return nullptr;
+    return google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("pb." +
+                                                                                     std::string(value->name()));
+}
+
+// Gives every required field that a message lacks its default value, in its records too, so that a reply that
+// carries little else still parses on the client as the message it is.
+void fillRequired(google::protobuf::Message& message) {
+    using google::protobuf::FieldDescriptor;
+    const auto* descriptor = message.GetDescriptor();
+    const auto* r = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* f = descriptor->field(i);
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (f->is_repeated()) {
+                for (int k = 0; k < r->FieldSize(message, f); ++k)
+                    fillRequired(*r->MutableRepeatedMessage(&message, f, k));
+            } else if (f->is_required() || r->HasField(message, f)) {
+                fillRequired(*r->MutableMessage(&message, f));
+            }
+            continue;
+        }
+        if (!f->is_required() || r->HasField(message, f)) continue;
+        // Reading an unset field gives its default; writing that back marks it present.
+        switch (f->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32:
+                r->SetInt32(&message, f, r->GetInt32(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                r->SetInt64(&message, f, r->GetInt64(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_UINT32:
+                r->SetUInt32(&message, f, r->GetUInt32(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_UINT64:
+                r->SetUInt64(&message, f, r->GetUInt64(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                r->SetDouble(&message, f, r->GetDouble(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                r->SetFloat(&message, f, r->GetFloat(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                r->SetBool(&message, f, r->GetBool(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_ENUM:
+                r->SetEnum(&message, f, r->GetEnum(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_STRING:
+                r->SetString(&message, f, r->GetString(message, f));
+                break;
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                break;
+        }
+    }
+}
+
 }  // namespace
 
-std::string refusalBody(int code) {
+std::string refusalBody(std::uint32_t responseCommand, int code) {
     std::string body;
+    const auto* type = messageOf(responseCommand);
+    const auto* ret = type ? type->FindFieldByNumber(1) : nullptr;
+    if (ret && ret->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32 && !ret->is_repeated()) {
+        const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+        std::unique_ptr<google::protobuf::Message> reply(prototype->New());
+        reply->GetReflection()->SetInt32(reply.get(), ret, code);
+        fillRequired(*reply);
+        reply->SerializeToString(&body);
+        return body;
+    }
     {
         google::protobuf::io::StringOutputStream stream(&body);
         google::protobuf::io::CodedOutputStream out(&stream);
@@ -141,12 +217,12 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
 
     const HandlerEntry* entry = Registry::instance().find(frame.command);
     if (action && action->kind == NextRequestAction::Kind::Refuse) {
-        kept.body = refusalBody(action->code);
+        kept.body = refusalBody(kept.command, action->code);
     } else if (!entry) {
         base::log::warn("Stand-in >> no handler for command {}", frame.command);
-        kept.body = refusalBody(pb::msg_ret::failed);
+        kept.body = refusalBody(kept.command, pb::msg_ret::failed);
     } else if (!entry->open && !session) {
-        kept.body = refusalBody(pb::msg_ret::err_zone_role_not_login);
+        kept.body = refusalBody(kept.command, pb::msg_ret::err_zone_role_not_login);
     } else {
         Request request(*this, frame, connectionZone, session);
         bool success = false;
@@ -262,7 +338,7 @@ std::string Core::run(const HandlerEntry& entry, Request& request, bool& success
     }
     db.exec("RELEASE handler");
 
-    if (!response) return refusalBody(code);
+    if (!response) return refusalBody(entry.command + 1, code);
     pb::ext_info* ext = extOf(*response);
     const bool carriesExt = success ? !entry.holdsExt : entry.extOnRefusal;
     if (ext && key && carriesExt) {
@@ -291,6 +367,8 @@ std::string Core::run(const HandlerEntry& entry, Request& request, bool& success
         response->GetReflection()->ClearField(response.get(), response->GetDescriptor()->FindFieldByNumber(2));
         if (success && key && request._hasExt) roles.attach(*key, request._ext);
     }
+    // A refusal fills what its message requires; a success that lacks it is the handler's fault.
+    if (!success) fillRequired(*response);
     if (!response->IsInitialized())
         base::log::error("Stand-in >> {} answered without {}", entry.name, response->InitializationErrorString());
     std::string body;

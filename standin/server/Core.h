@@ -122,7 +122,8 @@ private:
     std::deque<std::pair<std::pair<std::uint64_t, std::uint32_t>, KeptReply>> _secretReplies;
 };
 
-// The body of a response that carries only a result code.
-std::string refusalBody(int code);
+// The body of a refused response: the result code, and every field that the response's message requires at
+// its default (a number that the command enums lack gets the code alone).
+std::string refusalBody(std::uint32_t responseCommand, int code);
 
 }  // namespace standin

@@ -2,7 +2,14 @@
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include "ServerFixture.h"
+#include "protocol/proto_cmd.pb.h"
+#include "protocol/proto_cmd_2.pb.h"
+#include "protocol/vip.pb.h"
+#include "standin/server/Core.h"
 
 namespace test {
 namespace {
@@ -118,6 +125,39 @@ TEST_F(WireTest, TheNextRequestCanBeRefusedOrAnsweredLate) {
     EXPECT_EQ(server->controls().heldReplies(), 1);
     EXPECT_EQ(player->awaitReply<pb::role_notify_rsp>(request).ret(), pb::msg_ret::success);
     EXPECT_EQ(server->controls().heldReplies(), 0);
+}
+
+// A refusal is still the reply's own message: the client parses it as such and reads the code, whatever else the
+// message requires (the VIP entrance requires the role's VIP exp and level).
+TEST_F(WireTest, ARefusalParsesAsItsRepliesMessageWithItsCode) {
+    auto player = newPlayer();
+    ASSERT_EQ(developer(*player, "refuse 4001").ret(), pb::msg_ret::success);
+    EXPECT_EQ(player->call<pb::get_vip_entrance_rsp>(pb::get_vip_entrance_req()).ret(),
+              pb::msg_ret::err_not_enough_coin);
+    auto stranger = centre();  // no zone login
+    EXPECT_EQ(stranger->call<pb::get_vip_entrance_rsp>(pb::get_vip_entrance_req()).ret(),
+              pb::msg_ret::err_zone_role_not_login);
+
+    for (const auto* commands : {pb::msg_cmd::cmd_descriptor(), pb::msg_cmd2::cmd_descriptor()}) {
+        for (int i = 0; i < commands->value_count(); ++i) {
+            const auto* value = commands->value(i);
+            if (!std::string_view(value->name()).ends_with("_rsp")) continue;
+            SCOPED_TRACE(std::string(value->name()));
+            const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+                "pb." + std::string(value->name()));
+            ASSERT_NE(type, nullptr);
+            std::unique_ptr<google::protobuf::Message> reply(
+                google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+            const int code = pb::msg_ret::err_not_enough_coin;
+            ASSERT_TRUE(reply->ParseFromString(standin::refusalBody(static_cast<std::uint32_t>(value->number()), code)))
+                << reply->InitializationErrorString();
+            EXPECT_EQ(reply->GetReflection()->GetInt32(*reply, type->FindFieldByNumber(1)), code);
+        }
+    }
+    // A number that no message carries gets the code alone.
+    pb::role_notify_rsp bare;
+    ASSERT_TRUE(bare.ParseFromString(standin::refusalBody(1u << 30, pb::msg_ret::failed)));
+    EXPECT_EQ(bare.ret(), pb::msg_ret::failed);
 }
 
 // With a stepped clock, as the test player runs the game, a late answer waits for the clock and not for real time.
