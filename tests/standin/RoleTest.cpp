@@ -3,6 +3,8 @@
 #include "ServerFixture.h"
 #include "standin/server/RoleTemplates.h"
 #include "standin/server/ServerClock.h"
+#include "standin/server/Tables.h"
+#include "tables/ziv_vip_data.pb.h"
 
 namespace test {
 namespace {
@@ -118,6 +120,22 @@ TEST(RoleTemplates, EveryTemplateMakesARole) {
     }
     EXPECT_EQ(standin::makeRole({1, 1}, "veteran", 0).snapshot.base_info().s_name(), 1);
     EXPECT_THROW(standin::makeRole({1, 1}, "nobody", 0), std::runtime_error);
+}
+
+// A template's VIP level is the one that its VIP exp reaches in the VIP table, as a payment would make it.
+TEST(RoleTemplates, EveryTemplatesVipLevelIsTheOneItsExpReaches) {
+    const char* assets = std::getenv("TALSUN_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    standin::Tables tables(assets);
+    const auto& levels = tables.get<tbl::ziv_vip_data>().vip_privilege_rows();
+    ASSERT_GT(levels.size(), 5);
+    for (const std::string& name : standin::roleTemplateNames()) {
+        const auto vip = standin::makeRole({42, 3}, name, 1767225600).snapshot.base_info().vip();
+        int reached = 0;
+        for (const auto& row : levels)
+            if (row.vip_exp() <= static_cast<std::int64_t>(vip.exp())) reached = std::max(reached, row.lev());
+        EXPECT_EQ(static_cast<int>(vip.lev()), reached) << name << " with " << vip.exp() << " VIP exp";
+    }
 }
 
 }  // namespace
