@@ -61,9 +61,10 @@ std::vector<const Widget*> frameParts(const framework::WindowBase& window) {
     const std::function<void(const Widget&)> walk = [&](const Widget& widget) {
         if (!test::isDrawnInTree(widget)) return;
         const auto kind = widget.kind();
-        const bool pictured =
-            kind == WidgetKind::ImageView || kind == WidgetKind::Label ||
-            (kind == WidgetKind::Layout && !static_cast<const engine::ui::Layout&>(widget).backgroundImage().empty());
+        // A row that reports itself a layout need not be one (a list's own row class), so it is asked, not assumed.
+        const auto* layout = kind == WidgetKind::Layout ? dynamic_cast<const engine::ui::Layout*>(&widget) : nullptr;
+        const bool pictured = kind == WidgetKind::ImageView || kind == WidgetKind::Label ||
+                              (layout != nullptr && !layout->backgroundImage().empty());
         if (pictured && !widget.isTouchEnabled()) parts.push_back(&widget);
         // Views and buttons are the window's controls; what they hold is theirs.
         if (kind == WidgetKind::Layout || kind == WidgetKind::ImageView)
@@ -123,8 +124,8 @@ std::optional<Vec2> holeIn(const framework::WindowBase& window) {
     const std::function<void(const Widget&)> walk = [&](const Widget& widget) {
         if (hole || !test::isDrawnInTree(widget)) return;
         const auto kind = widget.kind();
-        const bool drawn =
-            kind != WidgetKind::Layout || !static_cast<const engine::ui::Layout&>(widget).backgroundImage().empty();
+        const auto* layout = kind == WidgetKind::Layout ? dynamic_cast<const engine::ui::Layout*>(&widget) : nullptr;
+        const bool drawn = layout == nullptr || !layout->backgroundImage().empty();
         const Rect box = widget.worldBoundingBox();
         for (int i = 0; drawn && i < kProbes * kProbes && !hole; ++i) {
             const Vec2 at{box.minX() + box.size.width * (static_cast<float>(i % kProbes) + 0.5F) / kProbes,
