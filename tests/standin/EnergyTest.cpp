@@ -41,10 +41,12 @@ TEST_F(EnergyTest, ComesBackAPointEverySixMinutesUpToTheLevelsMaximum) {
     ASSERT_EQ(start.base_info().assets().physical(), 60u);
     const std::int32_t since = start.physical_info().last_time();
 
-    ASSERT_EQ(developer(*player, "clock +359").ret(), pb::msg_ret::success);
+    // The server's clock runs on with the real one between these steps, so a step is not checked to the second:
+    // five minutes in is short of a step, six and a bit a whole one.
+    ASSERT_EQ(developer(*player, "clock +300").ret(), pb::msg_ret::success);
     EXPECT_EQ(snapshot(*player).base_info().assets().physical(), 60u) << "no whole step yet";
 
-    ASSERT_EQ(developer(*player, "clock +1").ret(), pb::msg_ret::success);
+    ASSERT_EQ(developer(*player, "clock +60").ret(), pb::msg_ret::success);
     auto role = snapshot(*player);
     EXPECT_EQ(role.base_info().assets().physical(), 61u);
     EXPECT_EQ(role.physical_info().last_time(), since + 360);
