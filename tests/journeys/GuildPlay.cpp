@@ -225,4 +225,25 @@ bool donateMax(Player& player) {
            seeToast(player, "Donated") && closeDialog(player);
 }
 
+bool foundAndApply(Player& founder, Player& applicant, std::string_view name) {
+    if (!openGuild(founder) || !founder.waitFor("Dawn Riders")) return false;
+    founder.advance(0.5);
+    if (!tapIn(founder, "tabs", "btn_create") || !typeGuildName(founder, name) ||
+        !tapIn(founder, "panel_create", "btn_create") || !founder.waitFor("btn_permission"))
+        return false;
+    if (!openGuild(applicant) || !applicant.waitFor("Dawn Riders") || !tapIn(applicant, "tabs", "btn_find") ||
+        !applicant.tap(findField(applicant)) || !applicant.type(std::string(name)))
+        return false;
+    applicant.finishTyping();
+    if (!tapIn(applicant, "panel_find", "btn_find") || !applicant.waitFor("Apply")) return false;
+    applicant.advance(0.3);
+    if (!tapIn(applicant, "list_item", "btn_push") || !applicant.waitFor("Application Sent")) return false;
+    founder.advance(1);
+    if (!founder.tap("btn_permission") || !founder.waitFor("btn_apply")) return false;
+    founder.advance(0.5);
+    if (!founder.tap("btn_apply") || !founder.waitFor("btn_agree")) return false;
+    founder.advance(0.3);
+    return true;
+}
+
 }  // namespace test

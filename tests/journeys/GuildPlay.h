@@ -47,5 +47,8 @@ bool tapUntil(Player& player, std::string_view name, std::string_view shown);
 bool closeDialog(Player& player);
 // Donates the day's whole gold allowance from the hall's donation dialog, which then closes.
 bool donateMax(Player& player);
+// One guild for two: the founder founds it under that name, the applicant finds it and applies, and the founder
+// opens the applicants' list, settled, with the Agree button on show.
+bool foundAndApply(Player& founder, Player& applicant, std::string_view name);
 
 }  // namespace test

@@ -306,32 +306,7 @@ TEST(Journey, TwoPlayers) {
 
     // One guild for two: the first founds it, the second applies, the first accepts and appoints him; each sees
     // the other's change without starting again, and a kick reaches the kicked player at once.
-    ASSERT_TRUE(test::openGuild(first));
-    ASSERT_TRUE(first.waitFor("Dawn Riders"));
-    ASSERT_TRUE(test::tapIn(first, "tabs", "btn_create"));
-    ASSERT_TRUE(test::typeGuildName(first, "Lanternfolk"));
-    ASSERT_TRUE(test::tapIn(first, "panel_create", "btn_create"));
-    ASSERT_TRUE(first.waitFor("btn_permission"));
-
-    ASSERT_TRUE(test::openGuild(second));
-    ASSERT_TRUE(second.waitFor("Dawn Riders"));
-    ASSERT_TRUE(test::tapIn(second, "tabs", "btn_find"));
-    ASSERT_TRUE(second.tap(test::findField(second)));
-    ASSERT_TRUE(second.type("Lanternfolk"));
-    second.finishTyping();
-    ASSERT_TRUE(test::tapIn(second, "panel_find", "btn_find"));
-    ASSERT_TRUE(second.waitFor("Apply"));
-    second.advance(0.3);
-    ASSERT_TRUE(test::tapIn(second, "list_item", "btn_push"));
-    ASSERT_TRUE(second.waitFor("Application Sent"));
-
-    first.advance(1);
-    ASSERT_TRUE(first.tap("btn_permission"));
-    ASSERT_TRUE(first.waitFor("btn_apply"));
-    first.advance(0.5);
-    ASSERT_TRUE(first.tap("btn_apply"));
-    ASSERT_TRUE(first.waitFor("btn_agree"));
-    first.advance(0.3);
+    ASSERT_TRUE(test::foundAndApply(first, second, "Lanternfolk"));
     first.screenshot("journey_two_players_guild_applicant");
     ASSERT_TRUE(first.tap("btn_agree"));
     ASSERT_TRUE(first.waitFor([&] { return !first.isShown("btn_agree"); }, "the applicant accepted"));
