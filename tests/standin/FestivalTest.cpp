@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ServerFixture.h"
@@ -13,6 +14,8 @@
 #include "protocol/pay.pb.h"
 #include "protocol/physical.pb.h"
 #include "standin/sdk/ChannelService.h"
+#include "standin/server/Tables.h"
+#include "tables/ziv_holiday_data.pb.h"
 
 namespace test {
 namespace {
@@ -178,6 +181,18 @@ TEST_F(FestivalServerTest, AnExchangeTakesItsCostUntilItsLimit) {
     EXPECT_EQ((claim<pb::activitie_holiday_exchange_rsp>(*player, exchange, kFestivalExchange).ret()),
               pb::msg_ret::err_not_enough_item);
     EXPECT_EQ(son(progress(*player), kFestivalLantern, kFestivalExchange)->exchange_num(), 2);
+}
+
+// The repeated-recharge row counts how many steps the recharged amount holds by dividing by the step, so the
+// shipped table keeps every step above 0.
+TEST(FestivalTables, EveryRepeatedRechargeStepIsAboveZero) {
+    const char* assets = std::getenv("TALSUN_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    standin::Tables tables(assets);
+    const auto& steps = tables.get<tbl::ziv_holiday_data>().for_charge_cfg_rows();
+    ASSERT_FALSE(steps.empty());
+    for (const auto& step : steps)
+        EXPECT_GT(step.charge(), 0) << step.desc();
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ FestivalNetTask::FestivalNetTask() : IManager("Festival debug") {
                               {this, &FestivalNetTask::handleCircRechargeReward});
 }
 
+void FestivalNetTask::destoryInstance() {
+    _festivalId = 0;
+    _firstChargeRow = 0;
+    _totalChargeRow = 0;
+    _enchantRow = 0;
+    _exchangeRow = 0;
+    _circRechargeRow = 0;
+}
+
 // --- requests ---------------------------------------------------------------------------------------------------
 
 void FestivalNetTask::requestFestivalInfos(int festivalId) {

@@ -33,6 +33,10 @@ public:
     void handleRecostReward(const std::string& bytes);
     void handleCircRechargeReward(const std::string& bytes);
 
+    // Forgets the remembered values, as a net task made anew; the reply handlers stay registered for the run.
+    void destoryInstance();
+    [[nodiscard]] int rememberedFestival() const { return _festivalId; }
+
 private:
     friend base::Singleton<FestivalNetTask>;
     FestivalNetTask();

@@ -24,6 +24,9 @@ inline constexpr int DungeonExp2 = 59998;
 inline constexpr int Physical = 59999;
 }  // namespace FestivalTypeItemCfg
 
+// The festivals' own settings: none so far.
+namespace FestivalCfg {}  // namespace FestivalCfg
+
 // The two festivals that the tables name; nothing reads them.
 namespace FestivalTypeCfg {
 inline constexpr int F_0501 = 10000;

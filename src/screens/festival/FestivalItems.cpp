@@ -10,7 +10,6 @@
 #include "model/festival/FestivalNetTask.h"
 #include "model/item/ItemManager.h"
 #include "model/item/ItemModel.h"
-#include "screens/festival/FestivalRenderMgr.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
 
@@ -22,8 +21,9 @@ constexpr float kFestivalIconScale = 0.7F;
 constexpr float kFestivalIconX = 53;
 constexpr float kFestivalIconGap = 75;
 constexpr float kFestivalIconY = 47;
-// The exchange row: what it takes from the left, what it gives after the arrow.
-constexpr float kFestivalExchangeRewardX = 150;
+// The exchange row: what it takes from the left, then the arrow, then what it gives.
+constexpr float kFestivalExchangeArrowGap = 47;
+constexpr float kFestivalExchangeRewardGap = 97;
 constexpr engine::Vec2 kFestivalTitleAt{18, 116};
 constexpr float kFestivalTitleSize = 22;
 constexpr char kFestivalGlowFile[] = "ui/effects_ui/UI_jianglilingqu/UI_jianglilingqu.ExportJson";
@@ -36,7 +36,6 @@ constexpr char kFestivalBadge[] = "reward_circle.png";
 constexpr float kFestivalBadgeInset = 6;
 constexpr float kFestivalBadgeFont = 22;
 constexpr int kFestivalBadgeZ = 3;
-constexpr char kFestivalClaim[] = "领取";
 
 template <class Record>
 const Record* festivalRecord(const model::FestivalRewardPtr& record) {
@@ -69,9 +68,6 @@ void FestivalRowItem::init(const model::FestivalRewardPtr& record, const model::
     btnOk = _content->find<engine::ui::Button>("btn_ok");
     imgHasget = _content->find<engine::ui::ImageView>("img_hasget");
     if (btnOk) btnOk->onTap({*this, "claim", [this] { onClaim(); }});
-    // The holiday events speak Chinese; the shared row's button is the reward centre's.
-    if (btnOk && &rowTemplate == &FestivalRenderMgr::getInstance().getWidgetLoginItem())
-        btnOk->setTitleText(kFestivalClaim);
     engine::ui::TextLook look;
     look.font = "body";
     look.size = kFestivalTitleSize;
@@ -179,7 +175,7 @@ void FestivalRowItem::setBtnEffect(bool on, int count) {
         look.font = "body";
         look.size = kFestivalBadgeFont;
         look.color = {0xff, 0xff, 0xff, 0xff};
-        _badgeCount = framework::Utils::createStrokeLabel(engine::ui::Label::create("", look), 1, {0x1b, 0x12, 0x20});
+        _badgeCount = engine::ui::Label::create("", look);
         _badgeCount->setName("lab_badge");
         const auto badgeSize = _badge->contentSize();
         _badgeCount->setPosition(badgeSize.width / 2, badgeSize.height / 2);
@@ -192,7 +188,8 @@ void FestivalRowItem::setBtnEffect(bool on, int count) {
 
 std::shared_ptr<FestivalFirstchargeItem> FestivalFirstchargeItem::create(const model::FestivalRewardPtr& record,
                                                                          const model::FestivalMenuVo& entry) {
-    return festivalRow<FestivalFirstchargeItem>(record, entry, FestivalRenderMgr::getInstance().getWidgetLoginItem());
+    return festivalRow<FestivalFirstchargeItem>(record, entry,
+                                                model::FestivalDataProxy::getInstance().getWidgetLoginItem());
 }
 
 void FestivalFirstchargeItem::update() {
@@ -214,7 +211,8 @@ void FestivalFirstchargeItem::onClaim() {
 
 std::shared_ptr<FestivalRechargeItem> FestivalRechargeItem::create(const model::FestivalRewardPtr& record,
                                                                    const model::FestivalMenuVo& entry) {
-    return festivalRow<FestivalRechargeItem>(record, entry, FestivalRenderMgr::getInstance().getWidgetLoginItem());
+    return festivalRow<FestivalRechargeItem>(record, entry,
+                                             model::FestivalDataProxy::getInstance().getWidgetLoginItem());
 }
 
 void FestivalRechargeItem::update() {
@@ -239,8 +237,8 @@ void FestivalRechargeItem::onClaim() {
 
 std::shared_ptr<FestivalCircRechargeItem> FestivalCircRechargeItem::create(const model::FestivalRewardPtr& record,
                                                                            const model::FestivalMenuVo& entry) {
-    auto row =
-        festivalRow<FestivalCircRechargeItem>(record, entry, FestivalRenderMgr::getInstance().getWidgetLoginItem());
+    auto row = festivalRow<FestivalCircRechargeItem>(record, entry,
+                                                     model::FestivalDataProxy::getInstance().getWidgetLoginItem());
     row->_withBadge = true;
     return row;
 }
@@ -250,8 +248,8 @@ void FestivalCircRechargeItem::update() {
     const auto* vo = entry();
     if (!record || !vo) return;
     const int held = vo->rewardInfos.circle_charge;
-    // The tables keep the step above 0; a step of 0 would count nothing.
-    if (record->charge > 0 && held >= record->charge)
+    // The tables keep the step above 0.
+    if (held >= record->charge)
         setBtnEffect(true, held / record->charge);
     else
         setBtnEffect(false);
@@ -264,7 +262,7 @@ void FestivalCircRechargeItem::onClaim() {
 
 std::shared_ptr<FestivalRecostItem> FestivalRecostItem::create(const model::FestivalRewardPtr& record,
                                                                const model::FestivalMenuVo& entry) {
-    return festivalRow<FestivalRecostItem>(record, entry, FestivalRenderMgr::getInstance().getWidgetLoginItem());
+    return festivalRow<FestivalRecostItem>(record, entry, model::FestivalDataProxy::getInstance().getWidgetLoginItem());
 }
 
 void FestivalRecostItem::update() {
@@ -288,7 +286,8 @@ void FestivalRecostItem::onClaim() {
 
 std::shared_ptr<FestivalEnchantItem> FestivalEnchantItem::create(const model::FestivalRewardPtr& record,
                                                                  const model::FestivalMenuVo& entry) {
-    auto row = festivalRow<FestivalEnchantItem>(record, entry, FestivalRenderMgr::getInstance().getWidgetLoginItem());
+    auto row =
+        festivalRow<FestivalEnchantItem>(record, entry, model::FestivalDataProxy::getInstance().getWidgetLoginItem());
     row->_withBadge = true;
     return row;
 }
@@ -315,9 +314,16 @@ void FestivalEnchantItem::onClaim() {
 
 std::shared_ptr<FestivalExchangeItem> FestivalExchangeItem::create(const model::FestivalRewardPtr& record,
                                                                    const model::FestivalMenuVo& entry) {
-    auto row = festivalRow<FestivalExchangeItem>(
-        record, entry, FestivalRenderMgr::getInstance().getWidgetExchangeItem(), kFestivalExchangeRewardX);
-    if (const auto* exchange = festivalRecord<model::FestivalExchangeItemVo>(record)) {
+    // The reward icons follow the last cost icon, past the arrow.
+    const auto* exchange = festivalRecord<model::FestivalExchangeItemVo>(record);
+    const std::size_t costs = exchange ? std::max<std::size_t>(exchange->cost.size(), 1) : 1;
+    const float lastCostX = kFestivalIconX + static_cast<float>(costs - 1) * kFestivalIconGap;
+    auto row = festivalRow<FestivalExchangeItem>(record, entry,
+                                                 model::FestivalDataProxy::getInstance().getWidgetExchangeItem(),
+                                                 lastCostX + kFestivalExchangeRewardGap);
+    if (auto arrow = row->content()->find<engine::ui::Widget>("img_arrow"))
+        arrow->setPositionX(lastCostX + kFestivalExchangeArrowGap);
+    if (exchange) {
         float x = kFestivalIconX;
         for (const auto& cost : exchange->cost) {
             row->icon_list.push_back(row->addIcon(cost, x));
@@ -364,7 +370,8 @@ void FestivalExchangeItem::onClaim() {
 
 std::shared_ptr<FestivalPhysicalItem> FestivalPhysicalItem::create(const model::FestivalRewardPtr& record,
                                                                    const model::FestivalMenuVo& entry) {
-    auto row = festivalRow<FestivalPhysicalItem>(record, entry, FestivalRenderMgr::getInstance().getWidgetArenaItem());
+    auto row =
+        festivalRow<FestivalPhysicalItem>(record, entry, model::FestivalDataProxy::getInstance().getWidgetArenaItem());
     const auto* gem = festivalRecord<model::FestivalGemLevupItemVo>(record);
     if (auto label = row->content()->find<engine::ui::Widget>("Label_791")) label->setVisible(gem && gem->widgetLabel);
     return row;

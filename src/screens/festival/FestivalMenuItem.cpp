@@ -25,7 +25,7 @@ void FestivalMenuItem::init(int entryId) {
     key = entryId;
     setName(base::formatText("festival_menu_%d", entryId));
     setContentSize(kFestivalMenuSize);
-    _content = FestivalRenderMgr::getInstance().getWidgetMenuItem().clone();
+    _content = model::FestivalDataProxy::getInstance().getWidgetMenuItem().clone();
     _content->setPosition(0, 0);
     addChildWidget(_content);
     img_bg = _content->get<engine::ui::ImageView>("img_bg");

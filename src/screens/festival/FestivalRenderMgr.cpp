@@ -1,7 +1,6 @@
 #include "screens/festival/FestivalRenderMgr.h"
 
 #include "base/Format.h"
-#include "engine/ui/LayoutCache.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
@@ -166,23 +165,9 @@ void FestivalRenderMgr::updateItem(const model::FestivalItemRef& ref) {
     if (auto found = row(ref.festival_id, ref.act_id, *ref.id)) found->update();
 }
 
-const engine::ui::Widget& FestivalRenderMgr::templateOf(const char* path) {
-    auto& slot = _templates[path];
-    if (!slot) slot = engine::ui::loadLayout(path);
-    return *slot;
-}
-
-const engine::ui::Widget& FestivalRenderMgr::getWidgetMenuItem() {
-    return templateOf("reward/RewardMenuItem.ExportJson");
-}
-const engine::ui::Widget& FestivalRenderMgr::getWidgetLoginItem() {
-    return templateOf("reward/RewardLoginItem.ExportJson");
-}
-const engine::ui::Widget& FestivalRenderMgr::getWidgetExchangeItem() {
-    return templateOf("festival/FestivalExchangeItem.ExportJson");
-}
-const engine::ui::Widget& FestivalRenderMgr::getWidgetArenaItem() {
-    return templateOf("reward/RewardArenaItem.ExportJson");
+void FestivalRenderMgr::destoryInstance() {
+    dic.clear();
+    lastShowView = 0;
 }
 
 }  // namespace screens

@@ -2,8 +2,7 @@
 // The holiday window's menu and view panel: it builds the menu from the entries that run, shows one entry's view
 // in the panel, and keeps menu items, views and reward rows in one keyed cache, so that each is built once and
 // reused between openings. An entry that has ended has its view and rows dropped half a second after a rebuild
-// finds it so; menu items stay for the run. It also holds the row templates that the items and rows copy, each
-// loaded once.
+// finds it so; menu items stay for the run.
 
 #include <map>
 #include <memory>
@@ -47,22 +46,18 @@ public:
     [[nodiscard]] std::shared_ptr<FestivalTabView> view(int entryId) const;
     [[nodiscard]] int lastShown() const { return lastShowView; }
 
-    // The row templates, loaded on first request and kept for the run.
-    const engine::ui::Widget& getWidgetMenuItem();
-    const engine::ui::Widget& getWidgetLoginItem();
-    const engine::ui::Widget& getWidgetExchangeItem();
-    const engine::ui::Widget& getWidgetArenaItem();
+    // Releases the cache and forgets the view shown last, as a render manager made anew. The window's panel and
+    // menu stay handed over: the window is built once and hands them over only then.
+    void destoryInstance();
 
 private:
     friend base::Singleton<FestivalRenderMgr>;
     FestivalRenderMgr();
 
-    const engine::ui::Widget& templateOf(const char* path);
     static std::shared_ptr<FestivalTabView> makeView(const model::FestivalMenuVo& entry);
     void dropEntry(int entryId);
 
     std::map<std::string, std::shared_ptr<engine::ui::Widget>> dic;
-    std::map<std::string, std::shared_ptr<engine::ui::Widget>> _templates;
     std::weak_ptr<engine::ui::Widget> viewContainer;
     std::weak_ptr<engine::ui::ListView> listMenu;
     int lastShowView = 0;
