@@ -372,6 +372,7 @@ TEST(Journey, RewardsFirstRecharge) {
     ASSERT_EQ(offer->icons().size(), 5U);
     EXPECT_EQ(offer->icons()[4]->position().x, 793);
     EXPECT_TRUE(offer->showcasePlaying());
+    EXPECT_EQ(offer->offer()->text(), "Make your first recharge of any amount to claim:");
     player.advance(6);
     player.screenshot("Reward_FirstRechargeView");
     ASSERT_TRUE(player.tap("btn_ok"));
@@ -389,6 +390,10 @@ TEST(Journey, RewardsFirstRecharge) {
     ASSERT_TRUE(player.tap("btn_firstcharge"));
     ASSERT_TRUE(player.waitFor([] { return rewardsOpen(CmdName::Reward_FirstRechargeView.name); }, "the offer", 2));
     player.advance(6);
+    const auto paid = std::dynamic_pointer_cast<screens::RewardFirstRechargeView>(
+        windows.cachedWin(CmdName::Reward_FirstRechargeView.name));
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->offer()->text(), "Your first recharge is in: claim your gift:");
     player.screenshot("Reward_FirstRechargeView_paid");
     EXPECT_FALSE(owns(10001));
     EXPECT_FALSE(owns(10003));
@@ -424,5 +429,6 @@ TEST(Journey, RewardsFirstRecharge) {
     // The offer stays open with its button grey.
     ASSERT_TRUE(rewardsOpen(CmdName::Reward_FirstRechargeView.name));
     EXPECT_FALSE(player.find<engine::ui::Button>("btn_ok")->isBright());
+    EXPECT_EQ(paid->offer()->text(), "Your first-recharge gift has been claimed:");
     player.screenshot("Reward_FirstRechargeView_claimed");
 }

@@ -31,6 +31,19 @@ constexpr int kFirstRechargeIconTag = 1500;
 constexpr int kFirstRechargeGlowTag = 5514;
 constexpr int kFirstRechargeGift = 1;
 
+// What the gift line says: before the first payment, what it takes; after it, that the gift waits; once claimed,
+// that it was.
+const char* firstChargeOffer(int status) {
+    switch (status) {
+        case 1:
+            return "Your first recharge is in: claim your gift:";
+        case 2:
+            return "Your first-recharge gift has been claimed:";
+        default:
+            return "Make your first recharge of any amount to claim:";
+    }
+}
+
 int firstChargeStatus() {
     return model::CharacterManager::getInstance().getBaseData().getChargeStatus();
 }
@@ -87,6 +100,8 @@ void RewardFirstRechargeView::init() {
     }
     _ok->find<engine::ui::ImageView>("ImageView_1699")
         ->loadTexture(firstChargeStatus() == 1 ? "i18n_activity_getreward.png" : "i18n_reward_recharge.png");
+    _offer = _layout->get<engine::ui::Label>("lab_offer");
+    _offer->setText(firstChargeOffer(firstChargeStatus()));
 
     _back = engine::Node::create();
     _back->setPosition(kFirstRechargeFigure);
@@ -141,6 +156,7 @@ void RewardFirstRechargeView::onOk() {
 void RewardFirstRechargeView::update() {
     _ok->setBright(false);
     _ok->setTouchEnabled(false);
+    _offer->setText(firstChargeOffer(2));
 }
 
 void RewardFirstRechargeView::dispose() {

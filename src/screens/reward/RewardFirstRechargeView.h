@@ -10,6 +10,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
 #include "framework/WindowBase.h"
 
 namespace widgets {
@@ -31,12 +32,14 @@ public:
 
     void init() override;
     void open() override;
-    // The gift was claimed: the button greys and takes no touch.
+    // The gift was claimed: the button greys and takes no touch, and the gift line says so.
     void update();
     void dispose() override;
 
     [[nodiscard]] const std::vector<std::shared_ptr<widgets::ItemIcon>>& icons() const { return _icons; }
     [[nodiscard]] bool showcasePlaying() const;
+    // The line over the gift, which follows the charge status.
+    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& offer() const { return _offer; }
 
 private:
     void onOk();
@@ -45,6 +48,7 @@ private:
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Button> _ok;
+    std::shared_ptr<engine::ui::Label> _offer;
     std::shared_ptr<engine::ui::Widget> _click;
     std::shared_ptr<engine::Node> _front;
     std::shared_ptr<engine::Node> _back;
