@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -98,10 +96,7 @@ bool closeResult(test::Player& player) {
 }
 
 TEST(Journey, ChestDraw) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    test::Player player({.role = "trader"});
-    player.clock().setWall(kChestNoonMs);
+    test::Player player({.role = "trader", .wallMs = kChestNoonMs});
     ASSERT_TRUE(test::signIn(player));
     auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
     ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));

@@ -246,4 +246,11 @@ bool foundAndApply(Player& founder, Player& applicant, std::string_view name) {
     return true;
 }
 
+bool acceptApplicant(Player& founder, Player& applicant) {
+    if (!founder.tap("btn_agree") ||
+        !founder.waitFor([&] { return !founder.isShown("btn_agree"); }, "the applicant accepted"))
+        return false;
+    return applicant.waitFor("Guild Hall");
+}
+
 }  // namespace test

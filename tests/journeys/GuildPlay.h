@@ -50,5 +50,7 @@ bool donateMax(Player& player);
 // One guild for two: the founder founds it under that name, the applicant finds it and applies, and the founder
 // opens the applicants' list, settled, with the Agree button on show.
 bool foundAndApply(Player& founder, Player& applicant, std::string_view name);
+// The founder agrees to the application on show, and the applicant's join window gives way to the hall.
+bool acceptApplicant(Player& founder, Player& applicant);
 
 }  // namespace test

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,10 +80,7 @@ bool confirm(test::Player& player, std::string_view key) {
 }
 
 TEST(Journey, Quest) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    test::Player player({.role = "squire"});
-    player.clock().setWall(kLunchMs);
+    test::Player player({.role = "squire", .wallMs = kLunchMs});
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
     player.advance(1);

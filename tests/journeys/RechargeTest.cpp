@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -72,11 +70,8 @@ std::shared_ptr<engine::ui::Button> vipButton(std::string_view name) {
 }
 
 TEST(Journey, Purchase) {
-    setenv("TZ", "UTC", 1);
-    tzset();
     // The trader: VIP 1 with 150 VIP experience, 800 diamonds, its level 1 gift not claimed yet.
-    test::Player player({.role = "trader"});
-    player.clock().setWall(kMorningMs);
+    test::Player player({.role = "trader", .wallMs = kMorningMs});
     ASSERT_TRUE(test::signIn(player));
     auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
     ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));

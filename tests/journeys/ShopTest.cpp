@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -85,10 +83,7 @@ bool shopConfirmBox(test::Player& player) {
 }
 
 TEST(Journey, Shop) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    test::Player player({.role = "trader"});
-    player.clock().setWall(kShopBeforeNoonMs);
+    test::Player player({.role = "trader", .wallMs = kShopBeforeNoonMs});
     ASSERT_TRUE(test::signIn(player));
     auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
     ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));

@@ -308,11 +308,8 @@ TEST(Journey, TwoPlayers) {
     // the other's change without starting again, and a kick reaches the kicked player at once.
     ASSERT_TRUE(test::foundAndApply(first, second, "Lanternfolk"));
     first.screenshot("journey_two_players_guild_applicant");
-    ASSERT_TRUE(first.tap("btn_agree"));
-    ASSERT_TRUE(first.waitFor([&] { return !first.isShown("btn_agree"); }, "the applicant accepted"));
-
-    // The accepted player's join window gives way to the hall.
-    ASSERT_TRUE(second.waitFor("Guild Hall"));
+    // The first agrees, and the accepted player's join window gives way to the hall.
+    ASSERT_TRUE(test::acceptApplicant(first, second));
     ASSERT_TRUE(second.waitFor("Lanternfolk"));
 
     // The president's first group mail of the day is free; it goes to every member.

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -61,21 +59,15 @@ void moveTeam(test::Player& player, const std::string& key, const char* areaButt
 }
 
 TEST(Journey, TwoPlayersWar) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    test::Player first({.role = "veteran"});
-    first.clock().setWall(test::kWarMondayMorning * 1000);
+    test::Player first({.role = "veteran", .wallMs = test::kWarMondayMorning * 1000});
     ASSERT_TRUE(test::signIn(first));
-    test::Player second({.joins = &first.server()});
-    second.clock().setWall(test::kWarMondayMorning * 1000);
+    test::Player second({.joins = &first.server(), .wallMs = test::kWarMondayMorning * 1000});
     ASSERT_TRUE(test::signIn(second));
     ASSERT_TRUE(test::developerCommand(first, "war rounds 3"));
 
     // One guild for two: the first founds it, the second applies and is accepted.
     ASSERT_TRUE(test::foundAndApply(first, second, "Lanternfolk"));
-    ASSERT_TRUE(first.tap("btn_agree"));
-    ASSERT_TRUE(first.waitFor([&] { return !first.isShown("btn_agree"); }, "the applicant accepted"));
-    ASSERT_TRUE(second.waitFor("Guild Hall"));
+    ASSERT_TRUE(test::acceptApplicant(first, second));
 
     // The President signs the guild up.
     ASSERT_TRUE(test::developerCommand(first, "war guild 3 5000"));

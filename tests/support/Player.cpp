@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
 #include <thread>
 
@@ -101,6 +102,10 @@ Player::Player(PlayerOptions options)
     : _joined(options.joins),
       _dataDir(options.dataDir.empty() ? freshDataFolder() : options.dataDir),
       _ownsDataDir(options.dataDir.empty()) {
+    if (options.wallMs) {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
     app::Options client;
     if (_joined) client.server = "127.0.0.1:" + std::to_string(_joined->port());
     client.network = options.network;
@@ -134,6 +139,7 @@ Player::Player(PlayerOptions options)
     waitFor(
         [] { return !framework::SceneCtrl::getInstance().getCurScene().empty() && !playerDirector().inTransition(); },
         "the game's first scene");
+    if (options.wallMs) _clock.setWall(*options.wallMs);
 }
 
 Player::~Player() {

@@ -66,6 +66,10 @@ struct PlayerOptions {
     bool problemsFail = true;
     // Another player's stand-in server to play on, instead of one of this player's own: two clients, one world.
     standin::Server* joins = nullptr;
+    // The wall clock that the player's clock reads once the game has started, in milliseconds since the epoch;
+    // given, the process's time zone is UTC from before the boot, so that the client's days and the stand-in
+    // server's turn at midnight of it. Unset, the clock keeps its own start.
+    std::optional<std::int64_t> wallMs;
 };
 
 class Player {
