@@ -29,6 +29,17 @@ std::string unixTime2DateStr(std::int64_t t, int style) {
     return fmt::format("{} month {} day {:02}: {:02}", local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
 }
 
+std::int64_t localTimeOfDay(std::int64_t t, int hour, int minute, int second) {
+    const auto time = static_cast<std::time_t>(t);
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&fields));
+}
+
 std::string sec2TimeStr(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
     std::int64_t minutes = seconds / kMinute;

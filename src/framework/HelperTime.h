@@ -21,5 +21,12 @@ namespace framework::Helper {
 [[nodiscard]] std::string getChCoutStrTime(std::int64_t age, std::int64_t justLimit);
 // A remaining time in its largest units: "1Days01Hrs01Mins", "2Hrs05Mins", "7Mins", "40S".
 [[nodiscard]] std::string getChCoutStringTime(std::int64_t seconds);
+// The Unix time of hour:minute:second on the device's calendar day that holds t; a day on which the clocks change
+// has its own length.
+[[nodiscard]] std::int64_t localTimeOfDay(std::int64_t t, int hour, int minute, int second);
+// The device's midnight that starts the day that holds t.
+[[nodiscard]] inline std::int64_t localDayStart(std::int64_t t) {
+    return localTimeOfDay(t, 0, 0, 0);
+}
 
 }  // namespace framework::Helper

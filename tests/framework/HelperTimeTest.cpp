@@ -45,6 +45,22 @@ TEST_F(HelperTime, DateTextsRoundTripInTheLocalZone) {
     EXPECT_EQ(Helper::getNewTime("soon"), std::nullopt);
 }
 
+// A time of day falls on the device's calendar day, and a day on which the clocks go forward is an hour short.
+TEST_F(HelperTime, TimesOfTheLocalDay) {
+    const std::int64_t morning = 1777593900;   // 2026-05-01 09:05 in the fixture's zone, 00:05 UTC
+    const std::int64_t midnight = 1777561200;  // 2026-05-01 00:00 there, the day before in UTC
+    EXPECT_EQ(Helper::localDayStart(morning), midnight);
+    EXPECT_EQ(Helper::localDayStart(midnight), midnight);
+    EXPECT_EQ(Helper::localTimeOfDay(morning, 23, 59, 59), midnight + kDay - 1);
+    EXPECT_EQ(Helper::localTimeOfDay(morning, 12, 0, 0), midnight + 12 * kHour);
+
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+    const std::int64_t noon = 1772989200;                // 2026-03-08 13:00 summer time, the day the clocks go forward
+    EXPECT_EQ(Helper::localDayStart(noon), 1772946000);  // 00:00 winter time, 05:00 UTC
+    EXPECT_EQ(Helper::localTimeOfDay(noon, 23, 59, 59), 1772946000 + 23 * kHour - 1);
+}
+
 TEST_F(HelperTime, ClockTexts) {
     struct Case {
         std::int64_t seconds;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/HelperTime.h"
 #include "model/guild/GuildVo.h"
 
 namespace pb {
@@ -57,6 +58,6 @@ void makeGloryMemberRank(GuildFightGloryMemberVo& score, const pb::members_integ
 void makeGloryLog(GuildFightLogItemVo& entry, const pb::guild_spoils_log_info& record);
 void makePowerCurRank(GuildFightPowerRankVo& row, const pb::guild_combat_world_rank_show& record);
 // The local midnight that starts the day of a server time.
-[[nodiscard]] std::int64_t localDayStart(std::int64_t t);
+using framework::Helper::localDayStart;
 
 }  // namespace model::OrganizHelper

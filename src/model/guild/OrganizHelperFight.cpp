@@ -1,23 +1,10 @@
 // The guild war's record converters.
 
-#include <ctime>
-
 #include "model/guild/OrganizHelper.h"
 #include "protocol/common.pb.h"
 #include "protocol/guild_combat.pb.h"
 
 namespace model::OrganizHelper {
-
-std::int64_t localDayStart(std::int64_t t) {
-    const std::time_t at = t;
-    std::tm local{};
-    localtime_r(&at, &local);
-    local.tm_hour = 0;
-    local.tm_min = 0;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
 
 void makeFightCombat(GuildFightCombatRecordVo& round, const pb::guild_session_info& record) {
     round.id = record.session();

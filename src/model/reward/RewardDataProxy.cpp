@@ -1,7 +1,6 @@
 #include "model/reward/RewardDataProxy.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "common/tables/Cells.h"
 #include "framework/HelperTime.h"
@@ -26,18 +25,6 @@ constexpr int kOpeningWeek = 7;
 template <class V>
 bool allClaimed(const std::map<int, V>& list) {
     return std::ranges::all_of(list, [](const auto& entry) { return entry.second.isGet == 1; });
-}
-
-// 23:59:59 of the local calendar day that holds t.
-std::int64_t rewardDayEnd(std::int64_t t) {
-    const std::time_t time = t;
-    std::tm fields{};
-    localtime_r(&time, &fields);
-    fields.tm_hour = 23;
-    fields.tm_min = 59;
-    fields.tm_sec = 59;
-    fields.tm_isdst = -1;
-    return std::mktime(&fields);
 }
 
 void rewardTip(const framework::Event<std::string>& event) {
@@ -165,7 +152,9 @@ std::pair<std::string, bool> RewardDataProxy::makeValidLeftTime(const std::strin
     if (const auto* days = std::get_if<common::tables::OpenDayRange>(&validity)) {
         if (days->permanent()) return {"Permanent", false};
         if (days->first <= open_day && open_day <= days->last) {
-            const std::int64_t end = rewardDayEnd(now + (days->last - open_day) * kRewardDaySeconds);
+            // It ends at 23:59:59 of its last open day, on the device's calendar.
+            const std::int64_t lastDay = now + (days->last - open_day) * kRewardDaySeconds;
+            const std::int64_t end = framework::Helper::localTimeOfDay(lastDay, 23, 59, 59);
             return {framework::Helper::getChCoutStringTime(std::max<std::int64_t>(0, end - now)), true};
         }
         if (days->last <= open_day) return {"Claim and finish", false};

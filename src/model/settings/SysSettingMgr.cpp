@@ -13,6 +13,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/GameRandom.h"
 #include "framework/HelperErrors.h"
+#include "framework/HelperTime.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
 #include "framework/ReadReply.h"
@@ -73,16 +74,6 @@ std::tm utcFields(std::int64_t unix) {
     std::tm fields{};
     gmtime_r(&t, &fields);
     return fields;
-}
-
-// The unix time of hour:minute:second local time on the local date of `at`.
-std::int64_t localTimeOfDay(std::int64_t at, int hour, int minute, int second) {
-    std::tm fields = localFields(at);
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&fields));
 }
 
 // The wall clock that the binding channel's notices follow: UTC minus 4 hours, whatever the device's zone.
@@ -220,7 +211,7 @@ std::int64_t SysSettingMgr::setNoticeTimeDiff(int hour, int minute, int second) 
         auto seconds = [](std::int64_t h, std::int64_t m, std::int64_t s) { return h * 3600 + m * 60 + s; };
         target = now - seconds(wall.tm_hour, wall.tm_min, wall.tm_sec) + seconds(hour, minute, second);
     } else {
-        target = localTimeOfDay(now, hour, minute, second);
+        target = framework::Helper::localTimeOfDay(now, hour, minute, second);
     }
     if (target - now <= 0) target += kDay;
     bridge::Global::getInstance().setNoticeTimeDiff(target - now);
@@ -246,7 +237,7 @@ void SysSettingMgr::initSomeNoticeAfterLogin() {
         global.setStringForKey("one_week_notice", std::to_string(now));
         firstWeek = now;
     }
-    const std::int64_t weekAt = localTimeOfDay(*firstWeek, 20, 0, 0) + 6 * kDay;
+    const std::int64_t weekAt = framework::Helper::localTimeOfDay(*firstWeek, 20, 0, 0) + 6 * kDay;
     if (now <= weekAt)
         global.addOneNoticeByUnixTime(TipsNameList::ONE_WEEK_TIPS, weekAt);
     else
