@@ -24,7 +24,7 @@ namespace {
 using sql::bindAll;
 using sql::change;
 using sql::firstRow;
-using sql::roleAt;
+using sql::readAll;
 using sql::rowsOf;
 
 constexpr const char* kGuildColumns =
@@ -33,22 +33,10 @@ constexpr const char* kGuildColumns =
 constexpr const char* kMemberColumns =
     "guild_id, account, zone, post, joined_at, worshipped, worshipped_today, worship_coin";
 
-Guild guildOf(SQLite::Statement& query) {
+Guild guildOf(SQLite::Statement& row) {
     Guild guild;
-    guild.id = query.getColumn(0).getInt();
-    guild.zone = query.getColumn(1).getInt();
-    guild.name = query.getColumn(2).getString();
-    guild.icon = query.getColumn(3).getInt();
-    guild.board = query.getColumn(4).getString();
-    guild.lev = query.getColumn(5).getInt();
-    guild.freeLevel = query.getColumn(6).getInt();
-    guild.flag = query.getColumn(7).getInt();
-    guild.funds = query.getColumn(8).getInt();
-    guild.fundsToday = query.getColumn(9).getInt();
-    guild.mailsSent = query.getColumn(10).getInt();
-    guild.declaration = query.getColumn(11).getString();
-    guild.cheers = query.getColumn(12).getInt();
-    guild.foundedAt = query.getColumn(13).getInt64();
+    readAll(row, guild.id, guild.zone, guild.name, guild.icon, guild.board, guild.lev, guild.freeLevel, guild.flag,
+            guild.funds, guild.fundsToday, guild.mailsSent, guild.declaration, guild.cheers, guild.foundedAt);
     return guild;
 }
 
@@ -59,20 +47,17 @@ void bindGuild(SQLite::Statement& statement, const Guild& guild, const Values&..
             guild.funds, guild.fundsToday, guild.mailsSent, guild.declaration, guild.cheers, guild.foundedAt, after...);
 }
 
-GuildMember memberOfRow(SQLite::Statement& query) {
+GuildMember memberOfRow(SQLite::Statement& row) {
     GuildMember member;
-    member.guildId = query.getColumn(0).getInt();
-    member.role = roleAt(query, 1);
-    member.post = query.getColumn(3).getInt();
-    member.joinedAt = query.getColumn(4).getInt64();
-    member.worshipped = query.getColumn(5).getInt();
-    member.worshippedToday = query.getColumn(6).getInt();
-    member.worshipCoin = query.getColumn(7).getInt();
+    readAll(row, member.guildId, member.role, member.post, member.joinedAt, member.worshipped, member.worshippedToday,
+            member.worshipCoin);
     return member;
 }
 
 GuildApplication applicationOf(SQLite::Statement& row) {
-    return {row.getColumn(0).getInt(), roleAt(row, 1), row.getColumn(3).getInt64()};
+    GuildApplication application;
+    readAll(row, application.guildId, application.role, application.at);
+    return application;
 }
 
 }  // namespace
@@ -132,20 +117,17 @@ Guild Guilds::found(Guild guild) {
 }
 
 std::optional<Guild> Guilds::find(int id) {
-    SQLite::Statement query(_store.db(), std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE id = ?");
-    return firstRow(bindAll(query, id), guildOf);
+    return firstRow(_store.db(), std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE id = ?", guildOf, id);
 }
 
 std::optional<Guild> Guilds::findByName(int zone, const std::string& name) {
-    SQLite::Statement query(_store.db(),
-                            std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE zone = ? AND name = ?");
-    return firstRow(bindAll(query, zone, name), guildOf);
+    return firstRow(_store.db(), std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE zone = ? AND name = ?",
+                    guildOf, zone, name);
 }
 
 std::vector<Guild> Guilds::inZone(int zone) {
-    SQLite::Statement query(_store.db(),
-                            std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE zone = ? ORDER BY id");
-    return rowsOf(bindAll(query, zone), guildOf);
+    return rowsOf(_store.db(), std::string("SELECT ") + kGuildColumns + " FROM guilds WHERE zone = ? ORDER BY id",
+                  guildOf, zone);
 }
 
 void Guilds::save(const Guild& guild) {
@@ -169,16 +151,17 @@ void Guilds::disband(int id) {
 }
 
 std::optional<GuildMember> Guilds::memberOf(RoleKey role) {
-    SQLite::Statement query(
-        _store.db(), std::string("SELECT ") + kMemberColumns + " FROM guild_members WHERE account = ? AND zone = ?");
-    return firstRow(bindAll(query, role), memberOfRow);
+    return firstRow(_store.db(),
+                    std::string("SELECT ") + kMemberColumns + " FROM guild_members WHERE account = ? AND zone = ?",
+                    memberOfRow, role);
 }
 
 std::vector<GuildMember> Guilds::members(int guildId) {
-    SQLite::Statement query(_store.db(), std::string("SELECT ") + kMemberColumns +
-                                             " FROM guild_members WHERE guild_id = ? ORDER BY post DESC, joined_at, "
-                                             "account, zone");
-    return rowsOf(bindAll(query, guildId), memberOfRow);
+    return rowsOf(_store.db(),
+                  std::string("SELECT ") + kMemberColumns +
+                      " FROM guild_members WHERE guild_id = ? ORDER BY post DESC, joined_at, "
+                      "account, zone",
+                  memberOfRow, guildId);
 }
 
 std::vector<RoleKey> Guilds::memberKeys(int guildId) {
@@ -200,17 +183,17 @@ void Guilds::removeMember(RoleKey role) {
 }
 
 std::vector<GuildApplication> Guilds::applications(int guildId) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT guild_id, account, zone, at FROM guild_applications WHERE guild_id = ? "
-                            "ORDER BY at, account");
-    return rowsOf(bindAll(query, guildId), applicationOf);
+    return rowsOf(_store.db(),
+                  "SELECT guild_id, account, zone, at FROM guild_applications WHERE guild_id = ? "
+                  "ORDER BY at, account",
+                  applicationOf, guildId);
 }
 
 std::vector<GuildApplication> Guilds::applicationsOf(RoleKey role) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT guild_id, account, zone, at FROM guild_applications WHERE account = ? AND "
-                            "zone = ? ORDER BY at, guild_id");
-    return rowsOf(bindAll(query, role), applicationOf);
+    return rowsOf(_store.db(),
+                  "SELECT guild_id, account, zone, at FROM guild_applications WHERE account = ? AND "
+                  "zone = ? ORDER BY at, guild_id",
+                  applicationOf, role);
 }
 
 void Guilds::apply(const GuildApplication& application) {
@@ -224,13 +207,15 @@ void Guilds::withdraw(int guildId, RoleKey role) {
 }
 
 std::map<int, int> Guilds::skills(int guildId) {
-    SQLite::Statement query(_store.db(), "SELECT skill_id, lev FROM guild_skills WHERE guild_id = ?");
-    std::map<int, int> skills;
-    for (const auto& [skill, lev] : rowsOf(bindAll(query, guildId), [](SQLite::Statement& row) {
-             return std::pair{row.getColumn(0).getInt(), row.getColumn(1).getInt()};
-         }))
-        skills[skill] = lev;
-    return skills;
+    const auto rows = rowsOf(
+        _store.db(), "SELECT skill_id, lev FROM guild_skills WHERE guild_id = ?",
+        [](SQLite::Statement& row) {
+            std::pair<int, int> skill;
+            readAll(row, skill.first, skill.second);
+            return skill;
+        },
+        guildId);
+    return {rows.begin(), rows.end()};
 }
 
 void Guilds::setSkill(int guildId, int skillId, int lev) {
@@ -244,17 +229,16 @@ BossOwner Guilds::bossOwnerOf(RoleKey role) {
 }
 
 std::optional<GuildBoss> Guilds::boss(const BossOwner& owner, int bossId) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT hp, active, opened, killed_at FROM guild_bosses WHERE guild_id = ? AND account = ? "
-                            "AND zone = ? AND boss_id = ?");
-    return firstRow(bindAll(query, owner, bossId), [&](SQLite::Statement& row) {
-        return GuildBoss{owner,
-                         bossId,
-                         row.getColumn(0).getDouble(),
-                         row.getColumn(1).getInt() != 0,
-                         row.getColumn(2).getInt(),
-                         row.getColumn(3).getInt64()};
-    });
+    return firstRow(
+        _store.db(),
+        "SELECT hp, active, opened, killed_at FROM guild_bosses WHERE guild_id = ? AND account = ? AND zone = ? AND "
+        "boss_id = ?",
+        [&](SQLite::Statement& row) {
+            GuildBoss boss{owner, bossId};
+            readAll(row, boss.hp, boss.active, boss.opened, boss.killedAt);
+            return boss;
+        },
+        owner, bossId);
 }
 
 void Guilds::saveBoss(const GuildBoss& boss) {
@@ -265,12 +249,16 @@ void Guilds::saveBoss(const GuildBoss& boss) {
 }
 
 std::vector<BossDamage> Guilds::damage(const BossOwner& owner, int bossId) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT account, zone, damage FROM guild_boss_damage WHERE guild_id = ? AND owner_account "
-                            "= ? AND owner_zone = ? AND boss_id = ? ORDER BY damage DESC, account, zone");
-    return rowsOf(bindAll(query, owner, bossId), [](SQLite::Statement& row) {
-        return BossDamage{roleAt(row, 0), row.getColumn(2).getInt64()};
-    });
+    return rowsOf(
+        _store.db(),
+        "SELECT account, zone, damage FROM guild_boss_damage WHERE guild_id = ? AND owner_account = ? AND "
+        "owner_zone = ? AND boss_id = ? ORDER BY damage DESC, account, zone",
+        [](SQLite::Statement& row) {
+            BossDamage line;
+            readAll(row, line.role, line.damage);
+            return line;
+        },
+        owner, bossId);
 }
 
 void Guilds::addDamage(const BossOwner& owner, int bossId, RoleKey role, std::int64_t damage) {
@@ -291,18 +279,10 @@ namespace {
 constexpr const char* kAuctionColumns =
     "id, guild_id, base_id, quantity, source, start_time, closed, winner_account, winner_zone, price, closed_at";
 
-GuildAuction auctionOf(SQLite::Statement& query) {
+GuildAuction auctionOf(SQLite::Statement& row) {
     GuildAuction auction;
-    auction.id = query.getColumn(0).getInt();
-    auction.guildId = query.getColumn(1).getInt();
-    auction.baseId = query.getColumn(2).getInt();
-    auction.quantity = query.getColumn(3).getInt();
-    auction.source = query.getColumn(4).getInt();
-    auction.startTime = query.getColumn(5).getInt64();
-    auction.closed = query.getColumn(6).getInt() != 0;
-    auction.winner = roleAt(query, 7);
-    auction.price = query.getColumn(9).getInt();
-    auction.closedAt = query.getColumn(10).getInt64();
+    readAll(row, auction.id, auction.guildId, auction.baseId, auction.quantity, auction.source, auction.startTime,
+            auction.closed, auction.winner, auction.price, auction.closedAt);
     return auction;
 }
 
@@ -314,7 +294,9 @@ void bindAuction(SQLite::Statement& statement, const GuildAuction& auction, cons
 }
 
 GuildBid bidOf(SQLite::Statement& row) {
-    return {row.getColumn(0).getInt(), roleAt(row, 1), row.getColumn(3).getInt()};
+    GuildBid bid;
+    readAll(row, bid.auctionId, bid.role, bid.price);
+    return bid;
 }
 
 }  // namespace
@@ -330,15 +312,15 @@ GuildAuction Guilds::putUp(GuildAuction auction) {
 }
 
 std::optional<GuildAuction> Guilds::auction(int id) {
-    SQLite::Statement query(_store.db(),
-                            std::string("SELECT ") + kAuctionColumns + " FROM guild_auctions WHERE id = ?");
-    return firstRow(bindAll(query, id), auctionOf);
+    return firstRow(_store.db(), std::string("SELECT ") + kAuctionColumns + " FROM guild_auctions WHERE id = ?",
+                    auctionOf, id);
 }
 
 std::vector<GuildAuction> Guilds::auctions(int guildId, bool closed) {
-    SQLite::Statement query(_store.db(), std::string("SELECT ") + kAuctionColumns +
-                                             " FROM guild_auctions WHERE guild_id = ? AND closed = ? ORDER BY id");
-    return rowsOf(bindAll(query, guildId, closed), auctionOf);
+    return rowsOf(
+        _store.db(),
+        std::string("SELECT ") + kAuctionColumns + " FROM guild_auctions WHERE guild_id = ? AND closed = ? ORDER BY id",
+        auctionOf, guildId, closed);
 }
 
 void Guilds::saveAuction(const GuildAuction& auction) {
@@ -351,17 +333,17 @@ void Guilds::saveAuction(const GuildAuction& auction) {
 }
 
 std::vector<GuildBid> Guilds::bids(int auctionId) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT auction_id, account, zone, price FROM guild_bids WHERE auction_id = ? "
-                            "ORDER BY price DESC, number");
-    return rowsOf(bindAll(query, auctionId), bidOf);
+    return rowsOf(_store.db(),
+                  "SELECT auction_id, account, zone, price FROM guild_bids WHERE auction_id = ? "
+                  "ORDER BY price DESC, number",
+                  bidOf, auctionId);
 }
 
 std::vector<GuildBid> Guilds::bidsOf(RoleKey role) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT auction_id, account, zone, price FROM guild_bids WHERE account = ? AND zone = ? "
-                            "ORDER BY auction_id");
-    return rowsOf(bindAll(query, role), bidOf);
+    return rowsOf(_store.db(),
+                  "SELECT auction_id, account, zone, price FROM guild_bids WHERE account = ? AND zone = ? "
+                  "ORDER BY auction_id",
+                  bidOf, role);
 }
 
 void Guilds::bid(const GuildBid& bid) {
@@ -412,24 +394,20 @@ void moveEarlierGuildBosses(Store& store, Guilds& guilds) {
 namespace standin {
 
 std::optional<GuildFigure> Guilds::figure(RoleKey role) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT name, lev, face, sex, fc, contribute, total, last_login, heroes FROM guild_figures "
-                            "WHERE account = ? AND zone = ?");
-    return firstRow(bindAll(query, role), [&](SQLite::Statement& row) {
-        GuildFigure figure;
-        figure.role = role;
-        figure.name = row.getColumn(0).getString();
-        figure.lev = row.getColumn(1).getInt();
-        figure.faceId = row.getColumn(2).getInt();
-        figure.sex = row.getColumn(3).getInt();
-        figure.fc = row.getColumn(4).getInt();
-        figure.contribute = row.getColumn(5).getInt();
-        figure.totalContribute = row.getColumn(6).getInt();
-        figure.lastLogin = row.getColumn(7).getInt64();
-        for (const auto& hero : nlohmann::json::parse(row.getColumn(8).getString()))
-            figure.heroes.emplace_back(hero.at(0).get<int>(), hero.at(1).get<int>());
-        return figure;
-    });
+    return firstRow(
+        _store.db(),
+        "SELECT name, lev, face, sex, fc, contribute, total, last_login, heroes FROM guild_figures WHERE account = ? "
+        "AND zone = ?",
+        [&](SQLite::Statement& row) {
+            GuildFigure figure{role};
+            std::string heroes;
+            readAll(row, figure.name, figure.lev, figure.faceId, figure.sex, figure.fc, figure.contribute,
+                    figure.totalContribute, figure.lastLogin, heroes);
+            for (const auto& hero : nlohmann::json::parse(heroes))
+                figure.heroes.emplace_back(hero.at(0).get<int>(), hero.at(1).get<int>());
+            return figure;
+        },
+        role);
 }
 
 void Guilds::saveFigure(const GuildFigure& figure) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -34,16 +35,12 @@ std::vector<MadeUpHero> heroesOf(const std::string& text) {
     return heroes;
 }
 
-MadeUpPlayer playerOf(SQLite::Statement& query) {
+MadeUpPlayer playerOf(SQLite::Statement& row) {
     MadeUpPlayer player;
-    player.uin = query.getColumn(0).getInt();
-    player.name = query.getColumn(1).getString();
-    player.team_lev = query.getColumn(2).getInt();
-    player.face_id = query.getColumn(3).getInt();
-    player.sex = query.getColumn(4).getInt();
-    player.fight_capacity = query.getColumn(5).getInt();
-    player.win_num = query.getColumn(6).getInt();
-    player.heroes = heroesOf(query.getColumn(7).getString());
+    std::string heroes;
+    sql::readAll(row, player.uin, player.name, player.team_lev, player.face_id, player.sex, player.fight_capacity,
+                 player.win_num, heroes);
+    player.heroes = heroesOf(heroes);
     return player;
 }
 
@@ -148,32 +145,20 @@ MadeUpPlayers::MadeUpPlayers(Store& store) : _store(store) {
 }
 
 std::vector<MadeUpPlayer> MadeUpPlayers::all() {
-    SQLite::Statement query(_store.db(), std::string("SELECT ") + kColumns + " FROM made_up_players ORDER BY uin");
-    std::vector<MadeUpPlayer> players;
-    while (query.executeStep())
-        players.push_back(playerOf(query));
-    return players;
+    return sql::rowsOf(_store.db(), std::string("SELECT ") + kColumns + " FROM made_up_players ORDER BY uin", playerOf);
 }
 
 std::optional<MadeUpPlayer> MadeUpPlayers::find(int uin) {
-    SQLite::Statement query(_store.db(), std::string("SELECT ") + kColumns + " FROM made_up_players WHERE uin = ?");
-    query.bind(1, uin);
-    if (!query.executeStep()) return std::nullopt;
-    return playerOf(query);
+    return sql::firstRow(_store.db(), std::string("SELECT ") + kColumns + " FROM made_up_players WHERE uin = ?",
+                         playerOf, uin);
 }
 
 void MadeUpPlayers::save(const MadeUpPlayer& player) {
-    SQLite::Statement update(_store.db(), std::string("INSERT OR REPLACE INTO made_up_players (") + kColumns +
-                                              ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    update.bind(1, player.uin);
-    update.bind(2, player.name);
-    update.bind(3, player.team_lev);
-    update.bind(4, player.face_id);
-    update.bind(5, player.sex);
-    update.bind(6, player.fight_capacity);
-    update.bind(7, player.win_num);
-    update.bind(8, heroesText(player.heroes));
-    update.exec();
+    sql::change(
+        _store.db(),
+        std::string("INSERT OR REPLACE INTO made_up_players (") + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        player.uin, player.name, player.team_lev, player.face_id, player.sex, player.fight_capacity, player.win_num,
+        heroesText(player.heroes));
 }
 
 }  // namespace standin
