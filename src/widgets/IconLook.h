@@ -3,18 +3,12 @@
 
 #include "engine/ui/LayoutSpec.h"
 #include "model/item/ItemHelper.h"
+#include "widgets/OutlinedText.h"
 
 namespace widgets {
 
-inline constexpr engine::Color3 kOutline{0x1b, 0x12, 0x20};
-
 inline engine::ui::TextLook iconText(float size) {
-    engine::ui::TextLook look;
-    look.size = size;
-    look.color = engine::Color4(model::ItemHelper::colors::yellow);
-    look.outline = engine::Color4(kOutline);
-    look.outlineWidth = 1.5F;
-    return look;
+    return outlinedText(size, engine::Color4(model::ItemHelper::colors::yellow), "");
 }
 
 }  // namespace widgets

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "framework/HelperText.h"
 #include "model/item/ItemHelper.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 namespace {
@@ -26,13 +27,7 @@ std::string textOf(const AttrLabel::Value& value) {
 }
 
 std::shared_ptr<engine::ui::Label> label(engine::Color3 colour) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = kFontSize;
-    look.color = engine::Color4(colour);
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    auto made = engine::ui::Label::create({}, look);
+    auto made = widgets::outlinedLabel(kFontSize, engine::Color4(colour));
     made->setAnchorPoint({0, 0});
     return made;
 }

@@ -25,6 +25,7 @@
 #include "screens/bag/BackpackIcon.h"
 #include "screens/bag/ItemInfoView.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace screens {
@@ -61,13 +62,7 @@ std::shared_ptr<engine::SpriteBatch> batchOf(std::string_view frame) {
 }
 
 std::shared_ptr<engine::ui::Label> poolMade(engine::Color3 colour) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = 22;
-    look.color = engine::Color4(colour);
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    auto label = engine::ui::Label::create({}, look);
+    auto label = widgets::outlinedLabel(22, engine::Color4(colour));
     label->setAnchorPoint({1, 0});
     return label;
 }

@@ -33,6 +33,7 @@
 #include "model/shop/ShopKeys.h"
 #include "screens/bag/AttrLabel.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 namespace {
@@ -71,12 +72,7 @@ std::string dateText(std::int64_t time) {
 }
 
 std::shared_ptr<engine::ui::Label> wrapLabel(float size, float width, float height) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = size;
-    look.color = engine::Color4(IH::colors::yellow);
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
+    auto look = widgets::outlinedText(size, engine::Color4(IH::colors::yellow));
     look.wrap = true;
     look.vAlign = engine::ui::VAlign::Top;
     auto label = engine::ui::Label::create({}, look);

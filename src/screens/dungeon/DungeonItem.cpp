@@ -10,6 +10,7 @@
 #include "framework/effect/EffectManager.h"
 #include "model/dungeon/DungeonRecords.h"
 #include "model/rescontend/ResContendManager.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -32,15 +33,9 @@ constexpr engine::Color3 kLockedTint{170, 170, 170};
 constexpr engine::Color4 kCountColor{255, 255, 255};
 constexpr engine::Color4 kHolderColor{251, 241, 160};
 constexpr engine::Color4 kOccupyingColor{255, 120, 90};
-constexpr engine::Color4 kOutline{0x1b, 0x12, 0x20};
 
 std::shared_ptr<engine::ui::Label> smallLabel(const std::string& text, engine::Color4 color) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = 18;
-    look.color = color;
-    look.outline = kOutline;
-    look.outlineWidth = 1.5F;
+    auto look = widgets::outlinedText(18, color);
     look.hAlign = engine::ui::HAlign::Center;
     auto label = engine::ui::Label::create(text, look);
     label->setTouchEnabled(false);

@@ -8,6 +8,7 @@
 #include "model/item/Item.h"
 #include "widgets/BatchItemIcon.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -30,13 +31,7 @@ void EnchantItem::build() {
     _minus->setPosition(kSide - 14, kSide - 10);
     _minus->onTap(this, &EnchantItem::tapMinus);
     addChildWidget(_minus);
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = 20;
-    look.color = engine::Color4{251, 241, 160};
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    _count = engine::ui::Label::create({}, look);
+    _count = widgets::outlinedLabel(20, {251, 241, 160});
     _count->setPosition(kSide / 2, 8);
     addChildWidget(_count);
 }

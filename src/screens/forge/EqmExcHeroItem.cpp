@@ -7,6 +7,7 @@
 #include "model/item/ItemHelper.h"
 #include "screens/forge/EqmExchItem.h"
 #include "widgets/HeadIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -30,13 +31,7 @@ void EqmExcHeroItem::build() {
     _stand->setAnchorPoint({0.5F, 0.5F});
     _stand->setPosition(96, item_height / 2);
     addChild(_stand, 1);
-    engine::ui::TextLook look;
-    look.font = "title";
-    look.size = 22;
-    look.color = engine::Color4{251, 241, 160};
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    _name = engine::ui::Label::create({}, look);
+    _name = widgets::outlinedLabel(22, {251, 241, 160}, "title");
     _name->setAnchorPoint({0, 0.5F});
     _name->setPosition(122, item_height / 2);
     addChild(_name, 1);

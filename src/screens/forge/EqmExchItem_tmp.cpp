@@ -6,18 +6,13 @@
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 namespace {
 
 std::shared_ptr<engine::ui::Label> exchTmpLabel(float size) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = size;
-    look.color = engine::Color4{251, 241, 160};
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    auto label = engine::ui::Label::create({}, look);
+    auto label = widgets::outlinedLabel(size, {251, 241, 160});
     label->setAnchorPoint({0, 0.5F});
     return label;
 }

@@ -30,6 +30,7 @@
 #include "model/team/TeamManager.h"
 #include "screens/forge/EqmExcHeroItem.h"
 #include "screens/forge/EqmExchItem.h"
+#include "widgets/OutlinedText.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/select/CustomMenu.h"
 
@@ -290,13 +291,7 @@ void EqmExchView::takeReference() {
 std::shared_ptr<engine::ui::Label> EqmExchView::poolLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
                                                           std::size_t& used, float size) {
     if (used >= pool.size()) {
-        engine::ui::TextLook look;
-        look.font = "body";
-        look.size = size;
-        look.color = engine::Color4{251, 241, 160};
-        look.outline = engine::Color4{0x1b, 0x12, 0x20};
-        look.outlineWidth = 1.5F;
-        auto label = engine::ui::Label::create({}, look);
+        auto label = widgets::outlinedLabel(size, {251, 241, 160});
         label->setAnchorPoint({0, 0.5F});
         pool.push_back(label);
     }

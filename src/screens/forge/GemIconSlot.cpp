@@ -8,6 +8,7 @@
 #include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 namespace {
@@ -16,16 +17,6 @@ constexpr int kGemBobTag = 3101;
 constexpr int kGemPulseTag = 3102;
 constexpr engine::Vec2 kGemArrowAt{40, -34};
 constexpr engine::Vec2 kGemRemoveAt{40, 40};
-
-std::shared_ptr<engine::ui::Label> gemSlotLabel(float size, engine::Color4 colour) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = size;
-    look.color = colour;
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    return engine::ui::Label::create({}, look);
-}
 
 }  // namespace
 
@@ -49,13 +40,13 @@ void GemIconSlot::build() {
     _icon->setPosition(60, 110);
     addChildWidget(_icon);
     addChildWidget(img_select);
-    lab_lev = gemSlotLabel(18, engine::Color4{255, 255, 255});
+    lab_lev = widgets::outlinedLabel(18, engine::Color4{255, 255, 255});
     lab_lev->setPosition(60, 48);
     addChildWidget(lab_lev);
-    lab_attr = gemSlotLabel(17, engine::Color4{142, 240, 106});
+    lab_attr = widgets::outlinedLabel(17, engine::Color4{142, 240, 106});
     lab_attr->setPosition(60, 22);
     addChildWidget(lab_attr);
-    lab_lock = gemSlotLabel(18, engine::Color4{203, 184, 140});
+    lab_lock = widgets::outlinedLabel(18, engine::Color4{203, 184, 140});
     lab_lock->setPosition(60, 110);
     lab_lock->setTextHorizontalAlignment(engine::text::HAlign::Center);
     addChildWidget(lab_lock);

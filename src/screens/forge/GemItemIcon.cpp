@@ -8,18 +8,13 @@
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 namespace {
 
 std::shared_ptr<engine::ui::Label> gemRowLabel(float size, engine::Color4 colour) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = size;
-    look.color = colour;
-    look.outline = engine::Color4{0x1b, 0x12, 0x20};
-    look.outlineWidth = 1.5F;
-    auto label = engine::ui::Label::create({}, look);
+    auto label = widgets::outlinedLabel(size, colour);
     label->setAnchorPoint({0, 0.5F});
     return label;
 }

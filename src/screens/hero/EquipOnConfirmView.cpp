@@ -21,6 +21,7 @@
 #include "screens/bag/AttrLabel.h"
 #include "screens/bag/ItemInfoView.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -64,12 +65,7 @@ std::shared_ptr<EqmOnCfmItem> EqmOnCfmItem::create() {
     // Level, type, main, enhance, enhance stat, enchant, appraisal heading and three gems.
     for (int i = 0; i < 7 + kGemSlots; ++i)
         card->_rows.push_back(AttrLabel::create());
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = 24;
-    look.color = equipOnConfirmViewOpaque(IH::colors::yellow);
-    look.outline = engine::Color4{0x1b, 0x12, 0x20, 255};
-    look.outlineWidth = 1.5F;
+    auto look = widgets::outlinedText(24, equipOnConfirmViewOpaque(IH::colors::yellow));
     look.wrap = true;
     look.vAlign = engine::ui::VAlign::Top;
     auto desc = engine::ui::Label::create({}, look);

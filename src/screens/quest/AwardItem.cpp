@@ -8,6 +8,7 @@
 #include "model/quest/TaskHelper.h"
 #include "model/quest/TaskMode.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -37,11 +38,7 @@ std::shared_ptr<AwardItem> AwardItem::create(int awardType) {
         award->_picture->setScale(kPictureScale);
         award->addChildWidget(award->_picture);
     }
-    award->_label = engine::ui::Label::create("", {.font = "body",
-                                                   .size = kQuantitySize,
-                                                   .color = {0xff, 0xff, 0xff},
-                                                   .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                                   .outlineWidth = 1.5F});
+    award->_label = widgets::outlinedLabel(kQuantitySize, {0xff, 0xff, 0xff});
     award->_label->setAnchorPoint({0, 0.5F});
     award->addChildWidget(award->_label);
     return award;

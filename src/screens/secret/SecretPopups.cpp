@@ -12,6 +12,7 @@
 #include "model/secret/SecretDataProxy.h"
 #include "screens/tower/TowerBoxPanel.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -90,12 +91,8 @@ void SecretRewardPanel::open() {
         icon->setItemNum(items[k].quantity);
         icon->setPosition(x, start.y);
         _layout->addChildWidget(icon);
-        auto label =
-            engine::ui::Label::create(towerItemCaption(items[k].base_id), {.font = "body",
-                                                                           .size = kSecretRewardSize,
-                                                                           .color = {251, 241, 160},
-                                                                           .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                                                           .outlineWidth = 1.5F});
+        auto label = engine::ui::Label::create(towerItemCaption(items[k].base_id),
+                                               widgets::outlinedText(kSecretRewardSize, {251, 241, 160}));
         label->setPosition(x, start.y - kSecretRewardBelow);
         _layout->addChildWidget(label);
         _nodes.push_back(icon);

@@ -11,6 +11,7 @@
 #include "model/tower/TowerDataProxy.h"
 #include "model/tower/TowerKeys.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -56,11 +57,7 @@ void TowerBoxPanel::open() {
         icon->setItemNum(count);
         icon->setPosition(x, start.y);
         _layout->addChildWidget(icon);
-        auto label = engine::ui::Label::create(caption, {.font = "body",
-                                                         .size = kTowerCaptionSize,
-                                                         .color = {0xfb, 0xf1, 0xa0},
-                                                         .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                                         .outlineWidth = 1.5F});
+        auto label = engine::ui::Label::create(caption, widgets::outlinedText(kTowerCaptionSize, {0xfb, 0xf1, 0xa0}));
         label->setPosition(x, start.y - kTowerCaptionBelow);
         _layout->addChildWidget(label);
         _nodes.push_back(icon);

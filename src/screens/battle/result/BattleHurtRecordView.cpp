@@ -13,6 +13,7 @@
 #include "model/rescontend/ResContendManager.h"
 #include "widgets/HeroIcon.h"
 #include "widgets/MonsterIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -28,12 +29,7 @@ constexpr int kHeldByPlayer = 2;
 constexpr double kFillStep = 1.0 / 60;
 
 engine::ui::TextLook hurtLook(bool enemy) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = 20;
-    look.color = engine::Color4(255, 255, 255);
-    look.outline = engine::Color4(0x1b, 0x12, 0x20);
-    look.outlineWidth = 1.5F;
+    auto look = widgets::outlinedText(20, engine::Color4(255, 255, 255));
     look.hAlign = enemy ? engine::text::HAlign::Right : engine::text::HAlign::Left;
     return look;
 }

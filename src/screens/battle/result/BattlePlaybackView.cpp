@@ -10,6 +10,7 @@
 #include "model/battle/BattleManager.h"
 #include "screens/battle/result/BattleHurtRecordView.h"
 #include "widgets/HeadIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -22,16 +23,6 @@ constexpr engine::Vec2 kHeadAt{50, 48};
 constexpr engine::Vec2 kLevelAt{92, 64};
 constexpr engine::Vec2 kNameAt{92, 32};
 constexpr engine::Vec2 kLogoAt{340, 48};
-
-engine::ui::TextLook look(engine::Color4 colour, float size) {
-    engine::ui::TextLook text;
-    text.font = "body";
-    text.size = size;
-    text.color = colour;
-    text.outline = engine::Color4(0x1b, 0x12, 0x20);
-    text.outlineWidth = 1.5F;
-    return text;
-}
 
 }  // namespace
 
@@ -49,11 +40,11 @@ void BattlePlaybackResultItem::build() {
     _head->setScale(kHeadScale);
     _head->setPosition(kHeadAt);
     addChild(_head);
-    _level = engine::ui::Label::create("", look({0xFB, 0xF1, 0xA0}, 20));
+    _level = widgets::outlinedLabel(20, {0xFB, 0xF1, 0xA0});
     _level->setAnchorPoint({0, 0.5F});
     _level->setPosition(kLevelAt);
     addChild(_level);
-    _name = engine::ui::Label::create("", look({255, 255, 255}, 20));
+    _name = widgets::outlinedLabel(20, {255, 255, 255});
     _name->setAnchorPoint({0, 0.5F});
     _name->setPosition(kNameAt);
     addChild(_name);

@@ -23,6 +23,7 @@
 #include "protocol/error_code.pb.h"
 #include "screens/battle/result/BattleSettlementView.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -49,13 +50,7 @@ const char* faceDown(int awardType) {
 }
 
 engine::ui::TextLook priceLook(engine::Color4 colour) {
-    engine::ui::TextLook look;
-    look.font = "body";
-    look.size = kPriceSize;
-    look.color = colour;
-    look.outline = engine::Color4(0x1b, 0x12, 0x20);
-    look.outlineWidth = 1.5F;
-    return look;
+    return widgets::outlinedText(kPriceSize, colour);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "screens/battle/result/BattleSettlementView.h"
 #include "widgets/HeroIcon.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 #include "widgets/tips/ItemInfoPanel.h"
 
 namespace screens {
@@ -64,12 +65,7 @@ void SettlementHeroIcon::build() {
     _bar->setAnchorPoint({0, 0.5F});
     _bar->setPosition(kBarAt);
     addChild(_bar);
-    engine::ui::TextLook look;
-    look.font = "MSYH";
-    look.size = 20;
-    look.color = engine::Color4(229, 195, 48);
-    look.outline = engine::Color4(0x1b, 0x12, 0x20);
-    look.outlineWidth = 1.5F;
+    auto look = widgets::outlinedText(20, engine::Color4(229, 195, 48), "MSYH");
     look.hAlign = engine::text::HAlign::Center;
     _exp = engine::ui::Label::create("", look);
     _exp->setPosition(kExpAt);
