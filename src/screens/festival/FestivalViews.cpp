@@ -25,7 +25,6 @@ constexpr double kFestivalRowPause = 0.2;
 constexpr double kFestivalTickSeconds = 1;
 constexpr int kFestivalTickTag = 9102;
 constexpr float kFestivalCullMargin = 142;
-constexpr float kFestivalVisibleBand = 300;
 // A holiday's rules text and countdown take more of the well than a reward tab's: its banner sits at the foot.
 constexpr float kFestivalBannerY = 120;
 
@@ -47,7 +46,9 @@ void FestivalListView::init(int entryId, bool cull) {
     addChildWidget(_layout);
     list_view = _layout->get<engine::ui::ListView>("list_view");
     if (auto banner = _layout->find<engine::ui::Widget>("img_banner")) banner->setPositionY(kFestivalBannerY);
-    if (cull) framework::DisplayUtil::makeVisibleListView(list_view, kFestivalCullMargin, kFestivalVisibleBand);
+    // The band is the height that the list shows, so that a row whose lower part shows at the list's top is drawn.
+    if (cull)
+        framework::DisplayUtil::makeVisibleListView(list_view, kFestivalCullMargin, list_view->contentSize().height);
     const auto ruleAt = _layout->get<engine::ui::Widget>("p_desc")->position();
     lab_rule = festivalLabel(kFestivalRuleCaption);
     lab_rule->setName("lab_rule");
@@ -103,6 +104,8 @@ void FestivalListView::enter() {
                     rows.cache(FestivalRenderMgr::rowKey(festivalId, kindId, recordId), row);
                 }
                 row->update();
+                // The list starts again from its top: a row hidden at its last scroll is drawn until it scrolls again.
+                row->setVisible(true);
                 list_view->pushBackItem(row);
             }));
         }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -139,13 +140,30 @@ TEST_F(FestivalWindows, AnEntryThatEndsLosesItsViewAndRowsHalfASecondAfterTheReb
 }
 
 // The enchant and information lists, which can be long, show only the rows near their visible band once they
-// scroll; the other lists show every row.
+// scroll; the other lists show every row. Wherever a list stops, and when it is shown again from its top, every row
+// in its window is drawn.
 TEST_F(FestivalWindows, TheLongListsShowOnlyTheRowsNearTheirVisibleBand) {
     moreRecords<model::FestivalEnchantItemVo>(Kind::Enchant, 11, 8);
     moreRecords<model::FestivalEmptyItemVo>(Kind::TowerReward2, 11, 8);
     moreRecords<model::FestivalRechargeItemVo>(Kind::Recharge, 11, 8);
     ASSERT_TRUE(open());
     player.step();
+    // The rows hidden; each row that the list's window shows must be drawn.
+    const auto hiddenRows = [](const engine::ui::ListView& rows, const std::string& when) {
+        const auto window = rows.worldBoundingBox();
+        int hidden = 0;
+        int inView = 0;
+        for (const auto& item : rows.items()) {
+            const auto box = item->worldBoundingBox();
+            if (box.maxY() > window.minY() && box.minY() < window.maxY()) {
+                ++inView;
+                EXPECT_TRUE(item->isVisible()) << "a row in the list's window, " << when << ", at " << box.minY();
+            }
+            if (!item->isVisible()) ++hidden;
+        }
+        EXPECT_GE(inView, 2) << when;
+        return hidden;
+    };
     const struct {
         int entry;
         bool culled;
@@ -158,25 +176,26 @@ TEST_F(FestivalWindows, TheLongListsShowOnlyTheRowsNearTheirVisibleBand) {
         player.advance(0.2 * 12 + 0.5);
         const auto& rows = view->list();
         ASSERT_GE(rows->items().size(), 10U);
-        // A flick up: the list scrolls, and its first rows leave the band.
         const auto middle = rows->convertToWorldSpace({rows->contentSize().width / 2, rows->contentSize().height / 2});
+        // A flick up: the list scrolls, and its first rows leave the band.
         ASSERT_TRUE(player.drag({middle.x, middle.y - 150}, {middle.x, middle.y + 150}, 0.2));
         player.advance(1.5);
-        // Every row that the list's window shows is drawn; the culled lists hide some of the others.
-        const auto window = rows->worldBoundingBox();
-        int hidden = 0;
-        int inView = 0;
-        for (const auto& item : rows->items()) {
-            const auto box = item->worldBoundingBox();
-            if (box.maxY() > window.minY() && box.minY() < window.maxY()) {
-                ++inView;
-                EXPECT_TRUE(item->isVisible()) << "a row in the list's window";
-            }
-            if (!item->isVisible()) ++hidden;
-        }
-        EXPECT_GE(inView, 2);
-        EXPECT_EQ(hidden > 0, list.culled) << hidden << " rows hidden";
+        int hidden = hiddenRows(*rows, "after a flick");
         EXPECT_FALSE(rows->items().front()->isVisible() && list.culled) << "the first row, scrolled away";
+        // Slow drags that stop the rows at other places against the list's top, where one shows only its foot.
+        for (const int length : {60, 40, 40}) {
+            ASSERT_TRUE(player.drag({middle.x, middle.y}, {middle.x, middle.y + static_cast<float>(length)}, 1.5));
+            player.advance(1.5);
+            hidden = std::max(hidden, hiddenRows(*rows, "after a drag of " + std::to_string(length)));
+        }
+        EXPECT_EQ(hidden > 0, list.culled) << hidden << " rows hidden";
+        // Shown again, the list starts from its top, its rows drawn.
+        manager().showView(1, false);
+        player.advance(0.5);
+        manager().showView(list.entry, false);
+        player.advance(0.5);
+        ASSERT_GE(rows->items().size(), 10U);
+        hiddenRows(*rows, "shown again");
     }
 }
 
