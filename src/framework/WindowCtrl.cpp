@@ -222,6 +222,7 @@ std::shared_ptr<WindowBase> WindowCtrl::createWin(std::string_view key) {
     // Copied: the window's constructor or init may register further rows.
     const WindowRow made = *row;
     auto window = made.create();
+    if (!window) return nullptr;
     window->containerType = made.containerType;
     window->win_type = made.win_type;
     if (made.open_type == OpenType::wait) window->open_type = OpenType::wait;

@@ -28,7 +28,7 @@
 namespace framework {
 
 struct WindowRow {
-    // Builds the window: the class's create().
+    // Builds the window: the class's create(); nothing for a row without a class.
     std::shared_ptr<WindowBase> (*create)() = nullptr;
     ContainerType containerType = ContainerType::right;
     WindowHelper::WinType win_type = WindowHelper::WinType::second_unfull;
@@ -46,6 +46,13 @@ public:
                {[]() -> std::shared_ptr<WindowBase> { return W::create(); }, containerType, winType, openType});
     }
     void addRow(std::string_view key, WindowRow row);
+    // The row of a key whose place the design gives but whose class the game does not have: opening it makes no
+    // window, as for a key without a row.
+    template <class P>
+    void addWithoutClass(const WindowKey<P>& key, ContainerType containerType, WindowHelper::WinType winType) {
+        addRow(key.name, {[]() -> std::shared_ptr<WindowBase> { return nullptr; }, containerType, winType,
+                          WindowHelper::OpenType::immed});
+    }
 
     // The row of key, or nothing for a key that has none (a window not built).
     [[nodiscard]] const WindowRow* find(std::string_view key) const;

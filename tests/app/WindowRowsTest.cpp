@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -164,6 +165,9 @@ const Designed kWindows[] = {
     {"IntroTips", C::left, T::third_unfull, O::immed, true},
 };
 
+// Rows that the design places without a class of the game behind them: they make no window.
+const std::string_view kRowsWithoutClass[] = {"Guild_View_FightEnemyList"};
+
 TEST(WindowRows, EveryRegisteredRowIsTheDesignedOne) {
     base::Run run;
     std::vector<std::string> problems;
@@ -191,6 +195,10 @@ TEST(WindowRows, EveryRegisteredRowIsTheDesignedOne) {
         EXPECT_EQ(row->win_type, it->second->winType);
         EXPECT_EQ(row->open_type, it->second->openType);
         auto window = framework::WindowCtrl::getInstance().createWin(key);
+        if (std::ranges::find(kRowsWithoutClass, key) != std::end(kRowsWithoutClass)) {
+            EXPECT_FALSE(window) << "a row without a class makes no window";
+            continue;
+        }
         ASSERT_TRUE(window);
         if (it->second->disposed) {
             EXPECT_EQ(window->is_dispose, *it->second->disposed);

@@ -66,9 +66,9 @@ TEST(Journey, GuildWar) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("12Hrs09Mins") || player.shows("12Hrs10Mins")) << "the time to signup";
     player.screenshot("Guild_View_FightScene_SignupBefore");
-    // Before its first war the guild's one member has no points and the guild no spoils.
+    // Before its first war no member has war points and the guild has no spoils.
     ASSERT_TRUE(player.tap("btn_guild"));
-    ASSERT_TRUE(player.waitFor("Champion"));
+    ASSERT_TRUE(player.waitFor("No member has fought in a guild war yet"));
     player.advance(1);
     player.screenshot("Guild_View_GloryPanel_empty");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_gift"));
@@ -86,6 +86,10 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(player.waitFor("Champion"));
     player.advance(0.5);
     EXPECT_TRUE(player.shows("(This guild has not applied)"));
+    if (const auto ranking = player.find("scroll_rank")) {
+        EXPECT_FLOAT_EQ(ranking->position().x, 30);
+        EXPECT_FLOAT_EQ(ranking->position().y, 177);
+    }
     player.screenshot("Guild_View_FightScene_BattleFinish_last_week");
     ASSERT_TRUE(test::leaveWar(player));
 

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ServerFixture.h"
 #include "base/Clock.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
 #include "protocol/mail.pb.h"
+#include "protocol/team.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/guild/GuildRecords.h"
 #include "standin/server/guildwar/GuildWars.h"
@@ -169,7 +172,10 @@ TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
         request.mutable_id()->set_zone_id(kNewestZone);
         return by.call<pb::guild_check_team_rsp>(request);
     };
-    EXPECT_EQ(move(*a, *b, 1).ret(), pb::msg_ret::err_cfg_illegal) << "no round is being prepared";
+    // Officers place teams from signup on, before any round is being prepared.
+    EXPECT_EQ(move(*a, *b, 3).team().guild_regional(), 3);
+    EXPECT_EQ(lock(*a, *b).check(), 1);
+    EXPECT_EQ(lock(*a, *b).check(), 0);
     EXPECT_EQ(a->call<pb::guild_cheer_rsp>(pb::guild_cheer_req()).ret(), pb::msg_ret::err_cfg_illegal);
     at(rule.matches(0).ready_start() + 100);
     EXPECT_EQ(move(*b, *a, 1).ret(), pb::msg_ret::err_guild_no_right);
@@ -206,10 +212,68 @@ TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
         ASSERT_GT(team.mrole().heroes_size(), 0);
         EXPECT_EQ(team.mrole().heroes(0).attrs_size(), 2);
     }
-    // The pause before the battle closes the areas; the attack list stays open.
-    at(rule.matches(0).ready_end() + 5);
-    EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::err_cfg_illegal);
+    // The pause before the battle and the battle close the areas and the locks; the attack list stays open.
+    for (const std::int64_t t : {rule.matches(0).ready_end() + 5, rule.matches(0).combat_start() + 5}) {
+        at(t);
+        EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::err_cfg_illegal);
+        EXPECT_EQ(lock(*a, *b).ret(), pb::msg_ret::err_cfg_illegal);
+    }
     EXPECT_EQ(a->call<pb::guild_dekaron_rsp>(pb::guild_dekaron_req()).ret(), pb::msg_ret::success);
+    // The next round's preparation opens them again, and so does the time after the week's last battle.
+    at(rule.matches(1).ready_start() + 5);
+    EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::success);
+    at(rule.matches(rule.matches_size() - 1).combat_end() + 5);
+    EXPECT_EQ(move(*a, *b, 2).ret(), pb::msg_ret::success);
+    EXPECT_EQ(lock(*a, *b).ret(), pb::msg_ret::success);
+}
+
+class GuildWarChampionTest : public GuildWarTest {
+protected:
+    std::string role() const override { return "champion"; }
+};
+
+// A real member's war team is his defence formation, once saved, else his battle line, with that line's power.
+TEST_F(GuildWarChampionTest, AMembersWarTeamIsHisDefenceLineWithItsPower) {
+    auto a = newPlayer();
+    guildOf({a.get()});
+    const auto teamOf = [&a] {
+        const auto teams = a->call<pb::guild_change_team_rsp>(pb::guild_change_team_req());
+        EXPECT_EQ(teams.ret(), pb::msg_ret::success);
+        return teams.team_size() == 1 ? teams.team(0).mrole() : pb::other_role_info();
+    };
+    const auto line = teamOf();
+    ASSERT_GT(line.heroes_size(), 0) << "the battle line before any defence is saved";
+    EXPECT_GT(line.fc(), 0);
+    ASSERT_GT(line.heroes_size(), 1) << "the role's battle line needs more than its captain";
+    // The defence: the captain alone, where he stands in the battle line.
+    constexpr int kCaptain = 10000;
+    pb::team_update_req save;
+    save.set_type(pb::team_info_type::guild_combat_def);
+    auto& placed = *save.add_combat_heroes();
+    for (const auto& hero : line.heroes())
+        if (hero.base_id() == kCaptain) placed.set_pos(hero.pos());
+    placed.set_hero_id(kCaptain);
+    ASSERT_EQ(a->call<pb::team_update_rsp>(save).ret(), pb::msg_ret::success);
+    const auto defence = teamOf();
+    ASSERT_EQ(defence.heroes_size(), 1);
+    EXPECT_EQ(defence.heroes(0).base_id(), placed.hero_id());
+    EXPECT_EQ(defence.heroes(0).pos(), placed.pos());
+    EXPECT_GT(defence.fc(), 0);
+    EXPECT_LT(defence.fc(), line.fc()) << "the captain alone is weaker than the whole line";
+}
+
+// The cooldown after an attack is read from the table as the client reads it: the row of the count, the first
+// row below the table, and the table's highest beyond it or in a gap.
+TEST(GuildWarCooldown, ACountWithoutARowTakesTheClientsRow) {
+    const std::map<int, std::int64_t> gapped = {{2, 60}, {3, 120}, {6, 600}, {8, 900}};
+    struct Case {
+        int attacks;
+        std::int64_t cooldown;
+    };
+    for (const auto& c : {Case{0, 60}, Case{1, 60}, Case{2, 60}, Case{3, 120}, Case{4, 900}, Case{5, 900}, Case{6, 600},
+                          Case{7, 900}, Case{8, 900}, Case{40, 900}})
+        EXPECT_EQ(standin::warCooldown(gapped, c.attacks), c.cooldown) << c.attacks << " attacks";
+    EXPECT_EQ(standin::warCooldown({}, 3), 0);
 }
 
 TEST_F(GuildWarTest, SpoilsOfAWonRoundGoByTheWaysPostsAndAlone) {
@@ -235,8 +299,7 @@ TEST_F(GuildWarTest, SpoilsOfAWonRoundGoByTheWaysPostsAndAlone) {
     EXPECT_EQ(change(*a, 4), pb::msg_ret::err_cfg_illegal);
     EXPECT_EQ(change(*a, 2), pb::msg_ret::success);
     const auto scores = a->call<pb::guild_members_integral_rsp>(pb::guild_members_integral_req());
-    ASSERT_EQ(scores.integral_size(), 2);
-    EXPECT_EQ(scores.integral(0).rank(), 1);
+    EXPECT_EQ(scores.integral_size(), 0) << "members who never fought have no war scores";
     const auto report = a->call<pb::guild_combat_results_rsp>([&] {
         pb::guild_combat_results_req request;
         request.set_id(static_cast<int>(server->core().guilds.memberOf(key(*a))->guildId));
@@ -289,6 +352,8 @@ TEST_F(GuildWarTest, SpoilsOfAWonRoundGoByTheWaysPostsAndAlone) {
     ASSERT_EQ(world.ret(), pb::msg_ret::success);
     EXPECT_GE(world.rank_size(), 4);
     EXPECT_EQ(world.rank(0).now_rank(), 1U);
+    for (const auto& row : world.rank())
+        EXPECT_GE(row.quarter_top_rank(), 1U) << row.name() << " has a best place, its first war under way too";
     const auto season = a->call<pb::guild_combat_this_season_rsp>(pb::guild_combat_this_season_req());
     EXPECT_EQ(season.rank_size(), world.rank_size());
 }

@@ -98,6 +98,8 @@ inline constexpr WindowKey<model::GuildFightSceneParams> Guild_View_FightScene{"
 inline constexpr WindowKey<> Guild_View_SignupView{"Guild_View_SignupView"};
 inline constexpr WindowKey<model::GuildFightPerpareParams> Guild_View_FightPerpare{"Guild_View_FightPerpare"};
 inline constexpr WindowKey<> Guild_View_FightBattle{"Guild_View_FightBattle"};
+// A row without a window: no class of the game answers it, and nothing opens it.
+inline constexpr WindowKey<> Guild_View_FightEnemyList{"Guild_View_FightEnemyList"};
 inline constexpr WindowKey<model::GuildMemberParams> Guild_View_FightEdit{"Guild_View_FightEdit"};
 inline constexpr WindowKey<> Guild_View_CheerView{"Guild_View_CheerView"};
 inline constexpr WindowKey<model::GuildFightScoreParams> Guild_View_FightScorePanel{"Guild_View_FightScorePanel"};
@@ -137,6 +139,7 @@ static_assert(framework::keysDistinct({Guild_View_Public.name,
                                        Guild_View_SignupView.name,
                                        Guild_View_FightPerpare.name,
                                        Guild_View_FightBattle.name,
+                                       Guild_View_FightEnemyList.name,
                                        Guild_View_FightEdit.name,
                                        Guild_View_CheerView.name,
                                        Guild_View_FightScorePanel.name,

@@ -22,7 +22,7 @@ inline constexpr Event<> GET_MEMBER_ITEM_SUCCESS{"member_get_member_item_success
 inline constexpr Event<> GET_MEMBER_ORGANIZ_INFO{"member_get_organiz_info"};
 inline constexpr Event<> GET_ORGANIZ_ITEM_SUCCESS{"public_get_organiz_item_success"};
 inline constexpr Event<std::string> GUILD_FIGHT_NEW_TIPS_HIDE{"member_GUILD_FIGHT_NEW_TIPS_HIDE"};
-inline constexpr Event<> GUILD_FIGHT_NEW_TIPS_SHOW{"member_GUILD_FIGHT_NEW_TIPS_SHOW"};
+inline constexpr Event<std::string> GUILD_FIGHT_NEW_TIPS_SHOW{"member_GUILD_FIGHT_NEW_TIPS_SHOW"};
 inline constexpr Event<int> MSG_CHOICE_LOGO{"public_choice_logo"};
 inline constexpr Event<> MSG_EDIT_MEMBER_ITEM{"member_edit_member_item"};
 inline constexpr Event<> MSG_FIND_ORGANIZ{"public_find_organiz"};

@@ -723,7 +723,9 @@ void GuildFightRankView::init() {
     bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_CUR_RANK_LIST, {this, &GuildFightRankView::onSeason});
     tabLook(*btn_rank_all, true);
     tabLook(*btn_rank_cur, false);
+    panel_rank_all->setLocalZOrder(4);
     panel_rank_cur->setVisible(false);
+    panel_rank_cur->setLocalZOrder(1);
 }
 
 void GuildFightRankView::open() {
@@ -731,11 +733,15 @@ void GuildFightRankView::open() {
 }
 
 void GuildFightRankView::select(bool world) {
-    (world ? panel_rank_all : panel_rank_cur)->setVisible(true);
+    auto& shown = world ? panel_rank_all : panel_rank_cur;
+    shown->setVisible(true);
+    shown->setLocalZOrder(4);
     tabLook(world ? *btn_rank_all : *btn_rank_cur, true);
     if (_worldTab == world) return;
     tabLook(world ? *btn_rank_cur : *btn_rank_all, false);
-    (world ? panel_rank_cur : panel_rank_all)->setVisible(false);
+    auto& hidden = world ? panel_rank_cur : panel_rank_all;
+    hidden->setVisible(false);
+    hidden->setLocalZOrder(1);
     _world->stopActionsByTag(kWatchTag);
     _season->stopActionsByTag(kWatchTag);
     _worldTab = world;

@@ -151,8 +151,10 @@ void GuildFightPerpare::open() {
         net.requestGuildFightMyTeamList();
         if (params.myteam != 1 && params.myteam_fight != 1) {
             panel_team->setVisible(true);
-            framework::Notifier::getInstance().regist(CmdName::Team_View_Close,
-                                                      {this, &GuildFightPerpare::onTeamClosed});
+            // A second opening without a close between them still listens once.
+            if (!_listensTeam)
+                framework::Notifier::getInstance().regist(CmdName::Team_View_Close,
+                                                          {this, &GuildFightPerpare::onTeamClosed});
             _listensTeam = true;
         }
     }

@@ -135,8 +135,7 @@ void GuildFightScene::init() {
                                                          }});
     auto& bus = framework::Notifier::getInstance();
     bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_SCENE, {this, &GuildFightScene::update});
-    bus.regist(OrganizEvent::GUILD_FIGHT_NEW_TIPS_SHOW,
-               {*this, "tipShow", [this] { showNewsTip(std::string(model::NewTipsEnum::guild_fight_reward)); }});
+    bus.regist(OrganizEvent::GUILD_FIGHT_NEW_TIPS_SHOW, {this, &GuildFightScene::showNewsTip});
     bus.regist(OrganizEvent::GUILD_FIGHT_NEW_TIPS_HIDE, {this, &GuildFightScene::hideNewsTip});
 }
 
@@ -449,7 +448,7 @@ void GuildFightBattleFinish::create(const std::string& layout) {
     btn_info->onTap({*this, "list", [] { warWindows().open(CmdName::Guild_View_SignupList); }});
     _ranking = framework::DisplayUtil::createAdaptScrollView(840, 310, 0, 0, 1);
     _ranking->setName("scroll_rank");
-    _ranking->setPosition(60, 177);
+    _ranking->setPosition(30, 177);
     _layout->addChildWidget(_ranking);
     auto& bus = framework::Notifier::getInstance();
     bus.regist(OrganizEvent::MSG_UPDATE_FINISH_RANK, {this, &GuildFightBattleFinish::onRanking});

@@ -91,15 +91,12 @@ void GuildFightSignupList::init() {
     _list->setName("scroll_signup");
     _list->setPosition(66, 48);
     _layout->get<engine::ui::Widget>("panel_bg")->addChildWidget(_list);
-    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
-                                                              closeWindow(CmdName::Guild_View_SignupList.name);
-                                                          }});
+    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { closeWindow(name()); }});
     framework::Notifier::getInstance().regist(OrganizEvent::MSG_UPDATE_FIGHT_SIGNUPLIST,
                                               {this, &GuildFightSignupList::onList});
 }
 
 void GuildFightSignupList::open() {
-    update();
     model::GuildNetTask::getInstance().requestGuildSignupList();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Signing the guild up for the week's war (Guild_View_SignupView), the list of the guilds signed up
-// (Guild_View_SignupList) with its row, and inspiring (Guild_View_CheerView). All three are rebuilt at every
-// opening. The signup dialog refuses a guild below the signup level itself; the server decides the rest.
+// (Guild_View_SignupList, and the keyless GuildSignupScene) with its row, and inspiring (Guild_View_CheerView).
+// All are rebuilt at every opening. The signup dialog refuses a guild below the signup level itself; the server
+// decides the rest.
 
 #include <memory>
 
@@ -63,6 +64,17 @@ private:
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Label> lab_signup_num;
     std::shared_ptr<framework::AdaptScrollView> _list;
+};
+
+// The second window over the signed-up guilds: the same list, made by a class of its own, which has no key and no
+// row, so nothing in the game opens it.
+class GuildSignupScene : public GuildFightSignupList {
+public:
+    static std::shared_ptr<framework::WindowBase> create() {
+        auto view = std::make_shared<GuildSignupScene>();
+        view->is_dispose = true;
+        return view;
+    }
 };
 
 // A guild of the signup list: its emblem, name, size and declaration, and its report of the last war.

@@ -69,6 +69,7 @@ void registerGuildWar(const Registration& /*r*/) {
     rows.add<GuildFightScene>(CmdName::Guild_View_FightScene, ContainerType::right, WinType::first_full_one);
     rows.add<GuildCheerView>(CmdName::Guild_View_CheerView, ContainerType::right, WinType::second_unfull);
     rows.add<GuildFightSignupList>(CmdName::Guild_View_SignupList, ContainerType::right, WinType::second_unfull);
+    rows.addWithoutClass(CmdName::Guild_View_FightEnemyList, ContainerType::right, WinType::second_unfull);
     rows.add<GuildFightPerpare>(CmdName::Guild_View_FightPerpare, ContainerType::right, WinType::first_full_one);
     rows.add<GuildFightEditView>(CmdName::Guild_View_FightEdit, ContainerType::left, WinType::second_unfull);
     rows.add<GuildFightBattle>(CmdName::Guild_View_FightBattle, ContainerType::right, WinType::first_full_one);

@@ -10,6 +10,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/ServerClock.h"
 #include "standin/server/Store.h"
+#include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/role/Names.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_guild_data.pb.h"
@@ -84,6 +85,29 @@ void addWarHero(pb::other_role_info& war, int heroId, int stars, int lev, int po
     hero.set_pos(pos);
 }
 
+constexpr int kWarDefenceTeam = 4;  // the team kind of the guild war's defence
+
+// The role's guild-war defence line: its own formation once saved, else the normal battle line.
+pb::team_combat_info warDefenceLine(const Role& role) {
+    const auto teams = role.state.find("teams");
+    if (teams != role.state.end() && teams->is_object()) {
+        const auto kept = teams->find(std::to_string(kWarDefenceTeam));
+        if (kept != teams->end() && kept->is_object() && kept->contains("combat") && (*kept)["combat"].is_array()) {
+            pb::team_combat_info line;
+            for (const auto& pair : (*kept)["combat"]) {
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() ||
+                    !pair[1].is_number_integer())
+                    continue;
+                auto& placed = *line.add_heroes();
+                placed.set_pos(pair[0].get<int>());
+                placed.set_hero_id(pair[1].get<int>());
+            }
+            return line;
+        }
+    }
+    return role.snapshot.team_info().combat_info();
+}
+
 }  // namespace
 
 pb::guild_members memberRecord(Request& request, const GuildMember& member) {
@@ -116,19 +140,24 @@ pb::guild_members memberRecord(Request& request, const GuildMember& member) {
         if (loaded) role = &*loaded;
     }
     if (role != nullptr) {
+        // The member's war team is its defence line, in its positions, and its power is that line's.
+        const auto line = warDefenceLine(*role);
+        const pb::team_standby_info noStandby;
+        int power = 0;
+        for (const auto& placed : line.heroes())
+            for (const auto& hero : role->snapshot.hero_info().heros())
+                if (hero.base_id() == placed.hero_id()) {
+                    power += heroPower(request, *role, hero, {line, noStandby});
+                    auto& entry = *record.add_hero();
+                    entry.set_hero_id(hero.base_id());
+                    entry.set_stars(hero.stars());
+                    addWarHero(war, hero.base_id(), hero.stars(), hero.lev(), placed.pos());
+                }
         const auto& base = role->snapshot.base_info().base();
-        fill(base.name(), teamLevel(*role), role->snapshot.team_info().base().fc(), base.face_id(), base.sex());
+        fill(base.name(), teamLevel(*role), power, base.face_id(), base.sex());
         const auto& assets = role->snapshot.base_info().assets();
         record.mutable_assets()->set_guild_contribute(assets.guild_contribute());
         record.mutable_assets()->set_guild_total_contribute(assets.guild_total_contribute());
-        int pos = 0;
-        for (const auto& hero : role->snapshot.hero_info().heros()) {
-            if (pos == 6) break;
-            auto& entry = *record.add_hero();
-            entry.set_hero_id(hero.base_id());
-            entry.set_stars(hero.stars());
-            addWarHero(war, hero.base_id(), hero.stars(), hero.lev(), ++pos);
-        }
         record.set_last_login_time(static_cast<std::int32_t>(request.now()));
     } else if (const auto player = core.madeUp.find(static_cast<int>(member.role.account))) {
         fill(player->name, player->team_lev, player->fight_capacity, player->face_id, player->sex);

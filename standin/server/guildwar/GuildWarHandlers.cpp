@@ -99,12 +99,12 @@ int areaLimit(Core& core, int count, int where) {
     return 1 << 20;
 }
 
-// The cooldown after a member's n-th attack; a count beyond the table takes its last row.
+// The cooldown after a member's n-th attack, read from the table as the client reads it.
 std::int64_t cooldownAfter(Core& core, int attacks) {
-    std::int64_t cd = 0;
+    std::map<int, std::int64_t> byCount;
     for (const auto& row : guildTable(core).guild_battle_cold_rows())
-        if (row.combat_num() <= std::max(1, attacks)) cd = row.cd_time();
-    return cd;
+        byCount.emplace(row.combat_num(), row.cd_time());
+    return warCooldown(byCount, attacks);
 }
 
 // --- the zone's war as one request sees it ---------------------------------------------------------------------------
@@ -637,17 +637,18 @@ pb::guild_members_mrole_rsp enemyPrepare(Request& request, const pb::guild_membe
     return response;
 }
 
-// A team's area or lock is changed only by an officer, during a round's preparation.
-void refuseOutsidePreparation(War& war) {
+// A team's area or lock is changed only by an officer, at any time but a round's pause before its battle and the
+// battle itself.
+void refuseBeforeAndInBattle(War& war) {
     const auto* round = roundNow(war);
-    if (round == nullptr || war.now >= round->ready_end) throw Refused(pb::msg_ret::err_cfg_illegal);
+    if (round != nullptr && war.now >= round->ready_end) throw Refused(pb::msg_ret::err_cfg_illegal);
 }
 
 pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& message) {
     const auto [me, guild] = membershipOf(request);
     if (!officer(me)) throw Refused(pb::msg_ret::err_guild_no_right);
     auto war = openWar(request);
-    refuseOutsidePreparation(war);
+    refuseBeforeAndInBattle(war);
     const RoleKey whom = keyOf(message.id(), war.zone);
     const auto member = war.core().guilds.memberOf(whom);
     if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
@@ -678,7 +679,7 @@ pb::guild_check_team_rsp lockTeam(Request& request, const pb::guild_check_team_r
     const auto [me, guild] = membershipOf(request);
     if (me.post != post::kMaster) throw Refused(pb::msg_ret::err_guild_no_right);
     auto war = openWar(request);
-    refuseOutsidePreparation(war);
+    refuseBeforeAndInBattle(war);
     const RoleKey whom = keyOf(message.id(), war.zone);
     const auto member = war.core().guilds.memberOf(whom);
     if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
@@ -818,8 +819,9 @@ pb::guild_combat_world_rank_rsp worldRank(Request& request, const pb::guild_comb
             auto& total = totals[row.guildId];
             total.wins += row.wins;
             total.fought += row.fought;
+            // The best place counts the week under way too, so that a guild in its first war has one.
             const int rank = table.rankOf(row.guildId);
-            if (w.end() <= war.now && (total.best == 0 || rank < total.best)) total.best = rank;
+            if (total.best == 0 || rank < total.best) total.best = rank;
         }
     }
     std::vector<std::pair<int, Total>> rows(totals.begin(), totals.end());
@@ -923,13 +925,18 @@ pb::guild_members_integral_rsp memberScores(Request& request, const pb::guild_me
         int score = 0;
         int total = 0;
     };
+    // Only members who have fought in a war have war scores; the others are not listed.
     std::vector<Row> rows;
     for (const auto& member : war.core().guilds.members(guild.id)) {
         Row row{member.role, memberScore(war, war.fought, member.role), 0};
-        for (const auto& [start, week] : war.doc["weeks"].items())
-            if (week.contains("attackers") && week["attackers"].contains(keyText(member.role)))
-                row.total += week["attackers"][keyText(member.role)].value("score", 0);
-        rows.push_back(row);
+        bool fought = false;
+        for (const auto& [start, week] : war.doc["weeks"].items()) {
+            if (!week.contains("attackers") || !week["attackers"].contains(keyText(member.role))) continue;
+            const auto& record = week["attackers"][keyText(member.role)];
+            row.total += record.value("score", 0);
+            fought = fought || record.value("num", 0) > 0;
+        }
+        if (fought) rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
     pb::guild_members_integral_rsp response;

@@ -23,6 +23,13 @@ const WarRound* WarWeek::roundAt(std::int64_t t) const {
     return nullptr;
 }
 
+std::int64_t warCooldown(const std::map<int, std::int64_t>& byCount, int attacks) {
+    if (byCount.empty()) return 0;
+    const int count = std::max(1, attacks);
+    if (const auto row = byCount.find(count); row != byCount.end()) return row->second;
+    return count < byCount.begin()->first ? byCount.begin()->second : byCount.rbegin()->second;
+}
+
 std::int64_t warWeekStart(std::int64_t t) {
     const std::time_t at = t;
     std::tm local{};

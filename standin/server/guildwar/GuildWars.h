@@ -10,6 +10,7 @@
 // by themselves when their level allows; real guilds sign up by an officer.
 
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -45,6 +46,12 @@ inline constexpr std::int64_t kWarPause = 600;
 inline constexpr std::int64_t kWarBattle = 3600;
 inline constexpr std::int64_t kWarWeek = 7 * 86400;
 inline constexpr std::int64_t kSpoilWait = 86400;  // a spoil allots itself this long after it was won
+
+// The cooldown in seconds after a member's n-th attack of a war, from the cooldown table by battle count: the row
+// of that count (of 1 before any attack); a count below the table takes its first row, and any other count
+// without a row, beyond the table or in a gap of it, the table's highest, as the client reads the table. 0 for an
+// empty table.
+[[nodiscard]] std::int64_t warCooldown(const std::map<int, std::int64_t>& byCount, int attacks);
 
 // Monday 00:00, local time, of the week that holds t.
 [[nodiscard]] std::int64_t warWeekStart(std::int64_t t);

@@ -207,4 +207,12 @@ rules::Attrs heroFinalAttrs(Request& request, const Role& role, const pb::hero_i
     return rules::finalAttrs(in);
 }
 
+int heroPower(Request& request, const Role& role, const pb::hero_info& hero, const LineUp& lineUp) {
+    std::vector<int> actives;
+    std::vector<int> passives;
+    for (const auto& skill : hero.skills())
+        (passiveRow(request, skill.id(), 1) != nullptr ? passives : actives).push_back(skill.lev());
+    return rules::attrPower(heroFinalAttrs(request, role, hero, lineUp)) + rules::skillPower(actives, passives);
+}
+
 }  // namespace standin

@@ -31,4 +31,8 @@ struct LineUp {
 [[nodiscard]] common::hero::Attrs heroFinalAttrs(Request& request, const Role& role, const pb::hero_info& hero,
                                                  const LineUp& lineUp);
 
+// The hero's combat power in the formation, as the client works it out: the power of its final attributes and of
+// its skill levels (the open passive skills in their order, every other skill active).
+[[nodiscard]] int heroPower(Request& request, const Role& role, const pb::hero_info& hero, const LineUp& lineUp);
+
 }  // namespace standin

@@ -580,4 +580,18 @@ TEST_F(GuildWarModelTest, TheCooldownOfACountBeyondTheTableIsItsLastRow) {
         EXPECT_EQ(store.coldTimeFor(count), cd) << "after attack " << count;
 }
 
+// A count in a gap of the table takes its highest row, as the stand-in server's cooldown does (same cases).
+TEST_F(GuildWarModelTest, TheCooldownOfACountInAGapIsTheHighestRow) {
+    auto& store = GuildDataProxy::getInstance();
+    for (const auto& [n, cd] : {std::pair{2, 60}, {3, 120}, {6, 600}, {8, 900}}) {
+        auto row = GuildDataProxy::createCombatColdVo();
+        row.combat_num = n;
+        row.cd_time = cd;
+        store.setCombatColdVo(row);
+    }
+    for (const auto& [count, cd] :
+         {std::pair{0, 60}, {1, 60}, {2, 60}, {3, 120}, {4, 900}, {5, 900}, {6, 600}, {7, 900}, {8, 900}, {40, 900}})
+        EXPECT_EQ(store.coldTimeFor(count), cd) << "after attack " << count;
+}
+
 }  // namespace

@@ -14,19 +14,26 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/ComSender.h"
+#include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
+#include "model/guild/GuildNetTask.h"
 #include "model/guild/OrganizCfg.h"
 #include "model/guild/OrganizEvent.h"
 #include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
+#include "model/role/RoleKeys.h"
+#include "model/team/TeamKeys.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
 #include "screens/glory/GloryHeroIcon.h"
 #include "screens/guildwar/GuildFightInfoViews.h"
 #include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightPerviewGiftView.h"
+#include "screens/guildwar/GuildSignupViews.h"
 #include "support/Player.h"
 #include "support/SentRequests.h"
 #include "support/SignIn.h"
@@ -62,7 +69,22 @@ protected:
         return record;
     }
 
+    // The requests go nowhere and are kept here: the windows see no reply but those the test hands them.
+    void holdReplies() {
+        auto& sender = framework::ComSender::getInstance();
+        sender.useClock(_sendClock);
+        sender.useTransport({_owner, "wire", [this](std::uint32_t command, const std::string& bytes, int) {
+                                 sent.push_back({command, bytes});
+                                 _sendClock.advance(1000);  // past the repeat guard, which would hide a repeat
+                             }});
+    }
+
     test::Player player{{.role = "veteran"}};
+    std::vector<test::SentRequest> sent;
+
+private:
+    base::Owner _owner;
+    base::ManualClock _sendClock;
 };
 
 // The bonus favours the defender: it is the one the opponent's header of the target's area shows, whatever step
@@ -219,6 +241,119 @@ TEST_F(GuildWarWindows, TheRewardPreviewShowsItsItemsFourToARowAndLetsThemGo) {
                                "the preview closed"));
     for (const auto& icon : shown)
         EXPECT_EQ(icon->parent(), nullptr);
+}
+
+// The hall's spoils dot answers the key that the event names, and no other.
+TEST_F(GuildWarWindows, TheHallShowsTheDotOfTheEventsKey) {
+    holdReplies();
+    framework::WindowCtrl::getInstance().open(CmdName::Guild_View_FightScene);
+    player.advance(0.5);
+    auto spoils = player.find("btn_guild");
+    ASSERT_TRUE(spoils);
+    auto& bus = framework::Notifier::getInstance();
+    bus.dispatchCmd(OrganizEvent::GUILD_FIGHT_NEW_TIPS_SHOW, std::string(model::NewTipsEnum::guild));
+    EXPECT_FALSE(spoils->childByTag(2866)) << "another key's dot";
+    bus.dispatchCmd(OrganizEvent::GUILD_FIGHT_NEW_TIPS_SHOW, std::string(model::NewTipsEnum::guild_fight_reward));
+    EXPECT_TRUE(spoils->childByTag(2866));
+    bus.dispatchCmd(OrganizEvent::GUILD_FIGHT_NEW_TIPS_HIDE, std::string(model::NewTipsEnum::guild_fight_reward));
+    EXPECT_FALSE(spoils->childByTag(2866));
+}
+
+// A ranking tab puts its panel above the other's; pressing the current tab again asks nothing.
+TEST_F(GuildWarWindows, ARankingTabPutsItsPanelOnTop) {
+    holdReplies();
+    framework::WindowCtrl::getInstance().open(CmdName::Guild_View_RankView);
+    player.advance(0.5);
+    auto world = player.find("panel_rank_all");
+    auto season = player.find("panel_rank_cur");
+    ASSERT_TRUE(world && season);
+    const auto asked = [this] {
+        return std::pair{test::requestsOf<pb::guild_combat_world_rank_req>(sent).size(),
+                         test::requestsOf<pb::guild_combat_this_season_req>(sent).size()};
+    };
+    EXPECT_EQ(asked(), (std::pair<std::size_t, std::size_t>{1, 0})) << "the opening asks for the world";
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(player.tap("btn_rank_cur"));
+        player.advance(0.2);
+        EXPECT_TRUE(season->isVisible());
+        EXPECT_FALSE(world->isVisible());
+        EXPECT_GT(season->localZOrder(), world->localZOrder());
+    }
+    EXPECT_EQ(asked(), (std::pair<std::size_t, std::size_t>{1, 1})) << "the season once, for two presses";
+    ASSERT_TRUE(player.tap("btn_rank_all"));
+    player.advance(0.2);
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_GT(world->localZOrder(), season->localZOrder());
+    EXPECT_EQ(asked(), (std::pair<std::size_t, std::size_t>{2, 1}));
+}
+
+// The signup list writes its count from the reply, not the one stored before it; the keyless second list window
+// shows the same list.
+TEST_F(GuildWarWindows, TheSignupListsCountComesWithItsReply) {
+    holdReplies();
+    model::GuildDataProxy::getInstance().getGuildFightSceneVo().signupNum = 7;
+    framework::WindowCtrl::getInstance().open(CmdName::Guild_View_SignupList);
+    player.advance(0.5);
+    EXPECT_EQ(test::requestsOf<pb::guild_signup_name_list_req>(sent).size(), 1U);
+    EXPECT_FALSE(player.shows("7")) << "the stored count before the reply";
+    pb::guild_signup_name_list_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    for (const auto& [id, name] : {std::pair{7001, "Ember Court"}, {7002, "Ironwood Lodge"}}) {
+        auto* guild = reply.add_lists();
+        guild->set_id(id);
+        guild->set_name(name);
+        guild->mutable_guild_combat()->set_declaration("We hold the ford");
+        guild->set_members_size(12);
+        guild->set_lev(3);
+        guild->set_icon(1);
+    }
+    model::GuildNetTask::getInstance().handleGuildSignupList(reply.SerializeAsString());
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Guilds applied:  2"));
+    EXPECT_TRUE(player.shows("Ironwood Lodge"));
+    ASSERT_TRUE(player.tap("btn_close"));
+    player.advance(0.5);
+
+    auto scene = std::dynamic_pointer_cast<screens::GuildSignupScene>(screens::GuildSignupScene::create());
+    ASSERT_TRUE(scene);
+    scene->init();
+    framework::GameLayerMgr::getInstance().getWinLayer()->addChild(scene);
+    scene->open();
+    EXPECT_EQ(test::requestsOf<pb::guild_signup_name_list_req>(sent).size(), 2U) << "it asks for the list";
+    model::GuildNetTask::getInstance().handleGuildSignupList(reply.SerializeAsString());
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Ember Court"));
+    EXPECT_TRUE(player.shows("Guilds applied:  2"));
+    player.fixtureScreenshot("GuildSignupScene");
+    scene->removeFromParent();
+    scene->dispose();
+}
+
+// Opened twice without a close between, the preparation window still asks for the own list once per closing of
+// the team window, and not at all after it closes.
+TEST_F(GuildWarWindows, ThePreparationListensToTheTeamWindowOnce) {
+    holdReplies();
+    auto window = std::dynamic_pointer_cast<screens::GuildFightPerpare>(screens::GuildFightPerpare::create());
+    ASSERT_TRUE(window);
+    window->init();
+    window->open();
+    window->open();
+    const auto asked = [this] { return test::requestsOf<pb::guild_change_team_req>(sent).size(); };
+    ASSERT_EQ(asked(), 2U);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Team_View_Close);
+    EXPECT_EQ(asked(), 3U);
+    window->close();
+    framework::Notifier::getInstance().dispatchCmd(CmdName::Team_View_Close);
+    EXPECT_EQ(asked(), 3U);
+}
+
+// The enemy list's key has its row but no window: opening it tells the player that it is not open yet.
+TEST_F(GuildWarWindows, TheEnemyListsRowOpensNoWindow) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    ASSERT_NE(framework::WindowRegistry::getInstance().find(CmdName::Guild_View_FightEnemyList.name), nullptr);
+    windows.open(CmdName::Guild_View_FightEnemyList);
+    EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned."));
+    EXPECT_FALSE(windows.cachedWin(CmdName::Guild_View_FightEnemyList.name));
 }
 
 }  // namespace
