@@ -184,7 +184,9 @@ const std::set<std::string> kNotOpenedAlone = {
     // A guild member's windows and the guild war's: the veteran belongs to no guild.
     "Guild_View_Boss", "Guild_View_BossPerpare", "Guild_View_FightBattle", "Guild_View_FightPerpare",
     "Guild_View_FightScene", "Guild_View_FightScorePanel", "Guild_View_GloryPanel", "Guild_View_MEMBMER_ALL_GUILD",
-    "Guild_View_Member", "Guild_View_SignupList"};
+    "Guild_View_Member", "Guild_View_SignupList",
+    "Guild_View_FightEnemyList",  // a row without a window: no class of the game answers it
+};
 
 bool isFull(framework::WindowHelper::WinType type) {
     using framework::WindowHelper::WinType;
