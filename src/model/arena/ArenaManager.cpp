@@ -1,7 +1,6 @@
 #include "model/arena/ArenaManager.h"
 
 #include "bridge/Global.h"
-#include "engine/ui/LayoutCache.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
@@ -23,7 +22,6 @@ namespace model {
 namespace {
 
 constexpr int kArenaBattle = 22000;
-constexpr char kRankItemLayout[] = "ui/arena/arena_rank_item/arena_rank_item.ExportJson";
 
 void showArenaRefusal(int code) {
     framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, {.txt = framework::Helper::getErrStr(code)});
@@ -214,11 +212,6 @@ void ArenaManager::onGetArenaRecordRsp(const std::string& bytes) {
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_record_update);
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
-}
-
-std::shared_ptr<engine::ui::Widget> ArenaManager::getWidgetRankItem() {
-    if (!_rankItem) _rankItem = engine::ui::loadLayout(kRankItemLayout);
-    return _rankItem;
 }
 
 void ArenaManager::readArenaData() {

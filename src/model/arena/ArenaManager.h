@@ -19,10 +19,6 @@
 #include "model/arena/ArenaHelper.h"
 #include "model/hero/OtherRoleInfo.h"
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace pb {
 class arena_combat_info;
 class ext_info;
@@ -91,8 +87,6 @@ public:
     void refreshNewDayData(int left_num, std::int64_t cd_time, int reset_num);
     void applyResetArena(const pb::ext_info_global_reset& reset);
 
-    // The ranking row's layout, loaded once; callers clone it.
-    std::shared_ptr<engine::ui::Widget> getWidgetRankItem();
     void readArenaData();
     void readArenaData(const tbl::ziv_arena_data& table);
     [[nodiscard]] const ArenaDayReward* getDayRewardData(int rank) const;
@@ -115,7 +109,6 @@ private:
     void setEnemies(const google::protobuf::RepeatedPtrField<pb::other_role_info>& targets);
 
     bool _readArena = false;
-    std::shared_ptr<engine::ui::Widget> _rankItem;
 };
 
 }  // namespace model

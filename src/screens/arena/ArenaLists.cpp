@@ -17,6 +17,7 @@
 #include "model/arena/ArenaKeys.h"
 #include "model/battle/BattleManager.h"
 #include "model/item/ItemManager.h"
+#include "screens/arena/ArenaTemplates.h"
 #include "widgets/DigitStrips.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
@@ -141,7 +142,7 @@ bool ArenaRankView::fillRow(int position) {
     if (entry == ranks.end() || !entry->second) return false;
     auto& row = _rows[position];
     if (!row) {
-        row = ArenaRankItem::create(*model::ArenaManager::getInstance().getWidgetRankItem());
+        row = ArenaRankItem::create(*ArenaTemplates::getInstance().getWidgetRankItem());
         rank_list_view->pushBackItem(row);
     }
     row->setData(entry->second);

@@ -20,6 +20,7 @@
 #include "model/glory/GloryCfg.h"
 #include "model/glory/GloryKeys.h"
 #include "model/glory/GloryNetTask.h"
+#include "screens/arena/ArenaTemplates.h"
 #include "widgets/DigitStrips.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
@@ -41,7 +42,7 @@ constexpr int kHeroesPerRow = 6;
 
 std::shared_ptr<GloryRankItem> GloryRankItem::create() {
     auto row = std::make_shared<GloryRankItem>();
-    row->_content = model::ArenaManager::getInstance().getWidgetRankItem()->clone();
+    row->_content = ArenaTemplates::getInstance().getWidgetRankItem()->clone();
     row->_content->setVisible(true);
     row->_content->setPosition(0, 0);
     row->setContentSize({kRankRowWidth, static_cast<float>(model::GloryDataProxy::kRankRowHeight)});
