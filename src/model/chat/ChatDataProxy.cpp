@@ -1,6 +1,5 @@
 #include "model/chat/ChatDataProxy.h"
 
-#include "engine/ui/LayoutCache.h"
 #include "framework/Notifier.h"
 #include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterCfg.h"
@@ -14,8 +13,6 @@ namespace model {
 
 namespace {
 
-constexpr char kChatItemLayout[] = "ui/chat/ChatItem.ExportJson";
-constexpr char kFacePageLayout[] = "ui/chat/FacePage.ExportJson";
 constexpr int kWorldChatLevel = 12;
 constexpr char kWorldUnlockNotice[] =
     "Dear player, you can now chat in the world channel Oh ~ fast and you say hello to it!";
@@ -62,16 +59,6 @@ ChatDataProxy::ChatDataProxy() {
     voList[own->id] = own;
     (void)getChatVoById(own->id);
     _gmAutoChatVo = createSystemChatVo(kAutoReply);
-}
-
-std::shared_ptr<engine::ui::Widget> ChatDataProxy::getChatItemWidget() {
-    if (!chatItemWidget) chatItemWidget = engine::ui::loadLayout(kChatItemLayout);
-    return chatItemWidget;
-}
-
-std::shared_ptr<engine::ui::Widget> ChatDataProxy::getFacePageWidget() {
-    if (!facePageWidget) facePageWidget = engine::ui::loadLayout(kFacePageLayout);
-    return facePageWidget;
 }
 
 std::string ChatDataProxy::ownKey() const {

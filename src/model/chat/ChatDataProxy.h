@@ -22,10 +22,6 @@ class chat_msg_info;
 class chat_fb_msg_info;
 }  // namespace pb
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace model {
 
 class ChatDataProxy : public base::Singleton<ChatDataProxy> {
@@ -36,10 +32,6 @@ public:
     static constexpr int kGmFaceId = 10001;
     static constexpr const char* kAutoReply =
         "Your question has been submitted, a GM will respond within two working days";
-
-    // The two layouts that the chat views clone, loaded once at their first request.
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> getChatItemWidget();
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> getFacePageWidget();
 
     // The record under the key; the player's own record is first refreshed from the role.
     [[nodiscard]] std::shared_ptr<ChatPlayerVo> getChatVoById(const std::string& key);
@@ -90,8 +82,6 @@ private:
     std::map<int, std::string> _chatNewsArr;
     std::deque<ChatCacheEntry> _chatCacheList;
     std::deque<std::shared_ptr<ChatPlayerVo>> _systemCacheList;
-    std::shared_ptr<engine::ui::Widget> chatItemWidget;
-    std::shared_ptr<engine::ui::Widget> facePageWidget;
     std::function<bool(const std::string&)> _gmListHas;
 };
 

@@ -7,10 +7,10 @@
 #include "framework/ComResMgr.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
-#include "model/chat/ChatDataProxy.h"
 #include "model/chat/ChatKeys.h"
 #include "model/role/CharacterDataProxy.h"
 #include "screens/chat/ChatRenderMgr.h"
+#include "screens/chat/ChatTemplates.h"
 
 namespace screens {
 
@@ -77,7 +77,7 @@ void ChatFacePanel::showOnlyFirstIndicator() {
 void ChatFacePanel::initPage(int kind) {
     if (initPageTbl.contains(kind)) return;
     initPageTbl[kind] = "done";
-    auto page = model::ChatDataProxy::getInstance().getFacePageWidget()->clone();
+    auto page = ChatTemplates::getInstance().getFacePageWidget()->clone();
     page->setVisible(true);
     showOnlyFirstIndicator();
     for (int n = 1; n <= framework::ChatCfg::kPanelFaces; ++n) {

@@ -11,6 +11,7 @@
 #include "model/login/SdkHelper.h"
 #include "model/role/CharacterCfg.h"
 #include "model/settings/SettingsKeys.h"
+#include "screens/chat/ChatTemplates.h"
 #include "widgets/rich/ChatHelper.h"
 
 namespace screens {
@@ -54,7 +55,7 @@ void ChatItemGrid::build(const model::ChatPlayerVo& vo) {
     using model::RoleFlag;
     _vo = vo;
     setContentSize({kWidth, kHeight});
-    _content = model::ChatDataProxy::getInstance().getChatItemWidget()->clone();
+    _content = ChatTemplates::getInstance().getChatItemWidget()->clone();
     _content->setVisible(true);
     addChildWidget(_content);
     auto name = _content->get<engine::ui::Label>("lab_name");
