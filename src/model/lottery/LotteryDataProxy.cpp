@@ -1,7 +1,5 @@
 #include "model/lottery/LotteryDataProxy.h"
 
-#include "engine/ui/LayoutCache.h"
-#include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "model/role/ActivateCfg.h"
@@ -116,11 +114,6 @@ void LotteryDataProxy::refreshLottery(const pb::ext_info_global_reset& reset) {
     // The red dot's records start their day too, or a chest used up today would never show its dot again.
     if (auto* bronze = getLotteryTipsBoxVoById(1)) bronze->freeUse = boxdraw.bronze_num();
     if (auto* gold = getLotteryTipsBoxVoById(2)) gold->freeUse = boxdraw.gold_num();
-}
-
-const std::shared_ptr<engine::ui::Widget>& LotteryDataProxy::getLotteryBoxWidget() {
-    if (!lotteryBoxWidget) lotteryBoxWidget = engine::ui::loadLayout("lottery/LotteryBox.ExportJson");
-    return lotteryBoxWidget;
 }
 
 }  // namespace model

@@ -21,10 +21,6 @@
 #include "base/Run.h"
 #include "model/lottery/LotteryRecords.h"
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace pb {
 class box_type_time;
 class ext_info_global_reset;
@@ -158,8 +154,6 @@ public:
     [[nodiscard]] const LotteryResultVo* getResultVo() const { return resultVo ? &*resultVo : nullptr; }
     [[nodiscard]] LotterySceneVo& getLotterySceneVo() { return sceneVo; }
     [[nodiscard]] bool isCostDiamon(int rowId) const;
-    // The chest cell's layout, loaded on the first call and kept for the run; every cell is a copy of it.
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getLotteryBoxWidget();
 
     // The login's free-draw states; only the first snapshot of a run counts.
     void setNewsTipBoxs(const pb::box_type_time& bronze, const pb::box_type_time& gold);
@@ -176,7 +170,6 @@ public:
 private:
     friend base::Singleton<LotteryDataProxy>;
     LotteryDataProxy() = default;
-    std::shared_ptr<engine::ui::Widget> lotteryBoxWidget;
 
     template <class Map>
     static typename Map::mapped_type* find(Map& map, int key) {

@@ -31,6 +31,7 @@
 #include "model/role/RoleKeys.h"
 #include "model/shop/MoneyType.h"
 #include "screens/lottery/LotteryBox.h"
+#include "screens/lottery/LotteryTemplates.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
 
@@ -235,7 +236,7 @@ void LotteryScene::renderBoxList() {
     _boxes.clear();
     for (int cell = 1; cell <= 6; ++cell)
         if (const auto* record = lottery().getBoxViewVoById(cell))
-            _boxes[cell] = LotteryBox::create(*record, *lottery().getLotteryBoxWidget());
+            _boxes[cell] = LotteryBox::create(*record, *LotteryTemplates::getInstance().getLotteryBoxWidget());
     const int level = model::CharacterDataProxy::getInstance().getTeamLev();
     for (const int cell : {1, 2, 4, 5, 6}) {
         if (cell == 5 && level < kFifthCellLevel) continue;
