@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "bridge/Global.h"
-#include "engine/ui/LayoutCache.h"
 #include "framework/Notifier.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/RoleKeys.h"
@@ -13,8 +12,6 @@
 namespace model {
 
 namespace {
-
-constexpr char kLettleItemLayout[] = "ui/mail/LettleItem.ExportJson";
 
 std::string keyOf(int id) {
     return base::formatText("mailId%d", id);
@@ -46,11 +43,6 @@ std::shared_ptr<LettleItemVo> MailDataProxy::createLettleItemVo() {
 
 void MailDataProxy::setLettleItemVo(std::shared_ptr<LettleItemVo> vo) {
     if (vo) voList[vo->id] = std::move(vo);
-}
-
-std::shared_ptr<engine::ui::Widget> MailDataProxy::getWidgetLettleItem() {
-    if (!lettleItemWidget) lettleItemWidget = engine::ui::loadLayout(kLettleItemLayout);
-    return lettleItemWidget;
 }
 
 void MailDataProxy::setInitMailList(std::vector<pb::mail_id> mails) {

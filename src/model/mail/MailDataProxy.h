@@ -16,10 +16,6 @@
 #include "base/Run.h"
 #include "protocol/common_2.pb.h"
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace model {
 
 // The read state of a mail on this device.
@@ -56,8 +52,6 @@ public:
     [[nodiscard]] static std::shared_ptr<LettleItemVo> createLettleItemVo();
     void setLettleItemVo(std::shared_ptr<LettleItemVo> vo);
     void removeLettleItemVo(int id) { voList.erase(id); }
-    // The row layout of the mailbox list, loaded once.
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> getWidgetLettleItem();
 
     void setInitMailList(std::vector<pb::mail_id> mails);
     // 0 when a mail of the snapshot's list was never shown on this device, else 1.
@@ -78,7 +72,6 @@ private:
 
     std::map<int, std::shared_ptr<LettleItemVo>> voList;
     std::vector<pb::mail_id> initMailList;
-    std::shared_ptr<engine::ui::Widget> lettleItemWidget;
 };
 
 }  // namespace model

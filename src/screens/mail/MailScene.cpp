@@ -15,6 +15,7 @@
 #include "model/login/SdkHelper.h"
 #include "model/mail/MailKeys.h"
 #include "model/mail/MailNetTask.h"
+#include "screens/mail/MailTemplates.h"
 #include "widgets/ItemIcon.h"
 
 namespace screens {
@@ -78,7 +79,7 @@ std::string mailSendTime(std::int64_t time) {
 
 std::shared_ptr<MailLettleGrid> MailLettleGrid::create(const model::LettleItemVo& vo) {
     auto row = std::make_shared<MailLettleGrid>();
-    auto model = model::MailDataProxy::getInstance().getWidgetLettleItem();
+    auto model = MailTemplates::getInstance().getWidgetLettleItem();
     row->_content = model->clone();
     row->_content->setVisible(true);
     row->setContentSize(row->_content->contentSize());
