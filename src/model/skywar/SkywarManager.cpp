@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "bridge/Global.h"
-#include "engine/ui/LayoutCache.h"
 #include "framework/Alert.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
@@ -26,7 +25,6 @@ namespace model {
 
 namespace {
 
-constexpr char kSkywarRankItem[] = "ui/skywar/skywar_rank_item/skywar_rank_item.ExportJson";
 // The sky war's icon on the HUD. The feature table holds no row for its gate, so the gate stays shut and the
 // open-time check never raises anything.
 constexpr char kSkyBattleTip[] = "sky_battle";
@@ -211,11 +209,6 @@ const SkywarPeriodRewardData* SkywarManager::getPeriodRewardData(int sess) const
     for (const auto& row : _periodRewardDataList)
         if (row.sess == sess) return &row;
     return nullptr;
-}
-
-std::shared_ptr<engine::ui::Widget> SkywarManager::getWidgetRankItem() {
-    if (!_rankItem) _rankItem = engine::ui::loadLayout(kSkywarRankItem);
-    return _rankItem;
 }
 
 void SkywarManager::onGetSkywarInfoRsp(const std::string& bytes) {

@@ -21,9 +21,6 @@
 #include "model/hero/OtherRoleInfo.h"
 #include "model/role/RoleId.h"
 
-namespace engine::ui {
-class Widget;
-}
 namespace pb {
 class sky_battle_rank_info;
 class sky_battle_role_info;
@@ -147,7 +144,6 @@ public:
     [[nodiscard]] const std::vector<SkywarPeriodRewardData>& getPeriodRewardDataList() const {
         return _periodRewardDataList;
     }
-    std::shared_ptr<engine::ui::Widget> getWidgetRankItem();
 
     // The replies, by the names that their handlers are bound under.
     void onGetSkywarInfoRsp(const std::string& bytes);
@@ -171,7 +167,6 @@ private:
     std::vector<SkywarOpenTime> _openTimeList;
     bool _isOpen = false;
     bool _read = false;
-    std::shared_ptr<engine::ui::Widget> _rankItem;
 };
 
 }  // namespace model

@@ -20,6 +20,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/skywar/SkywarConstants.h"
 #include "model/skywar/SkywarKeys.h"
+#include "screens/skywar/SkywarTemplates.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/list/MultiListView.h"
 
@@ -60,7 +61,7 @@ std::string sectionName(int section) {
 
 std::shared_ptr<SkywarRankItem> SkywarRankItem::create() {
     auto row = std::make_shared<SkywarRankItem>();
-    row->_content = model::SkywarManager::getInstance().getWidgetRankItem()->clone();
+    row->_content = SkywarTemplates::getInstance().getWidgetRankItem()->clone();
     row->_content->setPosition(0, 0);
     row->setContentSize(row->_content->contentSize());
     row->addChildWidget(row->_content);
