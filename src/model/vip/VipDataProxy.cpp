@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/LayoutCache.h"
-#include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "model/role/BuyCoinVo.h"
 #include "model/role/CharacterCfg.h"
@@ -74,15 +72,9 @@ VipLevelVo* VipDataProxy::getLevelVoByGiftId(int giftId) {
     return nullptr;
 }
 
-const std::shared_ptr<engine::ui::Widget>& VipDataProxy::getGiftItemWidget() {
-    if (!_giftItemTemplate) _giftItemTemplate = engine::ui::loadLayout("vip/VipGiftItem.ExportJson");
-    return _giftItemTemplate;
-}
-
 void VipDataProxy::destoryInstance() {
     vipLevelVoList.clear();
     vipSceneVo = {};
-    _giftItemTemplate.reset();
     isCanRefresh = 1;
 }
 

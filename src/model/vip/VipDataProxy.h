@@ -13,10 +13,6 @@
 #include "base/Run.h"
 #include "model/vip/VipVo.h"
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace model {
 
 class VipDataProxy : public base::Singleton<VipDataProxy> {
@@ -46,8 +42,6 @@ public:
     // The level whose gift id is giftId (the lowest such level), or nothing.
     [[nodiscard]] VipLevelVo* getLevelVoByGiftId(int giftId);
 
-    // The gift cell's layout, loaded on the first call and kept; cells are its clones.
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getGiftItemWidget();
     // Forgets everything the model holds, as a new instance would start (nothing calls it: a run's end does).
     void destoryInstance();
 
@@ -59,7 +53,6 @@ private:
 
     std::map<int, VipLevelVo> vipLevelVoList;
     VipSceneVo vipSceneVo;
-    std::shared_ptr<engine::ui::Widget> _giftItemTemplate;
 };
 
 }  // namespace model

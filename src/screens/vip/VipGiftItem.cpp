@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "model/item/ItemManager.h"
 #include "model/vip/VipDataProxy.h"
+#include "screens/vip/VipTemplates.h"
 #include "widgets/ItemIcon.h"
 
 namespace screens {
@@ -15,7 +16,7 @@ constexpr float kCountRowX = 127;
 
 std::shared_ptr<engine::ui::Widget> VipGiftItem::create(const model::VipGiftItemVo& giftItem) {
     // The template is loaded once and kept by the VIP model; each cell is a clone.
-    auto cell = model::VipDataProxy::getInstance().getGiftItemWidget()->clone();
+    auto cell = VipTemplates::getInstance().getGiftItemWidget()->clone();
     const model::ItemModel* item = model::ItemManager::getInstance().getItemModelByBaseId(giftItem.baseId);
     cell->get<engine::ui::Label>("lab_title")->setText(item ? item->name : std::string());
     auto count = cell->get<engine::ui::Label>("lab_num");
