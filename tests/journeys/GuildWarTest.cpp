@@ -38,6 +38,8 @@
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "widgets/ItemIcon.h"
+#include "widgets/tips/ItemInfoPanel.h"
 
 namespace {
 
@@ -223,19 +225,21 @@ TEST(Journey, GuildWar) {
         std::shared_ptr<engine::ui::Button>(mine, &mine->settingButton()))));
     ASSERT_TRUE(player.waitFor("Move a Team"));
     player.advance(0.5);
+    // The refusals' pictures are taken while their toast shows: the picture's wait for the windows to settle
+    // (the list's watcher keeps the preparation window busy, so it takes its whole second) ends within the
+    // toast's life, and no step goes before it.
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_lock"));
-    player.advance(1);
-    EXPECT_TRUE(player.shows("Invalid game data"));
+    ASSERT_TRUE(player.waitFor("Invalid game data"));
     EXPECT_TRUE(test::isOpen(CmdName::Guild_View_FightEdit.name)) << "a refused lock closes the edit window";
     {
         const auto here = player.visit();
         EXPECT_EQ(model::OrganizHelper::getCurFightRoleInfo()->guild_fight_islock, 0) << "a refused lock locked";
     }
     player.screenshot("Guild_View_FightEdit_lock_refused");
+    EXPECT_TRUE(player.shows("Invalid game data")) << "the toast is gone from the picture";
     player.advance(3);
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_power"));
-    player.advance(1);
-    EXPECT_TRUE(player.shows("Invalid game data"));
+    ASSERT_TRUE(player.waitFor("Invalid game data"));
     EXPECT_TRUE(test::isOpen(CmdName::Guild_View_FightEdit.name)) << "a refused move closes the edit window";
     {
         const auto here = player.visit();
@@ -244,6 +248,7 @@ TEST(Journey, GuildWar) {
             << "a refused move moved";
     }
     player.screenshot("Guild_View_FightEdit_move_refused");
+    EXPECT_TRUE(player.shows("Invalid game data")) << "the toast is gone from the picture";
     player.advance(3);
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightEdit.name, "btn_close"));
     player.advance(0.5);
@@ -380,6 +385,28 @@ TEST(Journey, GuildWar) {
     player.advance(1);
     EXPECT_TRUE(player.shows("Pres. can allocate"));
     player.screenshot("Guild_View_GloryPanel_gift");
+    // A finger held on a spoil's icon shows the item's tooltip until it lifts.
+    {
+        std::shared_ptr<engine::ui::Widget> icon;
+        test::warRowWidget<screens::GuildGloryGiftItem>(player, CmdName::Guild_View_GloryPanel.name, "list_gifts",
+                                                        "btn_send", [&icon](screens::GuildGloryGiftItem& row) {
+                                                            icon = row.icon()->getClickImg();
+                                                            return true;
+                                                        });
+        ASSERT_TRUE(icon);
+        const auto at = player.touchPoint(*icon);
+        ASSERT_TRUE(at);
+        const auto finger = player.dragThrough({*at}, 0.1, false);
+        ASSERT_TRUE(finger);
+        ASSERT_TRUE(player.waitFor([] { return widgets::ItemInfoPanel::getInstance().popup()->parent() != nullptr; },
+                                   "the tooltip"));
+        player.advance(0.3);
+        player.screenshot("Guild_View_GloryPanel_gift_tooltip");
+        player.lift(*finger, *at);
+        player.advance(0.3);
+        const auto here = player.visit();
+        EXPECT_EQ(widgets::ItemInfoPanel::getInstance().popup()->parent(), nullptr) << "the tooltip stays";
+    }
     const auto send = [&player] {
         return test::warRowWidget<screens::GuildGloryGiftItem>(player, CmdName::Guild_View_GloryPanel.name,
                                                                "list_gifts", "btn_send");

@@ -1,8 +1,9 @@
 // Two real clients of one guild in one guild war, on one stand-in server and its clock: the President places both
 // teams and the member finds his own where it was put; the member inspires and the President sees the guild's
-// count grow; in the battle the President attacks a team of the opposing guild while the member watches the
-// attack list, which shows that team's hit points gone without being asked again; the round won, the member who
-// tries to give a spoil is refused, for the President alone gives them.
+// count grow; made a Vice-president, the member fills an area while the President moves a third team into it, and
+// moves a team that the President locks meanwhile, both refused; in the battle the President attacks a team of the
+// opposing guild while the member watches the attack list, which shows that team's hit points gone without being asked
+// again; the round won, the member who tries to give a spoil is refused, for the President alone gives them.
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,55 @@ std::string roleKey(test::Player& player) {
     return model::CharacterManager::getInstance().getRoleId().getKeyIdx();
 }
 
-// Moves a team of the President's preparation list into an area through its edit window.
-void moveTeam(test::Player& player, const std::string& key, const char* areaButton) {
-    auto row = teamOf(player, key);
-    if (!row) {
-        ASSERT_TRUE(player.drag("list_teams", {0, 400}, 0.3));  // the Common area, at the list's foot
+// The role key of the team of that name on the preparation list, looked for down to the list's foot.
+std::string keyOfTeam(test::Player& player, const std::string& name) {
+    for (int look = 0; look < 2; ++look) {
+        for (const auto& row : test::warTeamRows(player))
+            if (row->record().role_name == name) return row->key();
+        if (!player.drag("list_teams", {0, 400}, 0.3)) break;
         player.advance(1);
-        row = teamOf(player, key);
     }
-    ASSERT_TRUE(row) << "no row of " << key;
-    ASSERT_TRUE(player.tap(std::shared_ptr<engine::ui::Widget>(row, &row->settingButton())));
+    return {};
+}
+
+// Opens the edit window of a team of an officer's preparation list, scrolling from the list's top down to it.
+void openEdit(test::Player& player, const std::string& key) {
+    const auto reachable = [&]() -> std::shared_ptr<engine::ui::Widget> {
+        auto row = teamOf(player, key);
+        if (!row) return nullptr;
+        std::shared_ptr<engine::ui::Widget> button(row, &row->settingButton());
+        return player.touchPoint(*button) ? button : nullptr;
+    };
+    auto button = reachable();
+    if (!button) {
+        ASSERT_TRUE(player.drag("list_teams", {0, -900}, 0.3));
+        player.advance(1);
+    }
+    for (int step = 0; step < 8 && !(button = reachable()); ++step) {
+        ASSERT_TRUE(player.drag("list_teams", {0, 150}, 0.3));
+        player.advance(1);
+    }
+    ASSERT_TRUE(button) << "no row of " << key << " within reach";
+    ASSERT_TRUE(player.tap(button));
     ASSERT_TRUE(player.waitFor("Move a Team"));
     player.advance(0.5);
+}
+
+// The area that a team of the player's own guild stands in, as the player's client holds it.
+int areaOf(test::Player& player, const std::string& key) {
+    const auto here = player.visit();
+    const auto* team = model::GuildDataProxy::getInstance().getFightMyTeamVoById(key);
+    return team != nullptr ? team->guild_fight_area : -1;
+}
+
+bool editOpen(test::Player& player) {
+    const auto here = player.visit();
+    return test::isOpen(CmdName::Guild_View_FightEdit.name);
+}
+
+// Moves a team of an officer's preparation list into an area through its edit window.
+void moveTeam(test::Player& player, const std::string& key, const char* areaButton) {
+    ASSERT_NO_FATAL_FAILURE(openEdit(player, key));
     ASSERT_TRUE(test::tapIn(player, "panel_bg", areaButton));
     ASSERT_TRUE(player.waitFor("Successful"));
     player.advance(1.5);
@@ -138,6 +176,74 @@ TEST(Journey, TwoPlayersWar) {
     ASSERT_TRUE(first.waitFor("1 are inspiring"));
     first.advance(0.5);
     first.screenshot("journey_two_players_war_inspired");
+    ASSERT_TRUE(test::leaveWar(first));
+
+    // The President makes the member a Vice-president, and a made-up member joins the guild: three teams for the
+    // two places of the Protective Area.
+    ASSERT_TRUE(first.tap("btn_permission"));
+    ASSERT_TRUE(first.waitFor("btn_member"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_member"));
+    ASSERT_TRUE(first.waitFor("btn_edit"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_edit"));
+    ASSERT_TRUE(first.waitFor("btn_appoint"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_appoint"));
+    ASSERT_TRUE(first.waitFor("Appoint this member as Vice-pres., confirm?"));
+    first.advance(0.3);
+    ASSERT_TRUE(first.tap("btn_ok"));
+    ASSERT_TRUE(first.waitFor("Successful"));
+    ASSERT_TRUE(second.waitFor(
+        [&] {
+            const auto here = second.visit();
+            return model::CharacterManager::getInstance().getGuildData().getPost() == model::ClazzType::Deputy;
+        },
+        "the member made Vice-president"));
+    first.advance(1.5);
+    ASSERT_TRUE(test::developerCommand(first, "war recruits 1"));
+    ASSERT_TRUE(test::reopenHall(first));
+    ASSERT_TRUE(test::enterWar(first, M::SignupAfter));
+    ASSERT_TRUE(first.waitFor("Round 1"));
+    first.advance(0.5);
+    ASSERT_TRUE(first.tap("btn_perpare"));
+    ASSERT_TRUE(first.waitFor("Arrange Teams in the Power Area"));
+    first.advance(0.6);
+    const auto recruitKey = keyOfTeam(first, "Orla Brackwater");
+    ASSERT_FALSE(recruitKey.empty()) << "the recruit's team";
+    // The President opens the recruit's edit window; meanwhile the Vice-president fills the Protective Area with
+    // his own team, and the President's move of the recruit there is refused.
+    ASSERT_NO_FATAL_FAILURE(openEdit(first, recruitKey));
+    ASSERT_TRUE(second.tap("btn_perpare"));
+    ASSERT_TRUE(second.waitFor([&] { return teamOf(second, memberKey) != nullptr; }, "the Vice-president's list"));
+    second.advance(0.6);
+    ASSERT_NO_FATAL_FAILURE(moveTeam(second, memberKey, "btn_protect"));
+    ASSERT_TRUE(test::tapIn(first, "panel_bg", "btn_protect"));
+    ASSERT_TRUE(first.waitFor("No attempts left today"));
+    EXPECT_TRUE(editOpen(first)) << "a move refused for a full area closes the edit window";
+    EXPECT_EQ(areaOf(first, recruitKey), static_cast<int>(model::GuildFightArea::Common));
+    first.screenshot("Guild_View_FightEdit_full_refused");
+    first.advance(3);
+    // The Vice-president opens the recruit's edit window; meanwhile the President locks the recruit's team, and
+    // the Vice-president's move is refused.
+    ASSERT_NO_FATAL_FAILURE(openEdit(second, recruitKey));
+    ASSERT_TRUE(test::tapIn(first, "panel_bg", "btn_lock"));
+    ASSERT_TRUE(first.waitFor([&] { return !editOpen(first); }, "the lock made"));
+    first.advance(1);
+    ASSERT_TRUE(test::tapIn(second, "panel_bg", "btn_power"));
+    ASSERT_TRUE(second.waitFor("Your guild post does not allow this"));
+    EXPECT_TRUE(editOpen(second)) << "a move of a team locked meanwhile closes the edit window";
+    EXPECT_EQ(areaOf(second, recruitKey), static_cast<int>(model::GuildFightArea::Common));
+    second.screenshot("Guild_View_FightEdit_locked_refused");
+    second.advance(3);
+    ASSERT_TRUE(test::tapInWindow(second, CmdName::Guild_View_FightEdit.name, "btn_close"));
+    second.advance(0.5);
+    ASSERT_TRUE(test::leaveWarWindow(second, CmdName::Guild_View_FightPerpare.name));
+    ASSERT_TRUE(second.waitFor("Round 1"));
+    second.advance(0.5);
+    ASSERT_TRUE(test::leaveWarWindow(first, CmdName::Guild_View_FightPerpare.name));
+    ASSERT_TRUE(first.waitFor("Round 1"));
+    first.advance(0.5);
     ASSERT_TRUE(test::leaveWar(first));
 
     // The battle: the member watches the attack list while the President destroys a team of it.

@@ -182,6 +182,7 @@ public:
     static std::shared_ptr<GuildGloryGiftItem> create();
     void update();
     [[nodiscard]] engine::ui::Button& sendButton() const { return *btn_send; }
+    [[nodiscard]] const std::shared_ptr<widgets::ItemIcon>& icon() const { return _icon; }
 
 private:
     std::shared_ptr<widgets::ItemIcon> _icon;

@@ -557,14 +557,15 @@ void GuildFightEditView::open() {
     for (const auto& [name, area] : areas) {
         auto button = _layout->get<engine::ui::Button>(name);
         const bool here = team->guild_fight_area == static_cast<int>(area);
+        // Greyed and inactive is drawn dim and deaf to touches; a disabled widget would not be drawn at all.
         button->setVisible(locked || !here);
         button->setBright(!locked);
-        button->setEnabled(!locked && !here);
+        button->setTouchEnabled(!locked && !here);
     }
     auto lock = _layout->get<engine::ui::Button>("btn_lock");
     const bool president = model::CharacterManager::getInstance().getGuildData().getPost() == model::ClazzType::Master;
     lock->setBright(president);
-    lock->setEnabled(president);
+    lock->setTouchEnabled(president);
     lock->setTitleText(locked ? "Unlock this area" : "Lock this area");
     for (std::size_t i = 0; i < _heroes.size(); ++i)
         _heroes[i]->setOtherHeroInfo(i < team->heros.size() ? &team->heros[i] : nullptr, team->sex);

@@ -5,6 +5,7 @@
 // winners are decided, and a guild of real players that won gets its spoils.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -1217,6 +1218,11 @@ std::optional<std::vector<int>> warCommandNumbers(const std::vector<std::string>
 
 }  // namespace
 
+constexpr std::int64_t kFirstRecruit = kFirstFigure + 500;  // past the figures of the zone's made-up guilds
+constexpr int kMostRecruits = 20;
+constexpr std::array<const char*, 6> kRecruitNames{"Orla Brackwater", "Tam Reddings", "Sefa Holloway",
+                                                   "Bram Quillon",    "Nessa Tarn",   "Ivo Carrow"};
+
 std::optional<std::string> warDeveloperCommand(Request& request, const std::vector<std::string>& words) {
     if (words.size() < 3 || words[0] != "war") return std::nullopt;
     const auto numbers = warCommandNumbers(words);
@@ -1239,6 +1245,32 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
             hp[std::to_string(hero)] = {left, whole};
         closeWar(war);
         return "attack heroes at " + std::to_string(left) + "/" + std::to_string(whole) + " of their hit points";
+    }
+    // Made-up members join the role's guild, for a test to fill an area that its real members cannot fill alone.
+    if (words[1] == "recruits" && numbers->size() == 1) {
+        auto& guilds = request.core().guilds;
+        const auto member = guilds.memberOf(request.role().key);
+        const int count = (*numbers)[0];
+        if (!member || count < 1 || count > kMostRecruits) return std::nullopt;
+        const int zone = request.role().key.zone;
+        std::int64_t account = kFirstRecruit;
+        for (int i = 0; i < count; ++i) {
+            while (guilds.figure({account, zone}))
+                ++account;
+            const int no = static_cast<int>(account - kFirstRecruit);
+            GuildFigure recruit;
+            recruit.role = {account, zone};
+            recruit.name = std::string(kRecruitNames[static_cast<std::size_t>(no) % kRecruitNames.size()]);
+            recruit.lev = 30 + 4 * (no % 5);
+            recruit.faceId = 10000 + no % 4;
+            recruit.sex = no % 2;
+            recruit.fc = 2400 + 210 * recruit.lev;
+            recruit.lastLogin = request.now();
+            recruit.heroes = {{10000 + no % 4, 2}, {10000 + (no + 1) % 4, 1}, {10000 + (no + 2) % 4, 1}};
+            guilds.saveFigure(recruit);
+            guilds.saveMember({member->guildId, recruit.role, post::kCommon, request.now() + i});
+        }
+        return std::to_string(count) + " made-up members joined the guild";
     }
     // The role's guild at a level and with funds, for a test to reach the war without a guild's long way up.
     if (words[1] == "guild" && numbers->size() == 2) {

@@ -1,5 +1,8 @@
 // The zone centre and the zones' logins: the zone list, quick and named accounts, account login and zone login.
 
+#include <set>
+#include <string>
+
 #include "base/Log.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"
@@ -10,6 +13,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/RoleTemplates.h"
 #include "standin/server/Zones.h"
+#include "tables/ziv_nickname_data.pb.h"
 
 namespace standin {
 
@@ -22,6 +26,31 @@ constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kLongestPassword = 64;
 // The channel recorded for accounts made by a channel SDK login.
 constexpr int kChannelOfSdkAccounts = 100;
+
+// A new role whose template's name another role of the zone already bears takes a name of its own from the
+// random-name table, as the naming window draws them, so that two players of one zone never share a name.
+void nameApart(Core& core, Role& role) {
+    auto& base = *role.snapshot.mutable_base_info()->mutable_base();
+    if (base.name().empty()) return;  // a role that names itself in the naming window
+    std::set<std::string> taken;
+    for (const RoleKey other : core.roles.inZone(role.key.zone))
+        if (const auto loaded = core.roles.load(other)) taken.insert(loaded->snapshot.base_info().base().name());
+    if (!taken.contains(base.name())) return;
+    const auto& rows = core.tables.get<tbl::ziv_nickname_data>().random_name_rows();
+    if (rows.empty()) return;
+    const bool male = base.sex() == 1;
+    const int n = rows.size();
+    for (int i = 0; i < n * n; ++i) {
+        const auto& first = rows[static_cast<int>((role.key.account + i) % n)];
+        const auto& last = rows[static_cast<int>((role.key.account / n + i * 7) % n)];
+        std::string name =
+            (male ? first.male_pre() : first.female_pre()) + (male ? last.male_suf() : last.female_suf());
+        if (!name.empty() && !taken.contains(name)) {
+            base.set_name(name);
+            return;
+        }
+    }
+}
 
 pb::zc_zone_list_rsp zoneList(Request& request, const pb::zc_zone_list_req&) {
     pb::zc_zone_list_rsp response;
@@ -165,6 +194,7 @@ pb::zone_login_rsp zoneLogin(Request& request, const pb::zone_login_req& message
     const RoleKey key{*account, zone};
     if (!core.roles.load(key)) {
         Role role = makeRole(key, core.settings.role, request.now());
+        nameApart(core, role);
         core.roles.save(role);
         base::log::info("Stand-in >> new role of account {} in zone {} from the template {}", key.account, zone,
                         core.settings.role);

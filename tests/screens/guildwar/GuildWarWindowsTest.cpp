@@ -11,6 +11,7 @@
 
 #include "base/Clock.h"
 #include "base/Owner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/ComSender.h"
@@ -354,6 +355,50 @@ TEST_F(GuildWarWindows, TheEnemyListsRowOpensNoWindow) {
     windows.open(CmdName::Guild_View_FightEnemyList);
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned."));
     EXPECT_FALSE(windows.cachedWin(CmdName::Guild_View_FightEnemyList.name));
+}
+
+// The edit window greys what may not be pressed and still draws it: every area of a locked team, and the lock
+// for anyone but the President; an unlocked team's own area is hidden.
+TEST_F(GuildWarWindows, TheEditWindowDrawsWhatItGreys) {
+    auto& store = model::GuildDataProxy::getInstance();
+    auto team = model::GuildFightRoleInfo::create();
+    team.role_id.setData(900001, 1, 1);
+    team.role_name = "Aldo Marsh";
+    team.flag = model::GuildFightTeamStatus::MyTeam;
+    const auto key = team.role_id.getKeyIdx();
+    auto& guild = model::CharacterManager::getInstance().getGuildData();
+    auto& windows = framework::WindowCtrl::getInstance();
+    struct Case {
+        int locked;
+        int post;
+    };
+    for (const auto& c : {Case{1, model::ClazzType::Deputy}, Case{0, model::ClazzType::Master}}) {
+        SCOPED_TRACE(c.locked);
+        team.setGuildFight(static_cast<int>(GuildFightArea::Common), c.locked, model::GuildFightCombatStatus::Normal);
+        store.setFightMyTeamVo(team);
+        guild._post = c.post;
+        windows.open(CmdName::Guild_View_FightEdit, {.id = key});
+        player.advance(0.5);
+        for (const char* area : {"btn_protect", "btn_defense", "btn_power", "btn_comm"}) {
+            SCOPED_TRACE(area);
+            const auto button = player.find<engine::ui::Button>(area);
+            ASSERT_TRUE(button);
+            const bool own = std::string(area) == "btn_comm";
+            EXPECT_EQ(button->isDrawn(), c.locked == 1 || !own);
+            EXPECT_EQ(button->isBright(), c.locked == 0);
+            EXPECT_EQ(static_cast<bool>(player.touchPoint(*button)), c.locked == 0 && !own);
+        }
+        const auto lock = player.find<engine::ui::Button>("btn_lock");
+        ASSERT_TRUE(lock);
+        EXPECT_TRUE(lock->isDrawn());
+        const bool president = c.post == model::ClazzType::Master;
+        EXPECT_EQ(lock->isBright(), president);
+        EXPECT_EQ(static_cast<bool>(player.touchPoint(*lock)), president);
+        EXPECT_EQ(lock->titleText(), c.locked == 1 ? "Unlock this area" : "Lock this area");
+        player.fixtureScreenshot(c.locked == 1 ? "Guild_View_FightEdit_locked_vice" : "Guild_View_FightEdit_president");
+        windows.close(CmdName::Guild_View_FightEdit);
+        player.advance(0.5);
+    }
 }
 
 }  // namespace
