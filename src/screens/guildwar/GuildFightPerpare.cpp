@@ -118,7 +118,7 @@ void GuildFightPerpare::init() {
     for (std::size_t i = 0; i < _heroes.size(); ++i) {
         _heroes[i] = GloryHeroIcon::create();
         _heroes[i]->setScale(0.6F);
-        _heroes[i]->setPosition(150 + 76 * static_cast<float>(i), 36);
+        _heroes[i]->setPosition(175 + 72 * static_cast<float>(i), 36);
         panel_team->addChildWidget(_heroes[i]);
     }
     _layout->get<engine::ui::Button>("btn_team")->onTap({*this, "team", [this] {
