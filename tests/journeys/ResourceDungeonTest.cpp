@@ -1,15 +1,16 @@
 // The resource dungeons as a player meets them, by taps against the stand-in server: the town's guard station
-// lists every dungeon and its "Go" leads to the campaign map, where a stage's window shows who holds it; a plunder
-// is fought and won, its result leads to placing guards on the stage just taken, and the placement reaches the
-// server; the store fills and is gathered; a guard's stars rise with its cards while another guard's are refused;
-// the album's bonus stands in the heroes' attributes; the new guard that the plunder brought is shown card by card;
-// after hours of holding a made-up player takes the stage back, and the records show both battles, the won one
-// replayed.
+// lists every dungeon and its "Go" leads to the campaign map, where a stage's window shows who holds it and, while
+// a made-up player holds it, asks the server for another opponent; a plunder is fought and won, its result leads to
+// placing guards on the stage just taken, and the placement reaches the server; the store fills and is gathered; a
+// guard's stars rise with its cards while another guard's are refused; the album's bonus stands in the heroes'
+// attributes; the new guard that the plunder brought is shown card by card; after hours of holding a made-up player
+// takes the stage back, and the records show both battles, the won one replayed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/BattleSceneRunner.h"
 #include "engine/ui/Label.h"
@@ -157,13 +158,27 @@ TEST(Journey, ResourceDungeon) {
     EXPECT_TRUE(player.shows("Occupied by the enemy..."));
     EXPECT_TRUE(player.shows("3600 per hour"));
     EXPECT_TRUE(player.isShown("button_attack"));
-    EXPECT_FALSE(player.isShown("button_change"));
-    int guardIcons = 0;
-    for (const auto& icon : desc->guardIcons())
-        guardIcons += icon->iconId() != 0 ? 1 : 0;
-    EXPECT_EQ(guardIcons, 3);
-    EXPECT_NE(desc->guardIcons()[0]->iconId(), 0);  // battle position 1 on the rightmost icon
+    const auto shownIcons = [&] {
+        std::vector<int> icons;
+        for (const auto& icon : desc->guardIcons())
+            icons.push_back(icon->iconId());
+        return icons;
+    };
+    const auto madeUpIcons = shownIcons();
+    EXPECT_EQ(std::count(madeUpIcons.begin(), madeUpIcons.end(), 0), 3);
+    EXPECT_NE(madeUpIcons[0], 0);  // battle position 1 on the rightmost icon
+    // A made-up player holds it: the server offers another opponent.
+    EXPECT_TRUE(player.isShown("button_change"));
     player.screenshot("RES_CONTEND_DESC_VIEW_enemy");
+    ASSERT_TRUE(player.tap("button_change"));
+    ASSERT_TRUE(player.waitFor("Tobin Reedwater", 3));
+    player.advance(1);
+    EXPECT_EQ(resVault()->status, S::ENEMY);
+    EXPECT_EQ(resVault()->level, 1);  // only a capture raises it
+    EXPECT_EQ(resVault()->guards.size(), 3U);
+    EXPECT_NE(shownIcons(), madeUpIcons);  // his own guards
+    EXPECT_TRUE(player.isShown("button_change"));
+    player.screenshot("RES_CONTEND_DESC_VIEW_changed");
     // No battle was fought over it yet: its records say so.
     ASSERT_TRUE(player.tap("button_record"));
     ASSERT_TRUE(player.waitFor("No battles fought here yet", 3));

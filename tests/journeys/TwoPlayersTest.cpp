@@ -6,7 +6,8 @@
 // records and, coming in again, the new ranks.
 // In one world and one guild, each one's chat lines reach the other in order and once, and a line from a player
 // whom the other put on the blacklist does not. One resource stage changes hands between them: the second
-// plunders the vault that the first took and guarded, and the first finds it lost, with the battle's record.
+// plunders the vault that the first took and guarded, and the first finds it lost, with the battle's record; the
+// second's ask for another opponent, sent after the first had taken it, is refused.
 
 #include <gtest/gtest.h>
 
@@ -237,7 +238,36 @@ TEST(Journey, TwoPlayers) {
 
     // One resource stage, two holders: the first takes the vault and stations a guard; the second plunders it
     // through that guard; the first finds it lost, the plundered mark on the records, and the battle in them.
+    // The second looks at the vault while its made-up player holds it, and asks for another opponent only once the
+    // first has taken it meanwhile: the server refuses, and the window and its record stay as they were.
+    {
+        const base::RunVisit here = second.visit();
+        auto& windows = framework::WindowCtrl::getInstance();
+        windows.open(CmdName::Dungeon_View, {.dungeonId = kTwoPlayersVault, .diff = 1});
+        ASSERT_TRUE(second.waitFor(
+            [&] { return model::ResContendManager::getInstance().getDungeonInfo(kTwoPlayersVault) != nullptr; },
+            "the second's vault"));
+        second.advance(1);
+        EXPECT_TRUE(second.isShown("button_change"));
+    }
     ASSERT_TRUE(takeVault(first));
+    {
+        const base::RunVisit here = second.visit();
+        auto& contend = model::ResContendManager::getInstance();
+        const auto before = *contend.getDungeonInfo(kTwoPlayersVault);
+        ASSERT_TRUE(second.tap("button_change"));
+        ASSERT_TRUE(second.waitFor("Invalid target", 3));
+        second.advance(0.3);
+        second.screenshot("RES_CONTEND_DESC_VIEW_change_refused");
+        const auto& after = *contend.getDungeonInfo(kTwoPlayersVault);
+        EXPECT_EQ(after.ownerName, before.ownerName);
+        EXPECT_EQ(after.status, model::ResContendEnum::STATUS::ENEMY);
+        EXPECT_TRUE(second.shows(before.ownerName));
+        auto& windows = framework::WindowCtrl::getInstance();
+        windows.close(CmdName::RES_CONTEND_DESC_VIEW);
+        windows.close(CmdName::Dungeon_View);
+        second.advance(1);
+    }
     {
         const base::RunVisit here = first.visit();
         const auto plunder = framework::WindowCtrl::getInstance().cachedWin(CmdName::RES_CONTEND_OT_VIEW.name);

@@ -3,6 +3,8 @@
 // owned guards are listed, placed and raised; a plunder files both players' records and tells the one who lost; a
 // made-up player takes back a stage held too long.
 
+#include <vector>
+
 #include "ServerFixture.h"
 #include "base/Clock.h"
 #include "common/BattleChecksum.h"
@@ -154,8 +156,55 @@ TEST_F(ResContendServerTest, AStageThatIsNoResourceDungeonIsRefused) {
     EXPECT_EQ(player->call<pb::res_dungeon_info_rsp>(request).ret(), pb::msg_ret::err_cfg_illegal);
     EXPECT_EQ(gather(*player, 10001).ret(), pb::msg_ret::err_illegal_target);
     pb::res_dungeon_change_req change;
-    change.set_base_id(kVault);
+    change.set_base_id(10001);
     EXPECT_EQ(player->call<pb::res_dungeon_change_rsp>(change).ret(), pb::msg_ret::err_illegal_target);
+}
+
+TEST_F(ResContendServerTest, AnotherOpponentIsOfferedOnlyWhileAMadeUpPlayerHoldsTheStage) {
+    auto first = newPlayer();
+    auto second = newPlayer();
+    const auto change = [](WireClient& player, int id) {
+        pb::res_dungeon_change_req request;
+        request.set_base_id(id);
+        return player.call<pb::res_dungeon_change_rsp>(request);
+    };
+    const auto guardTypes = [](const pb::res_dungeon_info& info) {
+        std::vector<int> types;
+        for (const auto& guard : info.guards())
+            types.push_back(static_cast<int>(guard.base_id()));
+        return types;
+    };
+    const auto before = state(*first);
+    EXPECT_EQ(before.can_change_dun(), 1);
+    const auto changed = change(*first, kVault);
+    ASSERT_EQ(changed.ret(), pb::msg_ret::success);
+    // The next made-up player takes the vault over with his own guards; its level stays, and everyone sees him.
+    EXPECT_EQ(changed.dun_info().status(), 2);
+    EXPECT_EQ(changed.dun_info().owner_name(), "Tobin Reedwater");
+    EXPECT_EQ(changed.dun_info().lev(), before.lev());
+    EXPECT_EQ(changed.dun_info().can_change_dun(), 1);
+    EXPECT_EQ(changed.dun_info().guards_size(), 3);
+    EXPECT_NE(guardTypes(changed.dun_info()), guardTypes(before));
+    EXPECT_EQ(state(*second).owner_name(), "Tobin Reedwater");
+    // The made-up player of the cellar holds another stage: the next change passes him by.
+    EXPECT_EQ(state(*first, 90002).owner_name(), "Elsa of the Fen");
+    EXPECT_EQ(change(*first, kVault).dun_info().owner_name(), "Grim Halloway");
+
+    // Refused, with nothing changed: a stage that nobody holds, one that the player holds, one that another real
+    // player holds.
+    const auto untaken = state(*first, kMine);
+    EXPECT_EQ(untaken.can_change_dun(), 0);
+    EXPECT_EQ(change(*first, kMine).ret(), pb::msg_ret::err_illegal_target);
+    EXPECT_EQ(state(*first, kMine).SerializeAsString(), untaken.SerializeAsString());
+    ASSERT_EQ(take(*first, kVault).ret(), pb::msg_ret::success);
+    const auto held = state(*first);
+    EXPECT_EQ(held.can_change_dun(), 0);
+    EXPECT_EQ(change(*first, kVault).ret(), pb::msg_ret::err_illegal_target);
+    const auto seen = state(*second);
+    EXPECT_EQ(seen.can_change_dun(), 0);
+    EXPECT_EQ(change(*second, kVault).ret(), pb::msg_ret::err_illegal_target);
+    EXPECT_EQ(state(*second).SerializeAsString(), seen.SerializeAsString());
+    EXPECT_EQ(state(*first).owner_id().uin(), held.owner_id().uin());
 }
 
 class VeteranContendTest : public ResContendServerTest {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -81,15 +82,24 @@ RoleKey madeUpHolderOf(Request& request, int index) {
     return {kFirstMadeUpAccount + index, request.role().key.zone};
 }
 
-std::vector<PlacedGuard> madeUpGuards(Request& request, int index) {
+// The guards that a made-up holder fields: guard types taken in turn from one that follows from his account, so
+// that each made-up holder shows his own line-up.
+std::vector<PlacedGuard> madeUpGuards(Request& request, const RoleKey& holder) {
     const auto& types = guardTable(request).guard_base_rows();
     std::vector<PlacedGuard> guards;
     if (types.empty()) return guards;
+    const auto first = static_cast<int>((holder.account - kFirstMadeUpAccount) % types.size());
     for (int i = 0; i < kMadeUpGuards; ++i) {
-        const auto& type = types[(index + i) % types.size()];
+        const auto& type = types[(first + i) % types.size()];
         guards.push_back({type.base_id(), kMadeUpSlots[i], std::max(1, type.stars())});
     }
     return guards;
+}
+
+// A stage can be fought against another holder only while a made-up player holds it: a real holder keeps his
+// stage until a battle takes it, and the guardians of a stage that nobody holds are its own.
+bool offersOtherOpponent(const HeldDungeon& dungeon, const RoleKey& self) {
+    return madeUp(dungeon.holder) && !heldBy(dungeon, self);
 }
 
 // The growth columns of a stage's row (the 22 before the four resistances), in 1/10000.
@@ -274,7 +284,7 @@ HeldDungeon heldDungeon(Request& request, int baseId) {
         dungeon.holder = madeUpHolderOf(request, index);
         dungeon.heldSince = request.now();
         dungeon.producedFrom = request.now();
-        dungeon.guards = madeUpGuards(request, index);
+        dungeon.guards = madeUpGuards(request, dungeon.holder);
     }
     if (index >= 0) dungeons.save(dungeon);
     return dungeon;
@@ -316,6 +326,7 @@ pb::res_dungeon_info resDungeonInfo(Request& request, int baseId) {
     }
     if (!heldBy(dungeon, self)) {
         info.set_status(kTheirs);
+        info.set_can_change_dun(offersOtherOpponent(dungeon, self) ? 1 : 0);
         return info;
     }
     const std::int64_t now = request.now();
@@ -340,7 +351,7 @@ void settleRaids(Request& request) {
         dungeon.level += 1;
         dungeon.heldSince = request.now();
         dungeon.producedFrom = request.now();
-        dungeon.guards = madeUpGuards(request, index);
+        dungeon.guards = madeUpGuards(request, raider);
         request.core().resDungeons.save(dungeon);
         lost.push_back(dungeon.baseId);
     }
@@ -465,17 +476,38 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
     return response;
 }
 
-// Every stage has one holder, so there is no other opponent to offer: the state never allows a change.
+// The made-up player who takes the stage over when the role asks for another opponent: the next made-up player
+// by account, round from the last to the first, who holds no other resource stage; nothing when there is none.
+std::optional<RoleKey> nextOpponent(Request& request, const HeldDungeon& dungeon) {
+    std::set<std::int64_t> busy;
+    for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().res_dungeon_rows())
+        if (row.id() != dungeon.baseId) busy.insert(heldDungeon(request, row.id()).holder.account);
+    std::vector<std::int64_t> accounts;
+    for (const auto& player : request.core().madeUp.all())
+        if (player.uin != dungeon.holder.account && !busy.contains(player.uin)) accounts.push_back(player.uin);
+    if (accounts.empty()) return std::nullopt;
+    std::sort(accounts.begin(), accounts.end());
+    const auto after = std::upper_bound(accounts.begin(), accounts.end(), dungeon.holder.account);
+    return RoleKey{after == accounts.end() ? accounts.front() : *after, dungeon.holder.zone};
+}
+
+// Another opponent for a stage that a made-up player holds: the next made-up player takes it over with his own
+// guards, at the stage's level (only a capture raises it). Refused, with nothing changed, for a stage that the
+// role or a real player holds, or that nobody holds.
 pb::res_dungeon_change_rsp changeOpponent(Request& request, const pb::res_dungeon_change_req& asked) {
+    if (!resDungeonRow(request, asked.base_id())) throw Refused(pb::msg_ret::err_illegal_target);
+    auto dungeon = heldDungeon(request, asked.base_id());
+    if (!offersOtherOpponent(dungeon, request.role().key)) throw Refused(pb::msg_ret::err_illegal_target);
+    const auto next = nextOpponent(request, dungeon);
+    if (!next) throw Refused(pb::msg_ret::err_illegal_target);
+    dungeon.holder = *next;
+    dungeon.heldSince = request.now();
+    dungeon.producedFrom = request.now();
+    dungeon.guards = madeUpGuards(request, dungeon.holder);
+    request.core().resDungeons.save(dungeon);
     pb::res_dungeon_change_rsp response;
-    const auto info =
-        resDungeonRow(request, asked.base_id()) ? resDungeonInfo(request, asked.base_id()) : pb::res_dungeon_info{};
-    if (info.can_change_dun() != 1) {
-        response.set_ret(pb::msg_ret::err_illegal_target);
-        return response;
-    }
     response.set_ret(pb::msg_ret::success);
-    *response.mutable_dun_info() = info;
+    *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
     return response;
 }
 
