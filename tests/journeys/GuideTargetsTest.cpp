@@ -2,10 +2,12 @@
 // from a weapon's Find Better list leaves only the HUD's middle strip beside it, without the menu button (the list
 // it came from waits beneath, and the map's return leads back to it). A step that asks the player to open the
 // menu waits while the map shows: its box is not shown, or is hidden again when the map opens over it, and it
-// comes back with its pointer on the menu button once the map is left.
+// comes back with its pointer on the menu button once the map is left. A pointer at a stage of the map turns
+// away with the stage's page and comes back with it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,9 +18,13 @@
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/quest/TaskInfo.h"
+#include "model/rescontend/ResContendKeys.h"
+#include "screens/dungeon/DungeonItem.h"
+#include "screens/dungeon/DungeonView.h"
 #include "screens/hero/HeroListView.h"
 #include "screens/quest/TaskView.h"
 #include "screens/town/MainUI.h"
+#include "support/GuidePointers.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/guide/GuideLayer.h"
@@ -33,6 +39,8 @@ using widgets::GuideTargets;
 
 constexpr int kBagStep = 10302;    // the bag's first step: "... Open the menu to find it."
 constexpr int kSkillStep = 10402;  // the skills' first step: "... Open the menu to train your captain."
+constexpr int kVaultStep = 11002;  // the pointer at the first resource stage on the campaign map
+constexpr int kVault = 90000;
 constexpr int kDailyPatrol = 30001;
 constexpr int kBrann = 10001;
 
@@ -179,4 +187,65 @@ TEST(Journey, GuideStepWaitsOverTheFindBetterMap) {
     EXPECT_TRUE(GuideTargets::getInstance().targetsShown(kSkillStep));
     player.advance(3);
     player.screenshot("guide_comes_back_over_find_better");
+}
+
+// The pointer at a stage of the campaign map stands on that stage's page: when the player turns to the next
+// chapter it leaves with the page, and when the player turns back it stands at the stage again, where a tap on it
+// opens the stage.
+TEST(Journey, GuidePointerTurnsWithItsPage) {
+    test::Player player({.role = "sweeper"});  // chapter one won, the next begun, the resource stages open
+    signInToTown(player);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(player.tap("duplicate"));
+    ASSERT_TRUE(player.waitFor(
+        [] { return guideTargetsTestIsOpen("Dungeon_View") && screens::DungeonView::getInstance(); }, "the map"));
+    player.advance(1.5);
+    launch(kVaultStep);
+    const auto vault = [] {
+        for (auto* item : screens::DungeonView::getInstance()->pageItems())
+            if (item->dungeonId() == kVault) return item;
+        return static_cast<screens::DungeonItem*>(nullptr);
+    };
+    const auto pointerOnScreen = [] {
+        const auto pointers = GuideTargets::getInstance().pointers(kVaultStep);
+        return !pointers.empty() && GuideTargets::isOnScreen(*pointers.front().obj);
+    };
+    // At the stage, whichever page it is on, each time that page shows; where the map stands elsewhere on the
+    // page, a drag brings the stage and its pointer into sight.
+    const auto pointsAtVault = [&](const char* picture) {
+        ASSERT_TRUE(player.waitFor([&] { return vault() && !GuideTargets::getInstance().pointers(kVaultStep).empty(); },
+                                   "the vault's page with its pointer"));
+        player.advance(1);  // the map has scrolled
+        const auto at = test::pointedAt(kVaultStep);
+        ASSERT_TRUE(at);
+        EXPECT_TRUE(vault()->button()->worldBoundingBox().contains(*at));
+        for (int drags = 0; drags < 3 && !pointerOnScreen(); ++drags) {
+            const float x = vault()->button()->worldBoundingBox().center().x;
+            ASSERT_TRUE(player.drag({480, 520}, {std::clamp(480 + (480 - x), 80.0F, 880.0F), 520}, 0.5));
+            player.advance(1);
+        }
+        EXPECT_TRUE(pointerOnScreen());
+        EXPECT_TRUE(vault()->button()->worldBoundingBox().contains(*test::pointedAt(kVaultStep)));
+        EXPECT_EQ(test::pointerCut(kVaultStep), "");
+        player.screenshot(picture);
+    };
+    pointsAtVault("guide_pointer_page");
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(player.tap("button_turn_right"));
+    player.advance(1.5);
+    EXPECT_EQ(vault(), nullptr) << "the next chapter shows";
+    EXPECT_FALSE(pointerOnScreen());
+    EXPECT_EQ(GuideTargets::getInstance().pointers(kVaultStep).size(), 1U) << "the pointer waits with its page";
+    player.screenshot("guide_pointer_page_turned_away");
+
+    ASSERT_TRUE(player.tap("button_turn_left"));
+    pointsAtVault("guide_pointer_page_turned_back");
+    if (HasFatalFailure()) return;
+    const auto at = test::pointedAt(kVaultStep);
+    ASSERT_TRUE(player.drag(*at, *at, 0));
+    ASSERT_TRUE(player.waitFor([] { return guideTargetsTestIsOpen(CmdName::RES_CONTEND_DESC_VIEW.name); },
+                               "the vault's window"));
+    EXPECT_TRUE(player.waitFor([] { return widgets::GuideRenderMgr::getInstance().animObjTbl(kVaultStep).empty(); },
+                               "the step's end"));
 }

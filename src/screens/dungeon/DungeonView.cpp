@@ -1,7 +1,9 @@
 #include "screens/dungeon/DungeonView.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
 
 #include "base/Format.h"
 #include "engine/action/Actions.h"
@@ -55,6 +57,8 @@ constexpr int kGuideStage = 10001;
 // The guided step that points at the first resource stage, whatever page the map shows when it comes.
 constexpr int kResGuideStep = 11002;
 constexpr int kResGuideStage = 90000;
+// The stages at which the map's guided steps point, each on its chapter's page at the Normal difficulty.
+constexpr std::array<std::pair<int, int>, 2> kGuidedStages{{{10202, 10002}, {kResGuideStep, kResGuideStage}}};
 
 constexpr float kHeroScale = 0.65F;
 constexpr float kHeroBelow = 0.2F;     // the avatar stands this many button heights below a stage's centre
@@ -318,6 +322,13 @@ void DungeonView::updateRightArrow() {
 }
 
 std::shared_ptr<engine::ui::Widget> DungeonView::_getChapterWidget(int chapter) {
+    auto page = chapterPage(chapter);
+    if (const auto found = dungeonResMapTbl.find(chapter); found != dungeonResMapTbl.end())
+        page->get<engine::ui::ImageView>("image_scene")->loadTexture(std::string(kChapterFolder) + found->second);
+    return page;
+}
+
+std::shared_ptr<engine::ui::Widget> DungeonView::chapterPage(int chapter) {
     auto& page = _chapterWidgetDict[chapter];
     if (!page) {
         page = engine::ui::loadLayout(base::formatText(kChapterLayout, chapter));
@@ -332,8 +343,6 @@ std::shared_ptr<engine::ui::Widget> DungeonView::_getChapterWidget(int chapter) 
             panel->addChildWidget(hit);
         }
     }
-    if (const auto found = dungeonResMapTbl.find(chapter); found != dungeonResMapTbl.end())
-        page->get<engine::ui::ImageView>("image_scene")->loadTexture(std::string(kChapterFolder) + found->second);
     return page;
 }
 
@@ -787,14 +796,23 @@ void DungeonView::forceOpenStarBattle() {
 }
 
 void DungeonView::answerGuide() {
-    // Into the map's content, so that a pointer at a stage scrolls with it; from the guide's check a moment after
-    // each opening on, once the page has settled.
+    // Into the page of the stage that the step points at, so that the pointer scrolls with the map and leaves and
+    // comes back with its page; from the guide's check a moment after each opening on, once the page has settled.
     _guide.answer("dungeon_view", [this]() -> std::optional<widgets::GuideSpot> {
         if (!_guideSettled) return std::nullopt;
-        // The step of the first resource stage brings that stage's page on screen and scrolls to it first.
+        const int stageId = guidedStage();
+        const auto* stage = stageId != 0 ? _dm->getDungeonData(stageId, NORMAL) : nullptr;
+        if (!stage) return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, {}};
+        auto page = chapterPage(stage->_chapterId);
+        // The step of the first resource stage brings that stage's page on screen and scrolls to it first; the
+        // others bring their page when another one shows.
         std::function<void()> before;
-        if (model::guide::isStep({kResGuideStep})) before = [this] { showResourceStageForGuide(); };
-        return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, std::move(before)};
+        if (stageId == kResGuideStage) {
+            before = [this] { showResourceStageForGuide(); };
+        } else if (page != _chapterWidget) {
+            before = [this, stageId] { _jumpToItem(stageId, NORMAL); };
+        }
+        return widgets::GuideSpot{std::move(page), std::nullopt, std::move(before), _scrollView};
     });
     // The clearance chest of chapter one, whatever page is on screen when the step comes: that page comes on
     // screen first, and the tabs and the arrow hold still until the chest is tapped.
@@ -805,6 +823,12 @@ void DungeonView::answerGuide() {
         if (!kept || !_guideSettled) return std::nullopt;
         return widgets::GuideSpot{_scrollView->innerContainer(), std::nullopt, [this] { showFirstChapterForGuide(); }};
     });
+}
+
+int DungeonView::guidedStage() {
+    for (const auto& [step, stage] : kGuidedStages)
+        if (model::guide::isStep({step})) return stage;
+    return 0;
 }
 
 void DungeonView::onGuideLazyCheck() {

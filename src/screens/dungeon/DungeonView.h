@@ -83,6 +83,8 @@ private:
     void _turnPage(int diff, int chapter);
     void updateRightArrow();
     std::shared_ptr<engine::ui::Widget> _getChapterWidget(int chapter);
+    // The chapter's page, built once and kept; its background is loaded as it comes on screen.
+    std::shared_ptr<engine::ui::Widget> chapterPage(int chapter);
     void _getLastDungeon();
     void _updateHeroArmature();
     void _updateNewDungeonArmature();
@@ -108,8 +110,10 @@ private:
     void onForce(const std::string& parameter);
     void onRewardBox();
     void onGuideLazyCheck();
-    // The map's guide targets: its content, and chapter one's clearance chest on it.
+    // The map's guide targets: the page of the stage that a step points at, and chapter one's clearance chest.
     void answerGuide();
+    // The stage at which the current guided step points on the map, or 0.
+    [[nodiscard]] static int guidedStage();
     void showFirstChapterForGuide();
     // The first resource stage's page on screen, at the Normal difficulty, scrolled to that stage.
     void showResourceStageForGuide();

@@ -138,7 +138,8 @@ std::optional<GuideSpot> GuideTargets::find(std::string_view target) const {
     for (const auto& entry : published) {
         if (entry.target != target) continue;
         auto spot = entry.find();
-        if (spot && spot->container && isInShownScene(*spot->container)) return spot;
+        if (!spot || !spot->container) continue;
+        if (isInShownScene(spot->shownIn ? *spot->shownIn : *spot->container)) return spot;
     }
     return std::nullopt;
 }
@@ -162,6 +163,8 @@ bool GuideTargets::draw(int stepId, const std::string& target) {
     auto spot = find(target);
     if (!spot) return false;
     if (spot->before) spot->before();
+    // A page that its window did not bring on is not drawn into: the target waits.
+    if (!isInShownScene(*spot->container)) return false;
     GuideRenderMgr::getInstance().renderMainFlag(spot->container, stepId, target, spot->offset);
     return true;
 }
@@ -228,6 +231,7 @@ void GuideTargets::followRebuiltTargets(int stepId) {
         if (!old || drawn.obj->parent() != old.get() || isInShownScene(*old)) continue;
         // The node went with a layout or a row built again; its window now answers with another one. A spot
         // inside a list gives an item's place, which the pointer cannot carry over: only whole nodes are followed.
+        // A page that stands aside is still the node answered, and keeps its pointer for when it comes back.
         const auto spot = find(drawn.target);
         if (!spot || spot->offset || spot->container == old) continue;
         const int z = drawn.obj->localZOrder();

@@ -11,7 +11,8 @@
 // holds for every target alike:
 //  - A target is looked up by its finder when it is needed, never kept: a window that rebuilds its layout, or a
 //    list that builds its rows again, keeps its targets, and a pointer drawn into a node that left the scene
-//    moves to the node that the window answers with now.
+//    moves to the node that the window answers with now. A pointer drawn into a page stays with its page while
+//    the window shows another one.
 //  - A part is drawn only into a target that is part of the shown scene: not into a closed window, nor into a
 //    HUD strip that the top window leaves out. An announced target that is not waits, and is drawn once it
 //    comes while its step is current (a pointer in a hidden panel shows when the panel does). A step's tip box
@@ -46,10 +47,15 @@ namespace widgets {
 
 // Where a target is drawn: the node, for an item inside a scrolling list the item's position in it, and what
 // the window does just before the guide draws there (bring the item's page on screen, say).
+//
+// A target on one of several pages that a window shows one at a time is drawn into its page, so that its pointer
+// leaves with the page and comes back with it. Such a page may stand aside when the guide asks: `shownIn` then
+// names the window's node that counts instead, and `before` brings the page on.
 struct GuideSpot {
     std::shared_ptr<engine::Node> container;
     std::optional<engine::Vec2> offset;
     std::function<void()> before;
+    std::shared_ptr<engine::Node> shownIn;
 };
 
 class GuideTargets : public base::Singleton<GuideTargets>, public base::Owner {
