@@ -13,6 +13,7 @@
 #include "model/item/ItemManager.h"
 #include "model/item/ItemModel.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/OutlinedText.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
 namespace screens {
@@ -84,11 +85,7 @@ void DungeonBoxView::update(const model::DungeonBoxParams& params) {
         icon->setItemNum(count);
         icon->setPosition(x, start.y);
         _layout->addChildWidget(icon);
-        auto label = engine::ui::Label::create(name, {.font = "body",
-                                                      .size = kNameSize,
-                                                      .color = {0xfb, 0xf1, 0xa0},
-                                                      .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                                      .outlineWidth = 1.5F});
+        auto label = engine::ui::Label::create(name, widgets::outlinedText(kNameSize, {0xfb, 0xf1, 0xa0}));
         label->setPosition(x, start.y - kNameBelow);
         _layout->addChildWidget(label);
         _rewards.push_back(icon);

@@ -1,6 +1,8 @@
 #include "screens/rescontend/ResContendGuardView.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "base/Format.h"
 #include "engine/action/Actions.h"
@@ -23,6 +25,8 @@
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "screens/rescontend/ResContendGuardIcon.h"
+#include "screens/rescontend/ResContendLook.h"
+#include "widgets/OutlinedText.h"
 #include "widgets/select/CustomMenu.h"
 
 namespace screens {
@@ -52,16 +56,32 @@ constexpr engine::Color4 kShort{255, 17, 0};
 constexpr engine::Color4 kAlbumGreen{142, 240, 106};
 
 std::shared_ptr<engine::ui::Label> makeLabel(float size, engine::Color4 colour = {251, 241, 160}) {
-    return engine::ui::Label::create("", {.font = "body",
-                                          .size = size,
-                                          .color = colour,
-                                          .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                          .outlineWidth = 1.5F});
+    return widgets::outlinedLabel(size, colour);
 }
 
-double guardAttr(const model::AttrMap& attrs, int flag) {
-    const auto found = attrs.find(flag);
-    return found == attrs.end() ? 0 : found->second;
+// Adds the next rows of the owned guards to a tab's grid, two at a time: a row of that kind is made once per guard
+// and kept for the next filling, named after it; the first guard's row is chosen. True once every owned guard has
+// its row.
+template <class Row>
+bool addGuardRows(std::size_t& next, std::map<int, std::shared_ptr<GuardListItem>>& rows, widgets::MultiListView& grid,
+                  const std::string& namePrefix, const std::function<void(GuardListItem&)>& choose) {
+    auto& contend = ResContendManager::getInstance();
+    const auto& ids = contend.getAcquireGuardIdList();
+    for (std::size_t n = 0; n < kBatch && next < ids.size(); ++n, ++next) {
+        const int id = ids[next];
+        const auto* guard = contend.getAcquireGuard(id);
+        if (!guard) continue;
+        auto& row = rows[id];
+        if (!row) {
+            row = Row::create();
+            row->plate()->setName(namePrefix + std::to_string(id));
+            row->addTouchEvent(choose);
+        }
+        row->setData(*guard);
+        grid.addItem(row);
+        if (next == 0) choose(*row);
+    }
+    return next >= ids.size();
 }
 
 // The album lines of a guard: "%s+%d" for its attributes above 0, at most `most`.
@@ -243,15 +263,7 @@ ResSituationItem::ResSituationItem()
     }
     _content->setPosition(90, 80);
     addChildWidget(_content);
-    _go->loadTextures("btn_main.png", "btn_main_pressed.png");
-    _go->setCapInsets(engine::Insets{22, 20, 22, 20});
-    _go->setContentSize({110, 52});
-    _go->setTitleText("Go");
-    _go->setTitleLook({.font = "body",
-                       .size = 22,
-                       .color = {255, 255, 255},
-                       .outline = engine::Color4{0x1b, 0x12, 0x20},
-                       .outlineWidth = 2});
+    dressResButton(*_go, "Go", {110, 52}, 22);
     _go->setName("button_go");
     _go->setPosition(680, 58);
     _go->onTap(this, &ResSituationItem::onGo);
@@ -684,34 +696,22 @@ void ResContendGuardView::buildAdvance() {
 
 void ResContendGuardView::_initAdvanceGuard() {
     _isFillAdvance = true;
-    _fillAVCGuardIndex = 0;
-    _avcGrid->removeAllChildren();
-    _advance->get<engine::ui::Label>("label_no_guard")
-        ->setVisible(ResContendManager::getInstance().getAcquireGuardIdList().empty());
-    fillAdvanceBatch();
-    if (_fillAVCGuardIndex < ResContendManager::getInstance().getAcquireGuardIdList().size())
-        framework::TimerManager::getInstance().addFrame(kBatchFrames, {this, &ResContendGuardView::fillAdvanceBatch},
-                                                        true);
+    startGuardRows(*_avcGrid, *_advance, _fillAVCGuardIndex, &ResContendGuardView::fillAdvanceBatch);
+}
+
+void ResContendGuardView::startGuardRows(widgets::MultiListView& grid, engine::ui::Widget& tab, std::size_t& next,
+                                         void (ResContendGuardView::*fill)()) {
+    next = 0;
+    grid.removeAllChildren();
+    const auto& ids = ResContendManager::getInstance().getAcquireGuardIdList();
+    tab.get<engine::ui::Label>("label_no_guard")->setVisible(ids.empty());
+    (this->*fill)();
+    if (next < ids.size()) framework::TimerManager::getInstance().addFrame(kBatchFrames, {this, fill}, true);
 }
 
 void ResContendGuardView::fillAdvanceBatch() {
-    auto& contend = ResContendManager::getInstance();
-    const auto& ids = contend.getAcquireGuardIdList();
-    for (std::size_t n = 0; n < kBatch && _fillAVCGuardIndex < ids.size(); ++n, ++_fillAVCGuardIndex) {
-        const int id = ids[_fillAVCGuardIndex];
-        const auto* guard = contend.getAcquireGuard(id);
-        if (!guard) continue;
-        auto& row = _avc_guardItemDict[id];
-        if (!row) {
-            row = GuardAdvanceItem::create();
-            row->plate()->setName(base::formatText("evolve_%d", id));
-            row->addTouchEvent([this](GuardListItem& chosen) { _updateAVCSelectItem(chosen); });
-        }
-        row->setData(*guard);
-        _avcGrid->addItem(row);
-        if (_fillAVCGuardIndex == 0) _updateAVCSelectItem(*row);
-    }
-    if (_fillAVCGuardIndex >= ids.size())
+    if (addGuardRows<GuardAdvanceItem>(_fillAVCGuardIndex, _avc_guardItemDict, *_avcGrid, "evolve_",
+                                       [this](GuardListItem& chosen) { _updateAVCSelectItem(chosen); }))
         framework::TimerManager::getInstance().removeTimer({this, &ResContendGuardView::fillAdvanceBatch});
 }
 
@@ -721,9 +721,9 @@ void ResContendGuardView::_updateAVCSelectItem(GuardListItem& row) {
     _avc_selectItem = &row;
     const auto& guard = row.getData();
     _avcName->setText(base::formatText("%s Grade %d", guard.name.c_str(), guard.stars));
-    _avcLines[0]->setText(base::formatText("HP:  %d", static_cast<int>(guardAttr(guard.attrData, A::hp))));
-    _avcLines[1]->setText(base::formatText("ATK:  %d", static_cast<int>(guardAttr(guard.attrData, A::atk))));
-    _avcLines[2]->setText(base::formatText("DEF:  %d", static_cast<int>(guardAttr(guard.attrData, A::pdef))));
+    _avcLines[0]->setText(base::formatText("HP:  %d", static_cast<int>(resGuardAttr(guard.attrData, A::hp))));
+    _avcLines[1]->setText(base::formatText("ATK:  %d", static_cast<int>(resGuardAttr(guard.attrData, A::atk))));
+    _avcLines[2]->setText(base::formatText("DEF:  %d", static_cast<int>(resGuardAttr(guard.attrData, A::pdef))));
     _avcBar->setPercent(static_cast<float>(guardCardPercent(guard.currentExp, guard.totalExp)));
     _avcProgress->setText(base::formatText("%d/%d", guard.currentExp, guard.totalExp));
     _avcCost->setText(std::to_string(guard.totalGold));
@@ -770,34 +770,12 @@ void ResContendGuardView::buildIllustrate() {
 
 void ResContendGuardView::_initIllustrateGuard() {
     _isFillIllustrate = true;
-    _fillISGuardIndex = 0;
-    _isGrid->removeAllChildren();
-    _illustrate->get<engine::ui::Label>("label_no_guard")
-        ->setVisible(ResContendManager::getInstance().getAcquireGuardIdList().empty());
-    fillIllustrateBatch();
-    if (_fillISGuardIndex < ResContendManager::getInstance().getAcquireGuardIdList().size())
-        framework::TimerManager::getInstance().addFrame(kBatchFrames, {this, &ResContendGuardView::fillIllustrateBatch},
-                                                        true);
+    startGuardRows(*_isGrid, *_illustrate, _fillISGuardIndex, &ResContendGuardView::fillIllustrateBatch);
 }
 
 void ResContendGuardView::fillIllustrateBatch() {
-    auto& contend = ResContendManager::getInstance();
-    const auto& ids = contend.getAcquireGuardIdList();
-    for (std::size_t n = 0; n < kBatch && _fillISGuardIndex < ids.size(); ++n, ++_fillISGuardIndex) {
-        const int id = ids[_fillISGuardIndex];
-        const auto* guard = contend.getAcquireGuard(id);
-        if (!guard) continue;
-        auto& row = _is_guardItemDict[id];
-        if (!row) {
-            row = GuardIllustrateItem::create();
-            row->plate()->setName(base::formatText("album_%d", id));
-            row->addTouchEvent([this](GuardListItem& chosen) { _updateISSelectItem(chosen); });
-        }
-        row->setData(*guard);
-        _isGrid->addItem(row);
-        if (_fillISGuardIndex == 0) _updateISSelectItem(*row);
-    }
-    if (_fillISGuardIndex >= ids.size())
+    if (addGuardRows<GuardIllustrateItem>(_fillISGuardIndex, _is_guardItemDict, *_isGrid, "album_",
+                                          [this](GuardListItem& chosen) { _updateISSelectItem(chosen); }))
         framework::TimerManager::getInstance().removeTimer({this, &ResContendGuardView::fillIllustrateBatch});
 }
 

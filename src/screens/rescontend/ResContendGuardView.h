@@ -171,6 +171,9 @@ private:
     void fillAdvanceBatch();
     void _initIllustrateGuard();
     void fillIllustrateBatch();
+    // Empties a tab's grid and fills it with the owned guards' rows, a few at a time.
+    void startGuardRows(widgets::MultiListView& grid, engine::ui::Widget& tab, std::size_t& next,
+                        void (ResContendGuardView::*fill)());
     void _updateAVCSelectItem(GuardListItem& row);
     void _updateISSelectItem(GuardListItem& row);
     void onPositionTouch(int pos);

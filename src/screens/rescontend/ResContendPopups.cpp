@@ -19,6 +19,8 @@
 #include "model/item/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
+#include "screens/rescontend/ResContendLook.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -31,21 +33,6 @@ constexpr engine::Color4 kYellow{255, 228, 0};
 constexpr engine::Color4 kGreen{17, 255, 0};
 constexpr engine::Color4 kOrange{255, 153, 0};
 constexpr engine::Color4 kAside{203, 184, 140};
-
-std::shared_ptr<engine::ui::Label> label(const std::string& text, float size, engine::Color4 colour,
-                                         const char* font = "body") {
-    auto made = engine::ui::Label::create(text, {.font = font,
-                                                 .size = size,
-                                                 .color = colour,
-                                                 .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                                 .outlineWidth = 1.5F});
-    return made;
-}
-
-double popupAttr(const model::AttrMap& attrs, int flag) {
-    const auto found = attrs.find(flag);
-    return found == attrs.end() ? 0 : found->second;
-}
 
 std::shared_ptr<engine::Armature> standingModel(int modelId) {
     auto body = framework::AnimateManager::getInstance().getArmatureFromEffectId(modelId);
@@ -137,7 +124,7 @@ void ResContendSGView::init() {
     _haloEffect = framework::EffectManager::getInstance().createUIAnimate("qiyueyaojingtexiao");
     _haloEffect->setPosition(centre, kSgModelY);
     _root->addChild(_haloEffect, 1);
-    auto title = label("Successful", 26, kYellow, "title");
+    auto title = engine::ui::Label::create("Successful", widgets::outlinedText(26, kYellow, "title"));
     title->setPosition(centre, kSgTitleY);
     _root->addChildWidget(title);
     for (int row = 0; row < 5; ++row) {
@@ -148,7 +135,7 @@ void ResContendSGView::init() {
         _root->addChildWidget(arrow);
     }
     const auto sideLabel = [&](int row, bool right) {
-        auto made = label("", 20, engine::Color4{251, 241, 160});
+        auto made = widgets::outlinedLabel(20, engine::Color4{251, 241, 160});
         made->setAnchorPoint({right ? 0.0F : 1.0F, 0.5F});
         made->setPosition(centre + (right ? kSgSide : -kSgSide), kSgFirstRowY - kSgRowGap * static_cast<float>(row));
         _root->addChildWidget(made);
@@ -161,15 +148,7 @@ void ResContendSGView::init() {
         _attrLabelList.emplace_back(sideLabel(2 + k, false), sideLabel(2 + k, true));
     }
     auto ok = engine::ui::Button::create();
-    ok->loadTextures("btn_main.png", "btn_main_pressed.png");
-    ok->setCapInsets(engine::Insets{22, 20, 22, 20});
-    ok->setContentSize({140, 52});
-    ok->setTitleText("OK");
-    ok->setTitleLook({.font = "body",
-                      .size = 20,
-                      .color = {255, 255, 255},
-                      .outline = engine::Color4{0x1b, 0x12, 0x20},
-                      .outlineWidth = 2});
+    dressResButton(*ok, "OK", {140, 52}, 20);
     ok->setName("button_ok");
     ok->setPosition(centre + 300, 80);
     ok->onTap({*this, "ok", [] { framework::WindowCtrl::getInstance().close(CmdName::RES_CONTEND_SG_VIEW); }});
@@ -221,9 +200,9 @@ void ResContendSGView::open() {
     for (std::size_t k = 0; k < topDown.size(); ++k) {
         const std::string name(A::getAttrNameByFlag(topDown[k]));
         _attrLabelList[k].first->setText(
-            base::formatText("%s: %d", name.c_str(), static_cast<int>(popupAttr(_lastData.attrData, topDown[k]))));
+            base::formatText("%s: %d", name.c_str(), static_cast<int>(resGuardAttr(_lastData.attrData, topDown[k]))));
         _attrLabelList[k].second->setText(
-            base::formatText("%s: %d", name.c_str(), static_cast<int>(popupAttr(_guardData.attrData, topDown[k]))));
+            base::formatText("%s: %d", name.c_str(), static_cast<int>(resGuardAttr(_guardData.attrData, topDown[k]))));
     }
     addOpenAnim();
 }
@@ -262,7 +241,7 @@ void ResContendNGView::init() {
     _level = _getWidget<engine::ui::Label>("label_level");
     _fc = _getWidget<engine::ui::Label>("label_fc");
     for (std::size_t k = 0; k < _attrLines.size(); ++k) {
-        auto line = label("", 24, kBrown);
+        auto line = widgets::outlinedLabel(24, kBrown);
         line->setTextColor(engine::Color4{251, 241, 160});
         line->setAnchorPoint({0, 0.5F});
         line->setPosition(70, 210 - 36 * static_cast<float>(k));
@@ -323,7 +302,7 @@ void ResContendNGView::_showDetail() {
     for (std::size_t k = 0; k < _attrLines.size(); ++k) {
         const std::string name(A::getAttrNameByFlag(_showAttrs[k]));
         _attrLines[k]->setText(
-            base::formatText("%s: %d", name.c_str(), static_cast<int>(popupAttr(guard->attrData, _showAttrs[k]))));
+            base::formatText("%s: %d", name.c_str(), static_cast<int>(resGuardAttr(guard->attrData, _showAttrs[k]))));
     }
     _name->setText(guard->name);
     _level->setText(base::formatText("Lv.%d", guard->level));
@@ -380,15 +359,15 @@ void ResContendAllISView::init() {
     panel->setContentSize({330, 400});
     panel->setPosition(480, 320);
     _widgetGroup->addWidget(panel);
-    auto title = label("Total Collection Bonus", 22, kOrange, "title");
+    auto title = engine::ui::Label::create("Total Collection Bonus", widgets::outlinedText(22, kOrange, "title"));
     // A little lower than the panel's edge, clear of its rim.
     title->setPosition(165, 200 + 168);
     panel->addChildWidget(title);
-    _none = label("No guard demon owned yet", 20, kAside);
+    _none = engine::ui::Label::create("No guard demon owned yet", widgets::outlinedText(20, kAside));
     _none->setPosition(165, 200);
     panel->addChildWidget(_none);
     for (int i = 0; i < kLines; ++i) {
-        auto line = label("", 20, kGreen);
+        auto line = widgets::outlinedLabel(20, kGreen);
         line->setAnchorPoint({0, 0.5F});
         line->setPosition(165 - 50, 200 + 135 - 25 * static_cast<float>(i));
         panel->addChildWidget(line);

@@ -10,7 +10,9 @@
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/rescontend/ResContendKeys.h"
+#include "screens/rescontend/ResContendLook.h"
 #include "widgets/HeadIcon.h"
+#include "widgets/OutlinedText.h"
 
 namespace screens {
 
@@ -20,23 +22,15 @@ constexpr float kRowWidth = 768;
 constexpr float kRowHeight = 118;
 constexpr int kJustSeconds = 60;
 
-std::shared_ptr<engine::ui::Label> rowLabel(float size, engine::Color4 colour) {
-    return engine::ui::Label::create("", {.font = "body",
-                                          .size = size,
-                                          .color = colour,
-                                          .outline = engine::Color4{0x1b, 0x12, 0x20},
-                                          .outlineWidth = 1.5F});
-}
-
 }  // namespace
 
 RecordItem::RecordItem()
     : _result(engine::ui::ImageView::create()),
       _asset(engine::ui::ImageView::create()),
-      _amount(rowLabel(22, {142, 240, 106})),
-      _name(rowLabel(20, {251, 241, 160})),
-      _level(rowLabel(18, {203, 184, 140})),
-      _time(rowLabel(18, {203, 184, 140})),
+      _amount(widgets::outlinedLabel(22, {142, 240, 106})),
+      _name(widgets::outlinedLabel(20, {251, 241, 160})),
+      _level(widgets::outlinedLabel(18, {203, 184, 140})),
+      _time(widgets::outlinedLabel(18, {203, 184, 140})),
       _face(widgets::HeadIcon::create()),
       _replay(engine::ui::Button::create()) {
     setContentSize({kRowWidth, kRowHeight});
@@ -66,15 +60,7 @@ RecordItem::RecordItem()
     addChildWidget(_level);
     _time->setPosition(580, 38);
     addChildWidget(_time);
-    _replay->loadTextures("btn_up_1.png", "btn_down_1.png");
-    _replay->setCapInsets(engine::Insets{22, 20, 22, 20});
-    _replay->setContentSize({130, 52});
-    _replay->setTitleText("Replay");
-    _replay->setTitleLook({.font = "body",
-                           .size = 22,
-                           .color = {255, 255, 255},
-                           .outline = engine::Color4{0x1b, 0x12, 0x20},
-                           .outlineWidth = 2});
+    dressResButton(*_replay, "Replay", {130, 52}, 22, {"btn_up_1.png", "btn_down_1.png"});
     _replay->setName("button_replay");
     _replay->setPosition(695, kRowHeight / 2);
     _replay->onTap(
