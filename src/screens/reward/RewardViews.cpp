@@ -39,7 +39,6 @@ constexpr double kRewardTickSeconds = 1;
 constexpr int kRewardTickTag = 9101;
 constexpr double kRewardRowPause = 0.2;
 constexpr float kRewardRowHeight = 142;
-constexpr float kRewardVisibleBand = 300;
 constexpr engine::Size kRewardCodeBox{216, 31};
 constexpr float kRewardCodeFont = 22;
 constexpr int kRewardCodePriority = -500;
@@ -106,7 +105,8 @@ void RewardFrameView::tick() {
 void RewardListTabView::initList(int kind, const std::string& timeCaptionText, bool cull) {
     _kind = kind;
     RewardFrameView::init(kind, kRewardListLayout, timeCaptionText);
-    if (cull) framework::DisplayUtil::makeVisibleListView(listView, kRewardRowHeight, kRewardVisibleBand);
+    // The band is the height that the list shows, so that a row whose lower part shows at the list's top is drawn.
+    if (cull) framework::DisplayUtil::makeVisibleListView(listView, kRewardRowHeight, listView->contentSize().height);
 }
 
 void RewardListTabView::enter() {
@@ -132,6 +132,8 @@ void RewardListTabView::fillList() {
                 rows.cache(RewardRenderMgr::cellKey(_kind, key), row);
             }
             row->update();
+            // The list starts again from its top: a row hidden at its last scroll is drawn until it scrolls again.
+            row->setVisible(true);
             listView->pushBackItem(row);
         }));
     }
@@ -211,7 +213,7 @@ std::shared_ptr<RewardInvestView> RewardInvestView::create() {
     // The caption follows the purchase as it stood when the view was built.
     const bool bought = model::RewardDataProxy::getInstance().getFundViewVo().isBuy == 1;
     view->RewardFrameView::init(Kind::Invesment, kRewardInvestLayout, bought ? kRewardEventTime : kRewardRewardTime);
-    framework::DisplayUtil::makeVisibleListView(view->listView, kRewardRowHeight, kRewardVisibleBand);
+    framework::DisplayUtil::makeVisibleListView(view->listView, kRewardRowHeight, view->listView->contentSize().height);
     view->_buy = view->_layout->get<engine::ui::Button>("btn_ok");
     view->_cost = view->_layout->get<engine::ui::Label>("lab_cost");
     view->_buy->onTap(view.get(), &RewardInvestView::onBuy);

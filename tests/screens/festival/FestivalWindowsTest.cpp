@@ -25,6 +25,7 @@
 #include "screens/festival/FestivalRenderMgr.h"
 #include "screens/festival/FestivalView.h"
 #include "screens/festival/FestivalViews.h"
+#include "support/ListRows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
@@ -150,19 +151,10 @@ TEST_F(FestivalWindows, TheLongListsShowOnlyTheRowsNearTheirVisibleBand) {
     player.step();
     // The rows hidden; each row that the list's window shows must be drawn.
     const auto hiddenRows = [](const engine::ui::ListView& rows, const std::string& when) {
-        const auto window = rows.worldBoundingBox();
-        int hidden = 0;
-        int inView = 0;
-        for (const auto& item : rows.items()) {
-            const auto box = item->worldBoundingBox();
-            if (box.maxY() > window.minY() && box.minY() < window.maxY()) {
-                ++inView;
-                EXPECT_TRUE(item->isVisible()) << "a row in the list's window, " << when << ", at " << box.minY();
-            }
-            if (!item->isVisible()) ++hidden;
-        }
-        EXPECT_GE(inView, 2) << when;
-        return hidden;
+        const auto seen = test::listRowsSeen(rows);
+        EXPECT_GE(seen.inWindow, 2) << when;
+        EXPECT_EQ(seen.hiddenInWindow, 0) << "rows in the list's window not drawn, " << when;
+        return seen.hidden;
     };
     const struct {
         int entry;

@@ -37,6 +37,7 @@
 #include "screens/sign/SignRenderMgr.h"
 #include "screens/sign/SignScene.h"
 #include "support/Developer.h"
+#include "support/ListRows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -302,6 +303,56 @@ TEST_F(RewardWindows, TheSwitcherFillsKeepsAndDropsTheTabsViews) {
     player.step();
     EXPECT_EQ(switcher.lastShown(), Kind::Lottery);
     windows.close(CmdName::Reward_Scene);
+    player.advance(0.5);
+}
+
+// The level-up list, which hides the rows far from its window while it scrolls, draws every row in its window
+// wherever it stops, and again when its tab is shown anew from the top.
+TEST_F(RewardWindows, ACulledListDrawsEveryRowInItsWindow) {
+    namespace Kind = model::RewardTypeCfg;
+    auto& switcher = screens::RewardRenderMgr::getInstance();
+    const auto tapTab = [&](int kind) {
+        auto tab = player.find("reward_tab_" + std::to_string(kind));
+        return tab && player.touchPoint(*tab) && player.tap(tab);
+    };
+    // Levels fed by hand, beyond the sample's, so that the list is some rows longer than its window.
+    auto& rewards = model::RewardDataProxy::getInstance();
+    for (int lev = 60; lev <= 90; lev += 5)
+        rewards.setLevupRewardVo({.lev = lev, .rewardList = {{.base_id = 50002, .num = 1000 * lev}}});
+    ASSERT_TRUE(player.tap("activity_btn"));
+    ASSERT_TRUE(player.waitFor([] { return isOpen(CmdName::Reward_Scene.name); }, "the centre", 2));
+    ASSERT_TRUE(tapTab(Kind::Levup));
+    const auto levels = rewards.getLevupRewardVoList().size();
+    player.advance(0.2 * static_cast<double>(levels) + 0.5);
+    auto view = switcher.view(Kind::Levup);
+    ASSERT_TRUE(view);
+    auto rows = view->find<engine::ui::ListView>("list_view");
+    ASSERT_TRUE(rows);
+    ASSERT_GE(rows->items().size(), 10U);
+    const auto seenNow = [&](const std::string& when) {
+        const auto seen = test::listRowsSeen(*rows);
+        EXPECT_GE(seen.inWindow, 2) << when;
+        EXPECT_EQ(seen.hiddenInWindow, 0) << "rows in the list's window not drawn, " << when;
+        return seen.hidden;
+    };
+    const auto middle = rows->convertToWorldSpace({rows->contentSize().width / 2, rows->contentSize().height / 2});
+    // A flick to its end, then slow drags back that stop a row with only its foot in the window's top.
+    ASSERT_TRUE(player.drag({middle.x, middle.y - 150}, {middle.x, middle.y + 150}, 0.2));
+    player.advance(1.5);
+    int hidden = seenNow("after a flick");
+    for (const int length : {40, 40, 60}) {
+        ASSERT_TRUE(player.drag({middle.x, middle.y}, {middle.x, middle.y - static_cast<float>(length)}, 1.5));
+        player.advance(1.5);
+        hidden = std::max(hidden, seenNow("after a drag of " + std::to_string(length)));
+    }
+    EXPECT_GT(hidden, 0) << "the list hides the rows far from its window";
+    ASSERT_TRUE(tapTab(Kind::Login));
+    player.advance(0.5);
+    ASSERT_TRUE(tapTab(Kind::Levup));
+    player.advance(0.5);
+    ASSERT_GE(rows->items().size(), 10U);
+    seenNow("shown again");
+    framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene);
     player.advance(0.5);
 }
 
