@@ -10,7 +10,9 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "framework/HelperErrors.h"
 #include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
 #include "model/festival/FestivalDataProxy.h"
@@ -21,6 +23,7 @@
 #include "model/item/ItemManager.h"
 #include "model/item/ItemModel.h"
 #include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
 #include "screens/festival/FestivalItems.h"
 #include "screens/festival/FestivalMenuItem.h"
@@ -177,13 +180,21 @@ TEST(Journey, HolidayEvents) {
     // The cumulative recharge: 60 and 300 are reached, 980 is the server's to refuse.
     ASSERT_TRUE(festivalShowEntry(player, kFestivalRechargeEntry));
     EXPECT_EQ(window->title()->text(), "累计充值");
+    // The picked entry's item is lit, the one before is plain again.
+    const auto background = [&](int entryId) {
+        const auto item = player.find<engine::ui::ImageView>("festival_tab_" + std::to_string(entryId));
+        return item ? item->picture() : std::string();
+    };
+    EXPECT_EQ(background(kFestivalRechargeEntry), "bg_10.png");
+    EXPECT_EQ(background(kFestivalFirstChargeEntry), "btn_up_7.png");
     auto small = festivalRowOf(FestivalKind::Recharge, 1);
     auto large = festivalRowOf(FestivalKind::Recharge, 3);
     ASSERT_TRUE(small && large);
     EXPECT_TRUE(small->hasBtnEffect());
     EXPECT_FALSE(large->hasBtnEffect());
     ASSERT_TRUE(festivalClaim(player, large));
-    ASSERT_TRUE(player.waitFor([&] { return !player.shows("领取成功") && !large->isClaimed(); }, "the refusal", 2));
+    ASSERT_TRUE(player.waitFor(framework::Helper::getErrStr(pb::msg_ret::err_not_enough_point)));
+    EXPECT_FALSE(player.shows("领取成功"));
     player.advance(0.5);
     player.screenshot("FestivalView_refused");
     EXPECT_FALSE(large->isClaimed());
@@ -193,6 +204,7 @@ TEST(Journey, HolidayEvents) {
     EXPECT_EQ(festivals.getMenuItemVoById(kFestivalRechargeEntry)->rewardInfos.finish_total_charge,
               (std::vector<int>{60}));
     player.advance(2.5);
+    player.screenshot("FestivalView_claimed");
 
     // The repeated recharge: three steps of 100 wait, none of 500; the claim turns them all.
     ASSERT_TRUE(festivalShowEntry(player, kFestivalCircleEntry));
