@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "ServerFixture.h"
 
@@ -172,6 +174,32 @@ TEST(LoginSecrets, AreRepeatedFromMemoryAndNeverStored) {
             EXPECT_EQ(bytes.find(one), std::string::npos) << entry.path();
     }
     fs::remove_all(state);
+}
+
+class LoginOfVeteransTest : public StandinTest {
+protected:
+    std::string role() const override { return "veteran"; }
+};
+
+// Two roles of one zone from one template never share its name: the second takes a name of the random-name
+// table, and a third yet another.
+TEST_F(LoginOfVeteransTest, ASecondRoleOfATemplateInAZoneTakesANameOfItsOwn) {
+    std::set<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        auto player = newPlayer();
+        const auto name = snapshot(*player).base_info().base().name();
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    }
+    EXPECT_TRUE(names.contains("Veteran")) << "the first keeps the template's name";
+}
+
+// A template that leaves the name to the naming window leaves it empty for every role.
+TEST_F(LoginTest, RolesThatNameThemselvesStartWithoutAName) {
+    for (int i = 0; i < 2; ++i) {
+        auto player = newPlayer();
+        EXPECT_EQ(snapshot(*player).base_info().base().name(), "");
+    }
 }
 
 }  // namespace
