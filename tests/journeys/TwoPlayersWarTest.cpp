@@ -3,7 +3,8 @@
 // count grow; made a Vice-president, the member fills an area while the President moves a third team into it, and
 // moves a team that the President locks meanwhile, both refused; in the battle the President attacks a team of the
 // opposing guild while the member watches the attack list, which shows that team's hit points gone without being asked
-// again; the round won, the member who tries to give a spoil is refused, for the President alone gives them.
+// again; the round won, the Vice-president who tries to give a spoil is refused, for under the guild's way the
+// President alone gives them.
 
 #include <gtest/gtest.h>
 
@@ -276,8 +277,8 @@ TEST(Journey, TwoPlayersWar) {
     }
     second.screenshot("journey_two_players_war_destroyed");
 
-    // Round 2's preparation: the destroyed team won round 1, whose spoils only the President may give; the member
-    // who tries is refused, and the spoil stays.
+    // Round 2's preparation: the destroyed team won round 1, whose spoils only the President may give under the
+    // guild's way; the Vice-president who tries is refused, and the spoil stays.
     ASSERT_TRUE(test::developerCommand(first, test::clockBy(3600)));
     ASSERT_TRUE(test::reopenHall(second));
     ASSERT_TRUE(test::enterWar(second, M::BattleAfter));
