@@ -274,6 +274,8 @@ TEST(Journey, HolidayEvents) {
     player.screenshot("FestivalView_exchange");
     ASSERT_TRUE(festivalClaim(player, pearls));
     ASSERT_TRUE(player.waitFor("您的Pearl Token不足3个"));
+    player.advance(0.5);
+    player.screenshot("FestivalView_short");
     player.advance(2.5);
     for (const char* left : {"3/3", "0/3"}) {
         ASSERT_TRUE(festivalClaim(player, shards));
