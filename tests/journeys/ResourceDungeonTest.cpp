@@ -332,22 +332,27 @@ TEST(Journey, ResourceDungeon) {
     EXPECT_TRUE(player.shows("Occupied by us..."));
     EXPECT_TRUE(player.isShown("button_dispatch"));
     EXPECT_FALSE(player.isShown("button_attack"));
-    // Nothing gathered yet: the server refuses and the stock stays.
-    ASSERT_TRUE(resTapPlace(player, *player.find("image_asset_large")));
-    player.advance(0.5);
-    player.screenshot("RES_CONTEND_DESC_VIEW_gather_refused");
-    player.advance(2.5);
     player.clock().setWall(player.clock().wallMs() + 3600 * 1000);
     contend.reqDungeonInfo(kVault);
     ASSERT_TRUE(player.waitFor([] { return resVault()->canGainsRes >= 3600; }, "an hour's stock"));
     player.advance(1.5);
     EXPECT_EQ(desc->gatherStatus(), 1);
     player.screenshot("RES_CONTEND_DESC_VIEW_ours");
+    // The gather starts a second of the server's clock, so that a second touch at once falls in that second,
+    // before the store has made anything: the server refuses it and the gold stays.
+    player.clock().setWall((player.clock().wallMs() / 1000 + 1) * 1000 + 50);
     const auto coinThen = role.getAssetData().getGold();
     ASSERT_TRUE(resTapPlace(player, *player.find("image_asset_large")));
     ASSERT_TRUE(player.waitFor([&] { return role.getAssetData().getGold() > coinThen; }, "the gathered gold"));
     EXPECT_GE(role.getAssetData().getGold() - coinThen, 3600);
     EXPECT_LT(resVault()->canGainsRes, 10);
+    const auto coinGathered = role.getAssetData().getGold();
+    player.advance(0.15);  // past the sender's guard against a repeated request
+    ASSERT_TRUE(resTapPlace(player, *player.find("image_asset_large")));
+    ASSERT_TRUE(player.waitFor("Still cooling down, please wait", 2));
+    EXPECT_EQ(role.getAssetData().getGold(), coinGathered);
+    player.advance(0.3);
+    player.screenshot("RES_CONTEND_DESC_VIEW_gather_refused");
     player.advance(1);
     player.screenshot("RES_CONTEND_DESC_VIEW_gathered");
 

@@ -110,7 +110,7 @@ TEST_F(ResContendServerTest, AStageHasOneHolderThatEveryPlayerSees) {
 TEST_F(ResContendServerTest, TheStoreFillsUpToFullAndAGatherEmptiesItIntoTheGold) {
     auto player = newPlayer();
     ASSERT_EQ(take(*player, kVault).ret(), pb::msg_ret::success);
-    EXPECT_EQ(gather(*player).ret(), pb::msg_ret::err_not_enough_num);  // nothing produced yet
+    EXPECT_EQ(gather(*player).ret(), pb::msg_ret::err_in_cooldown);  // nothing produced yet
 
     manual.advance(900 * 1000);
     const auto quarter = state(*player);

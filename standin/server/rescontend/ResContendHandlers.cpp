@@ -463,8 +463,9 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
         return response;
     }
     const std::int64_t stock = stockOf(dungeon, perHourOf(row), request.now());
+    // Nothing produced since the last gather: the store is still filling.
     if (stock <= 0) {
-        response.set_ret(pb::msg_ret::err_not_enough_num);
+        response.set_ret(pb::msg_ret::err_in_cooldown);
         return response;
     }
     payOut(role, *row, stock, response.mutable_items());
