@@ -123,6 +123,10 @@ void WindowCtrl::openByName(std::string_view key, std::any params, bool exclusiv
     const auto& layer = battle && layers.getBattleWinLayer() ? layers.getBattleWinLayer() : layers.getWinLayer();
     layer->addChild(window);
     window->open();
+    // A window that closed itself in its own open hook (nothing to show) is done with: its close already took
+    // it off the stack and the layer, freed its slot and handed on the wait turn. Putting it on the stack now
+    // would leave it counted as open while nothing shows it.
+    if (window->parent() == nullptr) return;
     // 9.-10. Shown, on top of the stack, with the touch.
     window->setVisible(true);
     // A key stands on the stack once, and the window just opened is the top. It can still stand lower when it

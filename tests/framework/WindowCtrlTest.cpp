@@ -443,6 +443,52 @@ TEST_F(WindowCtrlTest, HooksMayReenterTheController) {
     EXPECT_EQ(closedAll, 0);
 }
 
+TEST_F(WindowCtrlTest, AWindowThatClosesItselfInItsOpenHookIsNotLeftOnTheStack) {
+    // A window that finds nothing to show closes itself at once, as the reward centre with no tab on offer.
+    class Empty : public Probe {
+    public:
+        static std::shared_ptr<WindowBase> create() { return std::make_shared<Empty>(); }
+        void open() override {
+            Probe::open();
+            WindowCtrl::getInstance().close(name());
+        }
+    };
+    static constexpr framework::WindowKey<ProbeParams> kEmpty{"Empty"};
+    static constexpr framework::WindowKey<ProbeParams> kEmptyWait{"EmptyWait"};
+    WindowRegistry::getInstance().add<Empty>(kEmpty, ContainerType::right, WinType::second_full);
+    WindowRegistry::getInstance().add<Empty>(kEmptyWait, ContainerType::right, WinType::second_unfull, OpenType::wait);
+
+    // Over nothing: the town and every strip are back, and the stack is empty.
+    ctrl().open(kEmpty);
+    EXPECT_TRUE(ctrl().openWins().empty());
+    EXPECT_FALSE(ctrl().hasWin());
+    EXPECT_EQ(win("Empty")->parent(), nullptr);
+    EXPECT_TRUE(town->node->isVisible());
+    EXPECT_TRUE(town->touch);
+    EXPECT_EQ(strips(), "LMR");
+    EXPECT_EQ(closedAll, 1);
+
+    // Over the bag: the bag stays the top, shown, with its touch and strips, and a later window is stacked on it.
+    ctrl().open(Keys::Bag);
+    ctrl().open(kEmpty);
+    EXPECT_EQ(ctrl().openWins(), std::vector<std::string>{"Bag"});
+    EXPECT_TRUE(win("Bag")->isVisible());
+    EXPECT_EQ(strips(), "MR");
+    EXPECT_FALSE(town->node->isVisible());
+    ctrl().open(Keys::Tasks);
+    EXPECT_EQ(ctrl().openWins(), (std::vector<std::string>{"Bag", "Tasks"}));
+
+    // A wait-type one hands its turn on at once: the queued window shows, and then none is current.
+    ctrl().open(Keys::NoticeA);
+    ctrl().open(kEmptyWait);
+    ctrl().close(Keys::NoticeA);
+    EXPECT_FALSE(ctrl().hasOpeningWinByName("EmptyWait"));
+    EXPECT_EQ(ctrl().getWaitWinNum(), 0);
+    EXPECT_EQ(lastWaitClosed, 1);
+    ctrl().open(Keys::NoticeB);
+    EXPECT_TRUE(ctrl().hasOpeningWinByName("NoticeB")) << "no wait turn is left held by the closed window";
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
 #include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
 #include "model/festival/FestivalDataProxy.h"
@@ -314,5 +315,6 @@ TEST(Journey, HolidayEvents) {
     model::FestivalNetTask::getInstance().requestFestivalInfos(10001);
     player.advance(2);
     EXPECT_FALSE(festivalOpen());
+    EXPECT_EQ(framework::Notifier::getInstance().listenerCount(FestivalEvent::UPDATE_SCENE.name), 0U);
     EXPECT_EQ(festivals.getCurIconsTarget().count(10001), 1U);
 }

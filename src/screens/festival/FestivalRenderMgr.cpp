@@ -104,10 +104,8 @@ void FestivalRenderMgr::checkShowView(bool force) {
         showView(first, force);
         return;
     }
-    // Nothing runs: the window goes. Its opening is still under way here, and a window closed inside its own
-    // opening would be put back on the stack detached, so the close waits for the next frame.
-    framework::TimerManager::getInstance().addFrame(
-        1, {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::FestivalView); }});
+    // Nothing runs: the window goes, also inside its own opening.
+    framework::WindowCtrl::getInstance().close(CmdName::FestivalView);
 }
 
 void FestivalRenderMgr::showView(int entryId, bool force) {

@@ -44,8 +44,9 @@ void FestivalView::init() {
 
 void FestivalView::open() {
     cur_festival_id = paramsOr<model::FestivalViewParams>().festival_id;
-    update(true);
+    // Listening first: with no event running the update closes the window at once, and its close stops it.
     framework::Notifier::getInstance().regist(FestivalEvent::UPDATE_SCENE, {this, &FestivalView::onUpdateScene});
+    update(true);
 }
 
 void FestivalView::close() {

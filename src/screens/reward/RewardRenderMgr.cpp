@@ -141,10 +141,8 @@ void RewardRenderMgr::checkShowView(bool force) {
         showView(first, force);
         return;
     }
-    // With no tab on offer the centre closes itself, on the next frame: a closing inside its own opening would
-    // leave the window counted as open after the opening ends.
-    framework::TimerManager::getInstance().addFrame(
-        1, {*this, "close", [] { framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene); }});
+    // With no tab on offer the centre closes itself, also inside its own opening.
+    framework::WindowCtrl::getInstance().close(CmdName::Reward_Scene);
 }
 
 void RewardRenderMgr::showView(int kind, bool force) {

@@ -106,10 +106,11 @@ void RewardScene::init() {
 }
 
 void RewardScene::open() {
-    update(true);
+    // Listening first: with no tab on offer the update closes the centre at once, and its close takes them away.
     auto& bus = framework::Notifier::getInstance();
     bus.regist(RewardEvent::UPDATE_SCENE, {this, &RewardScene::onUpdateScene});
     bus.regist(RewardEvent::SHOW_LOTTERY_COIN, {this, &RewardScene::showGetLotteryAnim});
+    update(true);
 }
 
 void RewardScene::close() {

@@ -363,6 +363,11 @@ TEST_F(RewardWindows, ACentreWithNoTabOnOfferClosesItself) {
     player.advance(1);
     EXPECT_FALSE(isOpen(CmdName::Reward_Scene.name));
     EXPECT_EQ(screens::RewardRenderMgr::getInstance().lastShown(), 0);
+    // Closed inside its opening, it is not left listening, and the town is back under no window.
+    auto& bus = framework::Notifier::getInstance();
+    EXPECT_EQ(bus.listenerCount(RewardEvent::UPDATE_SCENE.name), 0U);
+    EXPECT_EQ(bus.listenerCount(RewardEvent::SHOW_LOTTERY_COIN.name), 0U);
+    EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
 }
 
 TEST_F(RewardWindows, ClosingTheCentreStopsItsCoinShowerAndLetsItsFileGo) {
