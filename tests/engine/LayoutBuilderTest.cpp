@@ -7,12 +7,14 @@
 #include "UiFixture.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Screens.h"
+#include "support/WidgetKinds.h"
 
 namespace {
 
@@ -111,6 +113,38 @@ TEST_F(LayoutBuilderTest, FlagsAndKindsComeFromTheFile) {
     EXPECT_EQ(view->innerContainerSize().height, 400);
     EXPECT_EQ(view->innerContainerPosition().y, -300);  // a view opens at its top
     EXPECT_EQ(root->get<Label>("inside")->parent(), view->innerContainer().get());
+}
+
+// Each kind that a file names is built as that kind's class and reports that kind, so a reader of the kind may
+// cast to the class; a widget of none of the kit's classes, as a window's own row, reports the plain kind.
+TEST_F(LayoutBuilderTest, EveryWidgetReportsTheKindOfItsClass) {
+    for (int k = 0; k <= static_cast<int>(WidgetKind::Widget); ++k) {
+        const auto kind = static_cast<WidgetKind>(k);
+        const std::string name = kindName(kind);
+        SCOPED_TRACE(name);
+        if (kind == WidgetKind::Widget) {
+            EXPECT_FALSE(kindFromName(name)) << "no layout file names a plain widget";
+            continue;
+        }
+        ASSERT_EQ(kindFromName(name), kind);
+        const std::string extra =
+            kind == WidgetKind::DigitLabel ? R"(, "digits": "ui/num/plain.png", "digitCell": [18, 28])" : "";
+        const std::string file = R"({"tree": {"type": ")" + name + R"(", "size": [40, 20])" + extra + "}}";
+        const auto built = buildFrom(file.c_str());
+        EXPECT_EQ(built->kind(), kind);
+        EXPECT_EQ(test::classKind(*built), kind);
+    }
+    struct Row : Widget {};
+    for (const std::shared_ptr<Widget>& plain :
+         {Widget::create(), std::static_pointer_cast<Widget>(std::make_shared<Row>())}) {
+        EXPECT_EQ(plain->kind(), WidgetKind::Widget);
+        EXPECT_EQ(test::classKind(*plain), WidgetKind::Widget);
+    }
+    EXPECT_EQ(EditBox::create()->kind(), WidgetKind::TextField);
+    const auto tree = buildFrom(R"({"tree": {"type": "Layout", "children": [
+        {"type": "ListView", "name": "list", "size": [100, 100]}]}})");
+    tree->find("list")->addChildWidget(std::make_shared<Row>());
+    EXPECT_EQ(test::wrongKind(*tree), "");
 }
 
 // The worked example, filled as a window would fill it, drawn for a look.

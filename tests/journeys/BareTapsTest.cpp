@@ -27,6 +27,7 @@
 #include "support/Player.h"
 #include "support/ScreenText.h"
 #include "support/SignIn.h"
+#include "support/WidgetKinds.h"
 
 // Named apart: the sources of this folder are compiled a few together, and share what is at file scope.
 namespace journeys::bare_taps {
@@ -61,13 +62,14 @@ std::vector<const Widget*> frameParts(const framework::WindowBase& window) {
     const std::function<void(const Widget&)> walk = [&](const Widget& widget) {
         if (!test::isDrawnInTree(widget)) return;
         const auto kind = widget.kind();
-        // A row that reports itself a layout need not be one (a list's own row class), so it is asked, not assumed.
-        const auto* layout = kind == WidgetKind::Layout ? dynamic_cast<const engine::ui::Layout*>(&widget) : nullptr;
+        // Every widget's kind is its class's (the sweep holds each window to it before walking it).
+        const auto* layout = kind == WidgetKind::Layout ? static_cast<const engine::ui::Layout*>(&widget) : nullptr;
         const bool pictured = kind == WidgetKind::ImageView || kind == WidgetKind::Label ||
                               (layout != nullptr && !layout->backgroundImage().empty());
         if (pictured && !widget.isTouchEnabled()) parts.push_back(&widget);
-        // Views and buttons are the window's controls; what they hold is theirs.
-        if (kind == WidgetKind::Layout || kind == WidgetKind::ImageView)
+        // Views and buttons are the window's controls; what they hold is theirs. Panels and rows built in code
+        // are plain widgets, walked as layouts are.
+        if (kind == WidgetKind::Layout || kind == WidgetKind::Widget || kind == WidgetKind::ImageView)
             for (const auto& child : widget.widgets())
                 walk(*child);
     };
@@ -124,7 +126,7 @@ std::optional<Vec2> holeIn(const framework::WindowBase& window) {
     const std::function<void(const Widget&)> walk = [&](const Widget& widget) {
         if (hole || !test::isDrawnInTree(widget)) return;
         const auto kind = widget.kind();
-        const auto* layout = kind == WidgetKind::Layout ? dynamic_cast<const engine::ui::Layout*>(&widget) : nullptr;
+        const auto* layout = kind == WidgetKind::Layout ? static_cast<const engine::ui::Layout*>(&widget) : nullptr;
         const bool drawn = layout == nullptr || !layout->backgroundImage().empty();
         const Rect box = widget.worldBoundingBox();
         for (int i = 0; drawn && i < kProbes * kProbes && !hole; ++i) {
@@ -139,7 +141,7 @@ std::optional<Vec2> holeIn(const framework::WindowBase& window) {
             }
             if (!taken) hole = at;
         }
-        if (kind == WidgetKind::Layout || kind == WidgetKind::ImageView)
+        if (kind == WidgetKind::Layout || kind == WidgetKind::Widget || kind == WidgetKind::ImageView)
             for (const auto& child : widget.widgets())
                 walk(*child);
     };
@@ -217,6 +219,10 @@ TEST(Journey, ATapOnAWindowsBarePartStaysWithTheWindow) {
             continue;
         }
         const auto window = ctrl.cachedWin(key);
+        if (const auto wrong = test::wrongKind(*window); !wrong.empty()) {
+            ADD_FAILURE() << wrong;
+            continue;
+        }
         if (!isFull(window->win_type)) {
             const auto hole = holeIn(*window);
             EXPECT_FALSE(hole) << "the window takes no touch at (" << hole->x << ", " << hole->y << ")";

@@ -96,6 +96,8 @@ std::shared_ptr<Widget> make(const WidgetSpec& s) {
             w->setBackgroundImage(s.pictures.normal, nine);
             return w;
         }
+        case WidgetKind::Widget:
+            return Widget::create();
     }
     return Layout::create();
 }

@@ -283,7 +283,7 @@ bool cornerAnchored(WidgetKind kind) {
 const char* kindName(WidgetKind kind) {
     for (auto& [n, k] : kKinds)
         if (k == kind) return n;
-    return "Layout";
+    return "Widget";
 }
 
 std::optional<WidgetKind> kindFromName(std::string_view name) {

@@ -27,6 +27,9 @@ enum class WidgetKind {
     ScrollView,
     ListView,
     PageView,
+    // A plain widget, of none of the classes above: the panels and rows that windows build in code from the
+    // bare widget. No layout file names it.
+    Widget,
 };
 
 // How a container places its children: where each child says (None), one after another along a row or a column,
@@ -129,7 +132,7 @@ struct LayoutSpec {
     WidgetSpec root;
 };
 
-// The name of a kind as layout files write it, and back.
+// The name of a kind as layout files write it, and back; a plain widget is "Widget", which no layout file names.
 const char* kindName(WidgetKind kind);
 std::optional<WidgetKind> kindFromName(std::string_view name);
 

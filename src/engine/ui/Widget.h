@@ -35,7 +35,9 @@ public:
 
     Widget();
     static std::shared_ptr<Widget> create() { return std::make_shared<Widget>(); }
-    [[nodiscard]] virtual WidgetKind kind() const { return WidgetKind::Layout; }
+    // The kind of the widget's class: each class of the kit reports its own, and a widget of no such class
+    // (a bare widget, a panel or row built on it) reports Widget.
+    [[nodiscard]] virtual WidgetKind kind() const { return WidgetKind::Widget; }
 
     // --- the five flags --------------------------------------------------------------------------------------
     void setEnabled(bool enabled);
