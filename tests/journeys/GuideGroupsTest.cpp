@@ -30,6 +30,7 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/hero/HeroKeys.h"
 #include "model/lottery/LotteryKeys.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/pet/PetKeys.h"
@@ -335,11 +336,16 @@ TEST(Journey, GuideGroups) {
          .role = "apprentice",
          .setup = {"level 3", "item 40001 2"},
          .legs = {{.level = 4, .steps = {10302, 10303, 10304, 10305, 10306}}}},
-        {.group = 4, .role = "wayfarer", .legs = {{.level = 7, .steps = {10402, 10403, 10404, 10405, 10406}}}},
-        // The forge's group: a captain who wears a weapon never enhanced reaches team level 5.
+        // The wayfarer signs in at the forge group's level, wearing a sword never enhanced: the forge comes first.
+        {.group = 4,
+         .role = "wayfarer",
+         .legs = {{.steps = {10501, 10503, 10504, 10505, 10508, 10509, 10511}},
+                  {.level = 8, .steps = {10402, 10403, 10404, 10405, 10406}}}},
+        // The forge's group: a captain who wears a weapon never enhanced reaches team level 6, the level after the
+        // forge opens (the tonic's group stands on the level before it, and a rise marks the level it leaves too).
         {.group = 5,
          .role = "forgehand",
-         .legs = {{.level = 5, .steps = {10501, 10503, 10504, 10505, 10508, 10509, 10511}}}},
+         .legs = {{.level = 6, .steps = {10501, 10503, 10504, 10505, 10508, 10509, 10511}}}},
         // Chapter one's chest and its blade, then the newcomer's free gold chest at the Summon Circle: its hero is
         // revealed before the result's OK, and the group ends back at the campaign's gate.
         {.group = 6,
@@ -367,6 +373,37 @@ TEST(Journey, GuideGroups) {
         if (HasFatalFailure()) return;
     }
 }
+// Chapter one's blade for a captain who wears no weapon: the group leads to the captain's weapon slot, whose step
+// opens the worn weapon's details to change it. With none worn there is nothing to lead to: the group ends there,
+// leaving no pointer on the empty slot and no step waiting for details that cannot show.
+TEST(Journey, GuideBladeForACaptainWithoutAWeapon) {
+    const auto folder = freshFolder(90608);
+    test::Account account;
+    test::Player player({.role = "drifter", .dataDir = folder});
+    ASSERT_TRUE(test::signIn(player, account));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    Ends ends;
+    winStage(player, 10008);
+    if (HasFatalFailure()) return;
+    for (const int id : {10601, 10602, 10603, 10604, 10605, 10606, 10607}) {
+        playStep(player, ends, id);
+        if (HasFatalFailure()) return;
+    }
+    auto& guide = GuideDataProxy::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return guide.nowMainTutroialEventId == 10608; }, "the weapon slot's step"));
+    ASSERT_TRUE(guideGroupsTestIsOpen(CmdName::Hero_View.name));
+    player.advance(2);
+    EXPECT_FALSE(test::pointedAt(10608)) << "a pointer on the empty weapon slot";
+    EXPECT_TRUE(GuideRenderMgr::getInstance().animObjTbl(10608).empty());
+    EXPECT_FALSE(ends.has(10608));
+    // The whole group is done: none of its later steps comes on.
+    for (const int id : {10609, 10613, 10629})
+        EXPECT_EQ(guide.getMainTutorialVoById(id)->hasDispatchEvent, 1) << id;
+    player.screenshot("guide_blade_without_a_weapon");
+    std::filesystem::remove_all(folder);
+}
+
 // A player who opens the menu while the level-up greeting still shows, before the guide asks for it: the guide's
 // pointer then stays on the menu button until a tap leaves the menu open, and only then moves on to the hero
 // button, so that it never points at a button that the closed menu hides.

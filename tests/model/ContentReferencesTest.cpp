@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -696,8 +697,6 @@ TEST_F(ContentReferences, TheLeadingHeroHasAPortraitAndACardForEachSex) {
     EXPECT_TRUE(frames.addSheet("ui/hero/card/i18n_hero_img_10000_f.plist"));
 }
 
-}  // namespace
-
 // Every stage of the first chapter is fought before a backdrop of its own, at every difficulty and in every wave:
 // the road's places do not borrow each other's landmarks, nor change into another place between waves.
 TEST_F(ContentReferences, EachStageOfTheFirstChapterHasABackdropOfItsOwn) {
@@ -719,3 +718,47 @@ TEST_F(ContentReferences, EachStageOfTheFirstChapterHasABackdropOfItsOwn) {
             << "stages " << owner[scene] << " and " << stage << " share backdrop " << scene;
     }
 }
+
+// A rise of the team level marks every level from the one it leaves to the one it reaches, each with its own launch,
+// and a group's first step ends whatever step is current by force: two guided groups that start a level apart (or
+// on one level) would both start on one rise, the later ending the earlier before the player saw it, and the earlier
+// would never come again, since a new sign-in marks only the level reached. Groups that ask for opposite states
+// (one for a thing, the other for its absence) cannot both start at one moment.
+TEST_F(ContentReferences, NoTwoGuidedGroupsStartOnOneRiseOfTheTeamLevel) {
+    struct Start {
+        std::string group;
+        int level = 0;
+        std::set<std::string> states;
+    };
+    std::vector<Start> starts;
+    for (const Message* row : tables.rows("guide_data", "guide_normal")) {
+        if (Tables::cell(*row, "step_type") != "1") continue;
+        Start start{Tables::cell(*row, "group")};
+        for (const char* column : {"cond1", "cond2", "cond3"}) {
+            const std::string cond = Tables::cell(*row, column);
+            if (cond.starts_with("teamlev_"))
+                start.level = std::stoi(cond.substr(8));
+            else if (!cond.empty())
+                start.states.insert(cond);
+        }
+        if (start.level > 0) starts.push_back(start);
+    }
+    ASSERT_GE(starts.size(), 5u);
+    const auto opposite = [](const Start& a, const Start& b) {
+        for (const auto& state : a.states) {
+            if (state.starts_with("no_") && b.states.count("has_" + state.substr(3)) != 0) return true;
+            if (state.starts_with("has_") && b.states.count("no_" + state.substr(4)) != 0) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        for (std::size_t j = i + 1; j < starts.size(); ++j) {
+            const auto& a = starts[i];
+            const auto& b = starts[j];
+            if (std::abs(a.level - b.level) <= 1 && !opposite(a, b))
+                ADD_FAILURE() << "groups " << a.group << " (team level " << a.level << ") and " << b.group
+                              << " (team level " << b.level << ") start on one rise";
+        }
+}
+
+}  // namespace

@@ -146,7 +146,18 @@ void HeroView::init() {
     }
     _side = _layout->get<engine::ui::Widget>("side_anchor");
     // The guide's targets: the weapon slot, the return button and the skill button.
-    _guide.answer("hero_eqmgrid", eqmSlotTab.at(type::Weapon));
+    _guide.answer("hero_eqmgrid", [this]() -> std::optional<widgets::GuideSpot> {
+        const auto weapon = eqmSlotTab.at(type::Weapon);
+        // The second gear group opens the worn weapon's details to change it: with no weapon worn there are none
+        // to lead to, and the group ends here rather than wait for them.
+        auto& guide = model::GuideDataProxy::getInstance();
+        if (guide.nowMainTutroialEventId == kGuideGearDetailsStep && !weapon->item()) {
+            const auto* step = guide.getMainTutorialVoById(kGuideGearDetailsStep);
+            if (step && !step->animTbl.empty()) widgets::GuideRenderMgr::getInstance().forceFinishEvent();
+            return std::nullopt;
+        }
+        return widgets::GuideSpot{weapon, std::nullopt, {}};
+    });
     _guide.answer("hero_exitinfo", [this]() -> std::optional<widgets::GuideSpot> {
         if (!close_btn) return std::nullopt;
         return widgets::GuideSpot{close_btn, std::nullopt, {}};
