@@ -196,11 +196,12 @@ TEST(Journey, GuidePointerTurnsWithItsPage) {
     test::Player player({.role = "sweeper"});  // chapter one won, the next begun, the resource stages open
     signInToTown(player);
     if (HasFatalFailure()) return;
+    // The step comes in the town; the map opens on the furthest chapter and turns to the vault's for it.
+    launch(kVaultStep);
+    player.advance(1);
     ASSERT_TRUE(player.tap("duplicate"));
     ASSERT_TRUE(player.waitFor(
         [] { return guideTargetsTestIsOpen("Dungeon_View") && screens::DungeonView::getInstance(); }, "the map"));
-    player.advance(1.5);
-    launch(kVaultStep);
     const auto vault = [] {
         for (auto* item : screens::DungeonView::getInstance()->pageItems())
             if (item->dungeonId() == kVault) return item;

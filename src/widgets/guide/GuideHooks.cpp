@@ -56,8 +56,11 @@ void GuideHooks::showLazy() {
     for (const auto& entry : _entries) {
         if (!pending(entry.target)) continue;
         const auto spot = entry.find();
-        if (!spot || !spot->container || !GuideTargets::isInShownScene(*spot->container)) continue;
+        if (!spot || !spot->container) continue;
+        if (!GuideTargets::isInShownScene(spot->shownIn ? *spot->shownIn : *spot->container)) continue;
         if (spot->before) spot->before();
+        // A page that its window did not bring on is not drawn into.
+        if (!GuideTargets::isInShownScene(*spot->container)) continue;
         list.push_back({entry.target, spot->container, spot->offset});
     }
     guide.checkGuideLazyShowAnim(list);
