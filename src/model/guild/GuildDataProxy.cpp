@@ -1,8 +1,6 @@
 #include "model/guild/GuildDataProxy.h"
 
 #include "base/Log.h"
-#include "engine/ui/LayoutCache.h"
-#include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -152,44 +150,5 @@ void GuildDataProxy::closeAllGuildView() {
     CharacterManager::getInstance().getGuildData()._name.clear();
     framework::ToastSink::getInstance().show("You've been kicked from the Guild");
 }
-
-const std::shared_ptr<engine::ui::Widget>& GuildDataProxy::rowTemplate(const char* layout) {
-    auto it = _templates.find(layout);
-    if (it == _templates.end()) it = _templates.emplace(layout, engine::ui::loadLayout(layout)).first;
-    return it->second;
-}
-
-#define GUILD_ROW_TEMPLATE(name, layout)                                \
-    const std::shared_ptr<engine::ui::Widget>& GuildDataProxy::name() { \
-        return rowTemplate(layout);                                     \
-    }
-GUILD_ROW_TEMPLATE(getWidgetOriganItem, "ui/organiz/public/OrganizItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetMemeberItem, "ui/organiz/member/PlayerItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetApplyItem, "ui/organiz/member/dialog/ApplyItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetEditItem, "ui/organiz/member/dialog/EditMemberItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetGivePhysicalItem, "ui/organiz/member/dialog/GiveItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetBossItem, "ui/organiz/member/dialog/GuildBossItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetBigBossItem, "ui/organiz/member/dialog/GuildBossBigItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetHurtItem, "ui/organiz/member/dialog/GuildHurtItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetAuctionItem, "ui/organiz/member/dialog/GuildAuctionItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetMyAuctionItem, "ui/organiz/member/dialog/GuildMyAuctionItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetRecordItem, "ui/organiz/member/dialog/GuildRecordItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetRecordTitleItem, "ui/organiz/member/dialog/GuildRecordTitleItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightSignupItem, "ui/organiz/member/fight/GuildFightSignupItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetSignupListItem, "ui/organiz/member/fight/GuildFightSignupListItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightEnemyItem, "ui/organiz/member/fight/GuildFightPlayerItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightAreaItem, "ui/organiz/member/fight/GuildFightAreaItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightScheItem, "ui/organiz/member/fight/GuildFightScheItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightSituationItem, "ui/organiz/member/fight/GuildFightHistoryItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightSituationTitleItem, "ui/organiz/member/fight/GuildFightHistoryTitleItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetFightScoreItem, "ui/organiz/member/fight/GuildFightScoreItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetGloryGiftItem, "ui/organiz/member/fight/GuildFightGloryGiftItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetGloryLogItem, "ui/organiz/member/fight/GuildFightGloryLogItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetGloryLogTitleItem, "ui/organiz/member/fight/GuildFightGloryLogTitle.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetMemberRankItem, "ui/organiz/member/fight/GuildFightMemberRankItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetGloryRankItem, "ui/organiz/member/fight/GuildFightGloryRankItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetRankPowerItem, "ui/organiz/member/fight/GuildFightRankPowerItem.ExportJson")
-GUILD_ROW_TEMPLATE(getWidgetRankGiftItem, "ui/organiz/member/fight/GuildFightRankGiftItem.ExportJson")
-#undef GUILD_ROW_TEMPLATE
 
 }  // namespace model

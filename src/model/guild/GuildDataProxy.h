@@ -20,9 +20,6 @@
 namespace pb {
 class boss_info;
 }
-namespace engine::ui {
-class Widget;
-}
 
 namespace model {
 
@@ -172,36 +169,6 @@ public:
     [[nodiscard]] GuildFightSceneVo& getGuildFightSceneVo() { return _fightScene; }
     [[nodiscard]] GuildFightScoreViewVo& getFightScoreViewVo() { return _scoreView; }
 
-    // --- row templates: each row kind's layout, read once and kept for the run; rows clone it ---
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetOriganItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetMemeberItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetApplyItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetEditItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGivePhysicalItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetBossItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetBigBossItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetHurtItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetAuctionItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetMyAuctionItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRecordItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRecordTitleItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSignupItem();
-    // the guild war's rows
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetSignupListItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightEnemyItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightAreaItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightScheItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSituationItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightSituationTitleItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetFightScoreItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryGiftItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryLogItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryLogTitleItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetMemberRankItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetGloryRankItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRankPowerItem();
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& getWidgetRankGiftItem();
-
     // --- operations ---
     // Files the player's learned guild skills of the role's guild record.
     void makeMeGuildSkillBySvr();
@@ -259,9 +226,6 @@ private:
     WorshipChoiceVo _worshipChoice;
     GivePhysicalVo _givePhysical;
     std::optional<WorshopDescVo> _worshipDesc;
-
-    const std::shared_ptr<engine::ui::Widget>& rowTemplate(const char* layout);
-    std::map<std::string, std::shared_ptr<engine::ui::Widget>, std::less<>> _templates;
 
     bool _closingAll = false;
     int _bossGuildId = 0;

@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "base/Log.h"
-#include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "model/guild/GuildDataProxy.h"
@@ -176,16 +175,6 @@ int GuildFightData::getFightCurFocusScheId() {
     for (const auto& item : fightScheVoList)
         if (item.monent == kind && item.session == _fightScene.curScheId) return item.id;
     return -1;
-}
-
-bool GuildFightData::checkValidScheInfo(engine::ui::Widget& view) {
-    return foreceVisibleView(view, _fightScene.getCurScheInfo() != nullptr);
-}
-
-bool GuildFightData::foreceVisibleView(engine::ui::Widget& view, bool visible) {
-    view.setVisible(visible);
-    view.setPositionY(visible ? 0.F : -1000.F);
-    return visible;
 }
 
 // --- the town's schedule -----------------------------------------------------------------------------------------

@@ -24,9 +24,6 @@ class guild_combat_login_role;
 class guild_session_info;
 class guild_spoils_log_info;
 }  // namespace pb
-namespace engine::ui {
-class Widget;
-}
 
 namespace model {
 
@@ -206,10 +203,6 @@ public:
     [[nodiscard]] std::pair<int, int> getCurMoment(GuildFightSceneVo& scene);
     // The id of the schedule row that the current moment and round point at, or -1.
     [[nodiscard]] int getFightCurFocusScheId();
-    // Shows the view at 0 when the scene has a current round, or parks it out of sight; the answer is whether it
-    // shows. The forced form does so on the flag given.
-    bool checkValidScheInfo(engine::ui::Widget& view);
-    static bool foreceVisibleView(engine::ui::Widget& view, bool visible);
 
     // --- the town's schedule ---
     // A pushed rule: the entrance news and signup are always taken; the schedule only for a signed-up guild with

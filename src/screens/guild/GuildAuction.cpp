@@ -24,6 +24,7 @@
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
+#include "screens/guild/GuildTemplates.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
 
@@ -34,10 +35,6 @@ namespace {
 constexpr char kPanelLayout[] = "ui/organiz/member/dialog/GuildAuctionPanel.ExportJson";
 // How long an auction item is up: the rules speak of a day, the sale closes after twelve hours.
 constexpr std::int64_t kAuctionSeconds = 43200;
-
-model::GuildDataProxy& auctionStore() {
-    return model::GuildDataProxy::getInstance();
-}
 
 std::string itemName(int baseId) {
     const auto* item = model::ItemManager::getInstance().getItemModelByBaseId(baseId);
@@ -102,7 +99,7 @@ void GuildAuctionItem::init(const engine::ui::Widget& rowTemplate) {
 
 std::shared_ptr<GuildAuctionItem> GuildAuctionItem::create() {
     auto row = std::make_shared<GuildAuctionItem>();
-    row->init(*auctionStore().getWidgetAuctionItem());
+    row->init(*GuildTemplates::getInstance().getWidgetAuctionItem());
     return row;
 }
 
@@ -163,7 +160,7 @@ void GuildAuctionItem::onOk() {
 
 std::shared_ptr<GuildMyAuctionItem> GuildMyAuctionItem::create() {
     auto row = std::make_shared<GuildMyAuctionItem>();
-    row->init(*auctionStore().getWidgetMyAuctionItem());
+    row->init(*GuildTemplates::getInstance().getWidgetMyAuctionItem());
     row->lab_mine = row->_content->get<engine::ui::Label>("lab_mine");
     row->lab_max = row->_content->get<engine::ui::Label>("lab_max");
     row->panel_view = row->_content->get<engine::ui::Widget>("panel_view");
@@ -196,7 +193,7 @@ void GuildMyAuctionItem::onOk() {
 
 std::shared_ptr<GuildRecordItem> GuildRecordItem::create(const model::GuildRecordVo& record) {
     auto row = std::make_shared<GuildRecordItem>();
-    row->build(*auctionStore().getWidgetRecordItem());
+    row->build(*GuildTemplates::getInstance().getWidgetRecordItem());
     auto& content = *row->_content;
     auto icon = iconIn(*content.get<engine::ui::Widget>("p_icon"), true);
     showItem(*icon, record.base_id);
@@ -215,7 +212,7 @@ std::shared_ptr<GuildRecordItem> GuildRecordItem::create(const model::GuildRecor
 
 std::shared_ptr<GuildRecordTitleItem> GuildRecordTitleItem::create(const std::string& title) {
     auto row = std::make_shared<GuildRecordTitleItem>();
-    row->build(*auctionStore().getWidgetRecordTitleItem());
+    row->build(*GuildTemplates::getInstance().getWidgetRecordTitleItem());
     row->_content->get<engine::ui::Label>("lab_title")->setText(title);
     return row;
 }

@@ -35,6 +35,7 @@
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/GuildTemplates.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/MonsterIcon.h"
 #include "widgets/help/HelpKeys.h"
@@ -137,13 +138,13 @@ void GuildBossItem::init(const engine::ui::Widget& rowTemplate, bool big) {
 
 std::shared_ptr<GuildBossItem> GuildBossItem::create() {
     auto card = std::make_shared<GuildBossItem>();
-    card->init(*bossStore().getWidgetBossItem(), false);
+    card->init(*GuildTemplates::getInstance().getWidgetBossItem(), false);
     return card;
 }
 
 std::shared_ptr<GuildBossBigItem> GuildBossBigItem::create() {
     auto card = std::make_shared<GuildBossBigItem>();
-    card->init(*bossStore().getWidgetBigBossItem(), true);
+    card->init(*GuildTemplates::getInstance().getWidgetBigBossItem(), true);
     return card;
 }
 
@@ -192,7 +193,7 @@ void GuildBossItem::update() {
 
 std::shared_ptr<GuildBossHurtItem> GuildBossHurtItem::create(const model::GuildBossHurt& entry) {
     auto row = std::make_shared<GuildBossHurtItem>();
-    row->build(*bossStore().getWidgetHurtItem());
+    row->build(*GuildTemplates::getInstance().getWidgetHurtItem());
     row->_content->get<engine::ui::Label>("lab_idx")->setText(std::to_string(entry.id));
     row->_content->get<engine::ui::Label>("lab_name")->setText(entry.name);
     row->_content->get<engine::ui::Label>("lab_hurt")->setText("Export once:  " + std::to_string(entry.att));

@@ -18,6 +18,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/vip/VipDataProxy.h"
+#include "screens/guild/GuildTemplates.h"
 #include "screens/town/NewsTipPoint.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/HeadIcon.h"
@@ -79,13 +80,13 @@ void GuildRowBase::build(const engine::ui::Widget& rowTemplate) {
 
 std::shared_ptr<GuildSignupItem> GuildSignupItem::create() {
     auto row = std::make_shared<GuildSignupItem>();
-    row->build(*model::GuildDataProxy::getInstance().getWidgetFightSignupItem());
+    row->build(*GuildTemplates::getInstance().getWidgetFightSignupItem());
     row->setContentSize({820, 140});
     return row;
 }
 
 void OrganizItem::init(bool wrapDesc) {
-    build(*model::GuildDataProxy::getInstance().getWidgetOriganItem());
+    build(*GuildTemplates::getInstance().getWidgetOriganItem());
     _wrapDesc = wrapDesc;
     auto place = _content->get<engine::ui::Widget>("p_icon");
     _icon = widgets::GuildIcon::create();
@@ -180,7 +181,7 @@ std::shared_ptr<GuildViewItem> GuildViewItem::create() {
 
 std::shared_ptr<MemberItem> MemberItem::create() {
     auto row = std::make_shared<MemberItem>();
-    row->build(*model::GuildDataProxy::getInstance().getWidgetMemeberItem());
+    row->build(*GuildTemplates::getInstance().getWidgetMemeberItem());
     row->_head = rowPlaceHead(*row->_content);
     row->img_bg = row->_content->get<ImageView>("img_bg");
     row->btn_worship = row->_content->get<Button>("btn_worship");
@@ -242,7 +243,7 @@ void MemberItem::onWorship() {
 
 std::shared_ptr<ApplyItem> ApplyItem::create(const model::GuildApplyVo& applicant) {
     auto row = std::make_shared<ApplyItem>();
-    row->build(*model::GuildDataProxy::getInstance().getWidgetApplyItem());
+    row->build(*GuildTemplates::getInstance().getWidgetApplyItem());
     row->_head = rowPlaceHead(*row->_content);
     row->lab_name = row->_content->get<Label>("lab_name");
     row->lab_level = row->_content->get<Label>("lab_level");
@@ -273,7 +274,7 @@ void ApplyItem::update(const model::GuildApplyVo& applicant) {
 
 std::shared_ptr<EditMemberItem> EditMemberItem::create() {
     auto row = std::make_shared<EditMemberItem>();
-    row->build(*model::GuildDataProxy::getInstance().getWidgetEditItem());
+    row->build(*GuildTemplates::getInstance().getWidgetEditItem());
     row->_head = rowPlaceHead(*row->_content);
     row->lab_name = row->_content->get<Label>("lab_name");
     row->lab_level = row->_content->get<Label>("lab_level");

@@ -23,6 +23,7 @@
 #include "model/settings/SettingsKeys.h"
 #include "model/vip/VipDataProxy.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/GuildTemplates.h"
 #include "widgets/HeadIcon.h"
 
 namespace screens {
@@ -182,7 +183,7 @@ void DescWorship::dispose() {
 
 std::shared_ptr<GiveItem> GiveItem::create(const model::GuildPlayerVo& member) {
     auto row = std::make_shared<GiveItem>();
-    row->build(*model::GuildDataProxy::getInstance().getWidgetGivePhysicalItem());
+    row->build(*GuildTemplates::getInstance().getWidgetGivePhysicalItem());
     auto place = row->_content->get<engine::ui::Widget>("p_icon");
     row->_head = widgets::HeadIcon::create();
     row->_head->setScale(0.9f);

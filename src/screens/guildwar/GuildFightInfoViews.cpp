@@ -28,6 +28,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/GuildTemplates.h"
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/ItemIcon.h"
@@ -170,7 +171,7 @@ void GuildFightSchePanel::onSituationList() {
 
 std::shared_ptr<GuildFightScheItem> GuildFightScheItem::create() {
     auto row = std::make_shared<GuildFightScheItem>();
-    row->build(*warStore().getWidgetFightScheItem(), {840, 116});
+    row->build(*GuildTemplates::getInstance().getWidgetFightScheItem(), {840, 116});
     row->lab_txt1 = row->part<engine::ui::Label>("lab_txt1");
     row->lab_txt2 = row->part<engine::ui::Label>("lab_txt2");
     row->lab_txt3 = row->part<engine::ui::Label>("lab_txt3");
@@ -319,7 +320,7 @@ void GuildFightScheItem::onClick() {
 
 std::shared_ptr<GuildFightSituationTitleItem> GuildFightSituationTitleItem::create() {
     auto row = std::make_shared<GuildFightSituationTitleItem>();
-    row->build(*warStore().getWidgetFightSituationTitleItem(), {830, 55});
+    row->build(*GuildTemplates::getInstance().getWidgetFightSituationTitleItem(), {830, 55});
     return row;
 }
 
@@ -329,7 +330,7 @@ void GuildFightSituationTitleItem::update() {
 
 std::shared_ptr<GuildFightSituationItem> GuildFightSituationItem::create() {
     auto row = std::make_shared<GuildFightSituationItem>();
-    row->build(*warStore().getWidgetFightSituationItem(), {840, 138});
+    row->build(*GuildTemplates::getInstance().getWidgetFightSituationItem(), {840, 138});
     row->_emblem1 = row->emblemAt("icon1");
     row->_emblem2 = row->emblemAt("icon2");
     auto name2 = row->part<engine::ui::Label>("lab_name2");
@@ -399,7 +400,7 @@ void GuildFightScorePanel::update() {
 
 std::shared_ptr<GuildFightScoreItem> GuildFightScoreItem::create() {
     auto row = std::make_shared<GuildFightScoreItem>();
-    row->build(*warStore().getWidgetFightScoreItem(), {620, 168});
+    row->build(*GuildTemplates::getInstance().getWidgetFightScoreItem(), {620, 168});
     row->_emblem1 = row->emblemAt("icon1");
     row->_emblem2 = row->emblemAt("icon2");
     return row;
@@ -595,7 +596,7 @@ void GuildFightGloryAllotPanel::dispose() {
 
 std::shared_ptr<GuildGloryRankItem> GuildGloryRankItem::create() {
     auto row = std::make_shared<GuildGloryRankItem>();
-    row->build(*warStore().getWidgetMemberRankItem(), {840, 82});
+    row->build(*GuildTemplates::getInstance().getWidgetMemberRankItem(), {840, 82});
     row->btn_check = row->part<engine::ui::Button>("btn_check");
     row->btn_check->setVisible(false);
     row->btn_check->setEnabled(false);
@@ -614,7 +615,7 @@ void GuildGloryRankItem::update() {
 
 std::shared_ptr<GuildGloryAllotItem> GuildGloryAllotItem::create() {
     auto row = std::make_shared<GuildGloryAllotItem>();
-    row->build(*warStore().getWidgetMemberRankItem(), {840, 82});
+    row->build(*GuildTemplates::getInstance().getWidgetMemberRankItem(), {840, 82});
     row->btn_check = row->part<engine::ui::Button>("btn_check");
     row->btn_check->setTitleText("Allocate");
     row->btn_check->onTap({*row, "allot", [raw = row.get()] {
@@ -639,7 +640,7 @@ void GuildGloryAllotItem::update() {
 
 std::shared_ptr<GuildGloryGiftItem> GuildGloryGiftItem::create() {
     auto row = std::make_shared<GuildGloryGiftItem>();
-    row->build(*warStore().getWidgetGloryGiftItem(), {844, 132});
+    row->build(*GuildTemplates::getInstance().getWidgetGloryGiftItem(), {844, 132});
     row->_icon = widgets::ItemIcon::create();
     auto holder = row->part<engine::ui::Widget>("icon_item");
     row->_icon->setPosition(holder->contentSize().width / 2, holder->contentSize().height / 2);
@@ -677,7 +678,7 @@ void GuildGloryGiftItem::update() {
 
 std::shared_ptr<GuildGloryLogItem> GuildGloryLogItem::create() {
     auto row = std::make_shared<GuildGloryLogItem>();
-    row->build(*warStore().getWidgetGloryLogItem(), {840, 47});
+    row->build(*GuildTemplates::getInstance().getWidgetGloryLogItem(), {840, 47});
     return row;
 }
 
@@ -690,7 +691,7 @@ void GuildGloryLogItem::update() {
 
 std::shared_ptr<GuildGloryLogTitleItem> GuildGloryLogTitleItem::create() {
     auto row = std::make_shared<GuildGloryLogTitleItem>();
-    row->build(*warStore().getWidgetGloryLogTitleItem(), {840, 47});
+    row->build(*GuildTemplates::getInstance().getWidgetGloryLogTitleItem(), {840, 47});
     return row;
 }
 
@@ -775,7 +776,7 @@ void GuildFightRankView::dispose() {
 
 std::shared_ptr<GuildRankPowerItem> GuildRankPowerItem::create() {
     auto row = std::make_shared<GuildRankPowerItem>();
-    row->build(*warStore().getWidgetRankPowerItem(), {840, 95});
+    row->build(*GuildTemplates::getInstance().getWidgetRankPowerItem(), {840, 95});
     row->_emblem = row->emblemAt("icon_guild");
     return row;
 }
@@ -794,7 +795,7 @@ void GuildRankPowerItem::update() {
 
 std::shared_ptr<GuildRankCurItem> GuildRankCurItem::create() {
     auto row = std::make_shared<GuildRankCurItem>();
-    row->build(*warStore().getWidgetRankGiftItem(), {840, 62});
+    row->build(*GuildTemplates::getInstance().getWidgetRankGiftItem(), {840, 62});
     row->part<engine::ui::Button>("btn_gift")->onTap({*row, "prize", [raw = row.get()] {
                                                           if (auto prize = raw->prize())
                                                               warWindows().open(CmdName::Reward_GuildGiftPanel,

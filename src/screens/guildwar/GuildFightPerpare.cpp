@@ -36,6 +36,7 @@
 #include "model/team/TeamVO.h"
 #include "screens/glory/GloryHeroIcon.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/GuildTemplates.h"
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
@@ -326,7 +327,7 @@ std::shared_ptr<GuildFightPlayerItem> GuildFightPlayerItem::create() {
 }
 
 void GuildFightPlayerItem::build() {
-    GuildWarRow::build(*warStore().getWidgetFightEnemyItem(), {860, 90});
+    GuildWarRow::build(*GuildTemplates::getInstance().getWidgetFightEnemyItem(), {860, 90});
     panel_empty = _content->get<engine::ui::Widget>("panel_empty");
     panel_view = _content->get<engine::ui::Widget>("panel_view");
     panel_edit = _content->get<engine::ui::Widget>("panel_edit");
@@ -487,7 +488,7 @@ std::shared_ptr<GuildFightAreaTitle> GuildFightAreaTitle::create() {
 }
 
 void GuildFightAreaTitle::build() {
-    GuildWarRow::build(*warStore().getWidgetFightAreaItem(), {863, 80});
+    GuildWarRow::build(*GuildTemplates::getInstance().getWidgetFightAreaItem(), {863, 80});
     img_title = _content->get<engine::ui::ImageView>("img_title");
     img_bg = _content->get<engine::ui::ImageView>("img_bg");
     img_add_bg = _content->get<engine::ui::ImageView>("img_add_bg");

@@ -32,6 +32,7 @@
 #include "model/role/RoleKeys.h"
 #include "model/team/TeamManager.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/GuildTemplates.h"
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/help/HelpKeys.h"
@@ -41,6 +42,8 @@ namespace screens {
 
 namespace {
 
+using guildwar::checkValidScheInfo;
+using guildwar::foreceVisibleView;
 using guildwar::warScene;
 using guildwar::warStore;
 using guildwar::warWindows;
@@ -269,7 +272,7 @@ void GuildFightSignupAfter::create(const std::string& layout) {
 }
 
 void GuildFightSignupAfter::update() {
-    if (!warStore().checkValidScheInfo(*this)) return;
+    if (!checkValidScheInfo(*this)) return;
     lab_fight_session->setText(base::formatText("Round %s", std::to_string(warScene().curScheId)));
     const bool opponent = hasOpponent();
     lab_name->setText(opponent ? warScene().enemyInfo->name : "");
@@ -306,7 +309,7 @@ void GuildFightBattleBefore::create(const std::string& layout) {
 }
 
 void GuildFightBattleBefore::update() {
-    if (!warStore().checkValidScheInfo(*this)) return;
+    if (!checkValidScheInfo(*this)) return;
     lab_fight_session->setText(base::formatText("Round %s", std::to_string(warScene().curScheId)));
     const bool opponent = hasOpponent();
     lab_name->setText(opponent ? warScene().enemyInfo->name : "No Match");
@@ -348,7 +351,7 @@ void GuildFightBattleIng::enter() {
 }
 
 void GuildFightBattleIng::update() {
-    if (!warStore().checkValidScheInfo(*this)) return;
+    if (!checkValidScheInfo(*this)) return;
     auto& guild = model::CharacterManager::getInstance().getGuildData();
     lab_session->setText(base::formatText("Round %s", std::to_string(warScene().curScheId)));
     _emblem1->setId(guild.getLogoId());
@@ -404,9 +407,9 @@ void GuildFightBattleAfter::create(const std::string& layout) {
 }
 
 void GuildFightBattleAfter::update() {
-    if (!warStore().checkValidScheInfo(*this)) return;
+    if (!checkValidScheInfo(*this)) return;
     const auto* last = warStore().getMyCombatRecordVoById(warScene().curScheId - 1);
-    if (!model::GuildFightData::foreceVisibleView(*this, last != nullptr)) return;
+    if (!foreceVisibleView(*this, last != nullptr)) return;
     auto& guild = model::CharacterManager::getInstance().getGuildData();
     _emblem1->setId(guild.getLogoId());
     _emblem1->setLev(guild.getLev());
@@ -520,7 +523,7 @@ std::shared_ptr<GuildFightBattleRankItem> GuildFightBattleRankItem::create() {
 }
 
 void GuildFightBattleRankItem::build() {
-    GuildWarRow::build(*warStore().getWidgetGloryRankItem(), {840, 82});
+    GuildWarRow::build(*GuildTemplates::getInstance().getWidgetGloryRankItem(), {840, 82});
     lab_rank = _content->get<engine::ui::Label>("lab_rank");
     lab_name = _content->get<engine::ui::Label>("lab_name");
     lab_lev = _content->get<engine::ui::Label>("lab_lev");

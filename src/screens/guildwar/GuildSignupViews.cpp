@@ -18,6 +18,7 @@
 #include "model/guild/OrganizEvent.h"
 #include "model/role/CharacterManager.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "screens/guild/GuildTemplates.h"
 #include "screens/guildwar/GuildWarCommon.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/list/ScrollWatch.h"
@@ -126,7 +127,7 @@ std::shared_ptr<GuildFightSignupItem> GuildFightSignupItem::create() {
 }
 
 void GuildFightSignupItem::build() {
-    GuildWarRow::build(*guildwar::warStore().getWidgetSignupListItem(), {844, 144});
+    GuildWarRow::build(*GuildTemplates::getInstance().getWidgetSignupListItem(), {844, 144});
     lab_name = _content->get<engine::ui::Label>("lab_name");
     lab_desc = _content->get<engine::ui::Label>("lab_desc");
     lab_population = _content->get<engine::ui::Label>("lab_population");
