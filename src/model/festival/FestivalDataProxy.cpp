@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/Format.h"
-#include "engine/ui/LayoutCache.h"
-#include "engine/ui/Widget.h"
 #include "framework/HelperTime.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
@@ -66,26 +64,6 @@ void FestivalDataProxy::destoryInstance() {
     physical_addition = 0;
     festival_infos.reset();
     curShowViewKey.reset();
-    _templates.clear();
-}
-
-const engine::ui::Widget& FestivalDataProxy::templateOf(const char* path) {
-    auto& slot = _templates[path];
-    if (!slot) slot = engine::ui::loadLayout(path);
-    return *slot;
-}
-
-const engine::ui::Widget& FestivalDataProxy::getWidgetMenuItem() {
-    return templateOf("reward/RewardMenuItem.ExportJson");
-}
-const engine::ui::Widget& FestivalDataProxy::getWidgetLoginItem() {
-    return templateOf("reward/RewardLoginItem.ExportJson");
-}
-const engine::ui::Widget& FestivalDataProxy::getWidgetExchangeItem() {
-    return templateOf("festival/FestivalExchangeItem.ExportJson");
-}
-const engine::ui::Widget& FestivalDataProxy::getWidgetArenaItem() {
-    return templateOf("reward/RewardArenaItem.ExportJson");
 }
 
 std::pair<std::string, bool> FestivalMenuVo::getLeftTime() const {

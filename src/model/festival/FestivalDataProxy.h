@@ -17,10 +17,6 @@
 #include "model/festival/FestivalVo.h"
 #include "protocol/activitie.pb.h"
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace model {
 
 class FestivalDataProxy : public base::Singleton<FestivalDataProxy> {
@@ -97,15 +93,8 @@ public:
     // The text with every "60点" made the boosted amount while an energy entry runs; else the text unchanged.
     [[nodiscard]] std::string getFestivalGetPhysicalDesc(const std::string& text, int base);
 
-    // --- the row templates ------------------------------------------------------------------------------------
-    // Loaded from their layouts on first request and kept for the run; the menu items and rows copy them.
-    const engine::ui::Widget& getWidgetMenuItem();
-    const engine::ui::Widget& getWidgetLoginItem();
-    const engine::ui::Widget& getWidgetExchangeItem();
-    const engine::ui::Widget& getWidgetArenaItem();
-
     // Forgets everything the model holds, as a model made anew: entries, festivals, records, progress, icon and
-    // red-dot state, the energy bonus and the templates. The table is read once a run, so nothing fills it again.
+    // red-dot state and the energy bonus. The table is read once a run, so nothing fills it again.
     void destoryInstance();
 
     // The entry that the player last picked in the open window.
@@ -114,8 +103,6 @@ public:
 private:
     friend base::Singleton<FestivalDataProxy>;
     FestivalDataProxy();
-
-    const engine::ui::Widget& templateOf(const char* path);
 
     [[nodiscard]] bool anyPhysicalRunning();
 
@@ -129,7 +116,6 @@ private:
     // Without an energy row the bonus is nothing.
     int physical_addition = 0;
     std::optional<HolidayList> festival_infos;
-    std::map<std::string, std::shared_ptr<engine::ui::Widget>> _templates;
 };
 
 }  // namespace model

@@ -10,6 +10,7 @@
 #include "model/festival/FestivalNetTask.h"
 #include "model/item/ItemManager.h"
 #include "model/item/ItemModel.h"
+#include "screens/festival/FestivalTemplates.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/tips/ItemInfoPanel.h"
 
@@ -188,8 +189,7 @@ void FestivalRowItem::setBtnEffect(bool on, int count) {
 
 std::shared_ptr<FestivalFirstchargeItem> FestivalFirstchargeItem::create(const model::FestivalRewardPtr& record,
                                                                          const model::FestivalMenuVo& entry) {
-    return festivalRow<FestivalFirstchargeItem>(record, entry,
-                                                model::FestivalDataProxy::getInstance().getWidgetLoginItem());
+    return festivalRow<FestivalFirstchargeItem>(record, entry, FestivalTemplates::getInstance().getWidgetLoginItem());
 }
 
 void FestivalFirstchargeItem::update() {
@@ -211,8 +211,7 @@ void FestivalFirstchargeItem::onClaim() {
 
 std::shared_ptr<FestivalRechargeItem> FestivalRechargeItem::create(const model::FestivalRewardPtr& record,
                                                                    const model::FestivalMenuVo& entry) {
-    return festivalRow<FestivalRechargeItem>(record, entry,
-                                             model::FestivalDataProxy::getInstance().getWidgetLoginItem());
+    return festivalRow<FestivalRechargeItem>(record, entry, FestivalTemplates::getInstance().getWidgetLoginItem());
 }
 
 void FestivalRechargeItem::update() {
@@ -237,8 +236,8 @@ void FestivalRechargeItem::onClaim() {
 
 std::shared_ptr<FestivalCircRechargeItem> FestivalCircRechargeItem::create(const model::FestivalRewardPtr& record,
                                                                            const model::FestivalMenuVo& entry) {
-    auto row = festivalRow<FestivalCircRechargeItem>(record, entry,
-                                                     model::FestivalDataProxy::getInstance().getWidgetLoginItem());
+    auto row =
+        festivalRow<FestivalCircRechargeItem>(record, entry, FestivalTemplates::getInstance().getWidgetLoginItem());
     row->_withBadge = true;
     return row;
 }
@@ -262,7 +261,7 @@ void FestivalCircRechargeItem::onClaim() {
 
 std::shared_ptr<FestivalRecostItem> FestivalRecostItem::create(const model::FestivalRewardPtr& record,
                                                                const model::FestivalMenuVo& entry) {
-    return festivalRow<FestivalRecostItem>(record, entry, model::FestivalDataProxy::getInstance().getWidgetLoginItem());
+    return festivalRow<FestivalRecostItem>(record, entry, FestivalTemplates::getInstance().getWidgetLoginItem());
 }
 
 void FestivalRecostItem::update() {
@@ -286,8 +285,7 @@ void FestivalRecostItem::onClaim() {
 
 std::shared_ptr<FestivalEnchantItem> FestivalEnchantItem::create(const model::FestivalRewardPtr& record,
                                                                  const model::FestivalMenuVo& entry) {
-    auto row =
-        festivalRow<FestivalEnchantItem>(record, entry, model::FestivalDataProxy::getInstance().getWidgetLoginItem());
+    auto row = festivalRow<FestivalEnchantItem>(record, entry, FestivalTemplates::getInstance().getWidgetLoginItem());
     row->_withBadge = true;
     return row;
 }
@@ -318,9 +316,9 @@ std::shared_ptr<FestivalExchangeItem> FestivalExchangeItem::create(const model::
     const auto* exchange = festivalRecord<model::FestivalExchangeItemVo>(record);
     const std::size_t costs = exchange ? std::max<std::size_t>(exchange->cost.size(), 1) : 1;
     const float lastCostX = kFestivalIconX + static_cast<float>(costs - 1) * kFestivalIconGap;
-    auto row = festivalRow<FestivalExchangeItem>(record, entry,
-                                                 model::FestivalDataProxy::getInstance().getWidgetExchangeItem(),
-                                                 lastCostX + kFestivalExchangeRewardGap);
+    auto row =
+        festivalRow<FestivalExchangeItem>(record, entry, FestivalTemplates::getInstance().getWidgetExchangeItem(),
+                                          lastCostX + kFestivalExchangeRewardGap);
     if (auto arrow = row->content()->find<engine::ui::Widget>("img_arrow"))
         arrow->setPositionX(lastCostX + kFestivalExchangeArrowGap);
     if (exchange) {
@@ -370,8 +368,7 @@ void FestivalExchangeItem::onClaim() {
 
 std::shared_ptr<FestivalPhysicalItem> FestivalPhysicalItem::create(const model::FestivalRewardPtr& record,
                                                                    const model::FestivalMenuVo& entry) {
-    auto row =
-        festivalRow<FestivalPhysicalItem>(record, entry, model::FestivalDataProxy::getInstance().getWidgetArenaItem());
+    auto row = festivalRow<FestivalPhysicalItem>(record, entry, FestivalTemplates::getInstance().getWidgetArenaItem());
     const auto* gem = festivalRecord<model::FestivalGemLevupItemVo>(record);
     if (auto label = row->content()->find<engine::ui::Widget>("Label_791")) label->setVisible(gem && gem->widgetLabel);
     return row;

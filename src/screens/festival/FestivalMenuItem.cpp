@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "model/festival/FestivalDataProxy.h"
 #include "screens/festival/FestivalRenderMgr.h"
+#include "screens/festival/FestivalTemplates.h"
 #include "screens/town/NewsTipPoint.h"
 
 namespace screens {
@@ -25,7 +26,7 @@ void FestivalMenuItem::init(int entryId) {
     key = entryId;
     setName(base::formatText("festival_menu_%d", entryId));
     setContentSize(kFestivalMenuSize);
-    _content = model::FestivalDataProxy::getInstance().getWidgetMenuItem().clone();
+    _content = FestivalTemplates::getInstance().getWidgetMenuItem().clone();
     _content->setPosition(0, 0);
     addChildWidget(_content);
     img_bg = _content->get<engine::ui::ImageView>("img_bg");

@@ -23,6 +23,7 @@
 #include "screens/festival/FestivalItems.h"
 #include "screens/festival/FestivalMenuItem.h"
 #include "screens/festival/FestivalRenderMgr.h"
+#include "screens/festival/FestivalTemplates.h"
 #include "screens/festival/FestivalView.h"
 #include "screens/festival/FestivalViews.h"
 #include "support/ListRows.h"
@@ -287,7 +288,9 @@ TEST_F(FestivalWindows, DestoryInstanceMakesTheModelRequestsAndRenderManagerAnew
     EXPECT_FALSE(festivals().curShowViewKey);
     festivals().saveRewardInfo({});
     EXPECT_TRUE(festivals().getMenuItemVoList().empty());
-    EXPECT_NE(festivals().getWidgetLoginItem().find("btn_ok"), nullptr) << "its templates load again on request";
+    auto& templates = screens::FestivalTemplates::getInstance();
+    templates.destoryInstance();
+    EXPECT_NE(templates.getWidgetLoginItem().find("btn_ok"), nullptr) << "the templates load again on request";
 }
 
 }  // namespace
