@@ -33,7 +33,9 @@
 #include "screens/rescontend/ResContendRecordView.h"
 #include "screens/town/MainScene.h"
 #include "screens/town/SceneItem.h"
+#include "support/Overlaps.h"
 #include "support/Player.h"
+#include "support/ScreenText.h"
 #include "support/SignIn.h"
 #include "widgets/select/CustomMenu.h"
 
@@ -95,6 +97,16 @@ bool resTapTab(test::Player& player, const widgets::CustomMenu& menu, int tab) {
     const auto size = item->contentSize();
     const auto at = item->convertToWorldSpace({size.width / 2, size.height / 2});
     return player.drag(at, at, 0);
+}
+
+// The drawn label under root that reads text, or none.
+const engine::ui::Label* resDrawnLabel(const engine::Node& root, const std::string& text) {
+    if (const auto* label = dynamic_cast<const engine::ui::Label*>(&root);
+        label && label->text() == text && test::isDrawnInTree(*label))
+        return label;
+    for (const auto& child : root.children())
+        if (const auto* found = resDrawnLabel(*child, text)) return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -198,6 +210,15 @@ TEST(Journey, ResourceDungeon) {
     for (auto* item : map->pageItems())
         if (item->dungeonId() == kVault) stage = item;
     ASSERT_TRUE(stage);
+    // The holder's name and the word after it stand apart as drawn, outlines included: 3 units, less the half
+    // unit or so that a letter's ink reaches past its advance.
+    const auto* holderName = resDrawnLabel(*map, "Tobin Reedwater");
+    const auto* occupying = resDrawnLabel(*map, "Occupying");
+    ASSERT_TRUE(holderName && occupying);
+    const auto nameBox = test::lettersBox(*holderName);
+    const auto wordBox = test::lettersBox(*occupying);
+    ASSERT_TRUE(nameBox && wordBox);
+    EXPECT_GE(wordBox->minX() - nameBox->maxX(), 2);
     player.screenshot("Dungeon_View_resource_stages");
     ASSERT_TRUE(player.tap(stage->button()));
     ASSERT_TRUE(player.waitFor([] { return resOpen(CmdName::RES_CONTEND_DESC_VIEW.name); }, "the vault again", 4));

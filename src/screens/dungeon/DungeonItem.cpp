@@ -295,8 +295,12 @@ void DungeonItem::setContendText(const std::string& text) {
     if (_contendStatus == model::ResContendEnum::STATUS::ENEMY) {
         const float occupying = _resContendLabel->contentSize().width;
         const float name = _resContendNameLabel->contentSize().width;
+        // A label's box holds its glyphs' advances; each outline reaches past it on either side, so the gap is
+        // counted between the drawn edges.
+        const float gap =
+            kOccupyingGap + _resContendNameLabel->look().outlineWidth + _resContendLabel->look().outlineWidth;
         _resContendNameLabel->setPosition(-occupying / 2, 0);
-        _resContendLabel->setPosition(-occupying / 2 + name / 2 + kOccupyingGap + occupying / 2, 0);
+        _resContendLabel->setPosition(-occupying / 2 + name / 2 + gap + occupying / 2, 0);
         _resContendLabel->setVisible(true);
     } else {
         _resContendNameLabel->setPosition(0, 0);
