@@ -288,6 +288,28 @@ TEST_F(ResContendGuardsTest, AGuardListForNoDungeonLeavesThePlacementsAlone) {
     EXPECT_EQ(contend.getAcquireIsAttr().size(), 2U);
 }
 
+// A dungeon that the table gives no growth row holds its guards at their card attributes, with no level bonus; a
+// type without album row adds nothing to the album, and the other types still do.
+TEST_F(ResContendGuardsTest, ADungeonWithoutGrowthAndATypeWithoutAlbumAreLeftOut) {
+    auto& contend = ResContendManager::getInstance();
+    constexpr int kNoGrowth = 90999;
+    auto reply = guardList(kNoGrowth);
+    reply.clear_guards();
+    *reply.add_guards() = guardEntry(20000, 0, 0, 5);
+    arrive(reply);
+    const auto* placement = contend.getPutOnGuards(kNoGrowth);
+    ASSERT_TRUE(placement);
+    ASSERT_EQ(placement->size(), 1U);
+    EXPECT_DOUBLE_EQ(placement->at(1).battleAttrData.at(model::AttrHelper::hp), 2300 * 1.15);
+    ASSERT_EQ(inits.size(), 1U);
+    for (const auto& [flag, percent] : inits[0].addAttr)
+        EXPECT_EQ(percent, 0) << flag;
+    contend.initIllustrateAttr({20000, 77777});
+    EXPECT_EQ(contend.getAcquireIsAttr().size(), 1U);
+    ASSERT_TRUE(contend.getAllAcquireIsAttr());
+    EXPECT_DOUBLE_EQ(contend.getAllAcquireIsAttr()->getData(model::AttrHelper::hp).value_or(0), 120);
+}
+
 TEST_F(ResContendGuardsTest, ASeventhGuardTakesTheFirstPositionAndTheEditIsSentOnce) {
     auto& contend = ResContendManager::getInstance();
     auto reply = guardList();
