@@ -353,6 +353,7 @@ TEST(Journey, ResourceDungeon) {
     EXPECT_TRUE(player.shows("Occupied by us..."));
     EXPECT_TRUE(player.isShown("button_dispatch"));
     EXPECT_FALSE(player.isShown("button_attack"));
+    EXPECT_FALSE(player.isShown("button_change"));  // no opponent to change for a stage of one's own
     player.clock().setWall(player.clock().wallMs() + 3600 * 1000);
     contend.reqDungeonInfo(kVault);
     ASSERT_TRUE(player.waitFor([] { return resVault()->canGainsRes >= 3600; }, "an hour's stock"));
