@@ -442,15 +442,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         battle["payCard"] = paid;
 
         addTeamExp(request, role, teamExp);
-        for (const auto& placed : role.snapshot.team_info().combat_info().heroes())
-            for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros())
-                if (hero.base_id() == placed.hero_id()) {
-                    addHeroExp(request, role, hero, heroExp);
-                    auto& upgrade = *response.add_hero_upgrades();
-                    upgrade.set_id(hero.base_id());
-                    upgrade.set_lev(hero.lev());
-                    upgrade.set_exp(hero.exp());
-                }
+        addTeamHeroesExp(request, role, heroExp, *response.mutable_hero_upgrades());
         *response.mutable_team_base() = role.snapshot.base_info().team_base();
 
         // A resource stage keeps no progress: its state is its holder's (settleResDungeonBattle).

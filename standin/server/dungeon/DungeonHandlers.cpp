@@ -132,15 +132,7 @@ pb::dungeon_sweep_rsp sweep(Request& request, const pb::dungeon_sweep_req& req) 
         }
     }
     const int heroExp = (30 + 5 * level) * count;
-    for (const auto& placed : role.snapshot.team_info().combat_info().heroes())
-        for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros())
-            if (hero.base_id() == placed.hero_id()) {
-                addHeroExp(request, role, hero, heroExp);
-                auto& upgrade = *response.add_hero_upgrades();
-                upgrade.set_id(hero.base_id());
-                upgrade.set_lev(hero.lev());
-                upgrade.set_exp(hero.exp());
-            }
+    addTeamHeroesExp(request, role, heroExp, *response.mutable_hero_upgrades());
     *response.mutable_team_base() = role.snapshot.base_info().team_base();
     progress->set_num(progress->num() + count);
     role.state["sweep"] = {{"id", id}, {"diff", diff}, {"count", count}, {"drawn", false}};

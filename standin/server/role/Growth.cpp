@@ -29,4 +29,17 @@ void addHeroExp(Request& request, Role& role, pb::hero_info& hero, int exp) {
     hero.set_exp(static_cast<std::int32_t>(total));
 }
 
+void addTeamHeroesExp(Request& request, Role& role, int exp,
+                      google::protobuf::RepeatedPtrField<pb::hero_upgrade_info>& upgrades) {
+    for (const auto& placed : role.snapshot.team_info().combat_info().heroes())
+        for (auto& hero : *role.snapshot.mutable_hero_info()->mutable_heros())
+            if (hero.base_id() == placed.hero_id()) {
+                addHeroExp(request, role, hero, exp);
+                auto& upgrade = *upgrades.Add();
+                upgrade.set_id(hero.base_id());
+                upgrade.set_lev(hero.lev());
+                upgrade.set_exp(hero.exp());
+            }
+}
+
 }  // namespace standin
