@@ -15,6 +15,28 @@ std::vector<int> TeamBattleHeroData::standSlots(int limitStand) {
     return found == _standPosWithIndexDict.end() ? std::vector<int>{} : found->second;
 }
 
+void TeamStandHeroData::seat(TeamHeroVO& vo, int slot, TeamHeroBattleType type) {
+    if (const auto held = _heroList.find(slot); held != _heroList.end() && held->second != &vo) {
+        held->second->pos = 0;
+        held->second->battleType = TeamHeroBattleType::NONE;
+    }
+    vo.pos = slot;
+    vo.battleType = type;
+    _heroList[slot] = &vo;
+}
+
+std::optional<int> TeamStandHeroData::unseat(int heroId) {
+    for (auto it = _heroList.begin(); it != _heroList.end(); ++it) {
+        if (it->second->heroId != heroId) continue;
+        const int slot = it->first;
+        it->second->pos = 0;
+        it->second->battleType = TeamHeroBattleType::NONE;
+        _heroList.erase(it);
+        return slot;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> TeamBattleHeroData::addHero(TeamHeroVO& vo) {
     int slot = 0;
     if (vo.pos != 0) {
@@ -28,29 +50,15 @@ std::optional<int> TeamBattleHeroData::addHero(TeamHeroVO& vo) {
             }
         if (slot == 0) return std::nullopt;
     }
-    // A slot that held another hero gives it up: that entry no longer stands anywhere.
-    if (const auto held = _heroList.find(slot); held != _heroList.end() && held->second != &vo) {
-        held->second->pos = 0;
-        held->second->battleType = TeamHeroBattleType::NONE;
-    }
-    vo.pos = slot;
-    vo.battleType = TeamHeroBattleType::BATTLE;
-    _heroList[slot] = &vo;
+    seat(vo, slot, TeamHeroBattleType::BATTLE);
     _forCombatHeroDict[TEAM_POS_FOR_BATTLE_DICT.at(slot)] = vo.heroId;
     return slot;
 }
 
 std::optional<int> TeamBattleHeroData::removeHero(int heroId) {
-    for (auto it = _heroList.begin(); it != _heroList.end(); ++it) {
-        if (it->second->heroId != heroId) continue;
-        const int slot = it->first;
-        it->second->pos = 0;
-        it->second->battleType = TeamHeroBattleType::NONE;
-        _heroList.erase(it);
-        _forCombatHeroDict.erase(TEAM_POS_FOR_BATTLE_DICT.at(slot));
-        return slot;
-    }
-    return std::nullopt;
+    const auto slot = unseat(heroId);
+    if (slot) _forCombatHeroDict.erase(TEAM_POS_FOR_BATTLE_DICT.at(*slot));
+    return slot;
 }
 
 void TeamBattleHeroData::clearHeroList() {
@@ -74,26 +82,12 @@ std::optional<int> TeamStandbyHeroData::addHero(TeamHeroVO& vo) {
             }
         if (slot == 0) return std::nullopt;
     }
-    if (const auto held = _heroList.find(slot); held != _heroList.end() && held->second != &vo) {
-        held->second->pos = 0;
-        held->second->battleType = TeamHeroBattleType::NONE;
-    }
-    vo.pos = slot;
-    vo.battleType = TeamHeroBattleType::STANDBY;
-    _heroList[slot] = &vo;
+    seat(vo, slot, TeamHeroBattleType::STANDBY);
     return slot;
 }
 
 std::optional<int> TeamStandbyHeroData::removeHero(int heroId) {
-    for (auto it = _heroList.begin(); it != _heroList.end(); ++it) {
-        if (it->second->heroId != heroId) continue;
-        const int slot = it->first;
-        it->second->pos = 0;
-        it->second->battleType = TeamHeroBattleType::NONE;
-        _heroList.erase(it);
-        return slot;
-    }
-    return std::nullopt;
+    return unseat(heroId);
 }
 
 int TeamStandbyHeroData::getStandByHeroNum() const {

@@ -97,6 +97,11 @@ public:
     [[nodiscard]] std::array<double, 3> getAttrAddition() const { return {_hp, _attack, _defense}; }
 
 protected:
+    // Puts the entry into the slot as that type; an entry that held the slot gives it up and stands nowhere.
+    void seat(TeamHeroVO& vo, int slot, TeamHeroBattleType type);
+    // Takes the hero's entry out of its slot and out of the team: the slot it held, or nothing.
+    std::optional<int> unseat(int heroId);
+
     std::map<int, TeamHeroVO*> _heroList;
     double _hp = 0;
     double _attack = 0;
