@@ -33,6 +33,7 @@
 #include "support/Overlaps.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/select/CustomMenu.h"
 
@@ -42,10 +43,6 @@ using screens::BackPackView;
 
 std::shared_ptr<BackPackView> bag() {
     return std::dynamic_pointer_cast<BackPackView>(framework::WindowCtrl::getInstance().cachedWin("BACKPACK_VIEW"));
-}
-
-std::shared_ptr<screens::MainScene> town() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
 }
 
 // A widget of a window by name (the detail panel and the sale window share button names).
@@ -138,7 +135,7 @@ bool tapTab(test::Player& player, int tab) {
 TEST(Journey, Bag) {
     test::Player player({.role = "trader"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+    ASSERT_TRUE(test::waitForTown(player));
     auto& items = model::ItemManager::getInstance();
     auto& assets = model::CharacterManager::getInstance().getAssetData();
     const std::size_t held = items.getBagOrder().size();

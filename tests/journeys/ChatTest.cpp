@@ -19,6 +19,7 @@
 #include "screens/chat/ChatFacePanel.h"
 #include "support/Developer.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void sayInChat(test::Player& player, const std::string& text) {
 TEST(Journey, Chat) {
     test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return test::townScene() && test::townScene()->isBuilt(); }, "the town", 5));
+    ASSERT_TRUE(test::waitForTown(player));
     const int guildId = test::joinGuild(player, "Riverwatch");
     const standin::ChatChannel world{.type = standin::channel::kWorld, .zone = test::kNewestZone};
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the chat, mail and notice journeys share: the town's buildings, the chat window's lists read as texts,
-// and a line said in a channel of the stand-in server by a made-up player or a recruiting guild.
+// What the chat, mail and notice journeys share: the chat window's lists read as texts, and a line said in a channel of
+// the stand-in server by a made-up player or a recruiting guild.
 
 #include <memory>
 #include <string>
@@ -16,12 +16,9 @@
 #include "standin/server/Core.h"
 #include "standin/server/Server.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace test {
-
-inline std::shared_ptr<screens::MainScene> townScene() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-}
 
 // The texts of a chat list's rows, oldest first.
 inline std::vector<std::string> rowTexts(Player& player, const std::shared_ptr<engine::ui::ListView>& list) {

@@ -19,6 +19,7 @@
 #include "screens/town/MainScene.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 #include "widgets/cards/HeroImgView.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 
@@ -98,14 +99,13 @@ bool closeResult(test::Player& player) {
 TEST(Journey, ChestDraw) {
     test::Player player({.role = "trader", .wallMs = kChestNoonMs});
     ASSERT_TRUE(test::signIn(player));
-    auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
-    ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));
+    ASSERT_TRUE(test::waitForTown(player));
     player.advance(1);
     auto& role = model::CharacterManager::getInstance();
     auto& lottery = model::LotteryDataProxy::getInstance();
 
     // Along the town to the summoning circle.
-    const auto circle = town()->widget->find("treasure");
+    const auto circle = test::townScene()->widget->find("treasure");
     for (int drags = 0; drags < 4 && circle->worldBoundingBox().center().x > 900; ++drags) {
         ASSERT_TRUE(player.drag(engine::Vec2{700, 330}, engine::Vec2{300, 330}));
         player.advance(1);

@@ -24,6 +24,7 @@
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ constexpr char kCommerceRefusal[] = "Action failed, please try again";
 
 bool commerceIsOpen(std::string_view key) {
     return WindowCtrl::getInstance().hasOpeningWinByName(key);
-}
-
-std::shared_ptr<screens::MainScene> commerceTown() {
-    return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene());
 }
 
 // The window's own return button (or the close button that its layout names so), and the town again.
@@ -54,7 +51,7 @@ void commerceLeave(test::Player& player, std::string_view key) {
 TEST(Journey, CommerceRefusedFirst) {
     test::Player player({.role = "trader"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return commerceTown() && commerceTown()->isBuilt(); }, "the town's buildings"));
+    ASSERT_TRUE(test::waitForTown(player));
     player.advance(1);
     const auto& assets = model::CharacterManager::getInstance().getAssetData();
     const auto gold = assets.getGold();
@@ -76,7 +73,7 @@ TEST(Journey, CommerceRefusedFirst) {
 
     // The summoning circle: the chests' state is refused, so no chest is chosen and neither the preview nor the
     // draw buttons show.
-    const auto circle = commerceTown()->widget->find("treasure");
+    const auto circle = test::townScene()->widget->find("treasure");
     for (int drags = 0; drags < 4 && circle->worldBoundingBox().center().x > 900; ++drags) {
         ASSERT_TRUE(player.drag(engine::Vec2{700, 330}, engine::Vec2{300, 330}));
         player.advance(1);
@@ -117,7 +114,7 @@ TEST(Journey, CommerceRefusedFirst) {
 TEST(Journey, ShopDialogCostPastAnInt) {
     test::Player player({.role = "trader"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return commerceTown() && commerceTown()->isBuilt(); }, "the town's buildings"));
+    ASSERT_TRUE(test::waitForTown(player));
     player.advance(1);
     model::NormalItemVo dear;
     dear.id = 1001;

@@ -41,6 +41,7 @@
 #include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 #include "widgets/BatchItemIcon.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/select/CustomMenu.h"
@@ -50,10 +51,6 @@ namespace {
 template <class T>
 std::shared_ptr<T> forgeWindow(std::string_view key) {
     return std::dynamic_pointer_cast<T>(framework::WindowCtrl::getInstance().cachedWin(key));
-}
-
-std::shared_ptr<screens::MainScene> forgeTown() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
 }
 
 template <class T = engine::ui::Widget>
@@ -105,12 +102,12 @@ bool tapCell(test::Player& player, int itemId) {
 TEST(Journey, Forge) {
     test::Player player({.role = "smith"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return forgeTown() && forgeTown()->isBuilt(); }, "the town's buildings", 5));
+    ASSERT_TRUE(test::waitForTown(player));
     auto& items = model::ItemManager::getInstance();
     auto& assets = model::CharacterManager::getInstance().getAssetData();
     auto& controls = player.server().controls();
     // The town's forge opens the overview: three heroes' blocks, the front row first.
-    const auto building = forgeTown()->building("forge");
+    const auto building = test::townScene()->building("forge");
     const auto at =
         building->convertToWorldSpace({building->contentSize().width / 2, building->contentSize().height / 2});
     player.drag("forge", engine::Vec2{480 - at.x, 0}, 0.5);

@@ -41,6 +41,7 @@
 #include "screens/town/SceneItem.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 #include "widgets/EquipIcon.h"
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
@@ -48,10 +49,6 @@
 namespace {
 
 using model::GuideDataProxy;
-
-std::shared_ptr<screens::MainScene> town() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-}
 
 // The guide's pointer: an armature of the guide's arrow file among the widget's children.
 std::size_t pointers(const engine::Node& node) {
@@ -150,7 +147,7 @@ TEST(Journey, Guide) {
     {
         test::Player player({.role = "trader", .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
-        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        ASSERT_TRUE(test::waitForTown(player));
         ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
         auto hud = screens::MainUI::getInstance();
         ASSERT_NE(hud, nullptr);
@@ -178,7 +175,7 @@ TEST(Journey, Guide) {
 
         // The dungeon gate's step, as the forge's group ends: the town scrolls the gate into view, then the step
         // waits for its tap, and is recorded at its end.
-        auto gate = town()->building("duplicate");
+        auto gate = test::townScene()->building("duplicate");
         townStep(10511, "dungeon_icon", 53, model::GuideEndType::Record, "click_dungeonicon");
         announce(10511);
         player.advance(1);
@@ -200,11 +197,11 @@ TEST(Journey, Guide) {
         townStep(10624, "treasure_icon", 76, 0, "click_treasureicon");
         announce(10624);
         player.advance(1);
-        EXPECT_TRUE(hasPointer(*town()->building("treasure")));
+        EXPECT_TRUE(hasPointer(*test::townScene()->building("treasure")));
         ASSERT_TRUE(player.tap("treasure"));
         player.step();
         EXPECT_EQ(triggers.ended.back(), 10624);
-        EXPECT_FALSE(hasPointer(*town()->building("treasure")));
+        EXPECT_FALSE(hasPointer(*test::townScene()->building("treasure")));
         EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Lottery_Scene.name));
         framework::WindowCtrl::getInstance().close(CmdName::Lottery_Scene);
         player.advance(3);

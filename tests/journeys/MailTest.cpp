@@ -14,6 +14,7 @@
 #include "screens/mail/MailScene.h"
 #include "support/Developer.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(Journey, Mail) {
     test::Player player({.role = "veteran"});
     test::Account account;
     ASSERT_TRUE(test::signIn(player, account));
-    ASSERT_TRUE(player.waitFor([] { return test::townScene() && test::townScene()->isBuilt(); }, "the town", 5));
+    ASSERT_TRUE(test::waitForTown(player));
 
     // The post house opens the mailbox on its newest mail, which leaves once claimed.
     openMailbox(player);
@@ -203,7 +204,7 @@ TEST(Journey, Mail) {
     {
         test::Player other({.role = "veteran", .joins = &player.server()});
         ASSERT_TRUE(test::signIn(other, account));
-        ASSERT_TRUE(other.waitFor([] { return test::townScene() && test::townScene()->isBuilt(); }, "the town", 5));
+        ASSERT_TRUE(test::waitForTown(other));
         openMailbox(other);
         ASSERT_TRUE(other.waitFor([&] { return selectedTitle(other) == "Arena purse"; }, "the purse elsewhere"));
         {

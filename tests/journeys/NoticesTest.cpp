@@ -16,6 +16,7 @@
 #include "screens/notice/NoticeScene.h"
 #include "support/Developer.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void post(test::Player& player, const std::string& line) {
 TEST(Journey, Notices) {
     test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return test::townScene() && test::townScene()->isBuilt(); }, "the town", 5));
+    ASSERT_TRUE(test::waitForTown(player));
     ASSERT_EQ(noticeCount(player), 3);
 
     // The HUD's notice button opens the newest notice, whose attachments wait.

@@ -32,6 +32,7 @@
 #include "standin/sdk/ChannelService.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ TEST(Journey, Purchase) {
     // The trader: VIP 1 with 150 VIP experience, 800 diamonds, its level 1 gift not claimed yet.
     test::Player player({.role = "trader", .wallMs = kMorningMs});
     ASSERT_TRUE(test::signIn(player));
-    auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
-    ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));
+    ASSERT_TRUE(test::waitForTown(player));
     player.advance(1);
     auto& role = model::CharacterManager::getInstance();
     auto& assets = role.getAssetData();

@@ -24,6 +24,7 @@
 #include "screens/town/MainScene.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ bool shopConfirmBox(test::Player& player) {
 TEST(Journey, Shop) {
     test::Player player({.role = "trader", .wallMs = kShopBeforeNoonMs});
     ASSERT_TRUE(test::signIn(player));
-    auto town = [] { return std::dynamic_pointer_cast<screens::MainScene>(WindowCtrl::getInstance().getMainScene()); };
-    ASSERT_TRUE(player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings"));
+    ASSERT_TRUE(test::waitForTown(player));
     player.advance(1);
     auto& role = model::CharacterManager::getInstance();
     auto& assets = role.getAssetData();
@@ -176,7 +176,7 @@ TEST(Journey, Shop) {
     // The trader carries one restock coupon.
     ASSERT_EQ(bag.getQuantityByBaseId(kShopCoupon), 1);
     // Along the town to the merchant's stall.
-    const auto stall = town()->widget->find("mystery_trader");
+    const auto stall = test::townScene()->widget->find("mystery_trader");
     for (int drags = 0; drags < 4 && stall->worldBoundingBox().center().x > 900; ++drags) {
         ASSERT_TRUE(player.drag(engine::Vec2{700, 330}, engine::Vec2{300, 330}));
         player.advance(1);
@@ -245,10 +245,10 @@ TEST(Journey, Shop) {
     // stale; the next opening asks for the new ones.
     EXPECT_EQ(data.isCanFreshMystery, 0);
     ASSERT_TRUE(player.waitFor([&] { return data.isCanFreshMystery == 1; }, "the restock news", 240));
-    EXPECT_TRUE(town()->hasTipPoint("mystery_trader"));
+    EXPECT_TRUE(test::townScene()->hasTipPoint("mystery_trader"));
     ASSERT_TRUE(player.tap("mystery_trader"));
     ASSERT_TRUE(player.waitFor([&] { return data.isCanFreshMystery == 0; }, "the new listings"));
-    EXPECT_FALSE(town()->hasTipPoint("mystery_trader"));
+    EXPECT_FALSE(test::townScene()->hasTipPoint("mystery_trader"));
 }
 
 }  // namespace

@@ -9,20 +9,17 @@
 #include "screens/town/MainScene.h"
 #include "screens/town/SceneItem.h"
 #include "support/Player.h"
+#include "support/Town.h"
 
 namespace journeys {
 
 inline bool tapTownBuilding(test::Player& player, const std::string& name) {
-    const auto town = [&] {
-        const auto here = player.visit();
-        return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-    };
-    if (!player.waitFor([&] { return town() && town()->isBuilt(); }, "the town's buildings", 5)) return false;
+    if (!test::waitForTown(player)) return false;
     player.advance(1);
     float x = 0;
     {
         const auto here = player.visit();
-        const auto building = town()->building(name);
+        const auto building = test::townScene()->building(name);
         if (!building) return false;
         x = building->convertToWorldSpace({building->contentSize().width / 2, building->contentSize().height / 2}).x;
     }

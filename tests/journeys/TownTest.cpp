@@ -38,13 +38,10 @@
 #include "standin/server/Server.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 #include "widgets/HeadIcon.h"
 
 namespace {
-
-std::shared_ptr<screens::MainScene> town() {
-    return std::dynamic_pointer_cast<screens::MainScene>(framework::WindowCtrl::getInstance().getMainScene());
-}
 
 // The label of that name on the HUD, as it reads.
 std::string hudText(std::string_view name) {
@@ -60,8 +57,8 @@ TEST(Journey, Town) {
     model::SysSettingMgr::getInstance().setIsShowNoticeTwo(false);
     EXPECT_NE(notices.nextAt(model::TipsNameList::system_action_two), 0);
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
-    auto scene = town();
+    ASSERT_TRUE(test::waitForTown(player));
+    auto scene = test::townScene();
     for (const char* name :
          {"chat", "shop", "mail", "duplicate", "guild", "forge", "forever_tower", "honour_road", "arena", "treasure",
           "mystery_trader", "sky_battle", "monster_station", "butterfly", "sea", "water"})
@@ -169,8 +166,8 @@ TEST(Journey, Town) {
 TEST(Journey, TownMarks) {
     test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
-    ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
-    auto scene = town();
+    ASSERT_TRUE(test::waitForTown(player));
+    auto scene = test::townScene();
     player.advance(2);
     EXPECT_EQ(hudText("physical_label_max"), "119");
 
@@ -244,18 +241,18 @@ TEST(Journey, TownUnlock) {
         test::Player player({.role = "squire", .dataDir = folder});
         auto& windows = framework::WindowCtrl::getInstance();
         ASSERT_TRUE(test::signIn(player, account));
-        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        ASSERT_TRUE(test::waitForTown(player));
         player.advance(1);
         auto& gate = model::ActivateDataProxy::getInstance();
         EXPECT_FALSE(gate.isCanOpen(model::ActivateCfg::Arena, {}, false));
         // The arena stands further along the town: a drag brings it into sight.
-        const auto arena = town()->building("arena");
+        const auto arena = test::townScene()->building("arena");
         const auto at = arena->convertToWorldSpace({arena->contentSize().width / 2, arena->contentSize().height / 2});
         ASSERT_TRUE(player.drag("forge", {480 - at.x, 0}, 0.5));
         player.advance(1.5);
         ASSERT_TRUE(player.tap("arena"));
         EXPECT_TRUE(player.waitFor("Unlocks at team Lv.10", 2));
-        EXPECT_FALSE(town()->hasNewImg("arena"));
+        EXPECT_FALSE(test::townScene()->hasNewImg("arena"));
         player.advance(2);
 
         ASSERT_TRUE(player.tap("func_list_btn"));
@@ -321,11 +318,11 @@ TEST(Journey, TownUnlock) {
         ASSERT_TRUE(player.waitFor([&] { return !windows.hasWin(); }, "the town again"));
 
         // The town marks the arena as new; the unlock is recorded a few seconds later.
-        EXPECT_TRUE(town()->hasNewImg("arena"));
+        EXPECT_TRUE(test::townScene()->hasNewImg("arena"));
         player.advance(5);
         // The badge stays in view below the HUD's row of event icons, which the arena passes under.
         std::shared_ptr<engine::Armature> badge;
-        for (const auto& child : town()->building("arena")->children())
+        for (const auto& child : test::townScene()->building("arena")->children())
             if (auto figure = std::dynamic_pointer_cast<engine::Armature>(child);
                 figure && figure->figureName() == "new")
                 badge = figure;
@@ -343,18 +340,18 @@ TEST(Journey, TownUnlock) {
         player.screenshot("town_new_arena");
         ASSERT_TRUE(player.tap("arena"));
         player.step(2);
-        EXPECT_FALSE(town()->hasNewImg("arena")) << "a visit takes the mark away";
+        EXPECT_FALSE(test::townScene()->hasNewImg("arena")) << "a visit takes the mark away";
         player.advance(2);
     }
     {
         // Started again, the same role sees the arena open and unmarked.
         test::Player player({.role = "squire", .dataDir = folder});
         ASSERT_TRUE(test::signIn(player, account));
-        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        ASSERT_TRUE(test::waitForTown(player));
         player.advance(2);
         EXPECT_EQ(model::CharacterManager::getInstance().getTeamData().getLev(), 10);
         EXPECT_TRUE(model::ActivateDataProxy::getInstance().isCanOpen(model::ActivateCfg::Arena, {}, false));
-        EXPECT_FALSE(town()->hasNewImg("arena"));
+        EXPECT_FALSE(test::townScene()->hasNewImg("arena"));
     }
     std::filesystem::remove_all(folder);
 }
@@ -389,9 +386,9 @@ TEST(Journey, TownFirstTaps) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         test::Player player({.width = width, .height = height, .role = "apprentice"});
         ASSERT_TRUE(test::signIn(player));
-        ASSERT_TRUE(player.waitFor([] { return town() && town()->isBuilt(); }, "the town's buildings", 5));
+        ASSERT_TRUE(test::waitForTown(player));
         player.advance(2);
-        auto scene = town();
+        auto scene = test::townScene();
 
         // The tower at the left end stands clear below the player's plate: its face, name, level and power.
         auto tower = std::dynamic_pointer_cast<engine::Armature>(scene->building("forever_tower")->main_body);
