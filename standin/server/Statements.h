@@ -35,6 +35,13 @@ inline void bindNext(SQLite::Statement& statement, int& at, RoleKey role) {
 inline void bindNext(SQLite::Statement& statement, int& at, bool flag) {
     statement.bind(at++, flag ? 1 : 0);
 }
+// Bytes that bind as a blob, not as text: a record's serialised message.
+struct Blob {
+    const std::string& bytes;
+};
+inline void bindNext(SQLite::Statement& statement, int& at, const Blob& blob) {
+    statement.bind(at++, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
+}
 template <class Value>
 void bindNext(SQLite::Statement& statement, int& at, const Value& value) {
     statement.bind(at++, value);
@@ -75,6 +82,12 @@ inline void readNext(SQLite::Statement& row, int& at, RoleKey& role) {
     at += 2;
 }
 
+// Parses the blob of the column into the message; false when its bytes are not one.
+template <class Message>
+bool parseBlob(const SQLite::Column& column, Message& message) {
+    return message.ParsePartialFromArray(column.getBlob(), column.getBytes());
+}
+
 // Reads the row's columns, from the first, into the values in order.
 template <class... Values>
 void readAll(SQLite::Statement& row, Values&... values) {
@@ -112,12 +125,12 @@ auto firstRow(SQLite::Database& db, const std::string& text, Read read, const Va
     return firstRow(bindAll(query, values...), read);
 }
 
-// Runs a statement that changes the state, with the values bound.
+// Runs a statement that changes the state, with the values bound: the number of rows that it changed.
 template <class... Values>
-void change(SQLite::Database& db, const std::string& text, const Values&... values) {
+int change(SQLite::Database& db, const std::string& text, const Values&... values) {
     SQLite::Statement statement(db, text);
     bindAll(statement, values...);
-    statement.exec();
+    return statement.exec();
 }
 
 }  // namespace standin::sql

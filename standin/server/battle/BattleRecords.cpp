@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -35,32 +36,28 @@ BattleRecords::BattleRecords(Store& store) : _store(store) {
         "NOT NULL, size_after INTEGER NOT NULL)");
     std::vector<std::pair<std::string, std::string>> earlier;
     {
-        SQLite::Statement query(db, "SELECT key, value FROM meta WHERE substr(key, 1, ?) = ?");
-        query.bind(1, static_cast<int>(kEarlierPrefix.size()));
-        query.bind(2, std::string(kEarlierPrefix));
-        while (query.executeStep())
-            earlier.emplace_back(query.getColumn(0).getString(), query.getColumn(1).getString());
+        earlier = sql::rowsOf(
+            db, "SELECT key, value FROM meta WHERE substr(key, 1, ?) = ?",
+            [](SQLite::Statement& row) {
+                std::pair<std::string, std::string> kept;
+                sql::readAll(row, kept.first, kept.second);
+                return kept;
+            },
+            static_cast<int>(kEarlierPrefix.size()), std::string(kEarlierPrefix));
     }
     for (const auto& [key, value] : earlier) {
         const auto kept = nlohmann::json::parse(value, nullptr, false);
         if (kept.is_object())
             keep(key.substr(kEarlierPrefix.size()),
                  {fromHex(kept.value("bin", std::string())), kept.value("before", 0), kept.value("after", 0)});
-        SQLite::Statement forget(db, "DELETE FROM meta WHERE key = ?");
-        forget.bind(1, key);
-        forget.exec();
+        sql::change(db, "DELETE FROM meta WHERE key = ?", key);
     }
 }
 
 void BattleRecords::keep(const std::string& key, const BattleRecord& record) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO battle_records (key, bytes, size_before, size_after) "
-                             "VALUES (?, ?, ?, ?)");
-    update.bind(1, key);
-    update.bind(2, record.bytes.data(), static_cast<int>(record.bytes.size()));
-    update.bind(3, record.before);
-    update.bind(4, record.after);
-    update.exec();
+    sql::change(_store.db(),
+                "INSERT OR REPLACE INTO battle_records (key, bytes, size_before, size_after) VALUES (?, ?, ?, ?)", key,
+                sql::Blob{record.bytes}, record.before, record.after);
 }
 
 std::optional<BattleRecord> BattleRecords::find(const std::string& key) {

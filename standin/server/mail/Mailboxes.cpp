@@ -2,15 +2,16 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
 
 namespace {
 
-pb::mail_info mailOf(const SQLite::Column& column) {
+pb::mail_info storedMail(SQLite::Statement& row) {
     pb::mail_info mail;
-    mail.ParsePartialFromArray(column.getBlob(), column.getBytes());
+    sql::parseBlob(row.getColumn(0), mail);
     return mail;
 }
 
@@ -33,61 +34,37 @@ pb::mail_info Mailboxes::send(RoleKey to, pb::mail_info mail) {
     SQLite::Statement last(_store.db(), "SELECT COALESCE(MAX(last), 0) FROM mail_numbers");
     last.executeStep();
     const std::int32_t number = last.getColumn(0).getInt() + 1;
-    SQLite::Statement count(_store.db(), "INSERT OR REPLACE INTO mail_numbers (account, zone, last) VALUES (?, ?, ?)");
-    count.bind(1, to.account);
-    count.bind(2, to.zone);
-    count.bind(3, number);
-    count.exec();
+    sql::change(_store.db(), "INSERT OR REPLACE INTO mail_numbers (account, zone, last) VALUES (?, ?, ?)", to, number);
 
     auto& id = *mail.mutable_id();
     id.set_sess_id(number);
     id.set_channel_id(kChannel);
     id.set_zone_id(to.zone);
     const std::string bytes = mail.SerializePartialAsString();
-    SQLite::Statement insert(_store.db(), "INSERT INTO mails (account, zone, number, mail) VALUES (?, ?, ?, ?)");
-    insert.bind(1, to.account);
-    insert.bind(2, to.zone);
-    insert.bind(3, number);
-    insert.bind(4, bytes.data(), static_cast<int>(bytes.size()));
-    insert.exec();
+    sql::change(_store.db(), "INSERT INTO mails (account, zone, number, mail) VALUES (?, ?, ?, ?)", to, number,
+                sql::Blob{bytes});
     return mail;
 }
 
 std::vector<pb::mail_info> Mailboxes::mails(RoleKey role) {
-    SQLite::Statement query(_store.db(), "SELECT mail FROM mails WHERE account = ? AND zone = ? ORDER BY number");
-    query.bind(1, role.account);
-    query.bind(2, role.zone);
-    std::vector<pb::mail_info> mails;
-    while (query.executeStep())
-        mails.push_back(mailOf(query.getColumn(0)));
-    return mails;
+    return sql::rowsOf(_store.db(), "SELECT mail FROM mails WHERE account = ? AND zone = ? ORDER BY number", storedMail,
+                       role);
 }
 
 std::optional<pb::mail_info> Mailboxes::find(RoleKey role, std::int32_t number) {
-    SQLite::Statement query(_store.db(), "SELECT mail FROM mails WHERE account = ? AND zone = ? AND number = ?");
-    query.bind(1, role.account);
-    query.bind(2, role.zone);
-    query.bind(3, number);
-    if (!query.executeStep()) return std::nullopt;
-    return mailOf(query.getColumn(0));
+    return sql::firstRow(_store.db(), "SELECT mail FROM mails WHERE account = ? AND zone = ? AND number = ?",
+                         storedMail, role, number);
 }
 
 bool Mailboxes::save(RoleKey role, const pb::mail_info& mail) {
     const std::string bytes = mail.SerializePartialAsString();
-    SQLite::Statement update(_store.db(), "UPDATE mails SET mail = ? WHERE account = ? AND zone = ? AND number = ?");
-    update.bind(1, bytes.data(), static_cast<int>(bytes.size()));
-    update.bind(2, role.account);
-    update.bind(3, role.zone);
-    update.bind(4, mail.id().sess_id());
-    return update.exec() > 0;
+    return sql::change(_store.db(), "UPDATE mails SET mail = ? WHERE account = ? AND zone = ? AND number = ?",
+                       sql::Blob{bytes}, role, mail.id().sess_id()) > 0;
 }
 
 bool Mailboxes::remove(RoleKey role, std::int32_t number) {
-    SQLite::Statement forget(_store.db(), "DELETE FROM mails WHERE account = ? AND zone = ? AND number = ?");
-    forget.bind(1, role.account);
-    forget.bind(2, role.zone);
-    forget.bind(3, number);
-    return forget.exec() > 0;
+    return sql::change(_store.db(), "DELETE FROM mails WHERE account = ? AND zone = ? AND number = ?", role, number) >
+           0;
 }
 
 }  // namespace standin

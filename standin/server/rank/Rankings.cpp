@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -13,15 +14,9 @@ Rankings::Rankings(Store& store) : _store(store) {
 }
 
 void Rankings::set(std::string_view board, RoleKey role, std::int64_t score, std::int64_t at) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO rankings (board, zone, account, score, reached_at) "
-                             "VALUES (?, ?, ?, ?, ?)");
-    update.bind(1, std::string(board));
-    update.bind(2, role.zone);
-    update.bind(3, role.account);
-    update.bind(4, score);
-    update.bind(5, at);
-    update.exec();
+    sql::change(_store.db(),
+                "INSERT OR REPLACE INTO rankings (board, zone, account, score, reached_at) VALUES (?, ?, ?, ?, ?)",
+                std::string(board), role.zone, role.account, score, at);
 }
 
 bool Rankings::raise(std::string_view board, RoleKey role, std::int64_t score, std::int64_t at) {
@@ -38,36 +33,33 @@ std::optional<RankingEntry> Rankings::entryOf(std::string_view board, RoleKey ro
         "AND (o.score > r.score OR (o.score = r.score AND (o.reached_at < r.reached_at OR (o.reached_at = "
         "r.reached_at AND o.account < r.account))))) FROM rankings r WHERE r.board = ? AND r.zone = ? AND "
         "r.account = ?");
-    query.bind(1, std::string(board));
-    query.bind(2, role.zone);
-    query.bind(3, role.account);
-    if (!query.executeStep()) return std::nullopt;
-    return RankingEntry{role, query.getColumn(0).getInt64(), query.getColumn(1).getInt64(),
-                        query.getColumn(2).getInt() + 1};
+    return sql::firstRow(sql::bindAll(query, std::string(board), role.zone, role.account), [&](SQLite::Statement& row) {
+        RankingEntry entry{role};
+        int above = 0;
+        sql::readAll(row, entry.score, entry.at, above);
+        entry.rank = above + 1;
+        return entry;
+    });
 }
 
 std::vector<RankingEntry> Rankings::top(std::string_view board, int zone, int count) {
-    SQLite::Statement query(_store.db(),
-                            "SELECT account, score, reached_at FROM rankings WHERE board = ? AND zone = ? "
-                            "ORDER BY score DESC, reached_at, account LIMIT ?");
-    query.bind(1, std::string(board));
-    query.bind(2, zone);
-    query.bind(3, count);
-    std::vector<RankingEntry> entries;
-    while (query.executeStep()) {
-        entries.push_back({{query.getColumn(0).getInt64(), zone},
-                           query.getColumn(1).getInt64(),
-                           query.getColumn(2).getInt64(),
-                           static_cast<int>(entries.size()) + 1});
-    }
+    auto entries = sql::rowsOf(
+        _store.db(),
+        "SELECT account, score, reached_at FROM rankings WHERE board = ? AND zone = ? ORDER BY score DESC, "
+        "reached_at, account LIMIT ?",
+        [&](SQLite::Statement& row) {
+            RankingEntry entry{{0, zone}};
+            sql::readAll(row, entry.role.account, entry.score, entry.at);
+            return entry;
+        },
+        std::string(board), zone, count);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].rank = static_cast<int>(i) + 1;
     return entries;
 }
 
 void Rankings::clear(std::string_view board, int zone) {
-    SQLite::Statement forget(_store.db(), "DELETE FROM rankings WHERE board = ? AND zone = ?");
-    forget.bind(1, std::string(board));
-    forget.bind(2, zone);
-    forget.exec();
+    sql::change(_store.db(), "DELETE FROM rankings WHERE board = ? AND zone = ?", std::string(board), zone);
 }
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "protocol/common.pb.h"
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -37,14 +38,10 @@ Roles::Roles(Store& store) : _store(store) {
 
 std::optional<Role> Roles::load(RoleKey key) {
     SQLite::Statement query(_store.db(), "SELECT snapshot, state FROM roles WHERE account = ? AND zone = ?");
-    query.bind(1, key.account);
-    query.bind(2, key.zone);
-    if (!query.executeStep()) return std::nullopt;
+    if (!sql::bindAll(query, key).executeStep()) return std::nullopt;
     Role role;
     role.key = key;
-    const SQLite::Column snapshot = query.getColumn(0);
-    if (!role.snapshot.ParsePartialFromArray(snapshot.getBlob(), snapshot.getBytes()))
-        throw std::runtime_error("the stored role is damaged");
+    if (!sql::parseBlob(query.getColumn(0), role.snapshot)) throw std::runtime_error("the stored role is damaged");
     role.state = nlohmann::json::parse(query.getColumn(1).getString(), nullptr, false);
     if (!role.state.is_object()) throw std::runtime_error("the stored role's state is damaged");
     return role;
@@ -53,48 +50,34 @@ std::optional<Role> Roles::load(RoleKey key) {
 void Roles::save(const Role& role) {
     std::string snapshot;
     role.snapshot.SerializePartialToString(&snapshot);
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO roles (account, zone, snapshot, state) VALUES (?, ?, ?, ?)");
-    update.bind(1, role.key.account);
-    update.bind(2, role.key.zone);
-    update.bind(3, snapshot.data(), static_cast<int>(snapshot.size()));
-    update.bind(4, role.state.dump());
-    update.exec();
+    sql::change(_store.db(), "INSERT OR REPLACE INTO roles (account, zone, snapshot, state) VALUES (?, ?, ?, ?)",
+                role.key, sql::Blob{snapshot}, role.state.dump());
 }
 
 std::vector<RoleKey> Roles::inZone(int zone) {
-    SQLite::Statement query(_store.db(), "SELECT account FROM roles WHERE zone = ? ORDER BY account");
-    query.bind(1, zone);
-    std::vector<RoleKey> keys;
-    while (query.executeStep())
-        keys.push_back({query.getColumn(0).getInt64(), zone});
-    return keys;
+    return sql::rowsOf(
+        _store.db(), "SELECT account FROM roles WHERE zone = ? ORDER BY account",
+        [&](SQLite::Statement& row) {
+            return RoleKey{row.getColumn(0).getInt64(), zone};
+        },
+        zone);
 }
 
 void Roles::attach(RoleKey key, const pb::ext_info& ext) {
     std::string bytes;
     ext.SerializePartialToString(&bytes);
-    SQLite::Statement insert(_store.db(), "INSERT INTO pending_ext (account, zone, ext) VALUES (?, ?, ?)");
-    insert.bind(1, key.account);
-    insert.bind(2, key.zone);
-    insert.bind(3, bytes.data(), static_cast<int>(bytes.size()));
-    insert.exec();
+    sql::change(_store.db(), "INSERT INTO pending_ext (account, zone, ext) VALUES (?, ?, ?)", key, sql::Blob{bytes});
 }
 
 pb::ext_info Roles::takePending(RoleKey key) {
     pb::ext_info merged;
     SQLite::Statement query(_store.db(), "SELECT ext FROM pending_ext WHERE account = ? AND zone = ? ORDER BY id");
-    query.bind(1, key.account);
-    query.bind(2, key.zone);
+    sql::bindAll(query, key);
     while (query.executeStep()) {
-        const SQLite::Column column = query.getColumn(0);
         pb::ext_info one;
-        if (one.ParsePartialFromArray(column.getBlob(), column.getBytes())) mergeExt(merged, one);
+        if (sql::parseBlob(query.getColumn(0), one)) mergeExt(merged, one);
     }
-    SQLite::Statement forget(_store.db(), "DELETE FROM pending_ext WHERE account = ? AND zone = ?");
-    forget.bind(1, key.account);
-    forget.bind(2, key.zone);
-    forget.exec();
+    sql::change(_store.db(), "DELETE FROM pending_ext WHERE account = ? AND zone = ?", key);
     return merged;
 }
 
