@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
+
+#include "support/ZoneScope.h"
 
 namespace {
 
@@ -68,24 +68,10 @@ TEST(Cells, ReadsRewardListsInBothConventions) {
 
 class CellsInZone : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) _saved = tz;
-    }
-    void TearDown() override {
-        if (_saved) {
-            setenv("TZ", _saved->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void zone(const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    }
+    void zone(const char* tz) const { _zone.set(tz); }
 
 private:
-    std::optional<std::string> _saved;
+    const test::ZoneScope _zone;
 };
 
 TEST_F(CellsInZone, ReadsDateTimesAtFixedPlacesInLocalTime) {

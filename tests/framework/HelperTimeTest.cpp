@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "base/Clock.h"
 #include "framework/HelperTime.h"
+#include "support/ZoneScope.h"
 
 namespace framework {
 namespace {
@@ -18,22 +17,7 @@ constexpr std::int64_t kDay = 86400;
 // Dates are shown in the device's zone; the tests fix one that is not UTC, so that a zone mix-up shows.
 class HelperTime : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) _saved = tz;
-        setenv("TZ", "JST-9", 1);  // a POSIX zone: no zone database needed
-        tzset();
-    }
-    void TearDown() override {
-        if (_saved) {
-            setenv("TZ", _saved->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _saved;
+    const test::ZoneScope zone{"JST-9"};
 };
 
 TEST_F(HelperTime, DateTextsRoundTripInTheLocalZone) {
@@ -54,8 +38,7 @@ TEST_F(HelperTime, TimesOfTheLocalDay) {
     EXPECT_EQ(Helper::localTimeOfDay(morning, 23, 59, 59), midnight + kDay - 1);
     EXPECT_EQ(Helper::localTimeOfDay(morning, 12, 0, 0), midnight + 12 * kHour);
 
-    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-    tzset();
+    zone.set("EST5EDT,M3.2.0,M11.1.0");
     const std::int64_t noon = 1772989200;                // 2026-03-08 13:00 summer time, the day the clocks go forward
     EXPECT_EQ(Helper::localDayStart(noon), 1772946000);  // 00:00 winter time, 05:00 UTC
     EXPECT_EQ(Helper::localTimeOfDay(noon, 23, 59, 59), 1772946000 + 23 * kHour - 1);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "model/login/SdkHelper.h"
 #include "model/role/RoleFixture.h"
 #include "model/settings/SysSettingMgr.h"
+#include "support/ZoneScope.h"
 #include "tables/ziv_channel_data.pb.h"
 
 namespace test {
@@ -29,27 +28,7 @@ namespace Tips = model::TipsNameList;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 86400;
 
-// Runs the test in a fixed time zone (a POSIX rule, so no zone database is needed) and puts the old one back.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char* rule) {
-        if (const char* old = std::getenv("TZ")) _old = old;
-        ::setenv("TZ", rule, 1);
-        ::tzset();
-    }
-    ~ZoneScope() {
-        if (_old)
-            ::setenv("TZ", _old->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ZoneScope(const ZoneScope&) = delete;
-    ZoneScope& operator=(const ZoneScope&) = delete;
-
-private:
-    std::optional<std::string> _old;
-};
+using test::ZoneScope;
 
 class NoticeTest : public RoleTest {
 protected:
