@@ -25,6 +25,7 @@
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/bag.pb.h"
+#include "screens/ItemWindowFixture.h"
 #include "screens/bag/AttrLabel.h"
 #include "screens/bag/ItemCountViews.h"
 #include "screens/bag/ItemInfoView.h"
@@ -44,16 +45,10 @@ public:
     void open() override { openings.push_back(params); }
 };
 
-class ItemInfoViewTest : public UiFixture, public base::Owner {
+class ItemInfoViewTest : public ItemWindowFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        auto& sender = framework::ComSender::getInstance();
-        sender.useTransport(
-            {*this, "wire", [this](std::uint32_t command, const std::string&, int) { commands.push_back(command); }});
-        sender.setSteps({.isGameStarted = {*this, "started", [] { return true; }}});
-        framework::ToastSink::getInstance().setShow(
-            {*this, "toast", [this](const std::string& text) { toasts.push_back(text); }});
+        ItemWindowFixture::SetUp();
         framework::WindowRegistry::getInstance().add<screens::BatchUseItemView>(
             CmdName::BatchUseItemView, framework::ContainerType::right,
             framework::WindowHelper::WinType::second_unfull);
@@ -61,18 +56,6 @@ protected:
         OpenedWindow::openings.clear();
         panel = ItemInfoView::create(0);
         group->addWidget(panel);
-    }
-
-    // A bag stack, added to the bag so that requests may name it.
-    std::shared_ptr<model::Item> held(int id, int baseId, int quantity) {
-        pb::item_info info;
-        info.set_id(id);
-        info.set_base_id(baseId);
-        info.set_quantity(quantity);
-        google::protobuf::RepeatedPtrField<pb::item_info> list;
-        *list.Add() = info;
-        model::ItemManager::getInstance().addMultiItem(list);
-        return model::ItemManager::getInstance().getItemById(id);
     }
 
     // The name texts of the rows that the list shows, in order.
@@ -100,8 +83,6 @@ protected:
     }
 
     std::shared_ptr<ItemInfoView> panel;
-    std::vector<std::uint32_t> commands;
-    std::vector<std::string> toasts;
 };
 
 TEST_F(ItemInfoViewTest, AnAttributeRowShowsOnlyWhatItIsGiven) {
@@ -133,14 +114,14 @@ TEST_F(ItemInfoViewTest, AnAttributeRowShowsOnlyWhatItIsGiven) {
 TEST_F(ItemInfoViewTest, EachKindOfItemShowsItsRows) {
     EXPECT_EQ(panel->getItemId(), 0);
     // A potion: its level, then the description.
-    panel->setItemData(held(1, 40001, 5));
+    panel->setItemData(putInBag(1, 40001, 5));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "(box)"}));
 
     // Purple gear without appraisal lines says so; Blue gear shows no appraisal row.
-    panel->setItemData(held(2, 11063, 1));
+    panel->setItemData(putInBag(2, 11063, 1));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Type:  ", "DEF:", "Appraisal:  ", "(box)"}));
     EXPECT_EQ(row("Appraisal:  ")->value_label->text(), "Unappraised");
-    panel->setItemData(held(3, 11062, 1));
+    panel->setItemData(putInBag(3, 11062, 1));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Type:  ", "DEF:", "(box)"}));
     EXPECT_FALSE(row("DEF:")->ext_label->isVisible());  // enchant 0: no extra
 
@@ -163,23 +144,23 @@ TEST_F(ItemInfoViewTest, EachKindOfItemShowsItsRows) {
     EXPECT_TRUE(row("ATK:")->ext_label->isVisible());
 
     // A timed pack: level, validity, then its description and contents.
-    auto pack = held(4, 50102, 1);
+    auto pack = putInBag(4, 50102, 1);
     panel->setItemData(pack);
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Level:  ", "Valid:  ", pack->mode->desc, "(box)"}));
     EXPECT_EQ(row("Valid:  ")->value_label->text(), "72 Hour");
     EXPECT_FALSE(panel->lab_couttime->text().empty());
     // A pack with a price in diamonds names the currency straight after the amount.
-    panel->setItemData(held(6, 50104, 1));
+    panel->setItemData(putInBag(6, 50104, 1));
     ASSERT_TRUE(row("Cost:  "));
     EXPECT_EQ(row("Cost:  ")->value_label->text(), "50 Diamond");
 }
 
 TEST_F(ItemInfoViewTest, TheUseButtonActsByTheItemsFunction) {
     // One money card is sold at once; three open the batch dialog.
-    panel->setItemData(held(1, 40020, 1));
+    panel->setItemData(putInBag(1, 40020, 1));
     press(panel->apply_btn);
     EXPECT_EQ(commands, std::vector<std::uint32_t>{static_cast<std::uint32_t>(pb::commandOf<pb::bag_sell_req>())});
-    panel->setItemData(held(2, 40021, 3));
+    panel->setItemData(putInBag(2, 40021, 3));
     press(panel->apply_btn);
     EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::BatchUseItemView.name));
     EXPECT_EQ(commands.size(), 1u);
@@ -187,11 +168,11 @@ TEST_F(ItemInfoViewTest, TheUseButtonActsByTheItemsFunction) {
     step(0.5);
 
     // A pack for VIP 3 refuses on VIP before its team level.
-    panel->setItemData(held(3, 50105, 1));
+    panel->setItemData(putInBag(3, 50105, 1));
     press(panel->apply_btn);
     EXPECT_EQ(toasts.back(), "Your VIP level is too low to open this Pack");
     // Gear above the team level.
-    panel->setItemData(held(5, 11044, 1));
+    panel->setItemData(putInBag(5, 11044, 1));
     press(panel->apply_btn);
     EXPECT_EQ(toasts.back(), "Your team level is not yet 60, keep fighting for it!");
     EXPECT_EQ(commands.size(), 1u);
@@ -287,7 +268,7 @@ TEST_F(ItemInfoViewTest, TheAdvanceWindowLeavesTheShardsRowsSortedForTheNextOpen
     framework::WindowRegistry::getInstance().add<screens::ItemUpgradeView>(
         CmdName::ItemUpgradeView, framework::ContainerType::right, framework::WindowHelper::WinType::second_unfull);
     auto& ctrl = framework::WindowCtrl::getInstance();
-    const auto shard = held(7, 46001, 6);
+    const auto shard = putInBag(7, 46001, 6);
     std::vector<std::string> names;
     for (int opening = 0; opening < 2; ++opening) {
         ctrl.open(CmdName::ItemUpgradeView, {.item = shard});

@@ -11,6 +11,7 @@
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "protocol/common.pb.h"
+#include "screens/ItemWindowFixture.h"
 #include "screens/forge/EnchantItem.h"
 #include "screens/forge/EnchantSuitDesc.h"
 #include "screens/forge/EqmExchItem_tmp.h"
@@ -20,19 +21,7 @@
 
 namespace {
 
-class ForgeDormantTest : public UiFixture, public base::Owner {
-protected:
-    static std::shared_ptr<model::Item> stack(int id, int baseId, int quantity) {
-        pb::item_info info;
-        info.set_id(id);
-        info.set_base_id(baseId);
-        info.set_quantity(quantity);
-        google::protobuf::RepeatedPtrField<pb::item_info> list;
-        *list.Add() = info;
-        model::ItemManager::getInstance().addMultiItem(list);
-        return model::ItemManager::getInstance().getItemById(id);
-    }
-};
+class ForgeDormantTest : public UiFixture, public base::Owner {};
 
 TEST_F(ForgeDormantTest, EnchantRowCountsItsUnitsAndAsksForThem) {
     std::vector<int> asked;
@@ -42,7 +31,7 @@ TEST_F(ForgeDormantTest, EnchantRowCountsItsUnitsAndAsksForThem) {
             *this, "asked", [&](const widgets::EnchantEnergyChange& change) { asked.push_back(change.change_type); }});
     auto row = screens::EnchantItem::create();
     group->addWidget(row);
-    row->setData(stack(1, 40003, 2));
+    row->setData(putInBag(1, 40003, 2));
     EXPECT_EQ(row->countLabel()->text(), "0/2");
     EXPECT_FALSE(row->minusButton()->isVisible());
     EXPECT_FALSE(row->isFeed());

@@ -34,6 +34,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
 #include "protocol/role.pb.h"
+#include "screens/ItemWindowFixture.h"
 #include "screens/forge/EqmBatchPoweredView.h"
 #include "screens/forge/EqmEnchantView.h"
 #include "screens/forge/EqmForgeView.h"
@@ -50,16 +51,10 @@ namespace {
 
 constexpr int kHero = 10000;
 
-class ForgeTabsTest : public UiFixture, public base::Owner {
+class ForgeTabsTest : public ItemWindowFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        auto& sender = framework::ComSender::getInstance();
-        sender.useTransport(
-            {*this, "wire", [this](std::uint32_t command, const std::string&, int) { commands.push_back(command); }});
-        sender.setSteps({.isGameStarted = {*this, "started", [] { return true; }}});
-        framework::ToastSink::getInstance().setShow(
-            {*this, "toast", [this](const std::string& text) { toasts.push_back(text); }});
+        ItemWindowFixture::SetUp();
         teamLevel(40);
         gold(100000);
     }
@@ -82,17 +77,6 @@ protected:
         return model::ItemManager::getInstance().addEqmItem(kHero, info);
     }
 
-    static std::shared_ptr<model::Item> held(int id, int baseId, int quantity) {
-        pb::item_info info;
-        info.set_id(id);
-        info.set_base_id(baseId);
-        info.set_quantity(quantity);
-        google::protobuf::RepeatedPtrField<pb::item_info> list;
-        *list.Add() = info;
-        model::ItemManager::getInstance().addMultiItem(list);
-        return model::ItemManager::getInstance().getItemById(id);
-    }
-
     template <class Tab>
     std::shared_ptr<Tab> shown(const std::shared_ptr<model::Item>& piece) {
         auto tab = std::dynamic_pointer_cast<Tab>(Tab::create());
@@ -109,9 +93,6 @@ protected:
         tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
         step();
     }
-
-    std::vector<std::uint32_t> commands;
-    std::vector<std::string> toasts;
 };
 
 // --- the enchant preview ----------------------------------------------------------------------------------------
@@ -119,7 +100,7 @@ protected:
 TEST_F(ForgeTabsTest, EnchantPreviewFillsStepsUpAndGivesBackWhatItTookIn) {
     // Level 1 needs 100 energy from team level 5, level 2 needs 200 from team level 10; an Ember Crystal is 50.
     auto piece = worn(201, 11043);
-    held(1, 40003, 6);
+    putInBag(1, 40003, 6);
     teamLevel(5);  // level 2 stays closed
     auto tab = shown<screens::EqmEnchantView>(piece);
     auto cell = tab->grid()->getIconByItemId(1);
@@ -207,7 +188,7 @@ TEST_F(ForgeTabsTest, EnchantRemovalTakesWhatItsUnitWasCountedAt) {
 
 TEST_F(ForgeTabsTest, EnchantAtTheHighestLevelDrawsAnEmptyBarAndRefusesMore) {
     auto piece = worn(201, 11043, 0, 15, 40);
-    held(1, 40003, 2);
+    putInBag(1, 40003, 2);
     auto tab = shown<screens::EqmEnchantView>(piece);
     EXPECT_EQ(tab->find<engine::ui::Label>("tips_label")->text(), "Your gear is enchanted to max level");
     EXPECT_EQ(tab->find<engine::ui::Label>("locading_bar_label")->text(), "40/0");
@@ -219,7 +200,7 @@ TEST_F(ForgeTabsTest, EnchantAtTheHighestLevelDrawsAnEmptyBarAndRefusesMore) {
 
 TEST_F(ForgeTabsTest, EnchantTeamLevelShortNamesTheLevelAndChoosesNothing) {
     auto piece = worn(201, 11043, 0, 2, 0);
-    held(1, 40003, 4);
+    putInBag(1, 40003, 4);
     teamLevel(12);  // level 3 needs team level 15
     auto tab = shown<screens::EqmEnchantView>(piece);
     EXPECT_EQ(tab->find<engine::ui::Label>("tips_label")->text(),
@@ -385,9 +366,9 @@ TEST_F(ForgeTabsTest, EnhanceAllAtTheTeamLevelKeepsItAtNoCost) {
 
 TEST_F(ForgeTabsTest, GemSlotsOpenWithTheTeamLevelAndOfferOneGemOfEachType) {
     auto piece = worn(201, 11043);
-    held(1, 41101, 2);  // hp
-    held(2, 41201, 1);  // atk
-    held(3, 41301, 1);  // pdef
+    putInBag(1, 41101, 2);  // hp
+    putInBag(2, 41201, 1);  // atk
+    putInBag(3, 41301, 1);  // pdef
     teamLevel(29);
     auto tab = shown<screens::EqmGemView>(piece);
     for (int pos = 1; pos <= 3; ++pos)
