@@ -16,6 +16,7 @@
 #include "standin/server/arena/ArenaBattles.h"
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/role/DailyReset.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_vip_data.pb.h"
 
@@ -32,20 +33,14 @@ constexpr int kClearCooldown = 2;
 constexpr int kNewTargets = 3;
 constexpr int kArenaExtField = 9;  // ext_info.arena_info
 
-nlohmann::json& arenaDaily(Role& role) {
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
-    return daily;
-}
-
 int leftOf(Role& role) {
-    return arenaDaily(role).value("arena_left_num", kArenaChallengesPerDay);
+    return dailyCounters(role).value("arena_left_num", kArenaChallengesPerDay);
 }
 int cooldownOf(Role& role) {
-    return arenaDaily(role).value("arena_cd_time", 0);
+    return dailyCounters(role).value("arena_cd_time", 0);
 }
 int boughtOf(Role& role) {
-    return arenaDaily(role).value("arena_reset_num", 0);
+    return dailyCounters(role).value("arena_reset_num", 0);
 }
 
 // The ranks of three opponents above the player: drawn from the places just above it, wider the lower it
@@ -119,7 +114,7 @@ pb::arena_reset_challenge_rsp reset(Request& request, const pb::arena_reset_chal
     Role& role = request.role();
     pb::arena_reset_challenge_rsp response;
     response.set_type(message.type());
-    auto& daily = arenaDaily(role);
+    auto& daily = dailyCounters(role);
     const auto& vip = vipPrivileges(request.core().tables, role);
     switch (message.type()) {
         case kBuyChallenge:
@@ -197,7 +192,7 @@ void settleArenaBattle(Request& request, Role& role, RoleKey opponent, bool won,
     auto& ladder = request.core().ladder;
     ladder.enter(role.key);
     const auto theirs = ladder.placeOf(opponent);
-    auto& daily = arenaDaily(role);
+    auto& daily = dailyCounters(role);
     daily["arena_left_num"] = std::max(0, leftOf(role) - 1);
     daily["arena_cd_time"] = static_cast<int>(request.now() + kArenaCooldown);
     // The swap is judged by the ladder as it stands now: an opponent who has fallen below the challenger since

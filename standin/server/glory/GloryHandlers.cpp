@@ -13,6 +13,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/glory/GloryBattles.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_vip_data.pb.h"
 
@@ -24,15 +25,11 @@ constexpr int kGloryStations = 12;
 constexpr int kGloryRanking = 50;
 
 nlohmann::json& gloryState(Role& role) {
-    auto& state = role.state["glory"];
-    if (!state.is_object()) state = nlohmann::json::object();
-    return state;
+    return objectAt(role.state, "glory");
 }
 
 int gloryUsed(Role& role) {
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
-    return daily.value("glory_num", 0);
+    return dailyCounters(role).value("glory_num", 0);
 }
 
 // The made-up players who have a team, weakest first.

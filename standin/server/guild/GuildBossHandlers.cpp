@@ -22,6 +22,7 @@
 #include "standin/server/mail/MailCommands.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/role/RoleState.h"
 #include "tables/ziv_guild_data.pb.h"
 #include "tables/ziv_monster_data.pb.h"
 
@@ -49,12 +50,6 @@ double fullHp(Request& request, int bossId) {
     for (const auto& row : request.core().tables.get<tbl::ziv_monster_data>().base_attr_rows())
         if (row.base_id() == bossId) return row.hp_max();
     throw Refused(pb::msg_ret::err_cfg_illegal);
-}
-
-nlohmann::json& dailyOf(Role& role) {
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
-    return daily;
 }
 
 // The boss as the guild keeps it: not open, at its full hit points, until it is first opened.
@@ -103,8 +98,7 @@ std::vector<int> foughtBosses(Role& role, int guildId) {
 }
 
 void noteFought(Role& role, int guildId, int bossId) {
-    auto& fought = role.state["guildBossFought"];
-    if (!fought.is_object()) fought = nlohmann::json::object();
+    auto& fought = objectAt(role.state, "guildBossFought");
     auto& list = fought[std::to_string(guildId)];
     if (!list.is_array()) list = nlohmann::json::array();
     if (std::find(list.begin(), list.end(), bossId) == list.end()) list.push_back(bossId);
@@ -368,7 +362,7 @@ double startGuildBossFight(Request& request, Role& role, int bossId) {
     const auto boss = keptBoss(request, guild.id, bossId);
     if (!boss.active || boss.hp <= 0) throw Refused(pb::msg_ret::err_combat_start);
     if (bossFightsToday(role) >= kBossFightsADay) throw Refused(pb::msg_ret::err_not_enough_num);
-    dailyOf(role)["combat_boss_num"] = bossFightsToday(role) + 1;
+    dailyCounters(role)["combat_boss_num"] = bossFightsToday(role) + 1;
     noteFought(role, guild.id, bossId);
     return boss.hp;
 }

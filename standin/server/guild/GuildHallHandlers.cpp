@@ -17,6 +17,7 @@
 #include "standin/server/mail/MailCommands.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_guild_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -30,14 +31,8 @@ constexpr int kGiftsPerDay = 5;                      // EP gifts a member may se
 constexpr int kGiftEnergy = 2;                       // the EP that a gift brings
 constexpr int kWorshipGold[] = {1000, 3000, 10000};  // gold that a worship earns the worshipped, by kind
 
-nlohmann::json& hallDaily(Role& role) {
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
-    return daily;
-}
-
 int dailyCount(Role& role, const char* key) {
-    const auto& daily = hallDaily(role);
+    const auto& daily = dailyCounters(role);
     return daily.contains(key) ? daily[key].get<int>() : 0;
 }
 
@@ -82,7 +77,7 @@ pb::guild_worship_rsp worship(Request& request, const pb::guild_worship_req& mes
     if (kind == 2) role.payDiamonds(cost);
     auto& assets = role.assets();
     assets.set_physical(assets.physical() + static_cast<std::uint32_t>(energy));
-    hallDaily(role)["guild_worships"] = dailyCount(role, "guild_worships") + 1;
+    dailyCounters(role)["guild_worships"] = dailyCount(role, "guild_worships") + 1;
     target.worshipped += 1;
     target.worshippedToday += 1;
     target.worshipCoin += kWorshipGold[kind];
@@ -122,7 +117,7 @@ pb::guild_worship_okami_rsp worshipOwn(Request& request, const pb::guild_worship
 
 std::vector<std::int64_t> giftsSent(Role& role) {
     std::vector<std::int64_t> sent;
-    const auto& daily = hallDaily(role);
+    const auto& daily = dailyCounters(role);
     if (daily.contains("guild_gifts"))
         for (const auto& account : daily["guild_gifts"])
             sent.push_back(account.get<std::int64_t>());
@@ -170,12 +165,12 @@ void giveEnergy(Request& request, const Guild& guild, GuildMember& me, pb::guild
     if (std::find(sent.begin(), sent.end(), target.role.account) != sent.end())
         throw Refused(pb::msg_ret::err_illegal_target);
     if (static_cast<int>(sent.size()) >= kGiftsPerDay) throw Refused(pb::msg_ret::err_not_enough_num);
-    hallDaily(role)["guild_gifts"].push_back(target.role.account);
+    dailyCounters(role)["guild_gifts"].push_back(target.role.account);
     if (!isFigure(target.role))
         if (auto other = request.core().roles.load(target.role)) {
             auto& assets = other->assets();
             assets.set_physical(assets.physical() + kGiftEnergy);
-            auto& daily = hallDaily(*other);
+            auto& daily = dailyCounters(*other);
             daily["guild_gifts_received"] = dailyCount(*other, "guild_gifts_received") + 1;
             request.core().roles.save(*other);
         }
@@ -202,7 +197,7 @@ void donate(Request& request, Guild& guild, const pb::handle_guild_info& handle,
         const int steps = static_cast<int>(amount / rule.coin_add());
         addContribution(role, steps * rule.donate_me_add());
         guild.funds += steps * rule.donate_guild_add();
-        hallDaily(role)["guild_gold_donated"] = donated + static_cast<int>(amount);
+        dailyCounters(role)["guild_gold_donated"] = donated + static_cast<int>(amount);
         response.set_cont_cointotal(donated + static_cast<int>(amount));
     } else if (handle.contribute_type() == 1) {
         if (role.snapshot.base_info().vip().lev() <= 0) throw Refused(pb::msg_ret::err_guild_no_right);
@@ -214,7 +209,7 @@ void donate(Request& request, Guild& guild, const pb::handle_guild_info& handle,
         role.payDiamonds(row->cost());
         addContribution(role, row->donate());
         guild.funds += row->donate();
-        hallDaily(role)["guild_diamond_donations"] = dailyCount(role, "guild_diamond_donations") + 1;
+        dailyCounters(role)["guild_diamond_donations"] = dailyCount(role, "guild_diamond_donations") + 1;
         response.set_cont_cointotal(dailyCount(role, "guild_gold_donated"));
     } else {
         throw Refused(pb::msg_ret::err_cfg_illegal);

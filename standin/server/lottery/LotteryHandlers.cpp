@@ -16,6 +16,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/hero/Roster.h"
+#include "standin/server/role/RoleState.h"
 #include "tables/ziv_boxdraw_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 
@@ -48,15 +49,7 @@ constexpr int kGuaranteedItem = 40003;
 constexpr const char* kDrawState = "boxdraw";
 
 nlohmann::json& drawState(Role& role) {
-    auto& state = role.state[kDrawState];
-    if (!state.is_object()) state = nlohmann::json::object();
-    return state;
-}
-
-nlohmann::json& dailyDraws(Role& role) {
-    auto& counters = role.state["daily"];
-    if (!counters.is_object()) counters = nlohmann::json::object();
-    return counters;
+    return objectAt(role.state, kDrawState);
 }
 
 const tbl::ziv_boxdraw_data& chestTable(Request& request) {
@@ -67,7 +60,7 @@ pb::box_type_time chestState(Role& role, int kind) {
     auto& state = drawState(role);
     pb::box_type_time time;
     const bool bronze = kind == kBronze;
-    time.set_num(static_cast<std::uint32_t>(dailyDraws(role).value(bronze ? "bronze_num" : "gold_num", 0)));
+    time.set_num(static_cast<std::uint32_t>(dailyCounters(role).value(bronze ? "bronze_num" : "gold_num", 0)));
     time.set_time(static_cast<std::uint32_t>(state.value(bronze ? "bronze_time" : "gold_time", std::int64_t{0})));
     time.set_num_max(bronze ? kBronzeFreePerDay : kGoldFreePerDay);
     time.set_state(state.value(bronze ? "bronze_bought" : "gold_bought", 0));
@@ -164,12 +157,12 @@ pb::boxdraw_get_rsp draw(Request& request, const pb::boxdraw_get_req& message) {
     } else if (type == kBuyOneFree && (kind == kBronze || kind == kGold)) {
         const bool bronze = kind == kBronze;
         const std::int64_t last = state.value(bronze ? "bronze_time" : "gold_time", std::int64_t{0});
-        const int used = dailyDraws(role).value(bronze ? "bronze_num" : "gold_num", 0);
+        const int used = dailyCounters(role).value(bronze ? "bronze_num" : "gold_num", 0);
         if (bronze && used >= kBronzeFreePerDay) throw Refused(pb::msg_ret::err_not_enough_num);
         if (last != 0 && now - last < (bronze ? kBronzePeriod : kGoldPeriod))
             throw Refused(pb::msg_ret::err_in_cooldown);
         state[bronze ? "bronze_time" : "gold_time"] = now;
-        dailyDraws(role)[bronze ? "bronze_num" : "gold_num"] = used + 1;
+        dailyCounters(role)[bronze ? "bronze_num" : "gold_num"] = used + 1;
     } else if (type == kBuyOne || type == kBuyTen) {
         const tbl::ziv_boxdraw_data::ziv_reward_type_unit* price = nullptr;
         for (const auto& row : chestTable(request).reward_type_rows())

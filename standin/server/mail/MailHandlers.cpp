@@ -11,6 +11,7 @@
 #include "standin/server/bag/Bag.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/role/RoleState.h"
 
 namespace standin {
 namespace {
@@ -82,8 +83,7 @@ pb::mail_feedback_rsp sendBack(Request& request, const pb::mail_feedback_req& me
     pb::mail_info mail = findMail(request, message.id());
     if (mail.ext().ext_type() != mail_kind::kGuild || mail.ext().is_feedback() == 1)
         throw Refused(pb::msg_ret::err_cfg_illegal);
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
+    auto& daily = dailyCounters(role);
     const int sent = daily.value(kFeedbacksToday, 0);
     if (sent >= kFeedbacksADay) throw Refused(pb::msg_ret::err_not_enough_num);
     daily[kFeedbacksToday] = sent + 1;

@@ -17,6 +17,7 @@
 #include "standin/server/bag/Bag.h"
 #include "standin/server/puzzle/Puzzles.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/role/RoleState.h"
 #include "tables/ziv_puzzle_dungeon_data.pb.h"
 
 namespace standin {
@@ -75,10 +76,9 @@ const PuzzleStage* puzzleStageOf(Request& request, int id, int diff) {
 }
 
 nlohmann::json& puzzleOf(Role& role) {
-    auto& puzzle = role.state["puzzle"];
-    if (!puzzle.is_object()) puzzle = nlohmann::json::object();
+    auto& puzzle = objectAt(role.state, "puzzle");
     for (const char* key : {"stand", "visited", "done", "hints"})
-        if (!puzzle[key].is_object()) puzzle[key] = nlohmann::json::object();
+        objectAt(puzzle, key);
     if (!puzzle.contains("last_diff")) puzzle["last_diff"] = 1;
     return puzzle;
 }

@@ -8,6 +8,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_physical_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -56,14 +57,8 @@ int criticalChance(Request& request) {
     return chance;
 }
 
-nlohmann::json& daily(Role& role) {
-    auto& counters = role.state["daily"];
-    if (!counters.is_object()) counters = nlohmann::json::object();
-    return counters;
-}
-
 int coinPurchasesToday(Role& role) {
-    return daily(role).value(kCoinCount, 0);
+    return dailyCounters(role).value(kCoinCount, 0);
 }
 
 // One gold purchase: its price, its gold (doubled on a critical), recorded in the day's log.
@@ -76,8 +71,8 @@ pb::coin_reward_lists buyOnePortion(Request& request, Role& role) {
     const int received = critical ? kCriticalMultiplier * coin : coin;
     auto& assets = role.assets();
     assets.set_coin(assets.coin() + static_cast<std::uint32_t>(received));
-    daily(role)[kCoinCount] = made + 1;
-    daily(role)[kCoinLog].push_back({{"gold", price}, {"coin", received}});
+    dailyCounters(role)[kCoinCount] = made + 1;
+    dailyCounters(role)[kCoinLog].push_back({{"gold", price}, {"coin", received}});
     pb::coin_reward_lists record;
     record.set_spend(static_cast<std::uint32_t>(price));
     record.set_newcoin(static_cast<std::uint32_t>(received));
@@ -124,7 +119,7 @@ pb::buy_coin_info_rsp coinOffer(Request& request, const pb::buy_coin_info_req&) 
     response.set_ret(pb::msg_ret::success);
     response.set_num(made);
     response.set_last_num(std::max(0, vipPrivileges(request.core().tables, role).buy_coin() - made));
-    const auto log = daily(role).value(kCoinLog, nlohmann::json::array());
+    const auto log = dailyCounters(role).value(kCoinLog, nlohmann::json::array());
     for (const auto& entry : log) {
         auto& record = *response.add_lists();
         record.set_gold(entry.value("gold", 0u));

@@ -21,6 +21,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/ServerClock.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_shop_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -56,16 +57,8 @@ const tbl::ziv_shop_data& shopTable(Request& request) {
     return request.core().tables.get<tbl::ziv_shop_data>();
 }
 
-nlohmann::json& dailyOf(Role& role) {
-    auto& counters = role.state["daily"];
-    if (!counters.is_object()) counters = nlohmann::json::object();
-    return counters;
-}
-
 nlohmann::json& shopStateOf(Role& role) {
-    auto& state = role.state[kShopState];
-    if (!state.is_object()) state = nlohmann::json::object();
-    return state;
+    return objectAt(role.state, kShopState);
 }
 
 int teamLevel(const Role& role) {
@@ -82,13 +75,12 @@ std::int64_t restockOf(std::int64_t now) {
 }
 
 int boughtToday(Role& role, int id) {
-    const auto& bought = dailyOf(role)[kBoughtToday];
+    const auto& bought = dailyCounters(role)[kBoughtToday];
     return bought.is_object() ? bought.value(std::to_string(id), 0) : 0;
 }
 
 void addBought(Role& role, int id, int count) {
-    auto& bought = dailyOf(role)[kBoughtToday];
-    if (!bought.is_object()) bought = nlohmann::json::object();
+    auto& bought = objectAt(dailyCounters(role), kBoughtToday);
     bought[std::to_string(id)] = bought.value(std::to_string(id), 0) + count;
 }
 
@@ -313,7 +305,7 @@ pb::mysticism_info mysteryRecord(Request& request, Role& role) {
     }
     for (const auto& column : state["bought"])
         record.add_buy()->set_column(column.get<int>());
-    record.set_refresh_num(dailyOf(role).value(kRefreshesToday, 0));
+    record.set_refresh_num(dailyCounters(role).value(kRefreshesToday, 0));
     return record;
 }
 
@@ -392,7 +384,7 @@ pb::shop_mysticism_rsp mystery(Request& request, const pb::shop_mysticism_req& /
 
 pb::shop_mysticism_refresh_rsp refreshMystery(Request& request, const pb::shop_mysticism_refresh_req& message) {
     auto& role = request.role();
-    const int done = dailyOf(role).value(kRefreshesToday, 0);
+    const int done = dailyCounters(role).value(kRefreshesToday, 0);
     if (done >= vipPrivileges(request.core().tables, role).mystery_refresh())
         throw Refused(pb::msg_ret::err_not_enough_num);
     pb::shop_mysticism_refresh_rsp response;
@@ -409,7 +401,7 @@ pb::shop_mysticism_refresh_rsp refreshMystery(Request& request, const pb::shop_m
         if (cost < 0) throw Refused(pb::msg_ret::err_cfg_illegal);
         role.payDiamonds(cost);
     }
-    dailyOf(role)[kRefreshesToday] = done + 1;
+    dailyCounters(role)[kRefreshesToday] = done + 1;
     restock(request, role);
     *response.mutable_mysticism_data() = mysteryRecord(request, role);
     *response.mutable_assets() = role.fullAssets();

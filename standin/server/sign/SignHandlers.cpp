@@ -14,6 +14,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/ServerClock.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/role/RoleState.h"
 
 namespace standin {
 namespace {
@@ -67,8 +68,7 @@ SignDay signDay(int index) {
 }
 
 nlohmann::json& signState(Request& request, Role& role) {
-    auto& state = role.state[kSignStateKey];
-    if (!state.is_object()) state = nlohmann::json::object();
+    auto& state = objectAt(role.state, kSignStateKey);
     const int month = signCalendar(request.now()).month;
     if (state.value("month", 0) != month) state = {{"month", month}, {"count", 0}};
     return state;

@@ -15,6 +15,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/rank/Rankings.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/skywar/SkyBattles.h"
 #include "tables/ziv_sky_battle_data.pb.h"
 
@@ -34,15 +35,7 @@ constexpr int kSkyWinPoints = 30;
 constexpr int kSkyLossPoints = 15;
 
 nlohmann::json& skyState(Role& role) {
-    auto& state = role.state["sky"];
-    if (!state.is_object()) state = nlohmann::json::object();
-    return state;
-}
-
-nlohmann::json& skyDaily(Role& role) {
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
-    return daily;
+    return objectAt(role.state, "sky");
 }
 
 // The section that the points reach: the last row, in table order, whose score they reach.
@@ -73,10 +66,10 @@ pb::sky_battle_info_rsp info(Request& request, const pb::sky_battle_info_req& /*
         mine.set_week_reward_coin(section->week_gold());
         mine.set_week_reward_battle_point(section->week_point());
     }
-    mine.set_can_pick_day_reward(section && !skyDaily(role).value("sky_day_picked", false) ? 1 : 0);
+    mine.set_can_pick_day_reward(section && !dailyCounters(role).value("sky_day_picked", false) ? 1 : 0);
     const std::int64_t week = request.now() / (7 * kSkyDay);
     mine.set_can_pick_week_reward(section && state.value("week_picked", std::int64_t{-1}) != week ? 1 : 0);
-    mine.set_match_num(skyDaily(role).value("sky_matches", 0));
+    mine.set_match_num(dailyCounters(role).value("sky_matches", 0));
     mine.set_max_match_num(kSkyMatchesPerDay);
     // One season of four weeks from the day that the state was first made.
     const std::int64_t first = state.value("first_seen", request.now());
@@ -117,7 +110,8 @@ pb::sky_battle_rank_rsp ranking(Request& request, const pb::sky_battle_rank_req&
 
 pb::sky_battle_signup_rsp signup(Request& request, const pb::sky_battle_signup_req& /*message*/) {
     Role& role = request.role();
-    if (skyDaily(role).value("sky_matches", 0) >= kSkyMatchesPerDay) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (dailyCounters(role).value("sky_matches", 0) >= kSkyMatchesPerDay)
+        throw Refused(pb::msg_ret::err_not_enough_num);
     skyState(role)["matching"] = true;
     pb::sky_battle_signup_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -174,8 +168,8 @@ pb::sky_battle_pick_reward_rsp pick(Request& request, const pb::sky_battle_pick_
     if (!section) throw Refused(pb::msg_ret::failed);
     int gold = 0;
     if (message.reward_type() == kSkyRewardDay) {
-        if (skyDaily(role).value("sky_day_picked", false)) throw Refused(pb::msg_ret::err_task_reward_picked);
-        skyDaily(role)["sky_day_picked"] = true;
+        if (dailyCounters(role).value("sky_day_picked", false)) throw Refused(pb::msg_ret::err_task_reward_picked);
+        dailyCounters(role)["sky_day_picked"] = true;
         gold = section->day_gold();
     } else if (message.reward_type() == kSkyRewardWeek) {
         const std::int64_t week = request.now() / (7 * kSkyDay);
@@ -206,7 +200,8 @@ const Handlers skyBattleHandlers([](Registry& r) {
 
 MadeUpPlayer skyBattleOpponent(Request& request, Role& role, const pb::combat_info& info) {
     auto& state = skyState(role);
-    if (skyDaily(role).value("sky_matches", 0) >= kSkyMatchesPerDay) throw Refused(pb::msg_ret::err_not_enough_num);
+    if (dailyCounters(role).value("sky_matches", 0) >= kSkyMatchesPerDay)
+        throw Refused(pb::msg_ret::err_not_enough_num);
     const int matched = state.value("target", 0);
     if (matched == 0 || static_cast<int>(info.target_id().uin()) != matched)
         throw Refused(pb::msg_ret::err_combat_start);
@@ -218,7 +213,7 @@ MadeUpPlayer skyBattleOpponent(Request& request, Role& role, const pb::combat_in
 
 void settleSkyBattle(Request& request, Role& role, bool won) {
     auto& state = skyState(role);
-    auto& daily = skyDaily(role);
+    auto& daily = dailyCounters(role);
     daily["sky_matches"] = daily.value("sky_matches", 0) + 1;
     const int before = state.value("mark", 0);
     const int after = won ? before + kSkyWinPoints : std::max(0, before - kSkyLossPoints);

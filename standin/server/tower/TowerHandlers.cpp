@@ -16,6 +16,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/role/Role.h"
+#include "standin/server/role/RoleState.h"
 #include "standin/server/tower/Towers.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_climbing_data.pb.h"
@@ -74,8 +75,7 @@ std::optional<TowerFloor> towerFloorByBattle(Request& request, int battleId) {
 
 // The climb, made at floor 1 of difficulty 1 on the role's first visit.
 nlohmann::json& climbOf(Role& role) {
-    auto& tower = role.state["tower"];
-    if (!tower.is_object()) tower = nlohmann::json::object();
+    auto& tower = objectAt(role.state, "tower");
     if (!tower.contains("history")) tower["history"] = 1;
     if (!tower.contains("diff")) tower["diff"] = 1;
     if (!tower.contains("floor")) tower["floor"] = 1;
@@ -180,9 +180,7 @@ pb::climbing_resetting_rsp towerReset(Request& request, const pb::climbing_reset
     const int limit = vipPrivileges(request.core().tables, role).reset_tower();
     const int used = towerResetsUsed(role);
     if (used >= limit) throw Refused(pb::msg_ret::err_not_enough_num);
-    auto& daily = role.state["daily"];
-    if (!daily.is_object()) daily = nlohmann::json::object();
-    daily["climbing_num"] = used + 1;
+    dailyCounters(role)["climbing_num"] = used + 1;
     climb["diff"] = req.diff();
     climb["floor"] = 1;
     // The new climb of that difficulty starts with nothing won and no chest claimed; its stars stay.
@@ -261,8 +259,7 @@ void settleTowerBattle(Request& request, Role& role, int battleId, bool won, int
     auto& climb = climbOf(role);
     const auto floor = towerFloorByBattle(request, battleId);
     if (!floor) return;
-    auto& cooldowns = climb["cooldowns"][std::to_string(floor->diff)];
-    if (!cooldowns.is_object()) cooldowns = nlohmann::json::object();
+    auto& cooldowns = objectAt(climb["cooldowns"], std::to_string(floor->diff));
     if (!won) {
         cooldowns[std::to_string(floor->number)] = request.now();
         return;
@@ -271,8 +268,7 @@ void settleTowerBattle(Request& request, Role& role, int battleId, bool won, int
     auto& assets = role.assets();
     assets.set_physical(static_cast<std::uint32_t>(std::max<std::int64_t>(0, assets.physical() - floor->energy)));
     assets.set_climbing_integral(assets.climbing_integral() + static_cast<std::uint32_t>(std::max(0, floor->integral)));
-    auto& starsOf = climb["stars"][std::to_string(floor->diff)];
-    if (!starsOf.is_object()) starsOf = nlohmann::json::object();
+    auto& starsOf = objectAt(climb["stars"], std::to_string(floor->diff));
     starsOf[std::to_string(floor->number)] = stars;
     request.core().towerClearers.cleared(floor->diff, floor->number,
                                          {role.snapshot.base_info().base().name(), towerCapacity(role)});

@@ -9,6 +9,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/role/RoleState.h"
 #include "tables/ziv_vip_data.pb.h"
 
 namespace standin {
@@ -18,9 +19,7 @@ namespace {
 constexpr const char* kVipState = "vip_gifts";
 
 nlohmann::json& claimsOf(Role& role) {
-    auto& claims = role.state[kVipState];
-    if (!claims.is_object()) claims = nlohmann::json::object();
-    return claims;
+    return objectAt(role.state, kVipState);
 }
 
 void listClaims(Role& role, google::protobuf::RepeatedPtrField<pb::package_lists>& into) {
