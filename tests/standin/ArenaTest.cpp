@@ -8,10 +8,10 @@
 #include <map>
 #include <set>
 
-#include "common/BattleChecksum.h"
 #include "protocol/arena.pb.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "standin/Battles.h"
 #include "standin/ServerFixture.h"
 #include "standin/server/Core.h"
 
@@ -42,14 +42,7 @@ protected:
     }
 
     static pb::combat_result_rsp finish(WireClient& player, std::int32_t seed, bool won) {
-        pb::combat_result_req request;
-        auto& result = *request.mutable_combat_result();
-        const int outcome = won ? 1 : 2;
-        result.set_combat_result(outcome);
-        result.set_dead_nums(0);
-        result.set_rand_seed(seed);
-        result.set_checksum(common::battleResultChecksum(common::battleResultText(seed, outcome, 0)));
-        return player.call<pb::combat_result_rsp>(request);
+        return player.call<pb::combat_result_rsp>(battleResult(seed, won ? 1 : 2));
     }
 
     // Every rank of the zone's ladder, by rank: each held once, none missing from 1 to the last.

@@ -2,8 +2,8 @@
 #include <set>
 #include <vector>
 
+#include "Battles.h"
 #include "ServerFixture.h"
-#include "common/BattleChecksum.h"
 #include "common/Masking.h"
 #include "common/RecordCompression.h"
 #include "protocol/combat.pb.h"
@@ -16,20 +16,7 @@ namespace {
 class BattleTest : public StandinTest {
 protected:
     static pb::combat_start_rsp start(WireClient& player, int id, int diff) {
-        pb::combat_start_req request;
-        request.mutable_info()->set_type(pb::combat_info::normal_dungeon);
-        request.mutable_info()->set_dun_id(id);
-        request.mutable_info()->set_dun_difficulty(diff);
-        return player.call<pb::combat_start_rsp>(request);
-    }
-    static pb::combat_result_req resultOf(std::int32_t seed, int outcome, int dead) {
-        pb::combat_result_req request;
-        auto& result = *request.mutable_combat_result();
-        result.set_combat_result(outcome);
-        result.set_dead_nums(dead);
-        result.set_rand_seed(seed);
-        result.set_checksum(common::battleResultChecksum(common::battleResultText(seed, outcome, dead)));
-        return request;
+        return player.call<pb::combat_start_rsp>(battleStart(pb::combat_info::normal_dungeon, id, diff));
     }
 };
 
@@ -91,14 +78,14 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
     const auto energy = snapshot(*player).base_info().assets().physical();
     const auto started = start(*player, 10001, 1);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
-    auto forged = resultOf(started.rand_seed(), 1, 0);
+    auto forged = battleResult(started.rand_seed(), 1, 0);
     forged.mutable_combat_result()->set_dead_nums(3);
     EXPECT_EQ(player->call<pb::combat_result_rsp>(forged).ret(), pb::msg_ret::failed);
-    auto wrongSeed = resultOf(started.rand_seed() + 1, 1, 0);
+    auto wrongSeed = battleResult(started.rand_seed() + 1, 1, 0);
     EXPECT_EQ(player->call<pb::combat_result_rsp>(wrongSeed).ret(), pb::msg_ret::failed);
 
     // The win's 36 team experience stays below level 2, so no level's energy comes with it.
-    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1));
+    const auto won = player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1, 1));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     EXPECT_EQ(won.stars_num(), 2);
     EXPECT_FALSE(won.record_key().empty());
@@ -117,13 +104,13 @@ TEST_F(BattleTest, AResultIsCheckedChargedAndSettledOnce) {
         inRewards = inRewards || entry.base_id() == won.free_reward_info(0).card_info().base_id();
     EXPECT_TRUE(inRewards);
     // The battle is closed: a second result is refused and charges nothing.
-    EXPECT_EQ(player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 1)).ret(),
+    EXPECT_EQ(player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1, 1)).ret(),
               pb::msg_ret::err_combat_start);
     EXPECT_EQ(snapshot(*player).base_info().assets().physical(), energy - 6);
 
     // A lost battle charges the failure cost and gives nothing.
     const auto again = start(*player, 10001, 1);
-    const auto lost = player->call<pb::combat_result_rsp>(resultOf(again.rand_seed(), 0, 1));
+    const auto lost = player->call<pb::combat_result_rsp>(battleResult(again.rand_seed(), 0, 1));
     ASSERT_EQ(lost.ret(), pb::msg_ret::success);
     EXPECT_EQ(lost.stars_num(), 0);
     EXPECT_EQ(lost.assets().physical(), energy - 7);
@@ -138,7 +125,7 @@ TEST_F(BattleTest, TheShownCardsAreTheStagesOtherRewardsAtTheBattlesAmounts) {
     auto player = newPlayer();
     const auto started = start(*player, 10004, 1);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
-    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+    const auto won = player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1, 0));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     int gold = 0;
     for (const auto& item : won.must())
@@ -165,7 +152,7 @@ TEST_F(BattleTest, AStagelessCardBattleShowsDifferentFindsBesideItsPrize) {
     auto player = newPlayer();
     const auto started = start(*player, 10000, 1);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
-    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+    const auto won = player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1, 0));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     for (const auto* row : {&won.free_reward_info(), &won.pay_reward_info()}) {
         ASSERT_EQ(row->size(), 4);
@@ -186,7 +173,7 @@ TEST_F(BattleTest, TheFirstWinGivesTheHeroesOfTheStagesClosingStory) {
     auto player = newPlayer();
     const auto fight = [&](int outcome) {
         const auto started = start(*player, 10001, 1);
-        return player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), outcome, 0));
+        return player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), outcome, 0));
     };
     const auto owned = [&] {
         const auto role = snapshot(*player);
@@ -222,7 +209,7 @@ TEST_F(BattleTest, ALevelRisenInBattleBringsItsEnergy) {
     for (int i = 0; i < 2; ++i) {
         const auto started = start(*player, 10001, 1);
         ASSERT_EQ(started.ret(), pb::msg_ret::success);
-        won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+        won = player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1, 0));
         ASSERT_EQ(won.ret(), pb::msg_ret::success);
     }
     EXPECT_EQ(won.team_base().lev(), 2);
@@ -274,7 +261,8 @@ TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
     const auto treasure = start(*player, 10004, 1);
     ASSERT_EQ(treasure.ret(), pb::msg_ret::success);
     EXPECT_GT(treasure.info().items_size(), 0);
-    ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(treasure.rand_seed(), 1, 0)).ret(), pb::msg_ret::success);
+    ASSERT_EQ(player->call<pb::combat_result_rsp>(battleResult(treasure.rand_seed(), 1, 0)).ret(),
+              pb::msg_ret::success);
     EXPECT_EQ(start(*player, 10004, 1).ret(), pb::msg_ret::err_not_enough_num);
     // Difficulty 3 costs 18 a win: at the top team level, where a win brings no new level's energy, the wins go on
     // until less than that is left.
@@ -285,7 +273,7 @@ TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
         const auto hard = start(*player, 10001, 3);
         code = hard.ret();
         if (code == pb::msg_ret::success) {
-            ASSERT_EQ(player->call<pb::combat_result_rsp>(resultOf(hard.rand_seed(), 1, 0)).ret(),
+            ASSERT_EQ(player->call<pb::combat_result_rsp>(battleResult(hard.rand_seed(), 1, 0)).ret(),
                       pb::msg_ret::success);
         }
     }
@@ -296,7 +284,7 @@ TEST_F(BattleTest, AStartWantsEnergyAndAttempts) {
 TEST_F(BattleTest, APaidCardIsChargedOnceAndRecordsAreKeptByKey) {
     auto player = newPlayer();
     const auto started = start(*player, 10001, 1);
-    const auto won = player->call<pb::combat_result_rsp>(resultOf(started.rand_seed(), 1, 0));
+    const auto won = player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1, 0));
     ASSERT_EQ(won.ret(), pb::msg_ret::success);
     const auto price = static_cast<std::uint32_t>(won.pay_card_loss_info().loss_value());
     const auto diamonds = won.assets().gold();

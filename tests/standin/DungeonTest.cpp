@@ -1,5 +1,5 @@
+#include "Battles.h"
 #include "ServerFixture.h"
-#include "common/BattleChecksum.h"
 #include "protocol/combat.pb.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
@@ -14,19 +14,9 @@ class DungeonTest : public StandinTest {
 protected:
     // Wins a stage without losing a hero: three stars.
     static pb::combat_result_rsp win(WireClient& player, int id, int diff) {
-        pb::combat_start_req start;
-        start.mutable_info()->set_type(pb::combat_info::normal_dungeon);
-        start.mutable_info()->set_dun_id(id);
-        start.mutable_info()->set_dun_difficulty(diff);
-        const auto started = player.call<pb::combat_start_rsp>(start);
+        const auto started = player.call<pb::combat_start_rsp>(battleStart(pb::combat_info::normal_dungeon, id, diff));
         EXPECT_EQ(started.ret(), pb::msg_ret::success);
-        pb::combat_result_req result;
-        auto& outcome = *result.mutable_combat_result();
-        outcome.set_combat_result(1);
-        outcome.set_dead_nums(0);
-        outcome.set_rand_seed(started.rand_seed());
-        outcome.set_checksum(common::battleResultChecksum(common::battleResultText(started.rand_seed(), 1, 0)));
-        return player.call<pb::combat_result_rsp>(result);
+        return player.call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1));
     }
     static pb::dungeon_sweep_rsp sweep(WireClient& player, int id, int diff, int count) {
         pb::dungeon_sweep_req request;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/BattleChecksum.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/glory.pb.h"
+#include "standin/Battles.h"
 #include "standin/ServerFixture.h"
 
 namespace test {
@@ -16,24 +16,14 @@ namespace {
 class GloryTest : public StandinTest {
 protected:
     static pb::combat_start_rsp fight(WireClient& player, int station) {
-        pb::combat_start_req request;
-        request.mutable_info()->set_type(pb::combat_info::glory);
-        request.mutable_info()->set_dun_id(23000);
-        request.mutable_info()->set_dun_difficulty(station);
-        return player.call<pb::combat_start_rsp>(request);
+        return player.call<pb::combat_start_rsp>(battleStart(pb::combat_info::glory, 23000, station));
     }
 
     // The result as the client reports it: every hero of both sides with what it has left.
     static pb::combat_result_rsp finish(WireClient& player, const pb::combat_start_rsp& started, bool won,
                                         int targetHpLeft) {
-        pb::combat_result_req request;
+        auto request = battleResult(started.rand_seed(), won ? 1 : 0, won ? 0 : 1);
         auto& result = *request.mutable_combat_result();
-        const int outcome = won ? 1 : 0;
-        result.set_combat_result(outcome);
-        result.set_dead_nums(won ? 0 : 1);
-        result.set_rand_seed(started.rand_seed());
-        result.set_checksum(
-            common::battleResultChecksum(common::battleResultText(started.rand_seed(), outcome, won ? 0 : 1)));
         for (const auto& hero : started.self_info().heroes()) {
             auto& mine = *result.add_self_heroes();
             mine.set_hero_id(hero.hero_id());

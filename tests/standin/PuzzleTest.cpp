@@ -1,5 +1,5 @@
+#include "Battles.h"
 #include "ServerFixture.h"
-#include "common/BattleChecksum.h"
 #include "protocol/combat.pb.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
@@ -70,19 +70,9 @@ TEST_F(PuzzleTest, AChestOpensOnceAndAWonBattleMarksItsStageDone) {
     chest.set_id(1109);  // a monster stage
     EXPECT_EQ(player->call<pb::puzzle_dungeon_box_reward_rsp>(chest).ret(), pb::msg_ret::err_cfg_illegal);
 
-    pb::combat_start_req start;
-    start.mutable_info()->set_type(pb::combat_info::puzzle_dungeon);
-    start.mutable_info()->set_dun_id(26001);
-    start.mutable_info()->set_dun_difficulty(1);
-    const auto started = player->call<pb::combat_start_rsp>(start);
+    const auto started = player->call<pb::combat_start_rsp>(battleStart(pb::combat_info::puzzle_dungeon, 26001));
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
-    pb::combat_result_req result;
-    auto& outcome = *result.mutable_combat_result();
-    outcome.set_combat_result(1);
-    outcome.set_dead_nums(0);
-    outcome.set_rand_seed(started.rand_seed());
-    outcome.set_checksum(common::battleResultChecksum(common::battleResultText(started.rand_seed(), 1, 0)));
-    ASSERT_EQ(player->call<pb::combat_result_rsp>(result).ret(), pb::msg_ret::success);
+    ASSERT_EQ(player->call<pb::combat_result_rsp>(battleResult(started.rand_seed(), 1)).ret(), pb::msg_ret::success);
     const auto info = player->call<pb::dungeon_puzzle_rsp>(pb::dungeon_puzzle_req{});
     std::vector<int> done;
     for (const auto& id : info.introduction())

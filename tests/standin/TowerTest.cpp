@@ -1,5 +1,5 @@
+#include "Battles.h"
 #include "ServerFixture.h"
-#include "common/BattleChecksum.h"
 #include "protocol/climbing.pb.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
@@ -18,24 +18,13 @@ protected:
         return player.call<pb::climbing_icon_click_rsp>(pb::climbing_icon_click_req{});
     }
     static pb::combat_start_rsp start(WireClient& player, int battleId) {
-        pb::combat_start_req request;
-        request.mutable_info()->set_type(pb::combat_info::climbing);
-        request.mutable_info()->set_dun_id(battleId);
-        request.mutable_info()->set_dun_difficulty(1);
-        return player.call<pb::combat_start_rsp>(request);
+        return player.call<pb::combat_start_rsp>(battleStart(pb::combat_info::climbing, battleId));
     }
     // Starts and settles a floor's battle: won without a fallen hero (three stars), or lost.
     static pb::combat_result_rsp fight(WireClient& player, int battleId, bool won) {
         const auto started = start(player, battleId);
         EXPECT_EQ(started.ret(), pb::msg_ret::success);
-        pb::combat_result_req result;
-        auto& outcome = *result.mutable_combat_result();
-        const int code = won ? 1 : 2;
-        outcome.set_combat_result(code);
-        outcome.set_dead_nums(0);
-        outcome.set_rand_seed(started.rand_seed());
-        outcome.set_checksum(common::battleResultChecksum(common::battleResultText(started.rand_seed(), code, 0)));
-        return player.call<pb::combat_result_rsp>(result);
+        return player.call<pb::combat_result_rsp>(battleResult(started.rand_seed(), won ? 1 : 2));
     }
     static pb::climbing_door_click_rsp door(WireClient& player, int floor, int battleId) {
         pb::climbing_door_click_req request;
