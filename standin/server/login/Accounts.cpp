@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -46,26 +47,20 @@ Accounts::Accounts(Store& store) : _store(store) {
 }
 
 std::optional<std::int64_t> Accounts::create(std::string_view name, std::string_view password, int channel) {
-    SQLite::Statement taken(_store.db(), "SELECT 1 FROM accounts WHERE name = ?");
-    taken.bind(1, std::string(name));
-    if (taken.executeStep()) return std::nullopt;
+    if (find(name)) return std::nullopt;
 
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("out of memory while hashing a password");
-    SQLite::Statement insert(_store.db(), "INSERT INTO accounts (name, password_hash, channel) VALUES (?, ?, ?)");
-    insert.bind(1, std::string(name));
-    insert.bind(2, std::string(hash.data()));
-    insert.bind(3, channel);
-    insert.exec();
+    sql::change(_store.db(), "INSERT INTO accounts (name, password_hash, channel) VALUES (?, ?, ?)", std::string(name),
+                std::string(hash.data()), channel);
     return _store.db().getLastInsertRowid();
 }
 
 Accounts::Check Accounts::check(std::string_view name, std::string_view password, std::int64_t* account) {
     SQLite::Statement query(_store.db(), "SELECT id, password_hash FROM accounts WHERE name = ?");
-    query.bind(1, std::string(name));
-    if (!query.executeStep()) return Check::Unknown;
+    if (!sql::bindAll(query, std::string(name)).executeStep()) return Check::Unknown;
     const std::string hash = query.getColumn(1).getString();
     if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) return Check::WrongPassword;
     if (account) *account = query.getColumn(0).getInt64();
@@ -73,38 +68,30 @@ Accounts::Check Accounts::check(std::string_view name, std::string_view password
 }
 
 std::optional<std::int64_t> Accounts::find(std::string_view name) {
-    SQLite::Statement query(_store.db(), "SELECT id FROM accounts WHERE name = ?");
-    query.bind(1, std::string(name));
-    if (!query.executeStep()) return std::nullopt;
-    return query.getColumn(0).getInt64();
+    return sql::firstRow(
+        _store.db(), "SELECT id FROM accounts WHERE name = ?",
+        [](SQLite::Statement& row) { return row.getColumn(0).getInt64(); }, std::string(name));
 }
 
 std::optional<std::string> Accounts::name(std::int64_t account) {
-    SQLite::Statement query(_store.db(), "SELECT name FROM accounts WHERE id = ?");
-    query.bind(1, account);
-    if (!query.executeStep()) return std::nullopt;
-    return query.getColumn(0).getString();
+    return sql::firstRow(
+        _store.db(), "SELECT name FROM accounts WHERE id = ?",
+        [](SQLite::Statement& row) { return row.getColumn(0).getString(); }, account);
 }
 
 std::string Accounts::issueToken(std::int64_t account, std::int64_t validUntil) {
     std::string token = randomText(40);
-    SQLite::Statement insert(_store.db(), "INSERT INTO tokens (digest, account, valid_until) VALUES (?, ?, ?)");
-    insert.bind(1, tokenDigest(token));
-    insert.bind(2, account);
-    insert.bind(3, validUntil);
-    insert.exec();
+    sql::change(_store.db(), "INSERT INTO tokens (digest, account, valid_until) VALUES (?, ?, ?)", tokenDigest(token),
+                account, validUntil);
     return token;
 }
 
 std::optional<std::int64_t> Accounts::redeemToken(std::string_view token, std::int64_t now) {
     if (token.empty()) return std::nullopt;
-    SQLite::Statement forget(_store.db(), "DELETE FROM tokens WHERE valid_until < ?");
-    forget.bind(1, now);
-    forget.exec();
-    SQLite::Statement query(_store.db(), "SELECT account FROM tokens WHERE digest = ?");
-    query.bind(1, tokenDigest(token));
-    if (!query.executeStep()) return std::nullopt;
-    return query.getColumn(0).getInt64();
+    sql::change(_store.db(), "DELETE FROM tokens WHERE valid_until < ?", now);
+    return sql::firstRow(
+        _store.db(), "SELECT account FROM tokens WHERE digest = ?",
+        [](SQLite::Statement& row) { return row.getColumn(0).getInt64(); }, tokenDigest(token));
 }
 
 Session Accounts::openSession(std::int64_t account, int zone, std::int64_t now) {
@@ -114,27 +101,23 @@ Session Accounts::openSession(std::int64_t account, int zone, std::int64_t now) 
         randombytes_buf(&session.number, sizeof session.number);
         session.number &= 0x7fffffffffffffffULL;
     }
-    SQLite::Statement insert(_store.db(), "INSERT INTO sessions (number, account, zone, opened) VALUES (?, ?, ?, ?)");
-    insert.bind(1, static_cast<std::int64_t>(session.number));
-    insert.bind(2, account);
-    insert.bind(3, zone);
-    insert.bind(4, now);
-    insert.exec();
+    sql::change(_store.db(), "INSERT INTO sessions (number, account, zone, opened) VALUES (?, ?, ?, ?)",
+                static_cast<std::int64_t>(session.number), account, zone, now);
     return session;
 }
 
 std::optional<Session> Accounts::session(std::uint64_t number) {
     if (number == 0 || number > 0x7fffffffffffffffULL) return std::nullopt;
-    SQLite::Statement query(_store.db(), "SELECT account, zone FROM sessions WHERE number = ?");
-    query.bind(1, static_cast<std::int64_t>(number));
-    if (!query.executeStep()) return std::nullopt;
-    return Session{number, query.getColumn(0).getInt64(), query.getColumn(1).getInt()};
+    return sql::firstRow(
+        _store.db(), "SELECT account, zone FROM sessions WHERE number = ?",
+        [&](SQLite::Statement& row) {
+            return Session{number, row.getColumn(0).getInt64(), row.getColumn(1).getInt()};
+        },
+        static_cast<std::int64_t>(number));
 }
 
 void Accounts::closeSession(std::uint64_t number) {
-    SQLite::Statement forget(_store.db(), "DELETE FROM sessions WHERE number = ?");
-    forget.bind(1, static_cast<std::int64_t>(number));
-    forget.exec();
+    sql::change(_store.db(), "DELETE FROM sessions WHERE number = ?", static_cast<std::int64_t>(number));
 }
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -13,22 +14,17 @@ ShopStocks::ShopStocks(Store& store) : _store(store) {
 }
 
 int ShopStocks::sold(int zone, OfferKind kind, int offerId) {
-    SQLite::Statement query(_store.db(), "SELECT sold FROM shop_stocks WHERE zone = ? AND kind = ? AND offer = ?");
-    query.bind(1, zone);
-    query.bind(2, static_cast<int>(kind));
-    query.bind(3, offerId);
-    return query.executeStep() ? query.getColumn(0).getInt() : 0;
+    return sql::firstRow(
+               _store.db(), "SELECT sold FROM shop_stocks WHERE zone = ? AND kind = ? AND offer = ?",
+               [](SQLite::Statement& row) { return row.getColumn(0).getInt(); }, zone, static_cast<int>(kind), offerId)
+        .value_or(0);
 }
 
 void ShopStocks::addSold(int zone, OfferKind kind, int offerId, int count) {
-    SQLite::Statement update(_store.db(),
-                             "INSERT INTO shop_stocks (zone, kind, offer, sold) VALUES (?, ?, ?, ?) "
-                             "ON CONFLICT (zone, kind, offer) DO UPDATE SET sold = sold + excluded.sold");
-    update.bind(1, zone);
-    update.bind(2, static_cast<int>(kind));
-    update.bind(3, offerId);
-    update.bind(4, count);
-    update.exec();
+    sql::change(_store.db(),
+                "INSERT INTO shop_stocks (zone, kind, offer, sold) VALUES (?, ?, ?, ?) ON CONFLICT (zone, kind, offer) "
+                "DO UPDATE SET sold = sold + excluded.sold",
+                zone, static_cast<int>(kind), offerId, count);
 }
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -17,10 +18,8 @@ TowerFloorClearers TowerClearers::find(int diff, int floor) {
     SQLite::Statement query(_store.db(),
                             "SELECT first_name, first_fc, lowest_name, lowest_fc FROM tower_clearers WHERE diff = ? "
                             "AND floor = ?");
-    query.bind(1, diff);
-    query.bind(2, floor);
     TowerFloorClearers found;
-    if (!query.executeStep()) return found;
+    if (!sql::bindAll(query, diff, floor).executeStep()) return found;
     found.first = TowerClearer{query.getColumn(0).getString(), query.getColumn(1).getInt64()};
     found.lowest = TowerClearer{query.getColumn(2).getString(), query.getColumn(3).getInt64()};
     return found;
@@ -30,16 +29,10 @@ void TowerClearers::cleared(int diff, int floor, const TowerClearer& by) {
     auto kept = find(diff, floor);
     const TowerClearer first = kept.first.value_or(by);
     const TowerClearer lowest = kept.lowest && kept.lowest->fc <= by.fc ? *kept.lowest : by;
-    SQLite::Statement update(_store.db(),
-                             "INSERT OR REPLACE INTO tower_clearers (diff, floor, first_name, first_fc, lowest_name, "
-                             "lowest_fc) VALUES (?, ?, ?, ?, ?, ?)");
-    update.bind(1, diff);
-    update.bind(2, floor);
-    update.bind(3, first.name);
-    update.bind(4, first.fc);
-    update.bind(5, lowest.name);
-    update.bind(6, lowest.fc);
-    update.exec();
+    sql::change(_store.db(),
+                "INSERT OR REPLACE INTO tower_clearers (diff, floor, first_name, first_fc, lowest_name, lowest_fc) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                diff, floor, first.name, first.fc, lowest.name, lowest.fc);
 }
 
 }  // namespace standin
