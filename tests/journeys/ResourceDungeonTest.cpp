@@ -17,6 +17,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
@@ -26,12 +27,14 @@
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
+#include "screens/hero/HeroListView.h"
 #include "screens/rescontend/ResContendDescView.h"
 #include "screens/rescontend/ResContendGuardIcon.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/rescontend/ResContendPopups.h"
 #include "screens/rescontend/ResContendRecordView.h"
 #include "screens/town/MainScene.h"
+#include "screens/town/MainUI.h"
 #include "screens/town/SceneItem.h"
 #include "support/Overlaps.h"
 #include "support/Player.h"
@@ -126,6 +129,30 @@ TEST(Journey, ResourceDungeon) {
     const auto withoutAlbum = heroes.getHeroFinalAttr(10000, model::TeamType::Normal);
     contend.initIllustrateAttr({20000, 20001});
     EXPECT_DOUBLE_EQ(withAlbum.at(model::AttrHelper::hp) - withoutAlbum.at(model::AttrHelper::hp), 320);
+    // The hero window shows it: the captain's attributes, reached from the HUD by taps, read his hit points with
+    // the album's share; the windows' close buttons lead back to the town.
+    auto& windows = framework::WindowCtrl::getInstance();
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor("hero_sc_view"));
+    player.advance(1);
+    auto roster = std::dynamic_pointer_cast<screens::HeroListView>(windows.cachedWin(CmdName::Hero_List_View.name));
+    ASSERT_TRUE(roster);
+    auto* captainTile = roster->tileOf(10000);
+    ASSERT_TRUE(captainTile && player.tap(captainTile->find("bg_btn")));
+    ASSERT_TRUE(player.waitFor("hero_panel_2"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("attr_btn"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows(std::to_string(static_cast<int>(withAlbum.at(model::AttrHelper::hp)))));
+    player.screenshot("Hero_View_attributes_with_album");
+    for (const auto key : {CmdName::Hero_View.name, CmdName::Hero_List_View.name}) {
+        ASSERT_TRUE(player.tap(windows.cachedWin(key)->close_btn)) << key;
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.waitFor([&] { return !windows.hasOpeningWinByName(CmdName::Hero_List_View.name); }, "the town"));
 
     // The town's guard station, further along the town: a drag brings it into sight; it lists every dungeon.
     ASSERT_TRUE(player.waitFor(
