@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "standin/server/Statements.h"
+
 namespace standin {
 
 namespace {
@@ -44,25 +46,20 @@ Store::Store(const std::filesystem::path& stateDir) : _db(open(stateDir)) {
 }
 
 std::optional<std::string> Store::meta(std::string_view key) {
-    SQLite::Statement query(_db, "SELECT value FROM meta WHERE key = ?");
-    query.bind(1, std::string(key));
-    if (!query.executeStep()) return std::nullopt;
-    return query.getColumn(0).getString();
+    return sql::firstRow(
+        _db, "SELECT value FROM meta WHERE key = ?",
+        [](SQLite::Statement& row) { return row.getColumn(0).getString(); }, std::string(key));
 }
 
 void Store::setMeta(std::string_view key, std::string_view value) {
-    SQLite::Statement update(_db, "INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)");
-    update.bind(1, std::string(key));
-    update.bind(2, std::string(value));
-    update.exec();
+    sql::change(_db, "INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)", std::string(key), std::string(value));
 }
 
 std::optional<KeptReply> Store::keptReply(std::uint64_t session, std::uint32_t request) {
     SQLite::Statement query(
         _db, "SELECT command, account, reply_session, body, dropped FROM replies WHERE session = ? AND request = ?");
-    query.bind(1, static_cast<std::int64_t>(session));
-    query.bind(2, static_cast<std::int64_t>(request));
-    if (!query.executeStep()) return std::nullopt;
+    if (!sql::bindAll(query, static_cast<std::int64_t>(session), static_cast<std::int64_t>(request)).executeStep())
+        return std::nullopt;
     KeptReply reply;
     reply.command = static_cast<std::uint32_t>(query.getColumn(0).getInt64());
     reply.account = static_cast<std::uint64_t>(query.getColumn(1).getInt64());
@@ -74,30 +71,20 @@ std::optional<KeptReply> Store::keptReply(std::uint64_t session, std::uint32_t r
 }
 
 void Store::keepReply(std::uint64_t session, std::uint32_t request, const KeptReply& reply) {
-    SQLite::Statement insert(_db,
-                             "INSERT OR REPLACE INTO replies (session, request, command, account, reply_session, "
-                             "body, dropped) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, static_cast<std::int64_t>(session));
-    insert.bind(2, static_cast<std::int64_t>(request));
-    insert.bind(3, static_cast<std::int64_t>(reply.command));
-    insert.bind(4, static_cast<std::int64_t>(reply.account));
-    insert.bind(5, static_cast<std::int64_t>(reply.session));
-    insert.bind(6, reply.body.data(), static_cast<int>(reply.body.size()));
-    insert.bind(7, reply.dropped ? 1 : 0);
-    insert.exec();
+    sql::change(_db,
+                "INSERT OR REPLACE INTO replies (session, request, command, account, reply_session, body, dropped) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                static_cast<std::int64_t>(session), static_cast<std::int64_t>(request),
+                static_cast<std::int64_t>(reply.command), static_cast<std::int64_t>(reply.account),
+                static_cast<std::int64_t>(reply.session), sql::Blob{reply.body}, reply.dropped);
     // Request numbers grow within a session (they wrap only after four thousand million packets).
-    SQLite::Statement prune(_db, "DELETE FROM replies WHERE session = ? AND request < ? - ?");
-    prune.bind(1, static_cast<std::int64_t>(session));
-    prune.bind(2, static_cast<std::int64_t>(request));
-    prune.bind(3, kKeptRepliesPerSession);
-    prune.exec();
+    sql::change(_db, "DELETE FROM replies WHERE session = ? AND request < ? - ?", static_cast<std::int64_t>(session),
+                static_cast<std::int64_t>(request), kKeptRepliesPerSession);
 }
 
 void Store::markDelivered(std::uint64_t session, std::uint32_t request) {
-    SQLite::Statement update(_db, "UPDATE replies SET dropped = 0 WHERE session = ? AND request = ?");
-    update.bind(1, static_cast<std::int64_t>(session));
-    update.bind(2, static_cast<std::int64_t>(request));
-    update.exec();
+    sql::change(_db, "UPDATE replies SET dropped = 0 WHERE session = ? AND request = ?",
+                static_cast<std::int64_t>(session), static_cast<std::int64_t>(request));
 }
 
 }  // namespace standin
