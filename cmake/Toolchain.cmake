@@ -10,6 +10,15 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Debug information is most of what a build keeps on disk, and the programs (every test executable holds all of
+# the game) most of that: the linker writes it compressed, which more than halves them. zlib, as the debugger, the
+# symbolizers and the sanitizers' reports of this toolchain all read it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" TALSUN_LINKER_COMPRESSES_DEBUG)
+if(TALSUN_LINKER_COMPRESSES_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 # Our static libraries are thin archives: they name the object files instead of holding a second copy of each,
 # which halves what a build keeps on disk and makes archiving nearly free.
 foreach(lang C CXX)
