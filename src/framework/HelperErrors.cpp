@@ -68,6 +68,9 @@ const std::map<int, std::string_view>& errMsgDict() {
         {R::err_guild_no_right, "Your guild post does not allow this"},
         {R::err_guild_not_found, "Guild not found"},
         {R::err_guild_joined, "You are already in a guild"},
+        {R::err_guild_area_full, "This area is full"},
+        {R::err_guild_team_locked, "This team is locked in its area"},
+        {R::err_guild_areas_closed, "Teams can't be moved or locked until this round's battle is over"},
         {R::ret_charge_dealing, "Your purchase is being processed, please check again later"},
         {R::ret_charge_done, "Purchase completed"},
     };

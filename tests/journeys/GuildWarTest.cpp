@@ -2,9 +2,9 @@
 // signup refused for the guild's level and then for its funds and then made, the guilds signed up, a round's
 // preparation with its opponent and inspiring (once), the pause before the battle, the battle with its attacks (one
 // won that destroys its team, one lost by a wounded team, each with its cooldown, and one refused to a fallen
-// team), a later round's preparation with the last round's result, its schedule and report, the spoils with the
-// members' scores, one given by the President and none twice to a member, the log and the way of the system, both
-// rankings with a place's prizes and report, and the week's end with the final ranking.
+// team), a later round's preparation with the last round's result, its schedule, situation and report, the spoils
+// with the members' scores, one given by the President and none twice to a member, the log and the way of the
+// system, both rankings with a place's prizes and report, and the week's end with the final ranking.
 
 #include <gtest/gtest.h>
 
@@ -229,17 +229,17 @@ TEST(Journey, GuildWar) {
     // (the list's watcher keeps the preparation window busy, so it takes its whole second) ends within the
     // toast's life, and no step goes before it.
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_lock"));
-    ASSERT_TRUE(player.waitFor("Invalid game data"));
+    ASSERT_TRUE(player.waitFor("Teams can't be moved or locked until this round's battle is over"));
     EXPECT_TRUE(test::isOpen(CmdName::Guild_View_FightEdit.name)) << "a refused lock closes the edit window";
     {
         const auto here = player.visit();
         EXPECT_EQ(model::OrganizHelper::getCurFightRoleInfo()->guild_fight_islock, 0) << "a refused lock locked";
     }
     player.screenshot("Guild_View_FightEdit_lock_refused");
-    EXPECT_TRUE(player.shows("Invalid game data")) << "the toast is gone from the picture";
+    EXPECT_TRUE(player.shows("Teams can't be moved or locked until this round's battle is over")) << "the toast is gone from the picture";
     player.advance(3);
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_power"));
-    ASSERT_TRUE(player.waitFor("Invalid game data"));
+    ASSERT_TRUE(player.waitFor("Teams can't be moved or locked until this round's battle is over"));
     EXPECT_TRUE(test::isOpen(CmdName::Guild_View_FightEdit.name)) << "a refused move closes the edit window";
     {
         const auto here = player.visit();
@@ -248,7 +248,7 @@ TEST(Journey, GuildWar) {
             << "a refused move moved";
     }
     player.screenshot("Guild_View_FightEdit_move_refused");
-    EXPECT_TRUE(player.shows("Invalid game data")) << "the toast is gone from the picture";
+    EXPECT_TRUE(player.shows("Teams can't be moved or locked until this round's battle is over")) << "the toast is gone from the picture";
     player.advance(3);
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightEdit.name, "btn_close"));
     player.advance(0.5);
@@ -362,6 +362,37 @@ TEST(Journey, GuildWar) {
     player.screenshot("Guild_View_FightScorePanel");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightScorePanel.name, "btn_close"));
     player.advance(0.5);
+    // The situation: round 1's pairings with their winners, the guild's among them, before round 2's.
+    ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightSchePanel.name, "btn_all"));
+    const auto ownPairing = [&]() -> std::shared_ptr<screens::GuildFightSituationItem> {
+        const auto here = player.visit();
+        auto window = framework::WindowCtrl::getInstance().cachedWin(CmdName::Guild_View_FightSchePanel.name);
+        auto* list = dynamic_cast<framework::AdaptScrollView*>(window ? window->uiLayer->find("list_all").get()
+                                                                      : nullptr);
+        if (list == nullptr) return nullptr;
+        const auto& guild = model::CharacterManager::getInstance().getGuildData();
+        for (const auto& child : list->innerContainer()->children())
+            if (auto row = std::dynamic_pointer_cast<screens::GuildFightSituationItem>(child);
+                row && row->isVisible() && row->record().id == 1 &&
+                (row->record().name1 == guild.getName() || row->record().name2 == guild.getName()))
+                return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(player.waitFor([&] { return ownPairing() != nullptr; }, "the guild's pairing of round 1"));
+    player.advance(0.8);
+    {
+        const auto row = ownPairing();
+        ASSERT_NE(row, nullptr);
+        const auto here = player.visit();
+        const bool ownFirst = row->record().name1 == model::CharacterManager::getInstance().getGuildData().getName();
+        EXPECT_EQ(row->record().isWin == 1, ownFirst) << "the guild won round 1, and its side carries the mark";
+        const auto mark = row->find("img_win");
+        ASSERT_TRUE(mark);
+        EXPECT_TRUE(mark->isDrawn());
+        EXPECT_FLOAT_EQ(mark->getPositionX(), ownFirst ? 241 : 638);
+    }
+    EXPECT_TRUE(player.shows("Round 2"));
+    player.screenshot("Guild_View_FightSchePanel_all_BattleAfter");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightSchePanel.name, "btn_close"));
     player.advance(0.5);
     // Last week's report: the guild did not fight then.

@@ -220,7 +220,7 @@ TEST(Journey, TwoPlayersWar) {
     second.advance(0.6);
     ASSERT_NO_FATAL_FAILURE(moveTeam(second, memberKey, "btn_protect"));
     ASSERT_TRUE(test::tapIn(first, "panel_bg", "btn_protect"));
-    ASSERT_TRUE(first.waitFor("No attempts left today"));
+    ASSERT_TRUE(first.waitFor("This area is full"));
     EXPECT_TRUE(editOpen(first)) << "a move refused for a full area closes the edit window";
     EXPECT_EQ(areaOf(first, recruitKey), static_cast<int>(model::GuildFightArea::Common));
     first.screenshot("Guild_View_FightEdit_full_refused");
@@ -232,7 +232,7 @@ TEST(Journey, TwoPlayersWar) {
     ASSERT_TRUE(first.waitFor([&] { return !editOpen(first); }, "the lock made"));
     first.advance(1);
     ASSERT_TRUE(test::tapIn(second, "panel_bg", "btn_power"));
-    ASSERT_TRUE(second.waitFor("Your guild post does not allow this"));
+    ASSERT_TRUE(second.waitFor("This team is locked in its area"));
     EXPECT_TRUE(editOpen(second)) << "a move of a team locked meanwhile closes the edit window";
     EXPECT_EQ(areaOf(second, recruitKey), static_cast<int>(model::GuildFightArea::Common));
     second.screenshot("Guild_View_FightEdit_locked_refused");

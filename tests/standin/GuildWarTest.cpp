@@ -153,7 +153,8 @@ TEST_F(GuildWarTest, SignupIsAnOfficersOnceWhileItIsOpenForAGuildOfLevelAndFunds
 TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
     auto a = newPlayer();
     auto b = newPlayer();
-    guildOf({a.get(), b.get()});
+    auto c = newPlayer();
+    guildOf({a.get(), b.get(), c.get()});
     const auto rule = entrance(*a).rule();
     at(rule.signup_start() + 10);
     ASSERT_EQ(signup(*a), pb::msg_ret::success);
@@ -187,11 +188,19 @@ TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
     const auto locked = lock(*a, *b);
     ASSERT_EQ(locked.ret(), pb::msg_ret::success);
     EXPECT_EQ(locked.check(), 1);
-    EXPECT_EQ(move(*a, *b, 3).ret(), pb::msg_ret::err_guild_no_right) << "a locked team stays";
+    EXPECT_EQ(move(*a, *b, 3).ret(), pb::msg_ret::err_guild_team_locked) << "a locked team stays";
+    EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::err_guild_team_locked) << "even for the Common Area";
     EXPECT_EQ(lock(*a, *b).check(), 0);
     EXPECT_EQ(move(*a, *b, 3).ret(), pb::msg_ret::success);
+    // The first inspiring step gives the Power Area two places: a third team is refused, Common takes any.
+    EXPECT_EQ(move(*a, *a, 3).ret(), pb::msg_ret::success);
+    EXPECT_EQ(move(*a, *c, 3).ret(), pb::msg_ret::err_guild_area_full);
+    EXPECT_EQ(move(*a, *a, 3).ret(), pb::msg_ret::success) << "a team already there is not counted twice";
+    EXPECT_EQ(move(*a, *a, 0).ret(), pb::msg_ret::success);
+    EXPECT_EQ(move(*a, *c, 3).ret(), pb::msg_ret::success) << "the place freed";
+    EXPECT_EQ(move(*a, *c, 0).ret(), pb::msg_ret::success);
     const auto teams = a->call<pb::guild_change_team_rsp>(pb::guild_change_team_req());
-    ASSERT_EQ(teams.team_size(), 2);
+    ASSERT_EQ(teams.team_size(), 3);
     for (const auto& team : teams.team()) {
         EXPECT_EQ(team.mrole().id().uin(), team.id().uin()) << "each war record names its own member";
         EXPECT_EQ(team.guild_regional(), team.id().uin() == static_cast<int>(b->account) ? 3 : 0);
@@ -215,8 +224,8 @@ TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
     // The pause before the battle and the battle close the areas and the locks; the attack list stays open.
     for (const std::int64_t t : {rule.matches(0).ready_end() + 5, rule.matches(0).combat_start() + 5}) {
         at(t);
-        EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::err_cfg_illegal);
-        EXPECT_EQ(lock(*a, *b).ret(), pb::msg_ret::err_cfg_illegal);
+        EXPECT_EQ(move(*a, *b, 0).ret(), pb::msg_ret::err_guild_areas_closed);
+        EXPECT_EQ(lock(*a, *b).ret(), pb::msg_ret::err_guild_areas_closed);
     }
     EXPECT_EQ(a->call<pb::guild_dekaron_rsp>(pb::guild_dekaron_req()).ret(), pb::msg_ret::success);
     // The next round's preparation opens them again, and so does the time after the week's last battle.

@@ -642,7 +642,7 @@ pb::guild_members_mrole_rsp enemyPrepare(Request& request, const pb::guild_membe
 // battle itself.
 void refuseBeforeAndInBattle(War& war) {
     const auto* round = roundNow(war);
-    if (round != nullptr && war.now >= round->ready_end) throw Refused(pb::msg_ret::err_cfg_illegal);
+    if (round != nullptr && war.now >= round->ready_end) throw Refused(pb::msg_ret::err_guild_areas_closed);
 }
 
 pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& message) {
@@ -657,14 +657,14 @@ pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& 
     if (where < area::kCommon || where > area::kPower) throw Refused(pb::msg_ret::err_cfg_illegal);
     auto& teams = war.week(war.current)["teams"];
     json place = placing(war, war.current, *member, 0);
-    if (place.value("lock", 0) == 1) throw Refused(pb::msg_ret::err_guild_no_right);
+    if (place.value("lock", 0) == 1) throw Refused(pb::msg_ret::err_guild_team_locked);
     if (where != area::kCommon && place.value("area", 0) != where) {
         int standing = 0;
         int index = 0;
         for (const auto& other : war.core().guilds.members(guild.id))
             if (placing(war, war.current, other, index++).value("area", 0) == where) ++standing;
         if (standing >= areaLimit(war.core(), cheerCount(war, war.current, guild.id), where))
-            throw Refused(pb::msg_ret::err_not_enough_num);
+            throw Refused(pb::msg_ret::err_guild_area_full);
     }
     place["area"] = where;
     place["at"] = war.now;
