@@ -52,6 +52,20 @@ TEST(Journey, GuildWar) {
     player.clock().setWall(test::kWarMondayMorning * 1000);
     ASSERT_TRUE(test::signIn(player));
     ASSERT_TRUE(test::developerCommand(player, "war rounds 3"));
+    // The schedule window's pairings of a round that are on the screen.
+    const auto pairingsOf = [&player](int round) {
+        std::vector<std::shared_ptr<screens::GuildFightSituationItem>> rows;
+        const auto here = player.visit();
+        auto window = framework::WindowCtrl::getInstance().cachedWin(CmdName::Guild_View_FightSchePanel.name);
+        auto* list =
+            dynamic_cast<framework::AdaptScrollView*>(window ? window->uiLayer->find("list_all").get() : nullptr);
+        if (list == nullptr) return rows;
+        for (const auto& child : list->innerContainer()->children())
+            if (auto row = std::dynamic_pointer_cast<screens::GuildFightSituationItem>(child);
+                row && row->isVisible() && row->record().id == round)
+                rows.push_back(row);
+        return rows;
+    };
     // A guild of its own: its President may sign it up.
     ASSERT_TRUE(test::openGuild(player));
     ASSERT_TRUE(player.waitFor("Dawn Riders"));
@@ -171,10 +185,11 @@ TEST(Journey, GuildWar) {
     player.advance(0.6);
     EXPECT_TRUE(player.shows("Round 1: Prepare"));
     player.screenshot("Guild_View_FightSchePanel");
+    // No round has been fought: the situation lists no pairing, as each names its winner.
     ASSERT_TRUE(player.tap("btn_all"));
-    ASSERT_TRUE(player.waitFor("Ironwood Lodge"));
-    player.advance(0.6);
-    player.screenshot("Guild_View_FightSchePanel_all");
+    player.advance(1.5);
+    EXPECT_TRUE(pairingsOf(1).empty());
+    player.screenshot("Guild_View_FightSchePanel_all_empty");
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_close"));
     player.advance(0.5);
 
@@ -362,20 +377,14 @@ TEST(Journey, GuildWar) {
     player.screenshot("Guild_View_FightScorePanel");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightScorePanel.name, "btn_close"));
     player.advance(0.5);
-    // The situation: round 1's pairings with their winners, the guild's among them, before round 2's.
+    // The situation: round 1's pairings with their winners, the guild's among them; round 2 is not fought yet.
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightSchePanel.name, "btn_all"));
     const auto ownPairing = [&]() -> std::shared_ptr<screens::GuildFightSituationItem> {
+        const auto rows = pairingsOf(1);
         const auto here = player.visit();
-        auto window = framework::WindowCtrl::getInstance().cachedWin(CmdName::Guild_View_FightSchePanel.name);
-        auto* list = dynamic_cast<framework::AdaptScrollView*>(window ? window->uiLayer->find("list_all").get()
-                                                                      : nullptr);
-        if (list == nullptr) return nullptr;
         const auto& guild = model::CharacterManager::getInstance().getGuildData();
-        for (const auto& child : list->innerContainer()->children())
-            if (auto row = std::dynamic_pointer_cast<screens::GuildFightSituationItem>(child);
-                row && row->isVisible() && row->record().id == 1 &&
-                (row->record().name1 == guild.getName() || row->record().name2 == guild.getName()))
-                return row;
+        for (const auto& row : rows)
+            if (row->record().name1 == guild.getName() || row->record().name2 == guild.getName()) return row;
         return nullptr;
     };
     ASSERT_TRUE(player.waitFor([&] { return ownPairing() != nullptr; }, "the guild's pairing of round 1"));
@@ -389,10 +398,10 @@ TEST(Journey, GuildWar) {
         const auto mark = row->find("img_win");
         ASSERT_TRUE(mark);
         EXPECT_TRUE(mark->isDrawn());
-        EXPECT_FLOAT_EQ(mark->getPositionX(), ownFirst ? 241 : 638);
+        EXPECT_FLOAT_EQ(mark->position().x, ownFirst ? 241 : 638);
     }
-    EXPECT_TRUE(player.shows("Round 2"));
-    player.screenshot("Guild_View_FightSchePanel_all_BattleAfter");
+    EXPECT_TRUE(pairingsOf(2).empty()) << "round 2 is still being prepared";
+    player.screenshot("Guild_View_FightSchePanel_all");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightSchePanel.name, "btn_close"));
     player.advance(0.5);
     // Last week's report: the guild did not fight then.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "ServerFixture.h"
 #include "base/Clock.h"
@@ -234,6 +235,36 @@ TEST_F(GuildWarTest, AreasLocksAndInspiringAreCheckedByPostPhaseAndCount) {
     at(rule.matches(rule.matches_size() - 1).combat_end() + 5);
     EXPECT_EQ(move(*a, *b, 2).ret(), pb::msg_ret::success);
     EXPECT_EQ(lock(*a, *b).ret(), pb::msg_ret::success);
+}
+
+// The situation lists a round's pairings, each with its winner, once the round's battle is over.
+TEST_F(GuildWarTest, TheSituationListsTheRoundsWhoseBattleIsOver) {
+    auto a = newPlayer();
+    guildOf({a.get()});
+    const auto rule = entrance(*a).rule();
+    at(rule.signup_start() + 10);
+    ASSERT_EQ(signup(*a), pb::msg_ret::success);
+    const auto rounds = [&a] {
+        pb::guild_service_situation_req request;
+        request.set_type(1);
+        const auto reply = a->call<pb::guild_service_situation_rsp>(request);
+        EXPECT_EQ(reply.ret(), pb::msg_ret::success);
+        std::set<int> listed;
+        for (const auto& pairing : reply.session())
+            listed.insert(pairing.session());
+        return listed;
+    };
+    struct Case {
+        std::int64_t t;
+        std::set<int> listed;
+    };
+    for (const auto& c : {Case{rule.matches(0).ready_start() + 100, {}}, Case{rule.matches(0).combat_start() + 5, {}},
+                          Case{rule.matches(0).combat_end() + 5, {1}}, Case{rule.matches(1).ready_start() + 5, {1}},
+                          Case{rule.matches(1).combat_end() + 5, {1, 2}}}) {
+        SCOPED_TRACE(c.t);
+        at(c.t);
+        EXPECT_EQ(rounds(), c.listed);
+    }
 }
 
 class GuildWarChampionTest : public GuildWarTest {

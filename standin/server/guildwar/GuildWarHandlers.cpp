@@ -748,8 +748,9 @@ pb::guild_service_situation_rsp situation(Request& request, const pb::guild_serv
     auto war = openWar(request);
     const WarWeek w = weekOfKind(war, message.type());
     pb::guild_service_situation_rsp response;
+    // Every pairing carries its winner, so a round is listed once its battle is over.
     for (const auto& round : w.rounds) {
-        if (war.now < round.ready_start) continue;
+        if (war.now < round.combat_end) continue;
         for (const auto& [a, b] : pairings(signedUp(war, w), round.matches))
             fillSession(war, w, a, round.matches, *response.add_session());
     }
