@@ -187,7 +187,8 @@ TEST(Journey, GuildWar) {
     player.screenshot("Guild_View_FightSchePanel");
     // No round has been fought: the situation lists no pairing, as each names its winner.
     ASSERT_TRUE(player.tap("btn_all"));
-    player.advance(1.5);
+    ASSERT_TRUE(player.waitFor("No round of this war has been fought yet"));
+    player.advance(0.6);
     EXPECT_TRUE(pairingsOf(1).empty());
     player.screenshot("Guild_View_FightSchePanel_all_empty");
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_close"));
@@ -251,7 +252,8 @@ TEST(Journey, GuildWar) {
         EXPECT_EQ(model::OrganizHelper::getCurFightRoleInfo()->guild_fight_islock, 0) << "a refused lock locked";
     }
     player.screenshot("Guild_View_FightEdit_lock_refused");
-    EXPECT_TRUE(player.shows("Teams can't be moved or locked until this round's battle is over")) << "the toast is gone from the picture";
+    EXPECT_TRUE(player.shows("Teams can't be moved or locked until this round's battle is over"))
+        << "the toast is gone from the picture";
     player.advance(3);
     ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_power"));
     ASSERT_TRUE(player.waitFor("Teams can't be moved or locked until this round's battle is over"));
@@ -263,7 +265,8 @@ TEST(Journey, GuildWar) {
             << "a refused move moved";
     }
     player.screenshot("Guild_View_FightEdit_move_refused");
-    EXPECT_TRUE(player.shows("Teams can't be moved or locked until this round's battle is over")) << "the toast is gone from the picture";
+    EXPECT_TRUE(player.shows("Teams can't be moved or locked until this round's battle is over"))
+        << "the toast is gone from the picture";
     player.advance(3);
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightEdit.name, "btn_close"));
     player.advance(0.5);
@@ -401,6 +404,7 @@ TEST(Journey, GuildWar) {
         EXPECT_FLOAT_EQ(mark->position().x, ownFirst ? 241 : 638);
     }
     EXPECT_TRUE(pairingsOf(2).empty()) << "round 2 is still being prepared";
+    EXPECT_FALSE(player.shows("No round of this war has been fought yet"));
     player.screenshot("Guild_View_FightSchePanel_all");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightSchePanel.name, "btn_close"));
     player.advance(0.5);

@@ -100,6 +100,8 @@ void GuildFightSchePanel::init() {
     _all = framework::DisplayUtil::createAdaptScrollView(840, 450, 0, 0, 1);
     _all->setName("list_all");
     panel_all->addChildWidget(_all);
+    // The tip of a war without a fought round shows once the situation's reply says so.
+    _layout->get<engine::ui::Label>("lab_tips")->setVisible(false);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
                                                               warWindows().close(CmdName::Guild_View_FightSchePanel);
                                                           }});
@@ -163,6 +165,7 @@ void GuildFightSchePanel::onScheduleList() {
 }
 
 void GuildFightSchePanel::onSituationList() {
+    _layout->get<engine::ui::Label>("lab_tips")->setVisible(warStore().getAllCombatRecordVoList().empty());
     GuildRenderMgr::getInstance().renderFightScheAllListAdapt(*_all);
     watchList(*_all, kWatchTag, *_all, [](engine::Rect band, framework::AdaptScrollView& list) {
         GuildRenderMgr::getInstance().refreshFightScheAllList(band, list);
