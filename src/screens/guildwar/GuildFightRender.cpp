@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "framework/AdaptScrollView.h"
+#include "framework/DisplayUtil.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/OrganizCfg.h"
 #include "screens/guild/GuildRenderMgr.h"
@@ -518,12 +519,11 @@ void GuildRenderMgr::renderFightScheListAdapt(framework::AdaptScrollView& scroll
     if (store.curFocusScheId == -1) return;
     const auto* focus = store.getFightScheItemVoById(store.curFocusScheId);
     if (focus == nullptr) return;
-    const float inner = scroll.innerContainerSize().height;
-    const float view = scroll.contentSize().height;
-    const float span = std::max(1.0F, inner - view);
-    // The point 50 above the row's bottom in the middle of the view, as far as the content's ends allow.
-    const float top = inner - static_cast<float>(focus->posY + 50) - view / 2;
-    const float percent = std::clamp(top / span * 100, 0.0F, 100.0F);
+    // The point 50 above the row's bottom in the middle of the view, as far as the content's ends allow: the
+    // share that centres it counts from the content's bottom, the jump's percentage from its top.
+    const auto centred = framework::DisplayUtil::getScrollViewPercentWithPos(
+        scroll, {static_cast<float>(focus->posX), static_cast<float>(focus->posY + 50)});
+    const float percent = 100 - (centred.empty() ? 0.0F : centred.front());
     scroll.stopAllActions();
     using namespace engine::action;
     auto* target = &scroll;
