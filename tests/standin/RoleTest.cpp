@@ -71,7 +71,10 @@ TEST_F(RoleTest, ResetsTheDayAtFiveOnceAndHoldsTheRecordBackFromTheSnapshot) {
     EXPECT_TRUE(reset.has_guild());
     EXPECT_TRUE(reset.has_task());
     EXPECT_EQ(reset.arena().srv_left_num(), 5);
-    EXPECT_EQ(beat.ext().system_info().time(), now + toBoundary + 60);
+    // The server's clock runs on with the real one between the steps: a minute past the boundary, and a little.
+    const std::int64_t told = beat.ext().system_info().time();
+    EXPECT_GE(told, now + toBoundary + 60);
+    EXPECT_LE(told, now + toBoundary + 65);
 
     EXPECT_FALSE(heartbeat(*player).ext().has_global_info()) << "one reset a day";
 
