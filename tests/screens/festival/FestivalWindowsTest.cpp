@@ -26,11 +26,11 @@
 #include "screens/festival/FestivalTemplates.h"
 #include "screens/festival/FestivalView.h"
 #include "screens/festival/FestivalViews.h"
+#include "support/HeldTooltip.h"
 #include "support/ListRows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
-#include "widgets/tips/ItemInfoPanel.h"
 
 namespace {
 
@@ -199,18 +199,7 @@ TEST_F(FestivalWindows, AnItemIconHeldShowsTheItemsTooltipUntilTheFingerLifts) {
     ASSERT_TRUE(gift);
     ASSERT_FALSE(gift->icons().empty());
     const auto icon = gift->icons().front();
-    const auto at = player.touchPoint(*icon->getClickImg());
-    ASSERT_TRUE(at);
-    const auto finger = player.dragThrough({*at, *at}, 0.05, false);
-    ASSERT_TRUE(finger);
-    player.advance(0.2);
-    const auto& popup = widgets::ItemInfoPanel::getInstance().popup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->parent(), nullptr);
-    player.fixtureScreenshot("FestivalView_tip");
-    player.lift(*finger, *at);
-    player.advance(0.2);
-    EXPECT_EQ(popup->parent(), nullptr);
+    test::expectTooltipWhileHeld(player, *icon, "FestivalView_tip");
 }
 
 // An exchange that takes two items shows both before the arrow, and what it gives after them, clear of the button.

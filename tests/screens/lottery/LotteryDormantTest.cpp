@@ -21,11 +21,11 @@
 #include "screens/lottery/LotteryDrop.h"
 #include "screens/lottery/LotteryGetCard.h"
 #include "screens/lottery/LotteryScene.h"
+#include "support/HeldTooltip.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
-#include "widgets/tips/ItemInfoPanel.h"
 
 namespace {
 
@@ -159,18 +159,7 @@ TEST(LotteryDormant, APreviewIconHeldShowsWhatItIs) {
     ASSERT_TRUE(player.waitFor([] { return !chestWindow()->previewIcons().empty(); }, "the preview", 2));
     player.advance(0.5);
     const auto icon = chestWindow()->previewIcons().front();
-    const auto at = player.touchPoint(*icon->getClickImg());
-    ASSERT_TRUE(at);
-    const auto finger = player.dragThrough({*at, *at}, 0.05, false);
-    ASSERT_TRUE(finger);
-    player.advance(0.2);
-    const auto& popup = widgets::ItemInfoPanel::getInstance().popup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->parent(), nullptr);
-    player.fixtureScreenshot("Lottery_Scene_preview_tip");
-    player.lift(*finger, *at);
-    player.advance(0.2);
-    EXPECT_EQ(popup->parent(), nullptr);
+    test::expectTooltipWhileHeld(player, *icon, "Lottery_Scene_preview_tip");
 }
 
 }  // namespace
