@@ -21,6 +21,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/vip/PayManager.h"
 #include "model/vip/VipDataProxy.h"
+#include "model/vip/VipKeys.h"
 #include "screens/quest/TaskItem.h"
 #include "screens/quest/TaskView.h"
 #include "screens/town/MainScene.h"
@@ -150,6 +151,26 @@ TEST(Journey, Purchase) {
     player.screenshot("Vip_Gift_View_refused");
     ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_close"))));
     ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
+    // Every higher level's title fits its widened button, the two-digit ones too (a title that overflows its box
+    // stops the test); the claimed level 1's, opened between them, narrows it again without a wide title left in it.
+    for (int level = 3; level <= model::VipCfg::VipLimit; ++level) {
+        ASSERT_TRUE(player.tap(vipButton("btn_right")));
+        player.advance(0.3);
+        ASSERT_EQ(vipScene()->page(), level);
+        WindowCtrl::getInstance().open(CmdName::Vip_Gift_View, {.id = 1});
+        ASSERT_TRUE(player.waitFor([] { return isOpen("Vip_Gift_View") && giftView()->level() == 1; }, "level 1"));
+        player.advance(0.5);
+        ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_close"))));
+        ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
+        ASSERT_TRUE(player.tap(vipButton("btn_gift")));
+        ASSERT_TRUE(
+            player.waitFor([level] { return isOpen("Vip_Gift_View") && giftView()->level() == level; }, "the gift"));
+        player.advance(0.5);
+        EXPECT_TRUE(player.shows("Requires VIP" + std::to_string(level)));
+        if (level == model::VipCfg::VipLimit) player.screenshot("Vip_Gift_View_vip15");
+        ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(giftView()->uiLayer->find("btn_close"))));
+        ASSERT_TRUE(player.waitFor([] { return !isOpen("Vip_Gift_View"); }, "the gift window closing"));
+    }
 
     // 680 diamonds; the delivery's answer is lost with a cut link, and the resend gets it once. The order's id is
     // neither logged nor shown, by the client or the server.

@@ -49,12 +49,13 @@ void VipGiftView::open() {
     const int playerLevel = model::CharacterManager::getInstance().getBaseData().getVipLv();
     const model::VipLevelVo* record = model::VipDataProxy::getInstance().getVipLevelVoById(_level);
     const float height = btn_ok->contentSize().height;
+    // The button widens before its long title and narrows after its short ones, so that no title, the one of the
+    // last opening included, stands in a box too narrow for it.
     if (playerLevel < _level) {
-        btn_ok->setTitleText(base::formatText("Requires VIP%d", _level));
         btn_ok->setContentSize({kWideButtonWidth, height});
+        btn_ok->setTitleText(base::formatText("Requires VIP%d", _level));
         _state = model::VipGiftStatus::Forbid;
     } else {
-        btn_ok->setContentSize({kButtonWidth, height});
         if (record != nullptr && record->status == model::VipGiftStatus::HasGet) {
             btn_ok->setTitleText("Claimed");
             btn_ok->setBright(false);
@@ -65,6 +66,7 @@ void VipGiftView::open() {
             btn_ok->setTitleText("Claim");
             _state = model::VipGiftStatus::Ok;
         }
+        btn_ok->setContentSize({kButtonWidth, height});
     }
     VipRenderMgr::getInstance().renderVipGift(list_gift, _level);
     addOpenAnim();
