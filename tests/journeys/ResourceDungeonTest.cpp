@@ -209,6 +209,14 @@ TEST(Journey, ResourceDungeon) {
     // A made-up player holds it: the server offers another opponent.
     EXPECT_TRUE(player.isShown("button_change"));
     player.screenshot("RES_CONTEND_DESC_VIEW_enemy");
+    // The treasure stands closed in every state, and a tap on it asks to gather whoever holds the stage: the
+    // server refuses a stage held by another, and the player is told so.
+    ASSERT_TRUE(player.tap("image_asset_large"));
+    ASSERT_TRUE(player.waitFor("Invalid target", 3));
+    player.advance(0.3);
+    player.screenshot("RES_CONTEND_DESC_VIEW_enemy_gather_refused");
+    player.advance(2);
+    EXPECT_EQ(resVault()->status, S::ENEMY);
     ASSERT_TRUE(player.tap("button_change"));
     ASSERT_TRUE(player.waitFor("Tobin Reedwater", 3));
     player.advance(1);

@@ -166,7 +166,8 @@ TEST(ResContendWindows, AStageThatNobodyHoldsShowsItsGuardians) {
     EXPECT_TRUE(player.shows("Lv.9"));
     EXPECT_TRUE(player.isShown("button_attack"));
     EXPECT_FALSE(player.isShown("button_dispatch"));
-    EXPECT_FALSE(player.isShown("button_change"));  // its guardians are its own: no other opponent
+    EXPECT_FALSE(player.isShown("button_change"));     // its guardians are its own: no other opponent
+    EXPECT_TRUE(player.isShown("image_asset_large"));  // the closed treasure, touchable in every state
     const auto& icons = desc->guardIcons();
     for (std::size_t k = 0; k < icons.size(); ++k)
         EXPECT_EQ(icons[k]->iconId() != 0, k < 3) << "position " << k + 1;
