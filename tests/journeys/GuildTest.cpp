@@ -223,12 +223,32 @@ TEST(Journey, Guild) {
     player.advance(1);
     ASSERT_TRUE(test::closeDialog(player));
 
-    // A gold donation of the day's whole allowance.
+    // The day's whole gold allowance (35000 at VIP 5), given in two: Max fills it, three steps less give 20000;
+    // with 15000 left, less than a base amount stands above the base amount, so Max refuses and Add takes the
+    // last step.
     ASSERT_TRUE(test::openHallDialog(player, "btn_contribute", "btn_max"));
     player.screenshot("Guild_View_DonatePanel");
     ASSERT_TRUE(player.tap("btn_max"));
     player.advance(0.2);
     EXPECT_TRUE(player.shows("35000"));
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(player.tap("btn_min"));
+    EXPECT_TRUE(player.shows("20000"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Donated"));
+    player.advance(0.3);
+    EXPECT_TRUE(player.shows("(15000 gold can be donated today)"));
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("btn_max"));
+    ASSERT_TRUE(player.waitFor("Max amount of gold donations reached"));
+    EXPECT_TRUE(player.shows("20000"));
+    // The hall below keeps a watch running, so the picture waits its full second: the toast stands whole then.
+    player.screenshot("Guild_View_DonatePanel_max_refused");
+    player.advance(1);
+    ASSERT_TRUE(player.tap("btn_min"));
+    ASSERT_TRUE(player.tap("btn_min"));
+    ASSERT_TRUE(player.tap("btn_add"));
+    EXPECT_TRUE(player.shows("15000"));
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor("Donated"));
     player.advance(0.3);

@@ -380,8 +380,9 @@ void GuildDonatePanel::choose(int type) {
 void GuildDonatePanel::onMax() {
     const auto& panel = model::GuildDataProxy::getInstance().getDonatePanelVo();
     const int room = allowanceLeft() - panel.initCoin;
-    // Whole steps that fit in what is left above the base amount; none fits when less than a step is left.
-    if (panel.coinAdd <= 0 || room < panel.coinAdd) {
+    // Max is refused once what is left above the base amount is less than the base amount itself (15000 left of a
+    // 10000 base); Add still takes the last steps one by one.
+    if (panel.coinAdd <= 0 || room < panel.initCoin) {
         framework::Alert::show("Max amount of gold donations reached");
         return;
     }
