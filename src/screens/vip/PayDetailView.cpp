@@ -35,8 +35,9 @@ void PayDetailView::refresh() {
     auto& pay = model::PayManager::getInstance();
     const auto& shown = pay.getShowGoodList();
     const auto rows = static_cast<float>((shown.size() + kColumns - 1) / kColumns);
-    const float height = std::max(rows * kRowHeight, kLeastHeight);
-    _scrollView->setInnerContainerSize({_scrollView->contentSize().width, height});
+    _scrollView->setInnerContainerSize({_scrollView->contentSize().width, std::max(rows * kRowHeight, kLeastHeight)});
+    // The content is never lower than the list itself (372 on the pay page): the rows hang from its real top.
+    const float height = _scrollView->innerContainerSize().height;
     int k = 0;
     for (const std::string& id : shown) {
         const model::PayInfoVo* record = pay.getPayInfoByGoodsId(id);

@@ -1,12 +1,14 @@
 // The VIP window at the ends of the VIP scale, over the town of a signed-in player: VIP 0 (page 1, no current
 // level, the experience still needed for level 1), VIP 15 (the top level reached, its experience shown at most
-// 500000), a page whose privilege lines run below the page's foot, the VIP state refused (the window stays
-// locked, and its close button still closes it) and the goods list refused.
+// 500000), a page whose privilege lines run below the page's foot, a goods list too short to fill the pay page,
+// the VIP state refused (the window stays locked, and its close button still closes it) and the goods list
+// refused.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -21,6 +23,7 @@
 #include "screens/vip/VipScene.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/PayPage.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -108,6 +111,30 @@ TEST(VipWindows, ALastLineBelowThePagesFootGrowsThePageUntilItStandsThirtyAbove)
     const auto title = scroll->innerContainer()->childByName("vip_title");
     ASSERT_NE(title, nullptr);
     EXPECT_FLOAT_EQ(title->position().y, scroll->innerContainerSize().height);
+}
+
+// Three goods take two rows, lower than the list: the cells still hang from the list's own top, one row step
+// apart, as those of a list that scrolls do.
+TEST(VipWindows, AShortGoodsListHangsFromTheTopOfThePayList) {
+    test::Player player({.role = "trader"});
+    ASSERT_TRUE(test::signIn(player));
+    player.advance(1);
+    WindowCtrl::getInstance().open(CmdName::Vip_View, {.panel_type = model::VipPanelType::PayInfoPanel});
+    ASSERT_TRUE(player.waitFor([] { return test::payCell("6") != nullptr; }, "the pay page", 3));
+    model::PayManager::getInstance().updatePayGoodsList({"1", "2", "3"});
+    player.advance(0.5);
+    EXPECT_EQ(test::payCell("6"), nullptr);
+    auto list = std::dynamic_pointer_cast<engine::ui::ScrollView>(vipScene()->uiLayer->find("pay_goods_list_view"));
+    ASSERT_NE(list, nullptr);
+    const float top = list->convertToWorldSpace({0, list->contentSize().height}).y;
+    constexpr float kRowStep = 122;
+    const std::pair<const char*, int> rows[] = {{"1", 1}, {"2", 1}, {"3", 2}};
+    for (const auto& [goods, row] : rows) {
+        const auto cell = test::payCell(goods);
+        ASSERT_NE(cell, nullptr) << goods;
+        EXPECT_FLOAT_EQ(top - cell->parent()->convertToWorldSpace(cell->position()).y, kRowStep * row) << goods;
+    }
+    player.screenshot("Vip_View_pay_three_goods");
 }
 
 TEST(VipWindows, ARefusedVipStateLeavesTheWindowLockedButItsCloseButtonWorks) {
