@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
+#include "model/item/ItemManager.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryNetTask.h"
 #include "model/role/CharacterManager.h"
@@ -83,6 +84,30 @@ bool finishReveal(test::Player& player, Cards* seen = nullptr) {
         }
     }
     return resultWindow() && resultWindow()->buttonsOn();
+}
+
+// Each revealed item's name stands 80 below its icon, in the size and colour of the guaranteed item's name.
+void expectChestNamesUnderIcons() {
+    const auto& icons = widgets::LotteryRenderMgr::getInstance().shownResults();
+    const auto* result = model::LotteryDataProxy::getInstance().getResultVo();
+    ASSERT_NE(result, nullptr);
+    ASSERT_LE(icons.size(), result->rewards.size());
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        const auto* item = model::ItemManager::getInstance().getItemModelByBaseId(result->rewards[k].baseId);
+        ASSERT_NE(item, nullptr);
+        // The nearest label of its name below it: an item drawn twice in one column has two.
+        const engine::ui::Label* name = nullptr;
+        const auto at = icons[k]->position();
+        for (const auto& child : icons[k]->parent()->children())
+            if (const auto* label = dynamic_cast<const engine::ui::Label*>(child.get());
+                label && label->text() == item->name && label->position().x == at.x && label->position().y < at.y &&
+                (!name || label->position().y > name->position().y))
+                name = label;
+        ASSERT_NE(name, nullptr) << item->name;
+        EXPECT_FLOAT_EQ(icons[k]->position().y - name->position().y, 80) << item->name;
+        EXPECT_FLOAT_EQ(name->look().size, 22) << item->name;
+        EXPECT_EQ(name->look().color, (engine::Color4{251, 241, 160})) << item->name;
+    }
 }
 
 bool resultOpen() {
@@ -172,6 +197,7 @@ TEST(Journey, ChestDraw) {
     EXPECT_EQ(widgets::LotteryRenderMgr::getInstance().shownResults().size(), 10u);
     EXPECT_EQ(chestButton(resultWindow(), "btn_ten")->titleText(), "Spin x10");
     player.advance(1);
+    expectChestNamesUnderIcons();
     player.screenshot("Lottery_Result_ten");
     EXPECT_TRUE(model::LotteryNetTask::getInstance().pendingDraws().empty());
 

@@ -57,7 +57,10 @@ constexpr int kMostShown = 10;
 constexpr int kSlotsPerRow = 5;
 constexpr float kSlotGap = 150;
 constexpr float kNameBelow = 80;
-constexpr float kSlotTextSize = 17;
+constexpr float kNameGap = 8;  // between the names of two neighbouring slots
+// The names stand over the quality lights of the row below, revealed after them; a hero card over everything.
+constexpr int kNameZ = 1;
+constexpr int kCardZ = 2;
 constexpr double kPopSeconds = 0.3;
 constexpr double kItemPause = 0.4;
 constexpr double kHeroPause = 1;
@@ -421,16 +424,20 @@ void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) 
     playIconAnim(*icon);
     target->addChildWidget(icon);
     _shownResults.push_back(icon);
-    // The name under its icon, wrapped within its slot so that neighbours' names never run into each other.
+    // The name under its icon, as the guaranteed item's. A name wider than its slot wraps within it, its lines
+    // centred on the same place, so that neighbours' names never run into each other.
     auto name = makeText(model ? model->name : std::string());
-    auto look = name->look();
-    look.wrap = true;
-    look.size = kSlotTextSize;
-    look.hAlign = engine::ui::HAlign::Center;
-    name->setLook(look);
-    name->setTextAreaSize({kSlotGap - 8, 0});
-    name->setPosition(at.x, at.y - kNameBelow + 8);
-    target->addChild(name);
+    if (name->measuredSize().width > kSlotGap - kNameGap) {
+        auto look = name->look();
+        look.wrap = true;
+        look.hAlign = engine::ui::HAlign::Center;
+        name->setLook(look);
+        // Wrapped once to learn the lines' height, then boxed to it, so that the lines stand centred on the place.
+        name->setTextAreaSize({kSlotGap - kNameGap, 0});
+        name->setTextAreaSize({kSlotGap - kNameGap, name->measuredSize().height});
+    }
+    name->setPosition(at.x, at.y - kNameBelow);
+    target->addChild(name, kNameZ);
     _revealParts.push_back(name);
     if (entry.t == "normal") {
         target->runAction(act::sequence({act::delay(kItemPause), act::call([this] { checkRenderReward(nullptr); })}));
@@ -443,6 +450,7 @@ void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) 
                            if (!host) return;
                            auto layer = engine::ui::Layout::create();
                            layer->setContentSize({960, 640});
+                           layer->setLocalZOrder(kCardZ);
                            host->addChildWidget(layer);
                            model::GuideDataProxy::getInstance().showGetHeroArea = model::GuideGetHeroArea::Lottery;
                            renderShowCard(layer, entry.heroId, entry.t == kStone ? std::optional(entry) : std::nullopt);
