@@ -21,9 +21,12 @@
 #include <string>
 
 #include "app/BattleSceneRunner.h"
+#include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "protocol/error_code.pb.h"
 #include "standin/server/Controls.h"
@@ -34,6 +37,7 @@
 
 #include "StoneChains.h"
 #include "StoryReading.h"
+#include "journeys/arena/ArenaPlay.h"
 
 namespace {
 
@@ -208,4 +212,33 @@ TEST(Journey, Monkey) {
     // Each run on its own: a failure in one leaves the others to find theirs.
     for (const auto& run : runs)
         monkeyRun(run, seed, std::max(1, total / static_cast<int>(std::size(runs))));
+}
+
+// An arena battle has no pause button and no other way out: the monkey's way back plays it out, against a server
+// that refuses and delays, until its result (or the refused result's box) leads back to town. A battle of ten rounds
+// and more takes the way back more than its sixty taps, as the seed's run of the veteran met at action 43,900.
+TEST(Journey, MonkeyArenaBattle) {
+    const auto seed = envNumber("TALSUN_MONKEY_SEED", 1);
+    test::Player player({.role = "veteran", .seed = seed});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(journeys::tapArenaBuilding(player));
+    ASSERT_TRUE(journeys::arenaShowsOpponents(player));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(journeys::arenaView()->enemyItems()[0]->challengeButton()));
+    ASSERT_TRUE(
+        player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Team_View.name); },
+                       "the formation window"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    auto& battles = model::BattleManager::getInstance();
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the arena battle", 10));
+    EXPECT_EQ(player.find("battle_pause_btn"), nullptr) << "an arena battle has no pause button";
+
+    auto& controls = player.server().controls();
+    controls.setRandomFaults(standin::RandomFaults{.seed = seed, .refuse = kRefuse, .delay = kDelay});
+    test::Monkey monkey(player, {.seed = seed, .playOn = [&player] { return playOn(player); }});
+    ASSERT_TRUE(monkey.backToTown());
+    controls.setRandomFaults(std::nullopt);
+    EXPECT_FALSE(battles.isBattle());
+    EXPECT_GT(battles.getRoundIndex(), 1) << "the battle was played out, round after round";
 }

@@ -257,8 +257,20 @@ bool Monkey::backToTown() {
         const auto found = unmoved.find(widget);
         return found != unmoved.end() && found->second >= kDeadTaps;
     };
-    for (int tap = 0; tap < _options.leaveTaps; ++tap) {
+    // Where the battle stands: a battle that moves on is being played out, and its taps do not count.
+    const auto battleAt = [] {
+        const auto& battle = model::BattleManager::getInstance();
+        return battle.isBattle() ? std::pair{battle.getWaveIndex(), battle.getRoundIndex()} : std::pair{0, 0};
+    };
+    auto lastBattleAt = battleAt();
+    int limit = _options.leaveTaps;
+    int tap = 0;
+    for (; tap < limit; ++tap) {
         if (inTown()) return true;
+        if (const auto now = battleAt(); now != lastBattleAt) {
+            lastBattleAt = now;
+            limit = std::min(tap + _options.leaveTaps, std::max(_options.leaveTaps, _options.battleTaps));
+        }
         if (place() != unmovedOn) unmoved.clear();
         // The named controls, and the return buttons that windows make for themselves.
         std::vector<const Widget*> returns;
@@ -311,7 +323,7 @@ bool Monkey::backToTown() {
         }
     };
     if (const auto& scene = director().runningScene()) visit(*scene);
-    return failed("no way back to town after " + std::to_string(_options.leaveTaps) + " taps on [" + place() + "]" +
+    return failed("no way back to town after " + std::to_string(tap) + " taps on [" + place() + "]" +
                   (why.empty() ? std::string() : "; the ways back there:" + why));
 }
 

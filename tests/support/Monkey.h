@@ -28,6 +28,9 @@ struct MonkeyOptions {
     std::uint64_t seed = 1;
     int leaveEvery = 100;  // actions between two checks of the way back to town; 0 checks only when asked
     int leaveTaps = 60;    // the taps that the way back may take
+    // A battle with no way out (an arena battle has no pause button) is played out, as a person would: the taps
+    // count afresh whenever its wave or round moves on or it ends, up to this many taps in all.
+    int battleTaps = 1200;
     // Widgets never touched: the game's own quit ends the run, which is no stuck screen.
     std::vector<std::string> avoid = {"quit_game_btn"};
     bool echo = false;  // prints every action as it is done, to follow a seed's run
