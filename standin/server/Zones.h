@@ -20,6 +20,13 @@ inline constexpr std::array<ZoneConfig, 3> kZones = {{
     {3, "Brightwater", true, true},
 }};
 
+// The name of a listed zone, which is also the name of its town; another id has none.
+constexpr std::string_view zoneName(int id) {
+    for (const ZoneConfig& zone : kZones)
+        if (zone.id == id) return zone.name;
+    return {};
+}
+
 // The connections of the zone centre, which serves the zone list and the accounts.
 inline constexpr int kZoneCentre = 0;
 

@@ -87,11 +87,12 @@ TEST(Journey, Mail) {
     ASSERT_TRUE(test::signIn(player, account));
     ASSERT_TRUE(test::waitForTown(player));
 
-    // The post house opens the mailbox on its newest mail, which leaves once claimed.
+    // The post house opens the mailbox on its newest mail, which leaves once claimed. The welcome letter comes
+    // from the town of the zone that a first sign-in takes, the newest.
     openMailbox(player);
     ASSERT_TRUE(player.waitFor([&] { return mailTitles(player).size() == 3; }, "the welcome letters"));
     EXPECT_EQ(mailTitles(player),
-              (std::vector<std::string>{"A purse from the mint", "Ferry timetable", "Welcome to Riverford"}));
+              (std::vector<std::string>{"A purse from the mint", "Ferry timetable", "Welcome to Brightwater"}));
     EXPECT_EQ(selectedTitle(player), "A purse from the mint");
     EXPECT_EQ(actionTitle(player), "Claim");
     player.screenshot("Mail_View");
@@ -103,7 +104,7 @@ TEST(Journey, Mail) {
     EXPECT_EQ(selectedTitle(player), "Ferry timetable");
 
     // A claim whose answer is lost with a cut link is paid once, when Retry sends it again.
-    tapRow(player, "Welcome to Riverford");
+    tapRow(player, "Welcome to Brightwater");
     const int tonics = quantity(player, 40001);
     player.server().controls().cutNext();
     ASSERT_TRUE(player.tap("btn_get"));

@@ -8,6 +8,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/Zones.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
@@ -20,14 +21,15 @@ namespace {
 constexpr int kFeedbacksADay = 3;
 constexpr char kFeedbacksToday[] = "mailFeedbacks";
 
-// The letters that every new mailbox starts with: a welcome gift, a plain letter and a gift that leaves once
-// claimed.
+// The letters that every new mailbox starts with: a welcome gift from the town of the role's zone, a plain letter
+// and a gift that leaves once claimed.
 void sendWelcome(Request& request, Role& role) {
     if (role.state.value("mailWelcomed", false)) return;
     role.state["mailWelcomed"] = true;
     auto& mail = request.core().mail;
     const auto now = static_cast<std::uint32_t>(request.now());
-    mail.send(role.key, mailOf("Welcome to Riverford", "Mayor Odlin",
+    const std::string_view town = zoneName(role.key.zone);
+    mail.send(role.key, mailOf("Welcome to " + std::string(town.empty() ? "town" : town), "Mayor Odlin",
                                "Welcome, traveller! The town is glad of another pair of hands.\nTake these to start "
                                "your journey, and come by the town hall when you can.",
                                now - 3600, {{40001, 3}, {40002, 2}}));

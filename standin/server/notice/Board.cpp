@@ -5,6 +5,7 @@
 #include "protocol/role.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
+#include "standin/server/Zones.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
@@ -49,9 +50,10 @@ void tendBoard(Request& request, Role& role) {
     const std::int64_t now = request.now();
     if (!role.state.value("boardPosted", false)) {
         role.state["boardPosted"] = true;
+        const std::string_view town = zoneName(role.key.zone);
         const std::vector<NoticeDraft> drafts{
             {.title = "Harvest Festival",
-             .from = "Dear defenders of Riverford,",
+             .from = "Dear defenders of " + std::string(town.empty() ? "the town" : town) + ",",
              .lines = {"The harvest is in and the granaries are full.", "",
                        "Every defender may claim a basket from the festival stalls below.",
                        "The festival lasts a week; the stalls close when it ends."},
