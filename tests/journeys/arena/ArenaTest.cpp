@@ -101,6 +101,24 @@ TEST(Journey, Arena) {
     }
     player.screenshot("Arena_View");
 
+    // The defence team: a hero taken out of its line and the team confirmed, which tells that it was saved.
+    ASSERT_TRUE(player.tap("defend_btn"));
+    ASSERT_TRUE(player.waitFor([] { return arenaOpen("Team_View"); }, "the defence team"));
+    player.advance(1);
+    auto& teams = model::TeamManager::getInstance();
+    ASSERT_GT(teams.isHeroInBattle(kArenaCaptain, model::TeamType::Arena_def), 0);
+    ASSERT_TRUE(tapArenaPick(player, kArenaCaptain));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    ASSERT_TRUE(player.waitFor("Active Heroes Modified", 2));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Active Heroes Modified"));
+    player.screenshot("Arena_defence_saved");
+    EXPECT_EQ(teams.isHeroInBattle(kArenaCaptain, model::TeamType::Arena_def), 0);
+    ASSERT_TRUE(player.tap(arenaTeamWindow()->close_btn));
+    ASSERT_TRUE(player.waitFor([] { return !arenaOpen("Team_View"); }, "the arena again"));
+    player.advance(1);
+
     // The first opponent is challenged: the formation window opens for him, and its confirm starts the battle.
     const auto card = view->enemyItems()[0];
     const auto rival = card->roleInfo();
