@@ -49,6 +49,24 @@ std::string hudText(std::string_view name) {
     return label ? label->text() : "(no " + std::string(name) + ")";
 }
 
+// Every building's name plate reads whole: no other building's picture reaches into it.
+void expectPlatesWhole(screens::MainScene& scene) {
+    const std::vector<std::string> names{"chat",           "shop",          "mail",           "duplicate", "guild",
+                                         "forge",          "forever_tower", "honour_road",    "arena",     "treasure",
+                                         "mystery_trader", "sky_battle",    "monster_station"};
+    for (const auto& name : names) {
+        const auto item = scene.building(name);
+        if (!item || !item->name_bg) continue;
+        const auto plate = item->name_bg->worldBoundingBox();
+        for (const auto& other : names) {
+            const auto body = other == name ? nullptr : scene.building(other);
+            if (!body || !body->main_body) continue;
+            const auto box = body->main_body->worldBoundingBox();
+            EXPECT_FALSE(box.intersects(plate)) << name << "'s plate under " << other;
+        }
+    }
+}
+
 TEST(Journey, Town) {
     // A named level 2 role, one level below the summon circle, with 70 diamonds and 40 of its 61 energy.
     test::Player player({.role = "apprentice"});
@@ -88,6 +106,7 @@ TEST(Journey, Town) {
     EXPECT_NE(notices.nextAt(model::TipsNameList::ONE_DAY_TIPS), 0);
     EXPECT_NE(notices.nextAt(model::TipsNameList::ONE_WEEK_TIPS), 0);
     player.screenshot("town");
+    expectPlatesWhole(*scene);
     // The campaign's building, the town's way on to the next battle, stands whole on the first screen: a player
     // who comes back to the town finds it without dragging.
     const auto gate = scene->widget->find("duplicate")->worldBoundingBox();
@@ -105,6 +124,7 @@ TEST(Journey, Town) {
     EXPECT_FALSE(framework::WindowCtrl::getInstance().hasWin());
     EXPECT_FALSE(scene->building("forge")->isSelected());
     player.screenshot("town_scrolled");
+    expectPlatesWhole(*scene);
 
     // The sky dock always says it is not open yet; the summon circle, one level away, says when it opens.
     player.tap("sky_battle");
@@ -207,13 +227,13 @@ TEST(Journey, TownMarks) {
     notifier.dispatchCmd(CmdName::MAIN_SHOW_ACTIVATE_ITEM, int(model::ActivateCfg::Arena));
     notifier.dispatchCmd(CmdName::MAIN_SHOW_ACTIVATE_ITEM, int(model::ActivateCfg::Guild));
     player.step(3);
-    ASSERT_TRUE(player.waitFor("Opens at Lv.22", 1));
-    EXPECT_FALSE(player.shows("Opens at Lv.10"));
+    ASSERT_TRUE(player.waitFor("Guild opens at Lv.22", 1));
+    EXPECT_FALSE(player.shows("Arena opens at Lv.10"));
     player.advance(0.5);
     player.screenshot("mainui_preview");
     notifier.dispatchCmd(CmdName::MAIN_HIDE_ACTIVATE_ITEM, int(model::ActivateCfg::Arena));
     player.step();
-    EXPECT_FALSE(player.shows("Opens at Lv.22"));
+    EXPECT_FALSE(player.shows("Guild opens at Lv.22"));
 
     // A red dot on the tavern livens it up; hiding it records it as seen.
     notifier.dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(model::NewTipsEnum::chat));
@@ -426,4 +446,17 @@ TEST(Journey, TownFirstTaps) {
             player.advance(3);
         }
     }
+}
+
+// A role of team level 9 finds the arena's preview under its plate: it names the arena and the level at which it
+// opens, so that it is not read as a word of the tower beneath it, which opens at 15.
+TEST(Journey, TownPreview) {
+    test::Player player({.role = "squire"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(test::waitForTown(player));
+    ASSERT_TRUE(player.waitFor("Arena opens at Lv.10", 3));
+    player.advance(1);
+    player.screenshot("town_preview");
+    player.tap("forever_tower");
+    EXPECT_TRUE(player.waitFor("Unlocks at team Lv.15", 2));
 }

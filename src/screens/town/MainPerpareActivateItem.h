@@ -1,6 +1,6 @@
 #pragma once
 // The HUD's preview of a coming feature: the feature's picture on its title frame, a slow glow behind it, and
-// below, the condition that is still to be met ("Opens at Lv.10").
+// below, the condition that is still to be met ("Arena opens at Lv.10").
 
 #include <memory>
 
