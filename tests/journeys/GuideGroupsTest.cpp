@@ -162,15 +162,15 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         std::any_of(step->animTbl.begin(), step->animTbl.end(), [](const auto& part) { return part.type == "res"; });
     const std::string key = step->endCond.key;
     ASSERT_TRUE(player.waitFor([&] { return !render.animObjTbl(stepId).empty(); }, "the step's flags", 10));
+    const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
     if (tip) {
-        const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
         player.advance(6);  // the box's text types
         if (!pointer) pictureOfWindow(player, *step);
         if (stepId == 11003) player.screenshot("guide_resource_stage_tip");
         if (key == "click_10000") {
             ASSERT_TRUE(player.waitFor("guide_screen_tap"));
             ASSERT_TRUE(player.tap("guide_screen_tap"));
-        } else {
+        } else if (!pointer) {
             ASSERT_TRUE(player.tap(lock));
             player.step();
             ASSERT_FALSE(lock->isTouchEnabled());
@@ -189,6 +189,16 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         // The resource stages' pointers: at the first stage on its own page of the map, and at the plunder.
         if (stepId == 11002) player.screenshot("guide_resource_stage");
         if (stepId == 11005) player.screenshot("guide_resource_plunder");
+        if (tip && key != "click_10000") {
+            // The player taps where the pointer points, and the tip's lock takes that first tap: its text has
+            // typed, so the tap lets the lock go and leaves the box up; the next tap reaches the target.
+            ASSERT_TRUE(lock->isTouchEnabled());
+            ASSERT_TRUE(player.drag(*at, *at, 0));
+            player.step();
+            EXPECT_FALSE(lock->isTouchEnabled());
+            EXPECT_FALSE(ends.has(stepId));
+            EXPECT_FALSE(render.animObjTbl(stepId).empty());
+        }
         ASSERT_TRUE(player.drag(*at, *at, 0));
     }
     if (!player.waitFor([&] { return ends.has(stepId); }, "the step's end", 10))
