@@ -390,6 +390,9 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::tapBossCard(player, 300021));
     ASSERT_TRUE(player.waitFor("Damage Ranking"));
     player.advance(0.8);
+    // A boss that nobody has opened yet shows no wounds; its Challenge button is there, and says who may open it.
+    EXPECT_FALSE(player.shows("100.00%"));
+    EXPECT_TRUE(player.isShown("btn_fight"));
     player.screenshot("Guild_View_BossPerpare_closed");
     // The next boss wants a higher guild level: its opening dialog says so and offers nothing to press.
     const auto shownBoss = [&] {
@@ -402,6 +405,11 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::tapIn(player, "GuildBossPerpare", "btn_right"));
     ASSERT_TRUE(player.waitFor([&] { return shownBoss() == 300022; }, "the next boss"));
     player.advance(0.5);
+    // Locked by the guild's level: the window tells so in place of its challenge row, whose buttons are gone.
+    EXPECT_FALSE(player.isShown("btn_fight"));
+    EXPECT_FALSE(player.isShown("btn_team"));
+    EXPECT_TRUE(player.shows("Unlocks at Guild Lv."));
+    player.screenshot("Guild_View_BossPerpare_locked");
     ASSERT_TRUE(player.tap("btn_open"));
     ASSERT_TRUE(player.waitFor("Cost in funds"));
     player.advance(0.5);

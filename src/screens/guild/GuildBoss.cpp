@@ -392,9 +392,6 @@ void GuildBossScene::dispose() {
 void GuildBossPerpare::init() {
     _layout = engine::ui::loadLayout(kPerpareLayout);
     createUiLayer().addWidget(_layout);
-    _card = GuildBossItem::create();
-    _card->setType(2);
-    _layout->get<engine::ui::Widget>("p_card")->addChildWidget(_card);
     list_record = _layout->get<engine::ui::ListView>("list_record");
     auto rewards = _layout->get<engine::ui::Widget>("p_rewards");
     for (int i = 0; i < 5; ++i) {
@@ -412,6 +409,10 @@ void GuildBossPerpare::init() {
     lab_left = _layout->get<engine::ui::Label>("lab_left");
     lab_tips = _layout->get<engine::ui::Label>("lab_tips");
     panel_view = _layout->get<engine::ui::Widget>("panel_view");
+    // The card goes in once the window's own widgets are found: it holds a tip and a panel of the same names.
+    _card = GuildBossItem::create();
+    _card->setType(2);
+    _layout->get<engine::ui::Widget>("p_card")->addChildWidget(_card);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     btn_open->onTap({*this, "open", [this] {
                          if (_hasBoss)
