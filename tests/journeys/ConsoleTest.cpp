@@ -1,7 +1,7 @@
 // The developer console of a development build, played by taps: it starts folded away, a tap unfolds it, a typed
 // line goes to the server, an empty line shows the memory in use, the local commands claim their keywords, and
-// script errors reach the server once each within the sender's 0.1 s; a notice sent from it rolls through the
-// announcement banner.
+// script errors reach the server once each within the sender's 0.1 s. A notice that the server sends rolls through
+// the announcement banner.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/role/CharacterDataProxy.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/banner/ScrollBroad.h"
@@ -71,7 +72,7 @@ TEST(Journey, Console) {
     auto& clock = framework::ServerTimerManager::getInstance();
     EXPECT_TRUE(player.waitFor([&] { return clock.getCurTime() - before >= 3600 - 5; }, "the console's answer"));
     EXPECT_NEAR(clock.getCurTime() - before, 3600, 5);
-    player.screenshot("GmView");
+    player.fixtureScreenshot("GmView");
 
     // An empty line: the log view comes up with the memory in use, and nothing is sent.
     type("");
@@ -83,7 +84,7 @@ TEST(Journey, Console) {
     ASSERT_EQ(line->elements().size(), 1u);
     const std::string megabytes = std::get<engine::ui::RichText::Text>(line->elements()[0]).text;
     EXPECT_TRUE(std::regex_match(megabytes, std::regex(R"(\d+\.\d\d)"))) << megabytes;
-    player.screenshot("ErrorLogView");
+    player.fixtureScreenshot("ErrorLogView");
     ASSERT_TRUE(player.tap("button_close"));
     EXPECT_EQ(gm->logView()->parent(), nullptr);
 
@@ -129,19 +130,13 @@ TEST(Journey, Console) {
     EXPECT_EQ(log.text().find("it failed again"), std::string::npos);
 }
 
-// A rolling notice that the server pushes to the players of the zone rolls through the announcement banner, and
-// leaves it.
+// A rolling notice that the server pushes to the players of the zone rolls through the announcement banner of a
+// player's build, and leaves it.
 TEST(Journey, RollingNotice) {
-    test::Player player({.develop = true, .role = "veteran"});
+    test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
-    const auto gm = console();
-    ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(player.tap("Button_241"));
-    player.advance(0.2);
-    ASSERT_TRUE(player.tap(gm->input()));
-    ASSERT_TRUE(player.type("notice The Old Quarry gate opens at dusk"));
-    ASSERT_TRUE(player.tap("Button_29"));
-    // The typed line still stands in the console's field: look for the text in the banner itself.
+    EXPECT_EQ(console(), nullptr) << "a player's build shows no console";
+    ASSERT_TRUE(test::developerCommand(player, "notice The Old Quarry gate opens at dusk"));
     auto& banner = widgets::ScrollBroad::getInstance();
     const auto rolling = [&] {
         const auto text = banner.rollingText();

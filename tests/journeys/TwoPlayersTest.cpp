@@ -1,5 +1,5 @@
 // Two real clients on one stand-in server, played in turn in this process: what one of them does reaches the
-// other, and both meet one world. A notice typed at the first one's developer console rolls through the
+// other, and both meet one world. A notice that a developer sends from the first one's client rolls through the
 // announcement banner on both screens, and both blacklists show the server's one record of a made-up player.
 // Then both meet on one arena ladder, each coming in by the town's building: the first, the champion, refreshes its
 // opponents until the second is among them and beats him from his card; the second finds the battle among its
@@ -16,12 +16,9 @@
 
 #include "ChatWorld.h"
 #include "GuildPlay.h"
-#include "app/console/GmView.h"
 #include "base/RunVisit.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RichText.h"
-#include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
@@ -40,6 +37,7 @@
 #include "screens/guild/GuildPopChatView.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/town/MainUI.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "widgets/HeadIcon.h"
@@ -49,15 +47,6 @@
 #include "journeys/arena/ArenaPlay.h"
 
 namespace {
-
-using app::console::GmView;
-
-std::shared_ptr<GmView> console(test::Player& player) {
-    const base::RunVisit here = player.visit();
-    for (const auto& child : framework::GameLayerMgr::getInstance().getMainScene()->children())
-        if (auto view = std::dynamic_pointer_cast<GmView>(child)) return view;
-    return nullptr;
-}
 
 // The text that rolls through the player's banner now, or nothing.
 std::string rolling(test::Player& player) {
@@ -108,20 +97,14 @@ bool takeVault(test::Player& player, std::size_t guardsAgainst = 0) {
 }
 
 TEST(Journey, TwoPlayers) {
-    test::Player first({.develop = true, .role = "champion"});
+    test::Player first({.role = "champion"});
     ASSERT_TRUE(test::signIn(first));
-    test::Player second({.develop = true, .joins = &first.server()});
+    test::Player second({.joins = &first.server()});
     ASSERT_TRUE(test::signIn(second));
 
-    // The first player types a notice at the console.
-    const auto gm = console(first);
-    ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(first.tap("Button_241"));
-    first.advance(0.2);
-    ASSERT_TRUE(first.tap(gm->input()));
+    // A developer sends a notice from the first player's client, as the console would.
     const std::string notice = "The river ferry sails again at dawn";
-    ASSERT_TRUE(first.type("notice " + notice));
-    ASSERT_TRUE(first.tap("Button_29"));
+    ASSERT_TRUE(test::developerCommand(first, "notice " + notice));
 
     // It rolls on both screens.
     ASSERT_TRUE(first.waitFor([&] { return rolling(first) == notice; }, "the notice on the first screen"));
@@ -130,7 +113,6 @@ TEST(Journey, TwoPlayers) {
     second.advance(1.5);
     first.screenshot("journey_two_players_first");
     second.screenshot("journey_two_players_second");
-    ASSERT_TRUE(first.tap("Button_241"));  // the console folds away again
     // Each notice rolls by once, and the banner leaves.
     for (test::Player* player : {&first, &second})
         ASSERT_TRUE(player->waitFor([&] { return rolling(*player).empty(); }, "the notice rolled by", 15));

@@ -413,7 +413,7 @@ TEST_F(BattleResultWindows, ADefeatOffersTheSuggestionsOfTheTeamsLevelAndItsData
     EXPECT_FALSE(enemies[3]->isVisible());
     EXPECT_TRUE(enemies[0]->monsterIcon()->isVisible());
     EXPECT_FLOAT_EQ(enemies[2]->bar()->percent(), 0);
-    player->screenshot("battle_statistic");
+    player->fixtureScreenshot("battle_statistic");
     ASSERT_TRUE(player->tap(stats->uiLayer->find("button_close")));
     EXPECT_FALSE(windows().isShown(WT::STATISTIC_VIEW));
     EXPECT_TRUE(windows().isShown(WT::FAIL_VIEW));

@@ -90,7 +90,7 @@ TEST_F(BoardView, StonesLightUpJoinAndShowTheirTierUnderTheFinger) {
     through(2, 6);  // the sixth: the tier-6 pair replaces the tier-3 one, and every line goes to "02"
     EXPECT_EQ(layer->shownPair(), "red_6");
     EXPECT_EQ(layer->lineTiers(), std::vector<std::string>(5, "02"));
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle_board_chain"));
+    ASSERT_TRUE(test::saveFixtureScreen(engine::Director::getInstance().capture(), "battle_board_chain"));
 
     through(2, 5);  // back: the sixth comes off
     EXPECT_EQ(layer->shownPair(), "red_3");
