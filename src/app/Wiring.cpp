@@ -140,8 +140,8 @@ void wireGame(Client& client) {
         .restart = {&wiring, &GameWiring::restart},
     });
 
-    // The boot: the update check, the first scene (the title stands for the login scene until that is built), and
-    // then the network's state: the socket error's "Retry" box and the busy overlay.
+    // The boot: the update check, the first scene (the update scene or the channel splash, then the login), and then
+    // the network's state: the socket error's "Retry" box and the busy overlay.
     Main_Win(client);
 }
 

@@ -6,8 +6,8 @@
 //   framework::Loading::getInstance().show();   // once more while shown changes nothing
 //   framework::Loading::getInstance().hide();
 //
-// Beside the spinner stands a companion: the team sprite's figure in the main scene, which the team sprite's
-// registration hands in as a step; until the team sprite exists the guide's sprite stands there when it is packed.
+// Beside the spinner stands a companion: the guide's sprite when it is packed, and in the main scene the team
+// sprite's figure, which the team sprite's registration hands in as a step.
 
 #include <memory>
 #include <optional>

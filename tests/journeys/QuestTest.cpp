@@ -1,7 +1,7 @@
 // The quests as a player meets them: the list from the HUD's menu with the lunch-time energy on top, a claim from
 // the list and its quest-complete window (the gem it gives joins the gems held), a claim that the server refuses
 // as collected already, the level that a quest brings and the windows that follow it one at a time, the
-// lunch-time energy refused, then paid, and a "Go" toward a window that the game does not have yet.
+// lunch-time energy refused, then paid, and a "Go" that opens the tower.
 
 #include <gtest/gtest.h>
 

@@ -36,8 +36,8 @@ void DungeonManager::applyExtDungeon(const pb::ext_info& ext) {
     if (record.base().dungeon_id() > 0)
         updateOneScheduleBySrv(record.base().dungeon_id(), record.base().dungeon_difficulty(), record.grade(),
                                record.number());
-    // The held resource dungeon, new guards and plundered dungeons belong to the contention feature, which a
-    // player who has not met it has nothing of.
+    // The held resource dungeon, new guards and plundered dungeons are the contention feature's to apply, at its
+    // own place of the attached changes.
 }
 
 void DungeonManager::applyResetDungeon(const pb::ext_info_global_reset& reset) {

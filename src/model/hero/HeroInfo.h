@@ -81,7 +81,7 @@ public:
                      int initStars, int heroRace, int attackType, std::string description, int soulGemId);
     // Three active and three passive skills at level 1, open, as slots 1 to 3.
     void setDefaultSkill(int act1, int act2, int act3, int pas1, int pas2, int pas3);
-    // The owned state; the outfit slots go to the outfit state, which comes with the outfits.
+    // The owned state; the outfit slots rebuild the outfit state (setFashionFromServer).
     void setExtData(int heroId, int level, int stars, int experience, const OutfitSlots* outfitSlots = nullptr);
     // Stores the level in that skill's slot (level 0 closes it). A skill that is none of the hero's six has no
     // slot: it is logged and changes nothing.
@@ -102,8 +102,8 @@ public:
     // Whether the record's own container holds a piece in that gear slot.
     [[nodiscard]] bool hasEquip(int slot) const { return equipList.getItem(slot) != nullptr; }
 
-    // Makes a fresh record a copy of the catalogue hero at another player's level and stars; its worn outfits
-    // come with the outfits. False, leaving the record as it was, for a hero the catalogue lacks.
+    // Makes a fresh record a copy of the catalogue hero at another player's level and stars, wearing the outfits
+    // given. False, leaving the record as it was, for a hero the catalogue lacks.
     bool setOtherHeroInfo(int baseId, int level, int stars, const WornOutfits* worn = nullptr);
 
     [[nodiscard]] bool isOwned() const { return id > 0; }
