@@ -16,7 +16,10 @@
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
+#include "model/hero/HeroManager.h"
+#include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
 #include "screens/chat/ChatScene.h"
 #include "screens/guild/GuildAuction.h"
 #include "screens/guild/GuildBoss.h"
@@ -263,10 +266,26 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::openHallDialog(player, "btn_skill", "Sharpened Blades"));
     EXPECT_FALSE(player.isShown("btn_setting"));
     player.screenshot("Guild_View_Skill");
+    // Its first level adds 35 attack to the captain on the battle line, and the team's power rises with it.
+    const auto captainAttack = [] {
+        return model::HeroManager::getInstance()
+            .getHeroFinalAttr(10000, model::TeamType::Normal)
+            .at(model::AttrHelper::atk);
+    };
+    const auto teamPower = [] { return model::TeamManager::getInstance()._onlyCalcFc(model::TeamType::Normal); };
+    double attackBefore = 0;
+    int powerBefore = 0;
+    {
+        const auto here = player.visit();
+        attackBefore = captainAttack();
+        powerBefore = teamPower();
+    }
     ASSERT_TRUE(test::tapUntil(player, "btn_learn", "Successful"));
     {
         const auto here = player.visit();
         EXPECT_EQ(model::GuildDataProxy::getInstance().getMeSkillVoById(50000)->lev, 1);
+        EXPECT_DOUBLE_EQ(captainAttack(), attackBefore + 35);
+        EXPECT_GT(teamPower(), powerBefore);
     }
     player.advance(1.5);
     // The next level costs 80 contribution; 30 are left.
