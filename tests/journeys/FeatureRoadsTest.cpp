@@ -1,6 +1,7 @@
 // The roads from the game's first windows into the features that came after them, by taps against the stand-in
 // server: a quest's "Go" to the arena and to the chest draws, the captain's soul-stone guide to the chest draws,
-// the arena and the Sky Altar, and the Black Market writ in the bag to the Black Market. Each of these once ended
+// the arena and the Sky Altar, his bare gear slot's guide to the Merchant and the Black Market, and the Black
+// Market writ in the bag to the Black Market. Each of these once ended
 // in word that the feature was not there yet; each now opens the feature's own window, and never that word.
 
 #include <gtest/gtest.h>
@@ -91,9 +92,12 @@ std::shared_ptr<screens::HeroListView> roadsRoster() {
     return std::dynamic_pointer_cast<screens::HeroListView>(WindowCtrl::getInstance().cachedWin("Hero_List_View"));
 }
 
-// The captain's soul-stone guide: the roster, his window, its star-up panel and that panel's find button; then a
-// tap on the guide's row of one source.
-bool roadsFromSoulStones(test::Player& player, const std::string& row) {
+// Where the captain's window leads for what he lacks: the star-up panel's find button to his soul stones, or a
+// bare gear slot (with nothing in the bag to fill it) to that slot's gear.
+enum class RoadsGuide { soulStones, trousers };
+
+// The roster, the captain's window and his guide; then a tap on the guide's row of one source.
+bool roadsFromGuide(test::Player& player, RoadsGuide guide, const std::string& row) {
     if (!player.tap("func_list_btn")) return false;
     player.advance(0.5);
     if (!player.tap("hero_btn")) return false;
@@ -103,9 +107,13 @@ bool roadsFromSoulStones(test::Player& player, const std::string& row) {
     if (!tile || !player.tap(tile->find("bg_btn"))) return false;
     if (!player.waitFor("hero_panel_2")) return false;
     player.advance(0.5);
-    if (!player.tap("upgrade_btn")) return false;
-    player.advance(0.5);
-    if (!player.tap(player.find("hero_panel_3")->find("find_stone_btn"))) return false;
+    if (guide == RoadsGuide::soulStones) {
+        if (!player.tap("upgrade_btn")) return false;
+        player.advance(0.5);
+        if (!player.tap(player.find("hero_panel_3")->find("find_stone_btn"))) return false;
+    } else if (!player.tap(player.find("slot_6"))) {
+        return false;
+    }
     if (!player.waitFor(row, 3)) return false;
     player.advance(0.5);
     // Rows below the list's edge come up as a finger pushes the list.
@@ -120,7 +128,7 @@ bool roadsFromSoulStones(test::Player& player, const std::string& row) {
 
 // Back to the town from the hero windows that the guide's row left open beneath the feature's window.
 bool roadsBackToTown(test::Player& player) {
-    for (const char* key : {"FindSoulGemView", "Hero_View", "Hero_List_View"}) {
+    for (const char* key : {"FindSoulGemView", "FindEqmView", "Hero_View", "Hero_List_View"}) {
         if (!roadsOpen(key)) continue;
         if (!roadsClose(player, key)) return false;
         player.advance(0.5);
@@ -152,8 +160,22 @@ TEST(Journey, FeatureRoads) {
          {std::pair{"find_row_27000_0", "Lottery_Scene"}, std::pair{"find_row_22000_0", "Arena_View"},
           std::pair{"find_row_23000_0", "Glory_Scene"}}) {
         SCOPED_TRACE(row);
-        ASSERT_TRUE(roadsFromSoulStones(player, row));
+        ASSERT_TRUE(roadsFromGuide(player, RoadsGuide::soulStones, row));
         roadsArrive(player, key, std::string("FeatureRoads_stones_") + key);
+        ASSERT_TRUE(roadsBackToTown(player));
+    }
+
+    // His bare trousers slot: the Merchant and, from team level 20, the Black Market sell trousers.
+    for (const auto& [row, area] : {std::pair{"find_row_24000_0", model::BuyArea::Normal},
+                                    std::pair{"find_row_25000_0", model::BuyArea::Mystery}}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(roadsFromGuide(player, RoadsGuide::trousers, row));
+        ASSERT_TRUE(player.waitFor([] { return roadsOpen("Shop_View"); }, "the shop", 3));
+        const auto shop =
+            std::dynamic_pointer_cast<screens::ShopScene>(WindowCtrl::getInstance().cachedWin("Shop_View"));
+        ASSERT_TRUE(shop);
+        EXPECT_EQ(shop->area(), area);
+        roadsArrive(player, "Shop_View", std::string("FeatureRoads_gear_") + std::string(area));
         ASSERT_TRUE(roadsBackToTown(player));
     }
 
