@@ -15,6 +15,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaBattles.h"
 #include "standin/server/arena/ArenaPlayers.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "standin/server/role/DailyReset.h"
 #include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
@@ -195,6 +196,7 @@ void settleArenaBattle(Request& request, Role& role, RoleKey opponent, bool won,
     auto& daily = dailyCounters(role);
     daily["arena_left_num"] = std::max(0, leftOf(role) - 1);
     daily["arena_cd_time"] = static_cast<int>(request.now() + kArenaCooldown);
+    questActionDone(request, role, QuestAction::arenaChallenged);
     // The swap is judged by the ladder as it stands now: an opponent who has fallen below the challenger since
     // the challenge began leaves both where they are.
     const int risen = won && theirs ? ladder.swapAfterWin(role.key, opponent) : 0;

@@ -13,6 +13,7 @@
 #include "standin/server/bag/Bag.h"
 #include "standin/server/bag/Catalogue.h"
 #include "standin/server/festival/FestivalProgress.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
@@ -112,6 +113,7 @@ pb::hero_eqm_powered_rsp powered(Request& request, const pb::hero_eqm_powered_re
     if (next > teamLevel(role)) throw Refused(pb::msg_ret::err_not_enough_team_lev);
     role.payCoin(poweredCost(request, next));
     piece.eqm().set_powered_lev(next);
+    questActionDone(request, role, QuestAction::gearEnhanced);
     pb::hero_eqm_powered_rsp response;
     response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
@@ -160,6 +162,8 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
     }
     if (response.eqms().empty() && !outfits) throw Refused(pb::msg_ret::err_lev_max);
     role.payCoin(cost);
+    // The outfits rise with the gear, but only worn pieces enhanced count as such.
+    if (!response.eqms().empty()) questActionDone(request, role, QuestAction::gearEnhanced);
     response.set_ret(pb::msg_ret::success);
     response.mutable_heroes()->CopyFrom(role.snapshot.hero_info().heros());
     *response.mutable_assets() = role.fullAssets();
@@ -350,6 +354,7 @@ pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_
     } else {
         *eqm.add_gems() = chosen;
     }
+    questActionDone(request, role, QuestAction::gemSet);
     response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     return response;

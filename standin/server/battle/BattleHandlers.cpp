@@ -40,6 +40,7 @@
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/puzzle/Puzzles.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
@@ -454,6 +455,8 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
             attachStage(request, role, id, diff);
             // The heroes whose card the stage's after-battle story shows join at its first win.
             if (firstWin) grantStoryHeroes(request, role, id, diff);
+            if (battle.value("kind", 0) == pb::combat_info::normal_dungeon)
+                questActionDone(request, role, QuestAction::stageCleared);
         }
     }
     *response.mutable_assets() = role.fullAssets();

@@ -16,6 +16,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/dungeon/Dungeons.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
@@ -136,6 +137,7 @@ pb::dungeon_sweep_rsp sweep(Request& request, const pb::dungeon_sweep_req& req) 
     *response.mutable_team_base() = role.snapshot.base_info().team_base();
     progress->set_num(progress->num() + count);
     role.state["sweep"] = {{"id", id}, {"diff", diff}, {"count", count}, {"drawn", false}};
+    questActionDone(request, role, QuestAction::stageCleared, count);
     *response.mutable_assets() = role.fullAssets();
     attachStage(request, role, id, diff);
     return response;

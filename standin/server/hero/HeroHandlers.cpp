@@ -12,6 +12,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/hero/Roster.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kMaxStars = 5;
 constexpr int kFirstOutfitSlot = 100;
+constexpr std::int32_t kLeadingHero = 10000;  // the captain, whose skills a quest asks to raise
 
 const tbl::ziv_hero_data& heroTable(Request& request) {
     return request.core().tables.get<tbl::ziv_hero_data>();
@@ -173,6 +175,7 @@ pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, const pb::hero_skill_u
     assets.set_skill_point(assets.skill_point() - 1);
     assets.set_coin(assets.coin() - static_cast<std::uint32_t>(next.gold));
     skill->set_lev(skill->lev() + 1);
+    if (hero->base_id() == kLeadingHero) questActionDone(request, role, QuestAction::leaderSkillRaised);
     pb::hero_skill_upgrade_rsp response;
     response.set_ret(pb::msg_ret::success);
     response.set_hero_id(hero->id());

@@ -16,6 +16,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/hero/Roster.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "standin/server/role/RoleState.h"
 #include "tables/ziv_boxdraw_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -186,6 +187,7 @@ pb::boxdraw_get_rsp draw(Request& request, const pb::boxdraw_get_req& message) {
         firstHero = false;
         drawOne(request, role, drawnKind, hero, response);
     }
+    questActionDone(request, role, QuestAction::chestDrawn, draws);
     if (draws == 10)
         for (auto& item : giveItems(request, role, kGuaranteedItem, 1))
             *response.add_must_items() = std::move(item);

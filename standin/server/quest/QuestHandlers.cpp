@@ -1,6 +1,10 @@
-// Quests: the lists, claims of finished quests, and the timed free energy at lunch and dinner time.
+// Quests: the lists, claims of finished quests, the timed free energy at lunch and dinner time, the counting of
+// what the other features report (QuestProgress.h) and the daily quests given afresh at the day's reset.
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "protocol/error_code.pb.h"
 #include "protocol/physical.pb.h"
@@ -9,6 +13,8 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/quest/QuestGoals.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "standin/server/quest/Quests.h"
 #include "standin/server/role/TeamLevel.h"
 #include "tables/ziv_task_data.pb.h"
@@ -18,12 +24,15 @@ namespace standin {
 namespace {
 
 constexpr int kMain = 1;
+constexpr int kBranch = 2;
 constexpr int kGold = 1;
 constexpr int kDiamond = 2;
 constexpr int kTeamExp = 3;
 constexpr int kEnergy = 5;
 constexpr std::int32_t kNoonEnergyQuest = 90001;
 constexpr std::int32_t kEveningEnergyQuest = 90002;
+// The main and branch quests that the role has claimed, in its state: a chain never gives one of them again.
+constexpr const char* kClaimedQuestsKey = "quests_claimed";
 
 const tbl::ziv_task_data& taskTable(Request& request) {
     return request.core().tables.get<tbl::ziv_task_data>();
@@ -57,12 +66,48 @@ void removeFrom(google::protobuf::RepeatedPtrField<pb::task_info>& list, std::in
         }
 }
 
-// The main quest that follows `id` in the table's order; 0 when it was the last.
-std::int32_t nextMainQuest(Request& request, std::int32_t id) {
-    const auto& rows = taskTable(request).main_task_rows();
+// The quest that follows `id` in its own sheet's order; 0 when it was the last.
+template <class Rows>
+std::int32_t nextInSheet(const Rows& rows, std::int32_t id) {
     for (int i = 0; i + 1 < rows.size(); ++i)
         if (rows.Get(i).id() == id) return rows.Get(i + 1).id();
     return 0;
+}
+
+std::int32_t nextQuest(Request& request, int kind, std::int32_t id) {
+    const auto& table = taskTable(request);
+    if (kind == kMain) return nextInSheet(table.main_task_rows(), id);
+    if (kind == kBranch) return nextInSheet(table.branch_task_rows(), id);
+    return 0;
+}
+
+// A quest as it is given: nothing done yet, and its goal's need (1 for a quest that nothing counts).
+pb::task_info givenQuest(std::int32_t id) {
+    pb::task_info given;
+    given.set_id(id);
+    given.set_is_done(0);
+    auto& progress = *given.add_progs();
+    progress.set_val(0);
+    const QuestGoal* goal = questGoal(id);
+    progress.set_need_val(goal ? goal->need : 1);
+    return given;
+}
+
+bool holds(Role& role, std::int32_t id) {
+    auto& book = *role.snapshot.mutable_task_info();
+    return findIn(*book.mutable_tasks(), id) || findIn(*book.mutable_done_tasks(), id);
+}
+
+bool claimedBefore(const Role& role, std::int32_t id) {
+    const auto found = role.state.find(kClaimedQuestsKey);
+    if (found == role.state.end() || !found->is_array()) return false;
+    return std::find(found->begin(), found->end(), id) != found->end();
+}
+
+void noteClaimed(Role& role, std::int32_t id) {
+    auto& claimed = role.state[kClaimedQuestsKey];
+    if (!claimed.is_array()) claimed = nlohmann::json::array();
+    claimed.push_back(id);
 }
 
 // Grants a quest's rewards; the items, when there is a reply to name them in, go into the bag.
@@ -119,15 +164,14 @@ pb::task_pick_reward_rsp claim(Request& request, const pb::task_pick_reward_req&
     grantRewards(request, role, id, &response);
     *response.mutable_assets() = role.fullAssets();
     *response.mutable_team_base() = role.snapshot.base_info().team_base();
-    // A claimed main quest brings the next one, which the client hears of as an added quest.
-    if (questKind(request, id) == kMain) {
-        if (const auto next = nextMainQuest(request, id)) {
-            pb::task_info added;
-            added.set_id(next);
-            added.set_is_done(0);
-            auto& progress = *added.add_progs();
-            progress.set_val(0);
-            progress.set_need_val(1);
+    // A claimed main or branch quest brings the next one of its sheet, which the client hears of as an added
+    // quest; one that the role holds or has claimed before is not given again.
+    const int kind = questKind(request, id);
+    if (kind == kMain || kind == kBranch) {
+        noteClaimed(role, id);
+        const auto next = nextQuest(request, kind, id);
+        if (next && !holds(role, next) && !claimedBefore(role, next)) {
+            const pb::task_info added = givenQuest(next);
             *book.add_tasks() = added;
             pb::ext_info ext;
             ext.mutable_task_info()->set_is_filled(1);
@@ -187,11 +231,24 @@ pb::limit_physical_reward_rsp timedEnergy(Request& request, const pb::limit_phys
     return response;
 }
 
+// A new day gives every daily quest that the server counts afresh, done or not, claimed or not; the reset record
+// that follows this step carries the new lists. The month card's stipend is the card's own (PayHandlers).
+void renewDailyQuests(Request& request, Role& role) {
+    auto& book = *role.snapshot.mutable_task_info();
+    for (const auto& row : taskTable(request).daily_task_rows()) {
+        if (!questGoal(row.id())) continue;
+        removeFrom(*book.mutable_tasks(), row.id());
+        removeFrom(*book.mutable_done_tasks(), row.id());
+        *book.add_tasks() = givenQuest(row.id());
+    }
+}
+
 const Handlers questHandlers([](Registry& r) {
     r.on(questList);
     r.on(claim);
     r.on(questChanges);
     r.on(timedEnergy);
+    r.onDailyReset(renewDailyQuests);
 });
 
 }  // namespace
@@ -215,6 +272,20 @@ bool advanceQuest(Request& request, Role& role, std::int32_t id, std::int32_t pr
     // A finished quest leaves the in-progress list, so its completion is reported once.
     request.attach(ext);
     return true;
+}
+
+void questActionDone(Request& request, Role& role, QuestAction action, int times) {
+    if (times <= 0) return;
+    // The ids first: advancing a quest moves it between the lists.
+    std::vector<std::pair<std::int32_t, std::int32_t>> counted;
+    for (const auto& entry : role.snapshot.task_info().tasks()) {
+        const QuestGoal* goal = questGoal(entry.id());
+        if (!goal || goal->action != action || entry.is_done() != 0) continue;
+        const std::int32_t done = entry.progs_size() > 0 ? entry.progs(0).val() : 0;
+        counted.emplace_back(entry.id(), done + times);
+    }
+    for (const auto& [id, progress] : counted)
+        advanceQuest(request, role, id, progress);
 }
 
 bool grantCompletedQuest(Request& request, Role& role, std::int32_t id) {

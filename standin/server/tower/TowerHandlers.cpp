@@ -15,6 +15,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/quest/QuestProgress.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/RoleState.h"
 #include "standin/server/tower/Towers.h"
@@ -276,6 +277,7 @@ void settleTowerBattle(Request& request, Role& role, int battleId, bool won, int
     if (floor->diff != climb["diff"].get<int>() || floor->number != climb["floor"].get<int>()) return;
     auto& passed = listOf(climb, "passed", floor->diff);
     if (!contains(passed, floor->number)) passed.push_back(floor->number);
+    questActionDone(request, role, QuestAction::towerFloorClimbed);
     const int count = towerFloorCount(request, floor->diff);
     if (floor->number < count) {
         climb["floor"] = floor->number + 1;
