@@ -45,6 +45,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/forge/ForgeKeys.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guide/GuideStepReport.h"
@@ -52,12 +53,17 @@
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "model/quest/QuestKeys.h"
+#include "model/quest/TaskHelper.h"
+#include "model/quest/TaskInfo.h"
+#include "model/quest/TaskManager.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
+#include "model/tower/TowerKeys.h"
 #include "screens/bag/BackPackView.h"
 #include "screens/bag/BackpackIcon.h"
 #include "screens/bag/ItemInfoView.h"
@@ -75,6 +81,9 @@
 #include "screens/hero/HeroListView.h"
 #include "screens/hero/HeroView.h"
 #include "screens/lottery/LotteryResult.h"
+#include "screens/quest/FinishTaskView.h"
+#include "screens/quest/TaskItem.h"
+#include "screens/quest/TaskView.h"
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/role/ActivateScene.h"
 #include "screens/team/TeamHeroIconPreview.h"
@@ -106,8 +115,12 @@ constexpr int kTonic = 40001;
 constexpr int kMostBattles = 120;          // a run that needs more than this is stuck, not tuned
 constexpr int kResourceGuideStep = 11002;  // the guide points at the first resource stage on the map
 constexpr int kFirstResourceStage = 90000;
-constexpr int kFirstGearSlot = 4;  // weapon
-constexpr int kLastGearSlot = 11;  // ring
+constexpr int kFirstGearSlot = 4;     // weapon
+constexpr int kLastGearSlot = 11;     // ring
+constexpr int kEnhanceQuest = 10002;  // "Sharpen the Blade", the main quest that the first one brings
+constexpr int kTowerQuest = 20001;    // "Into the Tower", the fresh role's branch quest
+constexpr int kMostTowerTries = 3;
+constexpr int kFirstMainQuest = 10001;  // finished in the new role's template
 
 auto& windows() {
     return framework::WindowCtrl::getInstance();
@@ -272,8 +285,12 @@ public:
         if (!fillTeam()) return false;
         if (!feedTonics()) return false;
         if (!equipAndRaiseSkills()) return false;
+        if (!followQuests()) return false;
         return true;
     }
+
+    // The quests claimed in the run, each with its kind.
+    [[nodiscard]] const std::map<int, int>& claimedQuests() const { return _claimed; }
 
     // Each feature that has opened since the last visit, by its building in the town: the window it opens, closed
     // again by its close button. The shop has been open from the start.
@@ -362,6 +379,8 @@ public:
         if (!_player.waitFor([] { return inBattle(); }, "the plunder", 10)) return false;
         if (!playUntil([] { return false; }, /*untilTown=*/false)) return false;
         _player.advance(1);
+        // A new level that the plunder brought shows over its result.
+        if (popupButton() && !dismissPopups()) return false;
         if (isOpen(CmdName::RES_CONTEND_OT_VIEW.name)) {
             // The plunder's result: its one button leads to the guards of the stage just taken.
             const auto result = windows().cachedWin(CmdName::RES_CONTEND_OT_VIEW.name);
@@ -379,21 +398,33 @@ public:
             if (!_player.tap(station->defenseRows().begin()->second)) return false;
             if (!_player.tap("button_confirm") || !_player.waitFor("Guard Set", 3)) return false;
             _player.advance(2.5);
+            if (popupButton() && !dismissPopups()) return false;
             if (!_player.tap(station->close_btn)) return false;
-            // The card of the guard that the plunder won, touch by touch.
-            for (int touches = 0; touches < 6; ++touches) {
-                if (!_player.waitFor([] { return !isOpen(CmdName::RES_CONTEND_GUARD_VIEW.name); }, "the guards", 3))
-                    return false;
-                _player.advance(0.8);
-                if (!isOpen(CmdName::RES_CONTEND_NG_VIEW.name)) break;
-                const auto card = _player.find("image_contract");
-                if (!_player.tap(card && touchable(_player, card) ? card : _player.find("image_detail"))) return false;
-            }
+            if (!takeGuardCard()) return false;
         }
         if (isOpen(CmdName::RES_CONTEND_DESC_VIEW.name)) {
             const auto window = windows().cachedWin(CmdName::RES_CONTEND_DESC_VIEW.name);
+            // The guard's card may have waited behind a new level's windows.
+            if (!takeGuardCard()) return false;
             if (!window || !_player.tap(window->close_btn)) return false;
             _player.advance(1);
+        }
+        return true;
+    }
+
+    // The card of the guard that the plunder won, touch by touch, once the windows of news before it have gone.
+    bool takeGuardCard() {
+        for (int touches = 0; touches < 8; ++touches) {
+            if (!_player.waitFor([] { return !isOpen(CmdName::RES_CONTEND_GUARD_VIEW.name); }, "the guards", 3))
+                return false;
+            _player.advance(0.8);
+            if (popupButton()) {
+                if (!dismissPopups()) return false;
+                continue;
+            }
+            if (!isOpen(CmdName::RES_CONTEND_NG_VIEW.name)) break;
+            const auto card = _player.find("image_contract");
+            if (!_player.tap(card && touchable(_player, card) ? card : _player.find("image_detail"))) return false;
         }
         return true;
     }
@@ -531,7 +562,10 @@ private:
             _player.advance(0.5);
             return _player.tap(_player.find("guide_screen_tap"));
         }
-        if (const auto popup = popupButton(); popup && touchable(_player, popup)) return _player.tap(popup);
+        if (const auto popup = popupButton(); popup && touchable(_player, popup)) {
+            noteClaim();
+            return _player.tap(popup);
+        }
         if (auto& cards = widgets::LotteryRenderMgr::getInstance();
             cards.card() && cards.card()->isVisible() && cards.card()->parent())
             return takeHeroCard(nullptr);
@@ -642,9 +676,20 @@ private:
                 opened && windows().openWins().back() == "Comm_Activate")
                 _figures.featuresOpened.try_emplace(opened->shownFeature(),
                                                     model::CharacterManager::getInstance().getTeamData().getLev());
+            noteClaim();
             if (!_player.tap(button)) return false;
         }
         return true;
+    }
+
+    // A quest-complete window let go claims its quest (the list's claim has been paid before it opens).
+    void noteClaim() {
+        if (windows().openWins().empty() || windows().openWins().back() != CmdName::Finish_Task_View.name) return;
+        const auto done =
+            std::dynamic_pointer_cast<screens::FinishTaskView>(windows().cachedWin(CmdName::Finish_Task_View.name));
+        if (!done) return;
+        const int id = done->shownParams().task_id;
+        if (const auto mode = model::TaskManager::getInstance().getTaskModeById(id)) _claimed[id] = mode->task_type;
     }
 
     void noteBattle(char outcome) {
@@ -764,6 +809,159 @@ private:
         if (_player.touchPoint(*button, &why)) return true;
         ADD_FAILURE() << "the stage cannot be tapped: " << why;
         return false;
+    }
+
+    static std::shared_ptr<screens::TaskView> questList() {
+        return isOpen(CmdName::Task_View.name)
+                   ? std::dynamic_pointer_cast<screens::TaskView>(windows().cachedWin(CmdName::Task_View.name))
+                   : nullptr;
+    }
+
+    static bool questDone(const std::shared_ptr<const model::TaskInfo>& info) {
+        return info && info->status == model::TaskHelper::task_status::completed;
+    }
+
+    // A quest of the list in progress, by id.
+    static bool questUnderWay(int id) {
+        const auto info = model::TaskManager::getInstance().getTaskInfoById(id);
+        return info && info->status == model::TaskHelper::task_status::accepted;
+    }
+
+    // The quest that the player can work on now by its "Go": the forge's enhance once the forge is open and a
+    // piece is worn, the tower's first floor once the tower is open, while its tries last.
+    [[nodiscard]] int workableQuest() const {
+        if (questUnderWay(kEnhanceQuest) && _visited.contains(model::ActivateCfg::Forge) &&
+            model::ItemManager::getInstance().getFitEqmToPowered())
+            return kEnhanceQuest;
+        if (questUnderWay(kTowerQuest) && _visited.contains(model::ActivateCfg::Tower) && _towerTries < kMostTowerTries)
+            return kTowerQuest;
+        return 0;
+    }
+
+    static bool anyClaimable() {
+        auto& quests = model::TaskManager::getInstance();
+        for (const int id : quests.getTaskIdList())
+            if (questDone(quests.getTaskInfoById(id))) return true;
+        return false;
+    }
+
+    // The list pushed by finger until the row's button can be tapped.
+    bool bringRowIntoSight(const std::shared_ptr<screens::TaskItem>& row) {
+        const auto list = questList()->uiLayer->find("task_list_view");
+        for (int drags = 0; drags < 6; ++drags) {
+            if (touchable(_player, row->statusButton())) return true;
+            const float rowY = row->statusButton()->convertToWorldSpace({0, 0}).y;
+            const float listY = list->convertToWorldSpace({0, 0}).y;
+            // A row below the list's bottom comes up as the list is pushed up, one above it as it is pulled down.
+            if (!_player.drag("task_list_view", {0, rowY < listY ? 140.0F : -140.0F}, 0.5)) return false;
+            _player.advance(1);
+        }
+        if (touchable(_player, row->statusButton())) return true;
+        ADD_FAILURE() << "the quest row " << row->info()->id << " cannot be tapped";
+        return false;
+    }
+
+    std::shared_ptr<screens::TaskItem> shownRow(int id) const {
+        if (!questList()) return nullptr;
+        for (const auto& row : questList()->shownRows())
+            if (row->info() && row->info()->id == id) return row;
+        return nullptr;
+    }
+
+    // The quest list from the HUD's menu.
+    bool openQuestList() {
+        if (!_player.tap("func_list_btn")) return false;
+        _player.advance(0.5);
+        if (!_player.tap("task_btn")) return false;
+        if (!_player.waitFor([] { return questList() && !questList()->shownRows().empty(); }, "the quest list", 5))
+            return false;
+        _player.advance(1);
+        return true;
+    }
+
+    bool closeWindow(std::string_view key) {
+        if (!isOpen(key)) return true;
+        const auto window = windows().cachedWin(key);
+        engine::ui::WidgetPtr close = window ? window->close_btn : nullptr;
+        if (!close && window && window->uiLayer) close = window->uiLayer->find("btn_close");
+        if (!close) close = window && window->uiLayer ? window->uiLayer->find("close_btn") : nullptr;
+        if (!close) {
+            ADD_FAILURE() << key << " has no close button";
+            return false;
+        }
+        if (!_player.tap(close)) return false;
+        return _player.waitFor([&] { return !isOpen(key); }, std::string(key) + " to close", 3);
+    }
+
+    // The quests as a player who reads the quest list goes after them, once the forge has opened: whatever is
+    // done is claimed from the list, and the forge's and the tower's quests are followed by their "Go". The list
+    // is looked at once for its progress, and after that whenever a quest waits or can be worked on.
+    bool followQuests() {
+        if (!_visited.contains(model::ActivateCfg::Forge)) return true;
+        if (_questsLooked && !anyClaimable() && !workableQuest()) return true;
+        if (!settled() || !dismissPopups() || !toTown()) return false;
+        if (!settled()) return playOn();
+        if (!openQuestList()) return false;
+        if (!_questsLooked) {
+            _player.screenshot("Task_View_first_hour_progress");
+            _questsLooked = true;
+        }
+        auto& quests = model::TaskManager::getInstance();
+        for (int claims = 0; claims < 8 && questList(); ++claims) {
+            std::shared_ptr<screens::TaskItem> row;
+            for (const auto& shown : questList()->shownRows())
+                if (questDone(shown->info())) {
+                    row = shown;
+                    break;
+                }
+            if (!row) break;
+            const int id = row->info()->id;
+            const bool firstDaily = !_dailyClaimShown && quests.getTaskModeById(id) &&
+                                    quests.getTaskModeById(id)->task_type == model::TaskHelper::task_type::daily;
+            if (!bringRowIntoSight(row)) return false;
+            if (firstDaily) _player.screenshot("Task_View_first_hour_claimable");
+            if (!_player.tap(row->statusButton())) return false;
+            // The claim's reply takes the quest off the list; its window may wait behind a new level's.
+            if (!_player.waitFor([&] { return !quests.getTaskInfoById(id); }, "the claim's reply", 5)) return false;
+            if (!dismissPopups()) return false;
+            if (firstDaily && questList()) {
+                _player.advance(1);
+                _player.screenshot("Task_View_first_hour_claimed");
+                _dailyClaimShown = true;
+            }
+            if (!settled()) return playOn();  // a level that the reward brought leads into a guided step
+        }
+        if (!questList()) return true;
+        const int work = workableQuest();
+        const auto row = work ? shownRow(work) : nullptr;
+        if (!row) return closeWindow(CmdName::Task_View.name) && toTown();
+        if (!bringRowIntoSight(row) || !_player.tap(row->statusButton())) return false;
+        if (work == kEnhanceQuest) {
+            if (!_player.waitFor([] { return isOpen(CmdName::Eqm_Forge_View.name); }, "the forge", 5)) return false;
+            _player.advance(1);
+            if (!_player.tap("powered_btn")) return false;
+            if (!_player.waitFor([] { return !questUnderWay(kEnhanceQuest); }, "the enhance quest done", 5))
+                return false;
+            if (!dismissPopups() || !closeWindow(CmdName::Eqm_Forge_View.name)) return false;
+        } else {
+            ++_towerTries;
+            if (!_player.waitFor([] { return isOpen(CmdName::Tower_Scene.name); }, "the tower", 5)) return false;
+            _player.advance(1);
+            if (!_player.tap("tower_door_1")) return false;
+            if (!_player.waitFor([] { return isOpen(CmdName::Tower_Scene_Perpare.name); }, "the floor's window", 3))
+                return false;
+            _player.advance(0.5);
+            if (!_player.tap("btn_start")) return false;
+            if (!_player.waitFor([] { return inBattle(); }, "the tower's battle", 10)) return false;
+            if (!playUntil([] { return false; }, /*untilTown=*/false)) return false;
+            _player.advance(1);
+            if (!dismissPopups()) return false;
+            if (!closeWindow(CmdName::Tower_Scene_Perpare.name) || !closeWindow(CmdName::Tower_Scene.name))
+                return false;
+        }
+        if (!dismissPopups()) return false;
+        if (!closeWindow(CmdName::Task_View.name)) return false;
+        return dismissPopups() && toTown();
     }
 
     // Closes whatever window is open over the town.
@@ -1060,6 +1258,8 @@ private:
                 const auto points = assets.getSkillPoint();
                 if (!_player.tap(button)) return false;
                 _player.advance(0.5);
+                // A raise that finishes the leader's quest brings its window over the hero's.
+                if (popupButton() && !dismissPopups()) return false;
                 if (assets.getSkillPoint() >= points) break;  // refused: too little gold
             }
             auto hero = windows().cachedWin(CmdName::Hero_View.name);
@@ -1073,8 +1273,12 @@ private:
     bool _upgrades;
     bool _resultPending = false;  // a battle has run whose result window has not been left
     bool _lostLast = false;
-    std::set<int> _visited;  // the features whose building has been tapped
-    int _followedStep = 0;   // the guided step whose pointer the player tapped last, and how often
+    bool _questsLooked = false;     // the quest list has been looked at once
+    bool _dailyClaimShown = false;  // a daily quest's claim has been photographed
+    int _towerTries = 0;
+    std::map<int, int> _claimed;  // the quests claimed, each with its kind
+    std::set<int> _visited;       // the features whose building has been tapped
+    int _followedStep = 0;        // the guided step whose pointer the player tapped last, and how often
     int _followTaps = 0;
     std::set<int> _leftSteps;       // guided steps that the player gave up following
     std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with
@@ -1157,6 +1361,18 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
          {model::ActivateCfg::Altar, model::ActivateCfg::Forge, model::ActivateCfg::Arena, model::ActivateCfg::Tower,
           model::ActivateCfg::Guild, model::ActivateCfg::Robdungeon, model::ActivateCfg::Glory})
         EXPECT_TRUE(run.visited().contains(feature)) << "feature " << feature << " did not open in the first hour";
+    // Quests that play finished, claimed: a main one besides the first, which a new role holds finished already,
+    // a branch one and a daily one.
+    std::set<int> kinds;
+    std::string claimed;
+    for (const auto& [id, kind] : run.claimedQuests()) {
+        claimed += " " + std::to_string(id);
+        if (id != kFirstMainQuest) kinds.insert(kind);
+    }
+    for (const int kind : {model::TaskHelper::main, model::TaskHelper::branch, model::TaskHelper::daily})
+        EXPECT_TRUE(kinds.contains(kind)) << "no quest of kind " << kind << " claimed; claimed:" << claimed;
+    for (const auto& [id, kind] : run.claimedQuests())
+        EXPECT_EQ(model::TaskManager::getInstance().getTaskInfoById(id), nullptr) << "quest " << id << " still listed";
 }
 
 std::vector<std::uint64_t> seeds() {
