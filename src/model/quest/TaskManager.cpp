@@ -263,8 +263,9 @@ void TaskManager::onUpdateTaskStaus(const std::string& bytes) {
                                                        {this, &TaskManager::onUpdateTaskStaus});
     pb::task_progress_update_rsp reply;
     framework::readReply(bytes, reply);
+    // No window asked for these changes, so a refusal is only logged.
     if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
+        log("task update  fail,i don't know why---%d", reply.ret());
         return;
     }
     updateTaskStatus(reply.update_tasks(), reply.add_tasks());

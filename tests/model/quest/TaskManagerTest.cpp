@@ -149,6 +149,15 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 777);
     EXPECT_EQ(tipsRaised, 1);  // a daily quest left the list
 
+    // The changes request, which no window sends, is refused without a word to the player.
+    quests.sendTaskProgUpdateReq();
+    pb::task_progress_update_rsp changes;
+    changes.set_ret(pb::msg_ret::failed);
+    const auto toastsBefore = toasts.size();
+    quests.onUpdateTaskStaus(bytes(changes));
+    EXPECT_EQ(toasts.size(), toastsBefore);
+    EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{10001});
+
     // A claim without an origin (the quest-complete window's own) opens nothing more.
     quests.sendGetTaskAwardReq(10001, std::nullopt);
     ok.set_id(10001);
