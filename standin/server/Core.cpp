@@ -362,6 +362,16 @@ std::string Core::run(const HandlerEntry& entry, Request& request, bool& success
         // A guild record tells the day's boss fights as they stand when the reply goes out.
         if (ext->guild_info().is_filled() > 0 && request._role)
             ext->mutable_guild_info()->set_combat_att(bossFightsToday(*request._role));
+        // So does a reset record the quest lists, which the client takes after the quest changes: those changes
+        // are in the lists already, and may name a quest that the client learns of only from the lists.
+        if (ext->global_info().is_filled() > 0 && request._role) {
+            const auto& book = request._role->snapshot.task_info();
+            auto& lists = *ext->mutable_global_info()->mutable_task();
+            lists.mutable_tasks()->CopyFrom(book.tasks());
+            lists.mutable_done_tasks()->CopyFrom(book.done_tasks());
+            lists.mutable_future_tasks()->CopyFrom(book.future_tasks());
+            ext->clear_task_info();
+        }
     } else if (ext) {
         ext->Clear();
         response->GetReflection()->ClearField(response.get(), response->GetDescriptor()->FindFieldByNumber(2));

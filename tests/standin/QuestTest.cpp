@@ -300,6 +300,23 @@ TEST_F(QuestCountingTest, AFinishedQuestIsReportedOnceAndClaimedForItsReward) {
     EXPECT_EQ(paid.assets().coin(), coin + 3000);
 }
 
+// A counted action that is the first request of a new day: the reset record's lists, which replace the client's
+// after its quest changes, hold the progress; no change names a quest that the client has not been given yet.
+TEST_F(QuestCountingTest, AnActionThatOpensTheDayIsInTheResetsLists) {
+    auto player = newPlayer();
+    ASSERT_EQ(heartbeat(*player).ret(), pb::msg_ret::success);
+    manual.advance(24LL * 3600 * 1000);
+    pb::boxdraw_get_req request;
+    request.mutable_box()->set_box_type(1);
+    request.mutable_box()->set_type(2);
+    const auto drawn = player->call<pb::boxdraw_get_rsp>(request);
+    ASSERT_EQ(drawn.ret(), pb::msg_ret::success);
+    ASSERT_GT(drawn.ext().global_info().is_filled(), 0);
+    EXPECT_EQ(drawn.ext().task_info().update_tasks_size(), 0);
+    const auto& done = drawn.ext().global_info().task().done_tasks();
+    EXPECT_EQ(std::ranges::count_if(done, [](const auto& t) { return t.id() == 30002; }), 1);
+}
+
 // Every quest that the client may be given is either counted or given by a feature of its own.
 TEST_F(QuestCountingTest, EveryQuestOfTheTableHasAGoal) {
     const auto& table = server->core().tables.get<tbl::ziv_task_data>();
