@@ -3,18 +3,20 @@
 // follows the guide into the first stages, and then fights every NORMAL stage of chapters one to three in order,
 // dragging the longest chain it can reach at every turn. Between battles it spends what it earned as a player
 // would: it claims the chapter chests, unlocks the heroes whose soul stones it holds and puts them in the team,
-// feeds its tonics to the heroes below the team's level, wears the gear it was given and raises skills; when its
-// energy runs out it buys more. It must clear all three chapters. A second player who never spends anything must
-// lose a battle before the end of chapter three.
+// feeds its tonics to the heroes below the team's level, wears the gear it was given and raises skills; once the
+// forge has opened it reads the quest list, claims what play has finished and follows the forge's and the tower's
+// quests by their "Go"; when its energy runs out it buys more. It must clear all three chapters, and claim a main
+// quest (besides the first, which a new role holds finished), a branch quest and a daily quest. A second player who
+// never spends anything must lose a battle before the end of chapter three.
 //
 // Both players read the guide's stories and tips and tap what its windows mark, and the guided groups that come
 // on are noted with the team level at which each did. Chapter one's guided group is followed by its pointers: the
 // chapter's chest, the blade it holds, and on to the Summon Circle, where the newcomer opens the free gold chest.
 //
 // The figures of each run (battles, wins, losses, team level, power and heroes at each chapter's end, the guided
-// groups met, and every battle's stage and outcome) are printed, so that the tuning of the sample tables can be
-// judged; TALSUN_FIRST_HOUR_ECHO=1 also prints both sides' hit points at every chain. A run takes some thirty
-// seconds, so two seeds run in the suite and TALSUN_SOAK (which `./check --soak` sets) runs six.
+// groups met, the quests claimed, and every battle's stage and outcome) are printed, so that the tuning of the sample
+// tables can be judged; TALSUN_FIRST_HOUR_ECHO=1 also prints both sides' hit points at every chain. A run takes some
+// thirty seconds, so two seeds run in the suite and TALSUN_SOAK (which `./check --soak` sets) runs six.
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,7 @@ struct Figures {
     std::map<int, int> groupsMet;       // guided group, and the team level at which its first step came on
     std::map<int, int> featuresOpened;  // feature, and the team level at which its new-feature window came
     std::vector<std::string> visits;    // the windows that the town's buildings opened, in order
+    std::map<int, int> questsClaimed;   // quest, and its kind
 };
 
 // The features with a way in of their own, a building in the town or a button of the HUD, and the window that it
@@ -288,9 +291,6 @@ public:
         if (!followQuests()) return false;
         return true;
     }
-
-    // The quests claimed in the run, each with its kind.
-    [[nodiscard]] const std::map<int, int>& claimedQuests() const { return _claimed; }
 
     // Each feature that has opened since the last visit, by its building in the town: the window it opens, closed
     // again by its close button. The shop has been open from the start.
@@ -689,7 +689,8 @@ private:
             std::dynamic_pointer_cast<screens::FinishTaskView>(windows().cachedWin(CmdName::Finish_Task_View.name));
         if (!done) return;
         const int id = done->shownParams().task_id;
-        if (const auto mode = model::TaskManager::getInstance().getTaskModeById(id)) _claimed[id] = mode->task_type;
+        if (const auto mode = model::TaskManager::getInstance().getTaskModeById(id))
+            _figures.questsClaimed[id] = mode->task_type;
     }
 
     void noteBattle(char outcome) {
@@ -879,12 +880,18 @@ private:
         return true;
     }
 
+    // A window's own close button, or the one its layout names so.
+    static engine::ui::WidgetPtr closeButtonOf(const framework::WindowBase& window) {
+        if (window.close_btn) return window.close_btn;
+        if (!window.uiLayer) return nullptr;
+        if (auto close = window.uiLayer->find("btn_close")) return close;
+        return window.uiLayer->find("close_btn");
+    }
+
     bool closeWindow(std::string_view key) {
         if (!isOpen(key)) return true;
         const auto window = windows().cachedWin(key);
-        engine::ui::WidgetPtr close = window ? window->close_btn : nullptr;
-        if (!close && window && window->uiLayer) close = window->uiLayer->find("btn_close");
-        if (!close) close = window && window->uiLayer ? window->uiLayer->find("close_btn") : nullptr;
+        const engine::ui::WidgetPtr close = window ? closeButtonOf(*window) : nullptr;
         if (!close) {
             ADD_FAILURE() << key << " has no close button";
             return false;
@@ -942,7 +949,9 @@ private:
             if (!_player.tap("powered_btn")) return false;
             if (!_player.waitFor([] { return !questUnderWay(kEnhanceQuest); }, "the enhance quest done", 5))
                 return false;
-            if (!dismissPopups() || !closeWindow(CmdName::Eqm_Forge_View.name)) return false;
+            if (!dismissPopups()) return false;
+            if (!settled()) return playOn();
+            if (!closeWindow(CmdName::Eqm_Forge_View.name)) return false;
         } else {
             ++_towerTries;
             if (!_player.waitFor([] { return isOpen(CmdName::Tower_Scene.name); }, "the tower", 5)) return false;
@@ -956,10 +965,12 @@ private:
             if (!playUntil([] { return false; }, /*untilTown=*/false)) return false;
             _player.advance(1);
             if (!dismissPopups()) return false;
+            if (!settled()) return playOn();
             if (!closeWindow(CmdName::Tower_Scene_Perpare.name) || !closeWindow(CmdName::Tower_Scene.name))
                 return false;
         }
         if (!dismissPopups()) return false;
+        if (!settled()) return playOn();
         if (!closeWindow(CmdName::Task_View.name)) return false;
         return dismissPopups() && toTown();
     }
@@ -979,15 +990,18 @@ private:
             if (!_player.waitFor([&] { return !_player.isShown("loading_mask"); }, "the loading cover to go", 10))
                 return false;
             std::shared_ptr<framework::WindowBase> top;
-            for (const auto key : {CmdName::Dungeon_Box_View.name, CmdName::DungeonPerpare.name,
-                                   CmdName::Dungeon_View.name, CmdName::Hero_View.name, CmdName::Hero_List_View.name,
-                                   CmdName::Team_View.name, std::string_view("BACKPACK_VIEW")})
+            for (const auto key :
+                 {CmdName::Dungeon_Box_View.name, CmdName::DungeonPerpare.name, CmdName::Dungeon_View.name,
+                  CmdName::Hero_View.name, CmdName::Hero_List_View.name, CmdName::Team_View.name,
+                  std::string_view("BACKPACK_VIEW"), CmdName::Eqm_Forge_View.name, CmdName::Tower_Scene_Perpare.name,
+                  CmdName::Tower_Scene.name, CmdName::Task_View.name})
                 if (isOpen(key)) {
                     top = windows().cachedWin(key);
                     break;
                 }
             if (!top) return _player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the town");
-            if (!top->close_btn || !_player.tap(top->close_btn)) return false;
+            const auto close = closeButtonOf(*top);
+            if (!close || !_player.tap(close)) return false;
             _player.advance(1);
         }
         std::string open;
@@ -1258,8 +1272,10 @@ private:
                 const auto points = assets.getSkillPoint();
                 if (!_player.tap(button)) return false;
                 _player.advance(0.5);
-                // A raise that finishes the leader's quest brings its window over the hero's.
+                // A raise that finishes the leader's quest brings its window over the hero's, and a level that
+                // its reward brings may lead into a guided step, which goes first.
                 if (popupButton() && !dismissPopups()) return false;
+                if (!settled()) return playOn();
                 if (assets.getSkillPoint() >= points) break;  // refused: too little gold
             }
             auto hero = windows().cachedWin(CmdName::Hero_View.name);
@@ -1276,9 +1292,8 @@ private:
     bool _questsLooked = false;     // the quest list has been looked at once
     bool _dailyClaimShown = false;  // a daily quest's claim has been photographed
     int _towerTries = 0;
-    std::map<int, int> _claimed;  // the quests claimed, each with its kind
-    std::set<int> _visited;       // the features whose building has been tapped
-    int _followedStep = 0;        // the guided step whose pointer the player tapped last, and how often
+    std::set<int> _visited;  // the features whose building has been tapped
+    int _followedStep = 0;   // the guided step whose pointer the player tapped last, and how often
     int _followTaps = 0;
     std::set<int> _leftSteps;       // guided steps that the player gave up following
     std::map<int, int> _starsSeen;  // by chapter, the stars that the player last looked at its chests with
@@ -1306,6 +1321,9 @@ void print(const char* who, std::uint64_t seed, const Figures& figures) {
     std::cout << "\n  windows visited:";
     for (const auto& window : figures.visits)
         std::cout << " " << window;
+    std::cout << "\n  quests claimed:";
+    for (const auto& [id, kind] : figures.questsClaimed)
+        std::cout << " " << id;
     std::cout << "\n";
     std::cout << "  battles: " << figures.battleLog << "\n";
 }
@@ -1365,13 +1383,13 @@ TEST_P(FirstHourSeeds, ClearsTheCampaign) {
     // a branch one and a daily one.
     std::set<int> kinds;
     std::string claimed;
-    for (const auto& [id, kind] : run.claimedQuests()) {
+    for (const auto& [id, kind] : run.figures().questsClaimed) {
         claimed += " " + std::to_string(id);
         if (id != kFirstMainQuest) kinds.insert(kind);
     }
     for (const int kind : {model::TaskHelper::main, model::TaskHelper::branch, model::TaskHelper::daily})
         EXPECT_TRUE(kinds.contains(kind)) << "no quest of kind " << kind << " claimed; claimed:" << claimed;
-    for (const auto& [id, kind] : run.claimedQuests())
+    for (const auto& [id, kind] : run.figures().questsClaimed)
         EXPECT_EQ(model::TaskManager::getInstance().getTaskInfoById(id), nullptr) << "quest " << id << " still listed";
 }
 
