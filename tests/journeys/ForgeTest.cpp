@@ -536,3 +536,43 @@ TEST(Journey, Forge) {
     EXPECT_EQ(items.getEquipInfoById(horn)->mode->base_id, 60018);
     player.screenshot("Eqm_Forge_View_horn_advance");
 }
+
+// Below the forge's unlock (team level 5) the forge's building and its enhance-all are open, as they have no gate of
+// their own, while a single enhance says at which level it opens; enhance-all then raises the worn gear no higher
+// than the team level.
+TEST(Journey, ForgeBeforeItsUnlock) {
+    test::Player player({.role = "forgehand"});  // team level 4, its captain wearing an unenhanced sword
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(test::waitForTown(player));
+    auto& items = model::ItemManager::getInstance();
+    const auto building = test::townScene()->building("forge");
+    const auto at =
+        building->convertToWorldSpace({building->contentSize().width / 2, building->contentSize().height / 2});
+    player.drag("forge", engine::Vec2{480 - at.x, 0}, 0.5);
+    player.advance(1.5);
+    ASSERT_TRUE(player.tap("forge"));
+    ASSERT_TRUE(player.waitFor("eqm_sc_view"));
+    player.advance(0.6);
+    const int sword = 301;
+    ASSERT_TRUE(items.getEquipInfoById(sword));
+    ASSERT_EQ(items.getEquipInfoById(sword)->powered_lev, 0);
+    ASSERT_TRUE(tapCell(player, sword));
+    ASSERT_TRUE(player.waitFor("powered_btn"));
+    player.advance(0.6);
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.waitFor("Unlocks at team Lv.5", 2));
+    player.advance(0.5);
+    player.screenshot("Eqm_Forge_View_locked");
+    EXPECT_EQ(items.getEquipInfoById(sword)->powered_lev, 0);
+    player.advance(3);
+
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "batch_powered_btn")));
+    ASSERT_TRUE(player.waitFor("lev_label"));
+    player.advance(0.5);
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.1");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_max")));
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.4");
+    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
+    ASSERT_TRUE(player.waitFor("Enhanced All", 8));
+    EXPECT_EQ(items.getEquipInfoById(sword)->powered_lev, 4);
+}
