@@ -279,3 +279,24 @@ TEST(Journey, Chat) {
 }
 
 }  // namespace
+
+// Below team level 12 the world area refuses a line with the level it needs, sends nothing, and empties the input,
+// as the chat window always does after a send.
+TEST(Journey, ChatWorldBelowItsLevel) {
+    test::Player player({.role = "apprentice"});  // team level 2
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(test::waitForTown(player));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("chat"));
+    ASSERT_TRUE(player.waitFor([&] { return chatWindow(player) && chatWindow(player)->parent() != nullptr; },
+                               "the chat window"));
+    player.advance(1);
+    EXPECT_EQ(chatWindow(player)->currentArea(), 1);
+    sayInChat(player, "Is anyone out there?");
+    ASSERT_TRUE(player.waitFor("Your team level has not yet reached 12, keep fighting to level up.", 2));
+    EXPECT_EQ(chatInput(player), "");
+    player.advance(0.5);
+    player.screenshot("Chat_View_world_refused");
+    player.advance(9);  // the next poll of the world area
+    EXPECT_EQ(test::countOf(test::rowTexts(player, chatWindow(player)->listWorld()), "Is anyone out there?"), 0);
+}
