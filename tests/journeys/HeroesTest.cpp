@@ -308,6 +308,15 @@ TEST(Journey, Heroes) {
         touches.began(41, at);
         player.step(2);
         EXPECT_TRUE(player.isShown("skill_tips"));
+        // It stands whole on the screen, beside the panel that holds the row.
+        const auto box = player.find("skill_tips")->worldBoundingBox();
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), 960);
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxY(), 640);
+        const auto text = player.find<engine::ui::Label>("tips_label")->text();
+        ASSERT_FALSE(text.empty());
+        EXPECT_TRUE(player.shows(text.substr(0, text.find('\n'))));
         player.screenshot("SkillTipsView");
         touches.ended(41, at);
         player.step();

@@ -55,6 +55,8 @@ constexpr float kNameWidth = 132;
 constexpr const char* kSucAnimFile = "ui/hero/hero_skill/skill_upgrade/jinengshengji.ExportJson";
 constexpr float kTitleX = 38;
 constexpr float kTitleGap = 6;
+// Where a skill's description stands from the pressed row's middle: beside it, clear of the finger.
+constexpr engine::Vec2 kSkillTipShift{400, 50};
 
 std::shared_ptr<engine::ui::Widget> panelOf(framework::WidgetBase& owner, const char* layout) {
     auto loaded = engine::ui::loadLayout(layout);
@@ -407,9 +409,15 @@ void SkillView::onRowTouch(SkillItem& row, engine::ui::TouchEventType type) {
         tips_view->setTips(row.skillDesc());
         auto layer = framework::GameLayerMgr::getInstance().getMsgLayer();
         if (!layer) return;
-        // Beside the row, clear of the finger.
+        // Beside the row, clear of the finger: to its right, or to its left where the right would leave the screen,
+        // as it does for this window, whose side panel stands at the screen's right edge.
         const auto at = row.convertToWorldSpace({row.contentSize().width / 2, row.contentSize().height / 2});
-        tips_view->setPosition(at.x + 400, at.y + 50);
+        const auto tip = tips_view->contentSize();
+        const auto screen = engine::kDesignSize;
+        float x = at.x + kSkillTipShift.x;
+        if (x + tip.width / 2 > screen.width) x = at.x - kSkillTipShift.x;
+        const float y = std::clamp(at.y + kSkillTipShift.y, tip.height / 2, screen.height - tip.height / 2);
+        tips_view->setPosition(x, y);
         layer->addChild(tips_view);
     } else if (type == T::Ended || type == T::Cancelled) {
         hideTip();
