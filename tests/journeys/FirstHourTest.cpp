@@ -900,10 +900,23 @@ private:
         return _player.waitFor([&] { return !isOpen(key); }, std::string(key) + " to close", 3);
     }
 
+    // A first look at the quest list, early in chapter one, while the day's stages are under way.
+    bool lookAtQuests() {
+        if (!settled() || !dismissPopups() || !toTown()) return false;
+        if (!settled()) return playOn();
+        if (!openQuestList()) return false;
+        _player.screenshot("Task_View_first_hour_progress");
+        _questsLooked = true;
+        return closeWindow(CmdName::Task_View.name) && toTown();
+    }
+
     // The quests as a player who reads the quest list goes after them, once the forge has opened: whatever is
     // done is claimed from the list, and the forge's and the tower's quests are followed by their "Go". The list
     // is looked at once for its progress, and after that whenever a quest waits or can be worked on.
     bool followQuests() {
+        if (!_questsLooked && _visited.contains(model::ActivateCfg::Altar) &&
+            !_visited.contains(model::ActivateCfg::Forge))
+            return lookAtQuests();
         if (!_visited.contains(model::ActivateCfg::Forge)) return true;
         if (_questsLooked && !anyClaimable() && !workableQuest()) return true;
         if (!settled() || !dismissPopups() || !toTown()) return false;
