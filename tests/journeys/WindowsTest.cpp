@@ -217,8 +217,8 @@ TEST(Journey, Windows) {
     EXPECT_TRUE(ctrl.openWins().empty());
     EXPECT_TRUE(WindowsJourney::townShown());
 
-    // A window whose feature is not in the game yet: nothing opens, a toast says so.
-    ctrl.openByName("FashionView");
+    // A window that the game names but has no class for: nothing opens, a toast says so.
+    ctrl.openByName("Guild_View_FightEnemyList");
     EXPECT_TRUE(player.waitFor("This feature is not yet unlocked, please stay tuned."));
     EXPECT_TRUE(ctrl.openWins().empty());
     player.advance(0.5);  // the toast's pop

@@ -59,10 +59,6 @@ struct FashionAdditionParams {
     int location = 0;
     int hero_id = 0;
 };
-struct FashionViewParams {
-    int heroId = 0;
-    int slot = 0;
-};
 
 }  // namespace model
 
@@ -93,7 +89,6 @@ inline constexpr framework::WindowKey<int> Hero_View{"Hero_View"};
 inline constexpr framework::WindowKey<> GetSkillPointView{"GetSkillPointView"};
 // Where gear, materials and outfits are earned.
 inline constexpr framework::WindowKey<model::FindEqmParams> FindEqmView{"FindEqmView"};
-inline constexpr framework::WindowKey<model::FashionViewParams> FashionView{"FashionView"};
 inline constexpr framework::WindowKey<model::ChangeItemStoragePayload> EqmOnConfirmView{"EqmOnConfirmView"};
 // The further attributes of a hero.
 inline constexpr framework::WindowKey<model::HeroAdvInfoParams> HeroAdvInfoView{"HeroAdvInfoView"};
