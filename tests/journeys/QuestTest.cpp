@@ -1,7 +1,8 @@
 // The quests as a player meets them: the list from the HUD's menu with the lunch-time energy on top, a claim from
 // the list and its quest-complete window (the gem it gives joins the gems held), a claim that the server refuses
 // as collected already, the level that a quest brings and the windows that follow it one at a time, the
-// lunch-time energy refused, then paid, and a "Go" that opens the tower.
+// lunch-time energy refused, then paid, and a "Go" that opens the tower. A second journey claims a daily quest
+// and finds it offered again the next day, beside the day's other one.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
+#include "model/quest/TaskHelper.h"
 #include "model/quest/TaskInfo.h"
 #include "model/quest/TaskManager.h"
 #include "model/role/CharacterManager.h"
@@ -182,6 +184,52 @@ TEST(Journey, Quest) {
     EXPECT_EQ(row(20001)->statusButton()->titleText(), "Go");
     ASSERT_TRUE(player.tap(row(20001)->statusButton()));
     EXPECT_TRUE(player.waitFor([] { return isTop("Tower_Scene"); }, "the tower", 2));
+}
+
+// A daily quest claimed today is offered again the next day, with the day's other daily quest: the server gives
+// them afresh at its reset, and the list that the reset brings replaces the client's.
+TEST(Journey, QuestNextDay) {
+    test::Player player({.role = "squire", .wallMs = kLunchMs});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD"));
+    player.advance(1);
+    auto& quests = model::TaskManager::getInstance();
+    const auto done = [&](int id) {
+        const auto info = quests.getTaskInfoById(id);
+        return info && info->status == model::TaskHelper::task_status::completed;
+    };
+    ASSERT_TRUE(test::developerCommand(player, "quest 30001"));
+    ASSERT_TRUE(player.waitFor([&] { return done(30001); }, "the day's stages done"));
+    ASSERT_TRUE(openList(player));
+    ASSERT_TRUE(row(30001));
+    EXPECT_EQ(row(30001)->statusButton()->titleText(), "Claim");
+    // Below the lunch, the month card and two quests finished before: the list is pushed up to it.
+    for (int drags = 0; drags < 4 && !player.touchPoint(*row(30001)->statusButton()); ++drags) {
+        ASSERT_TRUE(player.drag("task_list_view", {0, 140}, 0.5));
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.tap(row(30001)->statusButton()));
+    ASSERT_TRUE(confirm(player, "Finish_Task_View"));
+    EXPECT_EQ(row(30001), nullptr);
+    EXPECT_EQ(quests.getTaskInfoById(30002), nullptr);
+    ASSERT_TRUE(player.tap(std::dynamic_pointer_cast<engine::ui::Button>(taskView()->uiLayer->find("close_btn"))));
+    ASSERT_TRUE(player.waitFor([] { return !WindowCtrl::getInstance().hasOpeningWinByName("Task_View"); }, "closing"));
+
+    // A day later the next request brings the reset (the heartbeat's, at the latest).
+    ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
+    ASSERT_TRUE(player.waitFor([&] { return quests.getTaskInfoById(30001) != nullptr; }, "the new day's quests", 90));
+    player.advance(1);
+    ASSERT_TRUE(openList(player));
+    for (const int id : {30001, 30002}) {
+        ASSERT_TRUE(row(id)) << id;
+        EXPECT_EQ(row(id)->statusButton()->titleText(), "Go");
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(row(30001)->find("task_num_label"))->text(), "0/3");
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::ui::Label>(row(30002)->find("task_num_label"))->text(), "0/1");
+    // The two daily quests stand at the list's foot.
+    ASSERT_TRUE(player.drag("task_list_view", {0, 420}, 0.5));
+    player.advance(1.5);
+    player.screenshot("Task_View_next_day");
 }
 
 }  // namespace
