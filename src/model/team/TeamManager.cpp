@@ -14,6 +14,7 @@
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/chat/ChatKeys.h"
+#include "model/glory/GloryDataProxy.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guild/GuildDataProxy.h"
@@ -282,14 +283,35 @@ void TeamManager::_pushHeroData(const std::vector<TeamHeroVO>& entries) {
     framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_ADD_HERO, ids);
 }
 
-// The Sky Altar and the guild war keep their heroes' hit points; until the player has met either, no hero has a
-// record there and every mark stays as it is.
+// The Sky Altar and the guild war keep their heroes' hit points. A hero that the kind's mode holds no record of
+// (one that has not met it, or one owned since) keeps the mark it has.
 void TeamManager::refreshFallenMarks(TeamType teamType) {
     if (!hasFallen(teamType)) return;
+    for (auto& entry : _teamHeroDataList[teamType]) {
+        const auto hp = keptHp(teamType, entry->heroId);
+        if (!hp) continue;
+        entry->enabled = *hp > 0;
+        if (!entry->enabled) _isUpdateBattleHero[teamType] = true;
+    }
 }
 
 void TeamManager::dropFallenBattleHeroes(TeamType teamType) {
     if (!hasFallen(teamType)) return;
+    auto& battle = getBattleData(teamType);
+    std::vector<int> fallen;
+    for (const auto& [slot, entry] : battle.getHeroList())
+        if (const auto hp = keptHp(teamType, entry->heroId); hp && *hp <= 0) fallen.push_back(entry->heroId);
+    for (const int heroId : fallen)
+        (void)battle.removeHero(heroId);
+}
+
+std::optional<double> TeamManager::keptHp(TeamType teamType, int heroId) {
+    if (teamType == TeamType::Glory) {
+        if (const auto* hero = GloryDataProxy::getInstance().getMyHeroVoById(heroId)) return hero->hp;
+    } else if (teamType == TeamType::Guild_atk) {
+        if (const auto* hero = GuildDataProxy::getInstance().getMyHeroVoById(heroId)) return hero->hp;
+    }
+    return std::nullopt;
 }
 
 // --- server traffic ---------------------------------------------------------------------------------------------

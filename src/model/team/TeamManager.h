@@ -155,6 +155,8 @@ private:
     void appendMissingHeroes(TeamType teamType);
     void refreshFallenMarks(TeamType teamType);
     void dropFallenBattleHeroes(TeamType teamType);
+    // The hit points that a Sky Altar or guild-war attack hero keeps in that mode; none without a record.
+    [[nodiscard]] static std::optional<double> keptHp(TeamType teamType, int heroId);
     void onHeroInfoInit();
     void onNewHero(int heroId);
     void readSkills(const tbl::ziv_pet_data& pet);

@@ -5,6 +5,8 @@
 #include "TeamFixture.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
+#include "model/glory/GloryDataProxy.h"
+#include "model/guild/GuildDataProxy.h"
 #include "model/hero/HeroKeys.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/team.pb.h"
@@ -234,6 +236,75 @@ TEST_F(TeamManagerTest, PushedHeroesGetAnEntryOfTheirOwnInEveryFormation) {
     normal->pos = 3;
     EXPECT_EQ(arena->pos, 0);
     EXPECT_EQ(team().getHeroList(0, TeamType::Normal).size(), 6u) << "Sera is not listed twice";
+}
+
+// The Sky Altar's and the guild war's own records of the hit points that a hero keeps there: a share of its
+// present maximum, 0 of 0 for one that has fallen.
+void keep(TeamType type, int heroId, int molecular, int denominator) {
+    if (type == TeamType::Glory) {
+        model::GloryHeroVo hero;
+        hero.id = heroId;
+        hero.setShare(molecular, denominator);
+        model::GloryDataProxy::getInstance().setMyHeroVo(hero);
+    } else {
+        auto hero = model::GuildDataProxy::createHeroVo();
+        hero.id = heroId;
+        hero.molecular = molecular;
+        hero.denominator = denominator;
+        model::GuildDataProxy::getInstance().setMyHeroVo(hero);
+    }
+}
+
+TEST_F(TeamManagerTest, FallenHeroesLeaveTheLinesThatKeepHitPointsAndAreRefused) {
+    int heard = -1;
+    framework::Notifier::getInstance().regist(CmdName::TEAM_INIT_HERO,
+                                              {owner, "fallen", [&](const int& kind) { heard = kind; }});
+    for (TeamType type : {TeamType::Glory, TeamType::Guild_atk}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        // Brann fell, Lyra kept a third, Orin has never met the mode.
+        keep(type, kBrann, 0, 0);
+        keep(type, kLyra, 1, 3);
+        apply(type, line({{5, kLead}, {6, kBrann}, {1, kLyra}}));
+        EXPECT_EQ(team().isHeroInBattle(kBrann, type), 0) << "a fallen hero stays in the line";
+        EXPECT_EQ(team().isHeroInBattle(kLyra, type), 1);
+        EXPECT_FALSE(team().getHeroData(kBrann, type)->enabled);
+        EXPECT_TRUE(team().getHeroData(kLyra, type)->enabled);
+        EXPECT_TRUE(team().getHeroData(kOrin, type)->enabled);
+        EXPECT_TRUE(team().isTeamChanged(type)) << "the line without him is to be saved";
+        // Another kind keeps him.
+        EXPECT_TRUE(team().getHeroData(kBrann, TeamType::Normal)->enabled);
+
+        toasts.clear();
+        team().reqLocalHandleHeroBattle(kBrann, true, type);
+        EXPECT_EQ(team().isHeroInBattle(kBrann, type), 0);
+        EXPECT_EQ(toasts, std::vector<std::string>{"Fallen heroes can't fight"});
+
+        // Lyra falls in a later battle: answered from memory, the line loses her too, and one who is whole again
+        // (after the ladder's reset) may fight.
+        keep(type, kLyra, 0, 0);
+        keep(type, kBrann, 1, 1);
+        heard = -1;
+        team().reqTeamAllInfo(type);
+        EXPECT_EQ(heard, static_cast<int>(type));
+        EXPECT_EQ(team().isHeroInBattle(kLyra, type), 0);
+        EXPECT_FALSE(team().getHeroData(kLyra, type)->enabled);
+        EXPECT_TRUE(team().getHeroData(kBrann, type)->enabled);
+        toasts.clear();
+        team().reqLocalHandleHeroBattle(kLyra, false, type);
+        EXPECT_EQ(toasts, std::vector<std::string>{"Fallen heroes can't fight"}) << "refused for removing too";
+        team().reqLocalHandleHeroBattle(kBrann, true, type);
+        EXPECT_EQ(team().isHeroInBattle(kBrann, type), 6);
+    }
+}
+
+TEST_F(TeamManagerTest, TheOtherLinesKnowNoFallenHeroes) {
+    keep(TeamType::Glory, kBrann, 0, 0);
+    keep(TeamType::Guild_atk, kBrann, 0, 0);
+    for (TeamType type : {TeamType::Normal, TeamType::Arena_atk, TeamType::Guild_def}) {
+        apply(type, line({{5, kLead}, {6, kBrann}}));
+        EXPECT_EQ(team().isHeroInBattle(kBrann, type), 6) << static_cast<int>(type);
+        EXPECT_TRUE(team().getHeroData(kBrann, type)->enabled) << static_cast<int>(type);
+    }
 }
 
 // --- team skills ------------------------------------------------------------------------------------------------
