@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "common/Masking.h"
+
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/glory.pb.h"
+#include "protocol/team.pb.h"
 #include "standin/Battles.h"
 #include "standin/ServerFixture.h"
 
@@ -99,6 +106,60 @@ TEST_F(GloryTest, TwelveKeepersInOrderAndOnlyTheNextStationOpen) {
     EXPECT_EQ(reset.num(), 1U);
     EXPECT_TRUE(reset.my_hp().empty());
     EXPECT_EQ(player->call<pb::glory_resetting_rsp>(pb::glory_resetting_req()).ret(), pb::msg_ret::err_not_enough_num);
+}
+
+// The champion's Sky Altar line is not its normal one: the battle sends the heroes of the Sky Altar's line, each
+// with the share of its hit points that it kept from its last battle there.
+class GloryLineTest : public GloryTest {
+protected:
+    std::string role() const override { return "champion"; }
+};
+
+TEST_F(GloryLineTest, TheLineFightsWithTheHitPointsThatEachHeroKept) {
+    auto player = newPlayer();
+    pb::team_update_req line;
+    line.set_type(pb::glory);
+    for (auto [pos, id] : {std::pair{6, 10001}, std::pair{1, 10002}}) {
+        auto& hero = *line.add_combat_heroes();
+        hero.set_pos(pos);
+        hero.set_hero_id(id);
+    }
+    ASSERT_EQ(player->call<pb::team_update_rsp>(line).ret(), pb::msg_ret::success);
+    const auto heroesOf = [](const pb::combat_start_rsp& started) {
+        std::map<int, std::map<int, double>> heroes;
+        for (const auto& hero : started.self_info().heroes())
+            for (const auto& attr : hero.attrs())
+                heroes[hero.hero_id()][attr.name()] =
+                    common::unmaskValue(attr.val(), started.encrypt_mask()).value_or(-1);
+        return heroes;
+    };
+    auto started = fight(*player, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    auto heroes = heroesOf(started);
+    ASSERT_EQ(heroes.size(), 2U) << "the battle does not send the Sky Altar's line";
+    ASSERT_TRUE(heroes.contains(10001) && heroes.contains(10002));
+    EXPECT_EQ(heroes[10001][pb::hp], heroes[10001][pb::hp_max]);
+
+    // Lost: one fell, the other kept three fifths.
+    auto request = battleResult(started.rand_seed(), 0, 1);
+    for (auto [id, left] : {std::pair{10001, 0}, std::pair{10002, 600}}) {
+        auto& mine = *request.mutable_combat_result()->add_self_heroes();
+        mine.set_hero_id(id);
+        mine.set_molecular(left);
+        mine.set_denominator(1000);
+    }
+    ASSERT_EQ(player->call<pb::combat_result_rsp>(request).ret(), pb::msg_ret::success);
+    std::map<int, int> kept;
+    const auto state = player->call<pb::glory_info_rsp>(pb::glory_info_req());
+    for (const auto& hp : state.my_hp())
+        kept[hp.hero_id()] = hp.molecular();
+    EXPECT_EQ(kept, (std::map<int, int>{{10001, 0}, {10002, 600}}));
+
+    started = fight(*player, 1);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    heroes = heroesOf(started);
+    EXPECT_EQ(heroes[10001][pb::hp], 0);
+    EXPECT_EQ(heroes[10002][pb::hp], std::floor(heroes[10002][pb::hp_max] * 0.6));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "common/tables/Cells.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/team.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
@@ -46,6 +47,7 @@
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
 #include "standin/server/skywar/SkyBattles.h"
+#include "standin/server/team/Formation.h"
 #include "standin/server/tower/Towers.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
@@ -85,6 +87,9 @@ constexpr int kPuzzle = 4;
 constexpr int kGuildFight = 103;
 constexpr int kResDungeon = 104;
 constexpr int kSkyBattle = 105;
+// The team kinds whose lines the Sky Altar and the guild war's attacks fight with.
+constexpr int kGloryTeam = 3;
+constexpr int kWarAttackTeam = 5;
 
 // A resource dungeon's holder as the start reply tells it: the player, or another player.
 constexpr int kHeldByNobody = 0;
@@ -247,8 +252,11 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     const auto kept = info.type() == kGlory        ? gloryOwnShares(role)
                       : info.type() == kGuildFight ? warOwnShares(request, role)
                                                    : std::map<int, HpShare>{};
+    // The heroes of the line that the battle's kind fights with.
+    const int teamKind = info.type() == kGlory ? kGloryTeam : info.type() == kGuildFight ? kWarAttackTeam : 0;
+    const auto line = battleLineOf(role, teamKind);
     bool anyHero = false;
-    for (const auto& placed : role.snapshot.team_info().combat_info().heroes()) {
+    for (const auto& placed : line.heroes()) {
         const pb::hero_info* hero = heroOf(role, placed.hero_id());
         if (!hero) continue;
         anyHero = true;

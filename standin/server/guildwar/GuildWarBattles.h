@@ -34,9 +34,9 @@ void settleWarBattle(Request& request, Role& role, std::int64_t targetAccount, b
                      const pb::combat_result_req_inner& outcome);
 
 // The developer commands "war rounds N" (2 to 9 rounds a week, at once), "war guild LEVEL FUNDS" (the role's
-// guild at that level with those funds), "war wounds LEFT WHOLE" (the role's attack heroes at that share of
-// their hit points this week) and "war recruits N" (N made-up members join the role's guild); nothing for another
-// command.
+// guild at that level with those funds), "war wounds LEFT WHOLE [HERO...]" (the role's attack heroes, or those
+// named, at that share of their hit points this week) and "war recruits N" (N made-up members join the role's
+// guild); nothing for another command.
 [[nodiscard]] std::optional<std::string> warDeveloperCommand(Request& request, const std::vector<std::string>& words);
 
 }  // namespace standin

@@ -1234,16 +1234,19 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
         request.core().guildWars.setRounds(request.role().key.zone, rounds);
         return "guild war of " + std::to_string(rounds) + " rounds a week";
     }
-    // The role's attack heroes wounded to a share of their hit points, for a test to meet a weak or a fallen team.
-    if (words[1] == "wounds" && numbers->size() == 2) {
+    // The role's attack heroes (or those of them named) wounded to a share of their hit points, for a test to meet
+    // a weak or a fallen team.
+    if (words[1] == "wounds" && numbers->size() >= 2) {
         const int left = (*numbers)[0];
         const int whole = (*numbers)[1];
         if (whole <= 0 || left < 0 || left > whole || !request.core().guilds.memberOf(request.role().key))
             return std::nullopt;
+        const std::vector<int> named(numbers->begin() + 2, numbers->end());
         auto war = openWar(request);
         auto& hp = attacker(war, war.current, request.role().key)["hp"];
         for (const int hero : attackHeroes(request.role()))
-            hp[std::to_string(hero)] = {left, whole};
+            if (named.empty() || std::find(named.begin(), named.end(), hero) != named.end())
+                hp[std::to_string(hero)] = {left, whole};
         closeWar(war);
         return "attack heroes at " + std::to_string(left) + "/" + std::to_string(whole) + " of their hit points";
     }

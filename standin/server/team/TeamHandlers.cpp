@@ -411,6 +411,10 @@ const Handlers teamHandlers([](Registry& r) {
 
 }  // namespace
 
+pb::team_combat_info battleLineOf(Role& role, int kind) {
+    return formationOf(role, kind).combat;
+}
+
 bool placeNewHero(Request& request, Role& role, int heroId) {
     const int line = heroLine(request, heroId);
     if (line < 1 || line > 3 || !ownsHero(role, heroId)) return false;
