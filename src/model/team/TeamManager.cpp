@@ -303,6 +303,8 @@ void TeamManager::dropFallenBattleHeroes(TeamType teamType) {
         if (const auto hp = keptHp(teamType, entry->heroId); hp && *hp <= 0) fallen.push_back(entry->heroId);
     for (const int heroId : fallen)
         (void)battle.removeHero(heroId);
+    // The power shown for the line would still count the heroes who left it.
+    if (!fallen.empty()) _calcBattleHeroFight(teamType);
 }
 
 std::optional<double> TeamManager::keptHp(TeamType teamType, int heroId) {

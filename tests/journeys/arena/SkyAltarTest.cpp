@@ -1,8 +1,9 @@
 // The Sky Altar as a player meets it against the stand-in server: the town's building opens the ring of twelve
 // stations in order with the first at the front; a station's panel shows its guardian's heroes with the hit points
 // that they keep; the first station is won and the ring turns on to the next; the next is lost by a captain sent
-// alone, which marks the line fallen while the guardian keeps what it lost; the next fight there starts from the
-// hit points that both sides carried; a reset brings every hero back; the ranking shows the stations reached.
+// alone, which marks the line fallen while the guardian keeps what it lost; the formation then leaves the fallen
+// captain out, marked, and refuses him; the next fight there starts from the hit points that both sides carried; a
+// reset brings every hero back; the ranking shows the stations reached.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "battle/rules/EntityManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
 #include "framework/AdaptScrollView.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
@@ -201,8 +203,8 @@ TEST(Journey, SkyAltar) {
     EXPECT_TRUE(keeperHurt) << "the guardian keeps what it lost";
     player.screenshot("Glory_Scene_after_defeat");
 
-    // The next fight at the second station: the heroes of the first fight come back in beside the fallen captain,
-    // and both sides enter with the hit points that they carried.
+    // The next fight at the second station: the fallen captain is out of the line, dark and marked "Fallen" in the
+    // pick list, and refused when tapped; the heroes of the first fight come back in without him.
     ASSERT_TRUE(tapStation(player, 2));
     ASSERT_TRUE(player.waitFor([] { return altarOpen(CmdName::Glory_Scene_Enemy.name); }, "the second panel again"));
     player.advance(1);
@@ -210,22 +212,48 @@ TEST(Journey, SkyAltar) {
     ASSERT_TRUE(player.waitFor([] { return altarOpen("Team_View") && altarTeam() && altarTeam()->isPoolReady(); },
                                "the formation for the next fight"));
     player.advance(1);
+    EXPECT_TRUE(altarLineUp().empty()) << "the fallen captain stays in the line";
+    {
+        auto& team = model::TeamManager::getInstance();
+        EXPECT_EQ(team.getBattleData(model::TeamType::Glory).getFightCapacity(),
+                  team._onlyCalcFc(model::TeamType::Glory))
+            << "the power counts the fallen captain";
+    }
+    {
+        const auto* captain = altarTeam()->pickTile(kAltarCaptain);
+        ASSERT_TRUE(captain);
+        EXPECT_FALSE(captain->enabled());
+        EXPECT_TRUE(captain->fallenLabel()->isVisible()) << "no \"Fallen\" on the captain";
+        EXPECT_FALSE(captain->hpBar()->isVisible()) << "a fallen hero shows no hit points";
+    }
+    player.screenshot("Team_View_Glory_fallen");
+    ASSERT_TRUE(tapAltarPick(player, kAltarCaptain));
+    ASSERT_TRUE(player.waitFor("Fallen heroes can't fight", 2));
+    EXPECT_TRUE(altarLineUp().empty()) << "a fallen hero was placed";
+    player.advance(0.3);
+    player.screenshot("Team_View_Glory_fallen_refused");
+    player.advance(2.5);
+    std::vector<int> standing;
     for (const int heroId : firstLine) {
         if (heroId == kAltarCaptain) continue;
+        standing.push_back(heroId);
         ASSERT_TRUE(tapAltarPick(player, heroId)) << heroId;
         player.advance(0.3);
     }
+    ASSERT_FALSE(standing.empty());
     auto line = altarLineUp();
-    auto again = firstLine;
     std::sort(line.begin(), line.end());
-    std::sort(again.begin(), again.end());
-    ASSERT_EQ(line, again) << "the first fight's line again, its fallen captain among it";
+    std::sort(standing.begin(), standing.end());
+    ASSERT_EQ(line, standing) << "the first fight's line again, without its fallen captain";
+    player.screenshot("Team_View_Glory_without_fallen");
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle(); }, "the next fight", 10));
     player.advance(4);
     const auto share = [](const battle::EntityBase& fighter) { return fighter.getCurrentHp() / fighter.getTotalHp(); };
     int carried = 0;
+    std::vector<int> fighting;
     for (const auto& [id, fighter] : battle::EntityManager::getInstance().getAllyEntityDict()) {
+        fighting.push_back(fighter->getBaseInfo().baseId);
         const auto* mine = altar.getMyHeroVoById(fighter->getBaseInfo().baseId);
         ASSERT_TRUE(mine) << fighter->getBaseInfo().baseId;
         EXPECT_NEAR(share(*fighter), mine->perc, 0.01) << fighter->getBaseInfo().baseId;
@@ -237,6 +265,8 @@ TEST(Journey, SkyAltar) {
         EXPECT_NEAR(share(*fighter), guardian->perc, 0.01) << fighter->getBaseInfo().baseId;
         carried += guardian->perc < 1 ? 1 : 0;
     }
+    std::sort(fighting.begin(), fighting.end());
+    EXPECT_EQ(fighting, standing) << "the battle's heroes are not the line's";
     EXPECT_GT(carried, 0) << "some hero enters below full health";
     player.screenshot("Glory_next_fight");
     if (!battles.getAutoPlay()) {

@@ -287,6 +287,8 @@ TEST_F(TeamManagerTest, FallenHeroesLeaveTheLinesThatKeepHitPointsAndAreRefused)
         team().reqTeamAllInfo(type);
         EXPECT_EQ(heard, static_cast<int>(type));
         EXPECT_EQ(team().isHeroInBattle(kLyra, type), 0);
+        EXPECT_EQ(team().getBattleData(type).getFightCapacity(), team()._onlyCalcFc(type))
+            << "the power still counts her";
         EXPECT_FALSE(team().getHeroData(kLyra, type)->enabled);
         EXPECT_TRUE(team().getHeroData(kBrann, type)->enabled);
         toasts.clear();
