@@ -140,26 +140,37 @@ TEST_F(GloryLineTest, TheLineFightsWithTheHitPointsThatEachHeroKept) {
     ASSERT_TRUE(heroes.contains(10001) && heroes.contains(10002));
     EXPECT_EQ(heroes[10001][pb::hp], heroes[10001][pb::hp_max]);
 
-    // Lost: one fell, the other kept three fifths.
-    auto request = battleResult(started.rand_seed(), 0, 1);
-    for (auto [id, left] : {std::pair{10001, 0}, std::pair{10002, 600}}) {
-        auto& mine = *request.mutable_combat_result()->add_self_heroes();
-        mine.set_hero_id(id);
-        mine.set_molecular(left);
-        mine.set_denominator(1000);
-    }
-    ASSERT_EQ(player->call<pb::combat_result_rsp>(request).ret(), pb::msg_ret::success);
-    std::map<int, int> kept;
-    const auto state = player->call<pb::glory_info_rsp>(pb::glory_info_req());
-    for (const auto& hp : state.my_hp())
-        kept[hp.hero_id()] = hp.molecular();
-    EXPECT_EQ(kept, (std::map<int, int>{{10001, 0}, {10002, 600}}));
+    // Won, though one fell and the other kept three fifths.
+    const auto report = [&](const pb::combat_start_rsp& battle, int outcome,
+                            std::initializer_list<std::pair<int, int>> left) {
+        auto request = battleResult(battle.rand_seed(), outcome, outcome == 1 ? 0 : 1);
+        for (auto [id, hp] : left) {
+            auto& mine = *request.mutable_combat_result()->add_self_heroes();
+            mine.set_hero_id(id);
+            mine.set_molecular(hp);
+            mine.set_denominator(1000);
+        }
+        return player->call<pb::combat_result_rsp>(request).ret();
+    };
+    const auto kept = [&] {
+        std::map<int, std::pair<int, int>> shares;
+        const auto state = player->call<pb::glory_info_rsp>(pb::glory_info_req());
+        for (const auto& hp : state.my_hp())
+            shares[hp.hero_id()] = {hp.molecular(), hp.denominator()};
+        return shares;
+    };
+    ASSERT_EQ(report(started, 1, {{10001, 0}, {10002, 600}}), pb::msg_ret::success);
+    EXPECT_EQ(kept(), (std::map<int, std::pair<int, int>>{{10001, {0, 1000}}, {10002, {600, 1000}}}));
 
-    started = fight(*player, 1);
+    started = fight(*player, 2);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
     heroes = heroesOf(started);
     EXPECT_EQ(heroes[10001][pb::hp], 0);
     EXPECT_EQ(heroes[10002][pb::hp], std::floor(heroes[10002][pb::hp_max] * 0.6));
+
+    // Lost: the line falls whole, though its last hero had hit points left when the battle ended.
+    ASSERT_EQ(report(started, 0, {{10002, 300}}), pb::msg_ret::success);
+    EXPECT_EQ(kept(), (std::map<int, std::pair<int, int>>{{10001, {0, 1000}}, {10002, {0, 0}}}));
 }
 
 }  // namespace

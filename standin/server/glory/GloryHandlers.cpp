@@ -184,8 +184,10 @@ std::map<int, HpShare> gloryOwnShares(const Role& role) {
 void settleGloryBattle(Request& request, Role& role, int station, bool won,
                        const pb::combat_result_req_inner& outcome) {
     auto& run = runOf(request, role);
+    // A lost battle leaves the whole line fallen, as the client marks it, whatever a hero had left at its end.
     for (const auto& hero : outcome.self_heroes())
-        run["mine"][std::to_string(hero.hero_id())] = {std::max(0, hero.molecular()), std::max(0, hero.denominator())};
+        run["mine"][std::to_string(hero.hero_id())] =
+            won ? nlohmann::json{std::max(0, hero.molecular()), std::max(0, hero.denominator())} : nlohmann::json{0, 0};
     for (auto& held : run["stations"]) {
         if (held["pass"].get<int>() != station) continue;
         if (won) {
