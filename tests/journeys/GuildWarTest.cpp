@@ -94,6 +94,15 @@ TEST(Journey, GuildWar) {
     player.screenshot("Guild_View_GloryPanel_gift_empty");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_close"));
     player.advance(0.5);
+    // The war's rules with its four prizes, each with its picture (a missing one stops the test).
+    ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_FightScene.name, "btn_desc"));
+    ASSERT_TRUE(player.waitFor("Ench Book"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("Guild War  Rules"));
+    EXPECT_TRUE(player.shows("Evolve Esse."));
+    player.screenshot("Comm_DescPanel_guild_war");
+    ASSERT_TRUE(test::tapInWindow(player, "Comm_DescPanel", "btn_close"));
+    player.advance(0.5);
     ASSERT_TRUE(test::leaveWar(player));
 
     // Signup opens on last week's final ranking (the made-up guilds fought it), for its first 3000 s.
