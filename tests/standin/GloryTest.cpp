@@ -1,6 +1,7 @@
 // The Sky Altar on the stand-in server, over the wire: twelve keepers of rising strength in station order with the
 // hit points of every hero, the station to fight next alone open, a won battle that beats its keeper and opens the
-// next, a lost one whose keeper keeps what it lost, resets within the VIP level's allowance, and the ranking.
+// next, a lost one whose keeper keeps what it lost and whose fallen line cannot fight again, the Sky Altar's own
+// line with the hit points each hero kept, resets within the VIP level's allowance, and the ranking.
 
 #include <gtest/gtest.h>
 
@@ -66,31 +67,33 @@ TEST_F(GloryTest, TwelveKeepersInOrderAndOnlyTheNextStationOpen) {
     EXPECT_FALSE(state.hero_id().empty());
     EXPECT_EQ(fight(*player, 2).ret(), pb::msg_ret::err_combat_start) << "only the next station opens";
 
-    // A lost battle: the keeper keeps what it lost, the station stays, and the change rides on the result.
+    // A won battle beats the keeper and opens the next station; the ranking counts the station.
     auto started = fight(*player, 1);
     ASSERT_EQ(started.ret(), pb::msg_ret::success);
-    auto result = finish(*player, started, false, 250);
-    ASSERT_EQ(result.ret(), pb::msg_ret::success);
-    ASSERT_GT(result.ext().glory_info().is_filled(), 0);
-    EXPECT_EQ(result.ext().glory_info().targets().pass(), 1);
-    for (const auto& hp : result.ext().glory_info().targets().other_hp())
-        EXPECT_EQ(hp.molecular(), 250);
-    for (const auto& hp : result.ext().glory_info().my_hp())
-        EXPECT_EQ(hp.molecular(), 0) << "the formation fell";
-    // The next start brings the keeper back with what it kept.
-    started = fight(*player, 1);
-    ASSERT_EQ(started.ret(), pb::msg_ret::success);
-    const auto again = player->call<pb::glory_info_rsp>(pb::glory_info_req());
-    EXPECT_EQ(again.now_pass(), 1U);
-    EXPECT_EQ(again.targets(0).other_hp(0).molecular(), 250);
-
-    // A won battle beats the keeper and opens the next station; the ranking counts the station.
-    result = finish(*player, started, true, 0);
+    auto result = finish(*player, started, true, 0);
     ASSERT_EQ(result.ret(), pb::msg_ret::success);
     const auto after = player->call<pb::glory_info_rsp>(pb::glory_info_req());
     EXPECT_EQ(after.now_pass(), 2U);
     for (const auto& hp : after.targets(0).other_hp())
         EXPECT_EQ(hp.denominator(), 0);
+
+    // A lost battle: the keeper keeps what it lost, the station stays, and the change rides on the result.
+    started = fight(*player, 2);
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    result = finish(*player, started, false, 250);
+    ASSERT_EQ(result.ret(), pb::msg_ret::success);
+    ASSERT_GT(result.ext().glory_info().is_filled(), 0);
+    EXPECT_EQ(result.ext().glory_info().targets().pass(), 2);
+    for (const auto& hp : result.ext().glory_info().targets().other_hp())
+        EXPECT_EQ(hp.molecular(), 250);
+    for (const auto& hp : result.ext().glory_info().my_hp())
+        EXPECT_EQ(hp.molecular(), 0) << "the formation fell";
+    const auto again = player->call<pb::glory_info_rsp>(pb::glory_info_req());
+    EXPECT_EQ(again.now_pass(), 2U);
+    EXPECT_EQ(again.targets(1).other_hp(0).molecular(), 250);
+    // The fresh role's one hero has fallen: its line cannot fight until a reset.
+    EXPECT_EQ(fight(*player, 2).ret(), pb::msg_ret::err_combat_no_hero_set);
+
     const auto ranking = player->call<pb::glory_rank_info_rsp>(pb::glory_rank_info_req());
     ASSERT_EQ(ranking.ret(), pb::msg_ret::success);
     ASSERT_FALSE(ranking.ranks().empty());
@@ -171,6 +174,7 @@ TEST_F(GloryLineTest, TheLineFightsWithTheHitPointsThatEachHeroKept) {
     // Lost: the line falls whole, though its last hero had hit points left when the battle ended.
     ASSERT_EQ(report(started, 0, {{10002, 300}}), pb::msg_ret::success);
     EXPECT_EQ(kept(), (std::map<int, std::pair<int, int>>{{10001, {0, 1000}}, {10002, {0, 0}}}));
+    EXPECT_EQ(fight(*player, 2).ret(), pb::msg_ret::err_combat_no_hero_set) << "a fallen line fights";
 }
 
 }  // namespace

@@ -271,6 +271,13 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         addMasked(*entry.mutable_attrs(), attrs, mask);
     }
     if (!anyHero) throw Refused(pb::msg_ret::err_combat_no_hero_set);
+    // On the Sky Altar a line whose heroes have all fallen cannot fight (the guild war refuses it with the war's
+    // own checks below).
+    if (info.type() == kGlory && std::none_of(line.heroes().begin(), line.heroes().end(), [&](const auto& placed) {
+            const auto share = kept.find(placed.hero_id());
+            return share == kept.end() || share->second.molecular > 0;
+        }))
+        throw Refused(pb::msg_ret::err_combat_no_hero_set);
     for (const auto& skill : role.snapshot.team_info().skills()) {
         auto& entry = *self.add_team_skills();
         entry.set_id(common::maskValue(skill.id(), mask));

@@ -233,6 +233,15 @@ TEST(Journey, SkyAltar) {
     player.advance(0.3);
     player.screenshot("Team_View_Glory_fallen_refused");
     player.advance(2.5);
+    // A line left with none but the fallen does not fight.
+    ASSERT_TRUE(player.tap("batlle_cfm_btn"));
+    ASSERT_TRUE(player.waitFor("Heroes to enter the battle not selected", 3));
+    player.advance(0.3);
+    EXPECT_FALSE(battles.isBattle());
+    player.screenshot("Team_View_Glory_empty_confirm");
+    player.advance(3);
+    ASSERT_TRUE(altarOpen("Team_View"));
+    EXPECT_TRUE(altarLineUp().empty());
     std::vector<int> standing;
     for (const int heroId : firstLine) {
         if (heroId == kAltarCaptain) continue;
