@@ -61,6 +61,9 @@ TEST_F(TeamServerTest, KeepsAFormationPerKindAndRefusesOneThatCannotStand) {
     }
     EXPECT_EQ(save(*player, 0, {{5, 10000}}, {{4, 10001}}).ret(), pb::msg_ret::err_cfg_illegal)
         << "Assist 3 opens three standby slots";
+    for (int kind : {3, 5})
+        EXPECT_EQ(save(*player, kind, {}).ret(), pb::msg_ret::success) << "a line whose heroes all fell: " << kind;
+    EXPECT_EQ(ask(*player, 3).combat_info().heroes_size(), 0);
     const auto guild = ask(*player, 4);
     ASSERT_EQ(guild.combat_info().heroes_size(), 2);
     EXPECT_EQ(guild.combat_info().heroes(1).hero_id(), 10002);

@@ -161,8 +161,11 @@ int checkFormation(Request& request, Role& role, const pb::team_update_req& mess
         if (line == 0 || (hero.pos() != back && hero.pos() != back + 1)) return pb::msg_ret::err_cfg_illegal;
         main = main || hero.hero_id() == kMainHero;
     }
-    if (heroes.empty()) return pb::msg_ret::err_combat_no_hero_set;
     const int kind = message.type();
+    // The Sky Altar's and the guild war's attack lines lose their fallen heroes, all of them at worst; such a line
+    // stands empty until a hero who can fight joins it.
+    const bool mayStandEmpty = kind == 3 || kind == 5;
+    if (heroes.empty() && !mayStandEmpty) return pb::msg_ret::err_combat_no_hero_set;
     const bool mainMayLeave = kind == 1 || kind == 2 || kind == 3 || kind == 5;
     if (!main && !mainMayLeave) return pb::msg_ret::err_cfg_illegal;
     const int open = openStandbySlots(request, role);

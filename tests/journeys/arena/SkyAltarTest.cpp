@@ -242,6 +242,20 @@ TEST(Journey, SkyAltar) {
     player.advance(3);
     ASSERT_TRUE(altarOpen("Team_View"));
     EXPECT_TRUE(altarLineUp().empty());
+    // Closing keeps that line without a refusal, and the formation opens again as it was left.
+    ASSERT_TRUE(player.tap(std::shared_ptr<engine::ui::Widget>(altarTeam()->close_btn)));
+    ASSERT_TRUE(player.waitFor([] { return !altarOpen("Team_View"); }, "the formation closed"));
+    player.advance(0.5);
+    EXPECT_FALSE(player.shows("Heroes to enter the battle not selected")) << "closing the formation was refused";
+    ASSERT_TRUE(tapStation(player, 2));
+    ASSERT_TRUE(
+        player.waitFor([] { return altarOpen(CmdName::Glory_Scene_Enemy.name); }, "the second panel once more"));
+    player.advance(1);
+    ASSERT_TRUE(player.tap("btn_start"));
+    ASSERT_TRUE(player.waitFor([] { return altarOpen("Team_View") && altarTeam() && altarTeam()->isPoolReady(); },
+                               "the formation opened again"));
+    player.advance(1);
+    EXPECT_TRUE(altarLineUp().empty());
     std::vector<int> standing;
     for (const int heroId : firstLine) {
         if (heroId == kAltarCaptain) continue;
