@@ -332,7 +332,11 @@ std::string Core::run(const HandlerEntry& entry, Request& request, bool& success
         request.session() ? std::optional<RoleKey>(RoleKey{request.session()->account, request.session()->zone})
                           : std::nullopt;
     if (success) {
-        if (request._role) roles.save(*request._role);
+        if (request._role) {
+            for (const RoleKept& step : Registry::instance().roleKeptSteps())
+                step(request, *request._role);
+            roles.save(*request._role);
+        }
     } else {
         db.exec("ROLLBACK TO handler");
     }

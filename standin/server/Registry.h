@@ -91,6 +91,9 @@ using DailyReset = std::function<void(Request&, Role&)>;
 // A step that runs whenever a request loads its role, after its daily reset: what a feature tells a role at the
 // first request after a time of day (the Black Market's restocks).
 using RoleLoaded = std::function<void(Request&, Role&)>;
+// A step that runs when a request that loaded its role succeeds, before the role is written: what the server keeps
+// up to date from the rest of the role, whichever handler changed it (the team's power).
+using RoleKept = std::function<void(Request&, Role&)>;
 
 class Registry {
 public:
@@ -110,10 +113,12 @@ public:
 
     void onDailyReset(DailyReset step) { _resets.push_back(std::move(step)); }
     void onRoleLoaded(RoleLoaded step) { _loaded.push_back(std::move(step)); }
+    void onRoleKept(RoleKept step) { _kept.push_back(std::move(step)); }
 
     [[nodiscard]] const HandlerEntry* find(std::uint32_t command) const;
     [[nodiscard]] const std::vector<DailyReset>& dailyResets() const { return _resets; }
     [[nodiscard]] const std::vector<RoleLoaded>& roleLoadedSteps() const { return _loaded; }
+    [[nodiscard]] const std::vector<RoleKept>& roleKeptSteps() const { return _kept; }
 
     // The registry of the program, filled by every Handlers object before main runs.
     static Registry& instance();
@@ -124,6 +129,7 @@ private:
     std::map<std::uint32_t, HandlerEntry> _entries;
     std::vector<DailyReset> _resets;
     std::vector<RoleLoaded> _loaded;
+    std::vector<RoleKept> _kept;
 };
 
 // One feature's registrations, made when the program starts.

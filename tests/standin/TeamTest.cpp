@@ -33,6 +33,25 @@ protected:
     }
 };
 
+// The power that other players read of a role is kept as its client works it out, after whatever changed it: the
+// normal formation's battle line with its standby heroes counts, another kind's formation does not.
+TEST_F(TeamServerTest, ThePowerThatOthersReadFollowsTheNormalFormation) {
+    auto player = newPlayer();
+    const auto power = [&] { return snapshot(*player).base_info().team_base().fc(); };
+    heartbeat(*player);
+    const int whole = power();
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(snapshot(*player).team_info().base().fc(), whole) << "both team records tell one power";
+    ASSERT_EQ(save(*player, 0, {{5, 10000}}).ret(), pb::msg_ret::success);
+    const int alone = power();
+    EXPECT_GT(alone, 0);
+    EXPECT_LT(alone, whole) << "the captain alone";
+    ASSERT_EQ(save(*player, 4, {{5, 10000}, {1, 10002}}).ret(), pb::msg_ret::success);
+    EXPECT_EQ(power(), alone) << "the guild war's defence is not the team";
+    ASSERT_EQ(save(*player, 0, {{5, 10000}}, {{1, 10002}}).ret(), pb::msg_ret::success);
+    EXPECT_GT(power(), alone) << "a standby hero shares his attributes through Assist";
+}
+
 TEST_F(TeamServerTest, KeepsAFormationPerKindAndRefusesOneThatCannotStand) {
     auto player = newPlayer();
     for (int type = 0; type <= 5; ++type) {

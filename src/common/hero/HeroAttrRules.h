@@ -154,6 +154,65 @@ NamedAttrs passiveBonus(const Row& row) {
     };
 }
 
+// The bonus of a guild skill level's row, by key name: the attribute cells that hold a number other than 0.
+template <class Row>
+NamedAttrs guildSkillBonus(const Row& row) {
+    const std::pair<const char*, const std::string*> cells[] = {
+        {"hp", &row.hp()},
+        {"atk", &row.atk()},
+        {"pdef", &row.pdef()},
+        {"crit", &row.crit()},
+        {"block", &row.block()},
+        {"break_atk", &row.break_atk()},
+        {"evasion", &row.evasion()},
+        {"fight_back", &row.fight_back()},
+        {"def_break", &row.def_break()},
+        {"real_harm", &row.real_harm()},
+        {"anti_stun", &row.anti_stun()},
+        {"anti_silent", &row.anti_silent()},
+        {"anti_chaos", &row.anti_chaos()},
+        {"anti_stone", &row.anti_stone()},
+        {"anti_polymorph", &row.anti_polymorph()},
+        {"anti_taunt", &row.anti_taunt()},
+        {"anti_sleep", &row.anti_sleep()},
+        {"suck_blood", &row.suck_blood()},
+        {"tought", &row.tought()},
+    };
+    NamedAttrs bonus;
+    for (const auto& [key, cell] : cells)
+        if (const double value = cellNumber(*cell); value != 0) bonus.emplace(key, value);
+    return bonus;
+}
+
+// The 22 attribute columns of a guard album row, by flag: every column of a hero row but the four resistances.
+template <class Row>
+Attrs albumColumnAttrs(const Row& row) {
+    return {
+        {kHp, row.hp_max()},
+        {kAtk, row.atk()},
+        {kPdef, row.pdef()},
+        {kCrit, row.crit()},
+        {kBlock, row.block()},
+        {kDefBreak, row.def_break()},
+        {kEvasion, row.evasion()},
+        {kAtkSpeed, row.atk_speed()},
+        {kFightBack, row.fight_back()},
+        {kReduceHarm, row.reduce_harm()},
+        {kRealHarm, row.real_harm()},
+        {kAntiStun, row.anti_stun()},
+        {kAntiSilent, row.anti_silent()},
+        {kAntiChaos, row.anti_chaos()},
+        {kAntiStone, row.anti_stone()},
+        {kAntiPolymorph, row.anti_polymorph()},
+        {kAntiTaunt, row.anti_taunt()},
+        {kAntiSleep, row.anti_sleep()},
+        {kTought, row.tought()},
+        {kBreakAtk, row.break_atk()},
+        {kSuckBlood, row.suck_blood()},
+        {kStare, row.stare()},
+    };
+}
+
 // A hero's own attributes before its passive skills: base + growth x (level - 1), and for every flag that is not
 // flat, that times r1 plus growth x r2 (r1 and r2 the star ratios as fractions; 1 and 0 without stars).
 [[nodiscard]] Attrs ownAttrs(const Attrs& base, const Attrs& grow, int level, double r1, double r2);

@@ -5,6 +5,7 @@
 
 #include "base/LiteralReader.h"
 #include "base/LiteralTable.h"
+#include "common/hero/HeroAttrRules.h"
 #include "framework/FileUtils.h"
 #include "model/battle/MonsterManager.h"
 #include "model/guild/GuildDataProxy.h"
@@ -104,29 +105,7 @@ void GuildLocalReader::readTable(const tbl::ziv_guild_data& table) {
         passive.level = guildCellInt(row.lev());
         passive.heroLevel = guildCellInt(row.hero_lev());
         passive.upgradeCostGold = guildCellNumber(row.cost_gold());
-        const std::pair<const char*, const std::string*> attrs[] = {
-            {"hp", &row.hp()},
-            {"atk", &row.atk()},
-            {"pdef", &row.pdef()},
-            {"crit", &row.crit()},
-            {"block", &row.block()},
-            {"break_atk", &row.break_atk()},
-            {"evasion", &row.evasion()},
-            {"fight_back", &row.fight_back()},
-            {"def_break", &row.def_break()},
-            {"real_harm", &row.real_harm()},
-            {"anti_stun", &row.anti_stun()},
-            {"anti_silent", &row.anti_silent()},
-            {"anti_chaos", &row.anti_chaos()},
-            {"anti_stone", &row.anti_stone()},
-            {"anti_polymorph", &row.anti_polymorph()},
-            {"anti_taunt", &row.anti_taunt()},
-            {"anti_sleep", &row.anti_sleep()},
-            {"suck_blood", &row.suck_blood()},
-            {"tought", &row.tought()},
-        };
-        for (const auto& [key, cell] : attrs)
-            if (const double value = guildCellNumber(*cell); value != 0) passive.attrs[key] = value;
+        passive.attrs = common::hero::guildSkillBonus(row);
         passive.name = row.name();
         passive.desc = row.desc();
         passive.scriptId = guildCellInt(row.script_id());

@@ -155,6 +155,8 @@ pb::guild_members memberRecord(Request& request, const GuildMember& member) {
                 }
         const auto& base = role->snapshot.base_info().base();
         fill(base.name(), teamLevel(*role), power, base.face_id(), base.sex());
+        // The member's own card tells its team's power, as its own screen does; its war team keeps its line's.
+        record.set_fc(teamPower(request, *role));
         const auto& assets = role->snapshot.base_info().assets();
         record.mutable_assets()->set_guild_contribute(assets.guild_contribute());
         record.mutable_assets()->set_guild_total_contribute(assets.guild_total_contribute());

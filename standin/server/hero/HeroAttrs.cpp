@@ -11,8 +11,10 @@
 #include "standin/server/role/Role.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
+#include "tables/ziv_guild_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_pet_data.pb.h"
+#include "tables/ziv_res_contend_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 
 namespace standin {
@@ -164,6 +166,31 @@ std::array<double, 3> standbyShare(Request& request, const Role& role, const Lin
     return rules::standbyShare(standby, row->attr_percent());
 }
 
+// The bonus of each guild skill that the role has learned, at its level.
+std::vector<rules::NamedAttrs> guildSkillBonuses(Request& request, const Role& role) {
+    std::vector<rules::NamedAttrs> bonuses;
+    const auto& rows = request.core().tables.get<tbl::ziv_guild_data>().guild_pas_skill_rows();
+    for (const auto& learned : role.snapshot.base_info().guild().skills()) {
+        if (learned.lev() <= 0) continue;
+        if (const auto* row = rowOf(rows, [&](const auto& r) {
+                return static_cast<int>(rules::cellNumber(r.id())) == learned.skill_id() &&
+                       static_cast<int>(rules::cellNumber(r.lev())) == learned.lev();
+            }))
+            bonuses.push_back(rules::guildSkillBonus(*row));
+    }
+    return bonuses;
+}
+
+// The album's bonus of each guard that the role has won.
+std::vector<rules::Attrs> albumBonuses(Request& request, const Role& role) {
+    std::vector<rules::Attrs> bonuses;
+    const auto& rows = request.core().tables.get<tbl::ziv_res_contend_data>().gallery_attr_rows();
+    for (const int guard : role.snapshot.dungeon_info().res_dun_guard_base_ids())
+        if (const auto* row = rowOf(rows, [&](const auto& r) { return r.base_id() == guard; }))
+            bonuses.push_back(rules::albumColumnAttrs(*row));
+    return bonuses;
+}
+
 }  // namespace
 
 rules::Attrs heroOwnAttrs(Request& request, const pb::hero_info& hero) {
@@ -203,6 +230,8 @@ rules::Attrs heroFinalAttrs(Request& request, const Role& role, const pb::hero_i
                         in.gear.push_back(gearStats(request, worn.item()));
         in.standby = standbyShare(request, role, lineUp);
         in.sprite = spriteBonus(request, role);
+        in.guildSkills = guildSkillBonuses(request, role);
+        in.album = albumBonuses(request, role);
     }
     return rules::finalAttrs(in);
 }
@@ -213,6 +242,21 @@ int heroPower(Request& request, const Role& role, const pb::hero_info& hero, con
     for (const auto& skill : hero.skills())
         (passiveRow(request, skill.id(), 1) != nullptr ? passives : actives).push_back(skill.lev());
     return rules::attrPower(heroFinalAttrs(request, role, hero, lineUp)) + rules::skillPower(actives, passives);
+}
+
+int teamPower(Request& request, const Role& role) {
+    const auto& team = role.snapshot.team_info();
+    const LineUp lineUp{team.combat_info(), team.standby_info()};
+    int power = 0;
+    for (const auto& placed : team.combat_info().heroes())
+        if (const auto* hero = ownedHero(role, placed.hero_id())) power += heroPower(request, role, *hero, lineUp);
+    const auto& skills = request.core().tables.get<tbl::ziv_pet_data>().base_data_rows();
+    for (const auto& learned : team.skills())
+        if (learned.lev() > 0)
+            if (const auto* row =
+                    rowOf(skills, [&](const auto& r) { return r.id() == learned.id() && r.level() == learned.lev(); }))
+                power += row->team_fc_add();
+    return power;
 }
 
 }  // namespace standin

@@ -1,7 +1,8 @@
 #pragma once
 // A hero's final attributes as the server sends them at a battle's start: the same rules that the client's hero
 // panels show (its own attributes from level, stars and passive skills; its outfits; and on the battle line its
-// team position's gear, the standby share and the team sprite), read from the role and the tables.
+// team position's gear, the standby share, the team sprite, the learned guild skills and the guard album), read
+// from the role and the tables.
 
 #include <cstdint>
 
@@ -34,5 +35,9 @@ struct LineUp {
 // The hero's combat power in the formation, as the client works it out: the power of its final attributes and of
 // its skill levels (the open passive skills in their order, every other skill active).
 [[nodiscard]] int heroPower(Request& request, const Role& role, const pb::hero_info& hero, const LineUp& lineUp);
+
+// The power of the role's team as its own client shows it: that of each hero on the normal formation's battle line,
+// with its standby heroes, and what each learned team skill adds.
+[[nodiscard]] int teamPower(Request& request, const Role& role);
 
 }  // namespace standin
