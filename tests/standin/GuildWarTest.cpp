@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "ServerFixture.h"
@@ -13,6 +14,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
 #include "protocol/mail.pb.h"
+#include "protocol/role.pb.h"
 #include "protocol/team.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/guild/GuildRecords.h"
@@ -61,6 +63,65 @@ protected:
     base::ManualClock _clock;
     int _guilds = 0;
 };
+
+// The standing that the town's war button follows: the snapshot tells it, the reply after each turn of the war
+// tells it once (a round's preparation and battle with the button's dot due, the pause without), and a signup
+// reaches every member; the entrance's dot stands while the signup is open to a guild that has not signed up.
+TEST_F(GuildWarTest, TheSnapshotAndEachTurnOfTheWarTellTheGuildsStanding) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    auto outsider = newPlayer();
+    const int guild = guildOf({a.get(), b.get()});
+    ASSERT_EQ(developer(*a, "war rounds 3").ret(), pb::msg_ret::success);
+    const auto rule = entrance(*a).rule();
+    const auto told = [](WireClient& player) -> std::optional<pb::guild_combat_login_role> {
+        const auto ext = heartbeat(player).ext();
+        if (ext.combat_rule().is_filled() == 0) return std::nullopt;
+        return ext.combat_rule().rule();
+    };
+
+    at(rule.signup_start() + 3060);
+    const auto open = snapshot(*a).base_info().guild_role();
+    EXPECT_EQ(open.guild_id(), guild);
+    EXPECT_EQ(open.is_signup(), 0);
+    EXPECT_EQ(open.entrance_green(), 1);
+    EXPECT_TRUE(open.other_name().empty());
+    EXPECT_EQ(open.rule().SerializeAsString(), rule.SerializeAsString());
+    told(*b);  // the signup's turn
+    EXPECT_FALSE(told(*b)) << "a turn is told once";
+
+    ASSERT_EQ(signup(*a), pb::msg_ret::success);
+    const auto signedUp = told(*b);
+    ASSERT_TRUE(signedUp) << "the signup reaches every member";
+    EXPECT_EQ(signedUp->is_signup(), 1);
+    EXPECT_EQ(signedUp->entrance_green(), 0);
+    EXPECT_FALSE(signedUp->other_name().empty()) << "a made-up guild meets it in the first round";
+    EXPECT_EQ(signedUp->is_green(), 0);
+
+    struct Turn {
+        std::int64_t at;
+        int green;
+    };
+    for (const auto& [when, green] :
+         {Turn{rule.matches(0).ready_start() + 100, 1}, Turn{rule.matches(0).ready_end() + 10, 0},
+          Turn{rule.matches(0).combat_start() + 10, 1}, Turn{rule.matches(1).ready_start() + 10, 1}}) {
+        SCOPED_TRACE(when);
+        at(when);
+        const auto turned = told(*a);
+        ASSERT_TRUE(turned);
+        EXPECT_EQ(turned->guild_id(), guild);
+        EXPECT_EQ(turned->is_signup(), 1);
+        EXPECT_FALSE(turned->other_name().empty());
+        EXPECT_EQ(turned->is_green(), green);
+        EXPECT_FALSE(told(*a));
+        EXPECT_EQ(snapshot(*a).base_info().guild_role().is_green(), green);
+    }
+
+    const auto none = snapshot(*outsider).base_info().guild_role();
+    EXPECT_EQ(none.guild_id(), 0);
+    EXPECT_EQ(none.is_signup(), 0);
+    EXPECT_EQ(none.entrance_green(), 0);
+}
 
 TEST_F(GuildWarTest, RoundsRunBackToBackAndTheLastOneTurnsTheRuleToNextWeek) {
     auto a = newPlayer();

@@ -52,9 +52,12 @@ void registerGuildWar(const Registration& /*r*/) {
     auto& ext = framework::ComSender::getInstance().extSteps();
     using framework::ExtPlace;
     ext.add(ExtPlace::notify_guild, "checkGuildNewsTips", {owner, "guildNews", &guildNews});
+    // A pushed rule is judged against the clock at once: the war button need not wait for the town's next check.
     ext.add(ExtPlace::combat_rule, "saveGuildFightRule", {owner, "combatRule", [&store](const pb::ext_info& info) {
-                                                              if (info.combat_rule().is_filled() > 0)
+                                                              if (info.combat_rule().is_filled() > 0) {
                                                                   store.saveGuildFightRule(info.combat_rule().rule());
+                                                                  model::GuildDataProxy::progressSchedule();
+                                                              }
                                                           }});
     ext.add(ExtPlace::combat, "handleGuildFightHpBySvr",
             {owner, "combat", [](const pb::ext_info& info) {

@@ -23,6 +23,7 @@
 #include "standin/server/guild/GuildRecords.h"
 #include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/guildwar/GuildWars.h"
+#include "standin/server/guildwar/WarRule.h"
 #include "standin/server/mail/MailKinds.h"
 #include "tables/ziv_guild_data.pb.h"
 
@@ -372,11 +373,13 @@ void settle(War& war, const WarWeek& w) {
     }
 }
 
-War openWar(Request& request) {
+// `seeded`: the zone's made-up guilds are made first, if they are not there yet; a look at the war that changes
+// nothing (the rule that a snapshot tells) leaves them to the guild's and the war's own requests.
+War openWar(Request& request, bool seeded = true) {
     War war{request};
     war.zone = request.role().key.zone;
     war.now = request.now();
-    seedZoneGuilds(request.core(), war.zone, war.now);
+    if (seeded) seedZoneGuilds(request.core(), war.zone, war.now);
     war.doc = request.core().guildWars.load(war.zone);
     const int n = war.doc.value("rounds", kDefaultWarRounds);
     const std::int64_t start = warWeekStart(war.now);
@@ -492,17 +495,12 @@ bool warHasResults(War& war, const WarWeek& w) {
     return !war.week(w)["results"].empty();
 }
 
-// --- the hall --------------------------------------------------------------------------------------------------------
+// --- the rule that the town's war button follows ---------------------------------------------------------------------
 
-pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_entrance_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
-    pb::guild_combat_entrance_rsp response;
-    response.set_server_time(static_cast<std::int32_t>(war.now));
-    auto& rule = *response.mutable_rule();
-    rule.set_signup_start(static_cast<std::int32_t>(war.current.signup_start));
-    rule.set_signup_end(static_cast<std::int32_t>(war.current.signup_end));
-    for (const auto& round : war.current.rounds) {
+void fillSchedule(const WarWeek& w, pb::combat_time_rule& rule) {
+    rule.set_signup_start(static_cast<std::int32_t>(w.signup_start));
+    rule.set_signup_end(static_cast<std::int32_t>(w.signup_end));
+    for (const auto& round : w.rounds) {
         auto& entry = *rule.add_matches();
         entry.set_matches(round.matches);
         entry.set_ready_start(static_cast<std::int32_t>(round.ready_start));
@@ -510,6 +508,77 @@ pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_
         entry.set_combat_start(static_cast<std::int32_t>(round.combat_start));
         entry.set_combat_end(static_cast<std::int32_t>(round.combat_end));
     }
+}
+
+// The standing of a guild's members (or of a role outside any guild, for 0): the current week's schedule;
+// signed up or not; the opponent of the round under way, or of the first round before the rounds begin; the
+// entrance's dot while the signup is open to a guild that has not signed up; the button's dot while a round's
+// preparation or battle runs for a guild that has an opponent.
+pb::guild_combat_login_role ruleOf(War& war, int guildId) {
+    pb::guild_combat_login_role rule;
+    fillSchedule(war.current, *rule.mutable_rule());
+    rule.set_guild_id(guildId);
+    if (guildId == 0) return rule;
+    const bool signedUpNow = isSignedUp(war, war.current, guildId);
+    rule.set_is_signup(signedUpNow ? 1 : 0);
+    const bool signupOpen = war.current.signup_start <= war.now && war.now < war.current.signup_end;
+    rule.set_entrance_green(signupOpen && !signedUpNow ? 1 : 0);
+    if (!signedUpNow) return rule;
+    const WarRound* round = war.current.roundAt(war.now);
+    const int other = opponentIn(war, war.current, round != nullptr ? round->matches : 1, guildId);
+    if (const auto guild = other != 0 ? war.core().guilds.find(other) : std::nullopt) rule.set_other_name(guild->name);
+    const bool running = round != nullptr && (war.now < round->ready_end || war.now >= round->combat_start);
+    rule.set_is_green(running && !rule.other_name().empty() ? 1 : 0);
+    return rule;
+}
+
+// Tells every real member of the guild its standing with its next reply.
+void attachRule(War& war, int guildId) {
+    pb::ext_info ext;
+    auto& attached = *ext.mutable_combat_rule();
+    attached.set_is_filled(1);
+    *attached.mutable_rule() = ruleOf(war, guildId);
+    for (const auto& member : war.core().guilds.members(guildId))
+        if (isReal(member.role)) war.request.attachTo(member.role, ext);
+}
+
+// Where the war stands for a role, as far as its rule can change: its guild, the week, and the part of it.
+std::string ruleTurn(Request& request, const Role& role) {
+    const auto member = request.core().guilds.memberOf(role.key);
+    if (!member) return "0";
+    const std::int64_t now = request.now();
+    const int rounds = request.core().guildWars.rounds(role.key.zone);
+    const std::int64_t start = warWeekStart(now);
+    auto week = warWeek(start, rounds);
+    if (now >= week.end()) week = warWeek(start + kWarWeek, rounds);
+    std::string part = now < week.signup_start ? "before" : now < week.signup_end ? "signup" : "after";
+    if (const WarRound* round = week.roundAt(now))
+        part = std::to_string(round->matches) + (now < round->ready_end      ? "ready"
+                                                 : now < round->combat_start ? "pause"
+                                                                             : "battle");
+    return std::to_string(member->guildId) + ":" + std::to_string(week.start) + ":" + part;
+}
+
+// At a role's request after the war has turned for it, its standing goes with the reply.
+void tellRuleOnTurn(Request& request, Role& role) {
+    const auto turn = ruleTurn(request, role);
+    if (role.state.value("warRuleTurn", std::string()) == turn) return;
+    role.state["warRuleTurn"] = turn;
+    pb::ext_info ext;
+    auto& attached = *ext.mutable_combat_rule();
+    attached.set_is_filled(1);
+    *attached.mutable_rule() = warRule(request, role);
+    request.attach(ext);
+}
+
+// --- the hall --------------------------------------------------------------------------------------------------------
+
+pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_entrance_req&) {
+    const auto [me, guild] = membershipOf(request);
+    auto war = openWar(request);
+    pb::guild_combat_entrance_rsp response;
+    response.set_server_time(static_cast<std::int32_t>(war.now));
+    fillSchedule(war.current, *response.mutable_rule());
     // The guild's battles of the war under way (or of the last one, before the next one's rounds): those settled.
     if (isSignedUp(war, war.fought, guild.id))
         for (const auto& round : war.fought.rounds)
@@ -583,6 +652,7 @@ pb::guild_combat_signup_rsp signup(Request& request, const pb::guild_combat_sign
     response.set_signup_num(static_cast<int>(signedUp(war, war.current).size()));
     *response.mutable_assets() = request.role().assets();
     *response.mutable_lists() = guildRecord(war.core(), guild);
+    attachRule(war, guild.id);
     closeWar(war);
     response.set_ret(pb::msg_ret::success);
     return response;
@@ -1064,6 +1134,7 @@ const Handlers guildWarHandlers([](Registry& r) {
     r.on(spoilsLog);
     r.on(worldRank);
     r.on(seasonRank);
+    r.onRoleLoaded(tellRuleOnTurn);
 });
 
 // --- the figure of a team for its battle -----------------------------------------------------------------------------
@@ -1128,6 +1199,12 @@ std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_
         found.shares[std::stoi(id)] = {share.at(0).get<int>(), share.at(1).get<int>()};
     closeWar(war);
     return found;
+}
+
+pb::guild_combat_login_role warRule(Request& request, const Role& role) {
+    const auto member = request.core().guilds.memberOf(role.key);
+    auto war = openWar(request, false);
+    return ruleOf(war, member ? member->guildId : 0);
 }
 
 std::map<int, HpShare> warOwnShares(Request& request, const Role& role) {

@@ -5,6 +5,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/guild/Membership.h"
+#include "standin/server/guildwar/WarRule.h"
 #include "standin/server/notice/Board.h"
 #include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/DailyReset.h"
@@ -41,6 +42,7 @@ pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
     base.set_s_sex(base.s_sex());
     base.set_s_name(base.s_name());
     *base.mutable_guild() = membershipRecord(request.core(), role);
+    *base.mutable_guild_role() = warRule(request, role);
     response.set_fetch_reset_info_time(kFetchResetInfoTime);
     return response;
 }
