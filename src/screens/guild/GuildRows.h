@@ -83,6 +83,8 @@ public:
     void setData(const model::GuildPlayerVo& member, int /*extra*/ = 0);
     void update();
     [[nodiscard]] const model::GuildPlayerVo* record() const { return _record; }
+    // The member's head, whose tap shows his card.
+    [[nodiscard]] const std::shared_ptr<widgets::HeadIcon>& head() const { return _head; }
     [[nodiscard]] engine::ui::Button& worshipButton() const { return *btn_worship; }
 
 private:

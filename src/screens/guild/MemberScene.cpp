@@ -154,6 +154,8 @@ void MemberScene::open() {
 void MemberScene::onMembers() {
     auto& renderer = GuildRenderMgr::getInstance();
     renderer.renderMemberListAdapt(*_members);
+    // A post that the server changed (an appointment or a discharge told while the hall is open) shows at once.
+    showPermission();
     stopActionsByTag(kMemberWatchTag);
     using namespace engine::action;
     auto watch = forever(sequence({delay(0.1), call([this] {
@@ -162,6 +164,22 @@ void MemberScene::onMembers() {
                                    })}));
     watch->setTag(kMemberWatchTag);
     runAction(watch);
+}
+
+// The management button and its applicants' dot, for the President and the Vice-presidents only.
+void MemberScene::showPermission() {
+    auto& role = model::CharacterManager::getInstance();
+    const int post = role.getGuildData().getPost();
+    const bool officer = post == model::ClazzType::Master || post == model::ClazzType::Deputy;
+    btn_permission->setVisible(officer);
+    btn_permission->setTouchEnabled(officer);
+    if (!officer) return;
+    const auto& tips = role.getBaseData().getNewsTipList();
+    const auto it = tips.find(model::NewTipsEnum::guild_apply);
+    if (it != tips.end() && it->second == 0)
+        showNewsTip(std::string(model::NewTipsEnum::guild_apply));
+    else
+        hideGuildTip(*btn_permission);
 }
 
 void MemberScene::update() {
@@ -177,17 +195,7 @@ void MemberScene::update() {
     _logo->setId(guild.getLogoId());
     _logo->setLev(guild.getLev());
     lab_contribute->setText(std::to_string(store.getGuildSceneVo().donateTotal));
-    const bool officer = guild.getPost() == model::ClazzType::Master || guild.getPost() == model::ClazzType::Deputy;
-    btn_permission->setVisible(officer);
-    btn_permission->setTouchEnabled(officer);
-    if (officer) {
-        const auto& tips = role.getBaseData().getNewsTipList();
-        const auto it = tips.find(model::NewTipsEnum::guild_apply);
-        if (it != tips.end() && it->second == 0)
-            showNewsTip(std::string(model::NewTipsEnum::guild_apply));
-        else
-            hideGuildTip(*btn_permission);
-    }
+    showPermission();
     if (store.isCanLearnSkill())
         showNewsTip(std::string(model::NewTipsEnum::guild_skill));
     else if (auto* skill = buttonOf(std::string(model::NewTipsEnum::guild_skill)))

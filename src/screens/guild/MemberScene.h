@@ -39,6 +39,7 @@ public:
 
 private:
     void onMembers();
+    void showPermission();
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Widget> panel_lock;

@@ -41,6 +41,8 @@ bool openResDungeons(Request& request, Role& role);
 [[nodiscard]] HeldDungeon heldDungeon(Request& request, int baseId);
 // The state of a resource dungeon for the requesting role.
 [[nodiscard]] pb::res_dungeon_info resDungeonInfo(Request& request, int baseId);
+// The stage as that role sees it.
+[[nodiscard]] pb::res_dungeon_info resDungeonInfo(Request& request, int baseId, RoleKey self);
 // Made-up players take back the stages that the requesting role has held too long; the role hears of it with
 // this reply.
 void settleRaids(Request& request);

@@ -13,10 +13,12 @@
 
 #include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
+#include "protocol/role.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
+#include "standin/server/push/Audience.h"
 #include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_activate_data.pb.h"
@@ -197,9 +199,11 @@ void fileCombat(Request& request, RoleKey owner, RoleKey other, int baseId, int 
     request.core().resDungeons.addCombat(owner, combat);
 }
 
-// Tells a role that it lost stages to plunders, with its next reply (or this one, for the requester).
+// Tells a role that it lost stages to plunders, with its next reply (or this one, for the requester), and the
+// last one's state as it now sees it, so that a window of it that stands open shows it lost. A connected victim
+// learns that state at once.
 void tellPlundered(Request& request, RoleKey victim, const std::vector<int>& baseIds) {
-    if (madeUp(victim)) return;
+    if (madeUp(victim) || baseIds.empty()) return;
     pb::ext_info ext;
     auto& dungeon = *ext.mutable_dungeon_info();
     dungeon.set_is_filled(1);
@@ -207,6 +211,16 @@ void tellPlundered(Request& request, RoleKey victim, const std::vector<int>& bas
         *dungeon.mutable_open_res_duns() = request.role().snapshot.dungeon_info().open_res_duns();
     } else if (const auto role = request.core().roles.load(victim)) {
         *dungeon.mutable_open_res_duns() = role->snapshot.dungeon_info().open_res_duns();
+    }
+    *dungeon.mutable_res_dun_info() = resDungeonInfo(request, baseIds.back(), victim);
+    if (victim != request.role().key) {
+        pb::role_notify_rsp push;
+        push.set_ret(pb::msg_ret::success);
+        auto& now = *push.mutable_ext()->mutable_dungeon_info();
+        now.set_is_filled(1);
+        *now.mutable_open_res_duns() = dungeon.open_res_duns();
+        *now.mutable_res_dun_info() = dungeon.res_dun_info();
+        request.pushTo(Audience::of(victim), push);
     }
     for (const int baseId : baseIds)
         dungeon.add_rob_res_duns(baseId);
@@ -291,10 +305,13 @@ HeldDungeon heldDungeon(Request& request, int baseId) {
 }
 
 pb::res_dungeon_info resDungeonInfo(Request& request, int baseId) {
+    return resDungeonInfo(request, baseId, request.role().key);
+}
+
+pb::res_dungeon_info resDungeonInfo(Request& request, int baseId, RoleKey self) {
     const auto* row = resDungeonRow(request, baseId);
     const int perHour = perHourOf(row);
     const auto dungeon = heldDungeon(request, baseId);
-    const RoleKey self = request.role().key;
     pb::res_dungeon_info info;
     info.set_id(baseId);
     info.set_base_id(baseId);
