@@ -16,6 +16,7 @@
 
 #include "ChatWorld.h"
 #include "GuildPlay.h"
+#include "WorldPlay.h"
 #include "base/RunVisit.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RichText.h"
@@ -279,14 +280,16 @@ TEST(Journey, TwoPlayers) {
     {
         const base::RunVisit here = first.visit();
         auto& contend = model::ResContendManager::getInstance();
+        EXPECT_TRUE(test::stageShowsLost(first, kTwoPlayersVault));
         first.advance(2.5);
         contend.reqDungeonInfo(kTwoPlayersVault);
         ASSERT_TRUE(first.waitFor(
             [&] {
                 const auto* held = contend.getDungeonInfo(kTwoPlayersVault);
-                return held && held->status == model::ResContendEnum::STATUS::ENEMY;
+                const auto robbed = contend.getBeRobIds();
+                return held && held->status == model::ResContendEnum::STATUS::ENEMY && robbed && !robbed->empty();
             },
-            "the vault lost"));
+            "the vault lost, and the plundered mark"));
         EXPECT_NE(contend.getDungeonInfo(kTwoPlayersVault)->ownerId.uin, firstId.uin);  // the second holds it
         ASSERT_TRUE(contend.getBeRobIds());
         ASSERT_FALSE(contend.getBeRobIds()->empty());
@@ -348,6 +351,7 @@ TEST(Journey, TwoPlayers) {
     ASSERT_TRUE(first.tap("btn_ok"));
     ASSERT_TRUE(first.waitFor("Successful"));
     ASSERT_TRUE(second.waitFor("Vice-pres."));
+    EXPECT_TRUE(test::hallShowsManage(second, true));
     second.advance(1.5);
     second.screenshot("journey_two_players_guild_appointed");
     {
@@ -366,6 +370,7 @@ TEST(Journey, TwoPlayers) {
     first.advance(0.3);
     ASSERT_TRUE(first.tap("btn_ok"));
     ASSERT_TRUE(second.waitFor([&] { return !second.shows("Vice-pres."); }, "the discharge"));
+    EXPECT_TRUE(test::hallShowsManage(second, false));
     second.advance(1);
     ASSERT_TRUE(second.tap("btn_boss"));
     ASSERT_TRUE(second.waitFor("Fen Hydra"));
@@ -499,6 +504,7 @@ TEST(Journey, TwoPlayers) {
     }
     ASSERT_TRUE(second.waitFor("black_list_btn"));
     second.advance(0.5);
+    EXPECT_TRUE(test::cardShowsPowerOf(second, first));
     ASSERT_TRUE(second.tap("black_list_btn"));
     ASSERT_TRUE(second.waitFor("Aldric Stormvale is put on the blacklist"));
     say(first, "Did you hear that?");
@@ -535,6 +541,9 @@ TEST(Journey, TwoPlayers) {
                               "the second's line in the toast", 75));
     first.advance(0.6);
     first.screenshot("journey_two_players_guild_toast");
+
+    ASSERT_TRUE(test::hallCardShowsPowerOf(second, first));
+    ASSERT_TRUE(test::warButtonOpensWarHall(first, second));
 }
 
 }  // namespace
