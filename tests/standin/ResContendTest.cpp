@@ -11,6 +11,7 @@
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
+#include "protocol/role.pb.h"
 #include "standin/server/rescontend/ResContend.h"
 
 namespace test {
@@ -84,13 +85,23 @@ TEST_F(ResContendServerTest, AStageHasOneHolderThatEveryPlayerSees) {
     const auto taken = take(*second, kVault);
     ASSERT_EQ(taken.ret(), pb::msg_ret::success);
     EXPECT_GT(taken.res_rob_info().res(), 0);
-    // The one who lost hears of it with its next reply.
+    // The one who lost, connected, is told at once how the stage now stands for him, for a window of it left open.
+    const auto pushed = first->receive();
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->command, static_cast<std::uint32_t>(pb::commandOf<pb::role_notify_rsp>()));
+    pb::role_notify_rsp push;
+    ASSERT_TRUE(push.ParseFromString(pushed->body));
+    EXPECT_EQ(push.ext().dungeon_info().res_dun_info().base_id(), kVault);
+    EXPECT_EQ(push.ext().dungeon_info().res_dun_info().status(), 2);
+    EXPECT_EQ(push.ext().dungeon_info().rob_res_duns_size(), 0) << "the plundered mark comes once, below";
+    // He hears of the plunder with his next reply.
     pb::res_dungeon_info_req ask;
     ask.set_base_id(kVault);
     const auto lost = first->call<pb::res_dungeon_info_rsp>(ask);
     EXPECT_EQ(lost.dun_info().status(), 2);
     ASSERT_EQ(lost.ext().dungeon_info().rob_res_duns_size(), 1);
     EXPECT_EQ(lost.ext().dungeon_info().rob_res_duns(0), kVault);
+    EXPECT_EQ(lost.ext().dungeon_info().res_dun_info().status(), 2);
     EXPECT_EQ(state(*second).status(), 1);
     EXPECT_EQ(state(*second).lev(), 3);
     EXPECT_EQ(gather(*first).ret(), pb::msg_ret::err_illegal_target);
