@@ -19,6 +19,7 @@
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/guild/GuildRows.h"
 #include "screens/town/MainUI.h"
+#include "screens/town/NewsTipPoint.h"
 #include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/GuildWars.h"
 #include "support/Developer.h"
@@ -50,6 +51,12 @@ bool warButtonShown(Player& player) {
     if (hud == nullptr) return false;
     auto button = player.find("btn_guild");
     return button && button->isVisible() && player.isShown("btn_guild");
+}
+
+bool warButtonDotted(Player& player) {
+    const auto here = player.visit();
+    auto button = player.find("btn_guild");
+    return button && button->childByTag(screens::NewsTipPoint::kTag) != nullptr;
 }
 
 }  // namespace
@@ -151,6 +158,9 @@ bool warButtonOpensWarHall(Player& president, Player& member) {
     for (Player* player : {&president, &member})
         if (!player->waitFor([&] { return warButtonShown(*player); }, "the town's war button", kButtonWait))
             return false;
+    // The turn into the battle is told with the President's next reply: the button's dot is due, once.
+    if (!president.waitFor([&] { return warButtonDotted(president); }, "the war button's dot", kButtonWait))
+        return false;
     president.advance(0.5);
     member.advance(0.5);
     president.screenshot("journey_two_players_war_button");

@@ -23,7 +23,8 @@ bool hallShowsManage(Player& member, bool shown);
 // flag on the map behind it, tell that the other holds it, without being asked again.
 bool stageShowsLost(Player& player, int stageId);
 // The president, made the guild's President, signs it up for the war while the signup is open; in the first
-// round's battle the town's war button shows on both screens and opens the war hall at its battle. The server's
+// round's battle the town's war button shows on both screens, the President's with its dot once his client hears of
+// the turn, and opens the war hall at its battle. The server's
 // clock goes back to where it stood, and the button leaves the town with the war.
 bool warButtonOpensWarHall(Player& president, Player& member);
 
