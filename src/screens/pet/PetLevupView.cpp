@@ -18,10 +18,10 @@ namespace screens {
 namespace {
 
 constexpr int kEffectZ = 10;
-// The feed's and the level-up's words play in the band of the window's title, smaller than drawn, so that they
-// never cover the levels and attributes that they change.
-constexpr float kEffectX = 480;
-constexpr float kEffectY = 524;
+// The feed's and the level-up's words play in the bare band right of the level and attribute well, smaller than
+// drawn, so that they cover neither the window's title nor the levels and attributes that they change.
+constexpr float kEffectX = 690;
+constexpr float kEffectY = 430;
 constexpr float kEffectScale = 0.6F;
 
 }  // namespace

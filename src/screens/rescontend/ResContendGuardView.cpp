@@ -425,7 +425,9 @@ void ResContendGuardView::init() {
     _menu = widgets::CustomMenu::create();
     _menu->setData({{"Guard"}, {"Evolve"}, {"Album"}}, {this, &ResContendGuardView::onMenu});
     _menu->alignItemsVerticallyWithPadding(15);
-    _menu->setPosition({906, 430});
+    // Drawn smaller, the strip fits between the window's right rim (x 828) and the screen's edge.
+    _menu->setScale(0.76F);
+    _menu->setPosition({894, 430});
     addChild(_menu, 50);
     _currentPath.clear();
 }
