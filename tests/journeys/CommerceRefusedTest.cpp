@@ -64,6 +64,7 @@ TEST(Journey, CommerceRefusedFirst) {
     ASSERT_TRUE(commerceIsOpen("Shop_View"));
     player.advance(1);
     EXPECT_TRUE(screens::ShopRenderMgr::getInstance().shownCells().empty());
+    EXPECT_TRUE(player.shows("No goods on sale right now"));
     player.screenshot("Shop_View_empty_refused");
     commerceLeave(player, "Shop_View");
     ASSERT_TRUE(player.tap("shop"));

@@ -391,6 +391,7 @@ TEST(Journey, Guild) {
     player.screenshot("Guild_View_Permission_applicants_empty");
     ASSERT_TRUE(player.tap("btn_member"));
     player.advance(0.5);
+    EXPECT_TRUE(player.shows("No other members in the guild yet"));
     player.screenshot("Guild_View_Permission_members_empty");
     ASSERT_TRUE(player.tap("btn_mail"));
     player.advance(0.5);

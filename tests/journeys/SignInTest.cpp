@@ -129,6 +129,7 @@ TEST(Journey, SignIn) {
     EXPECT_EQ(sign().isCanRefresh, 1);
     EXPECT_TRUE(sign().getRewardVoList().empty());
     EXPECT_EQ(screens::SignRenderMgr::getInstance().layer(*signView()->grid(), "sign_bg"), nullptr);
+    EXPECT_TRUE(player.shows("No sign-in rewards to show yet"));
     player.screenshot("Reward_Scene_sign_empty");
     framework::WindowCtrl::getInstance().closeAllWin();
     player.advance(0.5);

@@ -115,6 +115,7 @@ void ArenaRankView::init() {
     _layout = engine::ui::loadLayout(kRankViewLayout);
     createUiLayer().addWidget(_layout);
     rank_list_view = _layout->get<engine::ui::ListView>("rank_list_view");
+    _emptyLine = widgets::EmptyListLine::over(*rank_list_view, "No one is ranked yet");
     _layout->get<engine::ui::Button>("close_btn")->onTap({*this, "close", [] {
                                                               framework::WindowCtrl::getInstance().close(
                                                                   CmdName::Arena_Rank_View);
@@ -133,6 +134,7 @@ void ArenaRankView::close() {
 
 void ArenaRankView::startFill() {
     _filled = 0;
+    _emptyLine.show(false);
     framework::TimerManager::getInstance().addTimer(kFillEveryMs, {this, &ArenaRankView::fillTick}, true);
 }
 
@@ -158,6 +160,7 @@ void ArenaRankView::fillTick() {
     for (int made = 0; made < kRowsPerTick && _filled < kRankPositions; ++made) {
         if (!fillRow(_filled + 1)) {
             dropRowsPastFilled();
+            _emptyLine.show(_filled == 0);
             timers.removeTimer({this, &ArenaRankView::fillTick});
             return;
         }
@@ -238,6 +241,7 @@ void ArenaRecordView::init() {
     createUiLayer().addWidget(_layout);
     _rowTemplate = engine::ui::loadLayout(kRecordItemLayout);
     record_list_view = _layout->get<engine::ui::ListView>("record_list_view");
+    _emptyLine = widgets::EmptyListLine::over(*record_list_view, "No arena battles fought yet");
     _layout->get<engine::ui::Button>("close_btn")->onTap({*this, "close", [] {
                                                               framework::WindowCtrl::getInstance().close(
                                                                   CmdName::Arena_Record_View);
@@ -269,6 +273,7 @@ void ArenaRecordView::showRankList() {
         _rows.erase(std::prev(_rows.end()));
         record_list_view->removeLastItem();
     }
+    _emptyLine.show(shown == 0);
 }
 
 // ---- the rules

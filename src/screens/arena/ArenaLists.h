@@ -11,6 +11,7 @@
 
 #include "framework/WindowBase.h"
 #include "model/arena/ArenaManager.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class DigitLabel;
@@ -68,6 +69,7 @@ private:
     std::shared_ptr<engine::ui::ListView> rank_list_view;
     std::map<int, std::shared_ptr<ArenaRankItem>> _rows;
     int _filled = 0;
+    widgets::EmptyListLine _emptyLine;
 };
 
 // One battle record: result, rank change, time, the opponent and the replay button.
@@ -99,6 +101,7 @@ private:
     std::shared_ptr<engine::ui::Widget> _layout, _rowTemplate;
     std::shared_ptr<engine::ui::ListView> record_list_view;
     std::map<int, std::shared_ptr<ArenaRecordItem>> _rows;
+    widgets::EmptyListLine _emptyLine;
 };
 
 class ArenaRuleView : public framework::WindowBase {

@@ -129,6 +129,7 @@ void GloryRankPanel::init() {
         kRankListWidth, kRankListHeight, static_cast<float>(model::GloryDataProxy::kRankRowHeight), 0, 1);
     _list->setPosition(215, 69);
     _layout->addChildWidget(_list);
+    _emptyLine = widgets::EmptyListLine::over(*_list, "No one is ranked yet");
     framework::Notifier::getInstance().regist(model::GloryEvent::CB_UPDATE_RANK, {this, &GloryRankPanel::onRank});
 }
 
@@ -138,6 +139,7 @@ void GloryRankPanel::open() {
 
 void GloryRankPanel::onRank() {
     GloryRenderMgr::getInstance().renderRankListAdapt(*_list);
+    _emptyLine.show(model::GloryDataProxy::getInstance().getRankVoList().empty());
     _lastY = 1e9F;
     _list->stopAllActions();
     framework::TimerManager::getInstance().addTimer(100, {this, &GloryRankPanel::watchScroll}, true);

@@ -11,6 +11,7 @@
 #include "base/Run.h"
 #include "framework/WindowBase.h"
 #include "model/glory/GloryDataProxy.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class DigitLabel;
@@ -78,6 +79,7 @@ private:
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<framework::AdaptScrollView> _list;
+    widgets::EmptyListLine _emptyLine;
     float _lastY = 1e9F;
 };
 

@@ -222,6 +222,10 @@ void GuildRenderMgr::renderEditMemberListAdapt(framework::AdaptScrollView& scrol
     refreshViewEditVoList({0, 0, 880, 360}, scroll);
 }
 
+std::size_t GuildRenderMgr::editMemberCount() const {
+    return renderMemberOrder(true).size();
+}
+
 void GuildRenderMgr::refreshViewEditVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
     // The management list lays itself out again at each refresh, from the content's top, in positions of its
     // own (the hall lays out the same records).

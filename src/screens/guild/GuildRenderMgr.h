@@ -44,6 +44,8 @@ public:
     // The management window's members, the player left out.
     void renderEditMemberListAdapt(framework::AdaptScrollView& scroll);
     void refreshViewEditVoList(engine::Rect band, framework::AdaptScrollView& scroll);
+    // The members that the management list shows: every one but the player.
+    [[nodiscard]] std::size_t editMemberCount() const;
     // The applicants, one row per 0.05 s.
     void renderApplyList(engine::ui::ListView& list);
     // The other members with their EP buttons, one row per 0.05 s; each row kept under its member's key.

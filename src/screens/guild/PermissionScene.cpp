@@ -112,6 +112,7 @@ void PermissionScene::init() {
     _members->setName("list_edit_member");
     _members->setPosition(6, 50);
     panel_member->addChildWidget(_members);
+    _noMembers = widgets::EmptyListLine::over(*_members, "No other members in the guild yet");
     input_mail = _layout->get<engine::ui::TextField>("input_mail");
     lab_cost = _layout->get<engine::ui::Label>("lab_cost");
     panel_view = _layout->get<engine::ui::Widget>("panel_view");
@@ -295,12 +296,14 @@ void PermissionScene::onMail() {
 
 void PermissionScene::onMembers() {
     GuildRenderMgr::getInstance().renderEditMemberListAdapt(*_members);
+    _noMembers.show(GuildRenderMgr::getInstance().editMemberCount() == 0);
     stopActionsByTag(kEditWatchTag);
     using namespace engine::action;
     auto watch = forever(sequence({delay(0.1), call([this] {
                                        auto band = GuildRenderMgr::visibleBand(*_members);
                                        band.size = {880, 360};
                                        GuildRenderMgr::getInstance().refreshViewEditVoList(band, *_members);
+                                       _noMembers.show(GuildRenderMgr::getInstance().editMemberCount() == 0);
                                    })}));
     watch->setTag(kEditWatchTag);
     runAction(watch);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/WindowBase.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class Button;
@@ -64,6 +65,7 @@ private:
         lab_tipmail;
     std::shared_ptr<engine::ui::ListView> list_apply;
     std::shared_ptr<framework::AdaptScrollView> _members;
+    widgets::EmptyListLine _noMembers;
     std::shared_ptr<widgets::GuildIcon> _logo;
     Tab _tab = Tab::Settings;
     int _settingIdx = 1;

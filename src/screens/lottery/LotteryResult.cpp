@@ -36,6 +36,7 @@ void LotteryResult::init() {
     const auto anchor = _layout->get<engine::ui::Widget>("p_icon")->position();
     widgets::LotteryRenderMgr::getInstance().createFixPosArr(anchor.x, anchor.y);
     _guide.answer("lottery_btnresultok", _layout, "btn_ok");
+    _nothingDrawn = widgets::EmptyListLine::over(*_layout->get<engine::ui::Widget>("well_result"), "Nothing was drawn");
 }
 
 void LotteryResult::open() {
@@ -57,6 +58,8 @@ void LotteryResult::open() {
     reveal.cleanResuleItem(_layout);
     reveal.renderRewardIdx = 0;
     reveal.checkRenderReward(_layout);
+    const auto* result = model::LotteryDataProxy::getInstance().getResultVo();
+    _nothingDrawn.show(!result || result->rewards.empty());
     reveal.renderMustbox(_layout->get<engine::ui::Widget>("img_box"));
     addOpenAnim();
     _guide.showLazy();

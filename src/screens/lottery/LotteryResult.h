@@ -7,6 +7,7 @@
 
 #include "framework/WindowBase.h"
 #include "widgets/guide/GuideHooks.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class Button;
@@ -37,6 +38,7 @@ private:
     int _boxType = 0;
     int _againBuyType = 0;
     widgets::GuideHooks _guide;
+    widgets::EmptyListLine _nothingDrawn;
 };
 
 }  // namespace screens

@@ -48,6 +48,7 @@ std::shared_ptr<RewardSignView> RewardSignView::create() {
     view->scrolSign->setPosition(kSignGridAt);
     view->scrolSign->addTouchEventListener(view.get(), &RewardSignView::onGridTouch);
     view->_layout->addChildWidget(view->scrolSign);
+    view->_noDays = widgets::EmptyListLine::over(*view->scrolSign, "No sign-in rewards to show yet");
     auto& bus = framework::Notifier::getInstance();
     bus.regist(SignEvent::GET_SIGN_ITEM_SUCCESS, {view.get(), &RewardSignView::drawGrid});
     bus.regist(SignEvent::RENDER_SIGN_SCENE, {view.get(), &RewardSignView::update});
@@ -56,12 +57,15 @@ std::shared_ptr<RewardSignView> RewardSignView::create() {
 
 void RewardSignView::drawGrid() {
     SignRenderMgr::getInstance().renderSignItemNew(*scrolSign);
+    _noDays.show(model::SignDataProxy::getInstance().getRewardVoList().empty());
 }
 
 void RewardSignView::enter() {
     auto& sign = model::SignDataProxy::getInstance();
     if (sign.isCanRefresh == 1) model::SignNetTask::getInstance().requestSignItems();
     if (sign.isCanVipRefresh == 1) drawGrid();
+    // Until the month's days arrive, and when they were refused, the grid says that it has none.
+    _noDays.show(sign.getRewardVoList().empty());
 }
 
 void RewardSignView::update() {

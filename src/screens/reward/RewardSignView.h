@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "framework/AdaptScrollView.h"
 #include "screens/reward/RewardCell.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace screens {
 
@@ -30,6 +31,7 @@ private:
     std::shared_ptr<engine::ui::Label> labSignCout;
     std::shared_ptr<engine::ui::Button> btnDesc;
     std::shared_ptr<framework::AdaptScrollView> scrolSign;
+    widgets::EmptyListLine _noDays;
 };
 
 }  // namespace screens

@@ -81,8 +81,8 @@ const engine::ui::Widget& ShopRenderMgr::getWidgetMysteryItem() {
     return *_mysteryTemplate;
 }
 
-void ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView>& scrollView,
-                                    const std::string& area) {
+std::size_t ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView>& scrollView,
+                                           const std::string& area) {
     _area = area;
     // Every cell comes off the view, whichever area drew it; the cache keeps them.
     for (const auto& [key, cell] : _cells)
@@ -119,6 +119,7 @@ void ShopRenderMgr::renderListGoods(const std::shared_ptr<engine::ui::ScrollView
     scrollView->setInnerContainerSize({columns * kCellWidth, mystery ? kMysteryGridHeight : kGridHeight});
     scrollView->stopAllActions();
     if (!steps.empty()) scrollView->runAction(engine::action::sequence(std::move(steps)));
+    return entries.size();
 }
 
 void ShopRenderMgr::updateAllGoods() {

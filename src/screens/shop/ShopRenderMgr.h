@@ -26,7 +26,8 @@ public:
     static constexpr float kCellWidth = 316;
 
     void createFixPosArr();
-    void renderListGoods(const std::shared_ptr<engine::ui::ScrollView>& scrollView, const std::string& area);
+    // Gives the number of goods that the area offers; their cells come one after another.
+    std::size_t renderListGoods(const std::shared_ptr<engine::ui::ScrollView>& scrollView, const std::string& area);
     // Shows again every cached cell of the current area's records.
     void updateAllGoods();
     // When the window closes: takes nothing from the cache.

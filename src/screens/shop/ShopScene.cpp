@@ -75,6 +75,7 @@ void ShopScene::init() {
     panel_refresh = _layout->get<engine::ui::Widget>("panel_refresh");
     scroll_goods = _layout->get<engine::ui::ScrollView>("scroll_goods");
     _scrollTop = scroll_goods->position().y + scroll_goods->contentSize().height;
+    _noGoods = widgets::EmptyListLine::over(*scroll_goods, "No goods on sale right now");
     _layout->get<engine::ui::Button>("btn_left")->onTap({*this, "left", [this] { scrollBy(-kArrowStep); }});
     _layout->get<engine::ui::Button>("btn_right")->onTap({*this, "right", [this] { scrollBy(kArrowStep); }});
     _layout->get<engine::ui::Button>("btn_refresh")->onTap(this, &ShopScene::onRefresh);
@@ -89,6 +90,8 @@ void ShopScene::init() {
 
 void ShopScene::open() {
     const std::string area = paramsOr<model::ShopViewParams>().area;
+    // Until the area's goods arrive, and when they are refused, the grid says that it has none.
+    _noGoods.show(true);
     auto& tasks = model::ShopNetTask::getInstance();
     const auto showMoney1 = [this](const char* icon) {
         panel_money1->setVisible(true);
@@ -129,7 +132,7 @@ void ShopScene::open() {
         if (shop.isCanFreshMystery == 1)
             tasks.requestMysteryShopInfo();
         else
-            ShopRenderMgr::getInstance().renderListGoods(scroll_goods, _area);
+            _noGoods.show(ShopRenderMgr::getInstance().renderListGoods(scroll_goods, _area) == 0);
         panel_refresh->setVisible(true);
         tickRefreshTime();
         framework::TimerManager::getInstance().addTimer(kCellTickMs, {this, &ShopScene::tickRefreshTime}, true,
@@ -138,6 +141,7 @@ void ShopScene::open() {
                                                        std::string(model::NewTipsEnum::mystery));
     }
     // A key that names no area sets nothing up and sends nothing: the window keeps what it showed last.
+    _noGoods.centreOver(*scroll_goods);
     update();
 }
 
@@ -175,7 +179,7 @@ void ShopScene::update() {
 }
 
 void ShopScene::onUpdateGoods() {
-    ShopRenderMgr::getInstance().renderListGoods(scroll_goods, _area);
+    _noGoods.show(ShopRenderMgr::getInstance().renderListGoods(scroll_goods, _area) == 0);
     framework::TimerManager::getInstance().addTimer(
         kCellTickMs, {*this, "cells", [] { ShopRenderMgr::getInstance().updateAllGoods(); }}, true, kCellTick);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/WindowBase.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class Label;
@@ -41,6 +42,7 @@ private:
     std::shared_ptr<engine::ui::Label> lab_title, lab_time, lab_ticket;
     std::shared_ptr<engine::ui::Widget> panel_money1, panel_money2, panel_refresh;
     std::shared_ptr<engine::ui::ScrollView> scroll_goods;
+    widgets::EmptyListLine _noGoods;
     float _scrollTop = 0;
 };
 

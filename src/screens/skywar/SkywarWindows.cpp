@@ -85,6 +85,8 @@ void SkywarRankView::init() {
     createUiLayer().addWidget(_layout);
     _list = _layout->get<engine::ui::ListView>("rank_listview");
     _listTop = _list->position().y + kCrossListHeight;
+    // In the sky war's own words, as the rest of its windows.
+    _emptyLine = widgets::EmptyListLine::over(*_list, "暂无排行");
     closeOn(*_layout, "close_btn", "Skywar_Rank_View");
     _layout->get<engine::ui::Button>("day_best_btn")->onTap({*this, "today", [this] { onTab(SWC::RANK_CURRENT); }});
     _layout->get<engine::ui::Button>("server_rank_btn")->onTap({*this, "cross", [this] { onTab(SWC::RANK_CROSS); }});
@@ -125,6 +127,7 @@ void SkywarRankView::setTabLook() {
     const float height = cross ? kCrossListHeight : kTodayListHeight;
     _list->setContentSize({_list->contentSize().width, height});
     _list->setPositionY(_listTop - height);
+    _emptyLine.centreOver(*_list);
     _layout->get<engine::ui::Widget>("panel_current_server")->setEnabled(cross);
     _layout->get<engine::ui::Widget>("panel_current_server")->setVisible(cross);
     _layout->get<engine::ui::Button>("server_rank_btn")->loadTextures(cross ? "btn_down_4.png" : "btn_up_4.png", "");
@@ -137,6 +140,7 @@ void SkywarRankView::showList() {
     _list->removeAllItems();
     const bool today = _currentIndex == SWC::RANK_CURRENT;
     const auto& copy = today ? _currentDataList : _crossDataList;
+    _emptyLine.show(false);
     if (!copy) return;
     const bool sameServer = !today && _layout->get<engine::ui::CheckBox>("checkbox_current_server")->isSelected();
     int position = 0;
@@ -152,6 +156,7 @@ void SkywarRankView::showList() {
         row->setData(entry, ++position);
         _list->pushBackItem(row);
     }
+    _emptyLine.show(position == 0);
 }
 
 std::size_t SkywarRankView::shownRows() const {

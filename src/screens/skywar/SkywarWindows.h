@@ -9,6 +9,7 @@
 #include "framework/WindowBase.h"
 #include "model/skywar/SkywarManager.h"
 #include "screens/skywar/SkywarSectionIcon.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class ImageView;
@@ -52,6 +53,7 @@ private:
     std::optional<std::vector<model::SkywarRankData>> _currentDataList, _crossDataList;
     std::vector<std::shared_ptr<SkywarRankItem>> _itemList;
     float _listTop = 0;
+    widgets::EmptyListLine _emptyLine;
 };
 
 class SkywarSeasonView : public framework::WindowBase {

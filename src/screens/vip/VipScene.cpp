@@ -104,6 +104,8 @@ void VipScene::init() {
                              std::static_pointer_cast<engine::ui::Widget>(prog_exp)})
         part->setVisible(false);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
+    _noPayGoods = widgets::EmptyListLine::over(*_layout->get<engine::ui::ScrollView>("pay_goods_list_view"),
+                                               "No goods on offer right now");
     btn_left->onTap({*this, "left", [this] { turnPage(_page - 1); }});
     btn_right->onTap({*this, "right", [this] { turnPage(_page + 1); }});
     btn_recharge->onTap({*this, "recharge", [this] {
@@ -154,6 +156,7 @@ void VipScene::onUpdatePayView() {
         _payGrid->setPayScrollView(_layout->get<engine::ui::ScrollView>("pay_goods_list_view"));
     }
     _payGrid->refresh();
+    _noPayGoods.show(model::PayManager::getInstance().getShowGoodList().empty());
 }
 
 void VipScene::update() {
@@ -248,6 +251,8 @@ void VipScene::changePanelType(int type) {
         panel_pay_view->setVisible(true);
         panel_privilege->setVisible(false);
         img_recharge_txt->loadTexture("i18n_vip_privilege_txt.png");
+        // Until the goods arrive, and when they are refused, the page says that it has none.
+        _noPayGoods.show(model::PayManager::getInstance().getShowGoodList().empty());
         model::PayManager::getInstance().reqPayGoodsList();
         checkShowVipGifTips();
     }

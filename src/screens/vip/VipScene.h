@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/WindowBase.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace framework {
 class LabAtlas;
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<engine::ui::Widget> lab_pagetitle;
     std::shared_ptr<framework::LabAtlas> _nowDigits, _nextDigits, _leftDigits, _rightDigits, _pageDigits, _giftDigits;
     std::unique_ptr<PayDetailView> _payGrid;
+    widgets::EmptyListLine _noPayGoods;
     int _panelType;
     int _page = 1;
 };

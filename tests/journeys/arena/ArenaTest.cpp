@@ -187,6 +187,7 @@ TEST(Journey, Arena) {
     EXPECT_TRUE(ranking->rows().at(1)->medal().isVisible());
     EXPECT_FALSE(ranking->rows().at(4)->medal().isVisible());
     player.advance(0.5);
+    EXPECT_FALSE(player.shows("No one is ranked yet"));
     player.screenshot("Arena_Rank_View");
     framework::WindowCtrl::getInstance().close(CmdName::Arena_Rank_View);
     player.advance(1);
@@ -206,6 +207,7 @@ TEST(Journey, Arena) {
     EXPECT_EQ(won.role_info->role_name, rival->role_name);
     EXPECT_FALSE(won.record_key.empty());
     player.advance(0.5);
+    EXPECT_FALSE(player.shows("No arena battles fought yet"));
     player.screenshot("Arena_Record_View");
 
     // Its replay plays the battle again in observe mode.

@@ -177,6 +177,7 @@ TEST_F(ArenaWindows, ShorterListsTakeTheirLastRowsAwayAndAGapEndsTheRanking) {
     player.advance(1);
     const auto records = opened<screens::ArenaRecordView>(CmdName::Arena_Record_View.name);
     EXPECT_TRUE(records->rows().empty()) << "a new player has fought nobody";
+    EXPECT_TRUE(player.shows("No arena battles fought yet"));
     player.screenshot("Arena_Record_View_empty");
     arena.record_list.clear();
     for (int i = 0; i < 3; ++i) {
@@ -208,6 +209,7 @@ TEST_F(ArenaWindows, ShorterListsTakeTheirLastRowsAwayAndAGapEndsTheRanking) {
     framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_rank_update);
     player.advance(1);
     EXPECT_TRUE(ranking->rows().empty());
+    EXPECT_TRUE(player.shows("No one is ranked yet"));
     player.screenshot("Arena_Rank_View_empty");
 }
 
@@ -336,6 +338,7 @@ TEST_F(ArenaWindows, TheSkyAltarsPanelBeforeItsGuardiansAndAnEmptyRanking) {
     const auto ranking = opened<screens::GloryRankPanel>(CmdName::Glory_RankPanel.name);
     EXPECT_TRUE(altar.getRankVoList().empty());
     EXPECT_TRUE(ranking->list().innerContainer()->children().empty()) << "no row bound";
+    EXPECT_TRUE(player.shows("No one is ranked yet"));
     player.screenshot("Glory_RankPanel_empty");
 }
 

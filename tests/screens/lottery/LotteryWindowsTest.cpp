@@ -69,6 +69,7 @@ TEST(LotteryWindows, ADrawThatBroughtNothingEndsItsRevealAtOnce) {
     player.advance(0.5);
     EXPECT_TRUE(emptyResult()->buttonsOn());
     EXPECT_TRUE(widgets::LotteryRenderMgr::getInstance().shownResults().empty());
+    EXPECT_TRUE(player.shows("Nothing was drawn"));
     player.screenshot("Lottery_Result_empty");
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([] { return !windowOpen("Lottery_Result"); }, "the result closing"));

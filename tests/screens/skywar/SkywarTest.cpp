@@ -303,6 +303,7 @@ TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
     EXPECT_EQ(rank->currentTab(), SC::RANK_CROSS);
     EXPECT_EQ(test::labelOf(kRank.name, "label_section_rank"), "段位排行");
     EXPECT_EQ(rank->shownRows(), war.ranks.size());
+    EXPECT_TRUE(player.shows("暂无排行"));
     player.screenshot("Skywar_Rank_View_empty");
     ASSERT_TRUE(player.tap("day_best_btn"));
     ASSERT_TRUE(player.waitFor([&] { return test::labelOf(kRank.name, "label_section_rank") == "今日排行"; }, "today"));
@@ -343,6 +344,7 @@ TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
         }
     }
     EXPECT_EQ(test::labelOf(kRank.name, "label_name_head"), "Name");
+    EXPECT_FALSE(player.shows("暂无排行"));
     player.screenshot("Skywar_Rank_View");
     auto filter = std::dynamic_pointer_cast<engine::ui::CheckBox>(test::in(kRank.name, "checkbox_current_server"));
     filter->setSelected(true);
