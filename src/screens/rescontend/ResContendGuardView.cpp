@@ -692,6 +692,10 @@ void ResContendGuardView::buildAdvance() {
     _avcCost->setAnchorPoint({0, 0.5F});
     _avcCost->setPosition(135, 200);
     right->addChildWidget(_avcCost);
+    _avcCostCaption = cost;
+    _avcCostCoin = gold;
+    cost->setVisible(false);
+    gold->setVisible(false);
     _advance->get<engine::ui::Button>("button_advance")->onTap(this, &ResContendGuardView::onAdvance);
     _advance->get<engine::ui::Button>("button_drop_guide")->onTap(this, &ResContendGuardView::onDropGuide);
 }
@@ -729,6 +733,8 @@ void ResContendGuardView::_updateAVCSelectItem(GuardListItem& row) {
     _avcBar->setPercent(static_cast<float>(guardCardPercent(guard.currentExp, guard.totalExp)));
     _avcProgress->setText(base::formatText("%d/%d", guard.currentExp, guard.totalExp));
     _avcCost->setText(std::to_string(guard.totalGold));
+    _avcCostCaption->setVisible(true);
+    _avcCostCoin->setVisible(true);
     const auto gold = model::CharacterManager::getInstance().getAssetData().getGold();
     _avcCost->setTextColor(gold >= guard.totalGold ? kAffordable : kShort);
     _cur_guard_id = guard.baseId;
@@ -803,6 +809,8 @@ void ResContendGuardView::_refresh() {
         for (const auto& line : _avcLines)
             line->setText("");
         _avcCost->setText("");
+        _avcCostCaption->setVisible(false);
+        _avcCostCoin->setVisible(false);
         _avcBar->setPercent(1);
         _avcProgress->setText("0/0");
     }

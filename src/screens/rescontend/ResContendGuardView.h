@@ -210,6 +210,8 @@ private:
     std::map<int, std::shared_ptr<GuardListItem>> _avc_guardItemDict;
     GuardListItem* _avc_selectItem = nullptr;
     std::shared_ptr<engine::ui::Label> _avcName, _avcProgress, _avcCost;
+    // The cost's caption and coin, shown only while a guard is chosen.
+    std::shared_ptr<engine::ui::Widget> _avcCostCaption, _avcCostCoin;
     std::array<std::shared_ptr<engine::ui::Label>, 3> _avcLines;
     std::shared_ptr<engine::ui::LoadingBar> _avcBar;
 

@@ -208,6 +208,7 @@ TEST(ResContendWindows, TheStationOfAPlayerWithoutGuardsOrDungeons) {
     ASSERT_TRUE(player.tap("button_drop_guide"));
     player.advance(0.5);
     EXPECT_FALSE(isOpen("FindEqmView"));
+    EXPECT_FALSE(player.shows("Cost"));  // no guard chosen, no price
     player.screenshot("RES_CONTEND_GUARD_VIEW_evolve_empty");
     ASSERT_TRUE(resWindowsTapTab(player, *station->menu(), 3));
     player.advance(1);
