@@ -139,6 +139,9 @@ TEST(Journey, Login) {
             const auto* over = test::drawnOver(*label);
             EXPECT_EQ(over, nullptr) << caption << " is drawn over by " << (over ? test::describeNode(*over) : "");
         }
+        // No zone was played on this device yet: the row over the list is the recommended one.
+        EXPECT_TRUE(player.shows("Recommended"));
+        EXPECT_FALSE(player.shows("Last played"));
         player.screenshot("login_zones");
         auto oldQuarry = zoneRow(1);
         ASSERT_TRUE(oldQuarry);

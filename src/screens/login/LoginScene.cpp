@@ -447,8 +447,11 @@ void LoginScene::onGetServerList() {
             zone = nullptr;
         }
     }
+    // The caption says which of the two the row is: the zone played last, or, before any, the one recommended.
+    server->get<engine::ui::Label>("lab_last_zone")->setText(zone ? "Last played" : "Recommended");
     if (!zone) zone = login.getZoneVoById(login.getRdZoneId());
     // With an empty list there is no zone to offer.
+    server->get<engine::ui::Label>("lab_last_zone")->setVisible(zone != nullptr);
     if (zone) {
         auto marker = server->get<engine::ui::Widget>("p_lastzone");
         _lastZone = ZoneItem::create(*zone);
