@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -22,6 +23,8 @@ using model::ItemHelper::change_type::add;
 using model::ItemHelper::change_type::sub;
 
 constexpr float kLabelFontSize = 20;
+// How far the strip behind a level label reaches past its text, across and up and down.
+constexpr engine::Vec2 kLevelPlatePad{4, 1};
 constexpr const char* kFirstBg = "quality_bg_1.png";
 constexpr const char* kFirstPicture = "item_10000.png";
 constexpr const char* kFirstBorder = "quality_border_1.png";
@@ -260,6 +263,21 @@ std::shared_ptr<engine::ui::Label> BatchItemIcon::nextLabel(std::vector<std::sha
     return pool[used++];
 }
 
+std::shared_ptr<engine::NineSlice> BatchItemIcon::levelPlate(std::size_t index, const engine::ui::Label& level) {
+    while (eqm_lv_plate_arr.size() <= index) {
+        auto plate = engine::NineSlice::createWithFrame("bg_17.png", {6, 6, 6, 6});
+        plate->setAnchorPoint({0, 1});
+        plate->setScale(scal_value);
+        eqm_lv_plate_arr.push_back(std::move(plate));
+    }
+    // A little wider and taller than the text, its top left corner a little above and left of the text's.
+    const auto& plate = eqm_lv_plate_arr[index];
+    const auto text = level.contentSize();
+    plate->setContentSize({text.width + 2 * kLevelPlatePad.x, text.height + 2 * kLevelPlatePad.y});
+    plate->setPosition(level.position() + engine::Vec2{-kLevelPlatePad.x, kLevelPlatePad.y} * scal_value);
+    return plate;
+}
+
 void BatchItemIcon::showDescLabel() {
     label_layer->removeAllChildren(false);
     const float offset = scrollOffset();
@@ -283,6 +301,7 @@ void BatchItemIcon::showDescLabel() {
             auto level = nextLabel(eqm_lv_label_arr, levels, true);
             level->setText(cell->getItemLvDesc());
             level->setPosition(cell->getRealPos() + BatchItemData::kLevelAt);
+            label_layer->addChild(levelPlate(levels - 1, *level));
             label_layer->addChild(level);
         }
     }

@@ -24,6 +24,7 @@
 #include "model/item/Item.h"
 
 namespace engine {
+class NineSlice;
 class Node;
 class Sprite;
 class SpriteBatch;
@@ -177,6 +178,8 @@ private:
     void onTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
     void onTapEnded(engine::Vec2 start, engine::Vec2 end);
     [[nodiscard]] float scrollOffset() const;
+    // The strip behind the level label of that place in the pool, fitted to the label as it now reads.
+    std::shared_ptr<engine::NineSlice> levelPlate(std::size_t index, const engine::ui::Label& level);
     std::shared_ptr<engine::ui::Label> nextLabel(std::vector<std::shared_ptr<engine::ui::Label>>& pool,
                                                  std::size_t& used, bool level);
 
@@ -191,6 +194,9 @@ private:
     std::unordered_map<int, std::shared_ptr<BatchItemData>> item_id_2_icon_dic;
     std::vector<std::shared_ptr<BatchItemData>> _shown;  // the current data's cells, in order
     std::vector<std::shared_ptr<engine::ui::Label>> num_label_arr, eqm_lv_label_arr;
+    // The dark strips behind the level labels, one for each label of the pool, so that a level reads over the
+    // picture under it.
+    std::vector<std::shared_ptr<engine::NineSlice>> eqm_lv_plate_arr;
     float tmp_af_x = 0;  // the scroll view's place on the screen
     float tmp_af_y = 0;
     // Where the labels were last laid out. Each picker keeps its own, so that one picker's scrolling never
