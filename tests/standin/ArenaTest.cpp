@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "protocol/arena.pb.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/team.pb.h"
 #include "standin/Battles.h"
 #include "standin/ServerFixture.h"
 #include "standin/server/Core.h"
@@ -147,6 +149,35 @@ TEST_F(ArenaTest, TwoChallengesOfOneRankSettleOneAfterTheOther) {
             if (account == target) targetNow = rank;
         EXPECT_GT(targetNow, targetRank);
     }
+}
+
+// The arena's challenge fights with the arena's attack line, which the player sets in the formation window that the
+// challenge opens, and not with the normal line.
+class ArenaLineTest : public ArenaTest {
+protected:
+    std::string role() const override { return "champion"; }
+};
+
+TEST_F(ArenaLineTest, TheChallengeFightsWithTheArenaAttackLine) {
+    auto player = newPlayer();
+    const auto heroesOf = [](const pb::combat_start_rsp& started) {
+        std::set<int> heroes;
+        for (const auto& hero : started.self_info().heroes())
+            heroes.insert(hero.hero_id());
+        return heroes;
+    };
+    pb::team_update_req line;
+    line.set_type(pb::arena_atk);
+    for (auto [pos, id] : {std::pair{6, 10001}, std::pair{1, 10002}}) {
+        auto& hero = *line.add_combat_heroes();
+        hero.set_pos(pos);
+        hero.set_hero_id(id);
+    }
+    ASSERT_EQ(player->call<pb::team_update_rsp>(line).ret(), pb::msg_ret::success);
+    const auto started = challenge(*player, standing(*player).targets(0).id().uin());
+    ASSERT_EQ(started.ret(), pb::msg_ret::success);
+    // The champion's normal line holds five heroes, these two among them.
+    EXPECT_EQ(heroesOf(started), (std::set<int>{10001, 10002})) << "the arena's own line does not fight";
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ constexpr int kPuzzle = 4;
 constexpr int kGuildFight = 103;
 constexpr int kResDungeon = 104;
 constexpr int kSkyBattle = 105;
-// The team kinds whose lines the Sky Altar and the guild war's attacks fight with.
+// The team kinds whose lines the arena's challenges, the Sky Altar and the guild war's attacks fight with.
+constexpr int kArenaAttackTeam = 1;
 constexpr int kGloryTeam = 3;
 constexpr int kWarAttackTeam = 5;
 
@@ -253,7 +254,10 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
                       : info.type() == kGuildFight ? warOwnShares(request, role)
                                                    : std::map<int, HpShare>{};
     // The heroes of the line that the battle's kind fights with.
-    const int teamKind = info.type() == kGlory ? kGloryTeam : info.type() == kGuildFight ? kWarAttackTeam : 0;
+    const int teamKind = info.type() == kArena        ? kArenaAttackTeam
+                         : info.type() == kGlory      ? kGloryTeam
+                         : info.type() == kGuildFight ? kWarAttackTeam
+                                                      : 0;
     const auto line = battleLineOf(role, teamKind);
     bool anyHero = false;
     for (const auto& placed : line.heroes()) {
