@@ -393,6 +393,7 @@ void GuildBossPerpare::init() {
     _layout = engine::ui::loadLayout(kPerpareLayout);
     createUiLayer().addWidget(_layout);
     list_record = _layout->get<engine::ui::ListView>("list_record");
+    _noHurt = widgets::EmptyListLine::over(*list_record, "No one has struck this boss yet");
     auto rewards = _layout->get<engine::ui::Widget>("p_rewards");
     for (int i = 0; i < 5; ++i) {
         _rewards[i] = widgets::ItemIcon::create();
@@ -485,6 +486,7 @@ void GuildBossPerpare::update(const int& bossId) {
     }
     auto& render = GuildRenderMgr::getInstance();
     render.renderBossHurtList(*list_record, boss->id);
+    _noHurt.show(boss->hurtList.empty());
     bossStore().showBossIdx = boss->idx;
     const int count = static_cast<int>(bossStore().getBossVoTblList().size());
     if (bossStore().showBossIdx <= 1) {
@@ -507,7 +509,10 @@ void GuildBossPerpare::update(const int& bossId) {
 }
 
 void GuildBossPerpare::onHurtList() {
-    if (_hasBoss) GuildRenderMgr::getInstance().renderBossHurtList(*list_record, _bossId);
+    if (!_hasBoss) return;
+    GuildRenderMgr::getInstance().renderBossHurtList(*list_record, _bossId);
+    const auto* boss = bossStore().getBossVoById(_bossId);
+    _noHurt.show(!boss || boss->hurtList.empty());
 }
 
 void GuildBossPerpare::step(int by) {

@@ -11,6 +11,7 @@
 #include "framework/WindowBase.h"
 #include "model/guild/GuildVo.h"
 #include "screens/guild/GuildRows.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class Button;
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<GuildBossItem> _card;
     std::shared_ptr<engine::ui::ListView> list_record;
+    widgets::EmptyListLine _noHurt;
     std::shared_ptr<widgets::ItemIcon> _rewards[5];
     std::shared_ptr<engine::ui::Button> btn_open, btn_fight, btn_team, btn_left, btn_right;
     std::shared_ptr<engine::ui::Label> lab_left, lab_tips;
