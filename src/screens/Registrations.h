@@ -12,8 +12,8 @@
 //   - and whatever other hooks a lower layer declares for it (the bag's questions about heroes, the guide's
 //     renderers).
 //
-// app/ calls every registration at the start of each run (app/Features.cpp); a new feature adds its function
-// here and one call there. A place holds one step: declaring a second at a taken place throws.
+// app/ calls every registration at the start of each run (app/Features.cpp), all but the sky war's; a new feature
+// adds its function here and one call there. A place holds one step: declaring a second at a taken place throws.
 
 namespace base {
 class Clock;
@@ -86,5 +86,7 @@ void registerResContend(const Registration& r);
 void registerReward(const Registration& r);
 // The holiday events: their window, which only the holiday progress reply opens.
 void registerFestival(const Registration& r);
+// The sky war's windows. The game's boot never calls it: the sky war stays dormant, and only its tests open it.
+void registerSkywar(const Registration& r);
 
 }  // namespace screens

@@ -39,8 +39,6 @@ constexpr char kSkywarViewLayout[] = "ui/skywar/skywar_view/skywar_view.ExportJs
 constexpr char kSkywarMatchLayout[] = "ui/skywar/match_success/match_success.ExportJson";
 constexpr char kSkywarSheet[] = "ui/skywar/skywar.plist";
 constexpr int kSkywarPollMs = 5000;
-// The match-found window's key; like every window of the sky war it has no row in the window controller.
-constexpr char kSkywarMatchKey[] = "Skywar_Match_View";
 namespace SC = model::SkywarConstants;
 
 }  // namespace
@@ -215,7 +213,7 @@ void SkywarView::_onMatchResult(const bool& matched) {
         return;
     }
     onCancelMatch();
-    framework::WindowCtrl::getInstance().openByName(kSkywarMatchKey);
+    framework::WindowCtrl::getInstance().open(CmdName::Skywar_Match_View);
 }
 
 void SkywarView::_onBattleStart() {
@@ -238,11 +236,11 @@ void SkywarView::onButton(engine::ui::Widget& button, engine::ui::TouchEventType
                                                              {.img = "gold.png", .lab = "金币"},
                                                              {.img = "reward_skillpoint.png", .lab = "技能符文石"}}});
     } else if (name == "rank_btn") {
-        windows.openByName("Skywar_Rank_View");
+        windows.open(CmdName::Skywar_Rank_View);
     } else if (name == "season_btn") {
-        windows.openByName("Skywar_Season_View");
+        windows.open(CmdName::Skywar_Season_View);
     } else if (name == "division_btn") {
-        windows.openByName("Skywar_Division_View");
+        windows.open(CmdName::Skywar_Division_View);
     } else if (name == "honer_shop_btn") {
         windows.open(CmdName::Shop_View, {.area = ""});
     } else if (name == "team_setting_btn") {
@@ -337,7 +335,7 @@ void SkywarMatchView::showColdTime() {
         model::BattleManager::getInstance().reqBattleStart(model::BattleIDType::SKY_WAR, 1,
                                                            model::TeamType::Sky_Battle_Atk,
                                                            {.roleId = _targetData->roleInfo->role_id});
-    framework::WindowCtrl::getInstance().close(kSkywarMatchKey);
+    framework::WindowCtrl::getInstance().close(CmdName::Skywar_Match_View);
 }
 
 void SkywarMatchView::close() {

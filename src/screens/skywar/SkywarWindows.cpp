@@ -38,7 +38,7 @@ constexpr char kSkywarRuleLayout[] = "ui/skywar/skywar_rule/skywar_rule.ExportJs
 constexpr float kTodayListHeight = 390;
 constexpr float kCrossListHeight = 335;
 
-void closeOn(engine::ui::Widget& layout, const char* button, std::string key) {
+void closeOn(engine::ui::Widget& layout, const char* button, framework::WindowKey<> key) {
     layout.get<engine::ui::Button>(button)->onTap(
         {layout, "close", [key] { framework::WindowCtrl::getInstance().close(key); }});
 }
@@ -87,7 +87,7 @@ void SkywarRankView::init() {
     _listTop = _list->position().y + kCrossListHeight;
     // In the sky war's own words, as the rest of its windows.
     _emptyLine = widgets::EmptyListLine::over(*_list, "暂无排行");
-    closeOn(*_layout, "close_btn", "Skywar_Rank_View");
+    closeOn(*_layout, "close_btn", CmdName::Skywar_Rank_View);
     _layout->get<engine::ui::Button>("day_best_btn")->onTap({*this, "today", [this] { onTab(SWC::RANK_CURRENT); }});
     _layout->get<engine::ui::Button>("server_rank_btn")->onTap({*this, "cross", [this] { onTab(SWC::RANK_CROSS); }});
     _layout->get<engine::ui::CheckBox>("checkbox_current_server")
@@ -172,7 +172,7 @@ std::shared_ptr<framework::WindowBase> SkywarSeasonView::create() {
 void SkywarSeasonView::init() {
     _layout = engine::ui::loadLayout(kSkywarSeasonLayout);
     createUiLayer().addWidget(_layout);
-    closeOn(*_layout, "close_btn", "Skywar_Season_View");
+    closeOn(*_layout, "close_btn", CmdName::Skywar_Season_View);
     auto bar = _layout->get<engine::ui::LoadingBar>("date_progress_bar");
     bar->setPercent(100);
     _barWidth = bar->contentSize().width;
@@ -180,12 +180,12 @@ void SkywarSeasonView::init() {
     auto now = _layout->get<engine::ui::Widget>("now_date_img");
     now->setPositionX(now->position().x - 150);
     _layout->get<engine::ui::Button>("winner_reward_btn")->onTap({*this, "winner", [] {
-                                                                      framework::WindowCtrl::getInstance().openByName(
-                                                                          "Skywar_Winer_Reward");
+                                                                      framework::WindowCtrl::getInstance().open(
+                                                                          CmdName::Skywar_Winer_Reward);
                                                                   }});
     _layout->get<engine::ui::Button>("season_reward_btn")->onTap({*this, "season", [] {
-                                                                      framework::WindowCtrl::getInstance().openByName(
-                                                                          "Skywar_Season_Reward");
+                                                                      framework::WindowCtrl::getInstance().open(
+                                                                          CmdName::Skywar_Season_Reward);
                                                                   }});
 }
 
@@ -226,7 +226,7 @@ std::shared_ptr<framework::WindowBase> SkywarWinerReward::create() {
 void SkywarWinerReward::init() {
     _layout = engine::ui::loadLayout(kSkywarWinerLayout);
     createUiLayer().addWidget(_layout);
-    closeOn(*_layout, "ok_btn", "Skywar_Winer_Reward");
+    closeOn(*_layout, "ok_btn", CmdName::Skywar_Winer_Reward);
     _grid = widgets::MultiListView::create();
     _grid->initRawListView(_layout->get<engine::ui::ListView>("listview_item"));
     _grid->setItemSize({110, 110});
@@ -295,7 +295,7 @@ std::shared_ptr<framework::WindowBase> SkywarSeasonReward::create() {
 void SkywarSeasonReward::init() {
     _layout = engine::ui::loadLayout(kSkywarSeasonRewardLayout);
     createUiLayer().addWidget(_layout);
-    closeOn(*_layout, "ok_btn", "Skywar_Season_Reward");
+    closeOn(*_layout, "ok_btn", CmdName::Skywar_Season_Reward);
     _list = _layout->get<engine::ui::ListView>("listview_item");
 }
 
@@ -373,7 +373,7 @@ std::shared_ptr<framework::WindowBase> SkywarDivisionView::create() {
 void SkywarDivisionView::init() {
     _layout = engine::ui::loadLayout(kSkywarDivisionLayout);
     createUiLayer().addWidget(_layout);
-    closeOn(*_layout, "close_btn", "Skywar_Division_View");
+    closeOn(*_layout, "close_btn", CmdName::Skywar_Division_View);
     int lastGroup = -1;
     for (const auto& row : model::SkywarManager::getInstance().getRewardDataList()) {
         if (row.sectionGroup == SWC::SECTION_NONE || row.sectionGroup == lastGroup) continue;
@@ -413,7 +413,7 @@ std::shared_ptr<framework::WindowBase> SkywarRuleView::create() {
 void SkywarRuleView::init() {
     auto layout = engine::ui::loadLayout(kSkywarRuleLayout);
     createUiLayer().addWidget(layout);
-    closeOn(*layout, "close_btn", "Skywar_Rule_View");
+    closeOn(*layout, "close_btn", CmdName::Skywar_Rule_View);
     std::string text = SWC::RULE();
     const std::string fourth = "开服第4天";
     if (const auto at = text.find(fourth); at != std::string::npos) text.replace(at, fourth.size(), "开服第3天");

@@ -1,7 +1,7 @@
 #pragma once
 // The sky war's secondary windows: the two rank lists, the season's schedule, its winner reward and its
 // season-end reward by section, the section groups, and a rules window that nothing opens. Like every sky war
-// window they have no rows in the window controller.
+// window they have rows only from registerSkywar, which the game's boot does not call.
 
 #include <memory>
 #include <vector>

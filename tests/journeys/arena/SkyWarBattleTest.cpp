@@ -1,20 +1,21 @@
 // The sky war's battle, fought for real against the stand-in server though nothing in the town opens the sky war:
-// under rows of this test's own, the player sets the sky war's line from its window, matches, watches the
-// match-found card count down into the battle against the matched opponent, fights it to its end, and finds the
-// battle counted, its points and the day's battles left when the window asks again.
+// under the rows of its registration, which the game's boot leaves out, the player sets the sky war's line from
+// its window, matches, watches the match-found card count down into the battle against the matched opponent,
+// fights it to its end, and finds the battle counted, its points and the day's battles left when the window asks
+// again.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/WindowCtrl.h"
-#include "framework/WindowRegistry.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/skywar/SkywarKeys.h"
 #include "model/skywar/SkywarManager.h"
 #include "model/team/TeamManager.h"
+#include "screens/Registrations.h"
 #include "screens/battle/result/BattleWindowManager.h"
-#include "screens/skywar/SkywarView.h"
 #include "support/OpenWindows.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -30,13 +31,8 @@ bool skyWarResult(std::string_view key) {
 TEST(Journey, SkyWarBattle) {
     test::Player player({.role = "champion"});
     ASSERT_TRUE(test::signIn(player));
-    constexpr framework::WindowKey<> kView{"Skywar_View"};
-    constexpr framework::WindowKey<> kMatch{"Skywar_Match_View"};
-    auto& rows = framework::WindowRegistry::getInstance();
-    rows.add<screens::SkywarView>(kView, framework::ContainerType::right,
-                                  framework::WindowHelper::WinType::first_full_one);
-    rows.add<screens::SkywarMatchView>(kMatch, framework::ContainerType::right,
-                                       framework::WindowHelper::WinType::second_unfull);
+    constexpr auto kView = CmdName::Skywar_View;
+    screens::registerSkywar({.clock = player.clock()});
     auto& windows = framework::WindowCtrl::getInstance();
     auto& war = model::SkywarManager::getInstance();
     windows.open(kView);

@@ -15,7 +15,6 @@
 #include "engine/ui/LoadingBar.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
-#include "framework/WindowRegistry.h"
 #include "model/battle/BattleManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
@@ -24,6 +23,7 @@
 #include "model/skywar/SkywarManager.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/sky_battle.pb.h"
+#include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
 #include "screens/skywar/SkywarSectionIcon.h"
 #include "screens/skywar/SkywarView.h"
@@ -145,19 +145,15 @@ TEST(Skywar, EachReplyAppliesAndAMatchIsFound) {
     EXPECT_EQ(icons, 0);
 }
 
-// The sky war's windows, which the game registers nowhere, under rows of this test's own: the main window drawn
+// The sky war's windows, under the rows of its registration, which the game's boot leaves out: the main window drawn
 // from the replies, the matching road to a match found, its five-second countdown, a claimed reward, and the
 // emblem of a section of each kind.
 TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     test::Player player;
     ASSERT_TRUE(test::signIn(player));
-    constexpr framework::WindowKey<> kView{"Skywar_View"};
-    constexpr framework::WindowKey<> kMatch{"Skywar_Match_View"};
-    auto& rows = framework::WindowRegistry::getInstance();
-    rows.add<screens::SkywarView>(kView, framework::ContainerType::right,
-                                  framework::WindowHelper::WinType::first_full_one);
-    rows.add<screens::SkywarMatchView>(kMatch, framework::ContainerType::right,
-                                       framework::WindowHelper::WinType::second_unfull);
+    constexpr auto kView = CmdName::Skywar_View;
+    constexpr auto kMatch = CmdName::Skywar_Match_View;
+    screens::registerSkywar({.clock = player.clock()});
     auto& windows = framework::WindowCtrl::getInstance();
     auto& war = SkywarManager::getInstance();
     windows.open(kView);
@@ -269,26 +265,18 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     windows.close(kView);
 }
 
-// The secondary windows under rows of this test's own: both rank lists and the current-server filter, the season
+// The secondary windows under the sky war's rows: both rank lists and the current-server filter, the season
 // with its bar and its two reward windows, the section groups with the player's marked, and the rules.
 TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
     test::Player player;
     ASSERT_TRUE(test::signIn(player));
-    auto& rows = framework::WindowRegistry::getInstance();
-    using framework::ContainerType;
-    using framework::WindowHelper::WinType;
-    constexpr framework::WindowKey<> kRank{"Skywar_Rank_View"};
-    constexpr framework::WindowKey<> kSeason{"Skywar_Season_View"};
-    constexpr framework::WindowKey<> kWiner{"Skywar_Winer_Reward"};
-    constexpr framework::WindowKey<> kSeasonReward{"Skywar_Season_Reward"};
-    constexpr framework::WindowKey<> kDivision{"Skywar_Division_View"};
-    constexpr framework::WindowKey<> kRule{"Skywar_Rule_View"};
-    rows.add<screens::SkywarRankView>(kRank, ContainerType::right, WinType::second_unfull);
-    rows.add<screens::SkywarSeasonView>(kSeason, ContainerType::right, WinType::second_unfull);
-    rows.add<screens::SkywarWinerReward>(kWiner, ContainerType::right, WinType::third_unfull);
-    rows.add<screens::SkywarSeasonReward>(kSeasonReward, ContainerType::right, WinType::third_unfull);
-    rows.add<screens::SkywarDivisionView>(kDivision, ContainerType::right, WinType::second_unfull);
-    rows.add<screens::SkywarRuleView>(kRule, ContainerType::right, WinType::second_unfull);
+    constexpr auto kRank = CmdName::Skywar_Rank_View;
+    constexpr auto kSeason = CmdName::Skywar_Season_View;
+    constexpr auto kWiner = CmdName::Skywar_Winer_Reward;
+    constexpr auto kSeasonReward = CmdName::Skywar_Season_Reward;
+    constexpr auto kDivision = CmdName::Skywar_Division_View;
+    constexpr auto kRule = CmdName::Skywar_Rule_View;
+    screens::registerSkywar({.clock = player.clock()});
     auto& windows = framework::WindowCtrl::getInstance();
     auto& war = SkywarManager::getInstance();
     war.readSkywarData();
