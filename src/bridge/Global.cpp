@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "base/Diagnostics.h"
@@ -10,6 +11,7 @@
 #include "bridge/Platform.h"
 #include "bridge/UserDefault.h"
 #include "bridge/net/Transport.h"
+#include "bridge/net/ZoneReconnect.h"
 #include "bridge/notice/DesktopNotifier.h"
 #include "bridge/store/DataFolderLock.h"
 #include "bridge/store/KeyValueStore.h"
@@ -101,6 +103,10 @@ void Global::configure(BridgeSettings settings) {
 void Global::startTransport() {
     _transport = std::make_unique<Transport>(_settings.transport);
     _transport->setEndpoint(_settings.server);
+    _endpoint = _settings.server;
+    _zoneReconnect = std::make_unique<ZoneReconnect>(_settings.transport);
+    _unanswered.clear();
+    _lost.clear();
 }
 
 void Global::pump(std::int64_t nowWallMs) {
@@ -109,6 +115,8 @@ void Global::pump(std::int64_t nowWallMs) {
         switch (event.kind) {
             case TransportEvent::Kind::Frame: {
                 const common::net::Frame& frame = event.frame;
+                if (frame.request != 0)
+                    std::erase_if(_unanswered, [&](const SentPacket& sent) { return sent.request == frame.request; });
                 if (frame.account != 0) _acctId = static_cast<std::int64_t>(frame.account);
                 if (frame.session != 0 && frame.session != _session) _offeredSession = frame.session;
                 if (_registry.deliverPacket(frame.command, frame.body) == 0) {
@@ -130,10 +138,19 @@ void Global::pump(std::int64_t nowWallMs) {
                 _registry.deliverCommand(NativeCmd::ShowLoadingStatus, "0");
                 break;
             case TransportEvent::Kind::Failed:
+                keepLost(event.lost);
+                _zoneReconnect->ended(nowWallMs);
                 _registry.deliverCommand(NativeCmd::ERR_SOCKET, event.reason);
+                break;
+            case TransportEvent::Kind::Closed:
+                _zoneReconnect->ended(nowWallMs);
+                break;
+            case TransportEvent::Kind::Opened:
+                _zoneReconnect->opened();
                 break;
         }
     }
+    reconnectZone(nowWallMs);
     for (auto& [name, text] : _assetsMgr.poll()) {
         // The version that the game runs changes only with a successful install.
         if (name == NativeCmd::update_comp) UserDefault::setStringForKey(kVersionKey, _assetsMgr.installedVersion());
@@ -171,18 +188,80 @@ void Global::sendPkg(std::uint32_t command, const std::string& bytes, std::size_
                         bytes.size());
         length = bytes.size();
     }
+    const bool resend = flag == 1;
+    std::string body = bytes.substr(0, length);
+    if (resend && resendLost(command, body)) return;
+    SentPacket packet{command, std::move(body), 0};
+    packet.request = requestNumberFor(command, packet.body, resend);
+    transmit(packet, resend);
+}
+
+void Global::transmit(const SentPacket& packet, bool resend) {
     common::net::Frame frame;
-    frame.command = command;
-    frame.body = bytes.substr(0, length);
-    frame.resend = flag == 1;
-    frame.request = requestNumberFor(command, frame.body, frame.resend);
+    frame.command = packet.command;
+    frame.body = packet.body;
+    frame.resend = resend;
+    frame.request = packet.request;
     frame.account = static_cast<std::uint64_t>(_acctId);
     frame.session = _session;
     _transport->send(std::move(frame));
+    const bool waiting = std::any_of(_unanswered.begin(), _unanswered.end(),
+                                     [&](const SentPacket& sent) { return sent.request == packet.request; });
+    if (!waiting) _unanswered.push_back(packet);
+}
+
+void Global::keepLost(const std::vector<std::uint32_t>& lost) {
+    for (const std::uint32_t request : lost) {
+        const auto found = std::find_if(_unanswered.begin(), _unanswered.end(),
+                                        [&](const SentPacket& sent) { return sent.request == request; });
+        if (found == _unanswered.end()) continue;
+        _lost.push_back(std::move(*found));
+        _unanswered.erase(found);
+    }
+    while (_lost.size() > kRecentPackets) {
+        base::log::warn("Bridge >> request {} ({}) lost with the connection is too old to be sent again",
+                        _lost.front().request, _lost.front().command);
+        _lost.pop_front();
+    }
+}
+
+bool Global::resendLost(std::uint32_t command, const std::string& body) {
+    if (_lost.empty()) return false;
+    auto lost = std::move(_lost);
+    _lost.clear();
+    bool among = false;
+    for (const SentPacket& packet : lost) {
+        base::log::info("Bridge >> sending request {} ({}) again: the connection took it unanswered",
+                        packet.request, packet.command);
+        transmit(packet, true);
+        among = among || (packet.command == command && packet.body == body);
+    }
+    return among;
+}
+
+void Global::reconnectZone(std::int64_t nowMs) {
+    const ZoneReconnect::Step step = _zoneReconnect->pump(nowMs, _endpoint);
+    if (step.moveTo) {
+        // What is still on its way to the old address will find nobody there: it waits for "Retry" with the rest.
+        std::vector<std::uint32_t> outstanding;
+        for (const SentPacket& sent : _unanswered)
+            outstanding.push_back(sent.request);
+        keepLost(outstanding);
+        _transport->setEndpoint(*step.moveTo);
+        _endpoint = *step.moveTo;
+        if (!outstanding.empty()) _registry.deliverCommand(NativeCmd::ERR_SOCKET, "The zone's server has moved");
+    }
+    if (step.tryNow) {
+        common::net::Frame greeting;
+        greeting.command = common::net::kGreetingCommand;
+        greeting.account = static_cast<std::uint64_t>(_acctId);
+        greeting.session = _session;
+        _transport->reconnect(std::move(greeting));
+    }
 }
 
 int Global::requestsInFlight() const {
-    return _transport->requestsInFlight() + (_assetsMgr.busy() ? 1 : 0);
+    return _transport->requestsInFlight() + _zoneReconnect->requestsInFlight() + (_assetsMgr.busy() ? 1 : 0);
 }
 
 void Global::RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler) {
@@ -232,6 +311,10 @@ void Global::postNativeCommand(std::string_view nativeCommand, std::string text)
 void Global::reLogin() {
     _transport->disconnect();
     _transport->setEndpoint(_settings.server);
+    _endpoint = _settings.server;
+    _zoneReconnect->leave();
+    _unanswered.clear();
+    _lost.clear();
     _acctId = 0;
     _zoneId = 0;
     _session = freshSession();
@@ -244,7 +327,13 @@ void Global::setServerInfo(std::string_view address, int port) {
         base::log::error("Bridge >> refused the server {}:{}: not a port", address, port);
         return;
     }
-    _transport->setEndpoint(Endpoint{std::string(address), static_cast<std::uint16_t>(port)});
+    Endpoint endpoint{std::string(address), static_cast<std::uint16_t>(port)};
+    if (endpoint == _endpoint) return;
+    // The transport forgets what the old endpoint had not answered; nothing of it goes to the new one.
+    _unanswered.clear();
+    _lost.clear();
+    _transport->setEndpoint(endpoint);
+    _endpoint = std::move(endpoint);
 }
 
 void Global::setSessionID() {
@@ -254,6 +343,7 @@ void Global::setSessionID() {
     }
     _session = _offeredSession;
     _offeredSession = 0;
+    _zoneReconnect->enterZone(_settings.server, _zoneId);
 }
 
 std::string Global::getLoadedModuleNames() const {

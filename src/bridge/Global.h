@@ -40,6 +40,7 @@ class DesktopNotifier;
 class KeyValueStore;
 class RememberedPasswords;
 class Transport;
+class ZoneReconnect;
 
 class Global : public base::Singleton<Global> {
     friend base::Singleton<Global>;
@@ -61,11 +62,13 @@ public:
 
     // Hands one packet to the transport: the first length bytes of bytes, with flag 0 for a first send or 1 for
     // a resend. A resend of a packet sent lately carries that packet's request number, so that the server
-    // carries it out once.
+    // carries it out once. A resend first sends again, in the order sent, every request that a broken connection
+    // took with it unanswered (the player's "Retry" resends all that was pending), each under its own number.
     void sendPkg(std::uint32_t command, const std::string& bytes, std::size_t length, int flag);
     // Requests sent whose answer has not yet arrived from the network (arrived but not yet delivered counts as
-    // arrived), and 1 more while an update downloads or installs; a connection failure or reLogin() forgets the
-    // requests. Safe from any thread: tests wait on it.
+    // arrived), and 1 more while an update downloads or installs, or while the connection is being opened again
+    // or the zone centre asked where the zone is; a connection failure or reLogin() forgets the requests. Safe
+    // from any thread: tests wait on it.
     [[nodiscard]] int requestsInFlight() const;
     void RegisterNetworkCmd(std::uint32_t command, NetworkHandler handler);
     void UnregisterNetworkCmd(std::uint32_t command, const NetworkHandler& handler);
@@ -88,11 +91,15 @@ public:
 
     // Back to the zone-centre service, with no account, zone or session, and nothing outstanding.
     void reLogin();
+    // Where the connection goes: the zone centre, or the zone's server after setServerInfo() (or after the zone
+    // centre told where the zone moved).
+    [[nodiscard]] const Endpoint& serverEndpoint() const { return _endpoint; }
     void setServerInfo(std::string_view address, int port);
     void setZoneID(int zoneId) { _zoneId = zoneId; }
     [[nodiscard]] int getZoneId() const { return _zoneId; }
     // Records the successful zone login: from now on the connection speaks for the session that the server
-    // offered with that reply.
+    // offered with that reply, and a broken connection is opened again by itself (net/ZoneReconnect.h), with a
+    // greeting that names the session, so that the server's pushes reach this client before its next request.
     void setSessionID();
     // The account number of the last reply that named one.
     [[nodiscard]] std::int64_t getAcctId() const { return _acctId; }
@@ -201,12 +208,20 @@ private:
         std::uint32_t request = 0;
     };
     std::uint32_t requestNumberFor(std::uint32_t command, const std::string& body, bool resend);
+    void transmit(const SentPacket& packet, bool resend);
+    // The requests that a broken connection took with it: they wait for the next resend.
+    void keepLost(const std::vector<std::uint32_t>& lost);
+    // Sends every request kept lost again; true when the packet of (command, body) was among them.
+    bool resendLost(std::uint32_t command, const std::string& body);
+    void reconnectZone(std::int64_t nowMs);
     void startTransport();
     static std::uint64_t freshSession();
 
     BridgeSettings _settings;
     CommandRegistry _registry;
     std::unique_ptr<Transport> _transport;
+    std::unique_ptr<ZoneReconnect> _zoneReconnect;
+    Endpoint _endpoint;  // where the transport speaks to
     std::unique_ptr<DataFolderLock> _folderLock;
     std::unique_ptr<KeyValueStore> _store;
     std::unique_ptr<RememberedPasswords> _passwords;
@@ -220,6 +235,8 @@ private:
     std::uint64_t _offeredSession = 0;
     std::uint32_t _nextRequest = 1;
     std::deque<SentPacket> _recent;  // the latest packets, for telling a resend
+    std::deque<SentPacket> _unanswered;  // requests sent on this endpoint that have no answer yet
+    std::deque<SentPacket> _lost;        // requests that a broken connection took with it, oldest first
     int _loadingStatus = 0;
     std::vector<std::pair<std::string, std::string>> _nativeQueue;
 

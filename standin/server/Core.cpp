@@ -178,7 +178,11 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
     Outcome outcome;
     outcome.account = connectionAccount;
     if (frame.request == 0) {
-        base::log::warn("Stand-in >> frame {} without a request number ignored", frame.command);
+        if (frame.command == common::net::kGreetingCommand) {
+            greet(frame, connectionZone, outcome);
+        } else {
+            base::log::warn("Stand-in >> frame {} without a request number ignored", frame.command);
+        }
         return outcome;
     }
 
@@ -277,6 +281,16 @@ Outcome Core::handle(const common::net::Frame& frame, int connectionZone, std::i
         controls.hold(outcome.dueMs);
     }
     return outcome;
+}
+
+void Core::greet(const common::net::Frame& frame, int connectionZone, Outcome& outcome) {
+    const auto session = accounts.session(frame.session);
+    if (!session || session->zone != connectionZone) {
+        base::log::info("Stand-in >> a greeting for a session that zone {} did not issue ignored", connectionZone);
+        return;
+    }
+    outcome.account = session->account;
+    outcome.greetedSession = session->number;
 }
 
 std::vector<RoutedPush> Core::route(std::vector<std::pair<Audience, common::net::Frame>> pushes) {

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "base/Log.h"
@@ -136,6 +138,7 @@ private:
         }
         _account = outcome.account;
         if (outcome.reply) _session = outcome.reply->session;
+        if (outcome.greetedSession != 0) _session = outcome.greetedSession;
         // The others hear at once; this connection's copies go after its reply, or are lost with it.
         std::string routed = _connections.deliver(outcome.routed, *this);
         if (outcome.cut && outcome.delayMs > 0) {
@@ -253,7 +256,7 @@ public:
         const auto loopback = asio::ip::address_v4::loopback();
         listen(kZoneCentre, tcp::endpoint(loopback, _settings.port));
         for (const ZoneConfig& zone : kZones)
-            if (zone.open) listen(zone.id, tcp::endpoint(loopback, 0));
+            if (zone.open) listenForZone(zone.id);
         _thread = std::thread([this] { _io.run(); });
         base::log::info("Stand-in >> serving on 127.0.0.1:{}", port());
     }
@@ -284,6 +287,36 @@ private:
         _core->zonePorts[zone] = acceptor.local_endpoint().port();
         accept(acceptor, zone);
     }
+
+    // A zone keeps its address across restarts, as a real zone does, so that running clients come back to it:
+    // its port is kept in the state. Where another program holds that port now, the zone takes a free one and
+    // keeps that; clients then find it through the zone list.
+    void listenForZone(int zone) {
+        const std::string key = zonePortKey(zone);
+        const auto kept = _core->store.meta(key);
+        const auto loopback = asio::ip::address_v4::loopback();
+        std::uint16_t keptPort = 0;
+        if (kept) {
+            const auto [end, error] = std::from_chars(kept->data(), kept->data() + kept->size(), keptPort);
+            if (error != std::errc() || end != kept->data() + kept->size()) keptPort = 0;
+        }
+        bool bound = false;
+        if (keptPort != 0) {
+            try {
+                listen(zone, tcp::endpoint(loopback, keptPort));
+                bound = true;
+            } catch (const std::system_error& error) {
+                _acceptors.pop_back();
+                base::log::warn("Stand-in >> zone {} cannot listen on its port {} again ({}); it takes another", zone,
+                                keptPort, error.what());
+            }
+        }
+        if (!bound) listen(zone, tcp::endpoint(loopback, 0));
+        const std::string port = std::to_string(_core->zonePorts.at(zone));
+        if (kept != port) _core->store.setMeta(key, port);
+    }
+
+    static std::string zonePortKey(int zone) { return "zone_port_" + std::to_string(zone); }
 
     void accept(tcp::acceptor& acceptor, int zone) {
         acceptor.async_accept([this, &acceptor, zone](std::error_code error, tcp::socket socket) {

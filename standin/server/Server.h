@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in game server: the game's real protocol over TCP on 127.0.0.1, served from one thread of its own.
-// The zone centre listens on the settings' port; every running zone listens on a free port of its own, which the
-// zone list gives. A client cannot tell it from a remote server.
+// The zone centre listens on the settings' port; every running zone listens on a port of its own, which the
+// zone list gives: a free one at the first start, kept in the state and taken again at every later start (a free
+// one again when another program holds it). A client cannot tell it from a remote server.
 //
 //   standin::Server server({.stateDir = dataDir / "server"});
 //   server.start();                       // throws StateBusy when another server holds the folder

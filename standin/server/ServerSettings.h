@@ -19,7 +19,7 @@ struct ServerSettings {
     // second start.
     std::filesystem::path stateDir;
     // The port of the zone-centre service on 127.0.0.1; 0 takes a free one. Each running zone listens on a port
-    // of its own, always a free one.
+    // of its own, which the state keeps across restarts (see Server.h).
     std::uint16_t port = 0;
     // The packed assets, whose tables the server reads; empty: no tables.
     std::filesystem::path assetDir;

@@ -37,6 +37,10 @@ struct Connection {
     bool tls = false;
     bool open = false;
     bool writing = false;
+    // Opened by reconnect(): not being able to open it is quiet, and until it opens or fails it counts in
+    // requestsInFlight().
+    bool quiet = false;
+    bool countsAsReconnect = false;
     std::deque<std::string> outbox;
     std::array<char, kReadChunk> chunk{};
     std::optional<common::net::FrameDecoder> decoder;
@@ -91,6 +95,7 @@ struct Transport::Impl {
 
     void closeConnection() {
         if (!conn) return;
+        stopCountingReconnect(*conn);
         std::error_code ignored;
         conn->resolver.cancel();
         conn->stream.lowest_layer().shutdown(Tcp::socket::shutdown_both, ignored);
@@ -98,19 +103,32 @@ struct Transport::Impl {
         conn.reset();
     }
 
-    // Ends the connection. Outstanding requests are forgotten; the player hears of it unless told to be quiet.
+    void stopCountingReconnect(Connection& c) {
+        if (!c.countsAsReconnect) return;
+        c.countsAsReconnect = false;
+        --reconnecting;
+    }
+
+    // Ends the connection. Outstanding requests are forgotten, and named in the Failed event that tells the player;
+    // with nothing outstanding and told to be quiet, only a Closed event tells the bridge.
     void fail(const std::shared_ptr<Connection>& which, const std::string& reason, bool quietWhenIdle) {
         if (which != conn) return;  // an old connection's late news
+        const bool quiet = quietWhenIdle || which->quiet;
         closeConnection();
         deadline.cancel();
-        const bool hadPending = !pending.empty();
+        std::vector<std::uint32_t> lost(pending.begin(), pending.end());
         pending.clear();
-        if (hadPending) emit(TransportEvent::Kind::Idle);
-        if (hadPending || !quietWhenIdle) {
+        if (!lost.empty()) emit(TransportEvent::Kind::Idle);
+        if (!lost.empty() || !quiet) {
             base::log::warn("Net >> connection to {}:{} ended: {}", endpoint.host, endpoint.port, reason);
-            emit(TransportEvent::Kind::Failed, reason);
+            std::lock_guard lock(mutex);
+            TransportEvent& event = events.emplace_back();
+            event.kind = TransportEvent::Kind::Failed;
+            event.reason = reason;
+            event.lost = std::move(lost);
         } else {
-            base::log::info("Net >> connection to {}:{} closed while idle", endpoint.host, endpoint.port);
+            base::log::info("Net >> connection to {}:{} closed while idle: {}", endpoint.host, endpoint.port, reason);
+            emit(TransportEvent::Kind::Closed, reason);
         }
         pendingCount = 0;
     }
@@ -170,6 +188,17 @@ struct Transport::Impl {
         pumpWrites(conn);
     }
 
+    void doReconnect(common::net::Frame greeting) {
+        if (endpoint.empty() || conn) {
+            --reconnecting;
+            return;
+        }
+        startConnect();
+        conn->quiet = true;
+        conn->countsAsReconnect = true;  // the count that reconnect() took is the connection's now
+        conn->outbox.push_back(common::net::encodeFrame(greeting));
+    }
+
     void startConnect() {
         const bool tls = settings.tls == TransportSettings::Tls::Always ||
                          (settings.tls == TransportSettings::Tls::Auto && !isLoopbackHost(endpoint.host));
@@ -211,6 +240,9 @@ struct Transport::Impl {
     void opened(const std::shared_ptr<Connection>& c) {
         if (c != conn) return;
         c->open = true;
+        c->quiet = false;
+        stopCountingReconnect(*c);
+        emit(TransportEvent::Kind::Opened);
         startRead(c);
         pumpWrites(c);
     }
@@ -298,6 +330,8 @@ struct Transport::Impl {
     // requestsInFlight().
     std::atomic<int> submitted{0};
     std::atomic<int> pendingCount{0};
+    // A reconnect() handed over or trying to open its connection.
+    std::atomic<int> reconnecting{0};
 };
 
 Transport::Transport(TransportSettings settings) : _impl(std::make_unique<Impl>(std::move(settings))) {}
@@ -315,6 +349,12 @@ void Transport::setEndpoint(Endpoint endpoint) {
 void Transport::send(common::net::Frame frame) {
     if (frame.request != 0) ++_impl->submitted;
     asio::post(_impl->io, [impl = _impl.get(), frame = std::move(frame)]() mutable { impl->doSend(std::move(frame)); });
+}
+
+void Transport::reconnect(common::net::Frame greeting) {
+    ++_impl->reconnecting;
+    asio::post(_impl->io,
+               [impl = _impl.get(), greeting = std::move(greeting)]() mutable { impl->doReconnect(std::move(greeting)); });
 }
 
 void Transport::disconnect() {
@@ -346,7 +386,7 @@ int Transport::requestsInFlight() const {
     // The network thread counts a request as pending before it stops counting it as submitted, so reading in
     // this order may count one twice for a moment but never misses one.
     const int submitted = _impl->submitted;
-    return submitted + _impl->pendingCount;
+    return submitted + _impl->pendingCount + _impl->reconnecting;
 }
 
 }  // namespace bridge

@@ -10,6 +10,10 @@
 // - While a request is outstanding, silence of more than the time-out ends the connection with a Failed event;
 //   so do a refused connection, a failed TLS handshake, a damaged or oversized frame and a close by the server.
 //   A close while nothing is outstanding is quiet. Failed always follows Idle when requests were outstanding.
+//   A Failed event names the requests that were outstanding, which the connection took with it. An end that is
+//   quiet brings a Closed event instead, which the player is not told of.
+// - reconnect() opens a connection when there is none and writes its greeting first. Its failure is quiet (a
+//   Closed event) unless a request was handed over meanwhile. Every connection that opens brings an Opened event.
 // - disconnect(), and setEndpoint() with another endpoint, end the connection quietly and forget the outstanding
 //   requests (with an Idle event when there were any). disconnect() also drops every event not yet polled.
 
@@ -39,10 +43,11 @@ struct TransportSettings {
 };
 
 struct TransportEvent {
-    enum class Kind { Frame, Busy, Idle, Failed };
+    enum class Kind { Frame, Busy, Idle, Failed, Closed, Opened };
     Kind kind = Kind::Frame;
-    common::net::Frame frame;  // Frame
-    std::string reason;        // Failed: what went wrong, in plain English
+    common::net::Frame frame;         // Frame
+    std::string reason;               // Failed, Closed: what went wrong, in plain English
+    std::vector<std::uint32_t> lost;  // Failed: the request numbers that had no answer, in the order sent
 };
 
 class Transport {
@@ -55,13 +60,17 @@ public:
     // Where the next frames go. A different endpoint ends the current connection quietly.
     void setEndpoint(Endpoint endpoint);
     void send(common::net::Frame frame);
+    // Opens a connection to the endpoint when there is none, with `greeting` as its first frame; a connection
+    // that is there already is left as it is.
+    void reconnect(common::net::Frame greeting);
     void disconnect();
 
     // Everything that happened since the last call, in order.
     std::vector<TransportEvent> poll();
 
     // Requests handed to send() whose answer has not yet arrived from the network (an answer that arrived but
-    // was not yet polled counts as arrived). A failure or a disconnect forgets them. Safe from any thread.
+    // was not yet polled counts as arrived), and 1 more while a reconnect() is being tried. A failure or a
+    // disconnect forgets them. Safe from any thread.
     [[nodiscard]] int requestsInFlight() const;
 
     [[nodiscard]] const TransportSettings& settings() const;

@@ -18,6 +18,11 @@
 // The session number starts as a random number that the client makes; the server offers a number of its own
 // on the reply to a successful zone login, which the client takes from then on. The server carries out a
 // request once for each (session, request number) and answers a resend with its first answer.
+//
+// A frame from the client with command 0 and request number 0 is a greeting: the client sends it first on a
+// connection to its zone that it opened again by itself, after the old one broke, so that the server knows which
+// session the connection speaks for and its pushes reach it before the client's next request. It has no body
+// and no answer; a greeting that names a session which the server did not issue for that zone is ignored.
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +35,8 @@ inline constexpr std::size_t kFrameHeaderSize = 36;
 inline constexpr std::uint8_t kFrameVersion = 1;
 // Frames whose body is larger are refused by both sides; the largest message (a battle record) is far smaller.
 inline constexpr std::uint32_t kDefaultMaxFrameBody = 4u * 1024u * 1024u;
+// The command of a greeting (see above); no message has it.
+inline constexpr std::uint32_t kGreetingCommand = 0;
 
 struct Frame {
     std::uint32_t command = 0;
