@@ -99,6 +99,40 @@ void Client::startGame() {
     wireGame(*this);
 }
 
+std::optional<std::string> Client::startLocalServer(std::uint16_t port) {
+    standin::ServerSettings settings;
+    settings.stateDir = std::filesystem::path(_options.dataDir) / kServerFolder;
+    settings.port = port;
+    settings.role = _options.role;
+    settings.assetDir = _options.assetDir;
+    settings.clock = &_clock;
+    settings.seed = _options.seed;
+    settings.channel = _channel.get();
+    _server = std::make_unique<standin::Server>(settings);
+    try {
+        _server->start();
+    } catch (const standin::StateBusy&) {
+        _server.reset();
+        return "another game is using the data folder " + _options.dataDir;
+    } catch (const std::exception& e) {
+        _server.reset();
+        return std::string("the local game server cannot start: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+void Client::stopServer() {
+    if (!_server) return;
+    _serverPort = _server->port();
+    _server.reset();
+}
+
+std::optional<std::string> Client::startServer() {
+    if (_server) return std::nullopt;
+    if (_serverPort == 0) return "the local game server was never started";
+    return startLocalServer(_serverPort);
+}
+
 void Client::onFrameEnd() {
     if (!_restartPending) return;
     _restartPending = false;
@@ -120,24 +154,8 @@ void Client::onFrameEnd() {
 std::optional<std::string> Client::connect() {
     LocalServices local;
     if (_options.server.empty()) {
-        standin::ServerSettings settings;
-        settings.stateDir = std::filesystem::path(_options.dataDir) / kServerFolder;
-        settings.role = _options.role;
-        settings.assetDir = _options.assetDir;
-        settings.clock = &_clock;
-        settings.seed = _options.seed;
         _channel = std::make_shared<standin::ChannelService>(std::filesystem::path(_options.dataDir) / kChannelFolder);
-        settings.channel = _channel.get();
-        _server = std::make_unique<standin::Server>(settings);
-        try {
-            _server->start();
-        } catch (const standin::StateBusy&) {
-            _server.reset();
-            return "another game is using the data folder " + _options.dataDir;
-        } catch (const std::exception& e) {
-            _server.reset();
-            return std::string("the local game server cannot start: ") + e.what();
-        }
+        if (auto error = startLocalServer(0)) return error;
         local.server = {kLoopback, _server->port()};
     }
     if (_options.updateUrl.empty()) {

@@ -12,6 +12,7 @@
 //   client.boot();
 //   clock.advance(16); client.step(0.016);
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,12 @@ public:
     // The stand-in update host that the client started in its process (no --update-url given), once booted.
     [[nodiscard]] standin::UpdateHost* updateHost() const { return _updateHost.get(); }
 
+    // Ends the in-process stand-in server at once, as a server that was killed ends: its connections break and
+    // its state stays in the data folder. For tests of a game whose server goes away.
+    void stopServer();
+    // Starts it again on the same state and port; says what is wrong when it cannot.
+    [[nodiscard]] std::optional<std::string> startServer();
+
     // Ends the game's run at the end of this frame and boots a fresh one: what reLogin asks for. The window, the
     // bridge's connection and the stand-in server stay; every singleton of the game goes, newest first.
     void requestRestart() { _restartPending = true; }
@@ -65,6 +72,9 @@ public:
 private:
     // Starts the stand-in server and update host when none was given, and sets the bridge up to talk to them.
     std::optional<std::string> connect();
+    // Starts the in-process stand-in server on its state in the data folder, its zone centre on `port` (0: a
+    // free one).
+    std::optional<std::string> startLocalServer(std::uint16_t port);
     // Called by the director once a frame, before actions and drawing.
     void tick(double seconds);
     // Starts the game's run: the wiring of the layers and the first scene.
@@ -78,6 +88,7 @@ private:
     std::shared_ptr<standin::ChannelService> _channel;
     // Declared before the run so that it outlives the bridge, which talks to it until the run ends.
     std::unique_ptr<standin::Server> _server;
+    std::uint16_t _serverPort = 0;  // the zone centre's port while the server is stopped
     std::unique_ptr<standin::UpdateHost> _updateHost;
     base::Run _run;
     // The game's own run inside the client's: everything of the game lives here and goes at a restart, while

@@ -115,6 +115,8 @@ void Global::pump(std::int64_t nowWallMs) {
         switch (event.kind) {
             case TransportEvent::Kind::Frame: {
                 const common::net::Frame& frame = event.frame;
+                _zoneReconnect->welcomed();
+                if (frame.command == common::net::kGreetingCommand && frame.request == 0) break;
                 if (frame.request != 0)
                     std::erase_if(_unanswered, [&](const SentPacket& sent) { return sent.request == frame.request; });
                 if (frame.account != 0) _acctId = static_cast<std::int64_t>(frame.account);
@@ -146,7 +148,7 @@ void Global::pump(std::int64_t nowWallMs) {
                 _zoneReconnect->ended(nowWallMs);
                 break;
             case TransportEvent::Kind::Opened:
-                _zoneReconnect->opened();
+                _zoneReconnect->opened(nowWallMs);
                 break;
         }
     }
@@ -231,8 +233,8 @@ bool Global::resendLost(std::uint32_t command, const std::string& body) {
     _lost.clear();
     bool among = false;
     for (const SentPacket& packet : lost) {
-        base::log::info("Bridge >> sending request {} ({}) again: the connection took it unanswered",
-                        packet.request, packet.command);
+        base::log::info("Bridge >> sending request {} ({}) again: the connection took it unanswered", packet.request,
+                        packet.command);
         transmit(packet, true);
         among = among || (packet.command == command && packet.body == body);
     }
@@ -241,6 +243,7 @@ bool Global::resendLost(std::uint32_t command, const std::string& body) {
 
 void Global::reconnectZone(std::int64_t nowMs) {
     const ZoneReconnect::Step step = _zoneReconnect->pump(nowMs, _endpoint);
+    if (step.giveUp) _transport->abandon("The zone's server did not answer the greeting");
     if (step.moveTo) {
         // What is still on its way to the old address will find nobody there: it waits for "Retry" with the rest.
         std::vector<std::uint32_t> outstanding;

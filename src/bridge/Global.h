@@ -234,7 +234,7 @@ private:
     std::uint64_t _session = 0;
     std::uint64_t _offeredSession = 0;
     std::uint32_t _nextRequest = 1;
-    std::deque<SentPacket> _recent;  // the latest packets, for telling a resend
+    std::deque<SentPacket> _recent;      // the latest packets, for telling a resend
     std::deque<SentPacket> _unanswered;  // requests sent on this endpoint that have no answer yet
     std::deque<SentPacket> _lost;        // requests that a broken connection took with it, oldest first
     int _loadingStatus = 0;

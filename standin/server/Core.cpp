@@ -290,7 +290,11 @@ void Core::greet(const common::net::Frame& frame, int connectionZone, Outcome& o
         return;
     }
     outcome.account = session->account;
-    outcome.greetedSession = session->number;
+    common::net::Frame welcome;
+    welcome.command = common::net::kGreetingCommand;
+    welcome.account = static_cast<std::uint64_t>(session->account);
+    welcome.session = session->number;
+    outcome.reply = std::move(welcome);
 }
 
 std::vector<RoutedPush> Core::route(std::vector<std::pair<Audience, common::net::Frame>> pushes) {

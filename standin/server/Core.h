@@ -57,7 +57,6 @@ struct Outcome {
     std::int64_t dueMs = 0;                   // until this time of the server's clock
     bool held = false;                        // counted in Controls::heldReplies() until written
     std::int64_t account = 0;                 // the account that the connection now speaks for
-    std::uint64_t greetedSession = 0;         // a greeting's session, which the connection now speaks for
     bool cut = false;  // the connection is to be closed, as a broken link: at once, or after delayMs
 };
 
@@ -112,7 +111,7 @@ private:
 
     std::optional<KeptReply> keptReply(std::uint64_t session, std::uint32_t request);
     // A client's greeting on a connection that it opened again: the connection speaks for its session from now
-    // on, when that is a session of this zone.
+    // on, when that is a session of this zone, and the greeting is answered.
     void greet(const common::net::Frame& frame, int connectionZone, Outcome& outcome);
     // The audiences of a request's pushes, as the roles (or the zone) that each goes to.
     std::vector<RoutedPush> route(std::vector<std::pair<Audience, common::net::Frame>> pushes);

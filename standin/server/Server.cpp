@@ -138,7 +138,6 @@ private:
         }
         _account = outcome.account;
         if (outcome.reply) _session = outcome.reply->session;
-        if (outcome.greetedSession != 0) _session = outcome.greetedSession;
         // The others hear at once; this connection's copies go after its reply, or are lost with it.
         std::string routed = _connections.deliver(outcome.routed, *this);
         if (outcome.cut && outcome.delayMs > 0) {

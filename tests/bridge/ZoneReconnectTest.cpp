@@ -10,6 +10,7 @@
 
 #include "Fixture.h"
 #include "TestPeer.h"
+#include "bridge/net/ZoneReconnect.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/zone_center.pb.h"
 
@@ -28,12 +29,21 @@ constexpr std::uint64_t kAccount = 70002;
 constexpr std::uint64_t kZoneSession = 0x2e70e5ULL;
 constexpr int kZone = 3;
 
-// A zone's server: every request is answered, under the zone's session, unless it is told to hold its answers.
+// A zone's server: every request is answered, under the zone's session, and a greeting with one of its own,
+// unless it is told to hold its answers.
 class Zone {
 public:
     Zone()
         : peer([this](PeerConnection& c, const Frame& f) {
-              if (f.request != 0 && answering) c.reply(f, "answer to " + f.body, kAccount, kZoneSession);
+              if (!answering) return;
+              if (f.request != 0) {
+                  c.reply(f, "answer to " + f.body, kAccount, kZoneSession);
+              } else if (f.command == common::net::kGreetingCommand && f.session == kZoneSession) {
+                  Frame welcome;
+                  welcome.account = kAccount;
+                  welcome.session = kZoneSession;
+                  c.write(common::net::encodeFrame(welcome));
+              }
           }) {}
     std::atomic<bool> answering{true};
     TestPeer peer;
@@ -43,7 +53,7 @@ bool isGreeting(const Frame& frame) {
     return frame.command == common::net::kGreetingCommand && frame.request == 0;
 }
 
-class ZoneReconnect : public test::BridgeTest {
+class Reconnect : public test::BridgeTest {
 protected:
     // Logs in to the zone at port, as the login scene does, and records the session.
     void enterZone(std::uint16_t port) {
@@ -82,14 +92,15 @@ protected:
     std::int64_t now = test::wallMs();
 };
 
-TEST_F(ZoneReconnect, ABrokenConnectionOpensAgainByItselfAndGreetsWithItsSession) {
+TEST_F(Reconnect, ABrokenConnectionOpensAgainByItselfAndGreetsWithItsSession) {
     Zone zone;
     start(zone.peer.port());
     enterZone(zone.peer.port());
 
     zone.peer.dropConnections();
-    ASSERT_TRUE(pumpQuickly([&] { return zone.peer.connections() == 2 && !zone.peer.frames().empty() &&
-                                         isGreeting(zone.peer.frames().back()); }));
+    ASSERT_TRUE(pumpQuickly([&] {
+        return zone.peer.connections() == 2 && !zone.peer.frames().empty() && isGreeting(zone.peer.frames().back());
+    }));
     const Frame greeting = zone.peer.frames().back();
     EXPECT_EQ(greeting.session, kZoneSession);
     EXPECT_EQ(greeting.account, kAccount);
@@ -101,7 +112,7 @@ TEST_F(ZoneReconnect, ABrokenConnectionOpensAgainByItselfAndGreetsWithItsSession
     EXPECT_EQ(zone.peer.connections(), 2);
 }
 
-TEST_F(ZoneReconnect, BeforeAZoneLoginNothingIsTriedAgain) {
+TEST_F(Reconnect, BeforeAZoneLoginNothingIsTriedAgain) {
     Zone centre;
     start(centre.peer.port());
     listen(kZoneListReq + 1);
@@ -113,7 +124,7 @@ TEST_F(ZoneReconnect, BeforeAZoneLoginNothingIsTriedAgain) {
     EXPECT_EQ(centre.peer.connections(), 1);
 }
 
-TEST_F(ZoneReconnect, RetrySendsAgainEveryRequestThatTheBrokenConnectionTookWithIt) {
+TEST_F(Reconnect, RetrySendsAgainEveryRequestThatTheBrokenConnectionTookWithIt) {
     Zone zone;
     start(zone.peer.port());
     enterZone(zone.peer.port());
@@ -154,7 +165,9 @@ TEST_F(ZoneReconnect, RetrySendsAgainEveryRequestThatTheBrokenConnectionTookWith
     EXPECT_EQ(packets.size(), 3u);
 }
 
-TEST_F(ZoneReconnect, AZoneThatCameBackElsewhereIsFoundThroughTheZoneCentre) {
+TEST_F(Reconnect, AZoneThatCameBackElsewhereIsFoundThroughTheZoneCentre) {
+    // The old address still takes connections, but what listens there now answers nothing (another program on
+    // the port): each try is given up once its greeting goes unanswered.
     Zone moved;
     std::atomic<int> asked{0};
     TestPeer centre([&](PeerConnection& c, const Frame& f) {
@@ -172,15 +185,16 @@ TEST_F(ZoneReconnect, AZoneThatCameBackElsewhereIsFoundThroughTheZoneCentre) {
         c.reply(f, list.SerializeAsString());
     });
     start(centre.port());
-    std::optional<Zone> old;
-    old.emplace();
-    enterZone(old->peer.port());
-    old.reset();  // the old address takes no connection any more
+    Zone old;
+    enterZone(old.peer.port());
+    old.answering = false;
+    old.peer.dropConnections();
 
     ASSERT_TRUE(pumpQuickly([&] { return !moved.peer.frames().empty(); }));
+    EXPECT_EQ(old.peer.connections(), 1 + bridge::ZoneReconnect::kTriesBeforeAsking);
     EXPECT_TRUE(isGreeting(moved.peer.frames().front()));
     EXPECT_EQ(moved.peer.frames().front().session, kZoneSession);
-    EXPECT_EQ(asked, 1) << "asked once, after the tries that could not connect";
+    EXPECT_EQ(asked, 1) << "asked once, after the tries that failed";
     EXPECT_EQ(global().serverEndpoint().port, moved.peer.port());
     EXPECT_FALSE(sawSocketError());
 

@@ -16,6 +16,7 @@
 
 #include "ChatWorld.h"
 #include "GuildPlay.h"
+#include "ServerRestart.h"
 #include "WorldPlay.h"
 #include "base/RunVisit.h"
 #include "engine/ui/EditBox.h"
@@ -544,6 +545,9 @@ TEST(Journey, TwoPlayers) {
 
     ASSERT_TRUE(test::hallCardShowsPowerOf(second, first));
     ASSERT_TRUE(test::warButtonOpensWarHall(first, second));
+
+    // The server stops and starts again on its state: both come back, and a line said meanwhile arrives once.
+    ASSERT_TRUE(journeys::comeBackAfterARestart(first, second));
 }
 
 }  // namespace

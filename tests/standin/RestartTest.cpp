@@ -116,7 +116,9 @@ protected:
         for (int i = 0; i < tries; ++i) {
             if (developer(typist, "notice The ferry runs again").ret() != pb::msg_ret::success) return false;
             typist.receive();  // the typist's own copy
-            if (listener.receive(std::chrono::milliseconds(200))) return true;
+            const auto heard = listener.receive(std::chrono::milliseconds(200));
+            if (heard && heard->command == static_cast<std::uint32_t>(pb::commandOf<pb::role_notify_rsp>()))
+                return true;
         }
         return false;
     }
@@ -139,6 +141,12 @@ TEST_F(GreetingTest, AGreetingNamesTheSessionThatTheConnectionSpeaksFor) {
     WireClient back(server->zonePort(kNewestZone));
     EXPECT_FALSE(hearsANotice(*typist, back, 2));
     back.writeRaw(common::net::encodeFrame(greetingFor(session)));
+    const auto welcome = back.receive();
+    ASSERT_TRUE(welcome) << "a greeting of the server's own answers it";
+    EXPECT_EQ(welcome->command, common::net::kGreetingCommand);
+    EXPECT_EQ(welcome->request, 0u);
+    EXPECT_EQ(welcome->session, session);
+    EXPECT_TRUE(welcome->body.empty());
     ASSERT_TRUE(hearsANotice(*typist, back));
 
     // A greeting for a session that the server never issued, or one of another zone, names nobody.
@@ -148,6 +156,7 @@ TEST_F(GreetingTest, AGreetingNamesTheSessionThatTheConnectionSpeaksFor) {
     elsewhere.writeRaw(common::net::encodeFrame(greetingFor(session)));
     EXPECT_FALSE(hearsANotice(*typist, stranger, 2));
     EXPECT_FALSE(hearsANotice(*typist, elsewhere, 2));
+    EXPECT_FALSE(stranger.receive(std::chrono::milliseconds(100))) << "and is not answered";
 }
 
 }  // namespace

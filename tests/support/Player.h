@@ -165,6 +165,9 @@ public:
     // The stand-in server that the client talks to, on the player's clock (or, for a player who joined another's,
     // on that player's): its controls refuse, delay or drop the next requests.
     [[nodiscard]] standin::Server& server() { return _client->server() ? *_client->server() : *_joined; }
+    // The server that a player who joined another's plays on now: the same one started again, or none while it
+    // is stopped.
+    void rejoin(standin::Server* server) { _joined = server; }
 
     // Makes this player's client the current one until the returned visit ends. A player's own calls do so by
     // themselves; a test that drives two players in one process visits one before it reads that client's

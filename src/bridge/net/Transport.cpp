@@ -353,8 +353,15 @@ void Transport::send(common::net::Frame frame) {
 
 void Transport::reconnect(common::net::Frame greeting) {
     ++_impl->reconnecting;
-    asio::post(_impl->io,
-               [impl = _impl.get(), greeting = std::move(greeting)]() mutable { impl->doReconnect(std::move(greeting)); });
+    asio::post(_impl->io, [impl = _impl.get(), greeting = std::move(greeting)]() mutable {
+        impl->doReconnect(std::move(greeting));
+    });
+}
+
+void Transport::abandon(std::string reason) {
+    asio::post(_impl->io, [impl = _impl.get(), reason = std::move(reason)] {
+        if (impl->conn) impl->fail(impl->conn, reason, true);
+    });
 }
 
 void Transport::disconnect() {

@@ -63,6 +63,9 @@ public:
     // Opens a connection to the endpoint when there is none, with `greeting` as its first frame; a connection
     // that is there already is left as it is.
     void reconnect(common::net::Frame greeting);
+    // Ends the connection as a failure would: what it had outstanding is named in a Failed event, and with
+    // nothing outstanding a Closed event tells why.
+    void abandon(std::string reason);
     void disconnect();
 
     // Everything that happened since the last call, in order.

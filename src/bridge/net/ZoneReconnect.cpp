@@ -20,6 +20,11 @@ constexpr std::array<std::int64_t, 4> kZoneReconnectPausesMs = {1000, 2000, 4000
 // The zone list of the game's own channel, as the login scene asks for it.
 constexpr int kZoneReconnectChannel = 1;
 
+std::int64_t pauseAfter(int failedTries) {
+    const auto at = std::min(static_cast<std::size_t>(failedTries), kZoneReconnectPausesMs.size() - 1);
+    return kZoneReconnectPausesMs[at];
+}
+
 }  // namespace
 
 ZoneReconnect::ZoneReconnect(TransportSettings settings) : _settings(std::move(settings)) {
@@ -32,36 +37,56 @@ ZoneReconnect::~ZoneReconnect() = default;
 void ZoneReconnect::enterZone(Endpoint zoneCentre, int zoneId) {
     _centre = std::move(zoneCentre);
     _zoneId = zoneId;
-    _broken = false;
-    _trying = false;
-    _failedTries = 0;
+    welcomed();
 }
 
 void ZoneReconnect::leave() {
     _zoneId = 0;
-    _broken = false;
-    _trying = false;
-    _failedTries = 0;
+    welcomed();
     _asking.reset();
 }
 
 void ZoneReconnect::ended(std::int64_t nowMs) {
     if (!inZone()) return;
+    if (_givingUp) {
+        _givingUp = false;
+        return;
+    }
     if (_broken) {
-        ++_failedTries;
-        if (_failedTries % kTriesBeforeAsking == 0) ask();
-    } else {
-        _failedTries = 0;
+        tryFailed(nowMs);
+        return;
     }
     _broken = true;
     _trying = false;
-    const auto pause = static_cast<std::size_t>(_failedTries);
-    _nextTryMs = nowMs + kZoneReconnectPausesMs[std::min(pause, kZoneReconnectPausesMs.size() - 1)];
+    _awaitingWelcome = false;
+    _nextTryMs = nowMs + pauseAfter(_failedTries);
 }
 
-void ZoneReconnect::opened() {
+void ZoneReconnect::tryFailed(std::int64_t nowMs) {
+    _trying = false;
+    _awaitingWelcome = false;
+    ++_failedTries;
+    if (_failedTries % kTriesBeforeAsking == 0) ask();
+    _nextTryMs = nowMs + pauseAfter(_failedTries);
+}
+
+void ZoneReconnect::opened(std::int64_t nowMs) {
+    if (!_trying) {
+        // The game's own request opened it: its answer, or its time-out, tells whether the zone is there.
+        _broken = false;
+        return;
+    }
+    _trying = false;
+    _awaitingWelcome = true;
+    _welcomeByMs = nowMs + kWelcomeWaitMs;
+}
+
+void ZoneReconnect::welcomed() {
+    if (_awaitingWelcome) base::log::info("Net >> zone {} is back: the connection is open again", _zoneId);
     _broken = false;
     _trying = false;
+    _awaitingWelcome = false;
+    _givingUp = false;
     _failedTries = 0;
 }
 
@@ -87,7 +112,13 @@ ZoneReconnect::Step ZoneReconnect::pump(std::int64_t nowMs, const Endpoint& curr
         }
         if (done) _asking.reset();
     }
-    if (!inZone() || !_broken || _trying || nowMs < _nextTryMs) return step;
+    if (inZone() && _awaitingWelcome && nowMs >= _welcomeByMs) {
+        base::log::info("Net >> the zone's old address answers no greeting; giving it up");
+        step.giveUp = true;
+        _givingUp = true;
+        tryFailed(nowMs);
+    }
+    if (!inZone() || !_broken || _trying || _awaitingWelcome || nowMs < _nextTryMs) return step;
     _trying = true;
     step.tryNow = true;
     return step;

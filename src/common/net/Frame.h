@@ -21,8 +21,10 @@
 //
 // A frame from the client with command 0 and request number 0 is a greeting: the client sends it first on a
 // connection to its zone that it opened again by itself, after the old one broke, so that the server knows which
-// session the connection speaks for and its pushes reach it before the client's next request. It has no body
-// and no answer; a greeting that names a session which the server did not issue for that zone is ignored.
+// session the connection speaks for and its pushes reach it before the client's next request. It has no body.
+// The server answers it with a greeting of its own under that session, by which the client knows that its zone
+// is there again (and not some other program on its port); a greeting that names a session which the server
+// did not issue for that zone is ignored and not answered.
 
 #include <cstdint>
 #include <optional>
