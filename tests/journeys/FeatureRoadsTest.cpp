@@ -12,10 +12,12 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "framework/WindowCtrl.h"
+#include "model/item/Item.h"
 #include "model/quest/TaskInfo.h"
 #include "model/shop/ShopKeys.h"
 #include "screens/bag/BackPackView.h"

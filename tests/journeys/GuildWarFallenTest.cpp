@@ -21,6 +21,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
+#include "model/guild/OrganizCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamManager.h"
 #include "screens/team/TeamHeroIconPreview.h"
@@ -35,7 +36,7 @@ namespace M = model::GuildFightMoment;
 using model::TeamType;
 
 // The warden's front line: the captain in slot 5 and his shield-bearer in slot 6.
-constexpr int kCaptain = 10000;
+constexpr int kGuildWarFallenCaptain = 10000;
 constexpr int kShield = 10001;
 
 std::vector<int> attackLine() {
