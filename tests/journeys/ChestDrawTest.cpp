@@ -1,6 +1,7 @@
 // The chest draws as a player meets them: the summoning circle from the town, the bronze chest's free draw and
 // its countdown afterwards, the result window's "Try again" at the price that it sends, the newcomer's guided
-// gold draw revealing its hero card, and a paid ten-draw that fills the result grid.
+// gold draw revealing its hero card, and a paid ten-draw that fills the result grid; a chest's hero card that a
+// second card covers for a while, and goes on once that one is done.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryNetTask.h"
@@ -285,6 +287,74 @@ TEST(Journey, ChestDraw) {
     ASSERT_TRUE(player.drag(engine::Vec2{690, 150}, engine::Vec2{690, 560}, 0.4));
     player.advance(1.5);
     player.screenshot("Lottery_Scene_end");
+}
+
+// A hero unlocked by its souls whose answer comes only while a chest's hero card waits: its own card stands over
+// the chest's, and once its OK closes it, the chest's card still takes the tap and its OK ends the reveal.
+TEST(Journey, ChestDrawCardUnderAnother) {
+    test::Player player({.role = "champion", .wallMs = kChestNoonMs});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(test::waitForTown(player));
+    player.advance(1);
+    auto& cards = widgets::LotteryRenderMgr::getInstance();
+    const auto circle = test::townScene()->widget->find("treasure");
+    for (int drags = 0; drags < 4 && circle->worldBoundingBox().center().x > 900; ++drags) {
+        ASSERT_TRUE(player.drag(engine::Vec2{700, 330}, engine::Vec2{300, 330}));
+        player.advance(1);
+    }
+    ASSERT_TRUE(player.tap("treasure"));
+    ASSERT_TRUE(player.waitFor([] { return chestWindow() && chestWindow()->box(2); }, "the chests"));
+    player.advance(1);
+
+    // One gold draw after another, each paid in diamonds, until one brings a hero card.
+    const auto cardUp = [&] { return cards.card() && cards.card()->isVisible() && cards.card()->parent(); };
+    bool hero = false;
+    for (int draw = 0; draw < 30 && !hero; ++draw) {
+        ASSERT_TRUE(selectChest(player, 2));
+        ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_one")));
+        player.advance(1);
+        if (player.shows("Buy the chest for")) {
+            ASSERT_TRUE(player.tap("btn_ok"));
+        }
+        ASSERT_TRUE(player.waitFor([] { return resultOpen(); }, "the draw's result"));
+        hero = player.waitFor(cardUp, "a hero card", 2);
+        if (!hero) {
+            ASSERT_TRUE(finishReveal(player));
+            ASSERT_TRUE(closeResult(player));
+        }
+    }
+    ASSERT_TRUE(hero) << "no hero in thirty gold draws";
+    player.advance(5);
+    const auto chestCard = cards.card();
+
+    // Grosk's unlock answered now: his card over the chest's, tapped on to Grosk and closed by its OK.
+    constexpr int kGrosk = 10005;
+    ASSERT_FALSE(model::HeroManager::getInstance().getHeroInfoByBaseId(kGrosk)->isOwned());
+    model::HeroManager::getInstance().sendHeroUpgrade(kGrosk);
+    ASSERT_TRUE(player.waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("GuideHeroAnimScene"); },
+                               "Grosk's card window"));
+    ASSERT_TRUE(player.waitFor([&] { return cardUp() && cards.card() != chestCard; }, "Grosk's card", 3));
+    player.advance(5);
+    ASSERT_TRUE(player.tap(cards.card()->getClickWidget()));
+    ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "Grosk himself", 3));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
+    ASSERT_TRUE(player.waitFor([] { return !WindowCtrl::getInstance().hasOpeningWinByName("GuideHeroAnimScene"); },
+                               "Grosk's card closing"));
+    player.advance(1);
+
+    // The chest's card again, as it was: the tap goes on to its hero, whose OK ends the reveal.
+    ASSERT_TRUE(chestCard->isVisible() && chestCard->parent());
+    EXPECT_FALSE(resultWindow()->buttonsOn());
+    player.screenshot("Lottery_Result_card_again");
+    ASSERT_TRUE(player.tap(chestCard->getClickWidget()));
+    ASSERT_TRUE(player.waitFor([&] { return !chestCard->isVisible(); }, "the chest's card turning", 2));
+    ASSERT_TRUE(player.waitFor([&] { return cards.heroPanel() != nullptr; }, "the chest's hero", 3));
+    player.advance(1);
+    ASSERT_TRUE(player.tap(cards.heroPanel()->find("btn_ok")));
+    ASSERT_TRUE(player.waitFor([] { return resultWindow()->buttonsOn(); }, "the reveal's end"));
+    EXPECT_FALSE(chestCard->parent()) << "the chest's card is gone with its OK";
+    ASSERT_TRUE(closeResult(player));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 //
 // TALSUN_MONKEY_ACTIONS sets the actions of the whole test (shared among its runs) and TALSUN_MONKEY_SEED the
 // seed of every run, so that a failure's seed can be run again: TALSUN_MONKEY_SEED=7 test_journeys
-// --gtest_filter=Journey.Monkey; TALSUN_MONKEY_ECHO=1 prints every action.
+// --gtest_filter=Journey.Monkey; TALSUN_MONKEY_ECHO=1 prints every action, and TALSUN_MONKEY_RUN=2 plays only the
+// second run (1 to 4: fresh, veteran, then both again with drops and cuts), with the share of actions it has in
+// the whole test.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -209,9 +211,11 @@ TEST(Journey, Monkey) {
     const MonkeyRun runs[] = {{"fresh", false}, {"veteran", false}, {"fresh", true}, {"veteran", true}};
     const auto total = static_cast<int>(envNumber("TALSUN_MONKEY_ACTIONS", kDefaultActions));
     const auto seed = envNumber("TALSUN_MONKEY_SEED", 1);
+    const auto only = envNumber("TALSUN_MONKEY_RUN", 0);
     // Each run on its own: a failure in one leaves the others to find theirs.
-    for (const auto& run : runs)
-        monkeyRun(run, seed, std::max(1, total / static_cast<int>(std::size(runs))));
+    for (std::size_t k = 0; k < std::size(runs); ++k)
+        if (only == 0 || only == k + 1)
+            monkeyRun(runs[k], seed, std::max(1, total / static_cast<int>(std::size(runs))));
 }
 
 // An arena battle has no pause button and no other way out: the monkey's way back plays it out, against a server

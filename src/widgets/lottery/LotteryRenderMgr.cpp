@@ -171,24 +171,53 @@ LotteryRenderMgr::~LotteryRenderMgr() = default;
 void LotteryRenderMgr::destoryInstance() {
     if (!hasInstance()) return;
     auto& manager = getInstance();
-    manager._show.reset();
+    if (auto shown = manager._latest.lock()) shown->show.reset();
     manager.renderRewardIdx = 0;
     manager.containerResule.reset();
 }
 
 // --- the card ------------------------------------------------------------------------------------------------
 
+std::shared_ptr<HeroImgView> LotteryRenderMgr::card() const {
+    auto shown = _latest.lock();
+    return shown ? shown->card.lock() : nullptr;
+}
+
+std::shared_ptr<Widget> LotteryRenderMgr::backdrop() const {
+    auto shown = _latest.lock();
+    return shown ? shown->backdrop.lock() : nullptr;
+}
+
+std::shared_ptr<Widget> LotteryRenderMgr::heroPanel() const {
+    auto shown = _latest.lock();
+    return shown ? shown->heroPanel.lock() : nullptr;
+}
+
+const HeroActPlayer* LotteryRenderMgr::heroShow() const {
+    auto shown = _latest.lock();
+    return shown ? shown->show.get() : nullptr;
+}
+
+// A card's own record, held by its handlers for as long as its container lives; its OK leads on by where the
+// card was shown when it started.
+std::shared_ptr<LotteryRenderMgr::Card> LotteryRenderMgr::startCard(const std::shared_ptr<Widget>& container) {
+    auto shown = std::make_shared<Card>();
+    shown->container = container;
+    shown->area = model::GuideDataProxy::getInstance().showGetHeroArea;
+    _latest = shown;
+    return shown;
+}
+
 void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, int heroId,
                                       std::optional<model::LotteryRewardVo> entry) {
     if (!container) return;
     loadCardArt();
-    _container = container;
-    _cardTapped = false;
+    auto shownCard = startCard(container);
 
     // 1. The backdrop, and the circle growing and settling while it turns ever slower.
     auto backdrop = makeBackdrop();
     container->addChildWidget(backdrop);
-    _backdrop = backdrop;
+    shownCard->backdrop = backdrop;
     auto circle = ImageView::create(kCircle);
     circle->setPosition(kCentre);
     circle->setScale(0);
@@ -212,13 +241,13 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
     card->setVisible(false);
     card->getClickWidget()->setTouchEnabled(false);
     container->addChildWidget(card);
-    _card = card;
+    shownCard->card = card;
     const bool stone = isStone(entry);
     std::weak_ptr<HeroImgView> weakCard = card;
     std::weak_ptr<Widget> weakContainer = container;
     std::weak_ptr<ImageView> weakBackdrop = backdrop;
-    auto onTap = [this, heroId, entry](Widget&, TouchEventType type) {
-        if (type == TouchEventType::Ended) onCardTapped(heroId, entry);
+    auto onTap = [this, shownCard, heroId, entry](Widget&, TouchEventType type) {
+        if (type == TouchEventType::Ended) onCardTapped(shownCard, heroId, entry);
     };
     auto showCard = [weakCard, heroId, stone, entry] {
         auto shown = weakCard.lock();
@@ -263,12 +292,13 @@ void LotteryRenderMgr::renderShowCard(const std::shared_ptr<Widget>& container, 
                                         act::call(addGlow), act::delay(kGlowToText), act::call(settle)}));
 }
 
-void LotteryRenderMgr::onCardTapped(int heroId, const std::optional<model::LotteryRewardVo>& entry) {
-    if (_cardTapped) return;
-    _cardTapped = true;
-    auto container = _container.lock();
-    auto card = _card.lock();
-    auto backdrop = _backdrop.lock();
+void LotteryRenderMgr::onCardTapped(const std::shared_ptr<Card>& shown, int heroId,
+                                    const std::optional<model::LotteryRewardVo>& entry) {
+    if (shown->tapped) return;
+    shown->tapped = true;
+    auto container = shown->container.lock();
+    auto card = shown->card.lock();
+    auto backdrop = shown->backdrop.lock();
     if (card) {
         card->getClickWidget()->setTouchEnabled(false);
         card->close();
@@ -279,7 +309,7 @@ void LotteryRenderMgr::onCardTapped(int heroId, const std::optional<model::Lotte
         backdrop->setVisible(false);
     }
     if (auto text = container ? container->find("lab_stone") : nullptr) text->setVisible(false);
-    if (container) renderShowHero(container, heroId, entry);
+    if (container) showHero(shown, heroId, entry);
 }
 
 // --- the hero ------------------------------------------------------------------------------------------------
@@ -287,12 +317,19 @@ void LotteryRenderMgr::onCardTapped(int heroId, const std::optional<model::Lotte
 void LotteryRenderMgr::renderShowHero(const std::shared_ptr<Widget>& container, int heroId,
                                       const std::optional<model::LotteryRewardVo>& entry) {
     if (!container) return;
+    showHero(startCard(container), heroId, entry);
+}
+
+void LotteryRenderMgr::showHero(const std::shared_ptr<Card>& shown, int heroId,
+                                const std::optional<model::LotteryRewardVo>& entry) {
+    auto container = shown->container.lock();
+    if (!container) return;
+    _latest = shown;
     loadCardArt();
-    _container = container;
     container->addChildWidget(makeBackdrop());
     auto panel = engine::ui::loadLayout(kGetHeroLayout);
     container->addChildWidget(panel);
-    _heroPanel = panel;
+    shown->heroPanel = panel;
 
     auto round = panel->get<ImageView>("img_round");
     round->setScale(0.3F);
@@ -328,26 +365,26 @@ void LotteryRenderMgr::renderShowHero(const std::shared_ptr<Widget>& container, 
     // The action list at once; once it is over the figure's area replays it.
     auto replay = panel->get<Widget>("img_click");
     replay->setTouchEnabled(false);
-    _show = std::make_unique<HeroActPlayer>(figure, front, back, heroId);
+    shown->show = std::make_shared<HeroActPlayer>(figure, front, back, heroId);
     std::weak_ptr<Widget> weakReplay = replay;
     auto armReplay = [weakReplay] {
         if (auto area = weakReplay.lock()) area->setTouchEnabled(true);
     };
-    _show->play(armReplay);
-    replay->onTap({*this, "hero_replay", [this, weakReplay, armReplay] {
+    shown->show->play(armReplay);
+    // The panel's handlers hold the card's record; it holds nothing of the panel but the figure and its layers.
+    replay->onTap({*this, "hero_replay", [shown, weakReplay, armReplay] {
                        if (auto area = weakReplay.lock()) area->setTouchEnabled(false);
-                       if (_show) _show->play(armReplay);
+                       if (shown->show) shown->show->play(armReplay);
                    }});
-    panel->get<engine::ui::Button>("btn_ok")->onTap({*this, "hero_ok", [this] { onHeroOk(); }});
+    panel->get<engine::ui::Button>("btn_ok")->onTap({*this, "hero_ok", [this, shown] { onHeroOk(shown); }});
 }
 
-void LotteryRenderMgr::onHeroOk() {
-    auto container = _container.lock();
-    _show.reset();
+void LotteryRenderMgr::onHeroOk(const std::shared_ptr<Card>& shown) {
+    auto container = shown->container.lock();
+    shown->show.reset();
     if (container) container->removeFromParent();
-    auto& guide = model::GuideDataProxy::getInstance();
     using model::GuideGetHeroArea;
-    switch (guide.showGetHeroArea) {
+    switch (shown->area) {
         case GuideGetHeroArea::Battle:
             framework::Notifier::getInstance().dispatchCmd(GuideEvent::ShowResuleView);
             break;
@@ -389,7 +426,7 @@ void LotteryRenderMgr::cleanResuleItem(const std::shared_ptr<Widget>& /*layout*/
     for (const auto& icon : _shownResults)
         if (icon->parent() != nullptr) icon->removeFromParent(false);
     _shownResults.clear();
-    if (auto container = _container.lock()) container->removeFromParent();
+    if (auto card = _revealCard.lock()) card->removeFromParent();
 }
 
 void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) {
@@ -452,6 +489,7 @@ void LotteryRenderMgr::checkRenderReward(const std::shared_ptr<Widget>& layout) 
                            layer->setContentSize({960, 640});
                            layer->setLocalZOrder(kCardZ);
                            host->addChildWidget(layer);
+                           _revealCard = layer;
                            model::GuideDataProxy::getInstance().showGetHeroArea = model::GuideGetHeroArea::Lottery;
                            renderShowCard(layer, entry.heroId, entry.t == kStone ? std::optional(entry) : std::nullopt);
                        })}));

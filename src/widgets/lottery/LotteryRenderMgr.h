@@ -19,6 +19,7 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "model/guide/GuideCfg.h"
 #include "model/lottery/LotteryRecords.h"
 
 namespace engine {
@@ -87,26 +88,38 @@ public:
     // The result window's layout that the reveal draws into.
     std::weak_ptr<engine::ui::Widget> containerResule;
 
-    // What the card shows now, for the views that host it.
-    [[nodiscard]] std::shared_ptr<HeroImgView> card() const { return _card.lock(); }
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> backdrop() const { return _backdrop.lock(); }
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> heroPanel() const { return _heroPanel.lock(); }
-    [[nodiscard]] const HeroActPlayer* heroShow() const { return _show.get(); }
+    // What the card started or tapped on last shows now, for the views that host it.
+    [[nodiscard]] std::shared_ptr<HeroImgView> card() const;
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> backdrop() const;
+    [[nodiscard]] std::shared_ptr<engine::ui::Widget> heroPanel() const;
+    [[nodiscard]] const HeroActPlayer* heroShow() const;
 
 private:
     friend base::Singleton<LotteryRenderMgr>;
     LotteryRenderMgr();
 
-    void onCardTapped(int heroId, const std::optional<model::LotteryRewardVo>& entry);
-    void onHeroOk();
+    // One hero card, from its first stage to its OK. Two can stand at once (a hero unlocked by its souls whose
+    // answer comes while a chest's card waits), so each keeps its own parts, its own tap and where its OK leads.
+    struct Card {
+        std::weak_ptr<engine::ui::Widget> container;
+        std::weak_ptr<engine::ui::Widget> backdrop;
+        std::weak_ptr<HeroImgView> card;
+        std::weak_ptr<engine::ui::Widget> heroPanel;
+        std::shared_ptr<HeroActPlayer> show;
+        bool tapped = false;
+        model::GuideGetHeroArea area = model::GuideGetHeroArea::None;
+    };
+
+    std::shared_ptr<Card> startCard(const std::shared_ptr<engine::ui::Widget>& container);
+    void onCardTapped(const std::shared_ptr<Card>& shown, int heroId,
+                      const std::optional<model::LotteryRewardVo>& entry);
+    void showHero(const std::shared_ptr<Card>& shown, int heroId, const std::optional<model::LotteryRewardVo>& entry);
+    void onHeroOk(const std::shared_ptr<Card>& shown);
     static void releaseCardArt();
 
-    std::weak_ptr<engine::ui::Widget> _container;
-    std::weak_ptr<engine::ui::Widget> _backdrop;
-    std::weak_ptr<HeroImgView> _card;
-    std::weak_ptr<engine::ui::Widget> _heroPanel;
-    std::unique_ptr<HeroActPlayer> _show;
-    bool _cardTapped = false;
+    std::weak_ptr<Card> _latest;
+    // The card layer of the reveal's own hero, which a new reveal clears.
+    std::weak_ptr<engine::ui::Widget> _revealCard;
     std::vector<engine::Vec2> fixPosArr;
     // The ten result icons, made once and used again by every reveal.
     std::array<std::shared_ptr<ItemIcon>, 10> _resultIcons;
