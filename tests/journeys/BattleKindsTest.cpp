@@ -25,6 +25,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 
+#include "BattleField.h"
 #include "StoneChains.h"
 
 namespace {
@@ -178,6 +179,8 @@ TEST(Journey, BattleKinds) {
         player.advance(4);  // the entrance
         kind.check();
         player.screenshot(std::string("battle_kind_") + kind.name);
+        for (const auto& fault : journeys::fieldFaults(*app::BattleSceneRunner::getInstance().layer()))
+            ADD_FAILURE() << fault;
         if (kind.id == 6001) bossHpBefore = battles.getDecryptValue(start().boss->encryptedHp);
         const auto result = playToTheEnd(player);
         if (kind.id == 90000 && start().resDungeonStatus == 2) {

@@ -62,6 +62,7 @@
 #include "support/Player.h"
 #include "support/SignIn.h"
 
+#include "BattleField.h"
 #include "StoneChains.h"
 #include "StoryReading.h"
 
@@ -273,7 +274,11 @@ TEST(Journey, Battle) {
         ASSERT_TRUE(finger);
         EXPECT_FALSE(board->shownPair().empty());
         EXPECT_EQ(board->drawnLines(), run.size() - 1);
-        if (length == 6) player.screenshot("battle");
+        if (length == 6) {
+            player.screenshot("battle");
+            for (const auto& fault : journeys::fieldFaults(*stage.layer()))
+                ADD_FAILURE() << fault;
+        }
         const int round = stage.battle()->roundIndex();
         const int heard = chainsHeard;
         player.lift(*finger, points.back());

@@ -2,32 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace {
 
-// A fighter at its feet, in design units (y up), as the scene draws the figures of the rig (measured on the
-// battle's screenshots): a big head that tops out 125 above the feet, its face from the chin at 35 to the brow at
-// 88, the head bar at the body height of 150, and a number that rises from 0.8 of that height by 100, grown 1.4.
+// A fighter at its feet, in design units (y up), as the scene draws the figures of the rig at their full size
+// (measured on the battle's screenshots): a big head that tops out 125 above the feet, its face from the chin at
+// 35 to the brow at 88, the head bar at the body height of 150, and a number that rises from 0.8 of that height by
+// 100, grown 1.4. On the field all of it is drawn at the field's size of the figures.
 struct Box {
     double left, bottom, right, top;
     [[nodiscard]] bool meets(const Box& o) const {
         return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
     }
 };
-constexpr double kHalfHead = 38;
-constexpr double kHeadTop = 125;
-constexpr double kHalfFace = 30;
-constexpr double kFaceBottom = 35;
-constexpr double kFaceTop = 88;
-constexpr double kBarHeight = 150;
-constexpr double kHalfBar = 42;
-constexpr double kNumberPeak = 220;  // the middle of a number at the top of its rise
-constexpr double kHalfNumber = 21;   // half a number's height at its largest
-constexpr double kHalfNumber3 = 65;  // half of "-123", a sign and three digits, at its largest
-constexpr double kHalfBody = 48;     // a figure's half width, weapon aside
-constexpr double kHalfShadow = 13;   // the ground shadow's half height
+constexpr double kS = model::FIGHTER_SCALE;
+constexpr double kHalfHead = 38 * kS;
+constexpr double kHeadTop = 125 * kS;
+constexpr double kHalfFace = 30 * kS;
+constexpr double kFaceBottom = 35 * kS;
+constexpr double kFaceTop = 88 * kS;
+constexpr double kBarHeight = 150 * kS;
+constexpr double kHalfBar = 42 * kS;
+constexpr double kNumberPeak = 220 * kS;  // the middle of a number at the top of its rise
+constexpr double kHalfNumber = 21 * kS;   // half a number's height at its largest
+constexpr double kHalfNumber3 = 65 * kS;  // half of "-123", a sign and three digits, at its largest
+constexpr double kHalfBody = 48 * kS;     // a figure's half width, weapon aside
+constexpr double kHalfShadow = 13 * kS;   // the ground shadow's half height
 
 Box head(const model::BattlePoint& p) {
     return {p.x - kHalfHead, p.y + kFaceBottom, p.x + kHalfHead, p.y + kHeadTop};
@@ -80,6 +83,17 @@ TEST(BattlePositions, SixFightersASideKeepEveryFaceAndBarClear) {
             }
         }
     }
+}
+
+// The front rows of the two sides leave a clear stretch of ground between them, wider than a head.
+TEST(BattlePositions, TheTwoSidesStandApart) {
+    double allyFront = 0;
+    double enemyFront = 960;
+    for (std::size_t i = 1; i <= 6; ++i) {
+        allyFront = std::max(allyFront, model::ROLE_POSITION[i].x + kHalfBody);
+        enemyFront = std::min(enemyFront, model::MONSTER_POSITION[i].x - kHalfBody);
+    }
+    EXPECT_GE(enemyFront - allyFront, 2 * kHalfHead);
 }
 
 // The enemies' places are the allies' mirrored, so that both sides stand alike.

@@ -206,7 +206,7 @@ TEST_F(BattleScene, EveryFigureStandsWholeOnTheScreenAtTheOuterPlaces) {
         const int frames = std::max(1, body->getAnimation().durationFrames());
         for (int frame = 0; frame < frames; frame += 4) {
             // A monster faces left unmirrored: what it has behind it lies right of its feet.
-            const float reach = body->partsBounds().maxX() * scale;
+            const float reach = body->partsBounds().maxX() * scale * static_cast<float>(model::FIGHTER_SCALE);
             if (reach > back) {
                 back = reach;
                 widest = modelId;

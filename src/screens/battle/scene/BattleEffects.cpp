@@ -10,6 +10,7 @@
 #include "battle/rules/EntityManager.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/DigitLabel.h"
 #include "framework/DisplayUtil.h"
 #include "framework/TimerManager.h"
@@ -34,6 +35,7 @@ constexpr engine::Vec2 kSpriteAt{255, 300};
 constexpr engine::Vec2 kBonusAt{235, 540};
 constexpr int kBonusWaitMs = 2500;
 constexpr engine::Size kBonusCell{24, 34};
+constexpr char kBonusCaption[] = "i18n_bui_fc_add_label.png";
 constexpr engine::Size kCutInPicture{1600, 560};
 
 int campOf(int fighterId) {
@@ -350,6 +352,12 @@ void BattleEffects::playDemonAddFC(int camp, double bonus) {
                                                            kBonusCell);
                                                        label->setAnchorPoint({0.5F, 0.5F});
                                                        label->setPosition(0, -40);
+                                                       // The bonus says whose it is: a caption over the digits.
+                                                       auto caption = engine::Sprite::createWithFrame(kBonusCaption);
+                                                       const engine::Size digits = label->contentSize();
+                                                       caption->setAnchorPoint({0.5F, 0});
+                                                       caption->setPosition(digits.width / 2, digits.height);
+                                                       label->addChild(caption);
                                                        label->setScale(3);
                                                        a->addChild(label, 10);
                                                        label->runAction(act::scaleTo(0.2, 1));

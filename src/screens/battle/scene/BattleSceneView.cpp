@@ -391,7 +391,10 @@ void BattleSceneView::addCloneEntity(int fighterId, battle::Point position, int 
     auto clone = framework::AnimateManager::getInstance().getArmatureFromEffectId(entity->getModelId());
     if (!clone) return;
     clone->setPosition(toVec(position));
-    clone->setScaleX(fighter->getBodyScaleX() * clone->scaleX());
+    // The clone is drawn as its fighter is: at the field's size of the figures and the body's own.
+    const engine::Armature* body = fighter->getBodyArmature().get();
+    const float size = fighter->scaleY() * (body != nullptr ? body->scaleY() : 1.0F);
+    clone->setScale(fighter->getBodyScaleX() * size, size);
     _layer.getFighterLayer()->addChild(clone, zOrder);
     _clones[fighterId] = clone;
     _cloneFiles[fighterId] = framework::AnimateManager::getInstance().getFileFromEffectId(entity->getModelId());

@@ -340,6 +340,7 @@ void TouchBattleLayer::placeFighter(int position, battle::EntityBase& entity, en
     auto node = BattleFighterNode::create();
     node->setEntityId(entity.getEntityID());
     node->setPosition(point);
+    node->setScale(static_cast<float>(model::FIGHTER_SCALE));
     auto& effects = framework::EffectManager::getInstance();
     const int modelId = entity.getModelId();
     if (const auto* action = effects.getActionData(modelId)) node->setDefaultBodyHeight(action->defaultBodyHeight);
