@@ -1,8 +1,10 @@
 #include "framework/Alert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Run.h"
+#include "engine/action/Action.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
@@ -117,11 +119,29 @@ void Alert::animate() {
     _background->stopAllActions();
     _background->setScale(kPopFrom);
     std::weak_ptr<Node> self = weak_from_this();
-    _background->runAction(sequence({scaleTo(kPopUpSeconds, kPopOver), scaleTo(kSettleSeconds, 1.0F),
-                                     delay(kHoldSeconds), scaleTo(kShrinkSeconds, kShrinkTo), call([self] {
-                                         if (auto toast = self.lock(); toast && toast->parent() != nullptr)
-                                             toast->removeFromParent(false);
-                                     })}));
+    _pop = _background->runAction(sequence({scaleTo(kPopUpSeconds, kPopOver), scaleTo(kSettleSeconds, 1.0F),
+                                            delay(kHoldSeconds), scaleTo(kShrinkSeconds, kShrinkTo), call([self] {
+                                                if (auto toast = self.lock(); toast && toast->parent() != nullptr)
+                                                    toast->removeFromParent(false);
+                                            })}));
+}
+
+bool Alert::growing() {
+    const auto& toast = SharedAlert::getInstance().toast;
+    if (!toast || toast->parent() == nullptr || !toast->_pop || toast->_pop->isDone()) return false;
+    return toast->_pop->elapsed() < kPopUpSeconds + kSettleSeconds;
+}
+
+bool Alert::going() {
+    const auto& toast = SharedAlert::getInstance().toast;
+    if (!toast || toast->parent() == nullptr || !toast->_pop || toast->_pop->isDone()) return false;
+    return toast->_pop->elapsed() >= kPopUpSeconds + kSettleSeconds + kHoldSeconds;
+}
+
+double Alert::wholeLeft() {
+    const auto& toast = SharedAlert::getInstance().toast;
+    if (!toast || toast->parent() == nullptr || !toast->_pop || toast->_pop->isDone() || growing()) return 0;
+    return std::max(0.0, kPopUpSeconds + kSettleSeconds + kHoldSeconds - toast->_pop->elapsed());
 }
 
 }  // namespace framework

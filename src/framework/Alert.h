@@ -16,6 +16,10 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Action;
+}  // namespace engine
+
 namespace engine::ui {
 class ImageView;
 class Label;
@@ -49,6 +53,12 @@ public:
     static void show(const std::string& text, engine::Color3 color = kTextColor, float rotation = 0);
     // A toast of its own for the caller's layer, which removes and destroys itself 1 s after it is added.
     static std::shared_ptr<Alert> create(const std::string& text = {});
+    // Where the shared toast is in its pop, for a picture of the screen that shows it: whether it is on a layer and
+    // still growing to its full size, how many seconds of scaled time it then stands at that size before it shrinks
+    // (0 when it is not on a layer or no longer stands whole), and whether it is on a layer and shrinking away.
+    static bool growing();
+    static double wholeLeft();
+    static bool going();
     // True when the player has at least cost diamonds; else the message box "Insufficient diamonds" (OK and
     // Cancel, which only close it) and false.
     static bool checkCostDiamond(std::int64_t cost);
@@ -66,6 +76,7 @@ private:
     std::shared_ptr<engine::ui::Widget> _widget;
     std::shared_ptr<engine::ui::ImageView> _background;
     std::shared_ptr<engine::ui::Label> _txt;
+    std::shared_ptr<engine::Action> _pop;  // the background's pop, hold and shrink
 };
 
 }  // namespace framework

@@ -113,6 +113,14 @@ TEST_F(ActionTest, ForeverCarriesTheRemainderAcrossLoops) {
     node->runAction(action::forever(action::sequence({action::delay(0.1), action::call([&] { ++loops; })})));
     frames(26, 0.04);  // 1.04 s: ten loops only if no remainder is lost (losing it, a loop takes 0.12 s)
     EXPECT_EQ(loops, 10);
+    // It runs on, and is no action that ends; a move beside it is, until it has ended.
+    node->runAction(action::moveBy(0.1, {10, 0}));
+    frames(1, 0.04);
+    EXPECT_EQ(node->runningActionCount(), 2u);
+    EXPECT_EQ(node->endingActionCount(), 1u);
+    frames(5, 0.04);
+    EXPECT_EQ(node->runningActionCount(), 1u);
+    EXPECT_EQ(node->endingActionCount(), 0u);
 }
 
 TEST_F(ActionTest, ACallbackMayStopOrRemoveItsOwnNode) {

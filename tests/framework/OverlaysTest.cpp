@@ -70,6 +70,32 @@ TEST_F(OverlaysTest, ASecondToastReplacesTheFirstAtOnceAndShowsItsFullTime) {
     EXPECT_EQ(childrenTagged(layer, framework::kToastTag), 0);
 }
 
+// The toast tells where it is in its pop: growing for 0.22 s, whole for a second, then going, and none of them
+// once it has left; a replacing toast grows again.
+TEST_F(OverlaysTest, TheToastTellsWhetherItGrowsStandsWholeOrGoes) {
+    EXPECT_FALSE(Alert::growing());
+    Alert::show("Insufficient diamonds");
+    advance(0.1);
+    EXPECT_TRUE(Alert::growing());
+    EXPECT_EQ(Alert::wholeLeft(), 0);
+    advance(0.2);
+    EXPECT_FALSE(Alert::growing());
+    EXPECT_FLOAT_EQ(Alert::getInstance().background()->scaleX(), 1);
+    EXPECT_NEAR(Alert::wholeLeft(), 1.22 - 0.3 + kFrame, 1.5 * kFrame);
+    EXPECT_FALSE(Alert::going());
+    Alert::show("Inventory full");
+    advance(kFrame);
+    EXPECT_TRUE(Alert::growing());
+    advance(1.25);
+    EXPECT_EQ(Alert::wholeLeft(), 0);
+    EXPECT_TRUE(Alert::going());
+    EXPECT_LT(Alert::getInstance().background()->scaleX(), 1);
+    advance(0.1);
+    EXPECT_EQ(Alert::getInstance().parent(), nullptr);
+    EXPECT_FALSE(Alert::growing() || Alert::going());
+    EXPECT_EQ(Alert::wholeLeft(), 0);
+}
+
 TEST_F(OverlaysTest, TheToastsBackgroundFitsItsTextAndTakesTheColourAndTurn) {
     Alert::show("Saved", engine::Color3{142, 240, 106}, -90);
     const Alert& toast = Alert::getInstance();

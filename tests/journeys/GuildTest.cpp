@@ -304,8 +304,10 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
     ASSERT_TRUE(test::typeGuildName(player, "Lanternfolk"));
     ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
-    ASSERT_TRUE(test::seeToast(player, "You've just left a guild, wait an hour to found another"));
+    ASSERT_TRUE(player.waitFor("You've just left a guild, wait an hour to found another"));
+    player.advance(0.3);
     player.screenshot("Guild_View_Public_refused");
+    player.advance(1.2);
     ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
     std::int64_t diamonds = 0;
     {

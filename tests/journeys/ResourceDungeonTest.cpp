@@ -410,7 +410,7 @@ TEST(Journey, ResourceDungeon) {
     EXPECT_EQ(role.getAssetData().getGold(), coinGathered);
     player.advance(0.3);
     player.screenshot("RES_CONTEND_DESC_VIEW_gather_refused");
-    player.advance(1);
+    player.advance(1.5);  // the refusal's toast goes
     player.screenshot("RES_CONTEND_DESC_VIEW_gathered");
 
     // Hours later a made-up player takes the vault back: the plundered notice, and the records of both battles.

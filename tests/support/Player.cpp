@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/Alert.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowCtrl.h"
 #include "standin/server/Controls.h"
@@ -513,13 +514,21 @@ void Player::settle() {
         for (const auto& key : windows.openWins()) {
             const auto window = windows.cachedWin(key);
             if (!window) continue;
-            if (window->runningActionCount() > 0) return true;
-            if (window->uiLayer && window->uiLayer->runningActionCount() > 0) return true;
+            // What runs for ever (a list's scroll watch, a glow) is no motion that a picture waits for.
+            if (window->endingActionCount() > 0) return true;
+            if (window->uiLayer && window->uiLayer->endingActionCount() > 0) return true;
         }
         return false;
     };
-    for (int i = 0; i < kFramesPerSecond && moving(); ++i)
+    // A toast is photographed whole or not at all: the settle waits for its pop, ends before it would shrink, and
+    // lets one that is shrinking already go.
+    const auto frame = [] { return playerDirector().timeScale() / kFramesPerSecond; };
+    const auto toastMoves = [] { return framework::Alert::growing() || framework::Alert::going(); };
+    for (int i = 0; i < kFramesPerSecond && (moving() || toastMoves()); ++i) {
+        const double whole = framework::Alert::wholeLeft();
+        if (whole > 0 && whole < 2 * frame()) break;
         step();
+    }
 }
 
 engine::Image Player::draw() {

@@ -17,6 +17,8 @@ public:
     // Seconds from start to end; 0 for an instant action, negative for one that never ends.
     [[nodiscard]] double duration() const { return _duration; }
     [[nodiscard]] bool isDone() const { return _done; }
+    // Seconds of scaled time that it has run since it started.
+    [[nodiscard]] double elapsed() const { return _elapsed; }
     [[nodiscard]] Node* target() const { return _target; }
     void setTag(int tag) { _tag = tag; }
     [[nodiscard]] int tag() const { return _tag; }

@@ -362,6 +362,11 @@ std::size_t Node::runningActionCount() const {
     return _actions.size();
 }
 
+std::size_t Node::endingActionCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_actions.begin(), _actions.end(), [](const auto& action) { return action->duration() >= 0; }));
+}
+
 // --- scheduled calls ---------------------------------------------------------------------------------------------
 
 void Node::schedule(base::Callback<void(double)> fn) {

@@ -151,6 +151,8 @@ public:
     void stopAllActions();
     [[nodiscard]] std::shared_ptr<Action> actionByTag(int tag) const;
     [[nodiscard]] std::size_t runningActionCount() const;
+    // The running actions that end on their own; one that repeats for ever (a watch, a glow) does not count.
+    [[nodiscard]] std::size_t endingActionCount() const;
 
     // --- scheduled calls -----------------------------------------------------------------------------------------
     // Calls fn with the scaled frame time once a frame while the node runs, until unscheduled or cleaned up.

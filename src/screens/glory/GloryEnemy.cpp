@@ -65,6 +65,18 @@ void GloryEnemy::init() {
     _power->setAnchorPoint({0, 0.5F});
     _power->setPosition(fig->position().x + fig->contentSize().width / 2 + 10, fig->position().y);
     fig->parent()->addChild(_power, 2);
+    _guardianParts = {fig};
+    for (const char* name : {"lab_name", "lab_level_title", "lab_level", "lab_organiz_title", "lab_organiz"})
+        _guardianParts.push_back(_layout->get<engine::ui::Widget>(name));
+}
+
+void GloryEnemy::showGuardian(bool shown) {
+    for (const auto& part : _guardianParts)
+        part->setVisible(shown);
+    _head->setVisible(shown);
+    _power->setVisible(shown);
+    _start->setVisible(shown);
+    _start->setEnabled(shown);
 }
 
 void GloryEnemy::open() {
@@ -73,8 +85,12 @@ void GloryEnemy::open() {
     auto* station = altar.getStationVoById(_station);
     if (!station || !station->enemyVo || !station->battleVo) {
         framework::cclog("Data not received");
+        showGuardian(false);
+        _hasGet->setVisible(false);
+        _mayFight = false;
         return;
     }
+    showGuardian(true);
     const auto& guardian = *station->battleVo;
     for (int k = 1; k <= 6; ++k) {
         auto& icon = *_heroes[static_cast<std::size_t>(k - 1)];

@@ -35,12 +35,16 @@ public:
 
 private:
     void onStart();
+    // Shows or hides the guardian's card, his power and the fight button, which a station without a guardian told
+    // yet leaves out.
+    void showGuardian(bool shown);
 
     std::shared_ptr<engine::ui::Widget> _layout, _start, _hasGet, _rewardAnchor;
     std::array<std::shared_ptr<GloryHeroIcon>, 6> _heroes;
     std::vector<std::shared_ptr<widgets::ItemIcon>> _rewards;
     std::shared_ptr<widgets::HeadIcon> _head;
     std::shared_ptr<engine::ui::DigitLabel> _power;
+    std::vector<std::shared_ptr<engine::ui::Widget>> _guardianParts;
     int _station = 0;
     bool _mayFight = false;
 };

@@ -323,6 +323,10 @@ TEST_F(ArenaWindows, TheSkyAltarsPanelBeforeItsGuardiansAndAnEmptyRanking) {
     EXPECT_TRUE(panel->rewards().empty());
     EXPECT_EQ(test::labelOf(CmdName::Glory_Scene_Enemy.name, "lab_name"), "") << "no guardian shown";
     EXPECT_FALSE(test::in(CmdName::Glory_Scene_Enemy.name, "img_hasget")->isVisible()) << "nothing shown cleared";
+    // Nor the layout's samples: no power figure, no empty level or guild, no fight button.
+    EXPECT_FALSE(player.shows("123456"));
+    for (const char* name : {"lab_level_title", "lab_organiz_title", "img_fig", "btn_start"})
+        EXPECT_FALSE(test::in(CmdName::Glory_Scene_Enemy.name, name)->isVisible()) << name;
     player.screenshot("Glory_Scene_Enemy_empty");
     windows.close(CmdName::Glory_Scene_Enemy);
     ASSERT_TRUE(player.waitFor([&] { return altar.getGlorySceneVo() != nullptr; }, "the guardians", 6));
