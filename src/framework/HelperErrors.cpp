@@ -73,6 +73,9 @@ const std::map<int, std::string_view>& errMsgDict() {
         {R::err_guild_areas_closed, "Teams can't be moved or locked until this round's battle is over"},
         {R::ret_charge_dealing, "Your purchase is being processed, please check again later"},
         {R::ret_charge_done, "Purchase completed"},
+        {R::err_activity_code_illegal, "This gift code is not valid"},
+        {R::err_activity_code_used, "You've already redeemed this gift code"},
+        {R::err_activity_fund_not_bought, "Buy the growth fund to claim its rewards"},
     };
     return texts;
 }

@@ -514,7 +514,7 @@ TEST(Journey, CampaignSweepsAndChests) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Prizes"));
     EXPECT_FALSE(player.isShown("btn_close"));
-    ASSERT_TRUE(test::developerCommand(player, "refuse"));
+    ASSERT_TRUE(test::developerCommand(player, "refuse 5001"));  // the bag has no room for the prizes
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([&] { return player.isShown("btn_close"); }, "the close button", 3));
     EXPECT_TRUE(isOpen(CmdName::Dungeon_Box_View.name));

@@ -186,9 +186,9 @@ TEST(Journey, Chat) {
               (std::vector<std::string>{"The ferry vanished with my gold", autoReply}));
     // A refused question keeps its row and loses the automatic reply.
     player.advance(1);
-    ASSERT_TRUE(test::developerCommand(player, "refuse 4006"));
+    ASSERT_TRUE(test::developerCommand(player, "refuse 4005"));  // asked again too soon
     sayInChat(player, "And my boots");
-    ASSERT_TRUE(player.waitFor("Invalid game data", 3));
+    ASSERT_TRUE(player.waitFor("Still cooling down, please wait", 3));
     EXPECT_EQ(test::rowTexts(player, chatWindow(player)->listGm()),
               (std::vector<std::string>{"The ferry vanished with my gold", autoReply, "And my boots"}));
     player.advance(0.4);

@@ -30,7 +30,8 @@ namespace {
 
 using framework::WindowCtrl;
 
-constexpr char kCommerceRefusal[] = "Action failed, please try again";
+// The server cannot answer: it is under maintenance.
+constexpr char kCommerceRefusal[] = "The server is under maintenance, please try again later";
 
 bool commerceIsOpen(std::string_view key) {
     return WindowCtrl::getInstance().hasOpeningWinByName(key);
@@ -58,7 +59,7 @@ TEST(Journey, CommerceRefusedFirst) {
     const auto diamonds = assets.getDiamond();
 
     // The general shop: its limited offers are refused, so the grid stays empty under the refusal.
-    ASSERT_TRUE(test::developerCommand(player, "refuse"));
+    ASSERT_TRUE(test::developerCommand(player, "refuse 1001"));
     ASSERT_TRUE(player.tap("shop"));
     ASSERT_TRUE(player.waitFor(kCommerceRefusal, 3));
     ASSERT_TRUE(commerceIsOpen("Shop_View"));
@@ -79,11 +80,11 @@ TEST(Journey, CommerceRefusedFirst) {
         ASSERT_TRUE(player.drag(engine::Vec2{700, 330}, engine::Vec2{300, 330}));
         player.advance(1);
     }
-    ASSERT_TRUE(test::developerCommand(player, "refuse"));
+    ASSERT_TRUE(test::developerCommand(player, "refuse 1001"));
     ASSERT_TRUE(player.tap("treasure"));
     ASSERT_TRUE(player.waitFor(kCommerceRefusal, 3));
     ASSERT_TRUE(commerceIsOpen("Lottery_Scene"));
-    player.advance(1.5);
+    player.advance(0.3);
     const auto chests =
         std::dynamic_pointer_cast<screens::LotteryScene>(WindowCtrl::getInstance().cachedWin("Lottery_Scene"));
     ASSERT_NE(chests, nullptr);
@@ -94,7 +95,7 @@ TEST(Journey, CommerceRefusedFirst) {
     commerceLeave(player, "Lottery_Scene");
 
     // The pay page: the goods on offer are refused, so it shows no cell, and its return button still leaves.
-    ASSERT_TRUE(test::developerCommand(player, "refuse"));
+    ASSERT_TRUE(test::developerCommand(player, "refuse 1001"));
     ASSERT_TRUE(player.tap("vip_btn"));
     ASSERT_TRUE(player.waitFor(kCommerceRefusal, 3));
     ASSERT_TRUE(commerceIsOpen("Vip_View"));

@@ -236,7 +236,7 @@ TEST(Journey, Forge) {
     EXPECT_EQ(forge->curPosType(), 2);
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cost_label"), "First appraisal for free");
     player.screenshot("Eqm_Forge_View_appraise");
-    controls.refuseNext(pb::msg_ret::failed);
+    controls.refuseNext(pb::msg_ret::err_system_maintain);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
     player.advance(0.5);
     EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 5);
@@ -262,7 +262,7 @@ TEST(Journey, Forge) {
     EXPECT_EQ(reset->getCurMaterialNum(), reset->pieceNum());
     player.screenshot("EqmIdentifyResetPanel");
     const int shards = items.getQuantityByBaseId(46001);
-    controls.refuseNext(pb::msg_ret::failed);
+    controls.refuseNext(pb::msg_ret::err_not_enough_item);  // the shards went meanwhile
     ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmIdentifyResetPanel.name, "btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(items.getQuantityByBaseId(46001), shards);
@@ -284,7 +284,7 @@ TEST(Journey, Forge) {
     EXPECT_GT(enchant->itemTotal(), 0);
     player.screenshot("Eqm_Forge_View_enchant_filled");
     const int levelBefore = items.getEquipInfoById(weapon)->enchant_lev;
-    controls.refuseNext(pb::msg_ret::failed);
+    controls.refuseNext(pb::msg_ret::err_eqm_enchant_cost_item_illegal);  // a material went meanwhile
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
     // A purple material among those picked asks first.
     ASSERT_TRUE(player.waitFor("This item will disappear after enchanting"));
@@ -317,7 +317,7 @@ TEST(Journey, Forge) {
         return held && held->contains(slot) ? held->at(slot) : 0;
     };
     const int gemStacks = static_cast<int>(items.getItemArrByItemType(2).size());
-    controls.refuseNext(pb::msg_ret::failed);
+    controls.refuseNext(pb::msg_ret::err_not_enough_item);  // the gem went meanwhile
     ASSERT_TRUE(player.tap(gems->rows().front()));
     player.advance(0.5);
     EXPECT_EQ(gemOf(1), 0);
@@ -359,7 +359,7 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(tapMenu(player, *forge->menu(), 5));
     player.advance(0.5);
     player.screenshot("Eqm_Forge_View_advance");
-    controls.refuseNext(pb::msg_ret::failed);
+    controls.refuseNext(pb::msg_ret::err_not_enough_item);  // a material went meanwhile
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(forge->item()->mode->base_id, 11043);

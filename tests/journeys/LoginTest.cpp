@@ -97,6 +97,7 @@ TEST(Journey, Login) {
         EXPECT_TRUE(player.waitFor("Account does not exist"));
         player.advance(0.3);  // the toast has popped up
         player.screenshot("login_accout");
+        player.advance(1.5);  // the player reads the toast before turning to the registration
 
         // A new account: the password is shown as typed when asked for, and the login follows the registration.
         ASSERT_TRUE(player.tap(inPanel("panel_accout", "btn_regist")));

@@ -219,7 +219,7 @@ TEST(Journey, Rewards) {
     EXPECT_FALSE(fund10->hasBtnEffect());
     player.screenshot("Reward_Scene_fund");
     ASSERT_TRUE(player.tap(fund10->btnOk));
-    EXPECT_TRUE(player.waitFor("Invalid target", 2));
+    EXPECT_TRUE(player.waitFor("Buy the growth fund to claim its rewards", 2));
     EXPECT_EQ(rewards().getFundItemVoById(10)->isGet, 0);
     player.advance(0.5);
     player.screenshot("Reward_Scene_fund_refused");
@@ -246,14 +246,14 @@ TEST(Journey, Rewards) {
     auto redeem = codeView->find<engine::ui::Button>("btn_ok");
     player.screenshot("Reward_Scene_code");
     ASSERT_TRUE(player.tap(redeem));
-    EXPECT_TRUE(player.waitFor("Invalid target", 2));
+    EXPECT_TRUE(player.waitFor("This gift code is not valid", 2));
     EXPECT_FALSE(rewardsOpen(CmdName::Reward_MuilItemPanel.name));
     letToastGo(player);
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(codeView->input())));
     ASSERT_TRUE(player.type("NOT-A-CODE"));
     player.finishTyping();
     ASSERT_TRUE(player.tap(redeem));
-    EXPECT_TRUE(player.waitFor("Invalid target", 2));
+    EXPECT_TRUE(player.waitFor("This gift code is not valid", 2));
     player.advance(0.5);
     player.screenshot("Reward_Scene_code_refused");
     letToastGo(player);
@@ -274,7 +274,7 @@ TEST(Journey, Rewards) {
     player.advance(1);
     EXPECT_FALSE(rewardsOpen(CmdName::Reward_MuilItemPanel.name));
     ASSERT_TRUE(player.tap(redeem));
-    EXPECT_TRUE(player.waitFor("Task completed", 2));
+    EXPECT_TRUE(player.waitFor("You've already redeemed this gift code", 2));
     letToastGo(player);
 
     // The card flip on day 1: the hundred-thousands turns, the rest wait for their days.
@@ -296,7 +296,7 @@ TEST(Journey, Rewards) {
     EXPECT_TRUE(player.waitFor("Login to flip cards and claim equal Gold after 3d.", 2));
     letToastGo(player);
     // A refused turn says why and leaves the card face down.
-    player.server().controls().refuseNext(pb::msg_ret::failed);
+    player.server().controls().refuseNext(pb::msg_ret::err_not_enough_num);
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card6->imgBg)));
     player.advance(1);
     EXPECT_FALSE(card6->isTurning());
@@ -398,7 +398,7 @@ TEST(Journey, RewardsFirstRecharge) {
     EXPECT_FALSE(owns(10001));
     EXPECT_FALSE(owns(10003));
     // A refused claim says why; the gift still waits behind a bright button.
-    player.server().controls().refuseNext(pb::msg_ret::failed);
+    player.server().controls().refuseNext(pb::msg_ret::err_bag_full);
     ASSERT_TRUE(player.tap("btn_ok"));
     player.advance(0.8);
     EXPECT_EQ(base.getChargeStatus(), 1);

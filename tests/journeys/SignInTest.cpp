@@ -153,7 +153,7 @@ TEST(Journey, SignIn) {
     player.screenshot("Sign_View_RewardInfo");
     const auto goldBefore = model::CharacterManager::getInstance().getAssetData().getGold();
     // A refused claim says why and closes the window; the day, the count and the dot stay as they were.
-    player.server().controls().refuseNext(pb::msg_ret::failed);
+    player.server().controls().refuseNext(pb::msg_ret::err_system_maintain);
     ASSERT_TRUE(player.tap("btn_ok"));
     ASSERT_TRUE(player.waitFor([] { return !signOpen(CmdName::Sign_View_RewardInfo.name); }, "the window closed", 2));
     player.advance(0.3);

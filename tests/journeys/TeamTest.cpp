@@ -286,11 +286,12 @@ TEST(Journey, Team) {
         EXPECT_EQ(heads->grid().getAllItem().size(), 6U);
         player.screenshot("ChangeHeadView");
         // A refused change: its text, and the mark back on the head the role keeps.
-        player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+        // The server finds no such hero of the role's (it went meanwhile), as it answers a head of another's.
+        player.server().controls().refuseNext(pb::msg_ret::err_hero_not_found);
         ASSERT_TRUE(player.tap(heads->cellOf(kLyra)->headIcon()->iconBg));
         player.advance(0.3);
         EXPECT_FALSE(player.shows("Avatar changed"));
-        EXPECT_TRUE(player.shows("Invalid game data"));
+        EXPECT_TRUE(player.shows("Hero not found"));
         EXPECT_EQ(heads->markedCell()->faceId(), kCaptain);
         EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getFaceId(), kCaptain);
         player.screenshot("ChangeHeadView_refused");

@@ -234,10 +234,12 @@ pb::activitie_luckdraw_rsp flip(Request& request, const pb::activitie_luckdraw_r
 pb::activitie_pick_activate_code_rsp redeem(Request& request, const pb::activitie_pick_activate_code_req& message) {
     Role& role = request.role();
     const auto found = std::ranges::find_if(kRewardGiftCodes, [&](const auto& c) { return c.code == message.code(); });
-    if (message.code().empty() || found == kRewardGiftCodes.end()) throw Refused(pb::msg_ret::err_illegal_target);
+    if (message.code().empty() || found == kRewardGiftCodes.end())
+        throw Refused(pb::msg_ret::err_activity_code_illegal);
     auto& used = rewardState(role)["codes"];
     if (!used.is_array()) used = nlohmann::json::array();
-    if (std::ranges::find(used, nlohmann::json(found->code)) != used.end()) throw Refused(pb::msg_ret::err_task_done);
+    if (std::ranges::find(used, nlohmann::json(found->code)) != used.end())
+        throw Refused(pb::msg_ret::err_activity_code_used);
     used.push_back(std::string(found->code));
     pb::activitie_pick_activate_code_rsp response;
     response.set_ret(pb::msg_ret::success);
@@ -268,7 +270,7 @@ pb::activitie_receive_fund_rsp claimFund(Request& request, const pb::activitie_r
     Role& role = request.role();
     auto& record = rewardRecord(role);
     // The fund pays only once bought.
-    if (record.is_fund() != 1) throw Refused(pb::msg_ret::err_illegal_target);
+    if (record.is_fund() != 1) throw Refused(pb::msg_ret::err_activity_fund_not_bought);
     const auto lev = message.lev();
     const auto& rows = rewardTable(request).fund_reward_rows();
     const auto row = std::ranges::find_if(rows, [lev](const auto& r) { return r.lev() == lev; });

@@ -39,9 +39,9 @@ TEST(LotteryWindows, ARefusedChestStateChoosesNoChestAndTheWayOutStaysOpen) {
     test::Player player({.role = "trader"});
     ASSERT_TRUE(test::signIn(player));
     player.advance(3);  // the town's own first requests have gone
-    player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+    player.server().controls().refuseNext(pb::msg_ret::err_system_maintain);
     WindowCtrl::getInstance().open(CmdName::Lottery_Scene);
-    ASSERT_TRUE(player.waitFor("Invalid game data", 3));
+    ASSERT_TRUE(player.waitFor("The server is under maintenance, please try again later", 3));
     player.advance(1);
     ASSERT_NE(refusedChests()->box(1), nullptr) << "the cells stand from the table";
     EXPECT_EQ(model::LotteryDataProxy::getInstance().getLotterySceneVo().choiceType, 0);

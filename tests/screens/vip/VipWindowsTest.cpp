@@ -142,8 +142,8 @@ TEST(VipWindows, ARefusedVipStateLeavesTheWindowLockedButItsCloseButtonWorks) {
     ASSERT_TRUE(test::signIn(player));
     player.advance(3);  // the town's own first requests have gone
     WindowCtrl::getInstance().open(CmdName::Vip_View);
-    player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
-    ASSERT_TRUE(player.waitFor("Invalid game data", 3));
+    player.server().controls().refuseNext(pb::msg_ret::err_system_maintain);
+    ASSERT_TRUE(player.waitFor("The server is under maintenance, please try again later", 3));
     EXPECT_TRUE(vipScene()->isLocked());
     // Nothing of the unknown state shows: no level, no experience, no page.
     for (const char* part : {"panel_nowvip", "panel_nextvip", "lab_exp", "panel_privilege", "panel_pay_view"})
@@ -154,7 +154,7 @@ TEST(VipWindows, ARefusedVipStateLeavesTheWindowLockedButItsCloseButtonWorks) {
     player.screenshot("Vip_View_refused");
     // Closing leaves the widgets on the pay page, which asks for the goods: refused too, the list stays
     // unreceived, and the next showing of the pay page asks again.
-    player.server().controls().refuseNext(pb::msg_ret::err_cfg_illegal);
+    player.server().controls().refuseNext(pb::msg_ret::err_system_maintain);
     ASSERT_TRUE(player.tap(vipScene()->uiLayer->find("btn_close")));
     ASSERT_TRUE(player.waitFor([] { return !WindowCtrl::getInstance().hasOpeningWinByName("Vip_View"); }, "closed"));
     player.advance(1);
