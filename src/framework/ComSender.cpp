@@ -101,7 +101,8 @@ void ComSender::heartbeat() {
 void ComSender::beginHeartbeat() {
     auto& global = bridge::Global::getInstance();
     global.RegisterNetworkCmd(pb::commandOf<pb::role_notify_rsp>(), {this, &ComSender::onGetNotifyRsp});
-    PushRegistry::getInstance().on<pb::role_transform_info_rsp>({this, &ComSender::roleTransInfoRsp});
+    PushRegistry::getInstance().on<pb::role_transform_info_rsp>({this, &ComSender::roleTransInfoRsp}, Ext::after,
+                                                                Refusal::quiet);
     TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
 }
 
@@ -118,12 +119,7 @@ void ComSender::onGetNotifyRsp(const std::string& bytes) {
 }
 
 void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) {
-    if (push.ret() != pb::msg_ret::success) {
-        base::log::warn("role_transform_info_rsp fail,i don't know why---{}", push.ret());
-        return;
-    }
     _transform.run(push);
-    dealExtInfo(push.ext());
 }
 
 void ComSender::dealExtInfo(const pb::ext_info& ext) {

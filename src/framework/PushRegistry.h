@@ -1,12 +1,15 @@
 #pragma once
 // The server's pushes: messages that come with no request of the client's behind them, such as the role
-// transform push. Each push command has one reader for the rest of the run, as each reply has: the registry binds
-// one bridge handler per command, parses the bytes as the type that the handler takes, and calls it.
+// transform push. Each push command has one reader for the rest of the run: the registry binds one bridge handler
+// per command and hands the bytes to the reply road (framework/Replies.h), which parses them as the type that the
+// handler takes, deals with a refusal and applies the attached changes as the binding declares:
 //
-//   framework::PushRegistry::getInstance().on<pb::role_transform_info_rsp>({this, &ComSender::roleTransInfoRsp});
-//   void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) { if (push.ret() != 0) ...; }
+//   framework::PushRegistry::getInstance().on<pb::role_transform_info_rsp>(
+//       {this, &ComSender::roleTransInfoRsp}, framework::Ext::after, framework::Refusal::quiet);
+//   void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) { ...an accepted push's steps... }
 //
-// Bytes that do not parse are logged with the message's name and dropped: the handler is not called. A push whose
+// Bytes that do not parse are logged with the message's name and dropped (a handler bound with Refusal::handler
+// hears them as a refusal with the code "failed"). A push whose
 // command has no handler is logged and dropped by the bridge. Neither is reported to base::Diagnostics: both are
 // the peer's bad data, not a fault of the client, so the game goes on and a test that sends them on purpose
 // passes. A handler's own exception is the client's fault and is reported as a script error at the bridge.
@@ -23,6 +26,7 @@
 #include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "framework/Replies.h"
 #include "protocol/CommandOf.h"
 
 namespace framework {
@@ -34,8 +38,9 @@ public:
 
     // Binds the one handler of the push that the type names; its command number follows from the type.
     template <class Push>
-    void on(Handler<Push> handler) {
-        bind(static_cast<std::uint32_t>(pb::commandOf<Push>()), std::make_unique<Typed<Push>>(std::move(handler)));
+    void on(Handler<Push> handler, Ext ext, Refusal refusal) {
+        bind(static_cast<std::uint32_t>(pb::commandOf<Push>()),
+             std::make_unique<Typed<Push>>(std::move(handler), ext, refusal));
     }
     // Unbinds the handler of that push, whichever it is.
     template <class Push>
@@ -60,13 +65,8 @@ private:
 
     template <class Push>
     struct Typed final : Reader {
-        explicit Typed(Handler<Push> h) : handler(std::move(h)) {}
-        bool read(const std::string& bytes) const override {
-            Push push;
-            if (!push.ParseFromString(bytes)) return false;
-            handler(push);
-            return true;
-        }
+        Typed(Handler<Push> h, Ext e, Refusal r) : handler(std::move(h)), ext(e), refusal(r) {}
+        bool read(const std::string& bytes) const override { return replies::take<Push>(bytes, ext, refusal, handler); }
         [[nodiscard]] bool alive() const override { return handler.alive(); }
         [[nodiscard]] bool same(const Reader& other) const override {
             const auto* typed = dynamic_cast<const Typed*>(&other);
@@ -74,6 +74,8 @@ private:
         }
         [[nodiscard]] std::string typeName() const override { return Push::default_instance().GetTypeName(); }
         Handler<Push> handler;
+        Ext ext;
+        Refusal refusal;
     };
 
     void bind(std::uint32_t command, std::unique_ptr<Reader> reader);

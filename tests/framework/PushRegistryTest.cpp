@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(PushRegistryTest, APushReachesItsOneTypedReaderAndBindingItAgainChangesNothing) {
-    pushes.on<pb::bag_add_rsp>(bagAdded);
-    pushes.on<pb::bag_add_rsp>(bagAdded);
+    pushes.on<pb::bag_add_rsp>(bagAdded, framework::Ext::none, framework::Refusal::quiet);
+    pushes.on<pb::bag_add_rsp>(bagAdded, framework::Ext::none, framework::Refusal::quiet);
     EXPECT_TRUE(pushes.handles(pb::commandOf<pb::bag_add_rsp>()));
     pb::bag_add_rsp push;
     push.set_ret(pb::msg_ret::success);
@@ -50,14 +50,17 @@ TEST_F(PushRegistryTest, APushReachesItsOneTypedReaderAndBindingItAgainChangesNo
     EXPECT_EQ(heard, std::vector<std::string>{"bag 1"});
 
     // A second reader for the same push is refused while the first lives; once its owner is gone it may be.
-    EXPECT_THROW(pushes.on<pb::bag_add_rsp>({*this, "another", [](const pb::bag_add_rsp&) {}}), std::logic_error);
+    EXPECT_THROW(pushes.on<pb::bag_add_rsp>({*this, "another", [](const pb::bag_add_rsp&) {}}, framework::Ext::none,
+                                            framework::Refusal::quiet),
+                 std::logic_error);
     {
         base::Owner gone;
         pushes.off<pb::bag_add_rsp>();
         EXPECT_FALSE(pushes.handles(pb::commandOf<pb::bag_add_rsp>()));
         EXPECT_EQ(arrive(push), 0u) << "unbound from the bridge too";
         pushes.on<pb::bag_add_rsp>(
-            {gone, "short-lived", [this](const pb::bag_add_rsp&) { heard.emplace_back("gone"); }});
+            {gone, "short-lived", [this](const pb::bag_add_rsp&) { heard.emplace_back("gone"); }}, framework::Ext::none,
+            framework::Refusal::quiet);
     }
     EXPECT_FALSE(pushes.handles(pb::commandOf<pb::bag_add_rsp>()));
     {
@@ -69,7 +72,7 @@ TEST_F(PushRegistryTest, APushReachesItsOneTypedReaderAndBindingItAgainChangesNo
             std::string::npos)
             << log.text();
     }
-    pushes.on<pb::bag_add_rsp>(bagAdded);
+    pushes.on<pb::bag_add_rsp>(bagAdded, framework::Ext::none, framework::Refusal::quiet);
     arrive(push);
     EXPECT_EQ(heard, (std::vector<std::string>{"bag 1", "bag 1"}));
 }
@@ -77,7 +80,7 @@ TEST_F(PushRegistryTest, APushReachesItsOneTypedReaderAndBindingItAgainChangesNo
 // Bytes that do not parse are the peer's fault: the reader is not called, a warning names the push, and no problem
 // is reported, so that the game goes on and the next push is read as usual.
 TEST_F(PushRegistryTest, APushThatDoesNotParseIsLoggedAndSkipped) {
-    pushes.on<pb::bag_add_rsp>(bagAdded);
+    pushes.on<pb::bag_add_rsp>(bagAdded, framework::Ext::none, framework::Refusal::quiet);
     test::LogCapture log;
     arrive(pb::commandOf<pb::bag_add_rsp>(), "\xff\xff\xff not a message");
     EXPECT_TRUE(heard.empty());
@@ -94,8 +97,9 @@ TEST_F(PushRegistryTest, APushThatDoesNotParseIsLoggedAndSkipped) {
 TEST_F(PushRegistryTest, AReaderThatThrowsIsAScriptErrorAndOthersGoOn) {
     expectNoScriptErrors = false;
     pushes.on<pb::role_transform_info_rsp>(
-        {*this, "throws", [](const pb::role_transform_info_rsp&) { throw std::runtime_error("broken step"); }});
-    pushes.on<pb::bag_add_rsp>(bagAdded);
+        {*this, "throws", [](const pb::role_transform_info_rsp&) { throw std::runtime_error("broken step"); }},
+        framework::Ext::none, framework::Refusal::quiet);
+    pushes.on<pb::bag_add_rsp>(bagAdded, framework::Ext::none, framework::Refusal::quiet);
     pb::role_transform_info_rsp transform;
     transform.set_ret(pb::msg_ret::success);
     arrive(transform);

@@ -1,12 +1,9 @@
 #include "model/arena/ArenaManager.h"
 
-#include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/FileUtils.h"
-#include "framework/HelperErrors.h"
-#include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/arena/ArenaKeys.h"
@@ -22,10 +19,6 @@ namespace model {
 namespace {
 
 constexpr int kArenaBattle = 22000;
-
-void showArenaRefusal(int code) {
-    framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, {.txt = framework::Helper::getErrStr(code)});
-}
 
 }  // namespace
 
@@ -57,28 +50,24 @@ ArenaManager::ArenaManager() : IManager("Arena Debug") {
 }
 
 void ArenaManager::sendArenaInfoReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_info_rsp>(),
-                                                     {this, &ArenaManager::onGetArenaInfoRsp});
+    framework::awaitReply(this, &ArenaManager::onGetArenaInfoRsp, framework::Ext::after, framework::Refusal::box);
     sendProto(pb::arena_info_req{});
 }
 
 void ArenaManager::sendArenaResetReq(ArenaHelper::Reset type) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_reset_challenge_req>() + 1,
-                                                     {this, &ArenaManager::onGetResetRsp});
+    framework::awaitReply(this, &ArenaManager::onGetResetRsp, framework::Ext::after, framework::Refusal::box);
     pb::arena_reset_challenge_req request;
     request.set_type(static_cast<int>(type));
     sendProto(request);
 }
 
 void ArenaManager::sendArenaRankReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_rank_rsp>(),
-                                                     {this, &ArenaManager::onGetArenaRankRsp});
+    framework::awaitReply(this, &ArenaManager::onGetArenaRankRsp, framework::Ext::after, framework::Refusal::quiet);
     sendProto(pb::arena_rank_req{});
 }
 
 void ArenaManager::sendArenaRecordReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::arena_combat_rsp>(),
-                                                     {this, &ArenaManager::onGetArenaRecordRsp});
+    framework::awaitReply(this, &ArenaManager::onGetArenaRecordRsp, framework::Ext::after, framework::Refusal::quiet);
     sendProto(pb::arena_combat_req{});
 }
 
@@ -122,19 +111,9 @@ void ArenaManager::applyResetArena(const pb::ext_info_global_reset& reset) {
     refreshNewDayData(arena.srv_left_num(), arena.srv_cd_time(), arena.srv_reset_num());
 }
 
-void ArenaManager::onGetArenaInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_info_rsp>(),
-                                                       {this, &ArenaManager::onGetArenaInfoRsp});
-    pb::arena_info_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        log("arena info failed %d", reply.ret());
-        showArenaRefusal(reply.ret());
-        return;
-    }
+void ArenaManager::onGetArenaInfoRsp(const pb::arena_info_rsp& reply) {
     refreshArenaInfoBySrv(reply.left_num(), reply.cooldown_time(), reply.rank(), reply.targets(), reply.reset_num(),
                           reply.history_rank());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void ArenaManager::openChallenge(const RoleId& roleId) {
@@ -143,16 +122,7 @@ void ArenaManager::openChallenge(const RoleId& roleId) {
         {.team_type = static_cast<int>(TeamType::Arena_atk), .id = kArenaBattle, .subId = 1, .roleId = roleId});
 }
 
-void ArenaManager::onGetResetRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_reset_challenge_req>() + 1,
-                                                       {this, &ArenaManager::onGetResetRsp});
-    pb::arena_reset_challenge_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        log("arena reset failed %d", reply.ret());
-        showArenaRefusal(reply.ret());
-        return;
-    }
+void ArenaManager::onGetResetRsp(const pb::arena_reset_challenge_rsp& reply) {
     arena_reset_num = reply.reset_num();
     auto& bus = framework::Notifier::getInstance();
     switch (static_cast<ArenaHelper::Reset>(reply.type())) {
@@ -175,34 +145,16 @@ void ArenaManager::onGetResetRsp(const std::string& bytes) {
             bus.dispatchCmd(CmdName::Arena_Enemy_Update);
             break;
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ArenaManager::onGetArenaRankRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_rank_rsp>(),
-                                                       {this, &ArenaManager::onGetArenaRankRsp});
-    pb::arena_rank_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        log("Arena ranks request failed %d", reply.ret());
-        return;
-    }
+void ArenaManager::onGetArenaRankRsp(const pb::arena_rank_rsp& reply) {
     rank_list.clear();
     for (const auto& entry : reply.ranks())
         rank_list[entry.rank()] = arenaRoleOf(entry);
     framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_rank_update);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ArenaManager::onGetArenaRecordRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::arena_combat_rsp>(),
-                                                       {this, &ArenaManager::onGetArenaRecordRsp});
-    pb::arena_combat_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        log("Arena battle records request failed %d", reply.ret());
-        return;
-    }
+void ArenaManager::onGetArenaRecordRsp(const pb::arena_combat_rsp& reply) {
     record_list.clear();
     for (const auto& combat : reply.combats()) {
         auto record = ArenaRecordData::create();
@@ -211,7 +163,6 @@ void ArenaManager::onGetArenaRecordRsp(const std::string& bytes) {
         record_list.push_back(std::move(record));
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Arena_record_update);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void ArenaManager::readArenaData() {

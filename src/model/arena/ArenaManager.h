@@ -21,6 +21,10 @@
 
 namespace pb {
 class arena_combat_info;
+class arena_combat_rsp;
+class arena_info_rsp;
+class arena_rank_rsp;
+class arena_reset_challenge_rsp;
 class ext_info;
 class ext_info_global_reset;
 class other_role_info;
@@ -102,10 +106,10 @@ private:
     ArenaManager();
     void addListens() {}
 
-    void onGetArenaInfoRsp(const std::string& bytes);
-    void onGetResetRsp(const std::string& bytes);
-    void onGetArenaRankRsp(const std::string& bytes);
-    void onGetArenaRecordRsp(const std::string& bytes);
+    void onGetArenaInfoRsp(const pb::arena_info_rsp& reply);
+    void onGetResetRsp(const pb::arena_reset_challenge_rsp& reply);
+    void onGetArenaRankRsp(const pb::arena_rank_rsp& reply);
+    void onGetArenaRecordRsp(const pb::arena_combat_rsp& reply);
     void setEnemies(const google::protobuf::RepeatedPtrField<pb::other_role_info>& targets);
 
     bool _readArena = false;

@@ -69,15 +69,12 @@ void HeroManager::addEvent() {
                                 framework::ComSender::getInstance().dealExtInfo(reply.ext());
                             }});
     framework::PushRegistry::getInstance().on<pb::hero_info_rsp>(
-        {*this, "onUpdateHeroInfoRsp", [this](const pb::hero_info_rsp& reply) {
-             if (reply.ret() != pb::msg_ret::success) {
-                 framework::cclog("hero info push refused: %d", reply.ret());
-                 return;
-             }
+        {*this, "onUpdateHeroInfoRsp",
+         [this](const pb::hero_info_rsp& reply) {
              const auto& hero = reply.hero();
              updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), starsOf(hero), &hero.pos_models());
-             framework::ComSender::getInstance().dealExtInfo(reply.ext());
-         }});
+         }},
+        framework::Ext::after, framework::Refusal::quiet);
     net.RegisterNetworkCmd(pb::commandOf<pb::hero_skill_upgrade_rsp>(), {this, &HeroManager::onSkillUpgradeRsp});
 
     auto& bus = framework::Notifier::getInstance();

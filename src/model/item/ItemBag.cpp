@@ -58,7 +58,8 @@ bool isShard(const Item& item) {
 
 ItemManager::ItemManager() {
     auto& global = bridge::Global::getInstance();
-    framework::PushRegistry::getInstance().on<pb::bag_add_rsp>({this, &ItemManager::onBagAddRsp});
+    framework::PushRegistry::getInstance().on<pb::bag_add_rsp>({this, &ItemManager::onBagAddRsp}, framework::Ext::after,
+                                                               framework::Refusal::quiet);
     global.RegisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(), {this, &ItemManager::onUseRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_enchant_rsp>(), {this, &ItemManager::onEnchantRsp});
     global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_on_rsp>(), {this, &ItemManager::onGetEmbedOnRsp});
@@ -474,14 +475,9 @@ void ItemManager::onUseRsp(const std::string& bytes) {
     framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
+// A push that the server marks as failed carries nothing to take.
 void ItemManager::onBagAddRsp(const pb::bag_add_rsp& reply) {
-    // A push that the server marks as failed carries nothing to take.
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::cclog("bag_add_rsp refused %d, nothing added", reply.ret());
-        return;
-    }
     addMultiItem(reply.items());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 int ItemManager::teamLev() const {

@@ -4,6 +4,7 @@
 #include "BagFixture.h"
 #include "protocol/bag.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -186,12 +187,12 @@ TEST_F(BagModel, APushedAdditionChangesNothingUnlessItSucceeded) {
     push.set_ret(pb::msg_ret::failed);
     *push.add_items() = info(1, 40001, 5);
     *push.add_items() = info(2, 20001, 1);
-    items().onBagAddRsp(push);
+    test::deliver(push);
     EXPECT_EQ(items().getItemById(1)->quantity, 5);
     EXPECT_FALSE(items().isItemInBag(2));
     EXPECT_TRUE(adds.empty());
     push.set_ret(pb::msg_ret::success);
-    items().onBagAddRsp(push);
+    test::deliver(push);
     EXPECT_EQ(items().getItemById(1)->quantity, 10);
     EXPECT_TRUE(items().isItemInBag(2));
 }

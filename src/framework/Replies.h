@@ -1,0 +1,192 @@
+#pragma once
+// The one road of a reply from the bridge to its handler. A handler takes the parsed reply and holds only the
+// steps of its own feature; where it is bound it declares, once, what the road does around it:
+//
+//   void ArenaManager::sendArenaInfoReq() {
+//       framework::awaitReply(this, &ArenaManager::onGetArenaInfoRsp, framework::Ext::after,
+//                             framework::Refusal::box);
+//       sendProto(pb::arena_info_req{});
+//   }
+//   void ArenaManager::onGetArenaInfoRsp(const pb::arena_info_rsp& reply) { ...the steps of an accepted reply... }
+//
+// For every packet of the reply's command the road
+//   1. unbinds a one-shot binding (awaitReply) before anything else runs, so that the handler may bind it again;
+//   2. parses the bytes; bytes that do not parse are logged with the message's name and read as a refusal with
+//      the code "failed", so that nothing half-read is applied;
+//   3. on a refusal (a result code other than success) logs it and, by the declared Refusal, shows the code's
+//      text as a toast or in a message box, or says nothing, and stops; with Refusal::handler the handler is
+//      called for refusals too and reads reply.ret() itself;
+//   4. on an accepted reply applies its attached changes (ComSender::dealExtInfo of reply.ext()) before the
+//      handler's own steps, after them, or not at all, as the declared Ext says. A refusal's attached changes are
+//      not applied.
+// A reply type without a result code is always accepted; one without attached changes takes Ext::none.
+//
+// Pushes, the messages that come unasked, take the same road through framework/PushRegistry.h, which gives each
+// push command one reader.
+//
+// bindReply keeps the binding until unbindReply (a handler that hears every packet of its command, such as a
+// reply that also comes unasked); awaitReply binds for the next packet only, as a request's answer. Binding the
+// same handler of the same owner again changes nothing. A binding whose owner is gone is skipped and dropped.
+// Several owners may hear one command; they hear it in the order they were bound.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "base/Callback.h"
+#include "base/Owner.h"
+#include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
+
+namespace pb {
+class ext_info;
+}
+
+namespace framework {
+
+// Where a reply's attached changes are applied, relative to its handler's steps.
+enum class Ext { before, after, none };
+
+// What the road does with a refused reply.
+enum class Refusal {
+    toast,    // the code's text as a toast (Helper::showErrMsg)
+    box,      // the code's text in the message box
+    quiet,    // logged only
+    handler,  // the handler is called with the refusal and decides
+};
+
+namespace replies {
+
+using Raw = base::Callback<void(const std::string& bytes)>;
+
+// The bridge's side of a binding.
+void bind(std::uint32_t command, Raw raw);
+void unbind(std::uint32_t command, const Raw& raw);
+
+// Steps 3 and 4 of the road, apart from the handler itself.
+void logUnreadable(std::string_view type, std::size_t size);
+void refuse(std::string_view type, int code, Refusal refusal);
+void applyExt(const pb::ext_info& ext);
+
+// The identity of an owner's member handler: its type and the member pointer's bytes.
+template <class M>
+std::string keyOf(std::string_view type, M method) {
+    static_assert(std::is_trivially_copyable_v<M>);
+    unsigned char bytes[sizeof(M)];
+    std::memcpy(bytes, &method, sizeof(M));
+    std::string key{"reply "};
+    key += type;
+    key += ' ';
+    static constexpr char digits[] = "0123456789abcdef";
+    for (unsigned char b : bytes) {
+        key += digits[b >> 4];
+        key += digits[b & 15];
+    }
+    return key;
+}
+
+template <class Reply>
+std::string_view typeName() {
+    static const std::string name = Reply::default_instance().GetTypeName();
+    return name;
+}
+
+template <class Reply>
+constexpr std::uint32_t commandOf() {
+    return static_cast<std::uint32_t>(pb::commandOf<Reply>());
+}
+
+// The whole road for one packet, but for the log of bytes that do not parse; `handle` runs the handler's own
+// steps. False when the bytes did not parse.
+template <class Reply, class Handle>
+bool take(const std::string& bytes, Ext ext, Refusal refusal, const Handle& handle) {
+    Reply reply;
+    const bool parsed = reply.ParseFromString(bytes);
+    bool accepted = parsed;
+    int code = accepted ? pb::msg_ret::success : pb::msg_ret::failed;
+    if constexpr (requires {
+                      reply.ret();
+                      reply.set_ret(pb::msg_ret::failed);
+                  }) {
+        if (!accepted) reply.set_ret(pb::msg_ret::failed);
+        code = static_cast<int>(reply.ret());
+        accepted = code == pb::msg_ret::success;
+    }
+    if (!accepted) {
+        refuse(typeName<Reply>(), code, refusal);
+        if (refusal == Refusal::handler) handle(reply);
+        return parsed;
+    }
+    if constexpr (requires { reply.ext(); }) {
+        if (ext == Ext::before) applyExt(reply.ext());
+        handle(reply);
+        if (ext == Ext::after) applyExt(reply.ext());
+    } else {
+        handle(reply);
+    }
+    return true;
+}
+
+// take, with bytes that do not parse logged with the message's name.
+template <class Reply, class Handle>
+void road(const std::string& bytes, Ext ext, Refusal refusal, const Handle& handle) {
+    if (!take<Reply>(bytes, ext, refusal, handle)) logUnreadable(typeName<Reply>(), bytes.size());
+}
+
+template <class Reply, class T, class U>
+Raw rawOf(U* owner, void (T::*handler)(const Reply&), Ext ext, Refusal refusal, bool once) {
+    static_assert(std::is_base_of_v<base::Owner, U>, "a reply's owner must derive from base::Owner");
+    static_assert(std::is_base_of_v<T, U>, "the handler must be a member of the owner's class");
+    const auto command = commandOf<Reply>();
+    auto key = keyOf(typeName<Reply>(), handler);
+    return Raw{*owner, key, [owner, handler, ext, refusal, once, command, key](const std::string& bytes) {
+                   if (once) unbind(command, Raw{*owner, key, [](const std::string&) {}});
+                   road<Reply>(bytes, ext, refusal, [owner, handler](const Reply& reply) { (owner->*handler)(reply); });
+               }};
+}
+
+template <class Reply, class T, class U>
+Raw identityOf(U* owner, void (T::*handler)(const Reply&)) {
+    return Raw{*owner, keyOf(typeName<Reply>(), handler), [](const std::string&) {}};
+}
+
+}  // namespace replies
+
+// Binds the owner's handler to every packet of the reply's command until unbindReply.
+template <class Reply, class T, class U>
+void bindReply(U* owner, void (T::*handler)(const Reply&), Ext ext, Refusal refusal) {
+    replies::bind(replies::commandOf<Reply>(), replies::rawOf(owner, handler, ext, refusal, false));
+}
+
+// Binds the owner's handler to the next packet of the reply's command only: the answer to a request just sent.
+template <class Reply, class T, class U>
+void awaitReply(U* owner, void (T::*handler)(const Reply&), Ext ext, Refusal refusal) {
+    replies::bind(replies::commandOf<Reply>(), replies::rawOf(owner, handler, ext, refusal, true));
+}
+
+// Ends either kind of binding of that handler.
+template <class Reply, class T, class U>
+void unbindReply(U* owner, void (T::*handler)(const Reply&)) {
+    replies::unbind(replies::commandOf<Reply>(), replies::identityOf(owner, handler));
+}
+
+// A keyed lambda of an owner as the handler, for code that binds no member function; the key tells apart
+// several lambdas of one owner, and unbinding takes the same owner and key.
+template <class Reply, class F>
+void bindReply(const base::Owner& owner, std::string key, F handle, Ext ext, Refusal refusal) {
+    replies::bind(replies::commandOf<Reply>(),
+                  replies::Raw{owner, "reply " + std::move(key),
+                               [handle = std::move(handle), ext, refusal](const std::string& bytes) {
+                                   replies::road<Reply>(bytes, ext, refusal, handle);
+                               }});
+}
+template <class Reply>
+void unbindReply(const base::Owner& owner, std::string key) {
+    replies::unbind(replies::commandOf<Reply>(),
+                    replies::Raw{owner, "reply " + std::move(key), [](const std::string&) {}});
+}
+
+}  // namespace framework
