@@ -1,34 +1,20 @@
 #include "model/festival/FestivalNetTask.h"
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
-#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/festival/FestivalDataProxy.h"
 #include "model/festival/FestivalKeys.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/activitie.pb.h"
-#include "protocol/error_code.pb.h"
 
 namespace model {
 
 namespace {
 
 constexpr char kFestivalClaimed[] = "领取成功";
-
-// Parses a reply and toasts its refusal; true when it succeeded.
-template <class Reply>
-bool festivalReplyOk(const std::string& bytes, Reply& reply) {
-    framework::readReply(bytes, reply);
-    if (reply.ret() == pb::msg_ret::success) return true;
-    framework::Alert::show(framework::Helper::getErrStr(reply.ret()));
-    return false;
-}
 
 template <class Reply>
 void festivalTakeGains(const Reply& reply) {
@@ -46,21 +32,17 @@ void festivalRowChanged(int festivalId, int kindId, int rowId) {
 }  // namespace
 
 FestivalNetTask::FestivalNetTask() : IManager("Festival debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_entrance_rsp>(),
-                              {this, &FestivalNetTask::handleFestivalInfos});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_charge_rsp>(),
-                              {this, &FestivalNetTask::handleFestivalFirstCharge});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_exchange_rsp>(),
-                              {this, &FestivalNetTask::handleFestivalExchange});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_total_charge_rsp>(),
-                              {this, &FestivalNetTask::handleFestivalTotalCharge});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_enchant_rsp>(),
-                              {this, &FestivalNetTask::handleFestivalEnchantReward});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_loss_gold_reward_rsp>(),
-                              {this, &FestivalNetTask::handleRecostReward});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_holiday_for_charge_reward_rsp>(),
-                              {this, &FestivalNetTask::handleCircRechargeReward});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal shows its code's text as a toast and changes nothing. The progress reply's attached changes come
+    // before its steps, so that the window that it opens shows them; each claim's come after its row's events.
+    framework::bindReply(this, &FestivalNetTask::handleFestivalInfos, Ext::before, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleFestivalFirstCharge, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleFestivalExchange, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleFestivalTotalCharge, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleFestivalEnchantReward, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleRecostReward, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleCircRechargeReward, Ext::after, Refusal::toast);
 }
 
 void FestivalNetTask::destoryInstance() {
@@ -133,21 +115,16 @@ void FestivalNetTask::requestCircRecharge(int festivalId, int kindId, int rowId)
 // A claim reply for an entry that the client does not hold (the client only claims entries that it holds) still
 // brings its items: they are taken, and only the entry's own change is skipped.
 
-void FestivalNetTask::handleFestivalInfos(const std::string& bytes) {
-    pb::activitie_holiday_entrance_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleFestivalInfos(const pb::activitie_holiday_entrance_rsp& reply) {
     // Nothing else in the client hands the model a progress list: the reply's is kept (which reads the table on
     // its first time in a run) and applied.
     auto& festivals = FestivalDataProxy::getInstance();
     festivals.saveRewardInfo(reply.holiday());
     festivals.delayExcFestivalInfos();
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::WindowCtrl::getInstance().open(CmdName::FestivalView, {.festival_id = _festivalId});
 }
 
-void FestivalNetTask::handleFestivalFirstCharge(const std::string& bytes) {
-    pb::activitie_holiday_charge_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleFestivalFirstCharge(const pb::activitie_holiday_charge_rsp& reply) {
     ItemManager::getInstance().addMultiItem(reply.items());
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     framework::Alert::show(kFestivalClaimed);
@@ -156,12 +133,9 @@ void FestivalNetTask::handleFestivalFirstCharge(const std::string& bytes) {
     else
         log("a first-recharge claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _firstChargeRow);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void FestivalNetTask::handleFestivalTotalCharge(const std::string& bytes) {
-    pb::activitie_holiday_total_charge_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleFestivalTotalCharge(const pb::activitie_holiday_total_charge_rsp& reply) {
     festivalTakeGains(reply);
     framework::Alert::show(kFestivalClaimed);
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
@@ -169,12 +143,9 @@ void FestivalNetTask::handleFestivalTotalCharge(const std::string& bytes) {
     else
         log("a recharge claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _totalChargeRow);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void FestivalNetTask::handleFestivalEnchantReward(const std::string& bytes) {
-    pb::activitie_holiday_enchant_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleFestivalEnchantReward(const pb::activitie_holiday_enchant_rsp& reply) {
     festivalTakeGains(reply);
     framework::Alert::show(kFestivalClaimed);
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id())) {
@@ -184,12 +155,9 @@ void FestivalNetTask::handleFestivalEnchantReward(const std::string& bytes) {
         log("an enchant claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     }
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _enchantRow);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void FestivalNetTask::handleFestivalExchange(const std::string& bytes) {
-    pb::activitie_holiday_exchange_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleFestivalExchange(const pb::activitie_holiday_exchange_rsp& reply) {
     festivalTakeGains(reply);
     ItemManager::getInstance().updateOrDelMultiItems(reply.del_items());
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
@@ -197,26 +165,20 @@ void FestivalNetTask::handleFestivalExchange(const std::string& bytes) {
     else
         log("an exchange for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _exchangeRow);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::Alert::show(kFestivalClaimed);
 }
 
-void FestivalNetTask::handleRecostReward(const std::string& bytes) {
-    pb::activitie_holiday_loss_gold_reward_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleRecostReward(const pb::activitie_holiday_loss_gold_reward_rsp& reply) {
     festivalTakeGains(reply);
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
         entry->rewardInfos.total_cost_arr.push_back(reply.gold());
     else
         log("a spending claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), reply.gold());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::Alert::show(kFestivalClaimed);
 }
 
-void FestivalNetTask::handleCircRechargeReward(const std::string& bytes) {
-    pb::activitie_holiday_for_charge_reward_rsp reply;
-    if (!festivalReplyOk(bytes, reply)) return;
+void FestivalNetTask::handleCircRechargeReward(const pb::activitie_holiday_for_charge_reward_rsp& reply) {
     festivalTakeGains(reply);
     framework::Alert::show(kFestivalClaimed);
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
@@ -224,7 +186,6 @@ void FestivalNetTask::handleCircRechargeReward(const std::string& bytes) {
     else
         log("a repeated-recharge claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _circRechargeRow);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 }  // namespace model

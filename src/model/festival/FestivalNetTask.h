@@ -10,6 +10,16 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class activitie_holiday_charge_rsp;
+class activitie_holiday_enchant_rsp;
+class activitie_holiday_entrance_rsp;
+class activitie_holiday_exchange_rsp;
+class activitie_holiday_for_charge_reward_rsp;
+class activitie_holiday_loss_gold_reward_rsp;
+class activitie_holiday_total_charge_rsp;
+}  // namespace pb
+
 namespace model {
 
 class FestivalNetTask : public base::Singleton<FestivalNetTask>, public base::Owner, public framework::IManager {
@@ -25,14 +35,6 @@ public:
     void requestRecostReward(int festivalId, int kindId, int target);
     void requestCircRecharge(int festivalId, int kindId, int rowId);
 
-    void handleFestivalInfos(const std::string& bytes);
-    void handleFestivalFirstCharge(const std::string& bytes);
-    void handleFestivalExchange(const std::string& bytes);
-    void handleFestivalTotalCharge(const std::string& bytes);
-    void handleFestivalEnchantReward(const std::string& bytes);
-    void handleRecostReward(const std::string& bytes);
-    void handleCircRechargeReward(const std::string& bytes);
-
     // Forgets the remembered values, as a net task made anew; the reply handlers stay registered for the run.
     void destoryInstance();
     [[nodiscard]] int rememberedFestival() const { return _festivalId; }
@@ -40,6 +42,15 @@ public:
 private:
     friend base::Singleton<FestivalNetTask>;
     FestivalNetTask();
+
+    // The replies, each bound to its command when the net task is made.
+    void handleFestivalInfos(const pb::activitie_holiday_entrance_rsp& reply);
+    void handleFestivalFirstCharge(const pb::activitie_holiday_charge_rsp& reply);
+    void handleFestivalExchange(const pb::activitie_holiday_exchange_rsp& reply);
+    void handleFestivalTotalCharge(const pb::activitie_holiday_total_charge_rsp& reply);
+    void handleFestivalEnchantReward(const pb::activitie_holiday_enchant_rsp& reply);
+    void handleRecostReward(const pb::activitie_holiday_loss_gold_reward_rsp& reply);
+    void handleCircRechargeReward(const pb::activitie_holiday_for_charge_reward_rsp& reply);
 
     // The remembered values: the festival of the last progress request and the row of each kind's last claim.
     int _festivalId = 0;

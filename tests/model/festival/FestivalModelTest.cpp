@@ -17,6 +17,7 @@
 #include "framework/Alert.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
+#include "framework/ToastSink.h"
 #include "model/festival/FestivalDataProxy.h"
 #include "model/festival/FestivalKeys.h"
 #include "model/festival/FestivalLocalReader.h"
@@ -27,6 +28,7 @@
 #include "model/role/RoleKeys.h"
 #include "protocol/activitie.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_holiday_data.pb.h"
 
 namespace {
@@ -63,6 +65,9 @@ class FestivalModelTest : public CatalogueFixture {
 protected:
     FestivalModelTest() : clock(kFestivalNow * 1000) {
         framework::ServerTimerManager::getInstance().useClock(clock);
+        // A refusal's text reaches the toast as in the game.
+        framework::ToastSink::getInstance().setShow(
+            {listener, "toast", [](const std::string& text) { framework::Alert::show(text); }});
         auto& bus = framework::Notifier::getInstance();
         for (const auto* event : {&CmdName::MAIN_SHOW_NEWS_ICON, &CmdName::MAIN_HIDE_NEWS_ICON,
                                   &CmdName::MAIN_SHOW_NEWS_TIP, &CmdName::MAIN_HIDE_NEWS_TIP})
@@ -156,9 +161,9 @@ protected:
     static model::FestivalRewardInfos& progress(int id) { return festivals().getMenuItemVoById(id)->rewardInfos; }
 
     template <class Reply>
-    static std::string ok(Reply reply) {
+    static Reply ok(Reply reply) {
         reply.set_ret(pb::msg_ret::success);
-        return reply.SerializeAsString();
+        return reply;
     }
     static std::string toast() { return framework::Alert::getInstance().label()->text(); }
 
@@ -346,13 +351,13 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     refused.set_son_id(FestivalKind::Recharge);
     refused.set_charge(300);
     framework::Alert::getInstance().setText("");
-    net().handleFestivalTotalCharge(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1U);
     EXPECT_TRUE(progress(2).finish_total_charge.empty());
     EXPECT_TRUE(rows.empty());
     EXPECT_NE(toast(), "领取成功");
     EXPECT_FALSE(toast().empty());
     pb::activitie_holiday_total_charge_rsp claimed = refused;
-    net().handleFestivalTotalCharge(ok(claimed));
+    EXPECT_EQ(test::deliver(ok(claimed)), 1U);
     EXPECT_EQ(progress(2).finish_total_charge, (std::vector<int>{300}));
     EXPECT_EQ(toast(), "领取成功");
     ASSERT_EQ(rows.size(), 1U);
@@ -363,7 +368,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     spent.set_holiday_id(10000);
     spent.set_son_id(FestivalKind::Recost);
     spent.set_gold(200);
-    net().handleRecostReward(ok(spent));
+    EXPECT_EQ(test::deliver(ok(spent)), 1U);
     EXPECT_EQ(progress(4).total_cost_arr, (std::vector<int>{200}));
     EXPECT_EQ(rows.back().id, 200);
 
@@ -374,14 +379,14 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     circle.set_son_id(FestivalKind::CirculRecharge);
     circle.set_for_charge(900);
     circle.set_for_charge_finish_gold(800);
-    net().handleCircRechargeReward(ok(circle));
+    EXPECT_EQ(test::deliver(ok(circle)), 1U);
     EXPECT_EQ(progress(3).circle_charge, 100);
     progress(5).enchant = {{.lev = 5, .num = 2}, {.lev = 3, .num = 1}};
     pb::activitie_holiday_enchant_rsp enchant;
     enchant.set_holiday_id(10000);
     enchant.set_son_id(FestivalKind::Enchant);
     enchant.set_enchant_lev(5);
-    net().handleFestivalEnchantReward(ok(enchant));
+    EXPECT_EQ(test::deliver(ok(enchant)), 1U);
     EXPECT_EQ(progress(5).enchant[0].num, 0);
     EXPECT_EQ(progress(5).enchant[1].num, 1);
 
@@ -406,7 +411,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     auto* taken = exchange.add_del_items();
     taken->set_id(900);
     taken->set_quantity(3);
-    net().handleFestivalExchange(ok(exchange));
+    EXPECT_EQ(test::deliver(ok(exchange)), 1U);
     EXPECT_EQ(heldAtRow, 0);
     EXPECT_EQ(progress(6).exchange_num, 1);
     EXPECT_EQ(rows.back().id, 7);
@@ -416,7 +421,7 @@ TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {
     stray.set_holiday_id(10005);
     stray.set_son_id(FestivalKind::FirstCharge);
     stray.set_is_charge(2);
-    net().handleFestivalFirstCharge(ok(stray));
+    EXPECT_EQ(test::deliver(ok(stray)), 1U);
     EXPECT_EQ(progress(1).is_charge, 0);
 }
 
