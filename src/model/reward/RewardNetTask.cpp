@@ -1,11 +1,8 @@
 #include "model/reward/RewardNetTask.h"
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
-#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/guide/GuideKeys.h"
 #include "model/hero/HeroManager.h"
@@ -18,9 +15,7 @@
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/activitie.pb.h"
-#include "protocol/error_code.pb.h"
 
 namespace model {
 
@@ -42,15 +37,6 @@ void takeAssets(const Reply& reply) {
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
 }
 
-// Parses a reply and shows its refusal; true when it succeeded.
-template <class Reply>
-bool rewardReplyOk(const std::string& bytes, Reply& reply) {
-    framework::readReply(bytes, reply);
-    if (reply.ret() == pb::msg_ret::success) return true;
-    framework::Helper::showErrMsg(reply.ret());
-    return false;
-}
-
 // Gives a card its value from the server's entry; an entry naming no card's place is skipped.
 void turnCard(int digit, int coin) {
     const auto* card = lotteryCardOfDigit(digit);
@@ -64,18 +50,17 @@ void turnCard(int digit, int coin) {
 }  // namespace
 
 RewardNetTask::RewardNetTask() : IManager("Reward debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_reward_rsp>(),
-                              {this, &RewardNetTask::handleActivityGetRward});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_luckdraw_rsp>(), {this, &RewardNetTask::handleGetLotteryNum});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_entrance_rsp>(),
-                              {this, &RewardNetTask::handleActivityRewardInfo});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_pick_activate_code_rsp>(),
-                              {this, &RewardNetTask::handleGetCodeReward});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_buy_fund_rsp>(), {this, &RewardNetTask::handleRewardBuyFund});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_receive_fund_rsp>(),
-                              {this, &RewardNetTask::handleGetFundReward});
-    global.RegisterNetworkCmd(pb::commandOf<pb::activitie_charge_rsp>(), {this, &RewardNetTask::handleGetFirstCharge});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal shows its code's text as a toast, but for the entrance's, which opens nothing and says nothing.
+    // The entrance's and a claim's attached changes come before their steps, the others' after them.
+    framework::bindReply(this, &RewardNetTask::handleActivityGetRward, Ext::before, Refusal::toast);
+    framework::bindReply(this, &RewardNetTask::handleGetLotteryNum, Ext::after, Refusal::toast);
+    framework::bindReply(this, &RewardNetTask::handleActivityRewardInfo, Ext::before, Refusal::quiet);
+    framework::bindReply(this, &RewardNetTask::handleGetCodeReward, Ext::after, Refusal::toast);
+    framework::bindReply(this, &RewardNetTask::handleRewardBuyFund, Ext::after, Refusal::toast);
+    framework::bindReply(this, &RewardNetTask::handleGetFundReward, Ext::after, Refusal::toast);
+    framework::bindReply(this, &RewardNetTask::handleGetFirstCharge, Ext::after, Refusal::toast);
     rewardBus().regist(RewardEvent::LEVUP_TEAM, {this, &RewardNetTask::onLevupTeam});
 }
 
@@ -152,21 +137,15 @@ void RewardNetTask::requestGetFirstCharge() {
 
 // --- replies ----------------------------------------------------------------------------------------------------
 
-void RewardNetTask::handleActivityRewardInfo(const std::string& bytes) {
-    pb::activitie_entrance_rsp reply;
-    framework::readReply(bytes, reply);
-    // A refused entrance is silent: the centre simply does not open.
-    if (reply.ret() != pb::msg_ret::success) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+// A refused entrance is silent: the centre simply does not open.
+void RewardNetTask::handleActivityRewardInfo(const pb::activitie_entrance_rsp& reply) {
     for (const auto& drawn : reply.luckdraw())
         turnCard(drawn.digit(), drawn.coin());
     RewardDataProxy::getInstance().open_day = static_cast<int>(reply.open_day());
     framework::WindowCtrl::getInstance().open(CmdName::Reward_Scene);
 }
 
-void RewardNetTask::handleGetLotteryNum(const std::string& bytes) {
-    pb::activitie_luckdraw_rsp reply;
-    if (!rewardReplyOk(bytes, reply)) return;
+void RewardNetTask::handleGetLotteryNum(const pb::activitie_luckdraw_rsp& reply) {
     auto& rewards = RewardDataProxy::getInstance();
     for (const auto& drawn : reply.luckdraw())
         turnCard(drawn.digit(), drawn.coin());
@@ -179,13 +158,9 @@ void RewardNetTask::handleGetLotteryNum(const std::string& bytes) {
     rewardBus().dispatchCmd(RewardEvent::UPDATE_SCENE);
     rewards.isShowNewsTips();
     rewards.isShowActivityIcon();
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void RewardNetTask::handleActivityGetRward(const std::string& bytes) {
-    pb::activitie_reward_rsp reply;
-    if (!rewardReplyOk(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void RewardNetTask::handleActivityGetRward(const pb::activitie_reward_rsp& reply) {
     auto& rewards = RewardDataProxy::getInstance();
     RewardItemRef changed{.key = reply.type()};
     int total = 0;
@@ -226,9 +201,7 @@ void RewardNetTask::handleActivityGetRward(const std::string& bytes) {
     if (reply.type() == RewardTypeCfg::Lottery) rewardBus().dispatchCmd(RewardEvent::SHOW_LOTTERY_COIN, total);
 }
 
-void RewardNetTask::handleGetCodeReward(const std::string& bytes) {
-    pb::activitie_pick_activate_code_rsp reply;
-    if (!rewardReplyOk(bytes, reply)) return;
+void RewardNetTask::handleGetCodeReward(const pb::activitie_pick_activate_code_rsp& reply) {
     RewardItemsParams params;
     for (const auto& info : reply.items()) {
         auto item = std::make_shared<Item>();
@@ -238,12 +211,9 @@ void RewardNetTask::handleGetCodeReward(const std::string& bytes) {
     params.reward_title = reply.name();
     takeItemsAndAssets(reply);
     framework::WindowCtrl::getInstance().open(CmdName::Reward_MuilItemPanel, params);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void RewardNetTask::handleRewardBuyFund(const std::string& bytes) {
-    pb::activitie_buy_fund_rsp reply;
-    if (!rewardReplyOk(bytes, reply)) return;
+void RewardNetTask::handleRewardBuyFund(const pb::activitie_buy_fund_rsp& reply) {
     auto& rewards = RewardDataProxy::getInstance();
     rewards.getFundViewVo().isBuy = 1;
     takeAssets(reply);
@@ -252,12 +222,9 @@ void RewardNetTask::handleRewardBuyFund(const std::string& bytes) {
     for (const auto& [lev, fund] : rewards.getFundItemVoList())
         rewardBus().dispatchCmd(RewardEvent::UPDATE_ITEM, RewardItemRef{.key = RewardTypeCfg::Invesment, .id = lev});
     rewardBus().dispatchCmd(RewardEvent::UPDATE_SCENE);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void RewardNetTask::handleGetFundReward(const std::string& bytes) {
-    pb::activitie_receive_fund_rsp reply;
-    if (!rewardReplyOk(bytes, reply)) return;
+void RewardNetTask::handleGetFundReward(const pb::activitie_receive_fund_rsp& reply) {
     takeAssets(reply);
     RewardItemRef changed{.key = RewardTypeCfg::Invesment};
     if (auto* fund = RewardDataProxy::getInstance().getFundItemVoById(reply.lev())) {
@@ -267,12 +234,9 @@ void RewardNetTask::handleGetFundReward(const std::string& bytes) {
     framework::Alert::show("Claimed");
     rewardBus().dispatchCmd(RewardEvent::UPDATE_SCENE);
     rewardBus().dispatchCmd(RewardEvent::UPDATE_ITEM, changed);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void RewardNetTask::handleGetFirstCharge(const std::string& bytes) {
-    pb::activitie_charge_rsp reply;
-    if (!rewardReplyOk(bytes, reply)) return;
+void RewardNetTask::handleGetFirstCharge(const pb::activitie_charge_rsp& reply) {
     takeItemsAndAssets(reply);
     CharacterManager::getInstance().getBaseData()._chargeStatus = 2;
     framework::Alert::show("Claimed");
@@ -300,7 +264,6 @@ void RewardNetTask::handleGetFirstCharge(const std::string& bytes) {
     HeroManager::getInstance().refreshAllHero(reply.heroes());
     rewardBus().dispatchCmd(CmdName::MAIN_HIDE_NEWS_TIP, std::string(NewTipsEnum::first_charge));
     rewardBus().dispatchCmd(RewardEvent::UPDATE_FIRST_CHARGE);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 }  // namespace model

@@ -10,6 +10,16 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class activitie_buy_fund_rsp;
+class activitie_charge_rsp;
+class activitie_entrance_rsp;
+class activitie_luckdraw_rsp;
+class activitie_pick_activate_code_rsp;
+class activitie_receive_fund_rsp;
+class activitie_reward_rsp;
+}  // namespace pb
+
 namespace model {
 
 // A card to turn: its id and the login days its group needs.
@@ -37,17 +47,18 @@ public:
     // The cards of the last flip request, in request order.
     [[nodiscard]] const std::vector<int>& pendingFlips() const { return _pendingFlips; }
 
-    void handleActivityRewardInfo(const std::string& bytes);
-    void handleActivityGetRward(const std::string& bytes);
-    void handleGetLotteryNum(const std::string& bytes);
-    void handleGetCodeReward(const std::string& bytes);
-    void handleRewardBuyFund(const std::string& bytes);
-    void handleGetFundReward(const std::string& bytes);
-    void handleGetFirstCharge(const std::string& bytes);
-
 private:
     friend base::Singleton<RewardNetTask>;
     RewardNetTask();
+
+    // The replies, each bound to its command when the net task is made.
+    void handleActivityRewardInfo(const pb::activitie_entrance_rsp& reply);
+    void handleActivityGetRward(const pb::activitie_reward_rsp& reply);
+    void handleGetLotteryNum(const pb::activitie_luckdraw_rsp& reply);
+    void handleGetCodeReward(const pb::activitie_pick_activate_code_rsp& reply);
+    void handleRewardBuyFund(const pb::activitie_buy_fund_rsp& reply);
+    void handleGetFundReward(const pb::activitie_receive_fund_rsp& reply);
+    void handleGetFirstCharge(const pb::activitie_charge_rsp& reply);
 
     void onLevupTeam();
 

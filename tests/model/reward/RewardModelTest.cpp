@@ -30,6 +30,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/signin.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_activitie_data.pb.h"
 
 namespace {
@@ -105,9 +106,9 @@ protected:
     }
 
     template <class Reply>
-    static std::string ok(Reply reply) {
+    static Reply ok(Reply reply) {
         reply.set_ret(pb::msg_ret::success);
-        return reply.SerializeAsString();
+        return reply;
     }
 
     base::Owner listener;
@@ -171,12 +172,12 @@ TEST_F(RewardModelTest, AClaimNamingADayWithoutARowChangesNoRowAndTakesTheRest) 
     reply.set_type(Kind::Login);
     reply.set_login_days(40);
     reply.mutable_assets()->set_coin(7777);
-    net().handleActivityGetRward(ok(reply));
+    EXPECT_EQ(test::deliver(ok(reply)), 1U);
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 7777);
     ASSERT_EQ(items.size(), 1U);
     EXPECT_FALSE(items[0].id.has_value());
     reply.set_login_days(2);
-    net().handleActivityGetRward(ok(reply));
+    EXPECT_EQ(test::deliver(ok(reply)), 1U);
     EXPECT_EQ(rewards().getLoginRewardVoById(2)->isGet, 1);
     EXPECT_EQ(items.back().id, 2);
     EXPECT_FALSE(dot);
@@ -184,11 +185,12 @@ TEST_F(RewardModelTest, AClaimNamingADayWithoutARowChangesNoRowAndTakesTheRest) 
 
 TEST_F(RewardModelTest, TheCardFlipClaimCountsAClosedCardAsNothing) {
     login(3, {{100000, 100000}, {10000, 20000}, {1000, 3000}, {100, 400}});
-    net().handleActivityGetRward(ok([] {
-        pb::activitie_reward_rsp reply;
-        reply.set_type(Kind::Lottery);
-        return reply;
-    }()));
+    EXPECT_EQ(test::deliver(ok([] {
+                  pb::activitie_reward_rsp reply;
+                  reply.set_type(Kind::Lottery);
+                  return reply;
+              }())),
+              1U);
     EXPECT_EQ(shower, 123400);
     for (int id = 1; id <= 6; ++id) {
         EXPECT_EQ(rewards().getLotteryRewardVoById(id)->coin, 0);
@@ -207,7 +209,7 @@ TEST_F(RewardModelTest, AFlipTurnsTheCardsOfItsDigitsAndSkipsAnUnknownPlace) {
         card->set_digit(digit);
         card->set_coin(coin);
     }
-    net().handleGetLotteryNum(ok(reply));
+    EXPECT_EQ(test::deliver(ok(reply)), 1U);
     EXPECT_EQ(rewards().getLotteryRewardVoById(4)->coin, 7000);
     EXPECT_EQ(rewards().getLotteryRewardVoById(5)->showAnim, 1);
     EXPECT_EQ(rewards().getLotteryRewardVoById(1)->isGet, 0);
@@ -238,9 +240,10 @@ TEST_F(RewardModelTest, AFirstChargeHeroThatTheTablesLackLosesOnlyItsReveal) {
                                                                 attachedDays = ext.activitie_info().day();
                                                         }});
     bool changed = false;
+    net();  // made at the town's start, which binds its replies
     framework::Notifier::getInstance().regist(RewardEvent::UPDATE_FIRST_CHARGE,
                                               {listener, "charged", [&changed] { changed = true; }});
-    net().handleGetFirstCharge(ok(reply));
+    EXPECT_EQ(test::deliver(ok(reply)), 1U);
     const auto& heroes = rewards().getFirstChargeGetHeroList();
     ASSERT_EQ(heroes.size(), 2U);
     EXPECT_EQ(heroes[0].t, "hero");
