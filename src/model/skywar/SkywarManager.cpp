@@ -1,14 +1,12 @@
 #include "model/skywar/SkywarManager.h"
 
 #include "base/Format.h"
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/arena/ArenaManager.h"
@@ -96,40 +94,34 @@ void SkywarManager::readSkywarData(const tbl::ziv_sky_battle_data& table) {
 }
 
 void SkywarManager::sendSkywarInfoReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::sky_battle_info_rsp>(),
-                                                     {this, &SkywarManager::onGetSkywarInfoRsp});
+    framework::awaitReply(this, &SkywarManager::onGetSkywarInfoRsp, framework::Ext::after, framework::Refusal::box);
     sendProto(pb::sky_battle_info_req{});
 }
 
 void SkywarManager::sendRankInfoReq(int rankType) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::sky_battle_rank_rsp>(),
-                                                     {this, &SkywarManager::onGetRankInfoRsp});
+    framework::awaitReply(this, &SkywarManager::onGetRankInfoRsp, framework::Ext::after, framework::Refusal::box);
     pb::sky_battle_rank_req request;
     request.set_rank_type(rankType);
     sendProto(request);
 }
 
 void SkywarManager::sendSignupReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::sky_battle_signup_rsp>(),
-                                                     {this, &SkywarManager::onGetSignupRsp});
+    framework::awaitReply(this, &SkywarManager::onGetSignupRsp, framework::Ext::after, framework::Refusal::handler);
     sendProto(pb::sky_battle_signup_req{});
 }
 
 void SkywarManager::sendMatchResultReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::sky_battle_matching_result_rsp>(),
-                                                     {this, &SkywarManager::onGetMatchResultRsp});
+    framework::awaitReply(this, &SkywarManager::onGetMatchResultRsp, framework::Ext::after, framework::Refusal::box);
     sendProto(pb::sky_battle_matching_result_req{});
 }
 
 void SkywarManager::sendCancelMatchReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::sky_battle_cancel_matching_rsp>(),
-                                                     {this, &SkywarManager::onGetCancelMatchRsp});
+    framework::awaitReply(this, &SkywarManager::onGetCancelMatchRsp, framework::Ext::after, framework::Refusal::box);
     sendProto(pb::sky_battle_cancel_matching_req{});
 }
 
 void SkywarManager::reqPickReward(int rewardType) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::sky_battle_pick_reward_rsp>(),
-                                                     {this, &SkywarManager::onPickRewardRsp});
+    framework::awaitReply(this, &SkywarManager::onPickRewardRsp, framework::Ext::after, framework::Refusal::toast);
     pb::sky_battle_pick_reward_req request;
     request.set_reward_type(rewardType);
     sendProto(request);
@@ -211,41 +203,19 @@ const SkywarPeriodRewardData* SkywarManager::getPeriodRewardData(int sess) const
     return nullptr;
 }
 
-void SkywarManager::onGetSkywarInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::sky_battle_info_rsp>(),
-                                                       {this, &SkywarManager::onGetSkywarInfoRsp});
-    pb::sky_battle_info_rsp reply;
-    framework::readReply(bytes, reply);
+void SkywarManager::onGetSkywarInfoRsp(const pb::sky_battle_info_rsp& reply) {
     log("收到服务器返回的基础信息数据");
-    if (reply.ret() != pb::msg_ret::success) {
-        skywarBox(reply.ret());
-        return;
-    }
     setBaseInfoBySrv(reply.role_info(), reply.sess_info(), reply.left_time());
     framework::Notifier::getInstance().dispatchCmd(CmdName::Skywar_Base_Update);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SkywarManager::onGetRankInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::sky_battle_rank_rsp>(),
-                                                       {this, &SkywarManager::onGetRankInfoRsp});
-    pb::sky_battle_rank_rsp reply;
-    framework::readReply(bytes, reply);
+void SkywarManager::onGetRankInfoRsp(const pb::sky_battle_rank_rsp& reply) {
     log("收到服务器返回的排行榜数据 %d", reply.ranks_size());
-    if (reply.ret() != pb::msg_ret::success) {
-        skywarBox(reply.ret());
-        return;
-    }
     setRankInfoBySrv(reply.ranks());
     framework::Notifier::getInstance().dispatchCmd(CmdName::Skywar_Rank_Update, reply.rank_type());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SkywarManager::onGetSignupRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::sky_battle_signup_rsp>(),
-                                                       {this, &SkywarManager::onGetSignupRsp});
-    pb::sky_battle_signup_rsp reply;
-    framework::readReply(bytes, reply);
+void SkywarManager::onGetSignupRsp(const pb::sky_battle_signup_rsp& reply) {
     auto& bus = framework::Notifier::getInstance();
     if (reply.ret() != pb::msg_ret::success) {
         skywarBox(reply.ret());
@@ -254,19 +224,10 @@ void SkywarManager::onGetSignupRsp(const std::string& bytes) {
     }
     setSignupInfo(reply.count_time());
     bus.dispatchCmd(CmdName::Skywar_Signup_Update);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SkywarManager::onGetMatchResultRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::sky_battle_matching_result_rsp>(),
-                                                       {this, &SkywarManager::onGetMatchResultRsp});
-    pb::sky_battle_matching_result_rsp reply;
-    framework::readReply(bytes, reply);
+void SkywarManager::onGetMatchResultRsp(const pb::sky_battle_matching_result_rsp& reply) {
     log("收到服务器返回的定时查询信息 %d", reply.matching_status());
-    if (reply.ret() != pb::msg_ret::success) {
-        skywarBox(reply.ret());
-        return;
-    }
     auto& bus = framework::Notifier::getInstance();
     if (reply.matching_status() == 1) {
         const auto& record = reply.target();
@@ -282,36 +243,17 @@ void SkywarManager::onGetMatchResultRsp(const std::string& bytes) {
     } else if (reply.matching_status() == 2) {
         bus.dispatchCmd(CmdName::Skywar_Match_Fail, false);
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SkywarManager::onGetCancelMatchRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::sky_battle_cancel_matching_rsp>(),
-                                                       {this, &SkywarManager::onGetCancelMatchRsp});
-    pb::sky_battle_cancel_matching_rsp reply;
-    framework::readReply(bytes, reply);
+void SkywarManager::onGetCancelMatchRsp(const pb::sky_battle_cancel_matching_rsp& reply) {
     log("收到服务器返回的取消匹配信息 %d", reply.ret());
-    if (reply.ret() != pb::msg_ret::success) {
-        skywarBox(reply.ret());
-        return;
-    }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Skywar_Cancel_Match);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SkywarManager::onPickRewardRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::sky_battle_pick_reward_rsp>(),
-                                                       {this, &SkywarManager::onPickRewardRsp});
-    pb::sky_battle_pick_reward_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void SkywarManager::onPickRewardRsp(const pb::sky_battle_pick_reward_rsp& reply) {
     framework::Alert::show("领取奖励成功！");
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     framework::Notifier::getInstance().dispatchCmd(CmdName::SKYWAR_REWARD_SUCCESS, reply.reward_type());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 }  // namespace model

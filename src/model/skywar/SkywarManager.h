@@ -22,7 +22,13 @@
 #include "model/role/RoleId.h"
 
 namespace pb {
+class sky_battle_cancel_matching_rsp;
+class sky_battle_info_rsp;
+class sky_battle_matching_result_rsp;
+class sky_battle_pick_reward_rsp;
 class sky_battle_rank_info;
+class sky_battle_rank_rsp;
+class sky_battle_signup_rsp;
 class sky_battle_role_info;
 class sky_battle_sess_info;
 }  // namespace pb
@@ -145,19 +151,19 @@ public:
         return _periodRewardDataList;
     }
 
-    // The replies, by the names that their handlers are bound under.
-    void onGetSkywarInfoRsp(const std::string& bytes);
-    void onGetRankInfoRsp(const std::string& bytes);
-    void onGetSignupRsp(const std::string& bytes);
-    void onGetMatchResultRsp(const std::string& bytes);
-    void onGetCancelMatchRsp(const std::string& bytes);
-    void onPickRewardRsp(const std::string& bytes);
-
     // A reward text: pieces "id,count" joined by ";"; a piece naming no item is left out.
     [[nodiscard]] static std::vector<SkywarReward> parseRewards(const std::string& text);
 
 private:
     friend base::Singleton<SkywarManager>;
+
+    // The replies, each awaited by its request.
+    void onGetSkywarInfoRsp(const pb::sky_battle_info_rsp& reply);
+    void onGetRankInfoRsp(const pb::sky_battle_rank_rsp& reply);
+    void onGetSignupRsp(const pb::sky_battle_signup_rsp& reply);
+    void onGetMatchResultRsp(const pb::sky_battle_matching_result_rsp& reply);
+    void onGetCancelMatchRsp(const pb::sky_battle_cancel_matching_rsp& reply);
+    void onPickRewardRsp(const pb::sky_battle_pick_reward_rsp& reply);
     SkywarManager() : IManager("Skywar Debug") {}
 
     std::vector<SkywarPeriodRewardData> _periodRewardDataList;

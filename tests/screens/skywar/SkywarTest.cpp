@@ -32,6 +32,7 @@
 #include "standin/server/Server.h"
 #include "support/OpenWindows.h"
 #include "support/Player.h"
+#include "support/Replies.h"
 #include "support/SignIn.h"
 #include "tables/ziv_sky_battle_data.pb.h"
 #include "widgets/HeadIcon.h"
@@ -134,7 +135,9 @@ TEST(Skywar, EachReplyAppliesAndAMatchIsFound) {
     carried.set_ret(0);
     carried.mutable_ext()->mutable_notify_info()->set_is_filled(1);
     carried.mutable_ext()->mutable_notify_info()->set_arena_reduce(1);
-    war.onGetCancelMatchRsp(carried.SerializeAsString());
+    player.advance(0.2);
+    war.sendCancelMatchReq();
+    EXPECT_EQ(test::deliver(carried), 1U);
     EXPECT_EQ(model::CharacterManager::getInstance().getBaseData().getNewsTipList().at("arena"), 0);
 
     // The open-time check stays silent while the feature's gate is shut.
@@ -311,8 +314,9 @@ TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
         entry.set_team_lev(40);
     }
     ASSERT_TRUE(player.tap("server_rank_btn"));
+    war.sendRankInfoReq(SC::RANK_CROSS);
+    EXPECT_EQ(test::deliver(reply), 1U);
     player.advance(1);
-    war.onGetRankInfoRsp(reply.SerializeAsString());
     EXPECT_EQ(rank->shownRows(), 4U);
     // Each heading stands over its own column of the rows, and over no other.
     const auto list = std::dynamic_pointer_cast<engine::ui::ListView>(test::in(kRank.name, "rank_listview"));
