@@ -4,14 +4,11 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkKeys.h"
-#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleEnums.h"
@@ -24,8 +21,6 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/team/TeamVO.h"
-#include "protocol/CommandOf.h"
-#include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
 #include "tables/ziv_res_contend_data.pb.h"
 
@@ -268,13 +263,11 @@ namespace {
 
 using framework::Notifier;
 
-// Reads a reply; a refusal shows its error text and is not applied.
+// Every reply of the feature waits for its request, shows a refusal's text as a toast and applies its attached
+// changes before its own fields.
 template <class Reply>
-bool readAccepted(const std::string& bytes, Reply& reply) {
-    framework::readReply(bytes, reply);
-    if (reply.ret() == pb::msg_ret::success) return true;
-    framework::Helper::showErrMsg(reply.ret());
-    return false;
+void awaitAccepted(ResContendManager* manager, void (ResContendManager::*handler)(const Reply&)) {
+    framework::awaitReply(manager, handler, framework::Ext::before, framework::Refusal::toast);
 }
 
 }  // namespace
@@ -383,36 +376,24 @@ void ResContendManager::addNewGuardIds(const std::vector<int>& ids) {
 // --- requests ---------------------------------------------------------------------------------------------
 
 void ResContendManager::reqDungeonInfo(int dunId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_info_rsp>(),
-                                                     {this, &ResContendManager::onDungeonInfoRsp});
+    awaitAccepted(this, &ResContendManager::onDungeonInfoRsp);
     pb::res_dungeon_info_req request;
     request.set_base_id(dunId);
     framework::sendProto(request);
 }
 
-void ResContendManager::onDungeonInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_info_rsp>(),
-                                                       {this, &ResContendManager::onDungeonInfoRsp});
-    pb::res_dungeon_info_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onDungeonInfoRsp(const pb::res_dungeon_info_rsp& reply) {
     initDungeonData(reply.dun_info());
 }
 
 void ResContendManager::reqGatherRes(int dunId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_pick_rsp>(),
-                                                     {this, &ResContendManager::onGatherResRsp});
+    awaitAccepted(this, &ResContendManager::onGatherResRsp);
     pb::res_dungeon_pick_req request;
     request.set_base_id(dunId);
     framework::sendProto(request);
 }
 
-void ResContendManager::onGatherResRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_pick_rsp>(),
-                                                       {this, &ResContendManager::onGatherResRsp});
-    pb::res_dungeon_pick_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onGatherResRsp(const pb::res_dungeon_pick_rsp& reply) {
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     ItemManager::getInstance().addMultiItem(reply.items());
     initDungeonData(reply.dun_info());
@@ -421,19 +402,13 @@ void ResContendManager::onGatherResRsp(const std::string& bytes) {
 
 void ResContendManager::reqAcquireGuard(int dunId) {
     _acquireGuardDict.clear();
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_idle_guards_rsp>(),
-                                                     {this, &ResContendManager::onAcquireGuardRsp});
+    awaitAccepted(this, &ResContendManager::onAcquireGuardRsp);
     pb::res_dungeon_idle_guards_req request;
     request.set_base_id(dunId);
     framework::sendProto(request);
 }
 
-void ResContendManager::onAcquireGuardRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_idle_guards_rsp>(),
-                                                       {this, &ResContendManager::onAcquireGuardRsp});
-    pb::res_dungeon_idle_guards_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onAcquireGuardRsp(const pb::res_dungeon_idle_guards_rsp& reply) {
     parseData();
     const int dunId = reply.base_id();
     const int level = reply.lev();
@@ -484,8 +459,7 @@ void ResContendManager::reqSetGuard(int dunId) {
     const auto found = _putOnDict.find(dunId);
     if (found == _putOnDict.end() || !_isUpdatePutOnGuard) return;
     _isUpdatePutOnGuard = false;
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_assign_guards_rsp>(),
-                                                     {this, &ResContendManager::onSetGuardRsp});
+    awaitAccepted(this, &ResContendManager::onSetGuardRsp);
     pb::res_dungeon_assign_guards_req request;
     request.set_base_id(dunId);
     for (const auto& [pos, guard] : found->second) {
@@ -499,30 +473,19 @@ void ResContendManager::reqSetGuard(int dunId) {
     framework::sendProto(request);
 }
 
-void ResContendManager::onSetGuardRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_assign_guards_rsp>(),
-                                                       {this, &ResContendManager::onSetGuardRsp});
-    pb::res_dungeon_assign_guards_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
+void ResContendManager::onSetGuardRsp(const pb::res_dungeon_assign_guards_rsp& reply) {
     framework::Alert::show("Guard Set");
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     Notifier::getInstance().dispatchCmd(CmdName::RES_CT_UPDATE_PUTON_GUARD, reply.base_id());
 }
 
 void ResContendManager::reqUpgradeGuard(int guardId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_upgrade_rsp>(),
-                                                     {this, &ResContendManager::onUpgradeGuardRsp});
+    awaitAccepted(this, &ResContendManager::onUpgradeGuardRsp);
     pb::res_dungeon_upgrade_req request;
     request.set_base_id(guardId);
     framework::sendProto(request);
 }
 
-void ResContendManager::onUpgradeGuardRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_upgrade_rsp>(),
-                                                       {this, &ResContendManager::onUpgradeGuardRsp});
-    pb::res_dungeon_upgrade_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onUpgradeGuardRsp(const pb::res_dungeon_upgrade_rsp& reply) {
     const int guardId = reply.guard().base_id();
     auto* guard = getAcquireGuard(guardId);
     const bool known = guard && getUpgradeData(reply.guard().stars());
@@ -544,19 +507,13 @@ void ResContendManager::onUpgradeGuardRsp(const std::string& bytes) {
 }
 
 void ResContendManager::reqRecord(int dunId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_combat_rsp>(),
-                                                     {this, &ResContendManager::onRecordRsp});
+    awaitAccepted(this, &ResContendManager::onRecordRsp);
     pb::res_dungeon_combat_req request;
     request.set_base_id(dunId);
     framework::sendProto(request);
 }
 
-void ResContendManager::onRecordRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_combat_rsp>(),
-                                                       {this, &ResContendManager::onRecordRsp});
-    pb::res_dungeon_combat_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onRecordRsp(const pb::res_dungeon_combat_rsp& reply) {
     std::vector<ResRecordData> records;
     records.reserve(static_cast<std::size_t>(reply.combats_size()));
     for (const auto& combat : reply.combats()) {
@@ -578,34 +535,22 @@ void ResContendManager::onRecordRsp(const std::string& bytes) {
 }
 
 void ResContendManager::reqChangeDungeon(int dunId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_change_rsp>(),
-                                                     {this, &ResContendManager::onChangeDungeonRsp});
+    awaitAccepted(this, &ResContendManager::onChangeDungeonRsp);
     pb::res_dungeon_change_req request;
     request.set_base_id(dunId);
     framework::sendProto(request);
 }
 
-void ResContendManager::onChangeDungeonRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_change_rsp>(),
-                                                       {this, &ResContendManager::onChangeDungeonRsp});
-    pb::res_dungeon_change_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onChangeDungeonRsp(const pb::res_dungeon_change_rsp& reply) {
     initDungeonData(reply.dun_info());
 }
 
 void ResContendManager::reqAllBrifeInfo() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::res_dungeon_all_info_rsp>(),
-                                                     {this, &ResContendManager::onAllBrifeInfoRsp});
+    awaitAccepted(this, &ResContendManager::onAllBrifeInfoRsp);
     framework::sendProto(pb::res_dungeon_all_info_req{});
 }
 
-void ResContendManager::onAllBrifeInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::res_dungeon_all_info_rsp>(),
-                                                       {this, &ResContendManager::onAllBrifeInfoRsp});
-    pb::res_dungeon_all_info_rsp reply;
-    if (!readAccepted(bytes, reply)) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void ResContendManager::onAllBrifeInfoRsp(const pb::res_dungeon_all_info_rsp& reply) {
     _allDungeonInfoList.clear();
     for (const auto& info : reply.dun_infos())
         _allDungeonInfoList.push_back(makeDungeonData(info));

@@ -23,8 +23,16 @@
 
 namespace pb {
 class ext_info;
-class res_dungeon_info;
+class res_dungeon_all_info_rsp;
+class res_dungeon_assign_guards_rsp;
+class res_dungeon_change_rsp;
 class res_dungeon_combat_info;
+class res_dungeon_combat_rsp;
+class res_dungeon_idle_guards_rsp;
+class res_dungeon_info;
+class res_dungeon_info_rsp;
+class res_dungeon_pick_rsp;
+class res_dungeon_upgrade_rsp;
 }  // namespace pb
 
 namespace model {
@@ -187,14 +195,15 @@ public:
 private:
     friend base::Singleton<ResContendManager>;
     ResContendManager() = default;
-    void onDungeonInfoRsp(const std::string& bytes);
-    void onGatherResRsp(const std::string& bytes);
-    void onAcquireGuardRsp(const std::string& bytes);
-    void onSetGuardRsp(const std::string& bytes);
-    void onUpgradeGuardRsp(const std::string& bytes);
-    void onRecordRsp(const std::string& bytes);
-    void onChangeDungeonRsp(const std::string& bytes);
-    void onAllBrifeInfoRsp(const std::string& bytes);
+    // The replies, each awaited by its request.
+    void onDungeonInfoRsp(const pb::res_dungeon_info_rsp& reply);
+    void onGatherResRsp(const pb::res_dungeon_pick_rsp& reply);
+    void onAcquireGuardRsp(const pb::res_dungeon_idle_guards_rsp& reply);
+    void onSetGuardRsp(const pb::res_dungeon_assign_guards_rsp& reply);
+    void onUpgradeGuardRsp(const pb::res_dungeon_upgrade_rsp& reply);
+    void onRecordRsp(const pb::res_dungeon_combat_rsp& reply);
+    void onChangeDungeonRsp(const pb::res_dungeon_change_rsp& reply);
+    void onAllBrifeInfoRsp(const pb::res_dungeon_all_info_rsp& reply);
     // A dungeon record made from the server's message; a guard whose type has no template is left out.
     ResDungeonData makeDungeonData(const pb::res_dungeon_info& info);
     // Sets an owned guard's star cost from its star row; a star count without a row costs nothing.

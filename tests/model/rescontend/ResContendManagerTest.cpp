@@ -5,28 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/Global.h"
 #include "framework/Notifier.h"
 #include "model/item/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleFixture.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
 
 using model::ResContendManager;
 namespace S = model::ResContendEnum::STATUS;
-
-template <class Reply>
-void deliver(const Reply& reply) {
-    for (const auto& handler : bridge::Global::getInstance().registry().networkHandlers(pb::commandOf<Reply>()))
-        handler(reply.SerializeAsString());
-}
 
 // The sample guard type 20001 has a template; 77777 has none.
 pb::res_dungeon_info heldByAnother(int baseId) {
