@@ -2,11 +2,8 @@
 // The entrance reply is the only one that builds the week's schedule and works out the phase; every other reply
 // rebuilds one list of the store and raises the event that its window draws on.
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildDataProxy.h"
@@ -18,9 +15,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamVO.h"
-#include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
-#include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
 
 namespace model {
@@ -37,10 +32,6 @@ void raise(const framework::Event<>& event) {
 
 void toast(std::string_view text) {
     framework::Alert::show(std::string(text));
-}
-
-void applyExt(const pb::ext_info& ext) {
-    framework::ComSender::getInstance().dealExtInfo(ext);
 }
 
 void close(std::string_view key) {
@@ -77,28 +68,36 @@ void fillEnemies(const Records& teams) {
 }  // namespace warnet
 
 void GuildNetTask::registerFightHandlers() {
-    auto& global = bridge::Global::getInstance();
-    const auto on = [&global, this](auto command, void (GuildNetTask::*handler)(const std::string&)) {
-        global.RegisterNetworkCmd(command, {this, handler});
-    };
-    on(pb::commandOf<pb::guild_combat_entrance_rsp>(), &GuildNetTask::handleGuildFightInfo);
-    on(pb::commandOf<pb::guild_signup_name_list_rsp>(), &GuildNetTask::handleGuildSignupList);
-    on(pb::commandOf<pb::guild_combat_signup_rsp>(), &GuildNetTask::handleGuildFightSignup);
-    on(pb::commandOf<pb::guild_change_team_rsp>(), &GuildNetTask::handleGuildFightMyTeamList);
-    on(pb::commandOf<pb::guild_members_mrole_rsp>(), &GuildNetTask::handleGuildFightEnemyPerpare);
-    on(pb::commandOf<pb::guild_regional_rsp>(), &GuildNetTask::handleGuildFightEditArea);
-    on(pb::commandOf<pb::guild_check_team_rsp>(), &GuildNetTask::handleGuildFightLockArea);
-    on(pb::commandOf<pb::guild_cheer_rsp>(), &GuildNetTask::handleGuildCheer);
-    on(pb::commandOf<pb::guild_dekaron_rsp>(), &GuildNetTask::handleGuildFightEnemyList);
-    on(pb::commandOf<pb::guild_service_situation_rsp>(), &GuildNetTask::handleGuildFightAllScheList);
-    on(pb::commandOf<pb::guild_combat_results_rsp>(), &GuildNetTask::handleGuildFightResult);
-    on(pb::commandOf<pb::guild_members_integral_rsp>(), &GuildNetTask::handleMemberFightRank);
-    on(pb::commandOf<pb::guild_spoils_reward_rsp>(), &GuildNetTask::handleGuildGloryGift);
-    on(pb::commandOf<pb::guild_spoils_log_rsp>(), &GuildNetTask::handleGuildGloryLog);
-    on(pb::commandOf<pb::guild_change_gain_way_rsp>(), &GuildNetTask::handleEditGloryGiftWay);
-    on(pb::commandOf<pb::guild_spoils_gain_rsp>(), &GuildNetTask::handleSendGloryGift);
-    on(pb::commandOf<pb::guild_combat_world_rank_rsp>(), &GuildNetTask::handleGuildPowerRankList);
-    on(pb::commandOf<pb::guild_combat_this_season_rsp>(), &GuildNetTask::handleGuildCurRankList);
+    using framework::Ext;
+    // Every war reply follows the guild's convention; its attached changes come after its steps but for the
+    // spoils way's, whose toast and event follow them, and the inspiring's, whose toast and event are a step of
+    // their own bound after it, so that they come after its attached changes too.
+    constexpr auto convention = GuildRefusal::convention;
+    bindGuildReply(&GuildNetTask::handleGuildFightInfo, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildSignupList, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightSignup, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightMyTeamList, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightEnemyPerpare, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightEditArea, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightLockArea, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildCheer, Ext::after, convention);
+    framework::bindReply<pb::guild_cheer_rsp>(
+        *this, "inspired",
+        [](const pb::guild_cheer_rsp&) {
+            warnet::toast("Inspired!");
+            warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_SCENE);
+        },
+        Ext::none, framework::Refusal::quiet);
+    bindGuildReply(&GuildNetTask::handleGuildFightEnemyList, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightAllScheList, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildFightResult, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleMemberFightRank, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildGloryGift, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildGloryLog, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleEditGloryGiftWay, Ext::before, convention);
+    bindGuildReply(&GuildNetTask::handleSendGloryGift, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildPowerRankList, Ext::after, convention);
+    bindGuildReply(&GuildNetTask::handleGuildCurRankList, Ext::after, convention);
     framework::Notifier::getInstance().regist(
         CmdName::TEAM_UPGRADE_HERO_SUCCESS,
         {*this, "_updateTeamType", [this](const int& type) { updateTeamType(type); }});
@@ -197,10 +196,8 @@ void GuildNetTask::requestGuildCurRankList() {
 
 // --- the entrance ------------------------------------------------------------------------------------------------
 
-void GuildNetTask::handleGuildFightInfo(const std::string& bytes) {
+void GuildNetTask::handleGuildFightInfo(const pb::guild_combat_entrance_rsp& reply) {
     using warnet::store;
-    pb::guild_combat_entrance_rsp reply;
-    if (!accept(bytes, reply)) return;
     framework::ServerTimerManager::getInstance().setSrvTime(reply.server_time());
     auto& proxy = store();
     auto& scene = proxy.getGuildFightSceneVo();
@@ -276,15 +273,12 @@ void GuildNetTask::handleGuildFightInfo(const std::string& bytes) {
         proxy.setMyHeroVo(hero);
     }
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_SCENE);
-    warnet::applyExt(reply.ext());
 }
 
 // --- signup, teams, areas and inspiring -----------------------------------------------------------------------------
 
-void GuildNetTask::handleGuildSignupList(const std::string& bytes) {
+void GuildNetTask::handleGuildSignupList(const pb::guild_signup_name_list_rsp& reply) {
     using warnet::store;
-    pb::guild_signup_name_list_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanFightSignupVoList();
     for (const auto& record : reply.lists()) {
         auto guild = GuildDataProxy::createGuildVo();
@@ -293,13 +287,10 @@ void GuildNetTask::handleGuildSignupList(const std::string& bytes) {
     }
     store().getGuildFightSceneVo().signupNum = reply.lists_size();
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_SIGNUPLIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildFightSignup(const std::string& bytes) {
+void GuildNetTask::handleGuildFightSignup(const pb::guild_combat_signup_rsp& reply) {
     using warnet::store;
-    pb::guild_combat_signup_rsp reply;
-    if (!accept(bytes, reply)) return;
     warnet::close(CmdName::Guild_View_SignupView.name);
     auto& scene = store().getGuildFightSceneVo();
     scene.isSignup = 1;
@@ -309,83 +300,60 @@ void GuildNetTask::handleGuildFightSignup(const std::string& bytes) {
     warnet::toast("Applied");
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_SIGNUPING);
     warnet::raise(OrganizEvent::MSG_UPDATE_FINISH_RANK_SIGNLIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildFightMyTeamList(const std::string& bytes) {
+void GuildNetTask::handleGuildFightMyTeamList(const pb::guild_change_team_rsp& reply) {
     using warnet::store;
-    pb::guild_change_team_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanFightMyTeamVoList();
     for (const auto& record : reply.team())
         warnet::ownTeam(record);
     store().checkMakeHolderVo();
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_MYTEAM_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildFightEnemyPerpare(const std::string& bytes) {
+void GuildNetTask::handleGuildFightEnemyPerpare(const pb::guild_members_mrole_rsp& reply) {
     using warnet::store;
-    pb::guild_members_mrole_rsp reply;
-    if (!accept(bytes, reply)) return;
     warnet::fillEnemies(reply.other_team());
     store().makeAreaVoList(reply.other_cheer(), store().getFightEnemyAreaVoList());
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_ENEMY_PERPARE_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildFightEditArea(const std::string& bytes) {
+void GuildNetTask::handleGuildFightEditArea(const pb::guild_regional_rsp& reply) {
     using warnet::store;
-    pb::guild_regional_rsp reply;
-    if (!accept(bytes, reply)) return;
     warnet::ownTeam(reply.team());
     store().checkMakeHolderVo();
     warnet::close(CmdName::Guild_View_FightEdit.name);
     warnet::toast("Successful");
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_MYTEAM_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildFightLockArea(const std::string& bytes) {
+void GuildNetTask::handleGuildFightLockArea(const pb::guild_check_team_rsp& reply) {
     using warnet::store;
-    pb::guild_check_team_rsp reply;
-    if (!accept(bytes, reply)) return;
     if (auto* team = store().getFightMyTeamVoById(OrganizHelper::exchageRoleIdKey(reply.id())))
         team->guild_fight_islock = reply.check();
     warnet::close(CmdName::Guild_View_FightEdit.name);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildCheer(const std::string& bytes) {
+void GuildNetTask::handleGuildCheer(const pb::guild_cheer_rsp& reply) {
     using warnet::store;
-    pb::guild_cheer_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().getGuildFightSceneVo().isCheer = 1;
     OrganizHelper::refreshGuildInfo(reply.lists());
     warnet::close(CmdName::Guild_View_CheerView.name);
-    warnet::applyExt(reply.ext());
-    warnet::toast("Inspired!");
-    warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_SCENE);
 }
 
-void GuildNetTask::handleGuildFightEnemyList(const std::string& bytes) {
+void GuildNetTask::handleGuildFightEnemyList(const pb::guild_dekaron_rsp& reply) {
     using warnet::store;
-    pb::guild_dekaron_rsp reply;
-    if (!accept(bytes, reply)) return;
     warnet::ownTeam(reply.self_team());
     store().checkMakeHolderVo();
     warnet::fillEnemies(reply.other_team());
     store().makeAreaVoList(reply.other_cheer(), store().getFightEnemyAreaVoList());
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_ENEMY_LIST);
-    warnet::applyExt(reply.ext());
 }
 
 // --- schedules, reports and rankings -------------------------------------------------------------------------------
 
-void GuildNetTask::handleGuildFightAllScheList(const std::string& bytes) {
+void GuildNetTask::handleGuildFightAllScheList(const pb::guild_service_situation_rsp& reply) {
     using warnet::store;
-    pb::guild_service_situation_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanAllCombatRecordVoList();
     for (const auto& record : reply.session()) {
         auto round = GuildDataProxy::createFightCombatRecordVo();
@@ -394,13 +362,10 @@ void GuildNetTask::handleGuildFightAllScheList(const std::string& bytes) {
     }
     store().makeAllCombatTitleVoList(store().getAllCombatRecordVoList());
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_ALL_COMBAT_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildFightResult(const std::string& bytes) {
+void GuildNetTask::handleGuildFightResult(const pb::guild_combat_results_rsp& reply) {
     using warnet::store;
-    pb::guild_combat_results_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().clearFightScoreList();
     for (const auto& record : reply.session()) {
         auto round = GuildDataProxy::createFightCombatRecordVo();
@@ -413,13 +378,10 @@ void GuildNetTask::handleGuildFightResult(const std::string& bytes) {
     report.session_max = reply.session_size();
     report.lastRank = reply.last_rank();
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_SCORE_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildPowerRankList(const std::string& bytes) {
+void GuildNetTask::handleGuildPowerRankList(const pb::guild_combat_world_rank_rsp& reply) {
     using warnet::store;
-    pb::guild_combat_world_rank_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanPowerRankVoList();
     for (const auto& record : reply.rank()) {
         auto row = GuildDataProxy::createFightPowerRankVo();
@@ -427,13 +389,10 @@ void GuildNetTask::handleGuildPowerRankList(const std::string& bytes) {
         store().setPowerRankVo(row);
     }
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_POWER_RANK_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildCurRankList(const std::string& bytes) {
+void GuildNetTask::handleGuildCurRankList(const pb::guild_combat_this_season_rsp& reply) {
     using warnet::store;
-    pb::guild_combat_this_season_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanCurRankVoList();
     for (const auto& record : reply.rank()) {
         auto row = GuildDataProxy::createFightCurRankVo();
@@ -441,15 +400,12 @@ void GuildNetTask::handleGuildCurRankList(const std::string& bytes) {
         store().setCurRankVo(row);
     }
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_CUR_RANK_LIST);
-    warnet::applyExt(reply.ext());
 }
 
 // --- scores and spoils -------------------------------------------------------------------------------------------
 
-void GuildNetTask::handleMemberFightRank(const std::string& bytes) {
+void GuildNetTask::handleMemberFightRank(const pb::guild_members_integral_rsp& reply) {
     using warnet::store;
-    pb::guild_members_integral_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanGloryMemberList();
     for (const auto& record : reply.integral()) {
         auto score = GuildDataProxy::createFightGloryMember();
@@ -457,23 +413,17 @@ void GuildNetTask::handleMemberFightRank(const std::string& bytes) {
         store().setFightGloryMember(score);
     }
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_RANK_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildGloryGift(const std::string& bytes) {
+void GuildNetTask::handleGuildGloryGift(const pb::guild_spoils_reward_rsp& reply) {
     using warnet::store;
-    pb::guild_spoils_reward_rsp reply;
-    if (!accept(bytes, reply)) return;
     warnet::fillSpoils(reply.spoils());
     store().getFightGlorySceneVo().allotType = reply.gain_way();
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleGuildGloryLog(const std::string& bytes) {
+void GuildNetTask::handleGuildGloryLog(const pb::guild_spoils_log_rsp& reply) {
     using warnet::store;
-    pb::guild_spoils_log_rsp reply;
-    if (!accept(bytes, reply)) return;
     store().cleanFightGloryLogVoList();
     for (const auto& record : reply.log()) {
         auto entry = GuildDataProxy::createFightGloryLogVo();
@@ -482,30 +432,23 @@ void GuildNetTask::handleGuildGloryLog(const std::string& bytes) {
     }
     store().makeLogTitleVoList(store().getFightGloryLogVoList());
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_LOG_LIST);
-    warnet::applyExt(reply.ext());
 }
 
-void GuildNetTask::handleEditGloryGiftWay(const std::string& bytes) {
+void GuildNetTask::handleEditGloryGiftWay(const pb::guild_change_gain_way_rsp& reply) {
     using warnet::store;
-    pb::guild_change_gain_way_rsp reply;
-    if (!accept(bytes, reply)) return;
     auto& glory = store().getFightGlorySceneVo();
     glory.allotType = reply.gain_way();
-    warnet::applyExt(reply.ext());
     warnet::toast(glory.allotType == 3 ? "Auto Allocation will be settled in the end of the Guild War based on each "
                                          "player's contributions, take effect in the next round. "
                                        : "Successful");
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST);
 }
 
-void GuildNetTask::handleSendGloryGift(const std::string& bytes) {
-    pb::guild_spoils_gain_rsp reply;
-    if (!accept(bytes, reply)) return;
+void GuildNetTask::handleSendGloryGift(const pb::guild_spoils_gain_rsp& reply) {
     warnet::fillSpoils(reply.spoils());
     warnet::toast("Allocated");
     warnet::close(CmdName::Guild_View_GloryAllotPanel.name);
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST);
-    warnet::applyExt(reply.ext());
 }
 
 // --- attached changes and the attack team ----------------------------------------------------------------------------

@@ -1,8 +1,13 @@
 #pragma once
 // The guild's one network task: every guild request, and a reply handler for each reply command that writes the
 // outcome into the guild store and the role's guild record, raises the guild's events, opens or closes guild
-// windows and tells the player. Its handlers are registered once, on first use, and kept for the run. It also
-// takes the guild changes that the server attaches to any reply.
+// windows and tells the player. Its handlers are bound on the reply road once, on first use, and kept for the
+// run; each binding says where the reply's attached changes go and how its refusal is met. It also takes the
+// guild changes that the server attaches to any reply. Its code lies in one file per area: GuildNetTask.cpp
+// (the frame: the bindings, the management dispatcher, the attached changes), GuildNetTaskHall.cpp (entering,
+// the join list, founding, the guild's settings, level, leaving), GuildNetTaskMembers.cpp, GuildNetTaskWorship.cpp
+// (worship and energy gifts), GuildNetTaskDonation.cpp, GuildNetTaskSkills.cpp, GuildNetTaskMail.cpp,
+// GuildNetTaskBoss.cpp, GuildNetTaskAuction.cpp and GuildFightNetTask.cpp (the guild war).
 //
 // A reply with err_server_not_schedule_query (4010) means that the player is no longer in a guild: the guild id
 // becomes 0 and every guild window closes (the guild-gone step).
@@ -14,14 +19,53 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "model/role/RoleId.h"
 #include "protocol/error_code.pb.h"
 
 namespace pb {
 class ext_info;
 class ext_info_guild_combat;
+class guild_apply_rsp;
+class guild_auction_add_price_rsp;
+class guild_auction_record_rsp;
+class guild_auction_rsp;
+class guild_cancel_apply_rsp;
+class guild_change_gain_way_rsp;
+class guild_change_team_rsp;
+class guild_check_team_rsp;
+class guild_cheer_rsp;
+class guild_combat_entrance_rsp;
+class guild_combat_record_rsp;
+class guild_combat_results_rsp;
+class guild_combat_signup_rsp;
+class guild_combat_this_season_rsp;
+class guild_combat_world_rank_rsp;
+class guild_contribute_num_rsp;
+class guild_create_rsp;
+class guild_dekaron_rsp;
+class guild_find_self_auction_rsp;
+class guild_free_apply_rsp;
+class guild_get_id_rsp;
 class guild_handle_rsp;
+class guild_leader_apply_status_rsp;
+class guild_lists_rsp;
+class guild_look_auction_rsp;
+class guild_lookup_all_guild_rsp;
+class guild_lookup_boss_rsp;
+class guild_members_integral_rsp;
+class guild_members_mrole_rsp;
+class guild_one_list_rsp;
+class guild_physical_lists_rsp;
+class guild_regional_rsp;
+class guild_select_rsp;
+class guild_service_situation_rsp;
+class guild_signup_name_list_rsp;
+class guild_spoils_gain_rsp;
+class guild_spoils_log_rsp;
+class guild_spoils_reward_rsp;
+class guild_worship_okami_rsp;
+class guild_worship_rsp;
 class handle_guild_info;
 class role_id;
 class worship_info;
@@ -113,53 +157,60 @@ public:
     // A team's heroes were changed: the attack team's change confirms it.
     void updateTeamType(int teamType);
 
-    // The war's replies, as the network hands them over.
-    void handleGuildFightInfo(const std::string& bytes);
-    void handleGuildSignupList(const std::string& bytes);
-    void handleGuildFightSignup(const std::string& bytes);
-    void handleGuildFightMyTeamList(const std::string& bytes);
-    void handleGuildFightEnemyPerpare(const std::string& bytes);
-    void handleGuildFightEditArea(const std::string& bytes);
-    void handleGuildFightLockArea(const std::string& bytes);
-    void handleGuildCheer(const std::string& bytes);
-    void handleGuildFightEnemyList(const std::string& bytes);
-    void handleGuildFightAllScheList(const std::string& bytes);
-    void handleGuildFightResult(const std::string& bytes);
-    void handleMemberFightRank(const std::string& bytes);
-    void handleGuildGloryGift(const std::string& bytes);
-    void handleGuildGloryLog(const std::string& bytes);
-    void handleEditGloryGiftWay(const std::string& bytes);
-    void handleSendGloryGift(const std::string& bytes);
-    void handleGuildPowerRankList(const std::string& bytes);
-    void handleGuildCurRankList(const std::string& bytes);
-
     // The ids of the raises sent and not yet answered, oldest first.
     [[nodiscard]] const std::deque<int>& pendingRaises() const { return _raises; }
 
-    // The reply handlers, each registered for its reply command when the task is made.
-    void handleMyGuildInfo(const std::string& bytes);
-    void handleOrganizItems(const std::string& bytes);
-    void handleCreateOrganiz(const std::string& bytes);
-    void handleMemberItems(const std::string& bytes);
-    void handleFindOrganiz(const std::string& bytes);
-    void handleAppleOrganiz(const std::string& bytes);
-    void handleGuildCommonHandle(const std::string& bytes);
-    void handleQuickJoinOrganiz(const std::string& bytes);
-    void handleCanelApply(const std::string& bytes);
-    void handleWorship(const std::string& bytes);
-    void handleSendPhysicalStatus(const std::string& bytes);
-    void handleDescWorship(const std::string& bytes);
-    void handleCheckApplyTips(const std::string& bytes);
-    void handleLookupAllGuild(const std::string& bytes);
-    void handleDonatePanelInfo(const std::string& bytes);
-    void handleGuildBossList(const std::string& bytes);
-    void handleGuildBossInfo(const std::string& bytes);
-    void handleGuildAuctionList(const std::string& bytes);
-    void handleGuildPushAuction(const std::string& bytes);
-    void handleAuctionRecord(const std::string& bytes);
-    void handleMYAuctionList(const std::string& bytes);
-    void handleAppendAuction(const std::string& bytes);
+private:
+    friend base::Singleton<GuildNetTask>;
+    GuildNetTask();
 
+    // How a guild reply meets a refusal, besides the road's log line: the guild-gone step for 4010 and the
+    // code's text as a toast for any other code (the guild's convention), or the guild-gone step alone (the
+    // lists that ignore every other code).
+    enum class GuildRefusal { convention, goneOnly };
+    // Binds a handler of accepted replies for the run, its refusals met as `how` says.
+    template <class Reply>
+    void bindGuildReply(void (GuildNetTask::*handler)(const Reply&), framework::Ext ext, GuildRefusal how) {
+        framework::bindReply<Reply>(
+            *this, std::string(framework::replies::typeName<Reply>()),
+            [this, handler, how](const Reply& reply) {
+                if (reply.ret() == pb::msg_ret::success)
+                    (this->*handler)(reply);
+                else if (how == GuildRefusal::convention)
+                    refuse(reply.ret());
+                else if (reply.ret() == pb::msg_ret::err_server_not_schedule_query)
+                    guildGone();
+            },
+            ext, framework::Refusal::handler);
+    }
+    // The war's 18 reply handlers and its team listener.
+    void registerFightHandlers();
+
+    // The replies on the guild's own messages. Those bound with Refusal::handler read the result code themselves.
+    void handleMyGuildInfo(const pb::guild_get_id_rsp& reply);
+    void handleOrganizItems(const pb::guild_lists_rsp& reply);
+    void handleCreateOrganiz(const pb::guild_create_rsp& reply);
+    void handleMemberItems(const pb::guild_one_list_rsp& reply);
+    void handleFindOrganiz(const pb::guild_select_rsp& reply);
+    void handleAppleOrganiz(const pb::guild_apply_rsp& reply);
+    void handleGuildCommonHandle(const pb::guild_handle_rsp& reply);
+    void handleQuickJoinOrganiz(const pb::guild_free_apply_rsp& reply);
+    void handleCanelApply(const pb::guild_cancel_apply_rsp& reply);
+    void handleWorship(const pb::guild_worship_rsp& reply);
+    void handleSendPhysicalStatus(const pb::guild_physical_lists_rsp& reply);
+    void handleDescWorship(const pb::guild_worship_okami_rsp& reply);
+    void handleCheckApplyTips(const pb::guild_leader_apply_status_rsp& reply);
+    void handleLookupAllGuild(const pb::guild_lookup_all_guild_rsp& reply);
+    void handleDonatePanelInfo(const pb::guild_contribute_num_rsp& reply);
+    void handleGuildBossList(const pb::guild_lookup_boss_rsp& reply);
+    void handleGuildBossInfo(const pb::guild_combat_record_rsp& reply);
+    void handleGuildAuctionList(const pb::guild_look_auction_rsp& reply);
+    void handleGuildPushAuction(const pb::guild_auction_rsp& reply);
+    void handleAuctionRecord(const pb::guild_auction_record_rsp& reply);
+    void handleMYAuctionList(const pb::guild_find_self_auction_rsp& reply);
+    void handleAppendAuction(const pb::guild_auction_add_price_rsp& reply);
+
+    // The management replies, called by the dispatcher with every guild_handle_rsp of their operation.
     void handleEditGuildSetting(const pb::guild_handle_rsp& reply);
     void handleIgnoreJoin(const pb::guild_handle_rsp& reply);
     void handleAgreeJoin(const pb::guild_handle_rsp& reply);
@@ -175,27 +226,26 @@ public:
     void handleLevupMeSkill(const pb::guild_handle_rsp& reply);
     void handleLevupGuildSkill(const pb::guild_handle_rsp& reply);
     void handleActivateBoss(const pb::guild_handle_rsp& reply);
-    // The war's 18 reply handlers and its team listener.
-    void registerFightHandlers();
-    // How a reply handler meets a refusal: the guild-gone step for 4010 and the code's text otherwise, the text
-    // alone (replies that 4010 does not concern), or the guild-gone step alone (lists that ignore other failures).
-    enum class Refusal { shown, toast, silent };
-    // Reads a reply; true when it succeeded, else the refusal is met as `how` says and false comes back.
-    template <class Reply>
-    static bool accept(const std::string& bytes, Reply& reply, Refusal how = Refusal::shown) {
-        framework::readReply(bytes, reply);
-        if (reply.ret() == pb::msg_ret::success) return true;
-        if (how == Refusal::silent) {
-            if (reply.ret() == pb::msg_ret::err_server_not_schedule_query) guildGone();
-        } else {
-            refuse(reply.ret(), how == Refusal::shown);
-        }
-        return false;
-    }
 
-private:
-    friend base::Singleton<GuildNetTask>;
-    GuildNetTask();
+    // The war's replies.
+    void handleGuildFightInfo(const pb::guild_combat_entrance_rsp& reply);
+    void handleGuildSignupList(const pb::guild_signup_name_list_rsp& reply);
+    void handleGuildFightSignup(const pb::guild_combat_signup_rsp& reply);
+    void handleGuildFightMyTeamList(const pb::guild_change_team_rsp& reply);
+    void handleGuildFightEnemyPerpare(const pb::guild_members_mrole_rsp& reply);
+    void handleGuildFightEditArea(const pb::guild_regional_rsp& reply);
+    void handleGuildFightLockArea(const pb::guild_check_team_rsp& reply);
+    void handleGuildCheer(const pb::guild_cheer_rsp& reply);
+    void handleGuildFightEnemyList(const pb::guild_dekaron_rsp& reply);
+    void handleGuildFightAllScheList(const pb::guild_service_situation_rsp& reply);
+    void handleGuildFightResult(const pb::guild_combat_results_rsp& reply);
+    void handleMemberFightRank(const pb::guild_members_integral_rsp& reply);
+    void handleGuildGloryGift(const pb::guild_spoils_reward_rsp& reply);
+    void handleGuildGloryLog(const pb::guild_spoils_log_rsp& reply);
+    void handleEditGloryGiftWay(const pb::guild_change_gain_way_rsp& reply);
+    void handleSendGloryGift(const pb::guild_spoils_gain_rsp& reply);
+    void handleGuildPowerRankList(const pb::guild_combat_world_rank_rsp& reply);
+    void handleGuildCurRankList(const pb::guild_combat_this_season_rsp& reply);
 
     // The player is no longer in a guild: the guild id becomes 0 and every guild window closes.
     static void guildGone();

@@ -15,6 +15,7 @@
 #include "model/role/RoleFixture.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guild.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_guild_data.pb.h"
 
 namespace test {
@@ -51,7 +52,7 @@ protected:
         id.set_channel_id(1);
         id.set_zone_id(3);
     }
-    static std::string memberList(int guildId, std::vector<std::pair<int, int>> skills, int post = 2) {
+    static pb::guild_one_list_rsp memberList(int guildId, std::vector<std::pair<int, int>> skills, int post = 2) {
         pb::guild_one_list_rsp reply;
         reply.set_ret(pb::msg_ret::success);
         reply.mutable_lists()->set_id(guildId);
@@ -66,21 +67,21 @@ protected:
         me.set_post(post);
         me.set_name("Me");
         setRole(*me.mutable_mrole()->mutable_id(), kMe);
-        return reply.SerializeAsString();
+        return reply;
     }
     int extApplied = 0;
 };
 
 TEST_F(GuildModelTest, AMemberListReplacesTheMembersAndTheGuildsSkills) {
-    auto& net = GuildNetTask::getInstance();
+    GuildNetTask::getInstance();  // binds the guild's replies
     auto& store = GuildDataProxy::getInstance();
-    net.handleMemberItems(memberList(1, {{50000, 3}}));
+    EXPECT_EQ(test::deliver(memberList(1, {{50000, 3}})), 1U);
     EXPECT_EQ(store.getGuildSkillVoById(50000)->lev, 3);
     EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getId(), 1);
     EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), 2);
     EXPECT_TRUE(model::OrganizHelper::isMaster(model::OrganizHelper::getCurPlayerVo()));
     // Another guild: the former guild's levels do not count.
-    net.handleMemberItems(memberList(2, {}, 0));
+    EXPECT_EQ(test::deliver(memberList(2, {}, 0)), 1U);
     EXPECT_TRUE(store.getGuildSkillVoList().empty());
     EXPECT_EQ(store.getPlayerVoList().size(), 1u);
     EXPECT_FALSE(model::OrganizHelper::isMaster(nullptr));
@@ -88,7 +89,7 @@ TEST_F(GuildModelTest, AMemberListReplacesTheMembersAndTheGuildsSkills) {
 }
 
 TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
-    auto& net = GuildNetTask::getInstance();
+    GuildNetTask::getInstance();  // binds the guild's replies
     auto& store = GuildDataProxy::getInstance();
     pb::guild_lists_rsp list;
     list.set_ret(pb::msg_ret::success);
@@ -98,7 +99,7 @@ TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
         guild.set_flag(active);
         guild.set_free(free);
     }
-    net.handleOrganizItems(list.SerializeAsString());
+    EXPECT_EQ(test::deliver(list), 1U);
     EXPECT_EQ(store.getGuildVoById(1)->status, model::JoinStatus::QUICI_JOIN);
     EXPECT_EQ(store.getGuildVoById(2)->status, model::JoinStatus::APPLY_JOIN);
     EXPECT_EQ(store.getGuildVoById(3)->status, model::JoinStatus::APPLY_JOIN);
@@ -107,16 +108,16 @@ TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
     all.set_ret(pb::msg_ret::success);
     all.add_lists()->set_id(1);
     all.add_lists()->set_id(2);
-    net.handleLookupAllGuild(all.SerializeAsString());
+    EXPECT_EQ(test::deliver(all), 1U);
     all.clear_lists();
     all.add_lists()->set_id(2);
-    net.handleLookupAllGuild(all.SerializeAsString());
+    EXPECT_EQ(test::deliver(all), 1U);
     EXPECT_EQ(store.getGuildViewVoList().size(), 1u) << "a disbanded guild leaves the list";
 
     // A list refused with 4010: the player has no guild any more.
     model::CharacterManager::getInstance().getGuildData()._id = 7;
     list.set_ret(pb::msg_ret::err_server_not_schedule_query);
-    net.handleOrganizItems(list.SerializeAsString());
+    EXPECT_EQ(test::deliver(list), 1U);
     EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getId(), 0);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "You've been kicked from the Guild");
@@ -135,9 +136,9 @@ TEST_F(GuildModelTest, EachOutbidAnswerBelongsToTheOldestRaiseWaiting) {
     pb::guild_auction_add_price_rsp outbid;
     outbid.set_ret(pb::msg_ret::err_guild_auction_not_top);
     outbid.set_top_price(40);
-    net.handleAppendAuction(outbid.SerializeAsString());
+    EXPECT_EQ(test::deliver(outbid), 1U);
     outbid.set_top_price(55);
-    net.handleAppendAuction(outbid.SerializeAsString());
+    EXPECT_EQ(test::deliver(outbid), 1U);
     EXPECT_EQ(store.getMyAuctionVoById(11)->top_price, 40);
     EXPECT_EQ(store.getMyAuctionVoById(12)->top_price, 55);
     EXPECT_TRUE(net.pendingRaises().empty());
@@ -145,7 +146,7 @@ TEST_F(GuildModelTest, EachOutbidAnswerBelongsToTheOldestRaiseWaiting) {
 
 TEST_F(GuildModelTest, AnAttachedAppointmentWritesThePlayersPost) {
     auto& net = GuildNetTask::getInstance();
-    net.handleMemberItems(memberList(1, {}, 0));
+    EXPECT_EQ(test::deliver(memberList(1, {}, 0)), 1U);
     pb::ext_info ext;
     auto& guild = *ext.mutable_guild_info();
     guild.set_is_filled(1);
@@ -158,16 +159,16 @@ TEST_F(GuildModelTest, AnAttachedAppointmentWritesThePlayersPost) {
 }
 
 TEST_F(GuildModelTest, TheBossListAndTheApplicantStatusApplyTheirAttachedChanges) {
-    auto& net = GuildNetTask::getInstance();
+    GuildNetTask::getInstance();  // binds the guild's replies
     pb::guild_lookup_boss_rsp bosses;
     bosses.set_ret(pb::msg_ret::success);
     *bosses.mutable_ext() = marked();
-    net.handleGuildBossList(bosses.SerializeAsString());
+    EXPECT_EQ(test::deliver(bosses), 1U);
     pb::guild_leader_apply_status_rsp status;
     status.set_ret(pb::msg_ret::success);
     status.set_apply_status(0);
     *status.mutable_ext() = marked();
-    net.handleCheckApplyTips(status.SerializeAsString());
+    EXPECT_EQ(test::deliver(status), 1U);
     EXPECT_EQ(extApplied, 2);
 }
 
@@ -184,7 +185,7 @@ TEST_F(GuildModelTest, AFormerGuildsKillsDoNotOpenTheNextGuildsBosses) {
     EXPECT_EQ(store.getBossVoById(3)->idx, 3);
     EXPECT_EQ(store.getBossVoById(1)->rewardList, (std::vector<std::string>{"40011", ""}));
 
-    auto& net = GuildNetTask::getInstance();
+    GuildNetTask::getInstance();  // binds the guild's replies
     auto& guild = model::CharacterManager::getInstance().getGuildData();
     guild._id = 1;
     pb::guild_lookup_boss_rsp bosses;
@@ -194,13 +195,13 @@ TEST_F(GuildModelTest, AFormerGuildsKillsDoNotOpenTheNextGuildsBosses) {
     kill.set_boss_id(1);
     kill.set_kill_day(2);
     kill.set_kill_hours(5);
-    net.handleGuildBossList(bosses.SerializeAsString());
+    EXPECT_EQ(test::deliver(bosses), 1U);
     EXPECT_EQ(store.getBossVoById(1)->hadBeenFight, 1);
     EXPECT_EQ(store.getBossVoById(1)->leftDay, "5Hrs");
     guild._id = 2;
     bosses.mutable_boss()->clear_dead();
     bosses.mutable_boss()->clear_kill();
-    net.handleGuildBossList(bosses.SerializeAsString());
+    EXPECT_EQ(test::deliver(bosses), 1U);
     EXPECT_EQ(store.getBossVoById(1)->hadBeenFight, 0);
     EXPECT_EQ(store.getBossVoById(1)->leftDay, "");
 }

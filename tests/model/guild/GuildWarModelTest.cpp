@@ -27,6 +27,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ protected:
 };
 
 TEST_F(GuildWarModelTest, ThePhaseFollowsTheClockThroughEverySeasonPart) {
-    net().handleGuildFightInfo(entranceOf(3, 1).SerializeAsString());
+    EXPECT_EQ(test::deliver(entranceOf(3, 1)), 1U);
     // Round results and a final ranking, as last week's war leaves them.
     auto last = GuildDataProxy::createFightCombatRecordVo();
     last.id = 3;
@@ -211,7 +212,7 @@ TEST_F(GuildWarModelTest, TheEntranceBuildsTheScheduleTheAttackHeroesAndThePhase
     fought->set_session(1);
     fought->set_is_combat_rest(1);
     fought->set_other_name("Dawn Riders");
-    net().handleGuildFightInfo(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1U);
     EXPECT_EQ(framework::ServerTimerManager::getInstance().getCurTime(), round(2).combat_start() + 100);
     EXPECT_EQ(scene().curMoment, M::BattleIng);
     EXPECT_EQ(scene().curScheId, 2);
@@ -256,14 +257,14 @@ TEST_F(GuildWarModelTest, TheEntranceBuildsTheScheduleTheAttackHeroesAndThePhase
     // A refusal keeps the schedule; "no longer in a guild" also clears the guild.
     pb::guild_combat_entrance_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    net().handleGuildFightInfo(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1U);
     EXPECT_EQ(store().getFightScheItemVoList().size(), 11U);
     refused.set_ret(pb::msg_ret::err_server_not_schedule_query);
-    net().handleGuildFightInfo(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1U);
     EXPECT_EQ(store().getFightScheItemVoList().size(), 11U);
     EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getId(), 0);
     // One round: five rows, the last the results.
-    net().handleGuildFightInfo(entranceOf(1, 1).SerializeAsString());
+    EXPECT_EQ(test::deliver(entranceOf(1, 1)), 1U);
     ASSERT_EQ(store().getFightScheItemVoList().size(), 5U);
     EXPECT_EQ(store().getFightScheItemVoList().back().monent, M::BattleFinish);
 }
@@ -273,7 +274,7 @@ TEST_F(GuildWarModelTest, AnAttachedShareOverNothingCountsNoneAndOnlyTheAttackTe
     auto reply = entranceOf(2, 1);
     reply.add_hero_id()->set_id(10001);
     reply.add_hero_id()->set_id(10002);
-    net().handleGuildFightInfo(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1U);
     pb::ext_info_guild_combat combat;
     combat.set_is_filled(1);
     for (const auto& [id, m, d] : {std::tuple{10001, 0, 1000}, {10002, 40, 0}}) {
@@ -326,7 +327,7 @@ TEST_F(GuildWarModelTest, PlaceholdersFillTheFreePlacesOfTheInspireStep) {
     teams.set_ret(pb::msg_ret::success);
     *teams.add_team() = member(501, static_cast<int>(model::GuildFightArea::Protect), 100);
     *teams.add_team() = member(502, static_cast<int>(model::GuildFightArea::Common), 0);
-    net().handleGuildFightMyTeamList(teams.SerializeAsString());
+    EXPECT_EQ(test::deliver(teams), 1U);
     const auto count = [](int uin) {
         int n = 0;
         for (const auto& [key, team] : store().getFightMyTeamVoList())
@@ -353,7 +354,7 @@ TEST_F(GuildWarModelTest, PlaceholdersFillTheFreePlacesOfTheInspireStep) {
     pb::guild_regional_rsp moved;
     moved.set_ret(pb::msg_ret::success);
     *moved.mutable_team() = member(502, static_cast<int>(model::GuildFightArea::Power), 300);
-    net().handleGuildFightEditArea(moved.SerializeAsString());
+    EXPECT_EQ(test::deliver(moved), 1U);
     EXPECT_EQ(toast(), "Successful");
     EXPECT_EQ(count(10000), 3);
     EXPECT_EQ(count(20000), 2);
@@ -361,7 +362,7 @@ TEST_F(GuildWarModelTest, PlaceholdersFillTheFreePlacesOfTheInspireStep) {
     EXPECT_EQ(store().getFightMyAreaVoById(static_cast<int>(model::GuildFightArea::Power))->addition, 10);
     // A cooling member's own record is Cold whatever its heroes.
     *teams.add_team() = member(503, 0, 0, 1234);
-    net().handleGuildFightMyTeamList(teams.SerializeAsString());
+    EXPECT_EQ(test::deliver(teams), 1U);
     EXPECT_EQ(store().getFightMyTeamVoById("503_1_3")->guild_fight_combat_status, model::GuildFightCombatStatus::Cold);
     EXPECT_EQ(store().getFightMyTeamVoById("503_1_3")->guild_fight_coldtime, 1234);
 
@@ -377,7 +378,7 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     signups.add_lists()->set_id(4);
     signups.add_lists()->set_id(9);
     scene().signupNum = 7;
-    net().handleGuildSignupList(signups.SerializeAsString());
+    EXPECT_EQ(test::deliver(signups), 1U);
     EXPECT_EQ(scene().signupNum, 2);
     EXPECT_EQ(store().getFightSignupVoById(9)->height, 144);
 
@@ -386,7 +387,7 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     signedUp.set_signup_num(3);
     signedUp.mutable_lists()->set_id(7);
     signedUp.mutable_lists()->mutable_guild_combat()->set_declaration("Onward");
-    net().handleGuildFightSignup(signedUp.SerializeAsString());
+    EXPECT_EQ(test::deliver(signedUp), 1U);
     EXPECT_EQ(scene().isSignup, 1);
     EXPECT_EQ(scene().signupNum, 3);
     EXPECT_EQ(toast(), "Applied");
@@ -396,7 +397,7 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     cheered.set_ret(pb::msg_ret::success);
     cheered.mutable_lists()->set_id(7);
     cheered.mutable_lists()->mutable_guild_combat()->set_cheer_num(11);
-    net().handleGuildCheer(cheered.SerializeAsString());
+    EXPECT_EQ(test::deliver(cheered), 2U);  // the inspiring and then its toast and event
     EXPECT_EQ(scene().isCheer, 1);
     EXPECT_EQ(toast(), "Inspired!");
     EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getCheerNum(), 11);
@@ -405,13 +406,13 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     pb::guild_change_team_rsp teams;
     teams.set_ret(pb::msg_ret::success);
     *teams.add_team() = member(501, 1, 100);
-    net().handleGuildFightMyTeamList(teams.SerializeAsString());
+    EXPECT_EQ(test::deliver(teams), 1U);
     framework::Alert::getInstance().label()->setText("");
     pb::guild_check_team_rsp locked;
     locked.set_ret(pb::msg_ret::success);
     *locked.mutable_id() = teams.team(0).id();
     locked.set_check(1);
-    net().handleGuildFightLockArea(locked.SerializeAsString());
+    EXPECT_EQ(test::deliver(locked), 1U);
     EXPECT_EQ(store().getFightMyTeamVoById("501_1_3")->guild_fight_islock, 1);
     EXPECT_EQ(toast(), "");
 
@@ -420,7 +421,7 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     situation.set_ret(pb::msg_ret::success);
     for (const int m : {2, 1, 2})
         situation.add_session()->set_session(m);
-    net().handleGuildFightAllScheList(situation.SerializeAsString());
+    EXPECT_EQ(test::deliver(situation), 1U);
     EXPECT_EQ(store().getAllCombatRecordVoList().size(), 3U);
     EXPECT_EQ(store().getAllCombatRecordTitleVoList().size(), 2U);
     EXPECT_EQ(store().getAllCombatRecordById(1)->widget, "fightAllCombat_");
@@ -432,7 +433,7 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     report.set_integraltotal(120);
     report.set_win_num(1);
     report.set_last_rank(4);
-    net().handleGuildFightResult(report.SerializeAsString());
+    EXPECT_EQ(test::deliver(report), 1U);
     EXPECT_EQ(store().getFightScoreList().size(), 2U);
     EXPECT_EQ(store().getFightScoreViewVo().session_max, 2);
     EXPECT_EQ(store().getFightScoreViewVo().lastRank, 4);
@@ -443,7 +444,7 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     *score->mutable_id() = teams.team(0).id();
     score->set_integral(30);
     score->set_is_spoils(1);
-    net().handleMemberFightRank(scores.SerializeAsString());
+    EXPECT_EQ(test::deliver(scores), 1U);
     EXPECT_EQ(store().getFightGloryMemberById("501_1_3")->score, 30);
 
     // Spoils and their way: the automatic way has its own text.
@@ -452,30 +453,30 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     spoils.set_gain_way(2);
     spoils.add_spoils()->set_id(5);
     spoils.add_spoils()->set_id(6);
-    net().handleGuildGloryGift(spoils.SerializeAsString());
+    EXPECT_EQ(test::deliver(spoils), 1U);
     EXPECT_EQ(store().getFightGloryGiftVoList().size(), 2U);
     EXPECT_EQ(store().getFightGlorySceneVo().allotType, 2);
     pb::guild_change_gain_way_rsp way;
     way.set_ret(pb::msg_ret::success);
     way.set_gain_way(3);
-    net().handleEditGloryGiftWay(way.SerializeAsString());
+    EXPECT_EQ(test::deliver(way), 1U);
     EXPECT_EQ(toast(),
               "Auto Allocation will be settled in the end of the Guild War based on each player's contributions, take "
               "effect in the next round. ");
     way.set_gain_way(1);
-    net().handleEditGloryGiftWay(way.SerializeAsString());
+    EXPECT_EQ(test::deliver(way), 1U);
     EXPECT_EQ(toast(), "Successful");
     pb::guild_spoils_gain_rsp given;
     given.set_ret(pb::msg_ret::success);
     given.add_spoils()->set_id(6);
-    net().handleSendGloryGift(given.SerializeAsString());
+    EXPECT_EQ(test::deliver(given), 1U);
     EXPECT_EQ(store().getFightGloryGiftVoList().size(), 1U);
     EXPECT_EQ(store().getFightGlorySceneVo().allotType, 1);
     EXPECT_EQ(toast(), "Allocated");
     // A refused gift changes nothing.
     given.set_ret(pb::msg_ret::err_guild_no_right);
     given.clear_spoils();
-    net().handleSendGloryGift(given.SerializeAsString());
+    EXPECT_EQ(test::deliver(given), 1U);
     EXPECT_EQ(store().getFightGloryGiftVoList().size(), 1U);
 
     // The log: each entry under the local day it was made; a later reply without that day has no title of it.
@@ -487,13 +488,13 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
         line->set_create_time(static_cast<std::int32_t>(t));
         line->set_gain_way("President");
     }
-    net().handleGuildGloryLog(log.SerializeAsString());
+    EXPECT_EQ(test::deliver(log), 1U);
     EXPECT_EQ(store().getFightGloryLogVoList().size(), 3U);
     EXPECT_EQ(store().getFightGloryLogTitleVoList().size(), 2U);
     EXPECT_EQ(store().getFightGloryLogVoById(1)->time, store().getFightGloryLogVoById(2)->time);
     EXPECT_EQ(store().getFightGloryLogVoById(3)->time - store().getFightGloryLogVoById(1)->time, 86400);
     log.mutable_log()->DeleteSubrange(0, 2);
-    net().handleGuildGloryLog(log.SerializeAsString());
+    EXPECT_EQ(test::deliver(log), 1U);
     EXPECT_EQ(store().getFightGloryLogTitleVoList().size(), 1U);
 
     pb::guild_combat_world_rank_rsp world;
@@ -502,12 +503,12 @@ TEST_F(GuildWarModelTest, EachWarReplyRebuildsItsListAndTellsThePlayer) {
     row->set_id(4);
     row->set_now_rank(1);
     row->set_combat_join_num(0);
-    net().handleGuildPowerRankList(world.SerializeAsString());
+    EXPECT_EQ(test::deliver(world), 1U);
     EXPECT_EQ(store().getPowerRankVoById(4)->session_max, 0);
     pb::guild_combat_this_season_rsp season;
     season.set_ret(pb::msg_ret::success);
     season.add_rank()->set_id(9);
-    net().handleGuildCurRankList(season.SerializeAsString());
+    EXPECT_EQ(test::deliver(season), 1U);
     EXPECT_EQ(store().getCurRankVoById(9)->height, 62);
 }
 

@@ -36,6 +36,7 @@
 #include "screens/guildwar/GuildFightPerviewGiftView.h"
 #include "screens/guildwar/GuildSignupViews.h"
 #include "support/Player.h"
+#include "support/Replies.h"
 #include "support/SentRequests.h"
 #include "support/SignIn.h"
 #include "widgets/ItemIcon.h"
@@ -308,7 +309,7 @@ TEST_F(GuildWarWindows, TheSignupListsCountComesWithItsReply) {
         guild->set_lev(3);
         guild->set_icon(1);
     }
-    model::GuildNetTask::getInstance().handleGuildSignupList(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1U);
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Guilds applied:  2"));
     EXPECT_TRUE(player.shows("Ironwood Lodge"));
@@ -321,7 +322,7 @@ TEST_F(GuildWarWindows, TheSignupListsCountComesWithItsReply) {
     framework::GameLayerMgr::getInstance().getWinLayer()->addChild(scene);
     scene->open();
     EXPECT_EQ(test::requestsOf<pb::guild_signup_name_list_req>(sent).size(), 2U) << "it asks for the list";
-    model::GuildNetTask::getInstance().handleGuildSignupList(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1U);
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Ember Court"));
     EXPECT_TRUE(player.shows("Guilds applied:  2"));
