@@ -1,9 +1,11 @@
-// The guild's model against its replies: the store's lists as each reply leaves them, the attached guild
-// changes, the configuration reader, and the faults that the earlier rules left (a former guild's skills and
-// kills kept, one remembered raise for every outbid answer, the attached appointment that left the post stale,
-// replies that dropped their attached changes, a day's worships never given back).
+// The guild's model against its replies: the store's lists as each reply leaves them, how each reply meets a
+// refusal, the attached guild changes, the configuration reader, and the faults that the earlier rules left (a
+// former guild's skills and kills kept, one remembered raise for every outbid answer, the attached appointment that
+// left the post stale, replies that dropped their attached changes, a day's worships never given back).
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "framework/ComSender.h"
 #include "model/guild/GuildDataProxy.h"
@@ -15,6 +17,7 @@
 #include "model/role/RoleFixture.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guild.pb.h"
+#include "protocol/guild_combat.pb.h"
 #include "support/Replies.h"
 #include "tables/ziv_guild_data.pb.h"
 
@@ -86,6 +89,71 @@ TEST_F(GuildModelTest, AMemberListReplacesTheMembersAndTheGuildsSkills) {
     EXPECT_EQ(store.getPlayerVoList().size(), 1u);
     EXPECT_FALSE(model::OrganizHelper::isMaster(nullptr));
     EXPECT_FALSE(model::OrganizHelper::isMaster(model::OrganizHelper::getCurPlayerVo()));
+}
+
+// Each reply meets a refusal as the guild's rules say: 4010 runs the guild-gone step except where the reply has
+// no such step, and any other code shows its text except in the lists that ignore it and the applicant status,
+// which only logs it. A refusal's attached changes are never applied.
+TEST_F(GuildModelTest, EachReplyMeetsARefusalByTheGuildsRules) {
+    GuildNetTask::getInstance();  // binds the guild's replies
+    const auto refused = []<class Reply>(Reply reply) {
+        return [reply](int code) mutable {
+            reply.set_ret(code);
+            *reply.mutable_ext() = marked();
+            return test::deliver(reply);
+        };
+    };
+    pb::guild_handle_rsp handled;
+    handled.set_operate(model::OrganizCommHandle::guild_options);
+    const struct {
+        const char* reply;
+        std::function<std::size_t(int)> deliver;
+        bool gone;
+        bool shown;
+    } cases[] = {
+        {"guild id", refused(pb::guild_get_id_rsp{}), false, true},
+        {"guild list", refused(pb::guild_lists_rsp{}), true, false},
+        {"founding", refused(pb::guild_create_rsp{}), false, true},
+        {"member list", refused(pb::guild_one_list_rsp{}), true, false},
+        {"search", refused(pb::guild_select_rsp{}), false, true},
+        {"application", refused(pb::guild_apply_rsp{}), true, true},
+        {"management", refused(handled), true, true},
+        {"quick join", refused(pb::guild_free_apply_rsp{}), false, true},
+        {"cancelled application", refused(pb::guild_cancel_apply_rsp{}), false, true},
+        {"worship", refused(pb::guild_worship_rsp{}), true, true},
+        {"energy gifts", refused(pb::guild_physical_lists_rsp{}), true, true},
+        {"worship summary", refused(pb::guild_worship_okami_rsp{}), true, true},
+        {"applicant status", refused(pb::guild_leader_apply_status_rsp{}), false, false},
+        {"all guilds", refused(pb::guild_lookup_all_guild_rsp{}), true, false},
+        {"donations", refused(pb::guild_contribute_num_rsp{}), true, false},
+        {"boss list", refused(pb::guild_lookup_boss_rsp{}), true, true},
+        {"boss ranking", refused(pb::guild_combat_record_rsp{}), true, true},
+        {"auction list", refused(pb::guild_look_auction_rsp{}), true, true},
+        {"first bid", refused(pb::guild_auction_rsp{}), true, true},
+        {"auction records", refused(pb::guild_auction_record_rsp{}), true, true},
+        {"my bids", refused(pb::guild_find_self_auction_rsp{}), true, true},
+        {"raise", refused(pb::guild_auction_add_price_rsp{}), true, true},
+        {"war entrance", refused(pb::guild_combat_entrance_rsp{}), true, true},
+        {"war signups", refused(pb::guild_signup_name_list_rsp{}), true, true},
+        {"war signup", refused(pb::guild_combat_signup_rsp{}), true, true},
+        {"war teams", refused(pb::guild_change_team_rsp{}), true, true},
+        {"war inspiring", refused(pb::guild_cheer_rsp{}), true, true},
+        {"war spoils way", refused(pb::guild_change_gain_way_rsp{}), true, true},
+        {"war season rank", refused(pb::guild_combat_this_season_rsp{}), true, true},
+    };
+    auto& guild = model::CharacterManager::getInstance().getGuildData();
+    for (const auto& c : cases) {
+        guild._id = 7;
+        toasts.clear();
+        EXPECT_GE(c.deliver(pb::msg_ret::err_server_not_schedule_query), 1U) << c.reply;
+        EXPECT_EQ(guild.getId(), c.gone ? 0 : 7) << c.reply;
+        guild._id = 7;
+        toasts.clear();
+        c.deliver(pb::msg_ret::failed);
+        EXPECT_EQ(guild.getId(), 7) << c.reply;
+        EXPECT_EQ(!toasts.empty(), c.shown) << c.reply;
+    }
+    EXPECT_EQ(extApplied, 0);
 }
 
 TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
