@@ -1,0 +1,35 @@
+// The attack list: the member's own attack team and the opponent's defence teams of the round under way.
+
+#include "protocol/error_code.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/guildwar/War.h"
+
+namespace standin::guildwar {
+
+namespace {
+
+pb::guild_dekaron_rsp attackList(Request& request, const pb::guild_dekaron_req&) {
+    const auto [me, guild] = membershipOf(request);
+    auto war = openWar(request);
+    int m = 0;
+    const int other = currentOpponent(war, guild.id, m);
+    pb::guild_dekaron_rsp response;
+    int index = 0;
+    for (const auto& member : war.core().guilds.members(guild.id)) {
+        if (member.role == me.role) *response.mutable_self_team() = ownTeam(war, war.current, member, index);
+        ++index;
+    }
+    for (auto& team : enemyTeams(war, war.current, m, other))
+        *response.add_other_team() = std::move(team.record);
+    response.set_other_cheer(cheerCount(war, war.current, other));
+    closeWar(war);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+const Handlers warAttackHandlers([](Registry& r) { r.on(attackList); });
+
+}  // namespace
+
+}  // namespace standin::guildwar

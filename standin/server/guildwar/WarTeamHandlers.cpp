@@ -1,0 +1,125 @@
+// The defence teams: the guild's own teams and the opponent's, each team's area and lock, and inspiring.
+
+#include "protocol/error_code.pb.h"
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
+#include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guildwar/War.h"
+
+namespace standin::guildwar {
+
+namespace {
+
+pb::guild_change_team_rsp myTeams(Request& request, const pb::guild_change_team_req&) {
+    const auto [me, guild] = membershipOf(request);
+    auto war = openWar(request);
+    pb::guild_change_team_rsp response;
+    int index = 0;
+    for (const auto& member : war.core().guilds.members(guild.id))
+        *response.add_team() = ownTeam(war, war.current, member, index++);
+    closeWar(war);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+pb::guild_members_mrole_rsp enemyPrepare(Request& request, const pb::guild_members_mrole_req&) {
+    const auto [me, guild] = membershipOf(request);
+    auto war = openWar(request);
+    int m = 0;
+    const int other = currentOpponent(war, guild.id, m);
+    pb::guild_members_mrole_rsp response;
+    for (auto& team : enemyTeams(war, war.current, m, other))
+        *response.add_other_team() = std::move(team.record);
+    response.set_other_cheer(cheerCount(war, war.current, other));
+    closeWar(war);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+// A team's area or lock is changed only by an officer, at any time but a round's pause before its battle and the
+// battle itself.
+void refuseBeforeAndInBattle(War& war) {
+    const auto* round = roundNow(war);
+    if (round != nullptr && war.now >= round->ready_end) throw Refused(pb::msg_ret::err_guild_areas_closed);
+}
+
+pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& message) {
+    const auto [me, guild] = membershipOf(request);
+    if (!officer(me)) throw Refused(pb::msg_ret::err_guild_no_right);
+    auto war = openWar(request);
+    refuseBeforeAndInBattle(war);
+    const RoleKey whom = keyOf(message.id(), war.zone);
+    const auto member = war.core().guilds.memberOf(whom);
+    if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
+    const int where = message.regional();
+    if (where < area::kCommon || where > area::kPower) throw Refused(pb::msg_ret::err_cfg_illegal);
+    auto& teams = war.week(war.current)["teams"];
+    json place = placing(war, war.current, *member, 0);
+    if (place.value("lock", 0) == 1) throw Refused(pb::msg_ret::err_guild_team_locked);
+    if (where != area::kCommon && place.value("area", 0) != where) {
+        int standing = 0;
+        int index = 0;
+        for (const auto& other : war.core().guilds.members(guild.id))
+            if (placing(war, war.current, other, index++).value("area", 0) == where) ++standing;
+        if (standing >= areaLimit(war.core(), cheerCount(war, war.current, guild.id), where))
+            throw Refused(pb::msg_ret::err_guild_area_full);
+    }
+    place["area"] = where;
+    place["at"] = war.now;
+    teams[keyText(whom)] = place;
+    pb::guild_regional_rsp response;
+    *response.mutable_team() = ownTeam(war, war.current, *member, 0);
+    closeWar(war);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+pb::guild_check_team_rsp lockTeam(Request& request, const pb::guild_check_team_req& message) {
+    const auto [me, guild] = membershipOf(request);
+    if (me.post != post::kMaster) throw Refused(pb::msg_ret::err_guild_no_right);
+    auto war = openWar(request);
+    refuseBeforeAndInBattle(war);
+    const RoleKey whom = keyOf(message.id(), war.zone);
+    const auto member = war.core().guilds.memberOf(whom);
+    if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
+    json place = placing(war, war.current, *member, 0);
+    place["lock"] = place.value("lock", 0) == 1 ? 0 : 1;
+    war.week(war.current)["teams"][keyText(whom)] = place;
+    pb::guild_check_team_rsp response;
+    setRoleId(*response.mutable_id(), whom);
+    response.set_check(place["lock"].get<int>());
+    closeWar(war);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+// Once per member and war, while the guild is signed up and a round is being prepared.
+pb::guild_cheer_rsp cheer(Request& request, const pb::guild_cheer_req&) {
+    auto [me, guild] = membershipOf(request);
+    auto war = openWar(request);
+    const auto* round = roundNow(war);
+    if (round == nullptr || war.now >= round->combat_start || !isSignedUp(war, war.current, guild.id))
+        throw Refused(pb::msg_ret::err_cfg_illegal);
+    auto& cheers = war.week(war.current)["cheers"];
+    if (cheers.contains(keyText(me.role))) throw Refused(pb::msg_ret::err_not_enough_num);
+    cheers[keyText(me.role)] = war.now;
+    guild.cheers = cheerCount(war, war.current, guild.id);
+    war.core().guilds.save(guild);
+    pb::guild_cheer_rsp response;
+    *response.mutable_lists() = guildRecord(war.core(), guild);
+    closeWar(war);
+    response.set_ret(pb::msg_ret::success);
+    return response;
+}
+
+const Handlers warTeamHandlers([](Registry& r) {
+    r.on(myTeams);
+    r.on(enemyPrepare);
+    r.on(moveTeam);
+    r.on(lockTeam);
+    r.on(cheer);
+});
+
+}  // namespace
+
+}  // namespace standin::guildwar
