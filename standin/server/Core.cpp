@@ -5,6 +5,9 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <SQLiteCpp/Transaction.h>
 
 #include "base/Log.h"
@@ -13,7 +16,6 @@
 #include "protocol/proto_cmd_2.pb.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
-#include "standin/server/guild/GuildBosses.h"
 
 namespace standin {
 
@@ -138,21 +140,12 @@ Core::Core(ServerSettings settingsIn)
       store(settings.stateDir),
       accounts(store),
       roles(store),
-      madeUp(store),
-      guilds(store),
-      ladder(store),
-      rankings(store),
-      chat(store, roles, guilds),
-      mail(store),
-      battleRecords(store),
-      resDungeons(store),
-      shopStocks(store),
-      towerClearers(store),
-      guildWars(store),
       random(seedOf(settings)),
       tables(settings.assetDir) {
-    moveEarlierGuildBosses(store, guilds);
-    _membership = std::make_unique<TableMembership>(guilds, chat);
+    for (const SharedEntry& entry : Registry::instance().sharedStates())
+        if (!_shared.contains(entry.type)) makeShared(entry);
+    _sharedAllMade = true;
+    _membership = std::make_unique<TableMembership>(*this);
     if (const auto offset = store.meta(kClockOffsetKey)) clock.setOffsetMs(std::stoll(*offset));
     if (const auto opened = store.meta(kOpenedAtKey)) {
         _openedAt = std::stoll(*opened);
@@ -160,6 +153,37 @@ Core::Core(ServerSettings settingsIn)
         _openedAt = now();
         store.setMeta(kOpenedAtKey, std::to_string(_openedAt));
     }
+}
+
+Core::~Core() {
+    while (!_sharedMade.empty())
+        _sharedMade.pop_back();
+}
+
+void Core::makeShared(const SharedEntry& entry) {
+    if (std::find(_sharedMaking.begin(), _sharedMaking.end(), entry.type) != _sharedMaking.end())
+        throw std::logic_error("the stand-in's " + entry.name + " is made from itself");
+    _sharedMaking.push_back(entry.type);
+    auto made = entry.make(*this);
+    _sharedMaking.pop_back();
+    _shared[entry.type] = made.get();
+    _sharedMade.push_back(std::move(made));
+}
+
+void* Core::sharedState(std::type_index type) {
+    if (const auto found = _shared.find(type); found != _shared.end()) return found->second;
+    // While the server starts, a maker may ask for another class, which is then made first.
+    if (!_sharedAllMade)
+        for (const SharedEntry& entry : Registry::instance().sharedStates())
+            if (entry.type == type) {
+                makeShared(entry);
+                return _shared.at(type);
+            }
+    throw std::logic_error(std::string("no stand-in feature keeps ") + type.name());
+}
+
+Store& storeOf(Core& core) {
+    return core.store;
 }
 
 int Core::openDay() const {
@@ -381,19 +405,9 @@ std::string Core::run(const HandlerEntry& entry, Request& request, bool& success
         system.set_time(static_cast<std::int32_t>(now()));
         system.set_open_day(openDay());
         mergeExt(*ext, attached);
-        // A guild record tells the day's boss fights as they stand when the reply goes out.
-        if (ext->guild_info().is_filled() > 0 && request._role)
-            ext->mutable_guild_info()->set_combat_att(bossFightsToday(*request._role));
-        // So does a reset record the quest lists, which the client takes after the quest changes: those changes
-        // are in the lists already, and may name a quest that the client learns of only from the lists.
-        if (ext->global_info().is_filled() > 0 && request._role) {
-            const auto& book = request._role->snapshot.task_info();
-            auto& lists = *ext->mutable_global_info()->mutable_task();
-            lists.mutable_tasks()->CopyFrom(book.tasks());
-            lists.mutable_done_tasks()->CopyFrom(book.done_tasks());
-            lists.mutable_future_tasks()->CopyFrom(book.future_tasks());
-            ext->clear_task_info();
-        }
+        if (request._role)
+            for (const ExtSent& step : Registry::instance().extSentSteps())
+                step(request, *request._role, *ext);
     } else if (ext) {
         ext->Clear();
         response->GetReflection()->ClearField(response.get(), response->GetDescriptor()->FindFieldByNumber(2));

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "base/Random.h"
@@ -18,26 +19,16 @@
 #include "standin/server/ServerSettings.h"
 #include "standin/server/Store.h"
 #include "standin/server/Tables.h"
-#include "standin/server/arena/ArenaLadder.h"
-#include "standin/server/battle/BattleRecords.h"
-#include "standin/server/chat/ChatChannels.h"
-#include "standin/server/guild/Guilds.h"
-#include "standin/server/guildwar/GuildWars.h"
 #include "standin/server/login/Accounts.h"
-#include "standin/server/mail/Mailboxes.h"
-#include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/push/Audience.h"
 #include "standin/server/push/Membership.h"
-#include "standin/server/rank/Rankings.h"
-#include "standin/server/rescontend/ResDungeons.h"
 #include "standin/server/role/Roles.h"
-#include "standin/server/shop/ShopStocks.h"
-#include "standin/server/tower/TowerClearers.h"
 
 namespace standin {
 
 class Request;
 struct HandlerEntry;
+struct SharedEntry;
 
 // A push for the connections of other roles (and of the requester, when it is among them): every connected role
 // of `zone` when that is set, else each of `roles` that is connected. The server stamps each copy with the
@@ -63,6 +54,9 @@ struct Outcome {
 class Core {
 public:
     explicit Core(ServerSettings settings);
+    ~Core();
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
 
     // Carries out a frame that came on a connection of the zone (kZoneCentre for the zone centre), which spoke
     // for connectionAccount so far.
@@ -79,20 +73,6 @@ public:
     Store store;
     Accounts accounts;
     Roles roles;
-    // What belongs to no one role: the made-up players, guilds, the arena's ladders, rankings, chat channels,
-    // mailboxes, battle records and the holders of the resource dungeons, each a table of the state, read and written
-    // inside the request's transaction.
-    MadeUpPlayers madeUp;
-    Guilds guilds;
-    ArenaLadder ladder;
-    Rankings rankings;
-    ChatChannels chat;
-    Mailboxes mail;
-    BattleRecords battleRecords;
-    ResDungeons resDungeons;
-    ShopStocks shopStocks;
-    TowerClearers towerClearers;
-    GuildWars guildWars;
     Controls controls;
     base::Random random;
     Tables tables;
@@ -102,12 +82,23 @@ public:
     // Called by Request when it loads its role.
     void applyDailyReset(Request& request, Role& role);
 
+    // What belongs to no one role (the guilds, the arena's ladders, the mailboxes...): the class of shared state that
+    // a feature's folder registered (Registry::shared), made when the server started. Throws for a class that no
+    // feature registered.
+    template <class State>
+    State& shared() {
+        return *static_cast<State*>(sharedState(typeid(State)));
+    }
+    [[nodiscard]] void* sharedState(std::type_index type);
+
     // Who belongs to a guild or a chat channel, for the pushes that go to them.
     [[nodiscard]] Membership& membership() { return *_membership; }
     void useMembership(std::unique_ptr<Membership> membership) { _membership = std::move(membership); }
 
 private:
     std::string run(const HandlerEntry& entry, Request& request, bool& success);
+
+    void makeShared(const SharedEntry& entry);
 
     std::optional<KeptReply> keptReply(std::uint64_t session, std::uint32_t request);
     // A client's greeting on a connection that it opened again: the connection speaks for its session from now
@@ -117,6 +108,11 @@ private:
     std::vector<RoutedPush> route(std::vector<std::pair<Audience, common::net::Frame>> pushes);
 
     std::unique_ptr<Membership> _membership;
+    // The shared state of the features, in the order made; dropped in the other order, before the state file.
+    std::vector<std::shared_ptr<void>> _sharedMade;
+    std::map<std::type_index, void*> _shared;
+    std::vector<std::type_index> _sharedMaking;
+    bool _sharedAllMade = false;
 
     std::mutex _mutex;
     std::int64_t _openedAt = 0;

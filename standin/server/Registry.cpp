@@ -16,6 +16,12 @@ HandlerEntry& Registry::add(std::uint32_t command, const std::string& name) {
     return it->second;
 }
 
+void Registry::addShared(SharedEntry entry) {
+    for (const auto& known : _shared)
+        if (known.type == entry.type) throw std::logic_error("two makers of the stand-in's " + entry.name);
+    _shared.push_back(std::move(entry));
+}
+
 const HandlerEntry* Registry::find(std::uint32_t command) const {
     const auto it = _entries.find(command);
     return it == _entries.end() ? nullptr : &it->second;

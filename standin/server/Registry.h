@@ -26,14 +26,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "protocol/CommandOf.h"
 
+namespace pb {
+class ext_info;
+}  // namespace pb
+
 namespace standin {
 
+class Core;
 class Request;
 class Role;
+class Store;
 
 // Thrown by a handler to refuse with a result code; the response carries the code alone.
 class Refused : public std::runtime_error {
@@ -94,6 +103,21 @@ using RoleLoaded = std::function<void(Request&, Role&)>;
 // A step that runs when a request that loaded its role succeeds, before the role is written: what the server keeps
 // up to date from the rest of the role, whichever handler changed it (the team's power).
 using RoleKept = std::function<void(Request&, Role&)>;
+// A step that runs on a successful reply's attached changes as they go out, when the request loaded its role: what
+// a record that a feature attaches must tell as it stands at that moment (the day's guild boss fights).
+using ExtSent = std::function<void(Request&, Role&, pb::ext_info&)>;
+
+// A class of shared state: what belongs to no one role (a guild, the arena's ladder, a mailbox), kept in tables
+// of its own in the server's state. The server makes one of each when it starts, from its maker; a maker may ask
+// the core for another one, which is then made first.
+struct SharedEntry {
+    std::type_index type;
+    std::string name;  // the class's type name, for the log
+    std::function<std::shared_ptr<void>(Core&)> make;
+};
+
+// The server's state file, for the makers of shared state.
+Store& storeOf(Core& core);
 
 class Registry {
 public:
@@ -114,22 +138,40 @@ public:
     void onDailyReset(DailyReset step) { _resets.push_back(std::move(step)); }
     void onRoleLoaded(RoleLoaded step) { _loaded.push_back(std::move(step)); }
     void onRoleKept(RoleKept step) { _kept.push_back(std::move(step)); }
+    void onExtSent(ExtSent step) { _extSent.push_back(std::move(step)); }
+
+    // A class of shared state, made from the state file (`State(Store&)`), or by a maker that takes the core and
+    // returns it (`std::unique_ptr<State>`). Handlers reach it with request.shared<State>().
+    template <class State>
+    void shared() {
+        shared<State>([](Core& core) { return std::make_unique<State>(storeOf(core)); });
+    }
+    template <class State, class Make>
+    void shared(Make make) {
+        addShared({typeid(State), typeid(State).name(),
+                   [make](Core& core) -> std::shared_ptr<void> { return std::shared_ptr<State>(make(core)); }});
+    }
 
     [[nodiscard]] const HandlerEntry* find(std::uint32_t command) const;
     [[nodiscard]] const std::vector<DailyReset>& dailyResets() const { return _resets; }
     [[nodiscard]] const std::vector<RoleLoaded>& roleLoadedSteps() const { return _loaded; }
     [[nodiscard]] const std::vector<RoleKept>& roleKeptSteps() const { return _kept; }
+    [[nodiscard]] const std::vector<ExtSent>& extSentSteps() const { return _extSent; }
+    [[nodiscard]] const std::vector<SharedEntry>& sharedStates() const { return _shared; }
 
     // The registry of the program, filled by every Handlers object before main runs.
     static Registry& instance();
 
 private:
     HandlerEntry& add(std::uint32_t command, const std::string& name);
+    void addShared(SharedEntry entry);
 
     std::map<std::uint32_t, HandlerEntry> _entries;
     std::vector<DailyReset> _resets;
     std::vector<RoleLoaded> _loaded;
     std::vector<RoleKept> _kept;
+    std::vector<ExtSent> _extSent;
+    std::vector<SharedEntry> _shared;
 };
 
 // One feature's registrations, made when the program starts.

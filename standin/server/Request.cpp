@@ -15,6 +15,10 @@ std::int64_t Request::now() const {
     return _core.now();
 }
 
+void* Request::sharedState(std::type_index type) {
+    return _core.sharedState(type);
+}
+
 base::Random& Request::random() {
     return _core.random;
 }

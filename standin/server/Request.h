@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     Request(Core& core, const common::net::Frame& frame, int connectionZone, std::optional<Session> session);
 
     Core& core() { return _core; }
+    // A class of shared state that a feature keeps (Core::shared): request.shared<Guilds>().
+    template <class State>
+    State& shared() {
+        return *static_cast<State*>(sharedState(typeid(State)));
+    }
     // Server time in Unix seconds.
     [[nodiscard]] std::int64_t now() const;
     base::Random& random();
@@ -66,6 +72,8 @@ public:
 
 private:
     friend class Core;
+
+    [[nodiscard]] void* sharedState(std::type_index type);
 
     template <class Push>
     static common::net::Frame framed(const Push& message) {

@@ -15,6 +15,8 @@
 #include "screens/town/MainScene.h"
 #include "standin/server/Core.h"
 #include "standin/server/Server.h"
+#include "standin/server/chat/ChatChannels.h"
+#include "standin/server/guild/Guilds.h"
 #include "support/Player.h"
 #include "support/Town.h"
 
@@ -60,12 +62,12 @@ inline void madeUpSays(Player& player, const standin::ChatChannel& channel, int 
         line.set_guild_apply_lev(10);
         line.set_guild_is_activation(1);
     }
-    player.server().core().chat.say(channel, line);
+    player.server().core().shared<standin::ChatChannels>().say(channel, line);
 }
 
 // Makes the role a member of a guild of the stand-in's tables, and tells the client so, as joining would.
 inline int joinGuild(Player& player, const std::string& name, int guildId = 0) {
-    auto& guilds = player.server().core().guilds;
+    auto& guilds = player.server().core().shared<standin::Guilds>();
     const standin::RoleKey key{accountOf(player), 3};
     if (guildId == 0) guildId = guilds.found({.zone = 3, .name = name, .icon = 2, .lev = 3}).id;
     guilds.saveMember({guildId, key, standin::post::kCommon, 10});

@@ -27,6 +27,8 @@
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/town/MainUI.h"
 #include "standin/server/chat/ChatChannels.h"
+#include "standin/server/guild/Guilds.h"
+#include "standin/server/mail/Mailboxes.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -541,7 +543,7 @@ TEST(Journey, Guild) {
     player.advance(0.3);
     player.screenshot("Guild_View_AuctionPanel_too_large");
     player.advance(1.2);
-    EXPECT_TRUE(player.server().core().guilds.bids(lotId).empty());
+    EXPECT_TRUE(player.server().core().shared<standin::Guilds>().bids(lotId).empty());
     typeBid("10");
     ASSERT_TRUE(test::tapIn(player, "GuildAuctionPanel", "btn_ok"));
     ASSERT_TRUE(test::seeToast(player, "Successful"));
@@ -589,7 +591,7 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.waitFor("Elder Treant"));
     player.advance(1);
     player.screenshot("Guild_View_Boss_records");
-    const auto mails = player.server().core().mail.mails({test::accountOf(player), 3});
+    const auto mails = player.server().core().shared<standin::Mailboxes>().mails({test::accountOf(player), 3});
     ASSERT_FALSE(mails.empty());
     EXPECT_EQ(mails.back().title(), "Auction won");
     ASSERT_EQ(mails.back().items_size(), 1);

@@ -116,13 +116,13 @@ bool warButtonOpensWarHall(Player& president, Player& member) {
     namespace M = model::GuildFightMoment;
     auto& core = president.server().core();
     const standin::RoleKey key{accountOf(president), kWorldZone};
-    auto placed = core.guilds.memberOf(key);
+    auto placed = core.shared<standin::Guilds>().memberOf(key);
     if (!placed) {
         ADD_FAILURE() << "the president has no guild";
         return false;
     }
     placed->post = standin::post::kMaster;
-    core.guilds.saveMember(*placed);
+    core.shared<standin::Guilds>().saveMember(*placed);
     {
         const auto here = president.visit();
         model::CharacterManager::getInstance().getGuildData()._post = model::ClazzType::Master;
@@ -136,7 +136,7 @@ bool warButtonOpensWarHall(Player& president, Player& member) {
         moved += by;
         return developerCommand(president, clockBy(by));
     };
-    const int rounds = core.guildWars.rounds(kWorldZone);
+    const int rounds = core.shared<standin::GuildWars>().rounds(kWorldZone);
     auto week = standin::warWeek(standin::warWeekStart(core.now()), rounds);
     if (core.now() >= week.signup_end) week = standin::warWeek(week.start + standin::kWarWeek, rounds);
     if (!moveTo(week.signup_start + kIntoSignup)) return false;

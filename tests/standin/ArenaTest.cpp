@@ -16,6 +16,7 @@
 #include "standin/Battles.h"
 #include "standin/ServerFixture.h"
 #include "standin/server/Core.h"
+#include "standin/server/arena/ArenaLadder.h"
 
 namespace test {
 namespace {
@@ -50,7 +51,7 @@ protected:
     // Every rank of the zone's ladder, by rank: each held once, none missing from 1 to the last.
     std::map<int, std::int64_t> ladder() {
         std::map<int, std::int64_t> held;
-        for (const auto& place : server->core().ladder.top(kNewestZone, 1000)) {
+        for (const auto& place : server->core().shared<standin::ArenaLadder>().top(kNewestZone, 1000)) {
             EXPECT_FALSE(held.contains(place.rank)) << "rank " << place.rank << " held twice";
             held[place.rank] = place.role.account;
         }

@@ -10,6 +10,7 @@
 #include "protocol/combat.pb.h"
 #include "protocol/guild.pb.h"
 #include "standin/server/Core.h"
+#include "standin/server/mail/Mailboxes.h"
 #include "standin/server/role/Role.h"
 
 namespace test {
@@ -229,7 +230,7 @@ TEST_P(GuildAuctionRaceTest, TheHighestBidWinsByMailAndTheOthersArePaidBackOnce)
     const auto presidentWon = winner == two.president;
     EXPECT_EQ(contribution(*two.president), presidentBefore - (presidentWon ? 45 : 0));
     EXPECT_EQ(contribution(*two.member), memberBefore - (presidentWon ? 0 : 45));
-    auto& mail = server->core().mail;
+    auto& mail = server->core().shared<standin::Mailboxes>();
     const standin::RoleKey winnerKey{static_cast<std::int64_t>(winner->account), kNewestZone};
     const auto mails = mail.mails(winnerKey);
     ASSERT_FALSE(mails.empty());

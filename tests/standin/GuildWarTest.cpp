@@ -18,6 +18,7 @@
 #include "protocol/team.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/GuildWars.h"
 
 namespace test {
@@ -40,13 +41,13 @@ protected:
         auto& core = server->core();
         standin::seedZoneGuilds(core, kNewestZone, 0);
         const std::string name = "Lantern Hold " + std::to_string(++_guilds);
-        auto guild = core.guilds.found({.zone = kNewestZone, .name = name, .icon = 3, .lev = lev});
+        auto guild = core.shared<standin::Guilds>().found({.zone = kNewestZone, .name = name, .icon = 3, .lev = lev});
         guild.funds = funds;
-        core.guilds.save(guild);
+        core.shared<standin::Guilds>().save(guild);
         int post = standin::post::kMaster;
         std::int64_t joined = 10;
         for (auto* player : players) {
-            core.guilds.saveMember({guild.id, key(*player), post, joined++});
+            core.shared<standin::Guilds>().saveMember({guild.id, key(*player), post, joined++});
             post = standin::post::kCommon;
         }
         return guild.id;
@@ -204,7 +205,7 @@ TEST_F(GuildWarTest, SignupIsAnOfficersOnceWhileItIsOpenForAGuildOfLevelAndFunds
     const auto done = a->call<pb::guild_combat_signup_rsp>(request);
     ASSERT_EQ(done.ret(), pb::msg_ret::success);
     EXPECT_EQ(done.lists().guild_combat().declaration(), "We hold the bridge");
-    EXPECT_EQ(server->core().guilds.find(id)->funds, 4000);
+    EXPECT_EQ(server->core().shared<standin::Guilds>().find(id)->funds, 4000);
     EXPECT_EQ(signup(*a), pb::msg_ret::err_cfg_illegal) << "twice";
     const auto list = a->call<pb::guild_signup_name_list_rsp>(pb::guild_signup_name_list_req());
     EXPECT_EQ(list.lists_size(), done.signup_num());
@@ -403,7 +404,7 @@ TEST_F(GuildWarTest, SpoilsOfAWonRoundGoByTheWaysPostsAndAlone) {
     EXPECT_EQ(scores.integral_size(), 0) << "members who never fought have no war scores";
     const auto report = a->call<pb::guild_combat_results_rsp>([&] {
         pb::guild_combat_results_req request;
-        request.set_id(static_cast<int>(server->core().guilds.memberOf(key(*a))->guildId));
+        request.set_id(static_cast<int>(server->core().shared<standin::Guilds>().memberOf(key(*a))->guildId));
         request.set_type(1);
         return request;
     }());
@@ -420,8 +421,8 @@ TEST_F(GuildWarTest, SpoilsOfAWonRoundGoByTheWaysPostsAndAlone) {
     EXPECT_EQ(a->call<pb::guild_spoils_gain_rsp>(gift).ret(), pb::msg_ret::err_item_illegal);
     // Two spoils won: the President gives one under way 2; a member is given one only once; under way 3 nobody
     // gives; a spoil left a whole day goes by itself to the best member without one.
-    const int id = static_cast<int>(server->core().guilds.memberOf(key(*a))->guildId);
-    auto& wars = server->core().guildWars;
+    const int id = static_cast<int>(server->core().shared<standin::Guilds>().memberOf(key(*a))->guildId);
+    auto& wars = server->core().shared<standin::GuildWars>();
     auto doc = wars.load(kNewestZone);
     const std::int64_t now = _clock.wallMs() / 1000;
     doc["spoils"][std::to_string(id)]["items"] = {{{"id", 1}, {"base", 40011}, {"qty", 1}, {"at", now}},

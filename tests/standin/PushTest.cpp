@@ -90,7 +90,7 @@ TEST_F(PushTest, EachAudienceReachesTheConnectedRolesThatItNames) {
     const auto key = [](const WireClient& player, int zone = kNewestZone) {
         return standin::RoleKey{static_cast<std::int64_t>(player.account), zone};
     };
-    auto& guilds = server->core().guilds;
+    auto& guilds = server->core().shared<standin::Guilds>();
     const auto guild = guilds.found({.zone = kNewestZone, .name = "Ember Hall", .icon = 2, .lev = 3});
     guilds.saveMember({guild.id, key(*a), standin::post::kMaster, 10});
     guilds.saveMember({guild.id, key(*c), standin::post::kCommon, 20});

@@ -16,6 +16,13 @@
 #include "protocol/combat.pb.h"
 #include "protocol/guild.pb.h"
 #include "standin/server/Core.h"
+#include "standin/server/arena/ArenaLadder.h"
+#include "standin/server/battle/BattleRecords.h"
+#include "standin/server/chat/ChatChannels.h"
+#include "standin/server/guild/Guilds.h"
+#include "standin/server/mail/Mailboxes.h"
+#include "standin/server/players/MadeUpPlayers.h"
+#include "standin/server/rank/Rankings.h"
 
 namespace test {
 namespace {
@@ -59,139 +66,143 @@ constexpr standin::RoleKey kRole{42, kZone};
 
 Written writeEveryTable(standin::Core& core) {
     Written written;
-    written.guild =
-        core.guilds.found({.zone = kZone, .name = "Ember Hall", .icon = 3, .board = "Welcome", .foundedAt = 100});
+    written.guild = core.shared<standin::Guilds>().found(
+        {.zone = kZone, .name = "Ember Hall", .icon = 3, .board = "Welcome", .foundedAt = 100});
     written.member = {written.guild.id, kRole, standin::post::kMaster, 100, 2, 1, 600};
-    core.guilds.saveMember(written.member);
-    core.guilds.saveMember({written.guild.id, {900001, kZone}, standin::post::kDeputy, 120});
-    core.guilds.apply({written.guild.id, {900003, kZone}, 130});
-    core.guilds.setSkill(written.guild.id, 7, 2);
+    core.shared<standin::Guilds>().saveMember(written.member);
+    core.shared<standin::Guilds>().saveMember({written.guild.id, {900001, kZone}, standin::post::kDeputy, 120});
+    core.shared<standin::Guilds>().apply({written.guild.id, {900003, kZone}, 130});
+    core.shared<standin::Guilds>().setSkill(written.guild.id, 7, 2);
     const standin::BossOwner owner{written.guild.id, {}};
-    core.guilds.saveBoss({owner, kGuildBoss, 5000, true, 1, 0});
-    core.guilds.addDamage(owner, kGuildBoss, kRole, 300);
-    core.guilds.addDamage(owner, kGuildBoss, kRole, 200);
-    core.guilds.addDamage(owner, kGuildBoss, {900001, kZone}, 400);
-    const auto sold = core.guilds.putUp(
+    core.shared<standin::Guilds>().saveBoss({owner, kGuildBoss, 5000, true, 1, 0});
+    core.shared<standin::Guilds>().addDamage(owner, kGuildBoss, kRole, 300);
+    core.shared<standin::Guilds>().addDamage(owner, kGuildBoss, kRole, 200);
+    core.shared<standin::Guilds>().addDamage(owner, kGuildBoss, {900001, kZone}, 400);
+    const auto sold = core.shared<standin::Guilds>().putUp(
         {.guildId = written.guild.id, .baseId = 40011, .quantity = 2, .source = kGuildBoss, .startTime = 150});
-    core.guilds.bid({sold.id, {900001, kZone}, 30});
-    core.guilds.bid({sold.id, kRole, 30});
-    core.guilds.bid({sold.id, {900001, kZone}, 25});
-    written.auction = core.guilds.putUp({.guildId = written.guild.id, .baseId = 40012, .startTime = 160});
+    core.shared<standin::Guilds>().bid({sold.id, {900001, kZone}, 30});
+    core.shared<standin::Guilds>().bid({sold.id, kRole, 30});
+    core.shared<standin::Guilds>().bid({sold.id, {900001, kZone}, 25});
+    written.auction =
+        core.shared<standin::Guilds>().putUp({.guildId = written.guild.id, .baseId = 40012, .startTime = 160});
     auto closed = sold;
     closed.closed = true;
     closed.winner = kRole;
     closed.price = 30;
     closed.closedAt = 43350;
-    core.guilds.saveAuction(closed);
+    core.shared<standin::Guilds>().saveAuction(closed);
 
-    EXPECT_EQ(core.ladder.enter(kRole).rank, 61) << "below the lowest made-up player";
-    EXPECT_EQ(core.ladder.swapAfterWin(kRole, {900001, kZone}), 58);
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().enter(kRole).rank, 61) << "below the lowest made-up player";
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().swapAfterWin(kRole, {900001, kZone}), 58);
     pb::arena_combat_info battle;
     battle.set_time(200);
     battle.set_combat_result(1);
     battle.set_rank_changed(58);
     battle.mutable_target()->set_name("Maren Ashgrove");
     battle.set_record_key("42-3-9");
-    core.ladder.addBattle(kRole, battle);
+    core.shared<standin::ArenaLadder>().addBattle(kRole, battle);
 
-    core.rankings.set(standin::board::kGlory, kRole, 8, 300);
-    core.rankings.set(standin::board::kGlory, {900004, kZone}, 12, 250);
-    EXPECT_FALSE(core.rankings.raise(standin::board::kGlory, kRole, 8, 350)) << "not beaten";
-    EXPECT_TRUE(core.rankings.raise(standin::board::kSkyBattleDay, kRole, 40, 350));
-    core.rankings.clear(standin::board::kSkyBattleDay, kZone);
+    core.shared<standin::Rankings>().set(standin::board::kGlory, kRole, 8, 300);
+    core.shared<standin::Rankings>().set(standin::board::kGlory, {900004, kZone}, 12, 250);
+    EXPECT_FALSE(core.shared<standin::Rankings>().raise(standin::board::kGlory, kRole, 8, 350)) << "not beaten";
+    EXPECT_TRUE(core.shared<standin::Rankings>().raise(standin::board::kSkyBattleDay, kRole, 40, 350));
+    core.shared<standin::Rankings>().clear(standin::board::kSkyBattleDay, kZone);
 
     pb::chat_msg_info line;
     line.set_from_name("Bram");
     line.set_content("Well met");
-    written.chatLine = core.chat.say({standin::channel::kWorld, kZone}, line);
-    core.chat.markSeen(kRole, {standin::channel::kWorld, kZone}, written.chatLine);
+    written.chatLine = core.shared<standin::ChatChannels>().say({standin::channel::kWorld, kZone}, line);
+    core.shared<standin::ChatChannels>().markSeen(kRole, {standin::channel::kWorld, kZone}, written.chatLine);
 
     pb::mail_info mail;
     mail.set_title("Arena reward");
     mail.set_content("For your rank");
     mail.set_from_name("System");
     mail.set_send_time(400);
-    written.mail = core.mail.send(kRole, mail);
+    written.mail = core.shared<standin::Mailboxes>().send(kRole, mail);
 
-    core.battleRecords.keep("42-3-9", {"packed", 10, 6});
-    auto maren = *core.madeUp.find(900001);
+    core.shared<standin::BattleRecords>().keep("42-3-9", {"packed", 10, 6});
+    auto maren = *core.shared<standin::MadeUpPlayers>().find(900001);
     maren.team_lev = 43;
-    core.madeUp.save(maren);
+    core.shared<standin::MadeUpPlayers>().save(maren);
     return written;
 }
 
 void expectEveryTableHolds(standin::Core& core, const Written& written) {
-    EXPECT_EQ(core.guilds.find(written.guild.id), written.guild);
-    EXPECT_EQ(core.guilds.findByName(kZone, "Ember Hall"), written.guild);
-    EXPECT_EQ(core.guilds.memberOf(kRole), written.member);
-    EXPECT_EQ(core.guilds.memberKeys(written.guild.id), (std::vector<standin::RoleKey>{kRole, {900001, kZone}}))
+    EXPECT_EQ(core.shared<standin::Guilds>().find(written.guild.id), written.guild);
+    EXPECT_EQ(core.shared<standin::Guilds>().findByName(kZone, "Ember Hall"), written.guild);
+    EXPECT_EQ(core.shared<standin::Guilds>().memberOf(kRole), written.member);
+    EXPECT_EQ(core.shared<standin::Guilds>().memberKeys(written.guild.id),
+              (std::vector<standin::RoleKey>{kRole, {900001, kZone}}))
         << "the master first";
-    ASSERT_EQ(core.guilds.applications(written.guild.id).size(), 1U);
-    EXPECT_EQ(core.guilds.applicationsOf({900003, kZone}).front().guildId, written.guild.id);
-    EXPECT_EQ(core.guilds.skills(written.guild.id), (std::map<int, int>{{7, 2}}));
-    const standin::BossOwner owner = core.guilds.bossOwnerOf(kRole);
+    ASSERT_EQ(core.shared<standin::Guilds>().applications(written.guild.id).size(), 1U);
+    EXPECT_EQ(core.shared<standin::Guilds>().applicationsOf({900003, kZone}).front().guildId, written.guild.id);
+    EXPECT_EQ(core.shared<standin::Guilds>().skills(written.guild.id), (std::map<int, int>{{7, 2}}));
+    const standin::BossOwner owner = core.shared<standin::Guilds>().bossOwnerOf(kRole);
     EXPECT_EQ(owner.guildId, written.guild.id) << "a member fights its guild's bosses";
-    EXPECT_EQ(core.guilds.boss(owner, kGuildBoss)->hp, 5000);
-    EXPECT_EQ(core.guilds.damage(owner, kGuildBoss),
+    EXPECT_EQ(core.shared<standin::Guilds>().boss(owner, kGuildBoss)->hp, 5000);
+    EXPECT_EQ(core.shared<standin::Guilds>().damage(owner, kGuildBoss),
               (std::vector<standin::BossDamage>{{kRole, 500}, {{900001, kZone}, 400}}));
 
-    EXPECT_EQ(core.guilds.auctions(written.guild.id, false), std::vector<standin::GuildAuction>{written.auction});
-    const auto sales = core.guilds.auctions(written.guild.id, true);
+    EXPECT_EQ(core.shared<standin::Guilds>().auctions(written.guild.id, false),
+              std::vector<standin::GuildAuction>{written.auction});
+    const auto sales = core.shared<standin::Guilds>().auctions(written.guild.id, true);
     ASSERT_EQ(sales.size(), 1U);
     EXPECT_EQ(sales[0].winner, kRole);
     EXPECT_EQ(sales[0].quantity, 2);
-    EXPECT_EQ(core.guilds.bids(sales[0].id),
+    EXPECT_EQ(core.shared<standin::Guilds>().bids(sales[0].id),
               (std::vector<standin::GuildBid>{{sales[0].id, kRole, 30}, {sales[0].id, {900001, kZone}, 25}}))
         << "a lowered bid goes behind";
-    EXPECT_EQ(core.guilds.bidsOf(kRole).size(), 1U);
+    EXPECT_EQ(core.shared<standin::Guilds>().bidsOf(kRole).size(), 1U);
 
-    EXPECT_EQ(core.ladder.placeOf(kRole), (standin::LadderPlace{kRole, 3, 3}));
-    EXPECT_EQ(core.ladder.at(kZone, 61)->role, (standin::RoleKey{900001, kZone}));
-    const auto top = core.ladder.top(kZone, 3);
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().placeOf(kRole), (standin::LadderPlace{kRole, 3, 3}));
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().at(kZone, 61)->role, (standin::RoleKey{900001, kZone}));
+    const auto top = core.shared<standin::ArenaLadder>().top(kZone, 3);
     ASSERT_EQ(top.size(), 3U);
     EXPECT_EQ(top[0].role.account, 900004);
     EXPECT_EQ(top[1].rank, 2) << "every first rank is held";
     EXPECT_EQ(top[2].role, kRole);
-    ASSERT_EQ(core.ladder.battles(kRole).size(), 1U);
-    EXPECT_EQ(core.ladder.battles(kRole).front().record_key(), "42-3-9");
+    ASSERT_EQ(core.shared<standin::ArenaLadder>().battles(kRole).size(), 1U);
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().battles(kRole).front().record_key(), "42-3-9");
 
-    const auto glory = core.rankings.top(standin::board::kGlory, kZone, 10);
+    const auto glory = core.shared<standin::Rankings>().top(standin::board::kGlory, kZone, 10);
     ASSERT_EQ(glory.size(), 2U);
     EXPECT_EQ(glory[0].role.account, 900004);
-    EXPECT_EQ(core.rankings.entryOf(standin::board::kGlory, kRole)->rank, 2);
-    EXPECT_EQ(core.rankings.entryOf(standin::board::kGlory, kRole)->at, 300);
-    EXPECT_FALSE(core.rankings.entryOf(standin::board::kSkyBattleDay, kRole)) << "emptied";
+    EXPECT_EQ(core.shared<standin::Rankings>().entryOf(standin::board::kGlory, kRole)->rank, 2);
+    EXPECT_EQ(core.shared<standin::Rankings>().entryOf(standin::board::kGlory, kRole)->at, 300);
+    EXPECT_FALSE(core.shared<standin::Rankings>().entryOf(standin::board::kSkyBattleDay, kRole)) << "emptied";
 
-    const auto lines = core.chat.lines({standin::channel::kWorld, kZone}, 0, 15);
+    const auto lines = core.shared<standin::ChatChannels>().lines({standin::channel::kWorld, kZone}, 0, 15);
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines[0].line.content(), "Well met");
-    EXPECT_EQ(core.chat.seen(kRole, {standin::channel::kWorld, kZone}), written.chatLine);
+    EXPECT_EQ(core.shared<standin::ChatChannels>().seen(kRole, {standin::channel::kWorld, kZone}), written.chatLine);
 
-    ASSERT_EQ(core.mail.mails(kRole).size(), 1U);
-    EXPECT_EQ(core.mail.mails(kRole).front().SerializeAsString(), written.mail.SerializeAsString());
+    ASSERT_EQ(core.shared<standin::Mailboxes>().mails(kRole).size(), 1U);
+    EXPECT_EQ(core.shared<standin::Mailboxes>().mails(kRole).front().SerializeAsString(),
+              written.mail.SerializeAsString());
     EXPECT_EQ(written.mail.id().sess_id(), 1);
     EXPECT_EQ(written.mail.id().zone_id(), kZone);
 
-    EXPECT_EQ(core.battleRecords.find("42-3-9"), (standin::BattleRecord{"packed", 10, 6}));
-    EXPECT_EQ(core.madeUp.find(900001)->team_lev, 43);
+    EXPECT_EQ(core.shared<standin::BattleRecords>().find("42-3-9"), (standin::BattleRecord{"packed", 10, 6}));
+    EXPECT_EQ(core.shared<standin::MadeUpPlayers>().find(900001)->team_lev, 43);
 }
 
 void expectNothingWritten(standin::Core& core, const Written& written) {
-    EXPECT_FALSE(core.guilds.find(written.guild.id));
-    EXPECT_FALSE(core.guilds.memberOf(kRole));
-    EXPECT_TRUE(core.guilds.applicationsOf({900003, kZone}).empty());
-    EXPECT_FALSE(core.guilds.boss({written.guild.id, {}}, kGuildBoss));
-    EXPECT_FALSE(core.guilds.auction(written.auction.id));
-    EXPECT_TRUE(core.guilds.bidsOf(kRole).empty());
-    EXPECT_FALSE(core.ladder.placeOf(kRole));
-    EXPECT_EQ(core.ladder.placeOf({900001, kZone})->rank, 3) << "Maren keeps her place";
-    EXPECT_TRUE(core.ladder.battles(kRole).empty());
-    EXPECT_TRUE(core.rankings.top(standin::board::kGlory, kZone, 10).empty());
-    EXPECT_TRUE(core.chat.lines({standin::channel::kWorld, kZone}, 0, 15).empty());
-    EXPECT_EQ(core.chat.seen(kRole, {standin::channel::kWorld, kZone}), 0);
-    EXPECT_TRUE(core.mail.mails(kRole).empty());
-    EXPECT_FALSE(core.battleRecords.find("42-3-9"));
-    EXPECT_EQ(core.madeUp.find(900001)->team_lev, 42);
+    EXPECT_FALSE(core.shared<standin::Guilds>().find(written.guild.id));
+    EXPECT_FALSE(core.shared<standin::Guilds>().memberOf(kRole));
+    EXPECT_TRUE(core.shared<standin::Guilds>().applicationsOf({900003, kZone}).empty());
+    EXPECT_FALSE(core.shared<standin::Guilds>().boss({written.guild.id, {}}, kGuildBoss));
+    EXPECT_FALSE(core.shared<standin::Guilds>().auction(written.auction.id));
+    EXPECT_TRUE(core.shared<standin::Guilds>().bidsOf(kRole).empty());
+    EXPECT_FALSE(core.shared<standin::ArenaLadder>().placeOf(kRole));
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().placeOf({900001, kZone})->rank, 3) << "Maren keeps her place";
+    EXPECT_TRUE(core.shared<standin::ArenaLadder>().battles(kRole).empty());
+    EXPECT_TRUE(core.shared<standin::Rankings>().top(standin::board::kGlory, kZone, 10).empty());
+    EXPECT_TRUE(core.shared<standin::ChatChannels>().lines({standin::channel::kWorld, kZone}, 0, 15).empty());
+    EXPECT_EQ(core.shared<standin::ChatChannels>().seen(kRole, {standin::channel::kWorld, kZone}), 0);
+    EXPECT_TRUE(core.shared<standin::Mailboxes>().mails(kRole).empty());
+    EXPECT_FALSE(core.shared<standin::BattleRecords>().find("42-3-9"));
+    EXPECT_EQ(core.shared<standin::MadeUpPlayers>().find(900001)->team_lev, 42);
 }
 
 TEST(SharedState, EveryTableRoundTripsThroughItsRecordsAndRollsBackWithTheTransaction) {
@@ -223,58 +234,59 @@ TEST(SharedState, AChannelKeepsItsLatestLinesAndAMailboxNeverGivesANumberTwice) 
     std::int64_t tenth = 0;
     for (int i = 1; i <= standin::ChatChannels::kKeptLines + 20; ++i) {
         line.set_content("line " + std::to_string(i));
-        const auto number = core.chat.say(world, line);
+        const auto number = core.shared<standin::ChatChannels>().say(world, line);
         if (i == 10) tenth = number;
     }
     line.set_content("to the guild");
-    core.chat.say(guild, line);
+    core.shared<standin::ChatChannels>().say(guild, line);
 
-    const auto kept = core.chat.lines(world, 0, 1000);
+    const auto kept = core.shared<standin::ChatChannels>().lines(world, 0, 1000);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(standin::ChatChannels::kKeptLines));
     EXPECT_EQ(kept.front().line.content(), "line 21");
     EXPECT_EQ(kept.back().line.content(), "line 220");
-    const auto latest = core.chat.lines(world, 0, 15);
+    const auto latest = core.shared<standin::ChatChannels>().lines(world, 0, 15);
     ASSERT_EQ(latest.size(), 15U);
     EXPECT_EQ(latest.front().line.content(), "line 206") << "the latest, oldest first";
-    EXPECT_EQ(core.chat.lines(world, kept.back().number - 2, 15).size(), 2U);
+    EXPECT_EQ(core.shared<standin::ChatChannels>().lines(world, kept.back().number - 2, 15).size(), 2U);
     EXPECT_LT(tenth, kept.front().number);
-    ASSERT_EQ(core.chat.lines(guild, 0, 15).size(), 1U) << "a guild's channel is its own";
+    ASSERT_EQ(core.shared<standin::ChatChannels>().lines(guild, 0, 15).size(), 1U) << "a guild's channel is its own";
 
     pb::mail_info mail;
     mail.set_title("one");
-    const auto first = core.mail.send(kRole, mail);
-    EXPECT_TRUE(core.mail.remove(kRole, first.id().sess_id()));
-    EXPECT_FALSE(core.mail.remove(kRole, first.id().sess_id()));
-    EXPECT_EQ(core.mail.send(kRole, mail).id().sess_id(), 2);
-    EXPECT_EQ(core.mail.send({43, kZone}, mail).id().sess_id(), 3) << "numbers count across every mailbox";
+    const auto first = core.shared<standin::Mailboxes>().send(kRole, mail);
+    EXPECT_TRUE(core.shared<standin::Mailboxes>().remove(kRole, first.id().sess_id()));
+    EXPECT_FALSE(core.shared<standin::Mailboxes>().remove(kRole, first.id().sess_id()));
+    EXPECT_EQ(core.shared<standin::Mailboxes>().send(kRole, mail).id().sess_id(), 2);
+    EXPECT_EQ(core.shared<standin::Mailboxes>().send({43, kZone}, mail).id().sess_id(), 3)
+        << "numbers count across every mailbox";
 }
 
 TEST(SharedState, ADisbandedGuildTakesItsMembersSkillsBossesAndAuctionsWithIt) {
     standin::Core core(settingsFor({}));
-    const auto kept = core.guilds.found({.zone = kZone, .name = "Kept"});
-    const auto gone = core.guilds.found({.zone = kZone, .name = "Gone"});
+    const auto kept = core.shared<standin::Guilds>().found({.zone = kZone, .name = "Kept"});
+    const auto gone = core.shared<standin::Guilds>().found({.zone = kZone, .name = "Gone"});
     EXPECT_GT(gone.id, kept.id);
     for (const auto& guild : {kept, gone}) {
         const standin::RoleKey member{guild.id, kZone};
-        core.guilds.saveMember({guild.id, member, standin::post::kMaster});
-        core.guilds.apply({guild.id, {900003, kZone}});
-        core.guilds.setSkill(guild.id, 1, 1);
-        core.guilds.saveBoss({{guild.id, {}}, kGuildBoss, 10});
-        core.guilds.addDamage({guild.id, {}}, kGuildBoss, member, 5);
-        core.guilds.bid({core.guilds.putUp({.guildId = guild.id}).id, member, 3});
+        core.shared<standin::Guilds>().saveMember({guild.id, member, standin::post::kMaster});
+        core.shared<standin::Guilds>().apply({guild.id, {900003, kZone}});
+        core.shared<standin::Guilds>().setSkill(guild.id, 1, 1);
+        core.shared<standin::Guilds>().saveBoss({{guild.id, {}}, kGuildBoss, 10});
+        core.shared<standin::Guilds>().addDamage({guild.id, {}}, kGuildBoss, member, 5);
+        core.shared<standin::Guilds>().bid({core.shared<standin::Guilds>().putUp({.guildId = guild.id}).id, member, 3});
     }
-    core.guilds.disband(gone.id);
-    EXPECT_EQ(core.guilds.inZone(kZone), std::vector<standin::Guild>{kept});
-    EXPECT_FALSE(core.guilds.memberOf({gone.id, kZone}));
-    EXPECT_EQ(core.guilds.applicationsOf({900003, kZone}).size(), 1U);
-    EXPECT_TRUE(core.guilds.skills(gone.id).empty());
-    EXPECT_FALSE(core.guilds.boss({gone.id, {}}, kGuildBoss));
-    EXPECT_TRUE(core.guilds.damage({gone.id, {}}, kGuildBoss).empty());
-    EXPECT_TRUE(core.guilds.auctions(gone.id, false).empty());
-    EXPECT_TRUE(core.guilds.bidsOf({gone.id, kZone}).empty());
-    EXPECT_EQ(core.guilds.bidsOf({kept.id, kZone}).size(), 1U) << "the other guild keeps everything";
-    EXPECT_EQ(core.guilds.damage({kept.id, {}}, kGuildBoss).size(), 1U);
-    const auto refounded = core.guilds.found({.zone = kZone, .name = "Gone"});
+    core.shared<standin::Guilds>().disband(gone.id);
+    EXPECT_EQ(core.shared<standin::Guilds>().inZone(kZone), std::vector<standin::Guild>{kept});
+    EXPECT_FALSE(core.shared<standin::Guilds>().memberOf({gone.id, kZone}));
+    EXPECT_EQ(core.shared<standin::Guilds>().applicationsOf({900003, kZone}).size(), 1U);
+    EXPECT_TRUE(core.shared<standin::Guilds>().skills(gone.id).empty());
+    EXPECT_FALSE(core.shared<standin::Guilds>().boss({gone.id, {}}, kGuildBoss));
+    EXPECT_TRUE(core.shared<standin::Guilds>().damage({gone.id, {}}, kGuildBoss).empty());
+    EXPECT_TRUE(core.shared<standin::Guilds>().auctions(gone.id, false).empty());
+    EXPECT_TRUE(core.shared<standin::Guilds>().bidsOf({gone.id, kZone}).empty());
+    EXPECT_EQ(core.shared<standin::Guilds>().bidsOf({kept.id, kZone}).size(), 1U) << "the other guild keeps everything";
+    EXPECT_EQ(core.shared<standin::Guilds>().damage({kept.id, {}}, kGuildBoss).size(), 1U);
+    const auto refounded = core.shared<standin::Guilds>().found({.zone = kZone, .name = "Gone"});
     EXPECT_GT(refounded.id, gone.id) << "an id is never given again";
 }
 
@@ -325,7 +337,7 @@ TEST_F(SharedStateOnTheWire, AResentResultGetsItsFirstAnswerAndWoundsTheGuildBos
     EXPECT_EQ(again.SerializeAsString(), first.SerializeAsString());
 
     EXPECT_DOUBLE_EQ(bossHp(start(*player, pb::combat_info::guild_boss, 6001, 1)), full - 700);
-    auto& guilds = server->core().guilds;
+    auto& guilds = server->core().shared<standin::Guilds>();
     EXPECT_EQ(guilds.damage(guilds.bossOwnerOf(keyOf(*player)), kGuildBoss),
               (std::vector<standin::BossDamage>{{keyOf(*player), 700}}));
 }
@@ -335,10 +347,10 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
     auto second = newPlayer();
     ASSERT_NE(keyOf(*first), keyOf(*second));
     auto& core = server->core();
-    const auto guild = core.guilds.found({.zone = kZone, .name = "Ember Hall", .icon = 2, .lev = 3});
-    core.guilds.saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10});
-    core.guilds.saveMember({guild.id, keyOf(*second), standin::post::kCommon, 20});
-    core.guilds.saveMember({guild.id, {900002, kZone}, standin::post::kCommon, 30});
+    const auto guild = core.shared<standin::Guilds>().found({.zone = kZone, .name = "Ember Hall", .icon = 2, .lev = 3});
+    core.shared<standin::Guilds>().saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10});
+    core.shared<standin::Guilds>().saveMember({guild.id, keyOf(*second), standin::post::kCommon, 20});
+    core.shared<standin::Guilds>().saveMember({guild.id, {900002, kZone}, standin::post::kCommon, 30});
 
     for (auto* player : {first.get(), second.get()}) {
         EXPECT_EQ(player->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), guild.id);
@@ -355,31 +367,31 @@ TEST_F(SharedStateOnTheWire, TwoRolesSeeOneGuildAndOneLadder) {
     constexpr int kArena = 101;
     for (auto* player : {first.get(), second.get()})
         EXPECT_EQ(start(*player, kArena, 22000, 1, 900002).target().rank(), 7);
-    const int entered = core.ladder.enter(keyOf(*first)).rank;
-    EXPECT_EQ(core.ladder.swapAfterWin(keyOf(*first), {900002, kZone}), entered - 7);
+    const int entered = core.shared<standin::ArenaLadder>().enter(keyOf(*first)).rank;
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().swapAfterWin(keyOf(*first), {900002, kZone}), entered - 7);
     for (auto* player : {first.get(), second.get()}) {
         const auto started = start(*player, kArena, 22000, 1, 900002);
         EXPECT_EQ(started.target().rank(), entered);
         EXPECT_EQ(started.target().name(), "Tobin Reedwater");
         EXPECT_EQ(started.target().guild_name(), "Ember Hall") << "a made-up player may be a member too";
     }
-    EXPECT_EQ(core.ladder.placeOf(keyOf(*first))->rank, 7);
-    EXPECT_EQ(core.ladder.placeOf(keyOf(*first))->best, 7);
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().placeOf(keyOf(*first))->rank, 7);
+    EXPECT_EQ(core.shared<standin::ArenaLadder>().placeOf(keyOf(*first))->best, 7);
 
     // Leaving the guild takes the role out of it for both.
-    core.guilds.removeMember(keyOf(*second));
+    core.shared<standin::Guilds>().removeMember(keyOf(*second));
     EXPECT_EQ(second->call<pb::guild_get_id_rsp>(pb::guild_get_id_req()).guild_id(), 0);
     EXPECT_EQ(snapshot(*first).base_info().guild().members(), 2);
 
     // Worship received today starts again at 05:00; what was received in all, and its gold, stay. The
     // snapshot's count is of the worships that the role itself made today, none here.
-    core.guilds.saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10, 5, 2, 60});
+    core.shared<standin::Guilds>().saveMember({guild.id, keyOf(*first), standin::post::kMaster, 10, 5, 2, 60});
     EXPECT_EQ(snapshot(*first).base_info().guild().worship_today(), 0);
     EXPECT_EQ(snapshot(*first).base_info().guild().worship_reward(), 60);
     ASSERT_EQ(developer(*first, "clock +1d").ret(), pb::msg_ret::success);
     snapshot(*first);
-    EXPECT_EQ(core.guilds.memberOf(keyOf(*first))->worshippedToday, 0);
-    EXPECT_EQ(core.guilds.memberOf(keyOf(*first))->worshipped, 5);
+    EXPECT_EQ(core.shared<standin::Guilds>().memberOf(keyOf(*first))->worshippedToday, 0);
+    EXPECT_EQ(core.shared<standin::Guilds>().memberOf(keyOf(*first))->worshipped, 5);
     EXPECT_EQ(snapshot(*first).base_info().guild().worship_reward(), 60);
 }
 
@@ -402,16 +414,17 @@ TEST(SharedState, AStateOfTheEarlierFormOpensWithItsBossesAndRecordsMovedOut) {
             "\"after\": 6}')");
     }
     standin::Core core(settingsFor(folder.path()));
-    const auto boss = core.guilds.boss(core.guilds.bossOwnerOf(kRole), kGuildBoss);
+    const auto boss =
+        core.shared<standin::Guilds>().boss(core.shared<standin::Guilds>().bossOwnerOf(kRole), kGuildBoss);
     ASSERT_TRUE(boss);
     EXPECT_DOUBLE_EQ(boss->hp, 1234.5);
     const auto role = core.roles.load(kRole);
     ASSERT_TRUE(role);
     EXPECT_FALSE(role->state.contains("guildBoss"));
     EXPECT_EQ(role->state.value("next_id", 0), 5) << "the rest of the role's state stays";
-    EXPECT_EQ(core.battleRecords.find("42-3-9"), (standin::BattleRecord{"packed", 10, 6}));
+    EXPECT_EQ(core.shared<standin::BattleRecords>().find("42-3-9"), (standin::BattleRecord{"packed", 10, 6}));
     EXPECT_FALSE(core.store.meta("battle-record:42-3-9"));
-    EXPECT_EQ(core.madeUp.all().size(), standin::madeUpSeeds().size()) << "seeded on opening";
+    EXPECT_EQ(core.shared<standin::MadeUpPlayers>().all().size(), standin::madeUpSeeds().size()) << "seeded on opening";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaBattles.h"
+#include "standin/server/arena/ArenaLadder.h"
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/quest/QuestProgress.h"
 #include "standin/server/role/DailyReset.h"
@@ -69,7 +70,7 @@ std::vector<int> targetRanks(Request& request, int rank) {
 
 template <class Cards>
 void addCardAt(Request& request, Cards& cards, int zone, int rank) {
-    const auto place = request.core().ladder.at(zone, rank);
+    const auto place = request.shared<ArenaLadder>().at(zone, rank);
     if (!place) return;
     const auto player = ladderPlayer(request, place->role);
     if (!player) return;
@@ -78,7 +79,7 @@ void addCardAt(Request& request, Cards& cards, int zone, int rank) {
 
 template <class Cards>
 void addTargets(Request& request, Cards& cards, Role& role) {
-    const auto place = request.core().ladder.enter(role.key);
+    const auto place = request.shared<ArenaLadder>().enter(role.key);
     for (const int rank : targetRanks(request, place.rank))
         addCardAt(request, cards, role.key.zone, rank);
 }
@@ -87,7 +88,7 @@ void addTargets(Request& request, Cards& cards, Role& role) {
 pb::ext_info_arena arenaRecord(Request& request, Role& role) {
     pb::ext_info_arena record;
     record.set_is_filled(1);
-    const auto place = request.core().ladder.enter(role.key);
+    const auto place = request.shared<ArenaLadder>().enter(role.key);
     record.set_left_num(leftOf(role));
     record.set_cooldown_time(cooldownOf(role));
     record.set_rank(place.rank);
@@ -148,10 +149,10 @@ pb::arena_reset_challenge_rsp reset(Request& request, const pb::arena_reset_chal
 
 pb::arena_rank_rsp ranking(Request& request, const pb::arena_rank_req& /*message*/) {
     Role& role = request.role();
-    request.core().ladder.enter(role.key);
+    request.shared<ArenaLadder>().enter(role.key);
     pb::arena_rank_rsp response;
     response.set_ret(pb::msg_ret::success);
-    for (const auto& place : request.core().ladder.top(role.key.zone, kArenaRanking))
+    for (const auto& place : request.shared<ArenaLadder>().top(role.key.zone, kArenaRanking))
         if (const auto player = ladderPlayer(request, place.role))
             fillCard(request, *response.add_ranks(), *player, role.key.zone);
     return response;
@@ -161,7 +162,7 @@ pb::arena_combat_rsp combats(Request& request, const pb::arena_combat_req& /*mes
     Role& role = request.role();
     pb::arena_combat_rsp response;
     response.set_ret(pb::msg_ret::success);
-    for (auto& battle : request.core().ladder.battles(role.key)) {
+    for (auto& battle : request.shared<ArenaLadder>().battles(role.key)) {
         if (response.combats_size() == kArenaBattlesKept) break;
         // The opponent's card as the ladder now stands.
         const RoleKey opponent{static_cast<std::int64_t>(battle.target().id().uin()), role.key.zone};
@@ -190,7 +191,7 @@ void checkArenaChallenge(Request& request, Role& role) {
 }
 
 void settleArenaBattle(Request& request, Role& role, RoleKey opponent, bool won, const std::string& recordKey) {
-    auto& ladder = request.core().ladder;
+    auto& ladder = request.shared<ArenaLadder>();
     ladder.enter(role.key);
     const auto theirs = ladder.placeOf(opponent);
     auto& daily = dailyCounters(role);

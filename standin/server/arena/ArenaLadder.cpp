@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 #include "standin/server/players/MadeUpPlayers.h"
@@ -124,5 +125,11 @@ void ArenaLadder::addBattle(RoleKey role, const pb::arena_combat_info& battle) {
     sql::change(_store.db(), "INSERT INTO arena_battles (account, zone, battle) VALUES (?, ?, ?)", role,
                 sql::Blob{bytes});
 }
+
+namespace {
+
+const Handlers arenaLadderShared([](Registry& r) { r.shared<ArenaLadder>(); });
+
+}  // namespace
 
 }  // namespace standin

@@ -8,7 +8,10 @@
 #include "common/Masking.h"
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
+#include "standin/server/arena/ArenaLadder.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/hero/HeroAttrs.h"
+#include "standin/server/players/MadeUpPlayers.h"
 #include "tables/ziv_hero_data.pb.h"
 
 namespace standin {
@@ -53,7 +56,7 @@ common::hero::Attrs ownAttrsAt(Request& request, int baseId, int level, int star
 }  // namespace
 
 std::optional<MadeUpPlayer> ladderPlayer(Request& request, RoleKey key) {
-    if (key.account >= kFirstMadeUpAccount) return request.core().madeUp.find(static_cast<int>(key.account));
+    if (key.account >= kFirstMadeUpAccount) return request.shared<MadeUpPlayers>().find(static_cast<int>(key.account));
     const auto role = request.core().roles.load(key);
     if (!role) return std::nullopt;
     const auto& base = role->snapshot.base_info();
@@ -78,7 +81,7 @@ int heroMaxHp(Request& request, int baseId, int level, int stars) {
 void fillCard(Request& request, pb::other_role_info& card, const MadeUpPlayer& player, int zone,
               const std::optional<BattleCard>& battle) {
     const RoleKey key{player.uin, zone};
-    const auto place = request.core().ladder.placeOf(key);
+    const auto place = request.shared<ArenaLadder>().placeOf(key);
     card.mutable_id()->set_uin(player.uin);
     card.mutable_id()->set_channel_id(kChannel);
     card.mutable_id()->set_zone_id(zone);
@@ -89,7 +92,7 @@ void fillCard(Request& request, pb::other_role_info& card, const MadeUpPlayer& p
     card.set_rank(place ? place->rank : 0);
     card.set_win_num(player.win_num);
     card.set_sex(player.sex);
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     if (const auto member = guilds.memberOf(key))
         if (const auto guild = guilds.find(member->guildId)) card.set_guild_name(guild->name);
     const auto& heroes = request.core().tables.get<tbl::ziv_hero_data>();

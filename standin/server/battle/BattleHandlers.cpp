@@ -32,6 +32,7 @@
 #include "standin/server/arena/ArenaBattles.h"
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/battle/BattleRecords.h"
 #include "standin/server/dungeon/Dungeons.h"
 #include "standin/server/glory/GloryBattles.h"
 #include "standin/server/guide/StoryHeroes.h"
@@ -128,7 +129,7 @@ MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info) {
 GuildBoss bossOf(Request& request, const Role& role, int bossId) {
     for (const auto& row : request.core().tables.get<tbl::ziv_monster_data>().base_attr_rows()) {
         if (row.base_id() != bossId) continue;
-        auto& guilds = request.core().guilds;
+        auto& guilds = request.shared<Guilds>();
         const BossOwner owner = guilds.bossOwnerOf(role.key);
         auto boss = guilds.boss(owner, bossId).value_or(GuildBoss{owner, bossId, 0, false, 0, 0});
         if (boss.hp <= 0) boss.hp = row.hp_max();
@@ -318,7 +319,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         }
     } else if (kind == kGuildBoss) {
         // A guild's boss is fought on the guild's terms; a role outside any guild fights one of its own.
-        const bool inGuild = request.core().guilds.memberOf(role.key).has_value();
+        const bool inGuild = request.shared<Guilds>().memberOf(role.key).has_value();
         const double hp =
             inGuild ? startGuildBossFight(request, role, info.boss_id()) : bossOf(request, role, info.boss_id()).hp;
         response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
@@ -408,7 +409,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         settleTowerBattle(request, role, id, won, stars);
     }
     if (battle.value("kind", 0) == kPuzzle) settlePuzzleBattle(request, role, id, won);
-    if (battle.contains("boss") && request.core().guilds.memberOf(role.key)) {
+    if (battle.contains("boss") && request.shared<Guilds>().memberOf(role.key)) {
         woundGuildBoss(request, role, battle["boss"].get<int>(), std::max(0, outcome.hp().att_hp()));
     } else if (battle.contains("boss")) {
         // The boss of a role outside any guild keeps its wounds for the next battle against it.
@@ -416,7 +417,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         const int wounds = std::max(0, outcome.hp().att_hp());
         boss.hp = std::max(0.0, boss.hp - wounds);
         if (boss.hp <= 0) boss.killedAt = request.now();
-        auto& guilds = request.core().guilds;
+        auto& guilds = request.shared<Guilds>();
         guilds.saveBoss(boss);
         if (wounds > 0) guilds.addDamage(boss.owner, boss.bossId, role.key, wounds);
     }
@@ -503,7 +504,7 @@ pb::combat_pay_card_rsp payCard(Request& request, const pb::combat_pay_card_req&
 pb::combat_record_rsp record(Request& request, const pb::combat_record_req& req) {
     pb::combat_record_rsp response;
     response.set_type(req.type());
-    auto& records = request.core().battleRecords;
+    auto& records = request.shared<BattleRecords>();
     if (req.type() == 1) {
         if (req.record_key().empty() || req.bin_content().size() > common::kMaxRecordLength)
             throw Refused(pb::msg_ret::failed);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -71,5 +72,11 @@ std::optional<BattleRecord> BattleRecords::find(const std::string& key) {
     record.after = query.getColumn(2).getInt();
     return record;
 }
+
+namespace {
+
+const Handlers battleRecordsShared([](Registry& r) { r.shared<BattleRecords>(); });
+
+}  // namespace
 
 }  // namespace standin

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 #include "standin/server/guild/Guilds.h"
@@ -77,5 +79,14 @@ void ChatChannels::markSeen(RoleKey role, const ChatChannel& channel, std::int64
                 "INSERT OR REPLACE INTO chat_seen (account, zone, type, place, number) VALUES (?, ?, ?, ?, ?)", role,
                 channel.type, placeOf(channel), number);
 }
+
+namespace {
+
+const Handlers chatChannelsShared([](Registry& r) {
+    r.shared<ChatChannels>(
+        [](Core& core) { return std::make_unique<ChatChannels>(core.store, core.roles, core.shared<Guilds>()); });
+});
+
+}  // namespace
 
 }  // namespace standin

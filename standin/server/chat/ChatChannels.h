@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/common.pb.h"
+#include "standin/server/push/Audience.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
@@ -15,20 +16,6 @@ namespace standin {
 class Store;
 class Guilds;
 class Roles;
-
-// The channels, as the client numbers them.
-namespace channel {
-inline constexpr int kWorld = 1;
-inline constexpr int kGuild = 2;
-}  // namespace channel
-
-// One channel: a zone's world channel, or a guild's.
-struct ChatChannel {
-    int type = channel::kWorld;
-    int zone = 0;     // the world channel's zone
-    int guildId = 0;  // the guild channel's guild
-    friend bool operator==(const ChatChannel&, const ChatChannel&) = default;
-};
 
 struct ChatLine {
     std::int64_t number = 0;  // counts up across the server, in the order said

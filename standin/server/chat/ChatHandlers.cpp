@@ -11,8 +11,10 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
+#include "standin/server/chat/ChatChannels.h"
 #include "standin/server/chat/ChatNews.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/role/Role.h"
 
@@ -60,7 +62,7 @@ bool blacklisted(const Role& role, const pb::role_id& from) {
 std::optional<ChatChannel> channelOf(Request& request, const Role& role, int type) {
     if (type == channel::kWorld) return ChatChannel{.type = channel::kWorld, .zone = role.key.zone};
     if (type == channel::kGuild) {
-        const auto member = request.core().guilds.memberOf(role.key);
+        const auto member = request.shared<Guilds>().memberOf(role.key);
         if (!member) return std::nullopt;
         return ChatChannel{.type = channel::kGuild, .guildId = member->guildId};
     }
@@ -82,18 +84,18 @@ pb::chat_msg_info lineOf(Request& request, const Role& role, const std::string& 
     line.set_team_lev(base.team_base().lev());
     line.set_team_fc(base.team_base().fc());
     line.set_label(base.label());
-    if (const auto member = request.core().guilds.memberOf(role.key)) {
-        if (const auto guild = request.core().guilds.find(member->guildId)) line.set_team_guild(guild->name);
+    if (const auto member = request.shared<Guilds>().memberOf(role.key)) {
+        if (const auto guild = request.shared<Guilds>().find(member->guildId)) line.set_team_guild(guild->name);
     }
     return line;
 }
 
 // A made-up player speaks when the world channel has been quiet a while: the channel's next line of the rota.
 void madeUpTalk(Request& request, const ChatChannel& world) {
-    auto& chat = request.core().chat;
+    auto& chat = request.shared<ChatChannels>();
     const auto last = chat.lines(world, 0, 1);
     if (!last.empty() && request.now() - last.back().line.time() < kQuietSeconds) return;
-    const auto players = request.core().madeUp.all();
+    const auto players = request.shared<MadeUpPlayers>().all();
     if (players.empty()) return;
     const std::int64_t turn = last.empty() ? 0 : last.back().number;
     const MadeUpLine& said = kMadeUpLines[static_cast<std::size_t>(turn) % kMadeUpLines.size()];
@@ -117,7 +119,7 @@ void madeUpTalk(Request& request, const ChatChannel& world) {
     }
     if (said.recruit) {
         // The recruiting guild is the zone's first guild, when there is one.
-        const auto guilds = request.core().guilds.inZone(world.zone);
+        const auto guilds = request.shared<Guilds>().inZone(world.zone);
         if (!guilds.empty()) {
             line.set_guild_id(guilds.front().id);
             line.set_guild_apply_lev(guilds.front().freeLevel);
@@ -132,7 +134,7 @@ void madeUpTalk(Request& request, const ChatChannel& world) {
 // players it blacklisted; the cursor moves past all of them.
 template <class Reply>
 void sendLines(Request& request, const Role& role, const ChatChannel& channel, bool history, Reply& reply) {
-    auto& chat = request.core().chat;
+    auto& chat = request.shared<ChatChannels>();
     const auto lines = history ? chat.lines(channel, 0, kHistoryLines)
                                : chat.lines(channel, chat.seen(role.key, channel), kMostLinesSent);
     for (const auto& line : lines)
@@ -248,7 +250,7 @@ void tellAnswers(Request& request, Role& role) {
 // The speaker of a made-up guild line: the first member of the guild, by post, that is no real role.
 std::optional<GuildMember> madeUpMemberOf(Request& request, int guildId) {
     std::optional<GuildMember> speaker;
-    for (const auto& member : request.core().guilds.members(guildId)) {
+    for (const auto& member : request.shared<Guilds>().members(guildId)) {
         if (request.core().roles.load(member.role)) continue;
         if (!speaker || member.post > speaker->post) speaker = member;
     }
@@ -267,7 +269,7 @@ const Handlers chatHandlers([](Registry& r) {
 }  // namespace
 
 void sayAndTell(Request& request, const ChatChannel& channel, const pb::chat_msg_info& line) {
-    auto& chat = request.core().chat;
+    auto& chat = request.shared<ChatChannels>();
     chat.say(channel, line);
     pb::ext_info news;
     news.mutable_notify_info()->set_is_filled(1);
@@ -284,7 +286,7 @@ void sayAndTell(Request& request, const ChatChannel& channel, const pb::chat_msg
 
 std::optional<std::string> chatDeveloperCommand(Request& request, const std::vector<std::string>& words) {
     if (words[0] != "guildsay" || words.size() < 2) return std::nullopt;
-    const auto member = request.core().guilds.memberOf(request.role().key);
+    const auto member = request.shared<Guilds>().memberOf(request.role().key);
     if (!member) return "not in a guild";
     const auto speaker = madeUpMemberOf(request, member->guildId);
     if (!speaker) return "no made-up member";
@@ -301,7 +303,7 @@ std::optional<std::string> chatDeveloperCommand(Request& request, const std::vec
     line.set_sex(card.sex());
     line.set_team_lev(card.lev());
     line.set_team_fc(card.fc());
-    if (const auto guild = request.core().guilds.find(member->guildId)) line.set_team_guild(guild->name);
+    if (const auto guild = request.shared<Guilds>().find(member->guildId)) line.set_team_guild(guild->name);
     sayAndTell(request, ChatChannel{.type = channel::kGuild, .guildId = member->guildId}, line);
     return card.name() + " said it";
 }

@@ -13,6 +13,8 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/glory/GloryBattles.h"
+#include "standin/server/players/MadeUpPlayers.h"
+#include "standin/server/rank/Rankings.h"
 #include "standin/server/role/RoleState.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -35,7 +37,7 @@ int gloryUsed(Role& role) {
 // The made-up players who have a team, weakest first.
 std::vector<MadeUpPlayer> keepersByStrength(Request& request) {
     std::vector<MadeUpPlayer> keepers;
-    for (auto& player : request.core().madeUp.all())
+    for (auto& player : request.shared<MadeUpPlayers>().all())
         if (!player.heroes.empty()) keepers.push_back(std::move(player));
     std::stable_sort(keepers.begin(), keepers.end(),
                      [](const MadeUpPlayer& a, const MadeUpPlayer& b) { return a.fight_capacity < b.fight_capacity; });
@@ -81,7 +83,7 @@ void addShare(google::protobuf::RepeatedPtrField<pb::combat_hero_info>& to, int 
 
 void fillStation(Request& request, pb::other_role_infos& to, const nlohmann::json& station, int zone) {
     to.set_pass(station["pass"].get<int>());
-    if (const auto keeper = request.core().madeUp.find(station["uin"].get<int>()))
+    if (const auto keeper = request.shared<MadeUpPlayers>().find(station["uin"].get<int>()))
         fillCard(request, *to.mutable_targets(), *keeper, zone);
     for (const auto& [id, share] : station["hp"].items())
         addShare(*to.mutable_other_hp(), std::stoi(id), share);
@@ -124,7 +126,7 @@ pb::glory_resetting_rsp reset(Request& request, const pb::glory_resetting_req& /
 // The made-up players stand on the zone's board from its first reading, each at the station that its strength
 // would reach.
 void seedGloryBoard(Request& request, int zone) {
-    auto& rankings = request.core().rankings;
+    auto& rankings = request.shared<Rankings>();
     const auto keepers = keepersByStrength(request);
     if (keepers.empty() || rankings.entryOf(board::kGlory, {keepers.front().uin, zone})) return;
     const auto count = static_cast<int>(keepers.size());
@@ -138,7 +140,7 @@ pb::glory_rank_info_rsp ranking(Request& request, const pb::glory_rank_info_req&
     seedGloryBoard(request, role.key.zone);
     pb::glory_rank_info_rsp response;
     response.set_ret(pb::msg_ret::success);
-    for (const auto& entry : request.core().rankings.top(board::kGlory, role.key.zone, kGloryRanking)) {
+    for (const auto& entry : request.shared<Rankings>().top(board::kGlory, role.key.zone, kGloryRanking)) {
         const auto player = ladderPlayer(request, entry.role);
         if (!player) continue;
         auto& card = *response.add_ranks();
@@ -162,7 +164,7 @@ GloryKeeper gloryKeeper(Request& request, Role& role, int station) {
     if (run.value("clear", 0) == 1 || run["pass"].get<int>() != station) throw Refused(pb::msg_ret::err_combat_start);
     for (const auto& held : run["stations"]) {
         if (held["pass"].get<int>() != station) continue;
-        const auto keeper = request.core().madeUp.find(held["uin"].get<int>());
+        const auto keeper = request.shared<MadeUpPlayers>().find(held["uin"].get<int>());
         if (!keeper) break;
         GloryKeeper found{*keeper, {}};
         for (const auto& [id, share] : held["hp"].items())
@@ -206,7 +208,7 @@ void settleGloryBattle(Request& request, Role& role, int station, bool won,
             run["clear"] = 1;
         else
             run["pass"] = station + 1;
-        request.core().rankings.raise(board::kGlory, role.key, station, request.now());
+        request.shared<Rankings>().raise(board::kGlory, role.key, station, request.now());
     }
     pb::ext_info ext;
     auto& change = *ext.mutable_glory_info();

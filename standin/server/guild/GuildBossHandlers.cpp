@@ -19,6 +19,7 @@
 #include "standin/server/Store.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/mail/MailCommands.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
@@ -55,7 +56,7 @@ double fullHp(Request& request, int bossId) {
 // The boss as the guild keeps it: not open, at its full hit points, until it is first opened.
 GuildBoss keptBoss(Request& request, int guildId, int bossId) {
     const BossOwner owner{guildId, {}};
-    return request.core().guilds.boss(owner, bossId).value_or(GuildBoss{owner, bossId, fullHp(request, bossId)});
+    return request.shared<Guilds>().boss(owner, bossId).value_or(GuildBoss{owner, bossId, fullHp(request, bossId)});
 }
 
 // Openings today, kept with the day that they were counted on.
@@ -73,7 +74,7 @@ int openedToday(Request& request, int guildId, int bossId) {
 
 // A member's name as its guild shows it.
 std::string memberName(Request& request, RoleKey key) {
-    if (const auto member = request.core().guilds.memberOf(key)) return memberRecord(request, *member).name();
+    if (const auto member = request.shared<Guilds>().memberOf(key)) return memberRecord(request, *member).name();
     if (request.roleLoaded() && request.role().key == key) return request.role().snapshot.base_info().base().name();
     if (const auto role = request.core().roles.load(key)) return role->snapshot.base_info().base().name();
     return {};
@@ -81,7 +82,7 @@ std::string memberName(Request& request, RoleKey key) {
 
 template <class Lines>
 void addRanking(Request& request, int guildId, int bossId, Lines& lines) {
-    for (const auto& line : request.core().guilds.damage({guildId, {}}, bossId)) {
+    for (const auto& line : request.shared<Guilds>().damage({guildId, {}}, bossId)) {
         auto& entry = *lines.Add();
         setGuildRoleId(*entry.mutable_id(), line.role);
         entry.set_name(memberName(request, line.role));
@@ -128,7 +129,7 @@ pb::guild_lookup_boss_rsp bossList(Request& request, const pb::guild_lookup_boss
     auto& info = *response.mutable_boss();
     for (const auto* row : bossRows(request)) {
         const int id = row->base_id();
-        const auto kept = request.core().guilds.boss({guild.id, {}}, id);
+        const auto kept = request.shared<Guilds>().boss({guild.id, {}}, id);
         if (!kept) continue;
         if (kept->killedAt > 0) {
             info.add_dead()->set_id(id);
@@ -172,7 +173,7 @@ pb::auction_list lotRecord(Request& request, const GuildAuction& lot) {
     record.set_start_time(static_cast<std::int32_t>(lot.startTime));
     record.set_quantity(lot.quantity);
     record.set_source(lot.source);
-    const auto bids = request.core().guilds.bids(lot.id);
+    const auto bids = request.shared<Guilds>().bids(lot.id);
     record.set_join_num(static_cast<std::int32_t>(bids.size()));
     record.set_top_price(bids.empty() ? 0 : bids.front().price);
     return record;
@@ -195,8 +196,8 @@ pb::self_auction_list bidRecord(Request& request, const GuildAuction& lot, int p
 // The role's bids on the guild's open auctions.
 template <class Records>
 void addOwnBids(Request& request, int guildId, Records& records) {
-    for (const auto& bid : request.core().guilds.bidsOf(request.role().key)) {
-        const auto lot = request.core().guilds.auction(bid.auctionId);
+    for (const auto& bid : request.shared<Guilds>().bidsOf(request.role().key)) {
+        const auto lot = request.shared<Guilds>().auction(bid.auctionId);
         if (lot && lot->guildId == guildId && !lot->closed) *records.Add() = bidRecord(request, *lot, bid.price);
     }
 }
@@ -204,7 +205,7 @@ void addOwnBids(Request& request, int guildId, Records& records) {
 // An open auction of the role's guild that it may bid on.
 GuildAuction biddable(Request& request, const Guild& guild, int auctionId) {
     closeDueAuctions(request, guild.id);
-    const auto lot = request.core().guilds.auction(auctionId);
+    const auto lot = request.shared<Guilds>().auction(auctionId);
     if (!lot || lot->guildId != guild.id || lot->closed) throw Refused(pb::msg_ret::err_illegal_target);
     const auto fought = foughtBosses(request.role(), guild.id);
     if (std::find(fought.begin(), fought.end(), lot->source) == fought.end())
@@ -214,7 +215,7 @@ GuildAuction biddable(Request& request, const Guild& guild, int auctionId) {
 
 // The price that the role must pass: the highest bid of anyone else.
 int topOfOthers(Request& request, int auctionId) {
-    for (const auto& bid : request.core().guilds.bids(auctionId))
+    for (const auto& bid : request.shared<Guilds>().bids(auctionId))
         if (bid.role != request.role().key) return bid.price;
     return 0;
 }
@@ -230,7 +231,7 @@ void tellOutbid(Request& request, int auctionId, RoleKey before) {
 }
 
 RoleKey topBidder(Request& request, int auctionId) {
-    const auto bids = request.core().guilds.bids(auctionId);
+    const auto bids = request.shared<Guilds>().bids(auctionId);
     return bids.empty() ? RoleKey{} : bids.front().role;
 }
 
@@ -238,7 +239,7 @@ pb::guild_look_auction_rsp auctionList(Request& request, const pb::guild_look_au
     auto [me, guild] = guildMembership(request);
     closeDueAuctions(request, guild.id);
     pb::guild_look_auction_rsp response;
-    for (const auto& lot : request.core().guilds.auctions(guild.id, false))
+    for (const auto& lot : request.shared<Guilds>().auctions(guild.id, false))
         *response.add_auction() = lotRecord(request, lot);
     for (const int boss : foughtBosses(request.role(), guild.id))
         response.add_combat()->set_id(boss);
@@ -252,7 +253,7 @@ pb::guild_auction_rsp firstBid(Request& request, const pb::guild_auction_req& me
     const int id = message.self_auction().id();
     const int price = message.self_auction().price();
     const auto lot = biddable(request, guild, id);
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     for (const auto& bid : guilds.bids(id))
         if (bid.role == request.role().key) throw Refused(pb::msg_ret::err_illegal_target);
     const int top = topOfOthers(request, id);
@@ -291,7 +292,7 @@ pb::guild_auction_add_price_rsp raiseBid(Request& request, const pb::guild_aucti
     const int added = message.price();
     (void)biddable(request, guild, id);
     if (added <= 0) throw Refused(pb::msg_ret::err_cfg_illegal);
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     int standing = -1;
     for (const auto& bid : guilds.bids(id))
         if (bid.role == request.role().key) standing = bid.price;
@@ -319,7 +320,7 @@ pb::guild_auction_record_rsp auctionRecords(Request& request, const pb::guild_au
     auto [me, guild] = guildMembership(request);
     closeDueAuctions(request, guild.id);
     pb::guild_auction_record_rsp response;
-    for (const auto& lot : request.core().guilds.auctions(guild.id, true)) {
+    for (const auto& lot : request.shared<Guilds>().auctions(guild.id, true)) {
         if (lot.winner == RoleKey{}) continue;
         const bool mine = lot.winner == request.role().key;
         auto& record = mine ? *response.add_self_success() : *response.add_success();
@@ -347,6 +348,10 @@ const Handlers guildBossHandlers([](Registry& r) {
     r.on(ownBids);
     r.on(raiseBid);
     r.on(auctionRecords);
+    // A guild record tells the day's boss fights as they stand when the reply goes out.
+    r.onExtSent([](Request&, Role& role, pb::ext_info& ext) {
+        if (ext.guild_info().is_filled() > 0) ext.mutable_guild_info()->set_combat_att(bossFightsToday(role));
+    });
 });
 
 }  // namespace
@@ -368,7 +373,7 @@ double startGuildBossFight(Request& request, Role& role, int bossId) {
 }
 
 void woundGuildBoss(Request& request, Role& role, int bossId, std::int64_t wounds) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     const auto member = guilds.memberOf(role.key);
     if (!member) return;
     auto boss = keptBoss(request, member->guildId, bossId);
@@ -429,12 +434,12 @@ void openGuildBoss(Request& request, Guild& guild, const GuildMember& me, int bo
     if (opened >= 2) throw Refused(pb::msg_ret::err_not_enough_num);
     if (guild.funds < row.cost_donate()) throw Refused(pb::msg_ret::err_not_enough_point);
     guild.funds -= row.cost_donate();
-    request.core().guilds.save(guild);
+    request.shared<Guilds>().save(guild);
     boss.active = true;
     boss.hp = fullHp(request, bossId);
     boss.opened += 1;
-    request.core().guilds.saveBoss(boss);
-    request.core().guilds.clearDamage(boss.owner, bossId);
+    request.shared<Guilds>().saveBoss(boss);
+    request.shared<Guilds>().clearDamage(boss.owner, bossId);
     response.mutable_lists()->set_boss_id(bossId);
     response.mutable_lists()->set_hp(static_cast<std::int32_t>(boss.hp));
     request.core().store.setMeta(openedKey(guild.id, bossId),
@@ -447,7 +452,7 @@ void openGuildBoss(Request& request, Guild& guild, const GuildMember& me, int bo
 }
 
 void closeDueAuctions(Request& request, int guildId) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     const auto guild = guilds.find(guildId);
     for (auto lot : guilds.auctions(guildId, false)) {
         if (request.now() - lot.startTime < kAuctionSeconds) continue;
@@ -472,7 +477,7 @@ void closeDueAuctions(Request& request, int guildId) {
 }
 
 std::optional<std::string> guildDeveloperCommand(Request& request, const std::vector<std::string>& words) {
-    const auto member = [&] { return request.core().guilds.memberOf(request.role().key); };
+    const auto member = [&] { return request.shared<Guilds>().memberOf(request.role().key); };
     if (words[0] == "guildboss" && words.size() == 3) {
         const auto guild = member();
         if (!guild) return "not in a guild";
@@ -480,16 +485,16 @@ std::optional<std::string> guildDeveloperCommand(Request& request, const std::ve
         auto boss = keptBoss(request, guild->guildId, bossId);
         boss.active = true;
         boss.hp = std::max(1, std::atoi(words[2].c_str()));
-        request.core().guilds.saveBoss(boss);
+        request.shared<Guilds>().saveBoss(boss);
         return "boss " + words[1] + " at " + words[2];
     }
     if (words[0] == "outbid" && words.size() == 2) {
         const auto guild = member();
         if (!guild) return "not in a guild";
-        const auto lots = request.core().guilds.auctions(guild->guildId, false);
+        const auto lots = request.shared<Guilds>().auctions(guild->guildId, false);
         if (lots.empty()) return "no auction open";
         const auto before = topBidder(request, lots.front().id);
-        request.core().guilds.bid(
+        request.shared<Guilds>().bid(
             {lots.front().id, {kFirstFigure, request.role().key.zone}, std::max(1, std::atoi(words[1].c_str()))});
         tellOutbid(request, lots.front().id, before);
         return "outbid on auction " + std::to_string(lots.front().id);

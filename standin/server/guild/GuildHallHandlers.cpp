@@ -14,6 +14,7 @@
 #include "standin/server/ServerClock.h"
 #include "standin/server/guild/GuildBosses.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/mail/MailCommands.h"
 #include "standin/server/mail/MailKinds.h"
 #include "standin/server/role/Role.h"
@@ -39,7 +40,7 @@ int dailyCount(Role& role, const char* key) {
 // Another member of the role's guild.
 GuildMember fellow(Request& request, const Guild& guild, const pb::role_id& id) {
     const RoleKey key{id.uin(), id.zone_id()};
-    const auto member = request.core().guilds.memberOf(key);
+    const auto member = request.shared<Guilds>().memberOf(key);
     if (!member || member->guildId != guild.id || key == request.role().key)
         throw Refused(pb::msg_ret::err_illegal_target);
     return *member;
@@ -81,7 +82,7 @@ pb::guild_worship_rsp worship(Request& request, const pb::guild_worship_req& mes
     target.worshipped += 1;
     target.worshippedToday += 1;
     target.worshipCoin += kWorshipGold[kind];
-    request.core().guilds.saveMember(target);
+    request.shared<Guilds>().saveMember(target);
     // The worshipped member learns its new summary with its next reply.
     if (!isFigure(target.role)) {
         if (auto other = request.core().roles.load(target.role)) {
@@ -214,7 +215,7 @@ void donate(Request& request, Guild& guild, const pb::handle_guild_info& handle,
     } else {
         throw Refused(pb::msg_ret::err_cfg_illegal);
     }
-    request.core().guilds.save(guild);
+    request.shared<Guilds>().save(guild);
 }
 
 void claimWorship(Request& request, GuildMember& me) {
@@ -222,7 +223,7 @@ void claimWorship(Request& request, GuildMember& me) {
     auto& assets = request.role().assets();
     assets.set_coin(assets.coin() + static_cast<std::uint32_t>(me.worshipCoin));
     me.worshipCoin = 0;
-    request.core().guilds.saveMember(me);
+    request.shared<Guilds>().saveMember(me);
 }
 
 void groupMail(Request& request, Guild& guild, const GuildMember& me, const std::string& text) {
@@ -235,11 +236,11 @@ void groupMail(Request& request, Guild& guild, const GuildMember& me, const std:
     if (row == nullptr) throw Refused(pb::msg_ret::err_not_enough_num);
     request.role().payDiamonds(row->cost());
     guild.mailsSent += 1;
-    request.core().guilds.save(guild);
+    request.shared<Guilds>().save(guild);
     // A guild's mail: each real member may send a gift back for it, within the day's allowance.
     const auto mail = mailOf(guild.name, request.role().snapshot.base_info().base().name(), text,
                              static_cast<std::uint32_t>(request.now()), {}, mail_kind::kGuild);
-    for (const auto& member : request.core().guilds.members(guild.id))
+    for (const auto& member : request.shared<Guilds>().members(guild.id))
         if (request.core().roles.load(member.role)) deliverMail(request, member.role, mail);
 }
 
@@ -252,7 +253,7 @@ const tbl::ziv_guild_data::ziv_guild_pas_skill_unit* skillRow(Request& request, 
 
 void raiseGuildSkill(Request& request, Guild& guild, const GuildMember& me, int skill) {
     if (me.post != post::kMaster) throw Refused(pb::msg_ret::err_guild_no_right);
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     const auto levels = guilds.skills(guild.id);
     const int now = levels.contains(skill) ? levels.at(skill) : 0;
     const auto* next = skillRow(request, skill, now + 1);
@@ -275,7 +276,7 @@ void learnSkill(Request& request, const Guild& guild, int skill, pb::guild_handl
             entry = &learned;
             have = learned.lev();
         }
-    const auto levels = request.core().guilds.skills(guild.id);
+    const auto levels = request.shared<Guilds>().skills(guild.id);
     const int guildLevel = levels.contains(skill) ? levels.at(skill) : 0;
     // Never above the guild's level of the skill.
     if (guildLevel <= have) throw Refused(pb::msg_ret::err_lev_max);

@@ -13,6 +13,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_guild_data.pb.h"
 
@@ -27,7 +28,7 @@ constexpr std::int64_t kRejoinWait = 3600;  // seconds after leaving before foun
 constexpr int kNameUnits = 12;
 
 void refuseInGuild(Request& request) {
-    if (request.core().guilds.memberOf(request.role().key)) throw Refused(pb::msg_ret::err_guild_joined);
+    if (request.shared<Guilds>().memberOf(request.role().key)) throw Refused(pb::msg_ret::err_guild_joined);
 }
 
 // A role that left a guild waits an hour before it founds or joins another.
@@ -66,7 +67,7 @@ pb::ext_info_guild newsFor(RoleKey whom, int guildId, int operate) {
 
 // The join list's state of a guild for the role.
 int joinStatus(Core& core, const Guild& guild, RoleKey role) {
-    auto& guilds = core.guilds;
+    auto& guilds = core.shared<Guilds>();
     for (const auto& application : guilds.applicationsOf(role))
         if (application.guildId == guild.id) return 2;
     if (static_cast<int>(guilds.members(guild.id).size()) >= memberLimit(core, guild)) return 3;
@@ -85,7 +86,7 @@ pb::guild_lists_rsp guildList(Request& request, const pb::guild_lists_req&) {
     const int zone = request.role().key.zone;
     seedZoneGuilds(request.core(), zone, request.now());
     pb::guild_lists_rsp response;
-    for (const auto& guild : request.core().guilds.inZone(zone))
+    for (const auto& guild : request.shared<Guilds>().inZone(zone))
         *response.add_lists() = listed(request.core(), guild, request.role().key);
     response.set_ret(pb::msg_ret::success);
     return response;
@@ -94,7 +95,7 @@ pb::guild_lists_rsp guildList(Request& request, const pb::guild_lists_req&) {
 pb::guild_select_rsp selectGuild(Request& request, const pb::guild_select_req& message) {
     const int zone = request.role().key.zone;
     seedZoneGuilds(request.core(), zone, request.now());
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     std::optional<Guild> found = guilds.findByName(zone, message.name_id());
     if (!found) {
         const auto& text = message.name_id();
@@ -112,20 +113,20 @@ pb::guild_lookup_all_guild_rsp allGuilds(Request& request, const pb::guild_looku
     guildMembership(request);
     const int zone = request.role().key.zone;
     pb::guild_lookup_all_guild_rsp response;
-    for (const auto& guild : request.core().guilds.inZone(zone))
+    for (const auto& guild : request.shared<Guilds>().inZone(zone))
         *response.add_lists() = guildRecord(request.core(), guild);
     response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 Guild openGuild(Request& request, int id) {
-    const auto guild = request.core().guilds.find(id);
+    const auto guild = request.shared<Guilds>().find(id);
     if (!guild || guild->zone != request.role().key.zone) throw Refused(pb::msg_ret::err_guild_not_found);
     return *guild;
 }
 
 void refuseFull(Core& core, const Guild& guild) {
-    if (static_cast<int>(core.guilds.members(guild.id).size()) >= memberLimit(core, guild))
+    if (static_cast<int>(core.shared<Guilds>().members(guild.id).size()) >= memberLimit(core, guild))
         throw Refused(pb::msg_ret::err_guild_full);
 }
 
@@ -133,7 +134,7 @@ pb::guild_apply_rsp applyTo(Request& request, const pb::guild_apply_req& message
     refuseInGuild(request);
     const Guild guild = openGuild(request, message.id());
     refuseFull(request.core(), guild);
-    request.core().guilds.apply({guild.id, request.role().key, request.now()});
+    request.shared<Guilds>().apply({guild.id, request.role().key, request.now()});
     pb::guild_apply_rsp response;
     response.set_id(guild.id);
     response.set_status(2);
@@ -143,7 +144,7 @@ pb::guild_apply_rsp applyTo(Request& request, const pb::guild_apply_req& message
 
 pb::guild_cancel_apply_rsp cancelApply(Request& request, const pb::guild_cancel_apply_req& message) {
     const Guild guild = openGuild(request, message.id());
-    request.core().guilds.withdraw(guild.id, request.role().key);
+    request.shared<Guilds>().withdraw(guild.id, request.role().key);
     pb::guild_cancel_apply_rsp response;
     response.set_id(guild.id);
     response.set_status(joinStatus(request.core(), guild, request.role().key));
@@ -153,7 +154,7 @@ pb::guild_cancel_apply_rsp cancelApply(Request& request, const pb::guild_cancel_
 
 // The role joins the guild: its applications elsewhere are withdrawn.
 void join(Request& request, const Guild& guild, RoleKey role, int post) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     for (const auto& application : guilds.applicationsOf(role))
         guilds.withdraw(application.guildId, role);
     GuildMember member;
@@ -167,7 +168,7 @@ void join(Request& request, const Guild& guild, RoleKey role, int post) {
 template <class Response>
 void fillJoined(Request& request, Response& response, const Guild& guild) {
     *response.mutable_lists() = guildRecord(request.core(), guild);
-    for (const auto& member : request.core().guilds.members(guild.id))
+    for (const auto& member : request.shared<Guilds>().members(guild.id))
         *response.add_members() = memberRecord(request, member);
 }
 
@@ -194,7 +195,7 @@ pb::guild_create_rsp found(Request& request, const pb::guild_create_req& message
     if (units == 0 || units > kNameUnits) throw Refused(pb::msg_ret::err_change_namesex_size);
     const int icons = request.core().tables.get<tbl::ziv_guild_data>().guild_icon_rows_size();
     if (message.icon() < 1 || message.icon() > icons) throw Refused(pb::msg_ret::err_cfg_illegal);
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     if (guilds.findByName(role.key.zone, message.name())) throw Refused(pb::msg_ret::err_guild_name_used);
     role.payDiamonds(kFoundPrice);
     Guild guild;
@@ -222,9 +223,9 @@ pb::guild_one_list_rsp memberList(Request& request, const pb::guild_one_list_req
     auto& core = request.core();
     pb::guild_one_list_rsp response;
     *response.mutable_lists() = guildRecord(core, guild);
-    for (const auto& member : core.guilds.members(guild.id))
+    for (const auto& member : core.shared<Guilds>().members(guild.id))
         *response.add_members() = memberRecord(request, member);
-    const auto applications = core.guilds.applications(guild.id);
+    const auto applications = core.shared<Guilds>().applications(guild.id);
     if (me.post != post::kCommon)
         for (const auto& application : applications)
             *response.add_apply_lists() = memberRecord(request, {guild.id, application.role, post::kCommon});
@@ -237,8 +238,8 @@ pb::guild_one_list_rsp memberList(Request& request, const pb::guild_one_list_req
 pb::guild_leader_apply_status_rsp applyStatus(Request& request, const pb::guild_leader_apply_status_rep&) {
     const auto [me, guild] = guildMembership(request);
     pb::guild_leader_apply_status_rsp response;
-    response.set_apply_status(me.post != post::kCommon && !request.core().guilds.applications(guild.id).empty() ? 0
-                                                                                                                : 1);
+    response.set_apply_status(me.post != post::kCommon && !request.shared<Guilds>().applications(guild.id).empty() ? 0
+                                                                                                                   : 1);
     response.set_ret(pb::msg_ret::success);
     return response;
 }
@@ -266,7 +267,7 @@ void needMaster(const GuildMember& me) {
 }
 
 GuildMember otherMember(HandleContext& c) {
-    const auto member = c.request.core().guilds.memberOf(keyOf(c.handle.role_id()));
+    const auto member = c.request.shared<Guilds>().memberOf(keyOf(c.handle.role_id()));
     if (!member || member->guildId != c.guild.id || member->role == c.me.role)
         throw Refused(pb::msg_ret::err_illegal_target);
     return *member;
@@ -282,13 +283,13 @@ void options(HandleContext& c) {
     // A free-join level of 0 asks every applicant to wait for approval.
     guild.flag = c.handle.lev() > 0 ? 1 : 0;
     guild.freeLevel = c.handle.lev();
-    c.request.core().guilds.save(guild);
+    c.request.shared<Guilds>().save(guild);
 }
 
 void refuseApplicant(HandleContext& c) {
     needOfficer(c.me);
     const RoleKey who = keyOf(c.handle.role_id());
-    auto& guilds = c.request.core().guilds;
+    auto& guilds = c.request.shared<Guilds>();
     const auto applications = guilds.applications(c.guild.id);
     if (std::none_of(applications.begin(), applications.end(), [&](const auto& a) { return a.role == who; }))
         throw Refused(pb::msg_ret::err_illegal_target);
@@ -300,12 +301,12 @@ void acceptApplicant(HandleContext& c) {
     needOfficer(c.me);
     const RoleKey who = keyOf(c.handle.role_id());
     auto& core = c.request.core();
-    const auto applications = core.guilds.applications(c.guild.id);
+    const auto applications = core.shared<Guilds>().applications(c.guild.id);
     if (std::none_of(applications.begin(), applications.end(), [&](const auto& a) { return a.role == who; }))
         throw Refused(pb::msg_ret::err_illegal_target);
     // An applicant who joined another guild meanwhile is no applicant any more.
-    if (core.guilds.memberOf(who)) {
-        core.guilds.withdraw(c.guild.id, who);
+    if (core.shared<Guilds>().memberOf(who)) {
+        core.shared<Guilds>().withdraw(c.guild.id, who);
         throw Refused(pb::msg_ret::err_guild_joined);
     }
     refuseFull(core, c.guild);
@@ -316,7 +317,7 @@ void acceptApplicant(HandleContext& c) {
 // A role leaves its guild: bids on the guild's open auctions are refunded and the role waits before it joins
 // again.
 void leave(Request& request, RoleKey who, const Guild& guild) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     guilds.removeMember(who);
     refundBids(request, guild.id, who);
 }
@@ -340,7 +341,7 @@ void appoint(HandleContext& c) {
     auto member = otherMember(c);
     if (member.post == post::kMaster) throw Refused(pb::msg_ret::err_illegal_target);
     member.post = member.post == post::kDeputy ? post::kCommon : post::kDeputy;
-    c.request.core().guilds.saveMember(member);
+    c.request.shared<Guilds>().saveMember(member);
     c.response.set_post(member.post);
     auto news = newsFor(member.role, c.guild.id, Handle::guild_appointment);
     news.set_post(member.post);
@@ -353,7 +354,7 @@ void abdicate(HandleContext& c) {
     if (member.post != post::kCommon) throw Refused(pb::msg_ret::err_illegal_target);
     member.post = c.me.post;
     c.me.post = post::kCommon;
-    auto& guilds = c.request.core().guilds;
+    auto& guilds = c.request.shared<Guilds>();
     guilds.saveMember(member);
     guilds.saveMember(c.me);
     c.response.set_post(member.post);
@@ -363,7 +364,7 @@ void abdicate(HandleContext& c) {
 }
 
 void signOut(HandleContext& c) {
-    auto& guilds = c.request.core().guilds;
+    auto& guilds = c.request.shared<Guilds>();
     if (c.me.post == post::kMaster) throw Refused(pb::msg_ret::err_guild_no_right);
     leave(c.request, c.me.role, c.guild);
     markLeft(c.request.core(), c.request.role(), c.request.now());
@@ -372,7 +373,7 @@ void signOut(HandleContext& c) {
 
 void dissolve(HandleContext& c) {
     needMaster(c.me);
-    auto& guilds = c.request.core().guilds;
+    auto& guilds = c.request.shared<Guilds>();
     for (const auto& member : guilds.members(c.guild.id))
         if (member.role != c.me.role) throw Refused(pb::msg_ret::err_guild_no_right);
     refundBids(c.request, c.guild.id, c.me.role);
@@ -390,7 +391,7 @@ void raiseLevel(HandleContext& c) {
     if (c.guild.funds < next->coin()) throw Refused(pb::msg_ret::err_not_enough_point);
     c.guild.funds -= next->coin();
     c.guild.lev += 1;
-    c.request.core().guilds.save(c.guild);
+    c.request.shared<Guilds>().save(c.guild);
 }
 
 // Operations that other files of the guild add.
@@ -428,8 +429,8 @@ pb::guild_handle_rsp handle(Request& request, const pb::guild_handle_req& messag
         // An opened boss stays named in the record, with its hit points.
         const int openedBoss = response.lists().boss_id();
         const int openedHp = response.lists().hp();
-        if (const auto after = request.core().guilds.find(guild.id);
-            after && request.core().guilds.memberOf(request.role().key))
+        if (const auto after = request.shared<Guilds>().find(guild.id);
+            after && request.shared<Guilds>().memberOf(request.role().key))
             *response.mutable_lists() = guildRecord(request.core(), *after);
         else
             response.mutable_lists()->set_id(0);
@@ -453,7 +454,7 @@ pb::guild_handle_rsp handle(Request& request, const pb::guild_handle_req& messag
 
 pb::guild_get_id_rsp guildId(Request& request, const pb::guild_get_id_req&) {
     pb::guild_get_id_rsp response;
-    const auto member = request.core().guilds.memberOf(request.role().key);
+    const auto member = request.shared<Guilds>().memberOf(request.role().key);
     response.set_guild_id(member ? member->guildId : 0);
     response.set_ret(pb::msg_ret::success);
     return response;
@@ -461,7 +462,7 @@ pb::guild_get_id_rsp guildId(Request& request, const pb::guild_get_id_req&) {
 
 // A member's worship of the day starts again at 05:00.
 void resetWorship(Request& request, Role& role) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     auto member = guilds.memberOf(role.key);
     if (!member || member->worshippedToday == 0) return;
     member->worshippedToday = 0;

@@ -10,7 +10,9 @@
 #include "standin/server/Request.h"
 #include "standin/server/ServerClock.h"
 #include "standin/server/Store.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/hero/HeroAttrs.h"
+#include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/role/Names.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_guild_data.pb.h"
@@ -40,7 +42,7 @@ pb::guild_info guildRecord(Core& core, const Guild& guild) {
     record.set_board(guild.board);
     record.set_lev(guild.lev);
     record.set_free(guild.freeLevel);
-    record.set_members_size(static_cast<int>(core.guilds.members(guild.id).size()));
+    record.set_members_size(static_cast<int>(core.shared<Guilds>().members(guild.id).size()));
     record.set_members_max(memberLimit(core, guild));
     record.set_status(0);
     record.set_flag(guild.flag);
@@ -50,7 +52,7 @@ pb::guild_info guildRecord(Core& core, const Guild& guild) {
     auto& war = *record.mutable_guild_combat();
     war.set_declaration(guild.declaration);
     war.set_cheer_num(guild.cheers);
-    for (const auto& [skill, lev] : core.guilds.skills(guild.id)) {
+    for (const auto& [skill, lev] : core.shared<Guilds>().skills(guild.id)) {
         auto& entry = *record.add_skills();
         entry.set_skill_id(skill);
         entry.set_lev(lev);
@@ -65,7 +67,7 @@ void setGuildRoleId(pb::role_id& id, RoleKey key) {
 }
 
 std::pair<GuildMember, Guild> guildMembership(Request& request) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     const auto member = guilds.memberOf(request.role().key);
     if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
     auto guild = guilds.find(member->guildId);
@@ -118,7 +120,7 @@ pb::guild_members memberRecord(Request& request, const GuildMember& member) {
     record.set_worship(member.worshipped);
     auto& war = *record.mutable_mrole();
     setGuildRoleId(*war.mutable_id(), member.role);
-    if (const auto guild = core.guilds.find(member.guildId)) war.set_guild_name(guild->name);
+    if (const auto guild = core.shared<Guilds>().find(member.guildId)) war.set_guild_name(guild->name);
     const auto fill = [&](const std::string& name, int lev, int fc, int face, int sex) {
         record.set_name(name);
         record.set_lev(lev);
@@ -161,7 +163,7 @@ pb::guild_members memberRecord(Request& request, const GuildMember& member) {
         record.mutable_assets()->set_guild_contribute(assets.guild_contribute());
         record.mutable_assets()->set_guild_total_contribute(assets.guild_total_contribute());
         record.set_last_login_time(static_cast<std::int32_t>(request.now()));
-    } else if (const auto player = core.madeUp.find(static_cast<int>(member.role.account))) {
+    } else if (const auto player = core.shared<MadeUpPlayers>().find(static_cast<int>(member.role.account))) {
         fill(player->name, player->team_lev, player->fight_capacity, player->face_id, player->sex);
         for (const auto& hero : player->heroes) {
             auto& entry = *record.add_hero();
@@ -172,7 +174,7 @@ pb::guild_members memberRecord(Request& request, const GuildMember& member) {
         record.mutable_assets()->set_guild_contribute(120 * player->team_lev);
         record.mutable_assets()->set_guild_total_contribute(400 * player->team_lev);
         record.set_last_login_time(static_cast<std::int32_t>(request.now() - 3600L * (player->uin % 5)));
-    } else if (const auto figure = core.guilds.figure(member.role)) {
+    } else if (const auto figure = core.shared<Guilds>().figure(member.role)) {
         fill(figure->name, figure->lev, figure->fc, figure->faceId, figure->sex);
         int pos = 0;
         for (const auto& [hero, stars] : figure->heroes) {
@@ -238,7 +240,7 @@ void seedZoneGuilds(Core& core, int zone, std::int64_t now) {
         made.lastLogin = now - 1800L * (figureNo % 60);
         made.heroes = {{10000 + figureNo % 4, 1 + figureNo % 3}, {10000 + (figureNo + 1) % 4, 1 + figureNo % 2}};
         ++figureNo;
-        core.guilds.saveFigure(made);
+        core.shared<Guilds>().saveFigure(made);
         return made.role;
     };
     for (const auto& seed : kGuildSeeds) {
@@ -252,7 +254,7 @@ void seedZoneGuilds(Core& core, int zone, std::int64_t now) {
         guild.flag = seed.flag;
         guild.funds = seed.funds;
         guild.foundedAt = now;
-        guild = core.guilds.found(guild);
+        guild = core.shared<Guilds>().found(guild);
         int order = 0;
         const auto add = [&](RoleKey role) {
             GuildMember member;
@@ -261,7 +263,7 @@ void seedZoneGuilds(Core& core, int zone, std::int64_t now) {
             member.post = order == 0 ? post::kMaster : order == 1 ? post::kDeputy : post::kCommon;
             member.joinedAt = now + order;
             ++order;
-            core.guilds.saveMember(member);
+            core.shared<Guilds>().saveMember(member);
         };
         for (const int player : seed.players)
             if (player != 0) add({player, zone});
@@ -269,11 +271,11 @@ void seedZoneGuilds(Core& core, int zone, std::int64_t now) {
             add(figure(10 + 3 * i));
         // The older guilds have raised some of their skills.
         if (seed.lev >= 3) {
-            core.guilds.setSkill(guild.id, 50000, 2);
-            core.guilds.setSkill(guild.id, 50001, 1);
+            core.shared<Guilds>().setSkill(guild.id, 50000, 2);
+            core.shared<Guilds>().setSkill(guild.id, 50001, 1);
         }
         for (int i = 0; i < seed.applicants; ++i)
-            core.guilds.apply({guild.id, figure(12 + 4 * i), now});
+            core.shared<Guilds>().apply({guild.id, figure(12 + 4 * i), now});
     }
 }
 
@@ -285,16 +287,16 @@ void startGuildDay(Core& core, Guild& guild, std::int64_t now) {
     core.store.setMeta(key, std::to_string(today));
     if (!kept) return;
     guild.fundsToday = 0;
-    core.guilds.save(guild);
-    for (auto member : core.guilds.members(guild.id)) {
+    core.shared<Guilds>().save(guild);
+    for (auto member : core.shared<Guilds>().members(guild.id)) {
         if (member.worshippedToday == 0) continue;
         member.worshippedToday = 0;
-        core.guilds.saveMember(member);
+        core.shared<Guilds>().saveMember(member);
     }
 }
 
 void refundBids(Request& request, int guildId, RoleKey role) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     for (const auto& bid : guilds.bidsOf(role)) {
         const auto lot = guilds.auction(bid.auctionId);
         if (!lot || lot->guildId != guildId || lot->closed) continue;

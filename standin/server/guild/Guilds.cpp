@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "standin/server/Core.h"
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -420,5 +422,17 @@ void Guilds::saveFigure(const GuildFigure& figure) {
            figure.role, figure.name, figure.lev, figure.faceId, figure.sex, figure.fc, figure.contribute,
            figure.totalContribute, figure.lastLogin, heroes.dump());
 }
+
+namespace {
+
+const Handlers guildsShared([](Registry& r) {
+    r.shared<Guilds>([](Core& core) {
+        auto guilds = std::make_unique<Guilds>(core.store);
+        moveEarlierGuildBosses(core.store, *guilds);
+        return guilds;
+    });
+});
+
+}  // namespace
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -93,5 +94,11 @@ void GuildWars::setRounds(int zone, int rounds) {
     doc["rounds"] = std::clamp(rounds, kLeastWarRounds, kMostWarRounds);
     save(zone, doc);
 }
+
+namespace {
+
+const Handlers guildWarsShared([](Registry& r) { r.shared<GuildWars>(); });
+
+}  // namespace
 
 }  // namespace standin

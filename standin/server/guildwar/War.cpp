@@ -12,6 +12,8 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
+#include "standin/server/guildwar/GuildWars.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -82,7 +84,7 @@ std::int64_t cooldownAfter(Core& core, int attacks) {
 }
 
 bool realGuild(Core& core, int guildId) {
-    for (const auto& member : core.guilds.members(guildId))
+    for (const auto& member : core.shared<Guilds>().members(guildId))
         if (isReal(member.role)) return true;
     return false;
 }
@@ -93,7 +95,7 @@ std::vector<int> signedUp(War& war, const WarWeek& w) {
     for (const auto& [id, entry] : war.week(w)["signups"].items())
         ids.insert(std::stoi(id));
     const int level = signupRule(war.core()).second;
-    for (const auto& guild : war.core().guilds.inZone(war.zone))
+    for (const auto& guild : war.core().shared<Guilds>().inZone(war.zone))
         if (guild.lev >= level && !realGuild(war.core(), guild.id)) ids.insert(guild.id);
     return {ids.begin(), ids.end()};
 }
@@ -146,7 +148,7 @@ json placing(War& war, const WarWeek& w, const GuildMember& member, int index) {
 
 int cheerCount(War& war, const WarWeek& w, int guildId) {
     int count = 0;
-    for (const auto& member : war.core().guilds.members(guildId))
+    for (const auto& member : war.core().shared<Guilds>().members(guildId))
         if (war.week(w)["cheers"].contains(keyText(member.role))) ++count;
     return count;
 }
@@ -202,7 +204,7 @@ Standing enemyStanding(War& war, const WarWeek& w, int m, const GuildMember& mem
 std::vector<Standing> enemyTeams(War& war, const WarWeek& w, int m, int guildId) {
     std::vector<Standing> teams;
     int index = 0;
-    for (const auto& member : war.core().guilds.members(guildId))
+    for (const auto& member : war.core().shared<Guilds>().members(guildId))
         teams.push_back(enemyStanding(war, w, m, member, index++));
     return teams;
 }
@@ -268,7 +270,7 @@ War openWar(Request& request, bool seeded) {
     war.zone = request.role().key.zone;
     war.now = request.now();
     if (seeded) seedZoneGuilds(request.core(), war.zone, war.now);
-    war.doc = request.core().guildWars.load(war.zone);
+    war.doc = request.shared<GuildWars>().load(war.zone);
     const int n = war.doc.value("rounds", kDefaultWarRounds);
     const std::int64_t start = warWeekStart(war.now);
     const auto thisWeek = warWeek(start, n);
@@ -282,12 +284,12 @@ War openWar(Request& request, bool seeded) {
 }
 
 void closeWar(War& war) {
-    war.core().guildWars.save(war.zone, war.doc);
+    war.core().shared<GuildWars>().save(war.zone, war.doc);
 }
 
 // The role's guild, or the refusal that tells the client it has none.
 std::pair<GuildMember, Guild> membershipOf(Request& request) {
-    auto& guilds = request.core().guilds;
+    auto& guilds = request.shared<Guilds>();
     const auto member = guilds.memberOf(request.role().key);
     if (!member) throw Refused(pb::msg_ret::err_server_not_schedule_query);
     const auto guild = guilds.find(member->guildId);

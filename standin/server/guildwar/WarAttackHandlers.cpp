@@ -3,6 +3,7 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -16,7 +17,7 @@ pb::guild_dekaron_rsp attackList(Request& request, const pb::guild_dekaron_req&)
     const int other = currentOpponent(war, guild.id, m);
     pb::guild_dekaron_rsp response;
     int index = 0;
-    for (const auto& member : war.core().guilds.members(guild.id)) {
+    for (const auto& member : war.core().shared<Guilds>().members(guild.id)) {
         if (member.role == me.role) *response.mutable_self_team() = ownTeam(war, war.current, member, index);
         ++index;
     }

@@ -9,6 +9,7 @@
 #include "protocol/role.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/guildwar/War.h"
 
@@ -16,7 +17,7 @@ namespace standin {
 
 std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_id& target) {
     using namespace guildwar;
-    if (!request.core().guilds.memberOf(role.key)) return std::nullopt;
+    if (!request.shared<Guilds>().memberOf(role.key)) return std::nullopt;
     const auto [me, guild] = membershipOf(request);
     auto war = openWar(request);
     const auto* round = roundNow(war);
@@ -24,7 +25,7 @@ std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_
         throw Refused(pb::msg_ret::err_combat_start);
     const int other = opponentIn(war, war.current, round->matches, guild.id);
     const RoleKey key = keyOf(target, war.zone);
-    const auto member = war.core().guilds.memberOf(key);
+    const auto member = war.core().shared<Guilds>().memberOf(key);
     if (other == 0 || !member || member->guildId != other) throw Refused(pb::msg_ret::err_illegal_target);
     if (coolingSince(war, war.current, me.role) > 0) throw Refused(pb::msg_ret::err_in_cooldown);
     const auto& mine = attacker(war, war.current, me.role)["hp"];
@@ -37,7 +38,7 @@ std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_
         if (left <= 0) throw Refused(pb::msg_ret::err_combat_no_hero_set);
     }
     int index = 0;
-    for (const auto& each : war.core().guilds.members(other)) {
+    for (const auto& each : war.core().shared<Guilds>().members(other)) {
         if (each.role == key) break;
         ++index;
     }
@@ -57,7 +58,7 @@ std::optional<WarTarget> warTarget(Request& request, Role& role, const pb::role_
 std::map<int, HpShare> warOwnShares(Request& request, const Role& role) {
     using namespace guildwar;
     std::map<int, HpShare> shares;
-    const auto member = request.core().guilds.memberOf(role.key);
+    const auto member = request.shared<Guilds>().memberOf(role.key);
     if (!member) return shares;
     auto war = openWar(request);
     for (const auto& [id, share] : attacker(war, war.current, role.key)["hp"].items())
@@ -95,11 +96,11 @@ void settleWarBattle(Request& request, Role& /*role*/, std::int64_t targetAccoun
     mine["num"] = mine.value("num", 0) + 1;
     int points = won ? kWonAttack : kLostAttack;
     int index = 0;
-    for (const auto& each : war.core().guilds.members(other)) {
+    for (const auto& each : war.core().shared<Guilds>().members(other)) {
         if (each.role == key) break;
         ++index;
     }
-    if (const auto member = war.core().guilds.memberOf(key); member && won)
+    if (const auto member = war.core().shared<Guilds>().memberOf(key); member && won)
         if (enemyStanding(war, war.current, m, *member, index).dead) points += kDestroyed;
     mine["score"] = mine.value("score", 0) + points;
     auto& scores = war.week(war.current)["scores"][std::to_string(m)];
@@ -118,7 +119,7 @@ void settleWarBattle(Request& request, Role& /*role*/, std::int64_t targetAccoun
         return ext;
     };
     request.attach(changeFor(me.role));
-    for (const auto& mate : war.core().guilds.members(guild.id)) {
+    for (const auto& mate : war.core().shared<Guilds>().members(guild.id)) {
         if (mate.role == me.role || !isReal(mate.role)) continue;
         const auto ext = changeFor(mate.role);
         pb::role_notify_rsp push;

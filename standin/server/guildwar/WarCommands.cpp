@@ -10,7 +10,9 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/GuildWarBattles.h"
+#include "standin/server/guildwar/GuildWars.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -48,7 +50,7 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
     if (words[1] == "rounds" && numbers->size() == 1) {
         const int rounds = (*numbers)[0];
         if (rounds < kLeastWarRounds || rounds > kMostWarRounds) return std::nullopt;
-        request.core().guildWars.setRounds(request.role().key.zone, rounds);
+        request.shared<GuildWars>().setRounds(request.role().key.zone, rounds);
         return "guild war of " + std::to_string(rounds) + " rounds a week";
     }
     // The role's attack heroes (or those of them named) wounded to a share of their hit points, for a test to meet
@@ -56,7 +58,7 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
     if (words[1] == "wounds" && numbers->size() >= 2) {
         const int left = (*numbers)[0];
         const int whole = (*numbers)[1];
-        if (whole <= 0 || left < 0 || left > whole || !request.core().guilds.memberOf(request.role().key))
+        if (whole <= 0 || left < 0 || left > whole || !request.shared<Guilds>().memberOf(request.role().key))
             return std::nullopt;
         const std::vector<int> named(numbers->begin() + 2, numbers->end());
         auto war = openWar(request);
@@ -69,7 +71,7 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
     }
     // Made-up members join the role's guild, for a test to fill an area that its real members cannot fill alone.
     if (words[1] == "recruits" && numbers->size() == 1) {
-        auto& guilds = request.core().guilds;
+        auto& guilds = request.shared<Guilds>();
         const auto member = guilds.memberOf(request.role().key);
         const int count = (*numbers)[0];
         if (!member || count < 1 || count > kMostRecruits) return std::nullopt;
@@ -97,7 +99,7 @@ std::optional<std::string> warDeveloperCommand(Request& request, const std::vect
     if (words[1] == "guild" && numbers->size() == 2) {
         const int level = (*numbers)[0];
         const int funds = (*numbers)[1];
-        auto& guilds = request.core().guilds;
+        auto& guilds = request.shared<Guilds>();
         const auto member = guilds.memberOf(request.role().key);
         if (!member || level < 1 || funds < 0) return std::nullopt;
         auto guild = guilds.find(member->guildId);

@@ -6,6 +6,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -30,7 +31,7 @@ pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_
             auto& entry = *response.add_histort();
             entry.set_rank(++rank);
             entry.set_id(row.guildId);
-            if (const auto found = war.core().guilds.find(row.guildId)) {
+            if (const auto found = war.core().shared<Guilds>().find(row.guildId)) {
                 entry.set_name(found->name);
                 entry.set_lev(found->lev);
             }
@@ -44,11 +45,11 @@ pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_
     response.set_signup_num(static_cast<int>(signedUp(war, war.current).size()));
     if (const auto* round = roundNow(war); round != nullptr && signedUpNow) {
         const int other = opponentIn(war, war.current, round->matches, guild.id);
-        if (const auto rival = war.core().guilds.find(other))
+        if (const auto rival = war.core().shared<Guilds>().find(other))
             *response.mutable_other_info() = guildRecord(war.core(), *rival);
         response.set_integral(roundScore(war, war.current, round->matches, guild.id));
         response.set_other_integral(roundScore(war, war.current, round->matches, other));
-        const int own = static_cast<int>(war.core().guilds.members(guild.id).size());
+        const int own = static_cast<int>(war.core().shared<Guilds>().members(guild.id).size());
         response.mutable_self_dead()->set_surplus(own);
         response.mutable_self_dead()->set_max_num(own);
         if (other != 0) {

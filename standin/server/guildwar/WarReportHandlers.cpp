@@ -8,6 +8,7 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -38,7 +39,7 @@ pb::guild_combat_results_rsp results(Request& request, const pb::guild_combat_re
     membershipOf(request);
     auto war = openWar(request);
     const WarWeek w = weekOfKind(war, message.type());
-    const auto found = war.core().guilds.find(message.id());
+    const auto found = war.core().shared<Guilds>().find(message.id());
     if (!found || found->zone != war.zone) throw Refused(pb::msg_ret::err_guild_not_found);
     pb::guild_combat_results_rsp response;
     int wins = 0;
@@ -68,11 +69,11 @@ void fillRank(War& war, pb::guild_combat_world_rank_show& entry, int guildId, in
     entry.set_combat_win_total(static_cast<std::uint32_t>(wins));
     entry.set_combat_join_num(static_cast<std::uint32_t>(fought));
     entry.set_quarter_top_rank(static_cast<std::uint32_t>(best));
-    if (const auto found = war.core().guilds.find(guildId)) {
+    if (const auto found = war.core().shared<Guilds>().find(guildId)) {
         entry.set_name(found->name);
         entry.set_lev(static_cast<std::uint32_t>(found->lev));
         entry.set_icon(static_cast<std::uint32_t>(found->icon));
-        entry.set_members_len(static_cast<std::uint32_t>(war.core().guilds.members(guildId).size()));
+        entry.set_members_len(static_cast<std::uint32_t>(war.core().shared<Guilds>().members(guildId).size()));
     }
 }
 

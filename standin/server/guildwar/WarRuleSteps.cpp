@@ -7,6 +7,8 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
+#include "standin/server/guild/Guilds.h"
+#include "standin/server/guildwar/GuildWars.h"
 #include "standin/server/guildwar/War.h"
 #include "standin/server/guildwar/WarRule.h"
 
@@ -43,7 +45,8 @@ pb::guild_combat_login_role ruleOf(War& war, int guildId) {
     if (!signedUpNow) return rule;
     const WarRound* round = war.current.roundAt(war.now);
     const int other = opponentIn(war, war.current, round != nullptr ? round->matches : 1, guildId);
-    if (const auto guild = other != 0 ? war.core().guilds.find(other) : std::nullopt) rule.set_other_name(guild->name);
+    if (const auto guild = other != 0 ? war.core().shared<Guilds>().find(other) : std::nullopt)
+        rule.set_other_name(guild->name);
     const bool running = round != nullptr && (war.now < round->ready_end || war.now >= round->combat_start);
     rule.set_is_green(running && !rule.other_name().empty() ? 1 : 0);
     return rule;
@@ -57,7 +60,7 @@ void attachRule(War& war, int guildId) {
     auto& attached = *ext.mutable_combat_rule();
     attached.set_is_filled(1);
     *attached.mutable_rule() = ruleOf(war, guildId);
-    for (const auto& member : war.core().guilds.members(guildId))
+    for (const auto& member : war.core().shared<Guilds>().members(guildId))
         if (isReal(member.role)) war.request.attachTo(member.role, ext);
 }
 
@@ -65,10 +68,10 @@ namespace {
 
 // Where the war stands for a role, as far as its rule can change: its guild, the week, and the part of it.
 std::string ruleTurn(Request& request, const Role& role) {
-    const auto member = request.core().guilds.memberOf(role.key);
+    const auto member = request.shared<Guilds>().memberOf(role.key);
     if (!member) return "0";
     const std::int64_t now = request.now();
-    const int rounds = request.core().guildWars.rounds(role.key.zone);
+    const int rounds = request.shared<GuildWars>().rounds(role.key.zone);
     const std::int64_t start = warWeekStart(now);
     auto week = warWeek(start, rounds);
     if (now >= week.end()) week = warWeek(start + kWarWeek, rounds);
@@ -102,7 +105,7 @@ namespace standin {
 
 pb::guild_combat_login_role warRule(Request& request, const Role& role) {
     using namespace guildwar;
-    const auto member = request.core().guilds.memberOf(role.key);
+    const auto member = request.shared<Guilds>().memberOf(role.key);
     auto war = openWar(request, false);
     return ruleOf(war, member ? member->guildId : 0);
 }

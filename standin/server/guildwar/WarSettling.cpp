@@ -9,6 +9,7 @@
 #include "protocol/error_code.pb.h"
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -16,7 +17,7 @@ namespace standin::guildwar {
 namespace {
 
 int madeUpScore(Core& core, int guildId) {
-    const auto guild = core.guilds.find(guildId);
+    const auto guild = core.shared<Guilds>().find(guildId);
     return 10 + 2 * (guild ? guild->lev : 1);
 }
 
@@ -83,9 +84,9 @@ void fillSession(War& war, const WarWeek& w, int guildId, int m, pb::guild_sessi
             if (pair["a"].get<int>() == guildId || pair["b"].get<int>() == guildId)
                 record.set_is_combat_rest(pair["winner"].get<int>() == guildId ? 1 : 0);
     const auto side = [&](int id, bool first) {
-        const auto guild = core.guilds.find(id);
+        const auto guild = core.shared<Guilds>().find(id);
         if (!guild) return;
-        const int members = static_cast<int>(core.guilds.members(id).size());
+        const int members = static_cast<int>(core.shared<Guilds>().members(id).size());
         if (first) {
             record.set_id(id);
             record.set_name(guild->name);

@@ -4,6 +4,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -23,7 +24,7 @@ pb::guild_combat_signup_rsp signup(Request& request, const pb::guild_combat_sign
     guild.funds -= funds;
     guild.declaration = message.declaration();
     guild.cheers = 0;
-    war.core().guilds.save(guild);
+    war.core().shared<Guilds>().save(guild);
     war.week(war.current)["signups"][std::to_string(guild.id)] = {{"declaration", message.declaration()},
                                                                   {"at", war.now}};
     pb::guild_combat_signup_rsp response;
@@ -41,7 +42,8 @@ pb::guild_signup_name_list_rsp signupList(Request& request, const pb::guild_sign
     auto war = openWar(request);
     pb::guild_signup_name_list_rsp response;
     for (const int id : signedUp(war, war.current))
-        if (const auto found = war.core().guilds.find(id)) *response.add_lists() = guildRecord(war.core(), *found);
+        if (const auto found = war.core().shared<Guilds>().find(id))
+            *response.add_lists() = guildRecord(war.core(), *found);
     closeWar(war);
     response.set_ret(pb::msg_ret::success);
     return response;

@@ -11,8 +11,11 @@
 #include "standin/server/Registry.h"
 #include "standin/server/bag/Catalogue.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 #include "standin/server/mail/MailKinds.h"
+#include "standin/server/mail/Mailboxes.h"
+#include "standin/server/players/MadeUpPlayers.h"
 
 namespace standin::guildwar {
 
@@ -33,13 +36,14 @@ void give(War& war, json& spoils, const json& item, RoleKey to, const std::strin
     if (isReal(to)) {
         if (const auto role = core.roles.load(to)) name = role->snapshot.base_info().base().name();
         if (war.request.role().key == to) name = war.request.role().snapshot.base_info().base().name();
-        core.mail.send(to, mailOf("Guild War spoils", "Guild", "Spoils of the guild war, allotted to you.",
-                                  static_cast<std::uint32_t>(war.now),
-                                  {{static_cast<std::uint32_t>(item["base"].get<int>()),
-                                    static_cast<std::uint32_t>(item["qty"].get<int>())}}));
-    } else if (const auto figure = core.guilds.figure(to)) {
+        core.shared<Mailboxes>().send(to,
+                                      mailOf("Guild War spoils", "Guild", "Spoils of the guild war, allotted to you.",
+                                             static_cast<std::uint32_t>(war.now),
+                                             {{static_cast<std::uint32_t>(item["base"].get<int>()),
+                                               static_cast<std::uint32_t>(item["qty"].get<int>())}}));
+    } else if (const auto figure = core.shared<Guilds>().figure(to)) {
         name = figure->name;
-    } else if (const auto player = core.madeUp.find(static_cast<int>(to.account))) {
+    } else if (const auto player = core.shared<MadeUpPlayers>().find(static_cast<int>(to.account))) {
         name = player->name;
     }
     const auto row = itemRow(war.request, item["base"].get<int>());
@@ -63,7 +67,7 @@ void allotOverdue(War& war, int guildId) {
             left.push_back(item);
             continue;
         }
-        std::vector<GuildMember> members = war.core().guilds.members(guildId);
+        std::vector<GuildMember> members = war.core().shared<Guilds>().members(guildId);
         std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) {
             return memberScore(war, war.fought, a.role) > memberScore(war, war.fought, b.role);
         });
@@ -89,7 +93,7 @@ pb::guild_members_integral_rsp memberScores(Request& request, const pb::guild_me
     };
     // Only members who have fought in a war have war scores; the others are not listed.
     std::vector<Row> rows;
-    for (const auto& member : war.core().guilds.members(guild.id)) {
+    for (const auto& member : war.core().shared<Guilds>().members(guild.id)) {
         Row row{member.role, memberScore(war, war.fought, member.role), 0};
         bool fought = false;
         for (const auto& [start, week] : war.doc["weeks"].items()) {
@@ -152,7 +156,7 @@ pb::guild_spoils_gain_rsp giveSpoil(Request& request, const pb::guild_spoils_gai
     const bool allowed = (way == 1 && me.post == post::kMaster) || (way == 2 && officer(me));
     if (!allowed) throw Refused(pb::msg_ret::err_guild_no_right);
     const RoleKey to = keyOf(message.role_id(), war.zone);
-    const auto member = war.core().guilds.memberOf(to);
+    const auto member = war.core().shared<Guilds>().memberOf(to);
     if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
     const auto& given = spoils["given"];
     if (std::find(given.begin(), given.end(), keyText(to)) != given.end())

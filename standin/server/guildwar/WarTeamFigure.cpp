@@ -4,13 +4,14 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
 
 std::optional<MadeUpPlayer> teamPlayer(Request& request, RoleKey key) {
     auto& core = request.core();
-    if (const auto figure = core.guilds.figure(key)) {
+    if (const auto figure = core.shared<Guilds>().figure(key)) {
         MadeUpPlayer player;
         player.uin = static_cast<int>(key.account);
         player.name = figure->name;

@@ -4,6 +4,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/guild/GuildRecords.h"
+#include "standin/server/guild/Guilds.h"
 #include "standin/server/guildwar/War.h"
 
 namespace standin::guildwar {
@@ -15,7 +16,7 @@ pb::guild_change_team_rsp myTeams(Request& request, const pb::guild_change_team_
     auto war = openWar(request);
     pb::guild_change_team_rsp response;
     int index = 0;
-    for (const auto& member : war.core().guilds.members(guild.id))
+    for (const auto& member : war.core().shared<Guilds>().members(guild.id))
         *response.add_team() = ownTeam(war, war.current, member, index++);
     closeWar(war);
     response.set_ret(pb::msg_ret::success);
@@ -49,7 +50,7 @@ pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& 
     auto war = openWar(request);
     refuseBeforeAndInBattle(war);
     const RoleKey whom = keyOf(message.id(), war.zone);
-    const auto member = war.core().guilds.memberOf(whom);
+    const auto member = war.core().shared<Guilds>().memberOf(whom);
     if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
     const int where = message.regional();
     if (where < area::kCommon || where > area::kPower) throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -59,7 +60,7 @@ pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& 
     if (where != area::kCommon && place.value("area", 0) != where) {
         int standing = 0;
         int index = 0;
-        for (const auto& other : war.core().guilds.members(guild.id))
+        for (const auto& other : war.core().shared<Guilds>().members(guild.id))
             if (placing(war, war.current, other, index++).value("area", 0) == where) ++standing;
         if (standing >= areaLimit(war.core(), cheerCount(war, war.current, guild.id), where))
             throw Refused(pb::msg_ret::err_guild_area_full);
@@ -80,7 +81,7 @@ pb::guild_check_team_rsp lockTeam(Request& request, const pb::guild_check_team_r
     auto war = openWar(request);
     refuseBeforeAndInBattle(war);
     const RoleKey whom = keyOf(message.id(), war.zone);
-    const auto member = war.core().guilds.memberOf(whom);
+    const auto member = war.core().shared<Guilds>().memberOf(whom);
     if (!member || member->guildId != guild.id) throw Refused(pb::msg_ret::err_illegal_target);
     json place = placing(war, war.current, *member, 0);
     place["lock"] = place.value("lock", 0) == 1 ? 0 : 1;
@@ -104,7 +105,7 @@ pb::guild_cheer_rsp cheer(Request& request, const pb::guild_cheer_req&) {
     if (cheers.contains(keyText(me.role))) throw Refused(pb::msg_ret::err_not_enough_num);
     cheers[keyText(me.role)] = war.now;
     guild.cheers = cheerCount(war, war.current, guild.id);
-    war.core().guilds.save(guild);
+    war.core().shared<Guilds>().save(guild);
     pb::guild_cheer_rsp response;
     *response.mutable_lists() = guildRecord(war.core(), guild);
     closeWar(war);

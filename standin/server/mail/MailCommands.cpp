@@ -5,6 +5,7 @@
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
 #include "standin/server/mail/MailKinds.h"
+#include "standin/server/mail/Mailboxes.h"
 #include "standin/server/notice/Board.h"
 #include "standin/server/role/Role.h"
 
@@ -22,7 +23,7 @@ std::optional<std::int64_t> mailNumber(const std::string& text) {
 }  // namespace
 
 pb::mail_info deliverMail(Request& request, RoleKey to, const pb::mail_info& mail) {
-    auto kept = request.core().mail.send(to, mail);
+    auto kept = request.shared<Mailboxes>().send(to, mail);
     pb::ext_info ext;
     ext.mutable_notify_info()->set_is_filled(1);
     ext.mutable_notify_info()->set_has_new_mail(1);
@@ -58,7 +59,7 @@ std::optional<std::string> mailDeveloperCommand(Request& request, const std::vec
     if (verb == "unmail" && words.size() == 2) {
         const auto number = mailNumber(words[1]);
         if (!number) return std::nullopt;
-        const bool gone = request.core().mail.remove(request.role().key, static_cast<std::int32_t>(*number));
+        const bool gone = request.shared<Mailboxes>().remove(request.role().key, static_cast<std::int32_t>(*number));
         return gone ? "mail " + words[1] + " deleted" : "no mail " + words[1];
     }
     if (verb == "post" && words.size() >= 3) {

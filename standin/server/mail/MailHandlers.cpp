@@ -11,6 +11,7 @@
 #include "standin/server/Zones.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/mail/MailKinds.h"
+#include "standin/server/mail/Mailboxes.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/RoleState.h"
 
@@ -26,7 +27,7 @@ constexpr char kFeedbacksToday[] = "mailFeedbacks";
 void sendWelcome(Request& request, Role& role) {
     if (role.state.value("mailWelcomed", false)) return;
     role.state["mailWelcomed"] = true;
-    auto& mail = request.core().mail;
+    auto& mail = request.shared<Mailboxes>();
     const auto now = static_cast<std::uint32_t>(request.now());
     const std::string_view town = zoneName(role.key.zone);
     mail.send(role.key, mailOf("Welcome to " + std::string(town.empty() ? "town" : town), "Mayor Odlin",
@@ -45,7 +46,7 @@ pb::mail_fetch_rsp fetchMails(Request& request, const pb::mail_fetch_req&) {
     sendWelcome(request, role);
     pb::mail_fetch_rsp response;
     response.set_ret(pb::msg_ret::success);
-    for (auto& mail : request.core().mail.mails(role.key))
+    for (auto& mail : request.shared<Mailboxes>().mails(role.key))
         *response.add_mails() = std::move(mail);
     return response;
 }
@@ -53,7 +54,7 @@ pb::mail_fetch_rsp fetchMails(Request& request, const pb::mail_fetch_req&) {
 pb::mail_info findMail(Request& request, const pb::mail_id& id) {
     const Role& role = request.role();
     if (id.zone_id() != role.key.zone || id.channel_id() != kChannel) throw Refused(pb::msg_ret::err_mail_not_found);
-    auto mail = request.core().mail.find(role.key, id.sess_id());
+    auto mail = request.shared<Mailboxes>().find(role.key, id.sess_id());
     if (!mail) throw Refused(pb::msg_ret::err_mail_not_found);
     return *mail;
 }
@@ -71,9 +72,9 @@ pb::mail_pick_rsp claimMail(Request& request, const pb::mail_pick_req& message) 
     mail.clear_items();
     mail.set_is_readed(1);
     if (mail.ext().ext_type() == mail_kind::kAutoRemove)
-        request.core().mail.remove(role.key, mail.id().sess_id());
+        request.shared<Mailboxes>().remove(role.key, mail.id().sess_id());
     else
-        request.core().mail.save(role.key, mail);
+        request.shared<Mailboxes>().save(role.key, mail);
     response.set_ret(pb::msg_ret::success);
     *response.mutable_id() = mail.id();
     *response.mutable_assets() = role.fullAssets();
@@ -90,7 +91,7 @@ pb::mail_feedback_rsp sendBack(Request& request, const pb::mail_feedback_req& me
     if (sent >= kFeedbacksADay) throw Refused(pb::msg_ret::err_not_enough_num);
     daily[kFeedbacksToday] = sent + 1;
     mail.mutable_ext()->set_is_feedback(1);
-    request.core().mail.save(role.key, mail);
+    request.shared<Mailboxes>().save(role.key, mail);
     pb::mail_feedback_rsp response;
     response.set_ret(pb::msg_ret::success);
     *response.mutable_id() = mail.id();
@@ -103,9 +104,9 @@ pb::mail_del_rsp deleteMails(Request& request, const pb::mail_del_req& message) 
     for (const auto& id : message.ids()) {
         if (id.zone_id() != role.key.zone) continue;
         // A mail still holding attachments stays.
-        const auto mail = request.core().mail.find(role.key, id.sess_id());
+        const auto mail = request.shared<Mailboxes>().find(role.key, id.sess_id());
         if (!mail || !mail->items().empty()) continue;
-        request.core().mail.remove(role.key, id.sess_id());
+        request.shared<Mailboxes>().remove(role.key, id.sess_id());
         *response.add_ids() = mail->id();
     }
     response.set_ret(pb::msg_ret::success);

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -66,5 +67,11 @@ bool Mailboxes::remove(RoleKey role, std::int32_t number) {
     return sql::change(_store.db(), "DELETE FROM mails WHERE account = ? AND zone = ? AND number = ?", role, number) >
            0;
 }
+
+namespace {
+
+const Handlers mailboxesShared([](Registry& r) { r.shared<Mailboxes>(); });
+
+}  // namespace
 
 }  // namespace standin

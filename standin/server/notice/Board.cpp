@@ -6,6 +6,9 @@
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
 #include "standin/server/Zones.h"
+#include "standin/server/chat/ChatChannels.h"
+#include "standin/server/guild/Guilds.h"
+#include "standin/server/mail/Mailboxes.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
@@ -82,14 +85,14 @@ void tendBoard(Request& request, Role& role) {
 void loginNews(Request& request, const Role& role, pb::role_info_rsp& snapshot) {
     auto& green = *snapshot.mutable_base_info()->mutable_green();
     green.clear_mail();
-    for (const auto& mail : request.core().mail.mails(role.key))
+    for (const auto& mail : request.shared<Mailboxes>().mails(role.key))
         *green.add_mail() = mail.id();
     green.clear_new_chats();
-    auto& chat = request.core().chat;
+    auto& chat = request.shared<ChatChannels>();
     const ChatChannel world{.type = channel::kWorld, .zone = role.key.zone};
     const auto latest = chat.lines(world, 0, 1);
     if (!latest.empty() && latest.back().number > chat.seen(role.key, world)) green.add_new_chats(channel::kWorld);
-    if (const auto member = request.core().guilds.memberOf(role.key)) {
+    if (const auto member = request.shared<Guilds>().memberOf(role.key)) {
         const ChatChannel guild{.type = channel::kGuild, .guildId = member->guildId};
         const auto lines = chat.lines(guild, 0, 1);
         if (!lines.empty() && lines.back().number > chat.seen(role.key, guild)) green.add_new_chats(channel::kGuild);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -160,5 +161,11 @@ void MadeUpPlayers::save(const MadeUpPlayer& player) {
         player.uin, player.name, player.team_lev, player.face_id, player.sex, player.fight_capacity, player.win_num,
         heroesText(player.heroes));
 }
+
+namespace {
+
+const Handlers madeUpPlayersShared([](Registry& r) { r.shared<MadeUpPlayers>(); });
+
+}  // namespace
 
 }  // namespace standin

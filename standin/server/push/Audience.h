@@ -7,10 +7,23 @@
 //   request.pushTo(Audience::guild(guildId), news);
 //   request.pushTo(Audience::channel({.type = channel::kWorld, .zone = zone}), line);
 
-#include "standin/server/chat/ChatChannels.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
+
+// The channels, as the client numbers them.
+namespace channel {
+inline constexpr int kWorld = 1;
+inline constexpr int kGuild = 2;
+}  // namespace channel
+
+// One channel: a zone's world channel, or a guild's.
+struct ChatChannel {
+    int type = channel::kWorld;
+    int zone = 0;     // the world channel's zone
+    int guildId = 0;  // the guild channel's guild
+    friend bool operator==(const ChatChannel&, const ChatChannel&) = default;
+};
 
 struct Audience {
     enum class Kind { Role, Zone, Guild, Channel };

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "standin/server/chat/ChatChannels.h"
+#include "standin/server/push/Audience.h"
 #include "standin/server/role/Role.h"
 
 namespace standin {
 
-class Guilds;
+class Core;
 
 class Membership {
 public:
@@ -24,14 +24,13 @@ public:
 // Membership as the guild and chat tables of the state give it.
 class TableMembership final : public Membership {
 public:
-    TableMembership(Guilds& guilds, ChatChannels& chat) : _guilds(guilds), _chat(chat) {}
+    explicit TableMembership(Core& core) : _core(core) {}
 
     [[nodiscard]] std::vector<RoleKey> guildMembers(int guildId) override;
     [[nodiscard]] std::vector<RoleKey> channelListeners(const ChatChannel& channel) override;
 
 private:
-    Guilds& _guilds;
-    ChatChannels& _chat;
+    Core& _core;
 };
 
 }  // namespace standin

@@ -249,6 +249,17 @@ const Handlers questHandlers([](Registry& r) {
     r.on(questChanges);
     r.on(timedEnergy);
     r.onDailyReset(renewDailyQuests);
+    // A reset record carries the quest lists, which the client takes after the quest changes: those changes are in
+    // the lists already, and may name a quest that the client learns of only from the lists.
+    r.onExtSent([](Request&, Role& role, pb::ext_info& ext) {
+        if (ext.global_info().is_filled() == 0) return;
+        const auto& book = role.snapshot.task_info();
+        auto& lists = *ext.mutable_global_info()->mutable_task();
+        lists.mutable_tasks()->CopyFrom(book.tasks());
+        lists.mutable_done_tasks()->CopyFrom(book.done_tasks());
+        lists.mutable_future_tasks()->CopyFrom(book.future_tasks());
+        ext.clear_task_info();
+    });
 });
 
 }  // namespace

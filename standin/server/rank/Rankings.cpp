@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -61,5 +62,11 @@ std::vector<RankingEntry> Rankings::top(std::string_view board, int zone, int co
 void Rankings::clear(std::string_view board, int zone) {
     sql::change(_store.db(), "DELETE FROM rankings WHERE board = ? AND zone = ?", std::string(board), zone);
 }
+
+namespace {
+
+const Handlers rankingsShared([](Registry& r) { r.shared<Rankings>(); });
+
+}  // namespace
 
 }  // namespace standin

@@ -18,8 +18,10 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
+#include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/push/Audience.h"
 #include "standin/server/rescontend/ResContend.h"
+#include "standin/server/rescontend/ResDungeons.h"
 #include "standin/server/role/Role.h"
 #include "tables/ziv_activate_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
@@ -196,7 +198,7 @@ void fileCombat(Request& request, RoleKey owner, RoleKey other, int baseId, int 
     combat.set_record_key(recordKey);
     combat.set_dun_base_id(static_cast<std::uint32_t>(baseId));
     combat.set_res(static_cast<std::uint32_t>(std::max(0, amount)));
-    request.core().resDungeons.addCombat(owner, combat);
+    request.shared<ResDungeons>().addCombat(owner, combat);
 }
 
 // Tells a role that it lost stages to plunders, with its next reply (or this one, for the requester), and the
@@ -290,7 +292,7 @@ const tbl::ziv_dungeon_data::ziv_res_dungeon_unit* resDungeonRow(Request& reques
 }
 
 HeldDungeon heldDungeon(Request& request, int baseId) {
-    auto& dungeons = request.core().resDungeons;
+    auto& dungeons = request.shared<ResDungeons>();
     if (auto kept = dungeons.find(baseId)) return *kept;
     HeldDungeon dungeon{.baseId = baseId, .level = 1};
     const int index = stageIndex(request, baseId);
@@ -369,7 +371,7 @@ void settleRaids(Request& request) {
         dungeon.heldSince = request.now();
         dungeon.producedFrom = request.now();
         dungeon.guards = madeUpGuards(request, raider);
-        request.core().resDungeons.save(dungeon);
+        request.shared<ResDungeons>().save(dungeon);
         lost.push_back(dungeon.baseId);
     }
     if (!lost.empty()) tellPlundered(request, self, lost);
@@ -429,7 +431,7 @@ void settleResDungeonBattle(Request& request, Role& role, int baseId, bool won, 
     dungeon.heldSince = request.now();
     dungeon.producedFrom = request.now();
     dungeon.guards.clear();
-    request.core().resDungeons.save(dungeon);
+    request.shared<ResDungeons>().save(dungeon);
     payOut(role, *row, amount, nullptr);
     response.mutable_res_rob_info()->set_base_id(productItem(*row));
     response.mutable_res_rob_info()->set_res(amount);
@@ -487,7 +489,7 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
     }
     payOut(role, *row, stock, response.mutable_items());
     dungeon.producedFrom = request.now();
-    request.core().resDungeons.save(dungeon);
+    request.shared<ResDungeons>().save(dungeon);
     response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
@@ -501,7 +503,7 @@ std::optional<RoleKey> nextOpponent(Request& request, const HeldDungeon& dungeon
     for (const auto& row : request.core().tables.get<tbl::ziv_dungeon_data>().res_dungeon_rows())
         if (row.id() != dungeon.baseId) busy.insert(heldDungeon(request, row.id()).holder.account);
     std::vector<std::int64_t> accounts;
-    for (const auto& player : request.core().madeUp.all())
+    for (const auto& player : request.shared<MadeUpPlayers>().all())
         if (player.uin != dungeon.holder.account && !busy.contains(player.uin)) accounts.push_back(player.uin);
     if (accounts.empty()) return std::nullopt;
     std::sort(accounts.begin(), accounts.end());
@@ -522,7 +524,7 @@ pb::res_dungeon_change_rsp changeOpponent(Request& request, const pb::res_dungeo
     dungeon.heldSince = request.now();
     dungeon.producedFrom = request.now();
     dungeon.guards = madeUpGuards(request, dungeon.holder);
-    request.core().resDungeons.save(dungeon);
+    request.shared<ResDungeons>().save(dungeon);
     pb::res_dungeon_change_rsp response;
     response.set_ret(pb::msg_ret::success);
     *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
@@ -582,7 +584,7 @@ pb::res_dungeon_assign_guards_rsp assignGuards(Request& request, const pb::res_d
         guards.push_back({entry.base_id(), entry.pos(), guard->second.stars});
     }
     dungeon.guards = std::move(guards);
-    request.core().resDungeons.save(dungeon);
+    request.shared<ResDungeons>().save(dungeon);
     response.set_ret(pb::msg_ret::success);
     response.set_base_id(asked.base_id());
     return response;
@@ -628,7 +630,7 @@ pb::res_dungeon_combat_rsp combats(Request& request, const pb::res_dungeon_comba
         return response;
     }
     settleRaids(request);
-    for (auto& combat : request.core().resDungeons.combats(request.role().key, asked.base_id(), kCombatsShown))
+    for (auto& combat : request.shared<ResDungeons>().combats(request.role().key, asked.base_id(), kCombatsShown))
         *response.add_combats() = std::move(combat);
     response.set_ret(pb::msg_ret::success);
     return response;

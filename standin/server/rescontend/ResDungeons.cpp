@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Store.h"
 
 namespace standin {
@@ -94,5 +95,11 @@ std::vector<pb::res_dungeon_combat_info> ResDungeons::combats(RoleKey role, int 
     }
     return list;
 }
+
+namespace {
+
+const Handlers resDungeonsShared([](Registry& r) { r.shared<ResDungeons>(); });
+
+}  // namespace
 
 }  // namespace standin

@@ -42,7 +42,7 @@ pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req&
             std::string name;
             int teamLev = 0;
             int faceId = 0;
-            if (const auto player = request.core().madeUp.find(target.uin())) {
+            if (const auto player = request.shared<MadeUpPlayers>().find(target.uin())) {
                 name = player->name;
                 teamLev = player->team_lev;
                 faceId = player->face_id;

@@ -22,6 +22,7 @@
 #include "standin/server/ServerClock.h"
 #include "standin/server/bag/Bag.h"
 #include "standin/server/role/RoleState.h"
+#include "standin/server/shop/ShopStocks.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_shop_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
@@ -211,7 +212,7 @@ void fillOffers(Request& request, google::protobuf::RepeatedPtrField<pb::shop_pa
     const auto& table = shopTable(request);
     const int zone = request.role().key.zone;
     const int day = request.core().openDay();
-    auto& stocks = request.core().shopStocks;
+    auto& stocks = request.shared<ShopStocks>();
     for (const auto& row : table.open_panic_buy_rows()) {
         if (day < row.open_day() || day > row.end_day()) continue;
         auto& entry = *open.Add();
@@ -234,7 +235,7 @@ bool buyOffer(Request& request, Role& role, int id, int quantity, pb::shop_buy_r
     const auto* holiday = open ? nullptr : rowOf(table.holiday_panic_buy_rows(), id);
     if (!open && !holiday) return false;
     const int zone = role.key.zone;
-    auto& stocks = request.core().shopStocks;
+    auto& stocks = request.shared<ShopStocks>();
     const OfferKind kind = open ? OfferKind::openServer : OfferKind::holiday;
     if (open) {
         const int day = request.core().openDay();

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -26,5 +27,11 @@ void ShopStocks::addSold(int zone, OfferKind kind, int offerId, int count) {
                 "DO UPDATE SET sold = sold + excluded.sold",
                 zone, static_cast<int>(kind), offerId, count);
 }
+
+namespace {
+
+const Handlers shopStocksShared([](Registry& r) { r.shared<ShopStocks>(); });
+
+}  // namespace
 
 }  // namespace standin

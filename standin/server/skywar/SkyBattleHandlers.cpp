@@ -14,6 +14,7 @@
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
+#include "standin/server/players/MadeUpPlayers.h"
 #include "standin/server/rank/Rankings.h"
 #include "standin/server/role/RoleState.h"
 #include "standin/server/skywar/SkyBattles.h"
@@ -92,7 +93,7 @@ pb::sky_battle_rank_rsp ranking(Request& request, const pb::sky_battle_rank_req&
     pb::sky_battle_rank_rsp response;
     response.set_ret(pb::msg_ret::success);
     response.set_rank_type(message.rank_type());
-    for (const auto& entry : request.core().rankings.top(board, role.key.zone, kSkyRankLength)) {
+    for (const auto& entry : request.shared<Rankings>().top(board, role.key.zone, kSkyRankLength)) {
         const auto player = ladderPlayer(request, entry.role);
         if (!player) continue;
         auto& row = *response.add_ranks();
@@ -131,7 +132,7 @@ pb::sky_battle_matching_result_rsp matching(Request& request, const pb::sky_batt
     }
     const int mark = state.value("mark", 0);
     std::optional<MadeUpPlayer> nearest;
-    for (auto& player : request.core().madeUp.all()) {
+    for (auto& player : request.shared<MadeUpPlayers>().all()) {
         if (player.heroes.empty()) continue;
         if (!nearest || std::abs(player.fight_capacity / 20 - mark) < std::abs(nearest->fight_capacity / 20 - mark))
             nearest = std::move(player);
@@ -205,7 +206,7 @@ MadeUpPlayer skyBattleOpponent(Request& request, Role& role, const pb::combat_in
     const int matched = state.value("target", 0);
     if (matched == 0 || static_cast<int>(info.target_id().uin()) != matched)
         throw Refused(pb::msg_ret::err_combat_start);
-    const auto rival = request.core().madeUp.find(matched);
+    const auto rival = request.shared<MadeUpPlayers>().find(matched);
     if (!rival || rival->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
     state.erase("target");
     return *rival;
@@ -219,7 +220,7 @@ void settleSkyBattle(Request& request, Role& role, bool won) {
     const int after = won ? before + kSkyWinPoints : std::max(0, before - kSkyLossPoints);
     state["mark"] = after;
     state[won ? "win" : "loss"] = state.value(won ? "win" : "loss", 0U) + 1;
-    auto& rankings = request.core().rankings;
+    auto& rankings = request.shared<Rankings>();
     rankings.set(board::kSkyBattleMark, role.key, after, request.now());
     if (won) {
         const auto today = rankings.entryOf(board::kSkyBattleDay, role.key);

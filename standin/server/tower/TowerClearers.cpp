@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "standin/server/Registry.h"
 #include "standin/server/Statements.h"
 #include "standin/server/Store.h"
 
@@ -34,5 +35,11 @@ void TowerClearers::cleared(int diff, int floor, const TowerClearer& by) {
                 "VALUES (?, ?, ?, ?, ?, ?)",
                 diff, floor, first.name, first.fc, lowest.name, lowest.fc);
 }
+
+namespace {
+
+const Handlers towerClearersShared([](Registry& r) { r.shared<TowerClearers>(); });
+
+}  // namespace
 
 }  // namespace standin

@@ -18,6 +18,7 @@
 #include "standin/server/quest/QuestProgress.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/RoleState.h"
+#include "standin/server/tower/TowerClearers.h"
 #include "standin/server/tower/Towers.h"
 #include "standin/server/vip/VipPrivileges.h"
 #include "tables/ziv_climbing_data.pb.h"
@@ -164,7 +165,7 @@ pb::climbing_door_click_rsp towerDoor(Request& request, const pb::climbing_door_
     const std::int64_t began = cooldownOf(climb, floor->diff, floor->number);
     // A cooldown that has run out is no longer told.
     response.set_time(began > 0 && request.now() - began < kTowerCooldown ? static_cast<std::int32_t>(began) : 0);
-    const auto clearers = request.core().towerClearers.find(floor->diff, floor->number);
+    const auto clearers = request.shared<TowerClearers>().find(floor->diff, floor->number);
     auto& first = *response.mutable_first();
     first.set_role_name(clearers.first ? clearers.first->name : std::string());
     first.set_role_fc(clearers.first ? static_cast<std::int32_t>(clearers.first->fc) : 0);
@@ -271,8 +272,8 @@ void settleTowerBattle(Request& request, Role& role, int battleId, bool won, int
     assets.set_climbing_integral(assets.climbing_integral() + static_cast<std::uint32_t>(std::max(0, floor->integral)));
     auto& starsOf = objectAt(climb["stars"], std::to_string(floor->diff));
     starsOf[std::to_string(floor->number)] = stars;
-    request.core().towerClearers.cleared(floor->diff, floor->number,
-                                         {role.snapshot.base_info().base().name(), towerCapacity(role)});
+    request.shared<TowerClearers>().cleared(floor->diff, floor->number,
+                                            {role.snapshot.base_info().base().name(), towerCapacity(role)});
     // Only the current floor's win moves the climb, as the client counts it.
     if (floor->diff != climb["diff"].get<int>() || floor->number != climb["floor"].get<int>()) return;
     auto& passed = listOf(climb, "passed", floor->diff);

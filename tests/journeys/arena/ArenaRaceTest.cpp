@@ -19,6 +19,7 @@
 #include "screens/team/TeamView.h"
 #include "standin/server/Core.h"
 #include "standin/server/Server.h"
+#include "standin/server/arena/ArenaLadder.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 
@@ -38,7 +39,7 @@ bool raceOver(test::Player& player) {
 // The zone's ladder on the server, rank to account; every rank held once and none missing.
 std::map<int, std::int64_t> raceLadder(standin::Server& server) {
     std::map<int, std::int64_t> held;
-    for (const auto& place : server.core().ladder.top(test::kNewestZone, 1000)) {
+    for (const auto& place : server.core().shared<standin::ArenaLadder>().top(test::kNewestZone, 1000)) {
         EXPECT_FALSE(held.contains(place.rank)) << "rank " << place.rank << " held twice";
         held[place.rank] = place.role.account;
     }

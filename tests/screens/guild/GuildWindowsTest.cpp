@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(test::signIn(player));
         // A member of a guild of its own zone, as the server and the client both hold it.
-        auto& guilds = player.server().core().guilds;
+        auto& guilds = player.server().core().shared<standin::Guilds>();
         std::int64_t account = 0;
         {
             const auto here = player.visit();
