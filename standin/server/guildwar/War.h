@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
@@ -85,6 +86,39 @@ std::pair<GuildMember, Guild> membershipOf(Request& request);
 [[nodiscard]] bool officer(const GuildMember& member);
 // The round whose window holds now in the current week, or nothing.
 [[nodiscard]] const WarRound* roundNow(War& war);
+
+// A war request of a member, as its handler sees it: the war opened for it, and the role's membership and guild.
+struct WarCall {
+    Request& request;
+    War& war;
+    GuildMember& me;
+    Guild& guild;
+};
+
+// The one form of a war request's handler. It is refused when the role has no guild; the zone's war is opened (its
+// due rounds settled) before the handler runs and kept once it has answered, and a refusal keeps nothing of it.
+//
+//   pb::guild_cheer_rsp cheer(WarCall& call, const pb::guild_cheer_req&) {
+//       auto& [request, war, me, guild] = call;
+//       ...
+//   }
+//   r.on(inWar<cheer>);
+template <auto handler>
+struct InWar;
+template <class Rsp, class Req, Rsp (*handler)(WarCall&, const Req&)>
+struct InWar<handler> {
+    static Rsp run(Request& request, const Req& message) {
+        auto [me, guild] = membershipOf(request);
+        auto war = openWar(request);
+        WarCall call{request, war, me, guild};
+        Rsp response = handler(call, message);
+        closeWar(war);
+        response.set_ret(pb::msg_ret::success);
+        return response;
+    }
+};
+template <auto handler>
+inline constexpr auto inWar = &InWar<handler>::run;
 
 // A guild with a real player among its members.
 [[nodiscard]] bool realGuild(Core& core, int guildId);

@@ -10,9 +10,8 @@ namespace standin::guildwar {
 
 namespace {
 
-pb::guild_dekaron_rsp attackList(Request& request, const pb::guild_dekaron_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_dekaron_rsp attackList(WarCall& call, const pb::guild_dekaron_req&) {
+    auto& [request, war, me, guild] = call;
     int m = 0;
     const int other = currentOpponent(war, guild.id, m);
     pb::guild_dekaron_rsp response;
@@ -24,12 +23,10 @@ pb::guild_dekaron_rsp attackList(Request& request, const pb::guild_dekaron_req&)
     for (auto& team : enemyTeams(war, war.current, m, other))
         *response.add_other_team() = std::move(team.record);
     response.set_other_cheer(cheerCount(war, war.current, other));
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-const Handlers warAttackHandlers([](Registry& r) { r.on(attackList); });
+const Handlers warAttackHandlers([](Registry& r) { r.on(inWar<attackList>); });
 
 }  // namespace
 

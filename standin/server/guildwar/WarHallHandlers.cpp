@@ -13,9 +13,8 @@ namespace standin::guildwar {
 
 namespace {
 
-pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_entrance_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_combat_entrance_rsp entrance(WarCall& call, const pb::guild_combat_entrance_req&) {
+    auto& [request, war, me, guild] = call;
     pb::guild_combat_entrance_rsp response;
     response.set_server_time(static_cast<std::int32_t>(war.now));
     fillSchedule(war.current, *response.mutable_rule());
@@ -64,12 +63,10 @@ pb::guild_combat_entrance_rsp entrance(Request& request, const pb::guild_combat_
     for (const int hero : attackHeroes(request.role()))
         response.add_hero_id()->set_id(hero);
     addShares(*response.mutable_my_hp(), hp);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-const Handlers warHallHandlers([](Registry& r) { r.on(entrance); });
+const Handlers warHallHandlers([](Registry& r) { r.on(inWar<entrance>); });
 
 }  // namespace
 

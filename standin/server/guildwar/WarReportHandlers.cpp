@@ -19,9 +19,8 @@ const WarWeek& weekOfKind(War& war, int kind) {
     return kind == 2 ? war.finished : war.fought;
 }
 
-pb::guild_service_situation_rsp situation(Request& request, const pb::guild_service_situation_req& message) {
-    membershipOf(request);
-    auto war = openWar(request);
+pb::guild_service_situation_rsp situation(WarCall& call, const pb::guild_service_situation_req& message) {
+    auto& [request, war, me, guild] = call;
     const WarWeek w = weekOfKind(war, message.type());
     pb::guild_service_situation_rsp response;
     // Every pairing carries its winner, so a round is listed once its battle is over.
@@ -30,14 +29,11 @@ pb::guild_service_situation_rsp situation(Request& request, const pb::guild_serv
         for (const auto& [a, b] : pairings(signedUp(war, w), round.matches))
             fillSession(war, w, a, round.matches, *response.add_session());
     }
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_combat_results_rsp results(Request& request, const pb::guild_combat_results_req& message) {
-    membershipOf(request);
-    auto war = openWar(request);
+pb::guild_combat_results_rsp results(WarCall& call, const pb::guild_combat_results_req& message) {
+    auto& [request, war, me, guild] = call;
     const WarWeek w = weekOfKind(war, message.type());
     const auto found = war.core().shared<Guilds>().find(message.id());
     if (!found || found->zone != war.zone) throw Refused(pb::msg_ret::err_guild_not_found);
@@ -57,8 +53,6 @@ pb::guild_combat_results_rsp results(Request& request, const pb::guild_combat_re
     response.set_win_num(wins);
     response.set_last_rank(
         standings(war, warWeek(w.start - kWarWeek, static_cast<int>(w.rounds.size()))).rankOf(found->id));
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -77,9 +71,8 @@ void fillRank(War& war, pb::guild_combat_world_rank_show& entry, int guildId, in
     }
 }
 
-pb::guild_combat_world_rank_rsp worldRank(Request& request, const pb::guild_combat_world_rank_req&) {
-    membershipOf(request);
-    auto war = openWar(request);
+pb::guild_combat_world_rank_rsp worldRank(WarCall& call, const pb::guild_combat_world_rank_req&) {
+    auto& [request, war, me, guild] = call;
     struct Total {
         int wins = 0;
         int fought = 0;
@@ -111,14 +104,11 @@ pb::guild_combat_world_rank_rsp worldRank(Request& request, const pb::guild_comb
     int rank = 0;
     for (const auto& [id, total] : rows)
         fillRank(war, *response.add_rank(), id, ++rank, total.wins, total.fought, total.best);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_combat_this_season_rsp seasonRank(Request& request, const pb::guild_combat_this_season_req&) {
-    membershipOf(request);
-    auto war = openWar(request);
+pb::guild_combat_this_season_rsp seasonRank(WarCall& call, const pb::guild_combat_this_season_req&) {
+    auto& [request, war, me, guild] = call;
     pb::guild_combat_this_season_rsp response;
     const auto table = standings(war, war.fought);
     int rank = 0;
@@ -126,16 +116,14 @@ pb::guild_combat_this_season_rsp seasonRank(Request& request, const pb::guild_co
         ++rank;
         fillRank(war, *response.add_rank(), row.guildId, rank, row.wins, row.fought, rank);
     }
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 const Handlers warReportHandlers([](Registry& r) {
-    r.on(situation);
-    r.on(results);
-    r.on(worldRank);
-    r.on(seasonRank);
+    r.on(inWar<situation>);
+    r.on(inWar<results>);
+    r.on(inWar<worldRank>);
+    r.on(inWar<seasonRank>);
 });
 
 }  // namespace

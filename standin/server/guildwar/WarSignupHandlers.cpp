@@ -11,10 +11,9 @@ namespace standin::guildwar {
 
 namespace {
 
-pb::guild_combat_signup_rsp signup(Request& request, const pb::guild_combat_signup_req& message) {
-    auto [me, guild] = membershipOf(request);
+pb::guild_combat_signup_rsp signup(WarCall& call, const pb::guild_combat_signup_req& message) {
+    auto& [request, war, me, guild] = call;
     if (!officer(me)) throw Refused(pb::msg_ret::err_guild_no_right);
-    auto war = openWar(request);
     if (war.now < war.current.signup_start || war.now >= war.current.signup_end)
         throw Refused(pb::msg_ret::err_cfg_illegal);
     if (isSignedUp(war, war.current, guild.id)) throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -32,26 +31,21 @@ pb::guild_combat_signup_rsp signup(Request& request, const pb::guild_combat_sign
     *response.mutable_assets() = request.role().assets();
     *response.mutable_lists() = guildRecord(war.core(), guild);
     attachRule(war, guild.id);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_signup_name_list_rsp signupList(Request& request, const pb::guild_signup_name_list_req&) {
-    membershipOf(request);
-    auto war = openWar(request);
+pb::guild_signup_name_list_rsp signupList(WarCall& call, const pb::guild_signup_name_list_req&) {
+    auto& [request, war, me, guild] = call;
     pb::guild_signup_name_list_rsp response;
     for (const int id : signedUp(war, war.current))
         if (const auto found = war.core().shared<Guilds>().find(id))
             *response.add_lists() = guildRecord(war.core(), *found);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 const Handlers warSignupHandlers([](Registry& r) {
-    r.on(signup);
-    r.on(signupList);
+    r.on(inWar<signup>);
+    r.on(inWar<signupList>);
 });
 
 }  // namespace

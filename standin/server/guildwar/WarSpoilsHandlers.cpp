@@ -81,9 +81,8 @@ void allotOverdue(War& war, int guildId) {
     spoils["items"] = left;
 }
 
-pb::guild_members_integral_rsp memberScores(Request& request, const pb::guild_members_integral_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_members_integral_rsp memberScores(WarCall& call, const pb::guild_members_integral_req&) {
+    auto& [request, war, me, guild] = call;
     allotOverdue(war, guild.id);
     const auto& given = spoilsOf(war, guild.id)["given"];
     struct Row {
@@ -117,8 +116,6 @@ pb::guild_members_integral_rsp memberScores(Request& request, const pb::guild_me
         entry.set_integraltotal(row.total);
         entry.set_is_spoils(std::find(given.begin(), given.end(), keyText(row.role)) != given.end() ? 1 : 0);
     }
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -133,23 +130,19 @@ void fillSpoils(json& spoils, Response& response) {
     }
 }
 
-pb::guild_spoils_reward_rsp spoilsList(Request& request, const pb::guild_spoils_reward_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_spoils_reward_rsp spoilsList(WarCall& call, const pb::guild_spoils_reward_req&) {
+    auto& [request, war, me, guild] = call;
     allotOverdue(war, guild.id);
     auto& spoils = spoilsOf(war, guild.id);
     pb::guild_spoils_reward_rsp response;
     fillSpoils(spoils, response);
     response.set_gain_way(spoils["way"].get<int>());
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 // Way 1: the President allots; way 2: the President and the Vice-presidents; way 3: nobody, the system does.
-pb::guild_spoils_gain_rsp giveSpoil(Request& request, const pb::guild_spoils_gain_req& message) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_spoils_gain_rsp giveSpoil(WarCall& call, const pb::guild_spoils_gain_req& message) {
+    auto& [request, war, me, guild] = call;
     allotOverdue(war, guild.id);
     auto& spoils = spoilsOf(war, guild.id);
     const int way = spoils["way"].get<int>();
@@ -174,27 +167,21 @@ pb::guild_spoils_gain_rsp giveSpoil(Request& request, const pb::guild_spoils_gai
     give(war, spoils, *chosen, to, me.post == post::kMaster ? "President" : "Vice-pres.");
     pb::guild_spoils_gain_rsp response;
     fillSpoils(spoils, response);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_change_gain_way_rsp changeWay(Request& request, const pb::guild_change_gain_way_req& message) {
-    const auto [me, guild] = membershipOf(request);
+pb::guild_change_gain_way_rsp changeWay(WarCall& call, const pb::guild_change_gain_way_req& message) {
+    auto& [request, war, me, guild] = call;
     if (me.post != post::kMaster) throw Refused(pb::msg_ret::err_guild_no_right);
     if (message.gain_way() < 1 || message.gain_way() > 3) throw Refused(pb::msg_ret::err_cfg_illegal);
-    auto war = openWar(request);
     spoilsOf(war, guild.id)["way"] = message.gain_way();
     pb::guild_change_gain_way_rsp response;
     response.set_gain_way(message.gain_way());
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_spoils_log_rsp spoilsLog(Request& request, const pb::guild_spoils_log_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_spoils_log_rsp spoilsLog(WarCall& call, const pb::guild_spoils_log_req&) {
+    auto& [request, war, me, guild] = call;
     allotOverdue(war, guild.id);
     pb::guild_spoils_log_rsp response;
     for (const auto& entry : spoilsOf(war, guild.id)["log"]) {
@@ -204,17 +191,15 @@ pb::guild_spoils_log_rsp spoilsLog(Request& request, const pb::guild_spoils_log_
         line.set_gain_way(entry["gain_way"].get<std::string>());
         line.set_create_time(static_cast<std::int32_t>(entry["at"].get<std::int64_t>()));
     }
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 const Handlers warSpoilsHandlers([](Registry& r) {
-    r.on(memberScores);
-    r.on(spoilsList);
-    r.on(giveSpoil);
-    r.on(changeWay);
-    r.on(spoilsLog);
+    r.on(inWar<memberScores>);
+    r.on(inWar<spoilsList>);
+    r.on(inWar<giveSpoil>);
+    r.on(inWar<changeWay>);
+    r.on(inWar<spoilsLog>);
 });
 
 }  // namespace

@@ -11,29 +11,23 @@ namespace standin::guildwar {
 
 namespace {
 
-pb::guild_change_team_rsp myTeams(Request& request, const pb::guild_change_team_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_change_team_rsp myTeams(WarCall& call, const pb::guild_change_team_req&) {
+    auto& [request, war, me, guild] = call;
     pb::guild_change_team_rsp response;
     int index = 0;
     for (const auto& member : war.core().shared<Guilds>().members(guild.id))
         *response.add_team() = ownTeam(war, war.current, member, index++);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_members_mrole_rsp enemyPrepare(Request& request, const pb::guild_members_mrole_req&) {
-    const auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_members_mrole_rsp enemyPrepare(WarCall& call, const pb::guild_members_mrole_req&) {
+    auto& [request, war, me, guild] = call;
     int m = 0;
     const int other = currentOpponent(war, guild.id, m);
     pb::guild_members_mrole_rsp response;
     for (auto& team : enemyTeams(war, war.current, m, other))
         *response.add_other_team() = std::move(team.record);
     response.set_other_cheer(cheerCount(war, war.current, other));
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -44,10 +38,9 @@ void refuseBeforeAndInBattle(War& war) {
     if (round != nullptr && war.now >= round->ready_end) throw Refused(pb::msg_ret::err_guild_areas_closed);
 }
 
-pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& message) {
-    const auto [me, guild] = membershipOf(request);
+pb::guild_regional_rsp moveTeam(WarCall& call, const pb::guild_regional_req& message) {
+    auto& [request, war, me, guild] = call;
     if (!officer(me)) throw Refused(pb::msg_ret::err_guild_no_right);
-    auto war = openWar(request);
     refuseBeforeAndInBattle(war);
     const RoleKey whom = keyOf(message.id(), war.zone);
     const auto member = war.core().shared<Guilds>().memberOf(whom);
@@ -70,15 +63,12 @@ pb::guild_regional_rsp moveTeam(Request& request, const pb::guild_regional_req& 
     teams[keyText(whom)] = place;
     pb::guild_regional_rsp response;
     *response.mutable_team() = ownTeam(war, war.current, *member, 0);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::guild_check_team_rsp lockTeam(Request& request, const pb::guild_check_team_req& message) {
-    const auto [me, guild] = membershipOf(request);
+pb::guild_check_team_rsp lockTeam(WarCall& call, const pb::guild_check_team_req& message) {
+    auto& [request, war, me, guild] = call;
     if (me.post != post::kMaster) throw Refused(pb::msg_ret::err_guild_no_right);
-    auto war = openWar(request);
     refuseBeforeAndInBattle(war);
     const RoleKey whom = keyOf(message.id(), war.zone);
     const auto member = war.core().shared<Guilds>().memberOf(whom);
@@ -89,15 +79,12 @@ pb::guild_check_team_rsp lockTeam(Request& request, const pb::guild_check_team_r
     pb::guild_check_team_rsp response;
     setRoleId(*response.mutable_id(), whom);
     response.set_check(place["lock"].get<int>());
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 // Once per member and war, while the guild is signed up and a round is being prepared.
-pb::guild_cheer_rsp cheer(Request& request, const pb::guild_cheer_req&) {
-    auto [me, guild] = membershipOf(request);
-    auto war = openWar(request);
+pb::guild_cheer_rsp cheer(WarCall& call, const pb::guild_cheer_req&) {
+    auto& [request, war, me, guild] = call;
     const auto* round = roundNow(war);
     if (round == nullptr || war.now >= round->combat_start || !isSignedUp(war, war.current, guild.id))
         throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -108,17 +95,15 @@ pb::guild_cheer_rsp cheer(Request& request, const pb::guild_cheer_req&) {
     war.core().shared<Guilds>().save(guild);
     pb::guild_cheer_rsp response;
     *response.mutable_lists() = guildRecord(war.core(), guild);
-    closeWar(war);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 const Handlers warTeamHandlers([](Registry& r) {
-    r.on(myTeams);
-    r.on(enemyPrepare);
-    r.on(moveTeam);
-    r.on(lockTeam);
-    r.on(cheer);
+    r.on(inWar<myTeams>);
+    r.on(inWar<enemyPrepare>);
+    r.on(inWar<moveTeam>);
+    r.on(inWar<lockTeam>);
+    r.on(inWar<cheer>);
 });
 
 }  // namespace
