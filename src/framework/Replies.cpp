@@ -32,6 +32,7 @@ void refuse(std::string_view type, int code, Refusal refusal) {
             break;
         case Refusal::quiet:
         case Refusal::handler:
+        case Refusal::handlerWithExt:
             break;
     }
 }

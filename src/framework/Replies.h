@@ -18,7 +18,7 @@
 //      called for refusals too and reads reply.ret() itself;
 //   4. on an accepted reply applies its attached changes (ComSender::dealExtInfo of reply.ext()) before the
 //      handler's own steps, after them, or not at all, as the declared Ext says. A refusal's attached changes are
-//      not applied.
+//      not applied, unless the binding says Refusal::handlerWithExt (and the bytes were read).
 // A reply type without a result code is always accepted; one without attached changes takes Ext::none.
 //
 // Pushes, the messages that come unasked, take the same road through framework/PushRegistry.h, which gives each
@@ -56,6 +56,9 @@ enum class Refusal {
     box,      // the code's text in the message box
     quiet,    // logged only
     handler,  // the handler is called with the refusal and decides
+    // as handler, and the refusal's attached changes are applied at their place too, as an accepted reply's are
+    // (a reply whose changes hold whatever the outcome)
+    handlerWithExt,
 };
 
 namespace replies {
@@ -117,8 +120,11 @@ bool take(const std::string& bytes, Ext ext, Refusal refusal, const Handle& hand
     }
     if (!accepted) {
         refuse(typeName<Reply>(), code, refusal);
-        if (refusal == Refusal::handler) handle(reply);
-        return parsed;
+        if (refusal == Refusal::handler || (refusal == Refusal::handlerWithExt && !parsed)) {
+            handle(reply);
+            return parsed;
+        }
+        if (refusal != Refusal::handlerWithExt) return parsed;
     }
     if constexpr (requires { reply.ext(); }) {
         if (ext == Ext::before) applyExt(reply.ext());

@@ -90,6 +90,17 @@ TEST_F(RepliesTest, ARefusalIsToastedOrHandedToTheHandlerAsDeclared) {
     arrive("\xff\xff not a message");
     EXPECT_EQ(log, std::vector<std::string>{"handler -1 0"});
     framework::unbindReply(this, &RepliesTest::onRanks);
+
+    // A reply whose changes hold whatever the outcome applies a refusal's at their place too, but none of bytes
+    // that were never read.
+    log.clear();
+    framework::bindReply(this, &RepliesTest::onRanks, Ext::after, Refusal::handlerWithExt);
+    arrive(pb::msg_ret::err_in_cooldown);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler 4005 1", "ext"}));
+    log.clear();
+    arrive("\xff\xff not a message");
+    EXPECT_EQ(log, std::vector<std::string>{"handler -1 0"});
+    framework::unbindReply(this, &RepliesTest::onRanks);
 }
 
 TEST_F(RepliesTest, AnAwaitedReplyIsHeardOnceAndMayBeAwaitedAgainFromItsHandler) {

@@ -20,14 +20,15 @@ GuildNetTask::GuildNetTask() : IManager("Guild debug") {
     using framework::Ext;
     using framework::Refusal;
     // A reply's attached changes come after its own steps unless said here; the replies bound with
-    // Refusal::handler have codes of their own or steps that run whatever the outcome.
+    // Refusal::handler have codes of their own or steps that run whatever the outcome, and the management
+    // dispatcher's changes hold whatever its outcome.
     framework::bindReply(this, &GuildNetTask::handleMyGuildInfo, Ext::before, Refusal::toast);
     bindGuildReply(&GuildNetTask::handleOrganizItems, Ext::after, GuildRefusal::goneOnly);
     framework::bindReply(this, &GuildNetTask::handleCreateOrganiz, Ext::after, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleMemberItems, Ext::after, GuildRefusal::goneOnly);
     framework::bindReply(this, &GuildNetTask::handleFindOrganiz, Ext::after, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleAppleOrganiz, Ext::after, GuildRefusal::convention);
-    framework::bindReply(this, &GuildNetTask::handleGuildCommonHandle, Ext::after, Refusal::handler);
+    framework::bindReply(this, &GuildNetTask::handleGuildCommonHandle, Ext::after, Refusal::handlerWithExt);
     framework::bindReply(this, &GuildNetTask::handleQuickJoinOrganiz, Ext::after, Refusal::toast);
     framework::bindReply(this, &GuildNetTask::handleCanelApply, Ext::after, Refusal::toast);
     framework::bindReply(this, &GuildNetTask::handleWorship, Ext::after, Refusal::handler);

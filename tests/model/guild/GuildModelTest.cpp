@@ -93,7 +93,7 @@ TEST_F(GuildModelTest, AMemberListReplacesTheMembersAndTheGuildsSkills) {
 
 // Each reply meets a refusal as the guild's rules say: 4010 runs the guild-gone step except where the reply has
 // no such step, and any other code shows its text except in the lists that ignore it and the applicant status,
-// which only logs it. A refusal's attached changes are never applied.
+// which only logs it. A refusal's attached changes are applied by the management dispatcher alone.
 TEST_F(GuildModelTest, EachReplyMeetsARefusalByTheGuildsRules) {
     GuildNetTask::getInstance();  // binds the guild's replies
     const auto refused = []<class Reply>(Reply reply) {
@@ -143,6 +143,7 @@ TEST_F(GuildModelTest, EachReplyMeetsARefusalByTheGuildsRules) {
     };
     auto& guild = model::CharacterManager::getInstance().getGuildData();
     for (const auto& c : cases) {
+        const int extBefore = extApplied;
         guild._id = 7;
         toasts.clear();
         EXPECT_GE(c.deliver(pb::msg_ret::err_server_not_schedule_query), 1U) << c.reply;
@@ -152,8 +153,9 @@ TEST_F(GuildModelTest, EachReplyMeetsARefusalByTheGuildsRules) {
         c.deliver(pb::msg_ret::failed);
         EXPECT_EQ(guild.getId(), 7) << c.reply;
         EXPECT_EQ(!toasts.empty(), c.shown) << c.reply;
+        // Only the management dispatcher passes a refusal's attached changes on, whatever its outcome.
+        EXPECT_EQ(extApplied - extBefore, std::string_view{c.reply} == "management" ? 2 : 0) << c.reply;
     }
-    EXPECT_EQ(extApplied, 0);
 }
 
 TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
