@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "framework/ComSender.h"
 #include "model/guild/GuildDataProxy.h"
