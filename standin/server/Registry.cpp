@@ -1,6 +1,12 @@
 #include "standin/server/Registry.h"
 
+#include "standin/server/Request.h"
+
 namespace standin {
+
+Role& roleOf(Request& request) {
+    return request.role();
+}
 
 Registry& Registry::instance() {
     // Filled while the program starts and only read afterwards.

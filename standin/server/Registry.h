@@ -13,9 +13,14 @@
 // The sources of a folder are compiled together (cmake/Unity.cmake): the object and the handlers are named after
 // their file, so that two files of one feature do not define the same name.
 // A handler takes the parsed request and returns its response; the command numbers come from the two types, and a
-// response that is not the request's number + 1 does not compile. A handler refuses by returning a response whose
-// ret is not success, or by throwing Refused; either way nothing that it changed is kept. Attached changes queued
-// for the role are added to every successful response, unless the registration says otherwise.
+// response that is not the request's number + 1 does not compile. A handler that acts on the role of the zone login
+// takes it after the request, loaded:
+//
+//   pb::signin_reward_rsp signClaim(standin::Request& request, standin::Role& role, const pb::signin_reward_req&);
+//
+// A response whose ret is left unset answers success. A handler refuses by returning a response whose ret is not
+// success, or by throwing Refused; either way nothing that it changed is kept. Attached changes queued for the role
+// are added to every successful response, unless the registration says otherwise.
 
 #include <google/protobuf/message.h>
 
@@ -118,21 +123,26 @@ struct SharedEntry {
 
 // The server's state file, for the makers of shared state.
 Store& storeOf(Core& core);
+// The role of the request's zone login (Request::role()), for the handlers that take it.
+Role& roleOf(Request& request);
 
 class Registry {
 public:
     template <class Rsp, class Req>
     HandlerOptions on(Rsp (*handler)(Request&, const Req&)) {
-        constexpr int command = pb::commandOf<Req>();
-        static_assert(pb::commandOf<Rsp>() == command + 1, "a response is its request's number + 1");
-        HandlerEntry& entry = add(static_cast<std::uint32_t>(command), Req::descriptor()->name());
-        entry.run = [handler](Request& request, std::string_view body) -> std::unique_ptr<google::protobuf::Message> {
-            Req message;
-            if (!message.ParseFromArray(body.data(), static_cast<int>(body.size()))) throw Refused(-1);
-            auto response = std::make_unique<Rsp>(handler(request, message));
-            return response;
-        };
-        return HandlerOptions(entry);
+        return bind<Rsp, Req>([handler](Request& request, const Req& message) { return handler(request, message); });
+    }
+    // A handler that acts on the role of the zone login gets it loaded, as Request::role() loads it; a request
+    // without a zone login is refused before it.
+    template <class Rsp, class Req>
+    HandlerOptions on(Rsp (*handler)(Request&, Role&, const Req&)) {
+        return bind<Rsp, Req>(
+            [handler](Request& request, const Req& message) { return handler(request, roleOf(request), message); });
+    }
+    template <class Rsp, class Req>
+    HandlerOptions on(Rsp (*handler)(Request&, const Role&, const Req&)) {
+        return bind<Rsp, Req>(
+            [handler](Request& request, const Req& message) { return handler(request, roleOf(request), message); });
     }
 
     void onDailyReset(DailyReset step) { _resets.push_back(std::move(step)); }
@@ -163,6 +173,19 @@ public:
     static Registry& instance();
 
 private:
+    template <class Rsp, class Req, class Run>
+    HandlerOptions bind(Run run) {
+        constexpr int command = pb::commandOf<Req>();
+        static_assert(pb::commandOf<Rsp>() == command + 1, "a response is its request's number + 1");
+        HandlerEntry& entry = add(static_cast<std::uint32_t>(command), Req::descriptor()->name());
+        entry.run = [run](Request& request, std::string_view body) -> std::unique_ptr<google::protobuf::Message> {
+            Req message;
+            if (!message.ParseFromArray(body.data(), static_cast<int>(body.size()))) throw Refused(-1);
+            return std::make_unique<Rsp>(run(request, message));
+        };
+        return HandlerOptions(entry);
+    }
+
     HandlerEntry& add(std::uint32_t command, const std::string& name);
     void addShared(SharedEntry entry);
 

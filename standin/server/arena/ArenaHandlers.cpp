@@ -98,11 +98,9 @@ pb::ext_info_arena arenaRecord(Request& request, Role& role) {
     return record;
 }
 
-pb::arena_info_rsp info(Request& request, const pb::arena_info_req& /*message*/) {
-    Role& role = request.role();
+pb::arena_info_rsp info(Request& request, Role& role, const pb::arena_info_req& /*message*/) {
     const auto record = arenaRecord(request, role);
     pb::arena_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_left_num(record.left_num());
     response.set_cooldown_time(record.cooldown_time());
     response.set_rank(record.rank());
@@ -112,8 +110,7 @@ pb::arena_info_rsp info(Request& request, const pb::arena_info_req& /*message*/)
     return response;
 }
 
-pb::arena_reset_challenge_rsp reset(Request& request, const pb::arena_reset_challenge_req& message) {
-    Role& role = request.role();
+pb::arena_reset_challenge_rsp reset(Request& request, Role& role, const pb::arena_reset_challenge_req& message) {
     pb::arena_reset_challenge_rsp response;
     response.set_type(message.type());
     auto& daily = dailyCounters(role);
@@ -143,25 +140,20 @@ pb::arena_reset_challenge_rsp reset(Request& request, const pb::arena_reset_chal
             throw Refused(pb::msg_ret::failed);
     }
     response.set_reset_num(boughtOf(role));
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::arena_rank_rsp ranking(Request& request, const pb::arena_rank_req& /*message*/) {
-    Role& role = request.role();
+pb::arena_rank_rsp ranking(Request& request, Role& role, const pb::arena_rank_req& /*message*/) {
     request.shared<ArenaLadder>().enter(role.key);
     pb::arena_rank_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const auto& place : request.shared<ArenaLadder>().top(role.key.zone, kArenaRanking))
         if (const auto player = ladderPlayer(request, place.role))
             fillCard(request, *response.add_ranks(), *player, role.key.zone);
     return response;
 }
 
-pb::arena_combat_rsp combats(Request& request, const pb::arena_combat_req& /*message*/) {
-    Role& role = request.role();
+pb::arena_combat_rsp combats(Request& request, Role& role, const pb::arena_combat_req& /*message*/) {
     pb::arena_combat_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (auto& battle : request.shared<ArenaLadder>().battles(role.key)) {
         if (response.combats_size() == kArenaBattlesKept) break;
         // The opponent's card as the ladder now stands.

@@ -34,8 +34,7 @@ void pay(Role& role, int currency, std::int64_t amount) {
         role.payCoin(amount);
 }
 
-pb::bag_sell_rsp sell(Request& request, const pb::bag_sell_req& req) {
-    Role& role = request.role();
+pb::bag_sell_rsp sell(Request& request, Role& role, const pb::bag_sell_req& req) {
     if (req.items().empty()) throw Refused(pb::msg_ret::failed);
     pb::bag_sell_rsp response;
     std::int64_t gold = 0;
@@ -53,7 +52,6 @@ pb::bag_sell_rsp sell(Request& request, const pb::bag_sell_req& req) {
     auto& assets = role.assets();
     assets.set_coin(static_cast<std::uint32_t>(assets.coin() + gold));
     assets.set_gold(static_cast<std::uint32_t>(assets.gold() + diamonds));
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
@@ -97,8 +95,7 @@ void feedHero(Request& request, Role& role, std::int32_t heroId, std::int64_t ex
     *response.mutable_hero() = *hero;
 }
 
-pb::bag_use_item_rsp use(Request& request, const pb::bag_use_item_req& req) {
-    Role& role = request.role();
+pb::bag_use_item_rsp use(Request& request, Role& role, const pb::bag_use_item_req& req) {
     const auto count = static_cast<std::int32_t>(req.quantity());
     if (count <= 0 || count > kMostAtOnce) throw Refused(pb::msg_ret::failed);
     pb::item_info* stack = nullptr;
@@ -140,7 +137,6 @@ pb::bag_use_item_rsp use(Request& request, const pb::bag_use_item_req& req) {
             for (const auto& [baseId, quantity] : contents)
                 for (auto& gained : giveItems(request, role, baseId, quantity * count))
                     *response.add_gain_items() = std::move(gained);
-            response.set_ret(pb::msg_ret::success);
             *response.mutable_assets() = role.fullAssets();
             return response;
         }
@@ -148,7 +144,6 @@ pb::bag_use_item_rsp use(Request& request, const pb::bag_use_item_req& req) {
             throw Refused(pb::msg_ret::failed);
     }
     *response.add_items() = takeItem(role, stack->id(), count);
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     return response;
 }

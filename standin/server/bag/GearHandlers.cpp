@@ -106,8 +106,7 @@ int poweredCost(Request& request, int lev) {
 
 // --- enhance ----------------------------------------------------------------------------------------------------
 
-pb::hero_eqm_powered_rsp powered(Request& request, const pb::hero_eqm_powered_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_powered_rsp powered(Request& request, Role& role, const pb::hero_eqm_powered_req& req) {
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     const int next = piece.eqm().powered_lev() + 1;
     if (next > teamLevel(role)) throw Refused(pb::msg_ret::err_not_enough_team_lev);
@@ -115,14 +114,12 @@ pb::hero_eqm_powered_rsp powered(Request& request, const pb::hero_eqm_powered_re
     piece.eqm().set_powered_lev(next);
     questActionDone(request, role, QuestAction::gearEnhanced);
     pb::hero_eqm_powered_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
 
-pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm_powered_req& req) {
-    Role& role = request.role();
+pb::hero_all_eqm_powered_rsp allPowered(Request& request, Role& role, const pb::hero_all_eqm_powered_req& req) {
     const int dest = req.dest_lev();
     if (dest < 1 || dest > teamLevel(role)) throw Refused(pb::msg_ret::err_not_enough_team_lev);
     pb::hero_all_eqm_powered_rsp response;
@@ -164,7 +161,6 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
     role.payCoin(cost);
     // The outfits rise with the gear, but only worn pieces enhanced count as such.
     if (!response.eqms().empty()) questActionDone(request, role, QuestAction::gearEnhanced);
-    response.set_ret(pb::msg_ret::success);
     response.mutable_heroes()->CopyFrom(role.snapshot.hero_info().heros());
     *response.mutable_assets() = role.fullAssets();
     return response;
@@ -172,8 +168,7 @@ pb::hero_all_eqm_powered_rsp allPowered(Request& request, const pb::hero_all_eqm
 
 // --- enchant ----------------------------------------------------------------------------------------------------
 
-pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_enchant_rsp enchant(Request& request, Role& role, const pb::hero_eqm_enchant_req& req) {
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     if (req.items().empty()) throw Refused(pb::msg_ret::err_eqm_enchant_cost_item_illegal);
     pb::hero_eqm_enchant_rsp response;
@@ -209,7 +204,6 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
     piece.eqm().set_enchant_lev(lev);
     piece.eqm().set_enchant_energy(static_cast<std::int32_t>(energy));
     festivalEnchanted(request, role, fromLev, lev);
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();
     return response;
@@ -217,8 +211,7 @@ pb::hero_eqm_enchant_rsp enchant(Request& request, const pb::hero_eqm_enchant_re
 
 // --- appraisal --------------------------------------------------------------------------------------------------
 
-pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_identify_rsp identify(Request& request, Role& role, const pb::hero_eqm_identify_req& req) {
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     if (rowOf(request, piece.baseId())->quality < kPurple) throw Refused(pb::msg_ret::err_cfg_illegal);
     auto& eqm = piece.eqm();
@@ -254,15 +247,14 @@ pb::hero_eqm_identify_rsp identify(Request& request, const pb::hero_eqm_identify
     eqm.set_identify_left_num(left - 1);
     eqm.set_identify_lucky(luck);
     pb::hero_eqm_identify_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_item_id(req.item_id());
     *response.mutable_item() = piece.record();
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
 
-pb::hero_reset_eqm_identify_rsp resetIdentify(Request& request, const pb::hero_reset_eqm_identify_req& req) {
-    Role& role = request.role();
+pb::hero_reset_eqm_identify_rsp resetIdentify(Request& request, Role& role,
+                                              const pb::hero_reset_eqm_identify_req& req) {
     pb::item_eqm_info* eqm = nullptr;
     int need = 0;
     if (req.eqm_pos() >= kFashionPos) {
@@ -293,7 +285,6 @@ pb::hero_reset_eqm_identify_rsp resetIdentify(Request& request, const pb::hero_r
     }
     if (given < need) throw Refused(pb::msg_ret::err_not_enough_item);
     eqm->set_identify_left_num(kIdentifyTimes);
-    response.set_ret(pb::msg_ret::success);
     response.set_hero_id(req.hero_id());
     response.set_eqm_pos(req.eqm_pos());
     *response.mutable_assets() = role.fullAssets();
@@ -329,8 +320,7 @@ void removeGem(pb::item_eqm_info& eqm, int slot) {
         }
 }
 
-pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_embed_on_rsp embedOn(Request& request, Role& role, const pb::hero_eqm_embed_on_req& req) {
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     if (req.gems_size() != 1) throw Refused(pb::msg_ret::failed);
     const auto& chosen = req.gems(0);
@@ -355,13 +345,11 @@ pb::hero_eqm_embed_on_rsp embedOn(Request& request, const pb::hero_eqm_embed_on_
         *eqm.add_gems() = chosen;
     }
     questActionDone(request, role, QuestAction::gemSet);
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     return response;
 }
 
-pb::hero_eqm_embed_off_rsp embedOff(Request& request, const pb::hero_eqm_embed_off_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_embed_off_rsp embedOff(Request& request, Role& role, const pb::hero_eqm_embed_off_req& req) {
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     auto& eqm = piece.eqm();
     pb::embed_gem_info* held = gemIn(eqm, req.pos());
@@ -370,13 +358,11 @@ pb::hero_eqm_embed_off_rsp embedOff(Request& request, const pb::hero_eqm_embed_o
     for (auto& back : giveItems(request, role, held->item_base_id(), 1))
         *response.add_add_items() = std::move(back);
     removeGem(eqm, req.pos());
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     return response;
 }
 
-pb::hero_eqm_embed_upgrade_rsp embedUpgrade(Request& request, const pb::hero_eqm_embed_upgrade_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_embed_upgrade_rsp embedUpgrade(Request& request, Role& role, const pb::hero_eqm_embed_upgrade_req& req) {
     Forged piece = wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id());
     auto& eqm = piece.eqm();
     pb::embed_gem_info* held = gemIn(eqm, req.pos());
@@ -411,15 +397,13 @@ pb::hero_eqm_embed_upgrade_rsp embedUpgrade(Request& request, const pb::hero_eqm
     }
     if (need > 0) throw Refused(pb::msg_ret::err_not_enough_item);
     held->set_item_base_id(next->base_id());
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_item() = piece.record();
     return response;
 }
 
 // --- advance ----------------------------------------------------------------------------------------------------
 
-pb::hero_eqm_upgrade_rsp upgrade(Request& request, const pb::hero_eqm_upgrade_req& req) {
-    Role& role = request.role();
+pb::hero_eqm_upgrade_rsp upgrade(Request& request, Role& role, const pb::hero_eqm_upgrade_req& req) {
     // Only gear advances: outfits have no next form.
     if (req.eqm_pos() >= kFashionPos) throw Refused(pb::msg_ret::err_cfg_illegal);
     pb::item_info& piece = *wornPiece(request, req.hero_id(), req.eqm_pos(), req.item_id()).gear;
@@ -444,7 +428,6 @@ pb::hero_eqm_upgrade_rsp upgrade(Request& request, const pb::hero_eqm_upgrade_re
     // The piece becomes the advanced gear under a new id and keeps its forge state.
     piece.set_base_id(row->target_base_id());
     piece.set_id(role.allotId());
-    response.set_ret(pb::msg_ret::success);
     response.set_hero_id(req.hero_id());
     response.set_eqm_pos(req.eqm_pos());
     *response.mutable_item() = piece;

@@ -142,8 +142,7 @@ void sendLines(Request& request, const Role& role, const ChatChannel& channel, b
     if (!lines.empty()) chat.markSeen(role.key, channel, std::max(lines.back().number, chat.seen(role.key, channel)));
 }
 
-pb::chat_say_rsp say(Request& request, const pb::chat_say_req& message) {
-    Role& role = request.role();
+pb::chat_say_rsp say(Request& request, Role& role, const pb::chat_say_req& message) {
     const std::string& text = message.content();
     if (text.empty() || text.size() > kLongestLine) throw Refused(pb::msg_ret::err_cfg_illegal);
     if (message.type() == kPrivate) throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -153,16 +152,13 @@ pb::chat_say_rsp say(Request& request, const pb::chat_say_req& message) {
     if (!channel) throw Refused(pb::msg_ret::err_cfg_illegal);
     sayAndTell(request, *channel, lineOf(request, role, text));
     pb::chat_say_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_type(message.type());
     sendLines(request, role, *channel, false, response);
     return response;
 }
 
-pb::chat_info_rsp poll(Request& request, const pb::chat_info_req& message) {
-    Role& role = request.role();
+pb::chat_info_rsp poll(Request& request, Role& role, const pb::chat_info_req& message) {
     pb::chat_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_type(static_cast<std::int32_t>(message.type()));
     const auto channel = channelOf(request, role, static_cast<int>(message.type()));
     if (!channel) return response;
@@ -184,8 +180,7 @@ std::string answerTo(const nlohmann::json& question) {
     return "Thank you! The council will read your suggestion.";
 }
 
-pb::chat_fb_rsp ask(Request& request, const pb::chat_fb_req& message) {
-    Role& role = request.role();
+pb::chat_fb_rsp ask(Request& request, Role& role, const pb::chat_fb_req& message) {
     if (message.content().empty() || message.content().size() > kLongestLine)
         throw Refused(pb::msg_ret::err_cfg_illegal);
     if (message.fbtype() != 11 && message.fbtype() != 12) throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -199,14 +194,11 @@ pb::chat_fb_rsp ask(Request& request, const pb::chat_fb_req& message) {
                     {"time", request.now()},
                     {"sent", false}});
     pb::chat_fb_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::chat_fb_info_rsp answers(Request& request, const pb::chat_fb_info_req& message) {
-    Role& role = request.role();
+pb::chat_fb_info_rsp answers(Request& request, Role& role, const pb::chat_fb_info_req& message) {
     pb::chat_fb_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (auto& question : questionsOf(role)) {
         const bool answered = request.now() - question.value("time", std::int64_t{0}) >= kAnswerSeconds;
         const bool sent = question.value("sent", false);

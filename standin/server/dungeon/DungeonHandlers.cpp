@@ -61,7 +61,6 @@ int todaysPurchases(Role& role, int id, int diff) {
 pb::dungeon_schedule_rsp schedule(Request& request, const pb::dungeon_schedule_req&) {
     const auto& dungeon = request.role().snapshot.dungeon_info();
     pb::dungeon_schedule_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.mutable_progs_normal()->CopyFrom(dungeon.progs_normal());
     response.mutable_progs_hard()->CopyFrom(dungeon.progs_hard());
     response.mutable_progs_nightmare()->CopyFrom(dungeon.progs_nightmare());
@@ -75,7 +74,6 @@ pb::dungeon_schedule_one_rsp scheduleOne(Request& request, const pb::dungeon_sch
     const int diff = req.id_difficulty().dungeon_difficulty();
     if (!stageOf(request, id, diff)) throw Refused(pb::msg_ret::err_cfg_illegal);
     pb::dungeon_schedule_one_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_base() = req.id_difficulty();
     if (const auto* progress = scheduleOf(request.role(), id, diff)) {
         response.set_grade(progress->grade());
@@ -89,8 +87,7 @@ pb::dungeon_schedule_one_rsp scheduleOne(Request& request, const pb::dungeon_sch
 
 // A sweep fights a three-star stage count times at once: each battle costs the stage's energy and an attempt, and
 // pays gold, team experience and, every other battle, the first item of the stage's reward list.
-pb::dungeon_sweep_rsp sweep(Request& request, const pb::dungeon_sweep_req& req) {
-    Role& role = request.role();
+pb::dungeon_sweep_rsp sweep(Request& request, Role& role, const pb::dungeon_sweep_req& req) {
     const int id = req.id();
     const int diff = req.difficulty();
     const int count = req.sweep_number();
@@ -106,7 +103,6 @@ pb::dungeon_sweep_rsp sweep(Request& request, const pb::dungeon_sweep_req& req) 
     assets.set_physical(static_cast<std::uint32_t>(assets.physical() - energy));
 
     pb::dungeon_sweep_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const int level = std::max(1, role.snapshot.base_info().team_base().lev());
     const int gold = 100 + 20 * level;
     const int teamExp = std::max(1, stage->physical_cost()) * 6;
@@ -144,8 +140,7 @@ pb::dungeon_sweep_rsp sweep(Request& request, const pb::dungeon_sweep_req& req) 
 }
 
 // The paid draw after a sweep: once, at the stage's price times the sweep's count, one item for each battle.
-pb::dungeon_pay_card_rsp payCard(Request& request, const pb::dungeon_pay_card_req& req) {
-    Role& role = request.role();
+pb::dungeon_pay_card_rsp payCard(Request& request, Role& role, const pb::dungeon_pay_card_req& req) {
     const auto& last = role.state["sweep"];
     if (!last.is_object() || last.value("id", 0) != req.id() || last.value("diff", 0) != req.difficulty() ||
         last.value("drawn", true))
@@ -164,7 +159,6 @@ pb::dungeon_pay_card_rsp payCard(Request& request, const pb::dungeon_pay_card_re
     else
         role.payDiamonds(cost);
     pb::dungeon_pay_card_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const auto* stage = stageOf(request, req.id(), req.difficulty());
     const auto rewards = stage ? common::tables::idList(stage->reward_list(), ",") : std::vector<std::int32_t>{};
     for (int i = 0; i < count; ++i) {
@@ -180,9 +174,8 @@ pb::dungeon_pay_card_rsp payCard(Request& request, const pb::dungeon_pay_card_re
 
 // A chapter chest: the clear chest once every ordinary stage of the chapter has stars at that difficulty, the
 // perfect chest once each has three; each is claimed once.
-pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request,
+pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request, Role& role,
                                                     const pb::dungeon_chapter_clearance_reward_req& req) {
-    Role& role = request.role();
     const auto& box = req.chapter_info();
     if (box.type() != kPerfectBox && box.type() != kUnperfectBox) throw Refused(pb::msg_ret::err_cfg_illegal);
     const auto& table = request.core().tables.get<tbl::ziv_dungeon_data>();
@@ -209,7 +202,6 @@ pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request,
     if (!any) throw Refused(pb::msg_ret::err_cfg_illegal);
 
     pb::dungeon_chapter_clearance_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     if (reward->coin() > 0) grant(role, kGoldItem, reward->coin(), *response.mutable_items());
     if (reward->gold() > 0) grant(role, kDiamondItem, reward->gold(), *response.mutable_items());
     if (const auto goods = common::tables::idList(reward->base_id(), ","); goods.size() == 2 && goods[1] > 0)
@@ -221,8 +213,7 @@ pb::dungeon_chapter_clearance_reward_rsp chapterBox(Request& request,
 
 // Buying a stage's attempts back: only when none is left, within the VIP level's purchases of the day, at the
 // price of the purchase's number; the battles of today start again from none.
-pb::dungeon_buy_num_rsp buyAttempts(Request& request, const pb::dungeon_buy_num_rep& req) {
-    Role& role = request.role();
+pb::dungeon_buy_num_rsp buyAttempts(Request& request, Role& role, const pb::dungeon_buy_num_rep& req) {
     const int id = req.id();
     const int diff = req.diff();
     const auto* stage = stageOf(request, id, diff);
@@ -250,7 +241,6 @@ pb::dungeon_buy_num_rsp buyAttempts(Request& request, const pb::dungeon_buy_num_
     }
     entry->set_num(made + 1);
     pb::dungeon_buy_num_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_num(made + 1);
     *response.mutable_assets() = role.fullAssets();
     attachStage(request, role, id, diff);
@@ -260,7 +250,6 @@ pb::dungeon_buy_num_rsp buyAttempts(Request& request, const pb::dungeon_buy_num_
 // The live state of every resource dungeon open to the role, with its holder as every player sees it.
 pb::res_dungeon_all_info_rsp resourceDungeons(Request& request, const pb::res_dungeon_all_info_req&) {
     pb::res_dungeon_all_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const int id : request.role().snapshot.dungeon_info().open_res_duns())
         *response.add_dun_infos() = resDungeonInfo(request, id);
     return response;

@@ -153,10 +153,8 @@ void festivalStartSpending(Request& request, Role& role) {
 
 // --- the replies ------------------------------------------------------------------------------------------------
 
-pb::activitie_holiday_entrance_rsp entrance(Request& request, const pb::activitie_holiday_entrance_req&) {
-    Role& role = request.role();
+pb::activitie_holiday_entrance_rsp entrance(Request& request, Role& role, const pb::activitie_holiday_entrance_req&) {
     pb::activitie_holiday_entrance_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const auto& table = festivalTable(request);
     for (const auto& festival : table.festival_cfg_rows()) {
         auto& holiday = *response.add_holiday();
@@ -188,8 +186,8 @@ pb::activitie_holiday_entrance_rsp entrance(Request& request, const pb::activiti
 }
 
 // Every first-recharge gift of the table, once the entry's first recharge is made.
-pb::activitie_holiday_charge_rsp claimFirstCharge(Request& request, const pb::activitie_holiday_charge_req& message) {
-    Role& role = request.role();
+pb::activitie_holiday_charge_rsp claimFirstCharge(Request& request, Role& role,
+                                                  const pb::activitie_holiday_charge_req& message) {
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalFirstCharge);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
     const auto state = festivalNumber(progress, "is_charge");
@@ -197,7 +195,6 @@ pb::activitie_holiday_charge_rsp claimFirstCharge(Request& request, const pb::ac
     if (state != kFestivalChargeWaiting) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["is_charge"] = kFestivalChargeClaimed;
     pb::activitie_holiday_charge_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const auto& row : festivalTable(request).first_charge_cfg_rows())
         festivalGive(request, role, row.reward(), 1, *response.mutable_items());
     *response.mutable_assets() = role.fullAssets();
@@ -207,9 +204,8 @@ pb::activitie_holiday_charge_rsp claimFirstCharge(Request& request, const pb::ac
     return response;
 }
 
-pb::activitie_holiday_total_charge_rsp claimTotalCharge(Request& request,
+pb::activitie_holiday_total_charge_rsp claimTotalCharge(Request& request, Role& role,
                                                         const pb::activitie_holiday_total_charge_req& message) {
-    Role& role = request.role();
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalRecharge);
     const auto& rows = festivalTable(request).charge_total_cfg_rows();
     const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.charge() == message.charge(); });
@@ -220,7 +216,6 @@ pb::activitie_holiday_total_charge_rsp claimTotalCharge(Request& request,
     if (festivalNumber(progress, "total_charge") < message.charge()) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["finish_total_charge"].push_back(message.charge());
     pb::activitie_holiday_total_charge_rsp response;
-    response.set_ret(pb::msg_ret::success);
     festivalGive(request, role, row->reward(), 1, *response.mutable_gain_items());
     *response.mutable_assets() = role.fullAssets();
     response.set_holiday_id(message.holiday_id());
@@ -230,8 +225,8 @@ pb::activitie_holiday_total_charge_rsp claimTotalCharge(Request& request,
 }
 
 // The reward of an enchant level, once for each enchant that reached it while the entry ran.
-pb::activitie_holiday_enchant_rsp claimEnchant(Request& request, const pb::activitie_holiday_enchant_req& message) {
-    Role& role = request.role();
+pb::activitie_holiday_enchant_rsp claimEnchant(Request& request, Role& role,
+                                               const pb::activitie_holiday_enchant_req& message) {
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalEnchant);
     const auto& rows = festivalTable(request).enchant_cfg_rows();
     const auto row =
@@ -244,7 +239,6 @@ pb::activitie_holiday_enchant_rsp claimEnchant(Request& request, const pb::activ
     if (times <= 0) throw Refused(pb::msg_ret::err_not_enough_point);
     waiting[lev] = 0;
     pb::activitie_holiday_enchant_rsp response;
-    response.set_ret(pb::msg_ret::success);
     festivalGive(request, role, row->reward(), times, *response.mutable_gain_items());
     *response.mutable_assets() = role.fullAssets();
     response.set_holiday_id(message.holiday_id());
@@ -255,8 +249,8 @@ pb::activitie_holiday_enchant_rsp claimEnchant(Request& request, const pb::activ
 
 // The request names only the entry: the server takes the first exchange, by id, that is still allowed and whose
 // cost the bag holds whole.
-pb::activitie_holiday_exchange_rsp claimExchange(Request& request, const pb::activitie_holiday_exchange_req& message) {
-    Role& role = request.role();
+pb::activitie_holiday_exchange_rsp claimExchange(Request& request, Role& role,
+                                                 const pb::activitie_holiday_exchange_req& message) {
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalExchange);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
     const auto made = festivalNumber(progress, "exchange_num");
@@ -272,7 +266,6 @@ pb::activitie_holiday_exchange_rsp claimExchange(Request& request, const pb::act
             cost, [&role](const auto& entry) { return festivalHeld(role, entry.baseId) >= entry.count; });
         if (cost.empty() || !held) continue;
         pb::activitie_holiday_exchange_rsp response;
-        response.set_ret(pb::msg_ret::success);
         for (const auto& entry : cost)
             festivalTake(role, entry.baseId, entry.count, *response.mutable_del_items());
         festivalGive(request, role, row->reward(), 1, *response.mutable_gain_items());
@@ -286,9 +279,8 @@ pb::activitie_holiday_exchange_rsp claimExchange(Request& request, const pb::act
     throw Refused(allowed ? pb::msg_ret::err_not_enough_item : pb::msg_ret::err_shop_reached_limit);
 }
 
-pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request,
+pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request, Role& role,
                                                        const pb::activitie_holiday_loss_gold_reward_req& message) {
-    Role& role = request.role();
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalRecost);
     const auto& rows = festivalTable(request).loss_gold_cfg_rows();
     const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.loss_gold() == message.gold(); });
@@ -299,7 +291,6 @@ pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request,
     if (festivalSpent(role, progress) < message.gold()) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["loss_gold_reward"].push_back(message.gold());
     pb::activitie_holiday_loss_gold_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     festivalGive(request, role, row->reward(), 1, *response.mutable_gain_items());
     *response.mutable_assets() = role.fullAssets();
     response.set_holiday_id(message.holiday_id());
@@ -310,8 +301,7 @@ pb::activitie_holiday_loss_gold_reward_rsp claimRecost(Request& request,
 
 // The recharge not yet paid out turns into rewards, the largest step first, each as often as it fits.
 pb::activitie_holiday_for_charge_reward_rsp claimCircRecharge(
-    Request& request, const pb::activitie_holiday_for_charge_reward_req& message) {
-    Role& role = request.role();
+    Request& request, Role& role, const pb::activitie_holiday_for_charge_reward_req& message) {
     festivalClaimed(request, message.holiday_id(), message.son_id(), kFestivalCircRecharge);
     auto& progress = festivalProgress(role, message.holiday_id(), message.son_id());
     const auto charged = festivalNumber(progress, "for_charge");
@@ -331,7 +321,6 @@ pb::activitie_holiday_for_charge_reward_rsp claimCircRecharge(
     }
     if (!paid) throw Refused(pb::msg_ret::err_not_enough_point);
     progress["for_charge_finish_gold"] = finished;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     response.set_holiday_id(message.holiday_id());
     response.set_son_id(message.son_id());

@@ -100,10 +100,8 @@ void fillRun(Request& request, Role& role, Reply& reply) {
         addShare(*reply.mutable_my_hp(), std::stoi(id), share);
 }
 
-pb::glory_info_rsp info(Request& request, const pb::glory_info_req& /*message*/) {
-    Role& role = request.role();
+pb::glory_info_rsp info(Request& request, Role& role, const pb::glory_info_req& /*message*/) {
     pb::glory_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     fillRun(request, role, response);
     response.set_clearance(gloryState(role).value("clear", 0));
     for (const auto& hero : role.snapshot.hero_info().heros())
@@ -111,14 +109,12 @@ pb::glory_info_rsp info(Request& request, const pb::glory_info_req& /*message*/)
     return response;
 }
 
-pb::glory_resetting_rsp reset(Request& request, const pb::glory_resetting_req& /*message*/) {
-    Role& role = request.role();
+pb::glory_resetting_rsp reset(Request& request, Role& role, const pb::glory_resetting_req& /*message*/) {
     const int allowed = vipPrivileges(request.core().tables, role).glory_reset();
     if (gloryUsed(role) >= allowed) throw Refused(pb::msg_ret::err_not_enough_num);
     role.state["daily"]["glory_num"] = gloryUsed(role) + 1;
     newRun(request, role);
     pb::glory_resetting_rsp response;
-    response.set_ret(pb::msg_ret::success);
     fillRun(request, role, response);
     return response;
 }
@@ -135,11 +131,9 @@ void seedGloryBoard(Request& request, int zone) {
                      1 + i * (kGloryStations - 1) / std::max(1, count - 1), 0);
 }
 
-pb::glory_rank_info_rsp ranking(Request& request, const pb::glory_rank_info_req& /*message*/) {
-    Role& role = request.role();
+pb::glory_rank_info_rsp ranking(Request& request, Role& role, const pb::glory_rank_info_req& /*message*/) {
     seedGloryBoard(request, role.key.zone);
     pb::glory_rank_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const auto& entry : request.shared<Rankings>().top(board::kGlory, role.key.zone, kGloryRanking)) {
         const auto player = ladderPlayer(request, entry.role);
         if (!player) continue;

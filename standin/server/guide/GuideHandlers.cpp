@@ -31,7 +31,6 @@ pb::guide_info_rsp recordStep(Request& request, const pb::guide_info_rep& messag
     if (!listed(guide.guide_normal_rows(), message.id())) throw Refused(pb::msg_ret::err_cfg_illegal);
     keepOnce(*request.role().snapshot.mutable_base_info()->mutable_guide(), message.id());
     pb::guide_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_id(message.id());
     return response;
 }
@@ -43,7 +42,6 @@ pb::guide_plot_rsp recordPlot(Request& request, const pb::guide_plot_req& messag
         throw Refused(pb::msg_ret::err_cfg_illegal);
     keepOnce(*request.role().snapshot.mutable_base_info()->mutable_plot(), message.id());
     pb::guide_plot_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_id(message.id());
     return response;
 }

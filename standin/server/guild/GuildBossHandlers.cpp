@@ -149,7 +149,6 @@ pb::guild_lookup_boss_rsp bossList(Request& request, const pb::guild_lookup_boss
             open.set_num(openedToday(request, guild.id, id));
         }
     }
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -160,7 +159,6 @@ pb::guild_combat_record_rsp bossRanking(Request& request, const pb::guild_combat
     response.set_boss_id(message.boss_id());
     response.set_combat_num(bossFightsToday(request.role()));
     addRanking(request, guild.id, message.boss_id(), *response.mutable_att());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -244,7 +242,6 @@ pb::guild_look_auction_rsp auctionList(Request& request, const pb::guild_look_au
     for (const int boss : foughtBosses(request.role(), guild.id))
         response.add_combat()->set_id(boss);
     addOwnBids(request, guild.id, *response.mutable_self_auction());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -273,7 +270,6 @@ pb::guild_auction_rsp firstBid(Request& request, const pb::guild_auction_req& me
     pb::guild_auction_rsp response;
     *response.mutable_assets() = request.role().fullAssets();
     *response.mutable_self_auction() = bidRecord(request, lot, price);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -282,7 +278,6 @@ pb::guild_find_self_auction_rsp ownBids(Request& request, const pb::guild_find_s
     closeDueAuctions(request, guild.id);
     pb::guild_find_self_auction_rsp response;
     addOwnBids(request, guild.id, *response.mutable_self_auction());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -312,7 +307,6 @@ pb::guild_auction_add_price_rsp raiseBid(Request& request, const pb::guild_aucti
     pb::guild_auction_add_price_rsp response;
     *response.mutable_assets() = request.role().fullAssets();
     addOwnBids(request, guild.id, *response.mutable_self_auction());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -334,7 +328,6 @@ pb::guild_auction_record_rsp auctionRecords(Request& request, const pb::guild_au
         record.set_price(lot.price);
         record.set_success_time(static_cast<std::int32_t>(lot.closedAt));
     }
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

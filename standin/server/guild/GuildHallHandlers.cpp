@@ -99,7 +99,6 @@ pb::guild_worship_rsp worship(Request& request, const pb::guild_worship_req& mes
     }
     pb::guild_worship_rsp response;
     *response.mutable_assets() = role.fullAssets();
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -110,7 +109,6 @@ pb::guild_worship_okami_rsp worshipOwn(Request& request, const pb::guild_worship
     response.set_worship_num(summary.worship_num());
     response.set_worship_today(summary.worship_today());
     response.set_coin(summary.coin());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -137,7 +135,6 @@ pb::guild_physical_lists_rsp giftList(Request& request, const pb::guild_physical
     }
     response.set_receive_num(dailyCount(role, "guild_gifts_received"));
     response.set_give_num(static_cast<int>(giftsSent(role).size()));
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -148,7 +145,6 @@ pb::guild_contribute_num_rsp donationsToday(Request& request, const pb::guild_co
     pb::guild_contribute_num_rsp response;
     response.set_coin(dailyCount(request.role(), "guild_gold_donated"));
     response.set_gold(dailyCount(request.role(), "guild_diamond_donations"));
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

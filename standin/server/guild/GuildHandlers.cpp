@@ -88,7 +88,6 @@ pb::guild_lists_rsp guildList(Request& request, const pb::guild_lists_req&) {
     pb::guild_lists_rsp response;
     for (const auto& guild : request.shared<Guilds>().inZone(zone))
         *response.add_lists() = listed(request.core(), guild, request.role().key);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -105,7 +104,6 @@ pb::guild_select_rsp selectGuild(Request& request, const pb::guild_select_req& m
     if (!found) throw Refused(pb::msg_ret::err_guild_not_found);
     pb::guild_select_rsp response;
     *response.mutable_lists() = listed(request.core(), *found, request.role().key);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -115,7 +113,6 @@ pb::guild_lookup_all_guild_rsp allGuilds(Request& request, const pb::guild_looku
     pb::guild_lookup_all_guild_rsp response;
     for (const auto& guild : request.shared<Guilds>().inZone(zone))
         *response.add_lists() = guildRecord(request.core(), guild);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -138,7 +135,6 @@ pb::guild_apply_rsp applyTo(Request& request, const pb::guild_apply_req& message
     pb::guild_apply_rsp response;
     response.set_id(guild.id);
     response.set_status(2);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -148,7 +144,6 @@ pb::guild_cancel_apply_rsp cancelApply(Request& request, const pb::guild_cancel_
     pb::guild_cancel_apply_rsp response;
     response.set_id(guild.id);
     response.set_status(joinStatus(request.core(), guild, request.role().key));
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -182,7 +177,6 @@ pb::guild_free_apply_rsp quickJoin(Request& request, const pb::guild_free_apply_
     join(request, guild, request.role().key, post::kCommon);
     pb::guild_free_apply_rsp response;
     fillJoined(request, response, guild);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -212,7 +206,6 @@ pb::guild_create_rsp found(Request& request, const pb::guild_create_req& message
     pb::guild_create_rsp response;
     fillJoined(request, response, guild);
     response.set_gold(kFoundPrice);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -231,7 +224,6 @@ pb::guild_one_list_rsp memberList(Request& request, const pb::guild_one_list_req
             *response.add_apply_lists() = memberRecord(request, {guild.id, application.role, post::kCommon});
     // 0 shows the applicants' red dot to an officer.
     response.set_apply_status(me.post != post::kCommon && !applications.empty() ? 0 : 1);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -240,7 +232,6 @@ pb::guild_leader_apply_status_rsp applyStatus(Request& request, const pb::guild_
     pb::guild_leader_apply_status_rsp response;
     response.set_apply_status(me.post != post::kCommon && !request.shared<Guilds>().applications(guild.id).empty() ? 0
                                                                                                                    : 1);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -439,7 +430,6 @@ pb::guild_handle_rsp handle(Request& request, const pb::guild_handle_req& messag
             response.mutable_lists()->set_hp(openedHp);
         }
         *response.mutable_assets() = request.role().fullAssets();
-        response.set_ret(pb::msg_ret::success);
     } catch (const Refused& refused) {
         // A refusal echoes the operation and its role, so that the client's handler of it runs; it changes
         // nothing, the transaction's savepoint drops every write.
@@ -456,7 +446,6 @@ pb::guild_get_id_rsp guildId(Request& request, const pb::guild_get_id_req&) {
     pb::guild_get_id_rsp response;
     const auto member = request.shared<Guilds>().memberOf(request.role().key);
     response.set_guild_id(member ? member->guildId : 0);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

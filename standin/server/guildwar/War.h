@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/common.pb.h"
-#include "protocol/error_code.pb.h"
 #include "protocol/guild_combat.pb.h"
 #include "standin/server/Request.h"
 #include "standin/server/arena/ArenaPlayers.h"
@@ -113,7 +112,6 @@ struct InWar<handler> {
         WarCall call{request, war, me, guild};
         Rsp response = handler(call, message);
         closeWar(war);
-        response.set_ret(pb::msg_ret::success);
         return response;
     }
 };

@@ -96,8 +96,7 @@ std::vector<SkillLevel> skillLevels(Request& request, std::int32_t skillId) {
     return levels;
 }
 
-pb::hero_stars_upgrade_rsp starsUpgrade(Request& request, const pb::hero_stars_upgrade_req& message) {
-    Role& role = request.role();
+pb::hero_stars_upgrade_rsp starsUpgrade(Request& request, Role& role, const pb::hero_stars_upgrade_req& message) {
     const auto* row = heroRow(request, message.hero_id());
     if (!row) throw Refused(pb::msg_ret::err_hero_not_found);
     pb::hero_info* hero = findHero(role, message.hero_id());
@@ -117,7 +116,6 @@ pb::hero_stars_upgrade_rsp starsUpgrade(Request& request, const pb::hero_stars_u
     if (need > 0 && held < need) throw Refused(pb::msg_ret::err_not_enough_item);
 
     pb::hero_stars_upgrade_rsp response;
-    response.set_ret(pb::msg_ret::success);
     auto* items = role.snapshot.mutable_bag_info()->mutable_items();
     for (int i = 0; i < items->size() && need > 0;) {
         auto& item = *items->Mutable(i);
@@ -145,8 +143,7 @@ pb::hero_stars_upgrade_rsp starsUpgrade(Request& request, const pb::hero_stars_u
     return response;
 }
 
-pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, const pb::hero_skill_upgrade_req& message) {
-    Role& role = request.role();
+pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, Role& role, const pb::hero_skill_upgrade_req& message) {
     pb::hero_info* hero = findHero(role, message.hero_id());
     if (!hero) throw Refused(pb::msg_ret::err_hero_not_found);
     pb::hero_skill_info* skill = nullptr;
@@ -177,7 +174,6 @@ pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, const pb::hero_skill_u
     skill->set_lev(skill->lev() + 1);
     if (hero->base_id() == kLeadingHero) questActionDone(request, role, QuestAction::leaderSkillRaised);
     pb::hero_skill_upgrade_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_hero_id(hero->id());
     response.set_skill_id(skill->id());
     response.set_skill_lev(skill->lev());
@@ -211,8 +207,7 @@ pb::hero_eqm_on_rsp wearOutfit(Role& role, pb::hero_info& hero, const pb::hero_e
     return response;
 }
 
-pb::hero_eqm_on_rsp eqmOn(Request& request, const pb::hero_eqm_on_req& message) {
-    Role& role = request.role();
+pb::hero_eqm_on_rsp eqmOn(Request& request, Role& role, const pb::hero_eqm_on_req& message) {
     pb::hero_info* hero = findHero(role, message.hero_id());
     if (!hero) throw Refused(pb::msg_ret::err_hero_not_found);
     if (message.eqm_pos() >= kFirstOutfitSlot) return wearOutfit(role, *hero, message);
@@ -236,7 +231,6 @@ pb::hero_eqm_on_rsp eqmOn(Request& request, const pb::hero_eqm_on_req& message) 
             break;
         }
     pb::hero_eqm_on_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_hero_id(hero->id());
     response.set_eqm_pos(message.eqm_pos());
     response.set_on_item_id(worn.id());
@@ -267,8 +261,7 @@ pb::hero_eqm_on_rsp eqmOn(Request& request, const pb::hero_eqm_on_req& message) 
     return response;
 }
 
-pb::hero_eqm_switch_rsp eqmSwitch(Request& request, const pb::hero_eqm_switch_req& message) {
-    Role& role = request.role();
+pb::hero_eqm_switch_rsp eqmSwitch(Request&, Role& role, const pb::hero_eqm_switch_req& message) {
     const int pos1 = battleSlot(role, message.hero_id_1());
     const int pos2 = battleSlot(role, message.hero_id_2());
     if (pos1 == 0 || pos2 == 0 || message.eqm_pos_1() != message.eqm_pos_2())
@@ -294,7 +287,6 @@ pb::hero_eqm_switch_rsp eqmSwitch(Request& request, const pb::hero_eqm_switch_re
     *a->mutable_item() = second;
     *b->mutable_item() = first;
     pb::hero_eqm_switch_rsp response;
-    response.set_ret(pb::msg_ret::success);
     // What each hero wears afterwards: hero 1 the chosen piece, hero 2 the other.
     response.set_hero_id_1(message.hero_id_1());
     response.set_eqm_pos_1(message.eqm_pos_1());
@@ -309,7 +301,6 @@ pb::hero_eqm_switch_rsp eqmSwitch(Request& request, const pb::hero_eqm_switch_re
 pb::hero_all_info_rsp allInfo(Request& request, const pb::hero_all_info_req& message) {
     constexpr std::uint32_t kBaseOnly = 2;
     pb::hero_all_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_type(message.type());
     for (const auto& hero : request.role().snapshot.hero_info().heros()) {
         auto& entry = *response.add_heros();
@@ -323,7 +314,6 @@ pb::hero_all_info_rsp allInfo(Request& request, const pb::hero_all_info_req& mes
 // heroes grants nothing, so the answer names none.
 pb::hero_add_rsp addHeroes(Request&, const pb::hero_add_req&) {
     pb::hero_add_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -332,7 +322,6 @@ pb::hero_all_eqm_rsp allEqm(Request& request, const pb::hero_all_eqm_req&) {
     constexpr int kPositions = 6;
     const auto& kept = request.role().snapshot.eqm_info().eqms();
     pb::hero_all_eqm_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (int pos = 1; pos <= kPositions; ++pos) {
         auto& stand = *response.add_eqms();
         stand.set_pos(pos);

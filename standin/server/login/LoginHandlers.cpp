@@ -54,7 +54,6 @@ void nameApart(Core& core, Role& role) {
 
 pb::zc_zone_list_rsp zoneList(Request& request, const pb::zc_zone_list_req&) {
     pb::zc_zone_list_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const ZoneConfig& config : kZones) {
         pb::zone_info& zone = *response.add_zones();
         zone.set_zone_id(static_cast<std::uint32_t>(config.id));
@@ -85,7 +84,6 @@ pb::acct_quick_register_rsp quickRegister(Request& request, const pb::acct_quick
     }
     request.answerAs(*account);
     pb::acct_quick_register_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_acct_name(name);
     response.set_password(password);
     response.set_token(issueToken(request, *account));
@@ -113,7 +111,6 @@ pb::acct_manual_register_rsp manualRegister(Request& request, const pb::acct_man
         return response;
     }
     request.answerAs(*account);
-    response.set_ret(pb::msg_ret::success);
     response.set_acct_name(message.acct_name());
     return response;
 }
@@ -132,7 +129,6 @@ pb::acct_login_rsp accountLogin(Request& request, const pb::acct_login_req& mess
             break;
     }
     request.answerAs(account);
-    response.set_ret(pb::msg_ret::success);
     response.set_token(issueToken(request, account));
     return response;
 }
@@ -164,7 +160,6 @@ pb::acct_sdk_login_rsp sdkLogin(Request& request, const pb::acct_sdk_login_req& 
     std::optional<std::int64_t> account = accounts.find(name);
     if (!account) account = accounts.create(name, randomText(kQuickPasswordLength), kChannelOfSdkAccounts);
     request.answerAs(*account);
-    response.set_ret(pb::msg_ret::success);
     response.set_token(issueToken(request, *account));
     addPair(response, "uid", user->uid);
     addPair(response, "nickname", user->nickname);
@@ -202,13 +197,11 @@ pb::zone_login_rsp zoneLogin(Request& request, const pb::zone_login_req& message
     const Session session = core.accounts.openSession(*account, zone, request.now());
     request.answerAs(*account);
     request.offerSession(session.number);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 pb::zone_logout_rsp zoneLogout(Request& request, const pb::zone_logout_req& message) {
     pb::zone_logout_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_zone_id(message.zone_id());
     if (request.session()) request.core().accounts.closeSession(request.session()->number);
     return response;
@@ -216,7 +209,6 @@ pb::zone_logout_rsp zoneLogout(Request& request, const pb::zone_logout_req& mess
 
 pb::zone_system_time_rsp systemTime(Request& request, const pb::zone_system_time_req&) {
     pb::zone_system_time_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_time(static_cast<std::uint32_t>(request.now()));
     return response;
 }

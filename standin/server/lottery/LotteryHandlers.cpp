@@ -129,20 +129,17 @@ void drawOne(Request& request, Role& role, int kind, bool hero, pb::boxdraw_get_
         *response.add_items() = std::move(item);
 }
 
-pb::boxdraw_icon_click_rsp chestInfo(Request& request, const pb::boxdraw_icon_click_req& /*message*/) {
-    auto& role = request.role();
+pb::boxdraw_icon_click_rsp chestInfo(Request& request, Role& role, const pb::boxdraw_icon_click_req& /*message*/) {
     pb::boxdraw_icon_click_rsp response;
     *response.mutable_bronze() = chestState(role, kBronze);
     *response.mutable_gold() = chestState(role, kGold);
     response.set_dead_state(static_cast<std::uint32_t>(drawState(role).value("dead_bought", 0)));
     response.set_time(static_cast<std::uint32_t>(request.now()));
     response.set_new_people_status(static_cast<std::uint32_t>(role.snapshot.base_info().green().boxdraw_people()));
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::boxdraw_get_rsp draw(Request& request, const pb::boxdraw_get_req& message) {
-    auto& role = request.role();
+pb::boxdraw_get_rsp draw(Request& request, Role& role, const pb::boxdraw_get_req& message) {
     auto& state = drawState(role);
     const int kind = static_cast<int>(message.box().box_type());
     const int type = static_cast<int>(message.box().type());
@@ -193,7 +190,6 @@ pb::boxdraw_get_rsp draw(Request& request, const pb::boxdraw_get_req& message) {
             *response.add_must_items() = std::move(item);
     *response.mutable_assets() = role.fullAssets();
     response.set_time(static_cast<std::uint32_t>(now));
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

@@ -41,11 +41,9 @@ void sendWelcome(Request& request, Role& role) {
                                {{40020, 1}}, mail_kind::kAutoRemove));
 }
 
-pb::mail_fetch_rsp fetchMails(Request& request, const pb::mail_fetch_req&) {
-    Role& role = request.role();
+pb::mail_fetch_rsp fetchMails(Request& request, Role& role, const pb::mail_fetch_req&) {
     sendWelcome(request, role);
     pb::mail_fetch_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (auto& mail : request.shared<Mailboxes>().mails(role.key))
         *response.add_mails() = std::move(mail);
     return response;
@@ -59,8 +57,7 @@ pb::mail_info findMail(Request& request, const pb::mail_id& id) {
     return *mail;
 }
 
-pb::mail_pick_rsp claimMail(Request& request, const pb::mail_pick_req& message) {
-    Role& role = request.role();
+pb::mail_pick_rsp claimMail(Request& request, Role& role, const pb::mail_pick_req& message) {
     pb::mail_info mail = findMail(request, message.id());
     pb::mail_pick_rsp response;
     // A mail without attachments is claimed too: it only becomes read.
@@ -75,14 +72,12 @@ pb::mail_pick_rsp claimMail(Request& request, const pb::mail_pick_req& message) 
         request.shared<Mailboxes>().remove(role.key, mail.id().sess_id());
     else
         request.shared<Mailboxes>().save(role.key, mail);
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_id() = mail.id();
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
 
-pb::mail_feedback_rsp sendBack(Request& request, const pb::mail_feedback_req& message) {
-    Role& role = request.role();
+pb::mail_feedback_rsp sendBack(Request& request, Role& role, const pb::mail_feedback_req& message) {
     pb::mail_info mail = findMail(request, message.id());
     if (mail.ext().ext_type() != mail_kind::kGuild || mail.ext().is_feedback() == 1)
         throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -93,13 +88,11 @@ pb::mail_feedback_rsp sendBack(Request& request, const pb::mail_feedback_req& me
     mail.mutable_ext()->set_is_feedback(1);
     request.shared<Mailboxes>().save(role.key, mail);
     pb::mail_feedback_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_id() = mail.id();
     return response;
 }
 
-pb::mail_del_rsp deleteMails(Request& request, const pb::mail_del_req& message) {
-    const Role& role = request.role();
+pb::mail_del_rsp deleteMails(Request& request, const Role& role, const pb::mail_del_req& message) {
     pb::mail_del_rsp response;
     for (const auto& id : message.ids()) {
         if (id.zone_id() != role.key.zone) continue;
@@ -109,7 +102,6 @@ pb::mail_del_rsp deleteMails(Request& request, const pb::mail_del_req& message) 
         request.shared<Mailboxes>().remove(role.key, id.sess_id());
         *response.add_ids() = mail->id();
     }
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

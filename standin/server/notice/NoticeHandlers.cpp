@@ -19,8 +19,7 @@ pb::notice_struct* noticeOn(Role& role, std::uint32_t nid) {
     return found == board.end() ? nullptr : &*found;
 }
 
-pb::notice_get_rsp claimNotice(Request& request, const pb::notice_get_req& message) {
-    Role& role = request.role();
+pb::notice_get_rsp claimNotice(Request& request, Role& role, const pb::notice_get_req& message) {
     pb::notice_get_rsp response;
     response.set_nid(message.nid());
     pb::notice_struct* notice = noticeOn(role, message.nid());
@@ -38,14 +37,12 @@ pb::notice_get_rsp claimNotice(Request& request, const pb::notice_get_req& messa
     notice->clear_item_info();
     claimed.push_back(message.nid());
     *response.mutable_assets() = role.fullAssets();
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 pb::notice_readed_rsp readNotice(Request& request, const pb::notice_readed_req& message) {
     if (pb::notice_struct* notice = noticeOn(request.role(), message.nid())) notice->set_showlight(0);
     pb::notice_readed_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

@@ -108,7 +108,6 @@ std::string hintKey(int id, int diff) {
 pb::dungeon_puzzle_rsp puzzleInfo(Request& request, const pb::dungeon_puzzle_req& /*req*/) {
     auto& puzzle = puzzleOf(request.role());
     pb::dungeon_puzzle_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const int last = puzzle["last_diff"].get<int>();
     response.set_last_diff(last);
     for (const auto& [diff, stand] : puzzle["stand"].items()) {
@@ -146,7 +145,6 @@ pb::puzzle_dungeon_mobile_lists_rsp puzzleStandOn(Request& request, const pb::pu
     puzzleAdd(puzzleList(puzzle, "visited", req.diff()), req.id());
     puzzle["last_diff"] = req.diff();
     pb::puzzle_dungeon_mobile_lists_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_id(req.id());
     response.set_diff(req.diff());
     return response;
@@ -188,12 +186,11 @@ pb::puzzle_change_direction_rsp puzzleStep(Request& request, const pb::puzzle_ch
     if (!fromStart && !toStart && puzzleValueAt(map, wall.first, wall.second) != 0)
         throw Refused(pb::msg_ret::err_dungeon_leapfrog);
     pb::puzzle_change_direction_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::dungeon_puzzle_gain_prompt_rsp puzzleHint(Request& request, const pb::dungeon_puzzle_gain_prompt_req& req) {
-    Role& role = request.role();
+pb::dungeon_puzzle_gain_prompt_rsp puzzleHint(Request& request, Role& role,
+                                              const pb::dungeon_puzzle_gain_prompt_req& req) {
     auto& puzzle = puzzleOf(role);
     const auto* stage = puzzleStageOf(request, req.id(), req.diff());
     if (!stage || req.prompt() < 1 || req.prompt() > 3) throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -214,7 +211,6 @@ pb::dungeon_puzzle_gain_prompt_rsp puzzleHint(Request& request, const pb::dungeo
         throw Refused(pb::msg_ret::err_cfg_illegal);
     puzzle["hints"][hintKey(req.id(), req.diff())] = req.prompt();
     pb::dungeon_puzzle_gain_prompt_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     auto& info = *response.mutable_prompt_info();
     info.set_id(req.id());
@@ -224,8 +220,8 @@ pb::dungeon_puzzle_gain_prompt_rsp puzzleHint(Request& request, const pb::dungeo
 }
 
 // A chest stage opened from the cell next to it, once.
-pb::puzzle_dungeon_box_reward_rsp puzzleChest(Request& request, const pb::puzzle_dungeon_box_reward_req& req) {
-    Role& role = request.role();
+pb::puzzle_dungeon_box_reward_rsp puzzleChest(Request& request, Role& role,
+                                              const pb::puzzle_dungeon_box_reward_req& req) {
     auto& puzzle = puzzleOf(role);
     const auto* stage = puzzleStageOf(request, req.id(), req.diff());
     if (!stage || stage->dun_type() != kPuzzleReward) throw Refused(pb::msg_ret::err_cfg_illegal);
@@ -233,7 +229,6 @@ pb::puzzle_dungeon_box_reward_rsp puzzleChest(Request& request, const pb::puzzle
     if (puzzleHas(done, req.id())) throw Refused(pb::msg_ret::err_cfg_illegal);
     done.push_back(req.id());
     pb::puzzle_dungeon_box_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_id(req.id());
     response.set_diff(req.diff());
     for (const auto baseId : common::tables::idList(stage->reward(), ",")) {

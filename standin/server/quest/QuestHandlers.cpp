@@ -141,15 +141,13 @@ void grantRewards(Request& request, Role& role, std::int32_t id, pb::task_pick_r
 pb::task_info_rsp questList(Request& request, const pb::task_info_req&) {
     const auto& book = request.role().snapshot.task_info();
     pb::task_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.mutable_tasks()->CopyFrom(book.tasks());
     response.mutable_done_tasks()->CopyFrom(book.done_tasks());
     response.mutable_future_tasks()->CopyFrom(book.future_tasks());
     return response;
 }
 
-pb::task_pick_reward_rsp claim(Request& request, const pb::task_pick_reward_req& message) {
-    Role& role = request.role();
+pb::task_pick_reward_rsp claim(Request& request, Role& role, const pb::task_pick_reward_req& message) {
     auto& book = *role.snapshot.mutable_task_info();
     const auto id = static_cast<std::int32_t>(message.id());
     pb::task_info* entry = findIn(*book.mutable_done_tasks(), id);
@@ -159,7 +157,6 @@ pb::task_pick_reward_rsp claim(Request& request, const pb::task_pick_reward_req&
     removeFrom(*book.mutable_done_tasks(), id);
     removeFrom(*book.mutable_tasks(), id);
     pb::task_pick_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_id(message.id());
     grantRewards(request, role, id, &response);
     *response.mutable_assets() = role.fullAssets();
@@ -186,7 +183,6 @@ pb::task_pick_reward_rsp claim(Request& request, const pb::task_pick_reward_req&
 pb::task_progress_update_rsp questChanges(Request& request, const pb::task_progress_update_req&) {
     const auto& book = request.role().snapshot.task_info();
     pb::task_progress_update_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.mutable_update_tasks()->CopyFrom(book.tasks());
     response.mutable_update_tasks()->MergeFrom(book.done_tasks());
     return response;
@@ -208,8 +204,7 @@ int wallDay(std::int64_t time) {
 }
 
 // Lunch (12 to 14) and dinner (18 to 20) each give their free energy once a day.
-pb::limit_physical_reward_rsp timedEnergy(Request& request, const pb::limit_physical_reward_req&) {
-    Role& role = request.role();
+pb::limit_physical_reward_rsp timedEnergy(Request& request, Role& role, const pb::limit_physical_reward_req&) {
     const std::int64_t now = request.now();
     const int hour = wallHour(now);
     const bool noon = hour >= 12 && hour < 14;
@@ -225,7 +220,6 @@ pb::limit_physical_reward_rsp timedEnergy(Request& request, const pb::limit_phys
     grantRewards(request, role, noon ? kNoonEnergyQuest : kEveningEnergyQuest, nullptr);
     physical.set_limit_physcial_time(static_cast<std::int32_t>(now));
     pb::limit_physical_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     response.set_time(static_cast<std::int32_t>(now));
     return response;

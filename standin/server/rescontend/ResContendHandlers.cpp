@@ -460,7 +460,6 @@ pb::res_dungeon_info_rsp dungeonInfo(Request& request, const pb::res_dungeon_inf
         return response;
     }
     settleRaids(request);
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
     return response;
 }
@@ -490,7 +489,6 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
     payOut(role, *row, stock, response.mutable_items());
     dungeon.producedFrom = request.now();
     request.shared<ResDungeons>().save(dungeon);
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
     return response;
@@ -526,7 +524,6 @@ pb::res_dungeon_change_rsp changeOpponent(Request& request, const pb::res_dungeo
     dungeon.guards = madeUpGuards(request, dungeon.holder);
     request.shared<ResDungeons>().save(dungeon);
     pb::res_dungeon_change_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_dun_info() = resDungeonInfo(request, asked.base_id());
     return response;
 }
@@ -558,7 +555,6 @@ pb::res_dungeon_idle_guards_rsp idleGuards(Request& request, const pb::res_dunge
                 entry.set_stars(guard.stars);
             }
     }
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -585,7 +581,6 @@ pb::res_dungeon_assign_guards_rsp assignGuards(Request& request, const pb::res_d
     }
     dungeon.guards = std::move(guards);
     request.shared<ResDungeons>().save(dungeon);
-    response.set_ret(pb::msg_ret::success);
     response.set_base_id(asked.base_id());
     return response;
 }
@@ -614,7 +609,6 @@ pb::res_dungeon_upgrade_rsp upgradeGuard(Request& request, const pb::res_dungeon
     guard.exp -= next->soul_gem();
     guard.stars += 1;
     saveOwned(role, asked.base_id(), guard);
-    response.set_ret(pb::msg_ret::success);
     auto& reply = *response.mutable_guard();
     reply.set_base_id(asked.base_id());
     reply.set_stars(guard.stars);
@@ -632,7 +626,6 @@ pb::res_dungeon_combat_rsp combats(Request& request, const pb::res_dungeon_comba
     settleRaids(request);
     for (auto& combat : request.shared<ResDungeons>().combats(request.role().key, asked.base_id(), kCombatsShown))
         *response.add_combats() = std::move(combat);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

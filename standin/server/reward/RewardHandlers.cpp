@@ -139,22 +139,18 @@ void countLoginDay(Request& request, Role& role) {
     request.attach(ext);
 }
 
-pb::activitie_entrance_rsp entrance(Request& request, const pb::activitie_entrance_req&) {
-    Role& role = request.role();
+pb::activitie_entrance_rsp entrance(Request& request, Role& role, const pb::activitie_entrance_req&) {
     pb::activitie_entrance_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_days(static_cast<std::uint32_t>(rewardRecord(role).login_days()));
     response.mutable_luckdraw()->CopyFrom(rewardRecord(role).luckdraw());
     response.set_open_day(static_cast<std::uint32_t>(request.core().openDay()));
     return response;
 }
 
-pb::activitie_reward_rsp claim(Request& request, const pb::activitie_reward_req& message) {
-    Role& role = request.role();
+pb::activitie_reward_rsp claim(Request& request, Role& role, const pb::activitie_reward_req& message) {
     auto& record = rewardRecord(role);
     const auto& table = rewardTable(request);
     pb::activitie_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const auto kind = static_cast<std::int32_t>(message.type());
     response.set_type(kind);
     response.set_login_days(message.login_days());
@@ -208,13 +204,11 @@ pb::activitie_reward_rsp claim(Request& request, const pb::activitie_reward_req&
     return response;
 }
 
-pb::activitie_luckdraw_rsp flip(Request& request, const pb::activitie_luckdraw_req& message) {
-    Role& role = request.role();
+pb::activitie_luckdraw_rsp flip(Request& request, Role& role, const pb::activitie_luckdraw_req& message) {
     auto& record = rewardRecord(role);
     if (message.number().empty()) throw Refused(pb::msg_ret::err_illegal_target);
     const auto coins = rewardDeal(request, role);
     pb::activitie_luckdraw_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const auto& number : message.number()) {
         const auto place = std::ranges::find(kRewardPlaces, number.digit());
         if (place == kRewardPlaces.end()) throw Refused(pb::msg_ret::err_illegal_target);
@@ -231,8 +225,8 @@ pb::activitie_luckdraw_rsp flip(Request& request, const pb::activitie_luckdraw_r
     return response;
 }
 
-pb::activitie_pick_activate_code_rsp redeem(Request& request, const pb::activitie_pick_activate_code_req& message) {
-    Role& role = request.role();
+pb::activitie_pick_activate_code_rsp redeem(Request& request, Role& role,
+                                            const pb::activitie_pick_activate_code_req& message) {
     const auto found = std::ranges::find_if(kRewardGiftCodes, [&](const auto& c) { return c.code == message.code(); });
     if (message.code().empty() || found == kRewardGiftCodes.end())
         throw Refused(pb::msg_ret::err_activity_code_illegal);
@@ -242,14 +236,12 @@ pb::activitie_pick_activate_code_rsp redeem(Request& request, const pb::activiti
         throw Refused(pb::msg_ret::err_activity_code_used);
     used.push_back(std::string(found->code));
     pb::activitie_pick_activate_code_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_name(std::string(found->title));
     giveRewardText(request, role, found->items, response);
     return response;
 }
 
-pb::activitie_buy_fund_rsp buyFund(Request& request, const pb::activitie_buy_fund_req&) {
-    Role& role = request.role();
+pb::activitie_buy_fund_rsp buyFund(Request& request, Role& role, const pb::activitie_buy_fund_req&) {
     auto& record = rewardRecord(role);
     if (record.is_fund() == 1) throw Refused(pb::msg_ret::err_task_done);
     const auto& settings = rewardTable(request).activity_cfg_rows();
@@ -261,13 +253,11 @@ pb::activitie_buy_fund_rsp buyFund(Request& request, const pb::activitie_buy_fun
     role.payDiamonds(cfg.fund_cost());
     record.set_is_fund(1);
     pb::activitie_buy_fund_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     return response;
 }
 
-pb::activitie_receive_fund_rsp claimFund(Request& request, const pb::activitie_receive_fund_req& message) {
-    Role& role = request.role();
+pb::activitie_receive_fund_rsp claimFund(Request& request, Role& role, const pb::activitie_receive_fund_req& message) {
     auto& record = rewardRecord(role);
     // The fund pays only once bought.
     if (record.is_fund() != 1) throw Refused(pb::msg_ret::err_activity_fund_not_bought);
@@ -281,7 +271,6 @@ pb::activitie_receive_fund_rsp claimFund(Request& request, const pb::activitie_r
     assets.set_gold(assets.gold() + static_cast<std::uint32_t>(std::max(row->gain_gold(), 0)));
     assets.set_coin(assets.coin() + static_cast<std::uint32_t>(std::max(row->gain_coin(), 0)));
     pb::activitie_receive_fund_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_lev(lev);
     *response.mutable_assets() = role.fullAssets();
     return response;
@@ -289,8 +278,7 @@ pb::activitie_receive_fund_rsp claimFund(Request& request, const pb::activitie_r
 
 // The first-charge gift, once paid for: its items into the bag, and each hero card as its hero (or, for a hero
 // already owned, as soul stones).
-pb::activitie_charge_rsp claimFirstCharge(Request& request, const pb::activitie_charge_req&) {
-    Role& role = request.role();
+pb::activitie_charge_rsp claimFirstCharge(Request& request, Role& role, const pb::activitie_charge_req&) {
     auto& green = *role.snapshot.mutable_base_info()->mutable_green();
     if (green.activitie_is_charge() != kRewardChargePaid) throw Refused(pb::msg_ret::err_task_done);
     const auto& rows = rewardTable(request).first_charge_reward_rows();
@@ -298,7 +286,6 @@ pb::activitie_charge_rsp claimFirstCharge(Request& request, const pb::activitie_
     if (row == rows.end()) throw Refused(pb::msg_ret::err_cfg_illegal);
     const auto& relations = request.core().tables.get<tbl::ziv_item_data>().goods_relation_rows();
     pb::activitie_charge_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const std::string_view text = row->base_id();
     std::size_t start = 0;
     while (start <= text.size()) {

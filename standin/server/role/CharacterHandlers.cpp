@@ -26,8 +26,7 @@ bool ownsHeroOf(const Role& role, int baseId) {
     return false;
 }
 
-pb::role_change_sexname_rsp changeSexName(Request& request, const pb::role_change_sexname_req& message) {
-    Role& role = request.role();
+pb::role_change_sexname_rsp changeSexName(Request& request, Role& role, const pb::role_change_sexname_req& message) {
     auto& base = *role.snapshot.mutable_base_info();
     pb::role_change_sexname_rsp response;
     response.set_type(message.type());
@@ -59,7 +58,6 @@ pb::role_change_sexname_rsp changeSexName(Request& request, const pb::role_chang
         default:
             return refuse(pb::msg_ret::err_cfg_illegal);
     }
-    response.set_ret(pb::msg_ret::success);
     response.set_sex(base.base().sex());
     response.set_name(base.base().name());
     response.set_face_id(base.base().face_id());
@@ -78,7 +76,6 @@ pb::role_activate_rsp activate(Request& request, const pb::role_activate_req& me
         known = known || done.activate_id() == message.activate_id();
     if (!known) base.add_activate()->set_activate_id(message.activate_id());
     openResDungeons(request, request.role());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

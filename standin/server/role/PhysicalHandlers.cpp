@@ -80,19 +80,16 @@ pb::coin_reward_lists buyOnePortion(Request& request, Role& role) {
     return record;
 }
 
-pb::buy_physical_info_rsp energyOffer(Request& request, const pb::buy_physical_info_req&) {
-    Role& role = request.role();
+pb::buy_physical_info_rsp energyOffer(Request& request, Role& role, const pb::buy_physical_info_req&) {
     const int made = role.snapshot.physical_info().physical_num();
     pb::buy_physical_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_num(made);
     response.set_spend(priceRow(request, made).diamon_physical());
     response.set_physical(kEnergyPerPurchase);
     return response;
 }
 
-pb::physical_add_rsp buyEnergy(Request& request, const pb::physical_add_req&) {
-    Role& role = request.role();
+pb::physical_add_rsp buyEnergy(Request& request, Role& role, const pb::physical_add_req&) {
     auto& physical = *role.snapshot.mutable_physical_info();
     const int made = physical.physical_num();
     if (made >= vipPrivileges(request.core().tables, role).buy_physical())
@@ -105,18 +102,15 @@ pb::physical_add_rsp buyEnergy(Request& request, const pb::physical_add_req&) {
     // The regeneration clock counts its next step from the purchase, as the client's does.
     physical.set_last_time(static_cast<std::int32_t>(request.now()));
     pb::physical_add_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_physical(kEnergyPerPurchase);
     response.set_spend(price);
     response.set_now_time(static_cast<std::int32_t>(request.now()));
     return response;
 }
 
-pb::buy_coin_info_rsp coinOffer(Request& request, const pb::buy_coin_info_req&) {
-    Role& role = request.role();
+pb::buy_coin_info_rsp coinOffer(Request& request, Role& role, const pb::buy_coin_info_req&) {
     const int made = coinPurchasesToday(role);
     pb::buy_coin_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_num(made);
     response.set_last_num(std::max(0, vipPrivileges(request.core().tables, role).buy_coin() - made));
     const auto log = dailyCounters(role).value(kCoinLog, nlohmann::json::array());
@@ -128,23 +122,19 @@ pb::buy_coin_info_rsp coinOffer(Request& request, const pb::buy_coin_info_req&) 
     return response;
 }
 
-pb::coin_add_rsp buyCoin(Request& request, const pb::coin_add_req&) {
-    Role& role = request.role();
+pb::coin_add_rsp buyCoin(Request& request, Role& role, const pb::coin_add_req&) {
     if (coinPurchasesToday(role) >= vipPrivileges(request.core().tables, role).buy_coin())
         throw Refused(pb::msg_ret::err_not_enough_num);
     pb::coin_add_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.add_lists() = buyOnePortion(request, role);
     return response;
 }
 
-pb::coin_add_base_rsp buyCoins(Request& request, const pb::coin_add_base_req& message) {
-    Role& role = request.role();
+pb::coin_add_base_rsp buyCoins(Request& request, Role& role, const pb::coin_add_base_req& message) {
     const int left = vipPrivileges(request.core().tables, role).buy_coin() - coinPurchasesToday(role);
     if (message.num() <= 0) throw Refused(pb::msg_ret::err_cfg_illegal);
     if (message.num() > left) throw Refused(pb::msg_ret::err_not_enough_num);
     pb::coin_add_base_rsp response;
-    response.set_ret(pb::msg_ret::success);
     // One purchase short of diamonds refuses them all: the savepoint rolls the earlier ones back.
     for (int i = 0; i < message.num(); ++i)
         *response.add_lists() = buyOnePortion(request, role);
@@ -153,7 +143,6 @@ pb::coin_add_base_rsp buyCoins(Request& request, const pb::coin_add_base_req& me
 
 pb::physical_time_rsp energyTimes(Request& request, const pb::physical_time_req&) {
     pb::physical_time_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_time(static_cast<std::int32_t>(request.now()));
     response.set_last_time(request.role().snapshot.physical_info().last_time());
     return response;

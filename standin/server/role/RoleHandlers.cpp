@@ -22,8 +22,7 @@ constexpr int kBagCache = 2;
 constexpr int kGearCache = 3;
 constexpr int kQuestCache = 4;
 
-pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
-    Role& role = request.role();
+pb::role_info_rsp snapshot(Request& request, Role& role, const pb::role_info_req& message) {
     if (message.has_rid() && (message.rid().uin() != static_cast<std::int32_t>(role.key.account) ||
                               message.rid().zone_id() != role.key.zone)) {
         pb::role_info_rsp refused;
@@ -34,6 +33,7 @@ pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
     openResDungeons(request, role);
     pb::role_info_rsp response = role.snapshot;
     loginNews(request, role, response);
+    // The snapshot is the role's record: its answer says success, whatever the record holds.
     response.set_ret(pb::msg_ret::success);
     response.mutable_system_info()->set_time(static_cast<std::int32_t>(request.now()));
     response.mutable_system_info()->set_open_day(request.core().openDay());
@@ -49,21 +49,17 @@ pb::role_info_rsp snapshot(Request& request, const pb::role_info_req& message) {
 
 pb::role_notify_rsp heartbeat(Request&, const pb::role_notify_req&) {
     pb::role_notify_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 pb::role_assets_rsp assets(Request& request, const pb::role_assets_req&) {
     pb::role_assets_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = request.role().fullAssets();
     return response;
 }
 
-pb::role_fix_info_rsp repair(Request& request, const pb::role_fix_info_req& message) {
-    const Role& role = request.role();
+pb::role_fix_info_rsp repair(Request&, const Role& role, const pb::role_fix_info_req& message) {
     pb::role_fix_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     for (const int type : message.types()) {
         switch (type) {
             case kBagCache:
@@ -85,7 +81,6 @@ pb::role_fix_info_rsp repair(Request& request, const pb::role_fix_info_req& mess
 
 pb::role_reset_info_rsp resetQuery(Request& request, const pb::role_reset_info_req&) {
     pb::role_reset_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_reset() = resetRecord(request.role());
     return response;
 }

@@ -234,7 +234,6 @@ pb::sp_client_gm_rsp developer(Request& request, const pb::sp_client_gm_req& mes
         return response;
     }
     base::log::info("Stand-in >> developer command: {}", *answer);
-    response.set_ret(pb::msg_ret::success);
     response.set_msg(*answer);
     return response;
 }
@@ -245,7 +244,6 @@ pb::sp_client_err_submit_rsp errorReport(Request&, const pb::sp_client_err_submi
         if (static_cast<unsigned char>(c) < ' ' && c != '\n') c = ' ';
     base::log::warn("Stand-in >> the client reports an error: {}", text);
     pb::sp_client_err_submit_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

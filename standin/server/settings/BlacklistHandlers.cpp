@@ -24,8 +24,7 @@ bool sameTarget(const nlohmann::json& entry, const pb::role_id& target) {
            entry.value("zone_id", 0) == target.zone_id();
 }
 
-pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req& message) {
-    Role& role = request.role();
+pb::chat_blacklist_rsp blacklist(Request& request, Role& role, const pb::chat_blacklist_req& message) {
     auto& list = role.state["blacklist"];
     if (!list.is_array()) list = nlohmann::json::array();
     pb::chat_blacklist_rsp response;
@@ -80,7 +79,6 @@ pb::chat_blacklist_rsp blacklist(Request& request, const pb::chat_blacklist_req&
         info->set_team_lev(entry.value("team_lev", 0U));
         info->set_face_id(entry.value("face_id", 0U));
     }
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

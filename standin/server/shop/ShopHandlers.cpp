@@ -333,7 +333,6 @@ pb::shop_panic_item_rsp openQuota(Request& request, const pb::shop_panic_item_re
     pb::shop_panic_item_rsp response;
     fillOffers(request, *response.mutable_open_items(), *response.mutable_holiday_items());
     response.set_open_day(request.core().openDay());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -344,12 +343,10 @@ pb::shop_store_entrance_rsp storeEntrance(Request& request, const pb::shop_store
     pb::shop_store_entrance_rsp response;
     response.set_type(message.type());
     fillLimits(request, request.role(), message.type(), *response.mutable_limit());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::shop_buy_rsp buy(Request& request, const pb::shop_buy_req& message) {
-    auto& role = request.role();
+pb::shop_buy_rsp buy(Request& request, Role& role, const pb::shop_buy_req& message) {
     pb::shop_buy_rsp response;
     if (message.column() > 0) {
         buyListing(request, role, message.id(), message.column(), response);
@@ -372,19 +369,17 @@ pb::shop_buy_rsp buy(Request& request, const pb::shop_buy_req& message) {
         }
     }
     *response.mutable_assets() = role.fullAssets();
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
 pb::shop_mysticism_rsp mystery(Request& request, const pb::shop_mysticism_req& /*message*/) {
     pb::shop_mysticism_rsp response;
     *response.mutable_mysticism_data() = mysteryRecord(request, request.role());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::shop_mysticism_refresh_rsp refreshMystery(Request& request, const pb::shop_mysticism_refresh_req& message) {
-    auto& role = request.role();
+pb::shop_mysticism_refresh_rsp refreshMystery(Request& request, Role& role,
+                                              const pb::shop_mysticism_refresh_req& message) {
     const int done = dailyCounters(role).value(kRefreshesToday, 0);
     if (done >= vipPrivileges(request.core().tables, role).mystery_refresh())
         throw Refused(pb::msg_ret::err_not_enough_num);
@@ -406,7 +401,6 @@ pb::shop_mysticism_refresh_rsp refreshMystery(Request& request, const pb::shop_m
     restock(request, role);
     *response.mutable_mysticism_data() = mysteryRecord(request, role);
     *response.mutable_assets() = role.fullAssets();
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

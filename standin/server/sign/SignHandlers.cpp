@@ -99,11 +99,9 @@ void tellSignWaiting(Request& request, Role& role) {
     role.snapshot.mutable_base_info()->mutable_green()->set_signin(waits ? 0 : 1);
 }
 
-pb::signin_click_rsp signList(Request& request, const pb::signin_click_req&) {
-    Role& role = request.role();
+pb::signin_click_rsp signList(Request& request, Role& role, const pb::signin_click_req&) {
     const auto& state = signState(request, role);
     pb::signin_click_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_cumulative(static_cast<std::uint32_t>(state.value("count", 0)));
     response.set_status(signToday(request, role));
     response.set_now_time(static_cast<std::uint32_t>(request.now()));
@@ -121,13 +119,11 @@ pb::signin_click_rsp signList(Request& request, const pb::signin_click_req&) {
 
 // The server picks the day: the next one for a base claim, today's again for its VIP claim. The request names
 // the day's item, which must be that day's.
-pb::signin_reward_rsp signClaim(Request& request, const pb::signin_reward_req& message) {
-    Role& role = request.role();
+pb::signin_reward_rsp signClaim(Request& request, Role& role, const pb::signin_reward_req& message) {
     const auto status = signToday(request, role);
     auto& state = signState(request, role);
     const int count = state.value("count", 0);
     pb::signin_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     std::int32_t given = 0;
     SignDay day;
     if (status == kSignOk) {

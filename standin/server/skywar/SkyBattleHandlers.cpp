@@ -47,13 +47,11 @@ const tbl::ziv_sky_battle_data::ziv_section_reward_unit* sectionOf(Request& requ
     return reached;
 }
 
-pb::sky_battle_info_rsp info(Request& request, const pb::sky_battle_info_req& /*message*/) {
-    Role& role = request.role();
+pb::sky_battle_info_rsp info(Request& request, Role& role, const pb::sky_battle_info_req& /*message*/) {
     auto& state = skyState(role);
     const int mark = state.value("mark", 0);
     const auto* section = sectionOf(request, mark);
     pb::sky_battle_info_rsp response;
-    response.set_ret(pb::msg_ret::success);
     auto& mine = *response.mutable_role_info();
     *mine.mutable_id() = role.id();
     mine.set_section_id(section ? static_cast<std::uint32_t>(section->section()) : 0);
@@ -86,12 +84,10 @@ pb::sky_battle_info_rsp info(Request& request, const pb::sky_battle_info_req& /*
     return response;
 }
 
-pb::sky_battle_rank_rsp ranking(Request& request, const pb::sky_battle_rank_req& message) {
-    Role& role = request.role();
+pb::sky_battle_rank_rsp ranking(Request& request, Role& role, const pb::sky_battle_rank_req& message) {
     if (message.rank_type() != 1 && message.rank_type() != 2) throw Refused(pb::msg_ret::failed);
     const auto board = message.rank_type() == 1 ? board::kSkyBattleDay : board::kSkyBattleMark;
     pb::sky_battle_rank_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_rank_type(message.rank_type());
     for (const auto& entry : request.shared<Rankings>().top(board, role.key.zone, kSkyRankLength)) {
         const auto player = ladderPlayer(request, entry.role);
@@ -109,23 +105,20 @@ pb::sky_battle_rank_rsp ranking(Request& request, const pb::sky_battle_rank_req&
     return response;
 }
 
-pb::sky_battle_signup_rsp signup(Request& request, const pb::sky_battle_signup_req& /*message*/) {
-    Role& role = request.role();
+pb::sky_battle_signup_rsp signup(Request&, Role& role, const pb::sky_battle_signup_req& /*message*/) {
     if (dailyCounters(role).value("sky_matches", 0) >= kSkyMatchesPerDay)
         throw Refused(pb::msg_ret::err_not_enough_num);
     skyState(role)["matching"] = true;
     pb::sky_battle_signup_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_count_time(5);
     return response;
 }
 
 // Matching pairs the player with the made-up player whose strength is nearest its own points.
-pb::sky_battle_matching_result_rsp matching(Request& request, const pb::sky_battle_matching_result_req& /*message*/) {
-    Role& role = request.role();
+pb::sky_battle_matching_result_rsp matching(Request& request, Role& role,
+                                            const pb::sky_battle_matching_result_req& /*message*/) {
     auto& state = skyState(role);
     pb::sky_battle_matching_result_rsp response;
-    response.set_ret(pb::msg_ret::success);
     if (!state.value("matching", false)) {
         response.set_matching_status(2);
         return response;
@@ -158,12 +151,10 @@ pb::sky_battle_cancel_matching_rsp cancel(Request& request, const pb::sky_battle
     if (!state.value("matching", false)) throw Refused(pb::msg_ret::failed);
     state["matching"] = false;
     pb::sky_battle_cancel_matching_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::sky_battle_pick_reward_rsp pick(Request& request, const pb::sky_battle_pick_reward_req& message) {
-    Role& role = request.role();
+pb::sky_battle_pick_reward_rsp pick(Request& request, Role& role, const pb::sky_battle_pick_reward_req& message) {
     auto& state = skyState(role);
     const auto* section = sectionOf(request, state.value("mark", 0));
     if (!section) throw Refused(pb::msg_ret::failed);
@@ -182,7 +173,6 @@ pb::sky_battle_pick_reward_rsp pick(Request& request, const pb::sky_battle_pick_
     }
     role.assets().set_coin(role.assets().coin() + static_cast<std::uint32_t>(gold));
     pb::sky_battle_pick_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_reward_type(message.reward_type());
     *response.mutable_assets() = role.fullAssets();
     return response;

@@ -179,8 +179,7 @@ int checkFormation(Request& request, Role& role, const pb::team_update_req& mess
     return pb::msg_ret::success;
 }
 
-pb::team_update_rsp teamUpdate(Request& request, const pb::team_update_req& message) {
-    Role& role = request.role();
+pb::team_update_rsp teamUpdate(Request& request, Role& role, const pb::team_update_req& message) {
     pb::team_update_rsp response;
     response.set_type(message.type());
     if (message.type() < 0 || message.type() >= kKinds) {
@@ -200,7 +199,6 @@ pb::team_update_rsp teamUpdate(Request& request, const pb::team_update_req& mess
     for (const auto& hero : message.standby_heroes())
         *formation.standby.add_heroes() = hero;
     storeFormation(role, message.type(), formation);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -212,8 +210,7 @@ const tbl::ziv_pet_data::ziv_base_data_unit* skillRow(Request& request, int id, 
     return nullptr;
 }
 
-pb::team_skill_upgrade_rsp teamSkillUpgrade(Request& request, const pb::team_skill_upgrade_req& message) {
-    Role& role = request.role();
+pb::team_skill_upgrade_rsp teamSkillUpgrade(Request& request, Role& role, const pb::team_skill_upgrade_req& message) {
     const auto& sprite = role.snapshot.team_info().sprite();
     const int next = learnedLevel(role, message.id()) + 1;
     const auto* row = skillRow(request, message.id(), next);
@@ -229,7 +226,6 @@ pb::team_skill_upgrade_rsp teamSkillUpgrade(Request& request, const pb::team_ski
     skill->set_id(message.id());
     skill->set_lev(next);
     pb::team_skill_upgrade_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_id(message.id());
     response.set_lev(next);
     *response.mutable_assets() = role.fullAssets();
@@ -297,12 +293,10 @@ pb::team_sprite_active_rsp spriteActive(Request& request, const pb::team_sprite_
     sprite.set_star(1);
     sprite.set_sprite_name("Raz");
     pb::team_sprite_active_rsp response;
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::team_sprite_levup_rsp spriteLevup(Request& request, const pb::team_sprite_levup_req& message) {
-    Role& role = request.role();
+pb::team_sprite_levup_rsp spriteLevup(Request& request, Role& role, const pb::team_sprite_levup_req& message) {
     auto& sprite = spriteOf(role);
     if (sprite.is_active() == 0) throw Refused(pb::msg_ret::err_cfg_illegal);
     const int teamLevel = role.snapshot.base_info().team_base().lev();
@@ -336,7 +330,6 @@ pb::team_sprite_levup_rsp spriteLevup(Request& request, const pb::team_sprite_le
     }
     if (steps == 0) throw Refused(pb::msg_ret::err_not_enough_item);
     sprite.set_auto_feed(message.auto_feed());
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     response.set_lev(sprite.lev());
     response.set_exp(sprite.exp());
@@ -344,8 +337,7 @@ pb::team_sprite_levup_rsp spriteLevup(Request& request, const pb::team_sprite_le
     return response;
 }
 
-pb::team_sprite_upgrade_rsp spriteUpgrade(Request& request, const pb::team_sprite_upgrade_req& message) {
-    Role& role = request.role();
+pb::team_sprite_upgrade_rsp spriteUpgrade(Request& request, Role& role, const pb::team_sprite_upgrade_req& message) {
     auto& sprite = spriteOf(role);
     if (sprite.is_active() == 0) throw Refused(pb::msg_ret::err_cfg_illegal);
     const auto* next = starRow(request, sprite.star() + 1);
@@ -379,7 +371,6 @@ pb::team_sprite_upgrade_rsp spriteUpgrade(Request& request, const pb::team_sprit
                                                           : pb::msg_ret::err_not_enough_item);
     }
     sprite.set_auto_upgrade(message.upgrade_type());
-    response.set_ret(pb::msg_ret::success);
     *response.mutable_assets() = role.fullAssets();
     response.set_auto_upgrade(message.upgrade_type());
     response.set_is_crit(crit);
@@ -388,8 +379,7 @@ pb::team_sprite_upgrade_rsp spriteUpgrade(Request& request, const pb::team_sprit
     return response;
 }
 
-pb::team_sprite_rename_rsp spriteRename(Request& request, const pb::team_sprite_rename_req& message) {
-    Role& role = request.role();
+pb::team_sprite_rename_rsp spriteRename(Request& request, Role& role, const pb::team_sprite_rename_req& message) {
     auto& sprite = spriteOf(role);
     if (sprite.is_active() == 0) throw Refused(pb::msg_ret::err_cfg_illegal);
     const std::string& name = message.sprite_name();
@@ -397,7 +387,6 @@ pb::team_sprite_rename_rsp spriteRename(Request& request, const pb::team_sprite_
     if (holdsSensitiveWord(request, name)) throw Refused(pb::msg_ret::err_change_namesex_is_keyword);
     sprite.set_sprite_name(name);
     pb::team_sprite_rename_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_sprite_name(sprite.sprite_name());
     return response;
 }

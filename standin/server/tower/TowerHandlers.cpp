@@ -121,7 +121,6 @@ pb::climbing_icon_click_rsp towerInfo(Request& request, const pb::climbing_icon_
     auto& climb = climbOf(request.role());
     const int diff = climb["diff"].get<int>();
     pb::climbing_icon_click_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_num(towerResetsUsed(request.role()));
     response.set_diff(climb["history"].get<int>());
     auto& now = *response.mutable_id_diff();
@@ -161,7 +160,6 @@ pb::climbing_door_click_rsp towerDoor(Request& request, const pb::climbing_door_
     if (req.diff() != climb["diff"].get<int>() || req.number() > climb["floor"].get<int>())
         throw Refused(pb::msg_ret::err_dungeon_leapfrog);
     pb::climbing_door_click_rsp response;
-    response.set_ret(pb::msg_ret::success);
     const std::int64_t began = cooldownOf(climb, floor->diff, floor->number);
     // A cooldown that has run out is no longer told.
     response.set_time(began > 0 && request.now() - began < kTowerCooldown ? static_cast<std::int32_t>(began) : 0);
@@ -175,8 +173,7 @@ pb::climbing_door_click_rsp towerDoor(Request& request, const pb::climbing_door_
     return response;
 }
 
-pb::climbing_resetting_rsp towerReset(Request& request, const pb::climbing_resetting_req& req) {
-    Role& role = request.role();
+pb::climbing_resetting_rsp towerReset(Request& request, Role& role, const pb::climbing_resetting_req& req) {
     auto& climb = climbOf(role);
     if (req.diff() < 1 || req.diff() > climb["history"].get<int>()) throw Refused(pb::msg_ret::err_cfg_illegal);
     const int limit = vipPrivileges(request.core().tables, role).reset_tower();
@@ -189,13 +186,11 @@ pb::climbing_resetting_rsp towerReset(Request& request, const pb::climbing_reset
     climb["passed"][std::to_string(req.diff())] = nlohmann::json::array();
     climb["boxes"][std::to_string(req.diff())] = nlohmann::json::array();
     pb::climbing_resetting_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_diff(req.diff());
     return response;
 }
 
-pb::climbing_box_reward_rsp towerBox(Request& request, const pb::climbing_box_reward_req& req) {
-    Role& role = request.role();
+pb::climbing_box_reward_rsp towerBox(Request& request, Role& role, const pb::climbing_box_reward_req& req) {
     auto& climb = climbOf(role);
     std::optional<TowerFloor> floor;
     for (const auto& candidate : towerFloors(request))
@@ -214,7 +209,6 @@ pb::climbing_box_reward_rsp towerBox(Request& request, const pb::climbing_box_re
     claimed.push_back(req.id());
 
     pb::climbing_box_reward_rsp response;
-    response.set_ret(pb::msg_ret::success);
     response.set_box_id(req.id());
     // The chest gives one of its listed items, by the floor, in its configured count, and its tower points.
     const auto items = common::tables::idList(chest->reward_id(), ",");

@@ -73,7 +73,6 @@ pb::goods_info_rsp goodsInfo(Request& request, const pb::goods_info_req& /*messa
     pb::ext_info ext;
     *ext.mutable_charge_info() = chargeRecord(request, request.role());
     request.attach(ext);
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
@@ -85,8 +84,7 @@ pb::get_goods_rsp notDelivered(const pb::get_goods_req& message, int code) {
     return reply;
 }
 
-pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& message) {
-    auto& role = request.role();
+pb::get_goods_rsp deliverGoods(Request& request, Role& role, const pb::get_goods_req& message) {
     ChannelService* channel = request.core().settings.channel;
     // Without the channel, the server cannot hear of the payment yet.
     if (!channel) return notDelivered(message, pb::msg_ret::ret_charge_dealing);
@@ -146,7 +144,6 @@ pb::get_goods_rsp deliverGoods(Request& request, const pb::get_goods_req& messag
     response.set_goods_id(order->goodsId);
     response.set_added_vip_exp(row->add_diamond());
     response.set_order_id(message.order_id());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 

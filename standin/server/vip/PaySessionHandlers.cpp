@@ -25,7 +25,6 @@ pb::pay_zq_open_rsp openPaySession(Request& request, const pb::pay_zq_open_req& 
     randombytes_buf(raw, sizeof raw);
     char hex[kSessionBytes * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
-    response.set_ret(pb::msg_ret::success);
     response.set_ssionid(hex);
     response.set_unixtime(std::to_string(request.now()));
     return response;

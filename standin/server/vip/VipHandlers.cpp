@@ -30,19 +30,16 @@ void listClaims(Role& role, google::protobuf::RepeatedPtrField<pb::package_lists
     }
 }
 
-pb::get_vip_entrance_rsp vipEntrance(Request& request, const pb::get_vip_entrance_req& /*message*/) {
-    auto& role = request.role();
+pb::get_vip_entrance_rsp vipEntrance(Request&, Role& role, const pb::get_vip_entrance_req& /*message*/) {
     pb::get_vip_entrance_rsp response;
     const auto& vip = role.snapshot.base_info().vip();
     response.set_lev(vip.lev());
     response.set_exp(vip.exp());
     listClaims(role, *response.mutable_id());
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
-pb::get_vip_package_id_rsp claimVipGift(Request& request, const pb::get_vip_package_id_req& message) {
-    auto& role = request.role();
+pb::get_vip_package_id_rsp claimVipGift(Request& request, Role& role, const pb::get_vip_package_id_req& message) {
     const auto& table = request.core().tables.get<tbl::ziv_vip_data>();
     const tbl::ziv_vip_data_ziv_vip_privilege_unit* level = nullptr;
     for (const auto& row : table.vip_privilege_rows())
@@ -64,7 +61,6 @@ pb::get_vip_package_id_rsp claimVipGift(Request& request, const pb::get_vip_pack
     first.set_lev(static_cast<std::uint32_t>(level->lev()));
     first.set_id(static_cast<std::uint32_t>(level->gift_id()));
     *response.mutable_assets() = role.fullAssets();
-    response.set_ret(pb::msg_ret::success);
     return response;
 }
 
