@@ -3,11 +3,13 @@
 // same for every role of the server.
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "ServerFixture.h"
@@ -224,6 +226,22 @@ TEST(SharedState, EveryTableRoundTripsThroughItsRecordsAndRollsBackWithTheTransa
     // Kept across a restart, as read through the records.
     standin::Core reopened(settingsFor(folder.path()));
     expectEveryTableHolds(reopened, written);
+}
+
+// Each feature's class is made once, when the server starts, so that its tables are there before any request (a
+// class made within a refused request would lose them); a class that no feature keeps is a fault at its first use.
+TEST(SharedState, EachFeaturesClassIsMadeOnceAtTheStartAndAnUnkeptOneIsAFault) {
+    StateFolder folder;
+    standin::Core core(settingsFor(folder.path()));
+    SQLite::Statement tables(core.store.db(),
+                             "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('made_up_players', "
+                             "'guilds', 'arena_ladder', 'rankings', 'chat_lines', 'mails', 'battle_records', "
+                             "'res_dungeons', 'shop_stocks', 'tower_clearers', 'guild_wars')");
+    ASSERT_TRUE(tables.executeStep());
+    EXPECT_EQ(tables.getColumn(0).getInt(), 11);
+    EXPECT_EQ(&core.shared<standin::Guilds>(), &core.shared<standin::Guilds>());
+    struct NotKept {};
+    EXPECT_THROW((void)core.shared<NotKept>(), std::logic_error);
 }
 
 TEST(SharedState, AChannelKeepsItsLatestLinesAndAMailboxNeverGivesANumberTwice) {
