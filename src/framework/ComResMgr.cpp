@@ -14,7 +14,15 @@ const std::vector<ComResMgr::Sheet>& ComResMgr::commonSheets() {
 }
 
 ComResMgr::ComResMgr() {
-    TimerManager::getInstance().addTimer(kPurgeIntervalMs, {this, &ComResMgr::clearCache}, true);
+    // The minute's purge lets go of the sheets that nothing shows as well, so that their textures go with it. The
+    // other purges (a scene entered, a window disposed) drop textures only: a window closed and opened again within
+    // the minute finds its sheets still read.
+    const auto minute = [this] {
+        if (_isBattle && _isBattle()) return;
+        engine::Director::getInstance().spriteFrames().purgeUnused();
+        clearCache();
+    };
+    TimerManager::getInstance().addTimer(kPurgeIntervalMs, {*this, "purge", minute}, true);
 }
 
 void ComResMgr::loadRes(std::string_view plist, std::string_view texture) {

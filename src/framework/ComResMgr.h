@@ -1,7 +1,9 @@
 #pragma once
 // Sprite sheets loaded once per run, and the purge that gives back the textures nothing uses any more: every
 // minute, when a scene is entered and when a window that is destroyed on closing closes, but never while a battle
-// runs (the next purge after the battle does the work).
+// runs (the next purge after the battle does the work). The minute's purge first lets go of the sheets that
+// nothing shows, so that their textures go too; such a sheet stays loaded as far as callers can tell, since the
+// engine reads it again when one of its frames is next asked for by name.
 //
 //   auto& res = framework::ComResMgr::getInstance();
 //   res.loadOtherRes();                                            // the shared "other" sheet, once

@@ -86,6 +86,54 @@ TEST_F(CacheTest, SheetsGiveTrimmedFramesByNameAndUnusedTexturesArePurged) {
     EXPECT_FALSE(textures.has("ui/kit.png"));
 }
 
+TEST_F(CacheTest, ASheetThatNothingShowsIsPurgedAndComesBackWithTheNamesItHad) {
+    // Two sheets that share a name: the later one's frame answers to it, before a purge and after.
+    folder.picture("ui/a.png", Image(4, 4, {255, 0, 0}));
+    folder.picture("ui/b.png", Image(4, 4, {0, 0, 255}));
+    folder.write("ui/a.plist", R"({"texture": "a.png", "frames": {
+        "one.png": {"x": 0, "y": 0, "w": 2, "h": 2}, "both.png": {"x": 2, "y": 2, "w": 2, "h": 2}}})");
+    folder.write("ui/b.plist", R"({"texture": "b.png", "frames": {
+        "both.png": {"x": 0, "y": 0, "w": 2, "h": 2}, "two.png": {"x": 2, "y": 2, "w": 2, "h": 2}}})");
+    auto& frames = director().spriteFrames();
+    auto& textures = director().textures();
+    ASSERT_TRUE(frames.addSheet("ui/a.plist"));
+    ASSERT_TRUE(frames.addSheet("ui/b.plist"));
+    auto shown = Sprite::createWithFrame("two.png");
+
+    // Only the sheet that nothing shows goes, and its texture with it.
+    EXPECT_EQ(frames.purgeUnused(), 1u);
+    textures.purgeUnused();
+    EXPECT_FALSE(textures.has("ui/a.png"));
+    EXPECT_TRUE(textures.has("ui/b.png"));
+    EXPECT_TRUE(frames.hasSheet("ui/a.plist"));
+    EXPECT_EQ(frames.sheetsInMemory(), 1u);
+
+    // A name of the purged sheet brings it back; the shared name stays the later sheet's.
+    auto one = frames.find("one.png");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->texture->name(), "ui/a.png");
+    EXPECT_EQ(frames.find("both.png")->texture->name(), "ui/b.png");
+    one.reset();
+
+    // Both purged, the shared name brings back only the sheet it belonged to.
+    shown.reset();
+    EXPECT_EQ(frames.purgeUnused(), 2u);
+    EXPECT_EQ(frames.sheetsInMemory(), 0u);
+    EXPECT_EQ(frames.find("both.png")->texture->name(), "ui/b.png");
+    EXPECT_EQ(frames.sheetsInMemory(), 1u);
+    // Added again by its path, a purged sheet takes back its own names and no other.
+    ASSERT_TRUE(frames.addSheet("ui/a.plist"));
+    EXPECT_EQ(frames.find("both.png")->texture->name(), "ui/b.png");
+    EXPECT_EQ(frames.find("one.png")->texture->name(), "ui/a.png");
+
+    // A purged sheet that is removed is forgotten with its names.
+    EXPECT_EQ(frames.purgeUnused(), 2u);
+    frames.removeSheet("ui/a.plist");
+    EXPECT_FALSE(frames.hasSheet("ui/a.plist"));
+    EXPECT_FALSE(frames.find("one.png"));
+    EXPECT_TRUE(frames.find("two.png"));
+}
+
 TEST_F(CacheTest, APictureIsKnownByItsBytesNotItsName) {
     Image green(4, 4, {0, 255, 0});
     folder.picture("ui/scene/town.jpg", green);  // PNG bytes under a .jpg name

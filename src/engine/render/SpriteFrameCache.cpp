@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "base/Diagnostics.h"
 #include "engine/Assets.h"
 #include "engine/render/TextureCache.h"
@@ -21,6 +23,11 @@ std::string folderOf(std::string_view path) {
 bool SpriteFrameCache::addSheet(std::string_view path) {
     const std::string key(path);
     if (_sheets.count(key)) return true;
+    return load(key);
+}
+
+bool SpriteFrameCache::load(const std::string& key) const {
+    const std::string_view path = key;
     auto bytes = Assets::getInstance().read(path);
     if (!bytes) {
         base::reportProblem(base::Problem::MissingAsset, "sprite sheet not found: " + key);
@@ -50,15 +57,56 @@ bool SpriteFrameCache::addSheet(std::string_view path) {
             frame->rect = {0, 0, float(texture->width()), float(texture->height())};
             frame->trimmed = {{0, 0}, frame->originalSize};
         }
-        _frames[name] = frame;
         frames.push_back(frame);
+    }
+    if (_purged.erase(key) > 0) {
+        // Back after a purge: the sheet takes only the names that were its own then, as if it had never gone.
+        for (const auto& frame : frames) {
+            const auto owner = _purgedNames.find(frame->name);
+            if (owner == _purgedNames.end() || owner->second != key) continue;
+            _purgedNames.erase(owner);
+            _frames[frame->name] = frame;
+        }
+    } else {
+        for (const auto& frame : frames) {
+            _purgedNames.erase(frame->name);
+            _frames[frame->name] = frame;
+        }
     }
     _sheets.emplace(key, std::move(frames));
     return true;
 }
 
+std::size_t SpriteFrameCache::purgeUnused() {
+    std::size_t dropped = 0;
+    for (auto sheet = _sheets.begin(); sheet != _sheets.end();) {
+        // A frame is held by the sheet's list, and by the names when the name is still its own: more is a user.
+        const bool used = std::any_of(sheet->second.begin(), sheet->second.end(), [&](const SpriteFramePtr& frame) {
+            const auto named = _frames.find(frame->name);
+            const long cached = 1 + (named != _frames.end() && named->second == frame ? 1 : 0);
+            return frame.use_count() > cached;
+        });
+        if (used) {
+            ++sheet;
+            continue;
+        }
+        for (const auto& frame : sheet->second) {
+            const auto named = _frames.find(frame->name);
+            if (named == _frames.end() || named->second != frame) continue;
+            _frames.erase(named);
+            _purgedNames[frame->name] = sheet->first;
+        }
+        _purged.insert(sheet->first);
+        sheet = _sheets.erase(sheet);
+        ++dropped;
+    }
+    return dropped;
+}
+
 void SpriteFrameCache::removeSheet(std::string_view path) {
-    auto it = _sheets.find(std::string(path));
+    const std::string key(path);
+    if (_purged.erase(key) > 0) std::erase_if(_purgedNames, [&](const auto& named) { return named.second == key; });
+    auto it = _sheets.find(key);
     if (it == _sheets.end()) return;
     for (const auto& frame : it->second) {
         auto f = _frames.find(frame->name);
@@ -69,15 +117,23 @@ void SpriteFrameCache::removeSheet(std::string_view path) {
 }
 
 bool SpriteFrameCache::hasSheet(std::string_view path) const {
-    return _sheets.count(std::string(path)) > 0;
+    const std::string key(path);
+    return _sheets.count(key) > 0 || _purged.count(key) > 0;
 }
 
 void SpriteFrameCache::add(std::string name, SpriteFramePtr frame) {
+    _purgedNames.erase(name);
     _frames[std::move(name)] = std::move(frame);
 }
 
 SpriteFramePtr SpriteFrameCache::find(std::string_view name) const {
-    auto it = _frames.find(std::string(name));
+    const std::string key(name);
+    if (auto it = _frames.find(key); it != _frames.end()) return it->second;
+    const auto purged = _purgedNames.find(key);
+    if (purged == _purgedNames.end()) return nullptr;
+    const std::string sheet = purged->second;
+    if (!load(sheet)) return nullptr;
+    auto it = _frames.find(key);
     return it == _frames.end() ? nullptr : it->second;
 }
 
@@ -91,6 +147,8 @@ SpriteFramePtr SpriteFrameCache::get(std::string_view name) {
 void SpriteFrameCache::clear() {
     _frames.clear();
     _sheets.clear();
+    _purgedNames.clear();
+    _purged.clear();
     _reported.clear();
 }
 
