@@ -73,11 +73,7 @@ void SettlementCardView::build(base::Callback<void(SettlementCardView&)> handler
     _anim = framework::EffectManager::getInstance().createUIAnimate(kFlip);
     _anim->setPosition(kFlipAt);
     addChild(_anim);
-    _picture = widgets::ItemIcon::create();
-    _picture->isShowIconOnly(true);
-    _picture->setPosition(kPictureAt);
-    _picture->setScale(kPictureScale);
-    addChild(_picture);
+    makePicture();
     engine::ui::TextLook look;
     look.font = "body";
     look.size = 22;
@@ -92,6 +88,22 @@ void SettlementCardView::build(base::Callback<void(SettlementCardView&)> handler
                if (_enabled && _onTap) _onTap(*this);
            }});
     reset();
+}
+
+void SettlementCardView::makePicture() {
+    if (_picture) _picture->removeFromParent(false);
+    _picture = widgets::ItemIcon::create();
+    _picture->isShowIconOnly(true);
+    _picture->setPosition(kPictureAt);
+    _picture->setScale(kPictureScale);
+    _picture->setVisible(false);
+    addChild(_picture);
+    // The line stays over the picture, as it was built.
+    if (_label) {
+        auto label = _label;
+        label->removeFromParent(false);
+        addChild(label);
+    }
 }
 
 void SettlementCardView::reset() {
@@ -366,9 +378,14 @@ void BattleSettlementCardView::close() {
     timers.removeTimer({this, &BattleSettlementCardView::revealPayRow});
     timers.removeTimer({this, &BattleSettlementCardView::dealComplete});
     timers.removeTimer({this, &BattleSettlementCardView::autoPick});
-    for (auto* row : {&_freeCards, &_payCards})
-        for (const auto& card : *row)
+    // A closed window keeps no reward's picture, so that the sheet of the items can go with the purge; the next
+    // deal shows each card's own again.
+    for (auto* row : {&_freeCards, &_payCards}) {
+        for (const auto& card : *row) {
             card->stopAllActions();
+            card->makePicture();
+        }
+    }
     removeFromParent(false);
 }
 

@@ -40,6 +40,8 @@ public:
                                                       base::Callback<void(SettlementCardView&)> handler);
     // Face down, with no item and no prize mark, disabled.
     void reset();
+    // A new, empty picture in place of the one shown, which lets go of its sheet.
+    void makePicture();
     // Takes the item and turns over; the item shows once the flip has ended.
     void flip(const std::shared_ptr<model::Item>& item, bool prize);
     void setCardEnabled(bool enabled) { _enabled = enabled; }

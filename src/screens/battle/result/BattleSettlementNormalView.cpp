@@ -242,6 +242,15 @@ void BattleSettlementNormalView::close() {
     timers.removeTimer({this, &BattleSettlementNormalView::heroTick});
     timers.removeTimer({this, &BattleSettlementNormalView::itemTick});
     timers.removeTimer({this, &BattleSettlementNormalView::timelineEnd});
+    // The rows are made again at the next opening: the closed window keeps no hero's or item's picture, whose
+    // sheets can then go with the purge.
+    for (const auto& hero : _heroPool)
+        hero->removeFromParent(false);
+    for (const auto& item : _itemPool)
+        item->removeFromParent(false);
+    _heroPool.clear();
+    _itemPool.clear();
+    _heroesUsed = _itemsUsed = _heroesShown = _itemsShown = 0;
     removeFromParent(false);
 }
 
