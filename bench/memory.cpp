@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,8 @@
 #include <vector>
 
 #include "app/BattleSceneRunner.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "framework/ComSender.h"
 #include "framework/SceneCtrl.h"
@@ -207,13 +210,31 @@ std::optional<std::string> fight(bench::Game& game) {
     return std::nullopt;
 }
 
+// The textures that the cache holds, largest first, with their size in MiB and how many hold each besides the
+// cache: what a profile of the first measure reads beside the heap's stacks.
+void writeTextures(const std::string& file) {
+    auto entries = engine::Director::getInstance().textures().entries();
+    const auto bytes = [](const engine::TextureCache::Entry& e) {
+        return double(e.texture->width()) * e.texture->height() * 4;
+    };
+    std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) { return bytes(a) > bytes(b); });
+    std::ofstream out(file);
+    double total = 0;
+    for (const auto& e : entries) {
+        total += bytes(e);
+        out << bytes(e) / (1 << 20) << ' ' << e.texture->width() << 'x' << e.texture->height() << ' ' << e.holders
+            << ' ' << e.name << '\n';
+    }
+    out << total / (1 << 20) << " in all\n";
+}
+
 bool reLoginBefore(int battle) {
     return battle == 6 || battle == kEarlyBattles || (battle >= 20 && battle <= 190 && battle % 10 == 0);
 }
 
 // The game against the server at `address`: its resident set after the first battle, after the tenth, after the
-// last, and its peak.
-[[noreturn]] void session(const std::string& address, const std::string& file) {
+// last, and its peak. A profile of the first measure alone stops after `battles`.
+[[noreturn]] void session(const std::string& address, const std::string& file, int battles = kBattles) {
     Figures figures;
     const auto fail = [&](const std::string& why) {
         std::fprintf(stderr, "memory: %s\n", why.c_str());
@@ -230,7 +251,7 @@ bool reLoginBefore(int battle) {
     if (auto error = game->signIn()) fail(*error);
     game->play(3);
     int reLogins = 0;
-    for (int battle = 1; battle <= kBattles; ++battle) {
+    for (int battle = 1; battle <= battles; ++battle) {
         if (reLoginBefore(battle)) {
             const int before = game->client->restarts();
             framework::SceneCtrl::getInstance().reLogin();
@@ -248,6 +269,7 @@ bool reLoginBefore(int battle) {
             figures[name + "_back"] = residentKib()["VmRSS"];
             game->play(kPurgeSeconds);
             figures[name] = residentKib()["VmRSS"];
+            writeTextures(file + "." + name + ".textures");
             std::fprintf(stderr, "memory: %d battles, %d re-logins: %.1f MiB resident, %.1f MiB just back\n", battle,
                          reLogins, figures[name] / 1024, figures[name + "_back"] / 1024);
         }
@@ -381,6 +403,8 @@ int main(int argc, char** argv) {
         const std::string mode = argv[2];
         if (mode == "window") emptyWindow(argv[3]);
         if (mode == "session" && argc == 5) session(argv[3], argv[4]);
+        // A shorter session for a profiler: --memory-child session HOST:PORT FILE BATTLES
+        if (mode == "session" && argc == 6) session(argv[3], argv[4], std::max(1, std::atoi(argv[5])));
         return 2;
     }
     benchmark::Initialize(&argc, argv);

@@ -72,6 +72,14 @@ void TextureCache::purgeUnused() {
 #endif
 }
 
+std::vector<TextureCache::Entry> TextureCache::entries() const {
+    std::vector<Entry> all;
+    all.reserve(_textures.size());
+    for (const auto& [name, texture] : _textures)
+        all.push_back({name, texture, texture.use_count() - 1});
+    return all;
+}
+
 void TextureCache::clear() {
     _textures.clear();
     _reported.clear();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -28,6 +29,13 @@ public:
     void purgeUnused();
     void clear();
     [[nodiscard]] std::size_t size() const { return _textures.size(); }
+    // What the cache holds, for a profile of the memory: each name, its texture and how many hold it besides.
+    struct Entry {
+        std::string name;
+        TexturePtr texture;
+        long holders = 0;
+    };
+    [[nodiscard]] std::vector<Entry> entries() const;
     // The marker that stands in for missing pictures.
     TexturePtr marker();
 
