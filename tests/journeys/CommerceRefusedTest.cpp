@@ -15,6 +15,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/shop/MoneyType.h"
 #include "model/shop/ShopKeys.h"
+#include "protocol/error_code.pb.h"
 #include "screens/lottery/LotteryScene.h"
 #include "screens/shop/ShopGoodsInfo.h"
 #include "screens/shop/ShopRenderMgr.h"
@@ -94,16 +95,26 @@ TEST(Journey, CommerceRefusedFirst) {
     player.screenshot("Lottery_Scene_empty_refused");
     commerceLeave(player, "Lottery_Scene");
 
-    // The pay page: the goods on offer are refused, so it shows no cell, and its return button still leaves.
-    ASSERT_TRUE(test::developerCommand(player, "refuse 1001"));
+    // The pay page: the page opens with the player's VIP state, which is answered, and then asks for the goods on
+    // offer, which are refused: the VIP bar shows, the page says that it has no goods and shows no cell, and its
+    // return button still leaves. The next opening asks for the goods again and shows them.
+    auto& controls = player.server().controls();
+    controls.delayNext(0);  // the VIP state goes through at once
+    controls.refuseNext(pb::msg_ret::err_system_maintain);
     ASSERT_TRUE(player.tap("vip_btn"));
     ASSERT_TRUE(player.waitFor(kCommerceRefusal, 3));
     ASSERT_TRUE(commerceIsOpen("Vip_View"));
     player.advance(1);
     const auto pay = std::dynamic_pointer_cast<screens::VipScene>(WindowCtrl::getInstance().cachedWin("Vip_View"));
     ASSERT_NE(pay, nullptr);
+    EXPECT_FALSE(pay->isLocked()) << "the VIP state was answered";
     EXPECT_TRUE(!pay->payGrid() || pay->payGrid()->cells().empty());
+    EXPECT_TRUE(player.shows("No goods on offer right now"));
     player.screenshot("Vip_View_pay_empty_refused");
+    commerceLeave(player, "Vip_View");
+    ASSERT_TRUE(player.tap("vip_btn"));
+    ASSERT_TRUE(player.waitFor([&] { return pay->payGrid() && !pay->payGrid()->cells().empty(); },
+                               "the goods at the next opening", 5));
     commerceLeave(player, "Vip_View");
 
     // Nothing was paid for any of it.
