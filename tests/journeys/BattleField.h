@@ -1,7 +1,8 @@
 #pragma once
 // What a battle's field shows as a stranger reads it, measured on the fighters' own nodes: the two sides stand
-// apart (no figure of one side reaches into the other's line), and every head bar stands over its own figure (it
-// meets no other figure's head, and of all the heads it is nearest its own).
+// apart (no figure of one side reaches into the other's line), every head bar stands over its own figure (it
+// meets no other figure's head, and of all the heads it is nearest its own), and a number that rises over any
+// fighter stays below the buttons and the header of the top row at the top of its rise.
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,11 @@
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/armature/Armature.h"
+#include "screens/battle/scene/BattleAccelerateView.h"
+#include "screens/battle/scene/BattleAutoPlayButton.h"
 #include "screens/battle/scene/BattleFighterNode.h"
+#include "screens/battle/scene/BattleFloatText.h"
+#include "screens/battle/scene/BattleRoundView.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 
 namespace journeys {
@@ -68,6 +73,54 @@ inline std::vector<FieldFigure> fieldFigures(const screens::TouchBattleLayer& la
     return figures;
 }
 
+// The screen's box of everything drawn under a node: each node of its tree that has a size.
+inline void addShownParts(const engine::Node& node, FieldBox& box) {
+    if (!node.isVisible()) return;
+    const auto size = node.contentSize();
+    if (size.width > 0 && size.height > 0) {
+        box.add(node.convertToWorldSpace({0, 0}));
+        box.add(node.convertToWorldSpace({size.width, size.height}));
+    }
+    for (const auto& child : node.children())
+        addShownParts(*child, box);
+}
+
+// A critical blow's number over each fighter, at the top of its rise and at its largest, meets none of the top
+// row's controls: the pause and speed buttons, the round header and Auto. The number is the widest that a blow
+// of this game deals, five digits; it is placed as the scene places it and taken away again before any frame.
+inline std::vector<std::string> numberFaults(const screens::TouchBattleLayer& layer) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<std::string, FieldBox>> controls;
+    const auto control = [&](const char* name, const std::shared_ptr<engine::Node>& node) {
+        if (!node || !node->isVisibleInTree()) return;
+        FieldBox box;
+        addShownParts(*node, box);
+        if (box.left < box.right) controls.emplace_back(name, box);
+    };
+    control("Auto", layer.autoButton());
+    control("the speed button", layer.speedButton());
+    control("the round header", layer.roundView());
+    auto& entities = battle::EntityManager::getInstance();
+    for (const auto* side : {&entities.getAllyAliveEntityDict(), &entities.getEnemyAliveEntityDict()}) {
+        for (const auto& [id, entity] : *side) {
+            auto node = layer.fighterNode(id);
+            if (!node || !node->isVisible()) continue;
+            auto number = screens::BattleFloatText::getBattleFloatText(-88888, true, false);
+            node->addDynamicText(number);
+            number->setPosition(number->position().x, number->position().y + screens::BattleFloatText::kRiseBy);
+            number->setScale(screens::BattleFloatText::kGrowTo);
+            FieldBox peak;
+            addShownParts(*number, peak);
+            number->removeFromParent(true);
+            for (const auto& [name, box] : controls)
+                if (peak.meets(box))
+                    faults.push_back("the number over " + std::to_string(id) + " rises to " + std::to_string(peak.top) +
+                                     ", over " + name + " from " + std::to_string(box.bottom));
+        }
+    }
+    return faults;
+}
+
 // What is wrong on the field, one line a fault; empty when the sides stand apart and each bar over its figure.
 inline std::vector<std::string> fieldFaults(const screens::TouchBattleLayer& layer) {
     std::vector<std::string> faults;
@@ -98,6 +151,8 @@ inline std::vector<std::string> fieldFaults(const screens::TouchBattleLayer& lay
                                  std::to_string(b.id) + " than its own");
         }
     }
+    for (auto& fault : numberFaults(layer))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -98,14 +98,15 @@ inline constexpr double FIGHTER_SCALE = 0.85;
 // The feet of each battle position in design units (index 0 unused), the player's side on the left, the enemies'
 // its mirror. Two rows of three: the lower row (even positions) stands just above the stone board's rim, the upper
 // row a head and a bar higher, so that the lower row's heads and bars stay below the faces of the upper row, and
-// low enough that a number rising from it stays below the round header and the buttons of the top corners. The
-// rows are staggered by half a column, so that no figure stands on another; the outer columns stand far enough in
-// that the widest figure (a wyrm at a boss's size, whose tail reaches 78 behind its feet at full size) stays on the
-// screen, and the front rows of the two sides stand 160 apart, a clear stretch of ground between them.
+// low enough that a critical blow's number, the tallest, stays below the round header and the buttons of the top
+// corners at the top of its rise. The rows are staggered by half a column, so that no figure stands on another;
+// the outer columns stand far enough in that the widest figure (a wyrm at a boss's size, whose tail reaches 78
+// behind its feet at full size) stays on the screen, and the front rows of the two sides stand 160 apart, a clear
+// stretch of ground between them.
 inline constexpr std::array<BattlePoint, 7> ROLE_POSITION{
-    {{0, 0}, {334, 372}, {400, 272}, {202, 372}, {268, 272}, {70, 372}, {136, 272}}};
+    {{0, 0}, {334, 364}, {400, 272}, {202, 364}, {268, 272}, {70, 364}, {136, 272}}};
 inline constexpr std::array<BattlePoint, 7> MONSTER_POSITION{
-    {{0, 0}, {626, 372}, {560, 272}, {758, 372}, {692, 272}, {890, 372}, {824, 272}}};
+    {{0, 0}, {626, 364}, {560, 272}, {758, 364}, {692, 272}, {890, 364}, {824, 272}}};
 
 // The player's portraits below the field, by battle position, and by team index in a replay (index 0 unused).
 // Two rows of three in the portrait container, clear of the board on the right and of the allies' feet above.

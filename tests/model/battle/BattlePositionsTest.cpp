@@ -27,7 +27,7 @@ constexpr double kFaceTop = 88 * kS;
 constexpr double kBarHeight = 150 * kS;
 constexpr double kHalfBar = 42 * kS;
 constexpr double kNumberPeak = 220 * kS;  // the middle of a number at the top of its rise
-constexpr double kHalfNumber = 21 * kS;   // half a number's height at its largest
+constexpr double kHalfNumber = 27 * kS;   // half a critical blow's number, the tallest, at its largest (38 by 1.4)
 constexpr double kHalfNumber3 = 65 * kS;  // half of "-123", a sign and three digits, at its largest
 constexpr double kHalfBody = 48 * kS;     // a figure's half width, weapon aside
 constexpr double kHalfShadow = 13 * kS;   // the ground shadow's half height
@@ -46,9 +46,9 @@ Box number(const model::BattlePoint& p) {
 }
 
 // What stands on the field and above it: the round header and the buttons of the top corners, the stone board.
-constexpr std::array<Box, 4> kControls{{{338, 582, 622, 640},  // the round header
-                                        {0, 590, 210, 640},    // pause and speed
-                                        {800, 590, 960, 640},  // auto
+constexpr std::array<Box, 4> kControls{{{338, 580, 622, 640},  // the round header
+                                        {0, 577, 210, 640},    // pause and speed
+                                        {800, 577, 960, 640},  // auto
                                         {352, 0, 960, 257}}};  // the stone board and its rim
 
 TEST(BattlePositions, SixFightersASideKeepEveryFaceAndBarClear) {
