@@ -25,6 +25,7 @@
 #include "base/Owner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
+#include "battle/flow/BattleController.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "battle/rules/EntityBase.h"
 #include "battle/rules/EntityManager.h"
@@ -227,6 +228,18 @@ TEST(Journey, Battle) {
     // it stood: each pictured a few frames after it is first seen, once the figure has settled into it.
     constexpr int kSettleFrames = 12;
     int stanceSeen = 0, cloudSeen = 0;
+    // The clone that the twin strike sends at the second target, swinging beside it while its fighter swings at
+    // the first: pictured a few frames into its swing. It lasts no longer than the swing.
+    constexpr int kCloneFrames = 4;
+    int cloneSeen = 0;
+    const auto cloneOnTheField = [&] {
+        const auto* view = battle::BattleController::getInstance().getBattleScene();
+        if (!view) return false;
+        for (const auto* side : {&entities.getAllyAliveEntityDict(), &entities.getEnemyAliveEntityDict()})
+            for (const auto& [id, fighter] : *side)
+                if (view->hasCloneEntity(id)) return true;
+        return false;
+    };
     const auto watch = [&] {
         if (!stage.battle()) return;
         auto& fought = *stage.battle();
@@ -244,6 +257,10 @@ TEST(Journey, Battle) {
                 framework::EffectManager::getInstance().getEffect(*stage.layer()->getFighterLayer(), 23062) != nullptr;
             if (cloud || cloudSeen > 0) ++cloudSeen;
             if (cloudSeen == kSettleFrames) player.screenshot("battle_phantom_cloud");
+        }
+        if (stage.layer() && cloneSeen < kCloneFrames) {
+            cloneSeen = cloneOnTheField() ? cloneSeen + 1 : 0;
+            if (cloneSeen == kCloneFrames) player.screenshot("battle_sprite_clone");
         }
         lastWave = std::max(lastWave, fought.waveIndex());
         for (const auto& [id, ally] : entities.getAllyEntityDict())
@@ -304,6 +321,7 @@ TEST(Journey, Battle) {
     EXPECT_TRUE(attackShot);
     EXPECT_GT(stanceSeen, 0) << "the thief never took its second stance";
     EXPECT_GT(cloudSeen, 0) << "no twin strike left its cloud";
+    EXPECT_EQ(cloneSeen, kCloneFrames) << "no twin strike sent its clone for as long as a picture takes";
 
     ASSERT_EQ(stage.outcome()->result, model::BattleResultType::VICTORY);
 

@@ -596,9 +596,10 @@ TEST_F(ControllerScene, BetweenBattlesTheControllerReachesNothing) {
     fight.reset();
 }
 
-// The picture of what the controller adds for a person to look at: the team sprite swooping in over its
-// backdrop, a phantom clone swinging beside the second foe while the cloud of its strike hangs where the second hero
-// stood, a hero knocked back, a loss over one foe and a treasure gain over the other.
+// A picture, among the fixture screens, of what the controller adds for a person to look at, made up in one frame
+// that no battle shows at once (the battle's own picture of a clone is Journey.Battle's): the team sprite swooping
+// in over its backdrop, a phantom clone swinging beside the second foe while the cloud of its strike hangs where
+// the second hero stood, a hero knocked back, a loss over one foe and a treasure gain over the other.
 TEST_F(ControllerScene, PicturesTheSpriteEntryAndAClone) {
     const char* assets = std::getenv("TALSUN_ASSETS");
     ASSERT_NE(assets, nullptr);
@@ -617,7 +618,8 @@ TEST_F(ControllerScene, PicturesTheSpriteEntryAndAClone) {
     steps(0.25);
     controller().displayTreasureText(5, 3);
     steps(0.2);
-    ASSERT_TRUE(test::saveScreen(engine::Director::getInstance().capture(), "battle_sprite_clone"));
+    ASSERT_TRUE(
+        test::saveFixtureScreen(engine::Director::getInstance().capture(), "controller_sprite_entry_and_clone"));
 }
 
 class HeadlessController : public FlowFixture {};
