@@ -48,7 +48,8 @@ TEST_F(SharedWindowsScreens, EachSharedOverlayByItsKey) {
 
     framework::Loading::getInstance().show();
     advance(0.5);
-    EXPECT_TRUE(test::saveScreen(director.capture(), "Loading"));
+    // The overlay as a player meets it, over the town, is Journey.Connection's picture.
+    EXPECT_TRUE(test::saveFixtureScreen(director.capture(), "Loading"));
     framework::Loading::getInstance().hide();
 
     auto box = widgets::MsgBox::create();
