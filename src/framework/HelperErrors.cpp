@@ -76,6 +76,8 @@ const std::map<int, std::string_view>& errMsgDict() {
         {R::err_activity_code_illegal, "This gift code is not valid"},
         {R::err_activity_code_used, "You've already redeemed this gift code"},
         {R::err_activity_fund_not_bought, "Buy the growth fund to claim its rewards"},
+        {R::err_res_dungeon_not_held, "Take this stage to gather its treasure"},
+        {R::err_res_dungeon_held_by_player, "A player holds this stage now: win it in battle"},
     };
     return texts;
 }

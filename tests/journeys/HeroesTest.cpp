@@ -437,13 +437,15 @@ TEST(Journey, Heroes) {
     EXPECT_TRUE(outfitRow(900011)->isSelect());
     EXPECT_FALSE(outfitRow(900013)->isSelect());  // the Stormwatch Cloak, owned and not worn
     EXPECT_TRUE(player.isShown("lab_addition"));
-    // A refused change to the cloak leaves the Bulwark worn, and its mark comes back with the refusal.
-    player.server().controls().refuseNext(pb::msg_ret::err_illegal_target);
+    // A refused change to the cloak leaves the Bulwark worn, and its mark comes back with the refusal. The cloak is
+    // owned, so the only refusal that the player can meet here is the server's own: it is under maintenance.
+    player.server().controls().refuseNext(pb::msg_ret::err_system_maintain);
     ASSERT_TRUE(player.tap(outfitRow(900013)->find("btn_bg")));
     player.advance(0.5);
     EXPECT_EQ(brann->getModelId(), 30032);
     EXPECT_TRUE(outfitRow(900011)->isSelect());
     EXPECT_FALSE(outfitRow(900013)->isSelect());
+    EXPECT_TRUE(player.shows("The server is under maintenance, please try again later"));
     player.screenshot("Hero_View_outfit_refused");
     player.advance(3);
     // Sera owns no outfit: her list reuses the Bulwark's marked row for the Dawnfire Raiment, unmarked and in

@@ -212,7 +212,7 @@ TEST(Journey, ResourceDungeon) {
     // The treasure stands closed in every state, and a tap on it asks to gather whoever holds the stage: the
     // server refuses a stage held by another, and the player is told so.
     ASSERT_TRUE(player.tap("image_asset_large"));
-    ASSERT_TRUE(player.waitFor("Invalid target", 3));
+    ASSERT_TRUE(player.waitFor("Take this stage to gather its treasure", 3));
     player.advance(0.3);
     player.screenshot("RES_CONTEND_DESC_VIEW_enemy_gather_refused");
     player.advance(2);

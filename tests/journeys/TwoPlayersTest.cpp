@@ -240,7 +240,7 @@ TEST(Journey, TwoPlayers) {
         auto& contend = model::ResContendManager::getInstance();
         const auto before = *contend.getDungeonInfo(kTwoPlayersVault);
         ASSERT_TRUE(second.tap("button_change"));
-        ASSERT_TRUE(second.waitFor("Invalid target", 3));
+        ASSERT_TRUE(second.waitFor("A player holds this stage now: win it in battle", 3));
         second.advance(0.3);
         second.screenshot("RES_CONTEND_DESC_VIEW_change_refused");
         const auto& after = *contend.getDungeonInfo(kTwoPlayersVault);

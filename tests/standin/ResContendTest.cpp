@@ -104,7 +104,7 @@ TEST_F(ResContendServerTest, AStageHasOneHolderThatEveryPlayerSees) {
     EXPECT_EQ(lost.ext().dungeon_info().res_dun_info().status(), 2);
     EXPECT_EQ(state(*second).status(), 1);
     EXPECT_EQ(state(*second).lev(), 3);
-    EXPECT_EQ(gather(*first).ret(), pb::msg_ret::err_illegal_target);
+    EXPECT_EQ(gather(*first).ret(), pb::msg_ret::err_res_dungeon_not_held);
     // Both sides of the plunder are in the records.
     pb::res_dungeon_combat_req asked;
     asked.set_base_id(kVault);
@@ -213,7 +213,7 @@ TEST_F(ResContendServerTest, AnotherOpponentIsOfferedOnlyWhileAMadeUpPlayerHolds
     EXPECT_EQ(change(*first, kVault).ret(), pb::msg_ret::err_illegal_target);
     const auto seen = state(*second);
     EXPECT_EQ(seen.can_change_dun(), 0);
-    EXPECT_EQ(change(*second, kVault).ret(), pb::msg_ret::err_illegal_target);
+    EXPECT_EQ(change(*second, kVault).ret(), pb::msg_ret::err_res_dungeon_held_by_player);
     EXPECT_EQ(state(*second).SerializeAsString(), seen.SerializeAsString());
     EXPECT_EQ(state(*first).owner_id().uin(), held.owner_id().uin());
 }

@@ -477,7 +477,7 @@ pb::res_dungeon_pick_rsp gather(Request& request, const pb::res_dungeon_pick_req
     auto dungeon = heldDungeon(request, asked.base_id());
     Role& role = request.role();
     if (!heldBy(dungeon, role.key)) {
-        response.set_ret(pb::msg_ret::err_illegal_target);
+        response.set_ret(pb::msg_ret::err_res_dungeon_not_held);
         return response;
     }
     const std::int64_t stock = stockOf(dungeon, perHourOf(row), request.now());
@@ -510,12 +510,16 @@ std::optional<RoleKey> nextOpponent(Request& request, const HeldDungeon& dungeon
 }
 
 // Another opponent for a stage that a made-up player holds: the next made-up player takes it over with his own
-// guards, at the stage's level (only a capture raises it). Refused, with nothing changed, for a stage that the
-// role or a real player holds, or that nobody holds.
+// guards, at the stage's level (only a capture raises it). Refused, with nothing changed, for a stage that
+// another real player holds (he is taken on in battle), one that the role holds or that nobody holds, and when no
+// made-up player is free to take it.
 pb::res_dungeon_change_rsp changeOpponent(Request& request, const pb::res_dungeon_change_req& asked) {
     if (!resDungeonRow(request, asked.base_id())) throw Refused(pb::msg_ret::err_illegal_target);
     auto dungeon = heldDungeon(request, asked.base_id());
-    if (!offersOtherOpponent(dungeon, request.role().key)) throw Refused(pb::msg_ret::err_illegal_target);
+    const RoleKey& self = request.role().key;
+    if (dungeon.holder.account != 0 && !madeUp(dungeon.holder) && !heldBy(dungeon, self))
+        throw Refused(pb::msg_ret::err_res_dungeon_held_by_player);
+    if (!offersOtherOpponent(dungeon, self)) throw Refused(pb::msg_ret::err_illegal_target);
     const auto next = nextOpponent(request, dungeon);
     if (!next) throw Refused(pb::msg_ret::err_illegal_target);
     dungeon.holder = *next;
