@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "FrameworkFixture.h"
+#include "engine/Assets.h"
 #include "engine/armature/Armature.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -190,16 +192,59 @@ TEST_F(OverlaysTest, TheBusyOverlayShowsOnceAndSwallowsEveryTap) {
     EXPECT_EQ(taps, 1);
 }
 
+// Beside the spinner the guide's sprite stands mirrored, at its place from the layout's marker, in its second idle.
+// Outside the main scene the team sprite's step is not asked.
+TEST_F(OverlaysTest, TheGuidesSpriteStandsBesideTheSpinner) {
+    bool asked = false;
+    Loading::setSteps({.currentPetRes = {owner, "pet", [&] {
+                                             asked = true;
+                                             return std::optional<Loading::ArmatureRes>{};
+                                         }}});
+    Loading& loading = Loading::getInstance();
+    loading.show();
+    const auto& sprite = loading.armPeople();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(loading.armPeoplePath(), Loading::kFirstPeoplePath);
+    EXPECT_EQ(sprite->scaleX(), -1);
+    EXPECT_EQ(sprite->position().x - loading.armLoading()->position().x, -160) << "115 left of the marker, 45 right";
+    EXPECT_EQ(sprite->position().y - loading.armLoading()->position().y, -80);
+    EXPECT_EQ(sprite->getAnimation().currentMovementId(), "stand02");
+    EXPECT_TRUE(sprite->getAnimation().isPlaying());
+    EXPECT_FALSE(asked);
+    loading.hide();
+    EXPECT_FALSE(sprite->getAnimation().isPlaying());
+}
+
+// A package of the packaged files that the overlay needs, and no guide's sprite.
+std::filesystem::path overlayPackage(const std::filesystem::path& root, const std::filesystem::path& into) {
+    namespace fs = std::filesystem;
+    for (const char* file :
+         {"ui/common/Loading.ExportJson", "ui/common/common.plist", "ui/common/common.png", "ui/common/item_icon.plist",
+          "ui/common/item_icon.png", "ui/effects_ui/jiazaizhong/jiazaizhong.ExportJson", "armatures/jiazaizhong.rig",
+          "effects/sprites.plist", "effects/sprites.png"}) {
+        fs::create_directories((into / file).parent_path());
+        fs::copy_file(root / file, into / file, fs::copy_options::overwrite_existing);
+    }
+    return into;
+}
+
 TEST_F(OverlaysTest, WithoutTheCompanionsFileTheOverlayShowsOnlyTheSpinner) {
-    // The guide's sprite is not in the package; the team sprite step is asked only in the main scene.
+    auto& assets = engine::Assets::getInstance();
+    const auto package = std::filesystem::path(::testing::TempDir()) / "overlays_without_the_guides_sprite";
+    std::filesystem::remove_all(package);
+    assets.setRoots(overlayPackage(assets.packagedRoot(), package));
+    ASSERT_FALSE(assets.exists(Loading::kFirstPeoplePath));
     bool asked = false;
     Loading::setSteps({.currentPetRes = {owner, "pet", [&] {
                                              asked = true;
                                              return std::optional<Loading::ArmatureRes>{};
                                          }}});
     Loading::getInstance().show();
+    EXPECT_TRUE(Loading::getInstance().armLoading()->getAnimation().isPlaying());
     EXPECT_EQ(Loading::getInstance().armPeople(), nullptr);
     EXPECT_FALSE(asked);
+    Loading::getInstance().hide();
+    std::filesystem::remove_all(package);
 }
 
 }  // namespace

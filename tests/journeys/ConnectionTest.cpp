@@ -9,6 +9,7 @@
 
 #include "base/Owner.h"
 #include "bridge/Global.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "framework/ComSender.h"
@@ -18,6 +19,7 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
+#include "model/pet/PetDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
@@ -84,6 +86,13 @@ TEST(Journey, Connection) {
     ASSERT_TRUE(journey.askForTheTreasury());
     ASSERT_TRUE(player.waitFor([&] { return loading.parent() != nullptr; }, "the busy overlay"));
     player.advance(0.5);
+    // In the town the player's own team sprite stands beside the spinner, in its second idle.
+    const auto pet = model::PetDataProxy::getInstance().getCurPetRes();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(loading.armPeoplePath(), pet->file);
+    ASSERT_TRUE(loading.armPeople());
+    EXPECT_EQ(loading.armPeople()->figureName(), pet->name);
+    EXPECT_EQ(loading.armPeople()->getAnimation().currentMovementId(), "stand02");
     player.screenshot("Loading");
     bool tapped = false;
     WindowCtrl::getInstance().open(CmdName::Comm_MsgBox,
