@@ -146,10 +146,9 @@ template <class Reply, class T, class U>
 Raw rawOf(U* owner, void (T::*handler)(const Reply&), Ext ext, Refusal refusal, bool once) {
     static_assert(std::is_base_of_v<base::Owner, U>, "a reply's owner must derive from base::Owner");
     static_assert(std::is_base_of_v<T, U>, "the handler must be a member of the owner's class");
-    const auto command = commandOf<Reply>();
     auto key = keyOf(typeName<Reply>(), handler);
-    return Raw{*owner, key, [owner, handler, ext, refusal, once, command, key](const std::string& bytes) {
-                   if (once) unbind(command, Raw{*owner, key, [](const std::string&) {}});
+    return Raw{*owner, key, [owner, handler, ext, refusal, once, key](const std::string& bytes) {
+                   if (once) unbind(commandOf<Reply>(), Raw{*owner, key, [](const std::string&) {}});
                    road<Reply>(bytes, ext, refusal, [owner, handler](const Reply& reply) { (owner->*handler)(reply); });
                }};
 }
