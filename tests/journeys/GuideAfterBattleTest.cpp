@@ -160,6 +160,6 @@ TEST(Journey, GuideWaitsForTheWindowsOfAWin) {
         player.waitFor([&] { return !widgets::GuideRenderMgr::getInstance().animObjTbl(kFirstWeaponStep).empty(); },
                        "the first weapon's first step", 5));
     EXPECT_EQ(announced, static_cast<int>(step->animTbl.size()));
-    player.advance(3);
+    ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the tip's text to type", 15));
     ASSERT_TRUE(player.screenshot("guide_after_win_10101"));
 }

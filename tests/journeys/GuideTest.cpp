@@ -46,6 +46,8 @@
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
+#include "StoryReading.h"
+
 namespace {
 
 using model::GuideDataProxy;
@@ -211,7 +213,7 @@ TEST(Journey, Guide) {
         announce(10902);
         announce(10302);
         EXPECT_EQ(pointers(*menu), 2U);
-        player.advance(1);
+        ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the tips' texts to type", 15));
         player.screenshot("guide_flag_two");
         readTip(player);
         EXPECT_FALSE(widgets::GuideRenderMgr::getInstance().isWaitingForKey(10902));

@@ -182,7 +182,7 @@ TEST(Journey, Prologue) {
                 return lesson && lesson->hasExecute == 1 && GuideDungeon::getInstance().panel();
             },
             "the portraits' lesson", 30));
-        player.advance(5);  // the lesson's text typed
+        ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the lesson's text to type", 15));
         ASSERT_TRUE(player.screenshot("battle_tutorial_portraits"));
         const auto& avatars = app::BattleSceneRunner::getInstance().layer()->avatars();
         ASSERT_EQ(avatars.size(), 1U);

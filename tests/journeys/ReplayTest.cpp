@@ -65,7 +65,7 @@ TEST(Journey, Replay) {
     player.advance(0.5);
     battles.reqHandleRecord(2, key);
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && battles.getIsOB(); }, "the replay"));
-    player.advance(3);
+    ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the replay's opening words to type", 15));
     player.screenshot("replay_watched");
     ASSERT_TRUE(player.waitFor([] { return shown(WT::PLAYBACK_VIEW); }, "the end of the replay", kBattleSeconds));
     player.advance(1);

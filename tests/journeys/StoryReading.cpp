@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/RtfLab.h"
 #include "screens/guide/GuideDungeon.h"
 #include "support/Player.h"
+#include "support/ScreenText.h"
 #include "widgets/cards/HeroImgView.h"
 #include "widgets/guide/GuideHeroAnim.h"
 #include "widgets/guide/GuideRenderMgr.h"
@@ -24,6 +28,29 @@ bool storyTyped() {
              child->tag() == widgets::GuideRenderMgr::kTextTyping))
             return false;
     return true;
+}
+
+namespace {
+
+// A drawn label or rich text under node that the guide is still typing: it keeps its typing tag and its ticking
+// action until the last character is in.
+bool typingUnder(const engine::Node& node) {
+    const bool typedText = dynamic_cast<const engine::ui::Label*>(&node) != nullptr ||
+                           dynamic_cast<const framework::RtfLab*>(&node) != nullptr;
+    if (typedText && node.runningActionCount() > 0 &&
+        (node.tag() == widgets::GuideRenderMgr::kTextFresh || node.tag() == widgets::GuideRenderMgr::kTextTyping) &&
+        test::isDrawnInTree(node))
+        return true;
+    for (const auto& child : node.children())
+        if (typingUnder(*child)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool guideTextsTyped() {
+    const auto scene = engine::Director::getInstance().runningScene();
+    return !scene || !typingUnder(*scene);
 }
 
 int storyOnScreen() {

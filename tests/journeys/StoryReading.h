@@ -16,6 +16,9 @@ namespace journeys {
 int storyOnScreen();
 // Whether every text of the story on screen has typed.
 bool storyTyped();
+// Whether every text that the guide types on the screen now (a story's, a battle lesson's, a tip's in town) is
+// whole, as a player sees it once the typing stops.
+bool guideTextsTyped();
 
 // Whether the new-hero card that a story's end shows in battle is on screen.
 bool heroCardOnScreen();
