@@ -82,6 +82,9 @@ TEST(VipWindows, AtTheTopLevelTheNextLevelGivesWayToTheLimit) {
     EXPECT_TRUE(vipShown("panel_limit"));
     EXPECT_FALSE(vipShown("panel_nextvip"));
     EXPECT_EQ(vipText("lab_exp"), "500000/1000000");
+    // The longest experience text ends before the Recharge button beside it begins.
+    EXPECT_LT(vipScene()->uiLayer->find("lab_exp")->worldBoundingBox().maxX(),
+              vipScene()->uiLayer->find("btn_recharge")->worldBoundingBox().minX());
     player.screenshot("Vip_View_vip15");
 }
 
