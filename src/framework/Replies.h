@@ -11,8 +11,9 @@
 //
 // For every packet of the reply's command the road
 //   1. unbinds a one-shot binding (awaitReply) before anything else runs, so that the handler may bind it again;
-//   2. parses the bytes; bytes that do not parse are logged with the message's name and read as a refusal with
-//      the code "failed", so that nothing half-read is applied;
+//   2. parses the bytes; bytes that do not parse, or a success that lacks a field it must hold, are logged with
+//      the message's name and read as a refusal with the code "failed", so that nothing half-read is applied; a
+//      refusal's code is read even when the fields of a success are missing;
 //   3. on a refusal (a result code other than success) logs it and, by the declared Refusal, shows the code's
 //      text as a toast or in a message box, or says nothing, and stops; with Refusal::handler the handler is
 //      called for refusals too and reads reply.ret() itself;
@@ -107,14 +108,18 @@ constexpr std::uint32_t commandOf() {
 template <class Reply, class Handle>
 bool take(const std::string& bytes, Ext ext, Refusal refusal, const Handle& handle) {
     Reply reply;
-    const bool parsed = reply.ParseFromString(bytes);
+    const bool read = reply.ParsePartialFromString(bytes);
+    bool parsed = read && reply.IsInitialized();
     bool accepted = parsed;
     int code = accepted ? pb::msg_ret::success : pb::msg_ret::failed;
     if constexpr (requires {
                       reply.ret();
                       reply.set_ret(pb::msg_ret::failed);
                   }) {
-        if (!accepted) reply.set_ret(pb::msg_ret::failed);
+        // A refusal may carry its code alone, without the fields that a success must hold: its code counts
+        // whatever else is missing.
+        if (read && reply.ret() != pb::msg_ret::success) parsed = true;
+        if (!parsed) reply.set_ret(pb::msg_ret::failed);
         code = static_cast<int>(reply.ret());
         accepted = code == pb::msg_ret::success;
     }

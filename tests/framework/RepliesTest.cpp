@@ -16,6 +16,7 @@
 #include "protocol/arena.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
+#include "protocol/vip.pb.h"
 
 namespace {
 
@@ -101,6 +102,27 @@ TEST_F(RepliesTest, ARefusalIsToastedOrHandedToTheHandlerAsDeclared) {
     arrive("\xff\xff not a message");
     EXPECT_EQ(log, std::vector<std::string>{"handler -1 0"});
     framework::unbindReply(this, &RepliesTest::onRanks);
+}
+
+TEST_F(RepliesTest, ARefusalKeepsItsCodeWithoutTheFieldsASuccessMustHold) {
+    std::vector<int> codes;
+    framework::bindReply<pb::get_vip_entrance_rsp>(
+        *this, "vip", [&](const pb::get_vip_entrance_rsp& reply) { codes.push_back(reply.ret()); }, Ext::none,
+        Refusal::handler);
+    const auto arriveVip = [](const pb::get_vip_entrance_rsp& reply) {
+        return bridge::Global::getInstance().registry().deliverPacket(pb::commandOf<pb::get_vip_entrance_rsp>(),
+                                                                      reply.SerializePartialAsString());
+    };
+    pb::get_vip_entrance_rsp reply;
+    reply.set_ret(pb::msg_ret::err_in_cooldown);
+    EXPECT_EQ(arriveVip(reply), 1u);
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_exp(5);
+    EXPECT_EQ(arriveVip(reply), 1u) << "a success without its level";
+    reply.set_lev(2);
+    EXPECT_EQ(arriveVip(reply), 1u);
+    EXPECT_EQ(codes, (std::vector<int>{pb::msg_ret::err_in_cooldown, pb::msg_ret::failed, pb::msg_ret::success}));
+    framework::unbindReply<pb::get_vip_entrance_rsp>(*this, "vip");
 }
 
 TEST_F(RepliesTest, AnAwaitedReplyIsHeardOnceAndMayBeAwaitedAgainFromItsHandler) {
