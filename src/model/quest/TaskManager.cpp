@@ -4,14 +4,11 @@
 #include <ctime>
 #include <utility>
 
-#include "bridge/Global.h"
 #include "bridge/SdkManager.h"
-#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkKeys.h"
-#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/BagKeys.h"
@@ -21,7 +18,6 @@
 #include "model/role/CharacterNetTask.h"
 #include "model/team/TeamManager.h"
 #include "protocol/CommandOf.h"
-#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "protocol/task.pb.h"
 #include "tables/ziv_channel_data.pb.h"
@@ -212,21 +208,21 @@ void TaskManager::sendTaskInfoReq() {
         return;
     }
     log("Request Quest List");
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::task_info_rsp>(),
-                                                     {this, &TaskManager::onGetTaskInfoRsp});
+    framework::awaitReply(this, &TaskManager::onGetTaskInfoRsp, framework::Ext::after, framework::Refusal::toast);
     sendProto(pb::task_info_req{});
 }
 
 void TaskManager::sendTaskProgUpdateReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::task_progress_update_rsp>(),
-                                                     {this, &TaskManager::onUpdateTaskStaus});
+    // No window asked for these changes, so a refusal is only logged.
+    framework::awaitReply(this, &TaskManager::onUpdateTaskStaus, framework::Ext::after, framework::Refusal::quiet);
     sendProto(pb::task_progress_update_req{});
 }
 
 void TaskManager::sendGetTaskAwardReq(int id, std::optional<TaskHelper::send_reward_from> origin) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::task_pick_reward_rsp>(),
-                                                     {this, &TaskManager::onGetTaskAwardRsp});
+    // A refused claim's text is a toast; for err_task_reward_picked the lookup also starts the repair that
+    // rebuilds the list.
     send_award_from[id] = origin;
+    framework::awaitReply(this, &TaskManager::onGetTaskAwardRsp, framework::Ext::after, framework::Refusal::toast);
     pb::task_pick_reward_req request;
     request.set_id(static_cast<std::uint32_t>(id));
     sendProto(request);
@@ -244,45 +240,15 @@ void TaskManager::onLimitPhysicalReply(bool success) {
             CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
 }
 
-void TaskManager::onGetTaskInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::task_info_rsp>(),
-                                                       {this, &TaskManager::onGetTaskInfoRsp});
-    pb::task_info_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        log("task info  fail,i don't know why---%d", reply.ret());
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void TaskManager::onGetTaskInfoRsp(const pb::task_info_rsp& reply) {
     initTaskInfo(reply.tasks(), reply.done_tasks(), reply.future_tasks());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void TaskManager::onUpdateTaskStaus(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::task_progress_update_rsp>(),
-                                                       {this, &TaskManager::onUpdateTaskStaus});
-    pb::task_progress_update_rsp reply;
-    framework::readReply(bytes, reply);
-    // No window asked for these changes, so a refusal is only logged.
-    if (reply.ret() != pb::msg_ret::success) {
-        log("task update  fail,i don't know why---%d", reply.ret());
-        return;
-    }
+void TaskManager::onUpdateTaskStaus(const pb::task_progress_update_rsp& reply) {
     updateTaskStatus(reply.update_tasks(), reply.add_tasks());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void TaskManager::onGetTaskAwardRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::task_pick_reward_rsp>(),
-                                                       {this, &TaskManager::onGetTaskAwardRsp});
-    pb::task_pick_reward_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        log("get task award fail,i don't know why---%d", reply.ret());
-        // For err_task_reward_picked the lookup also starts the repair that rebuilds the list.
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void TaskManager::onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply) {
     const int id = static_cast<int>(reply.id());
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
@@ -292,11 +258,11 @@ void TaskManager::onGetTaskAwardRsp(const std::string& bytes) {
     delTaskById(id);
     raiseView();
     if (daily) raiseTips();
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    // A claim from a quest row opens the quest-complete window once the reply's attached changes are in
+    // (applyExtTask), so that it waits behind the windows of the quests that they add.
     const auto origin = send_award_from.find(id);
     if (origin != send_award_from.end() && origin->second == TaskHelper::send_reward_from::task_item)
-        framework::WindowCtrl::getInstance().open(
-            CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
+        _claimedFromRow = id;
 }
 
 // --- the timed free energy ------------------------------------------------------------------------------------
@@ -372,8 +338,10 @@ void TaskManager::replaceTasks(const pb::role_info_task& record) {
 }
 
 void TaskManager::applyExtTask(const pb::ext_info& ext) {
-    if (ext.task_info().is_filled() <= 0) return;
-    updateTaskStatus(ext.task_info().update_tasks(), ext.task_info().add_tasks());
+    if (ext.task_info().is_filled() > 0) updateTaskStatus(ext.task_info().update_tasks(), ext.task_info().add_tasks());
+    if (const int id = std::exchange(_claimedFromRow, 0); id != 0)
+        framework::WindowCtrl::getInstance().open(
+            CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
 }
 
 void TaskManager::applyResetTask(const pb::ext_info_global_reset& reset) {

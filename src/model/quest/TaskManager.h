@@ -32,6 +32,9 @@ class ext_info_global_reset;
 class role_info_rsp;
 class role_info_task;
 class task_info;
+class task_info_rsp;
+class task_pick_reward_rsp;
+class task_progress_update_rsp;
 }  // namespace pb
 
 namespace tbl {
@@ -96,9 +99,9 @@ public:
     void replaceTasks(const pb::role_info_task& record);
 
     // Reply handlers.
-    void onGetTaskInfoRsp(const std::string& bytes);
-    void onGetTaskAwardRsp(const std::string& bytes);
-    void onUpdateTaskStaus(const std::string& bytes);
+    void onGetTaskInfoRsp(const pb::task_info_rsp& reply);
+    void onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply);
+    void onUpdateTaskStaus(const pb::task_progress_update_rsp& reply);
 
     // The clock listener: re-evaluates the timed quest whenever the server time is set.
     void onUpdateTime();
@@ -123,6 +126,9 @@ private:
     std::map<int, std::optional<TaskHelper::send_reward_from>> send_award_from;
     // The timed quest whose claim is on its way; 0 for none.
     int _limitPhysicalClaim = 0;
+    // The quest claimed from its row whose quest-complete window opens with the claim's attached changes; 0 for
+    // none.
+    int _claimedFromRow = 0;
     // The channel names the build's channel number, read with the quest table.
     std::string _channelName;
 };

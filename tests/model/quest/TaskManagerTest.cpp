@@ -13,6 +13,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/task.pb.h"
 #include "support/QuestLists.h"
+#include "support/Replies.h"
 #include "tables/ziv_task_data.pb.h"
 
 namespace test {
@@ -132,7 +133,7 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
 
     pb::task_pick_reward_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    quests.onGetTaskAwardRsp(bytes(refused));
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(quests.getTaskIdList().size(), 2u);
 
     pb::task_pick_reward_rsp ok;
@@ -143,7 +144,9 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     potion.set_id(501);
     potion.set_base_id(40001);
     potion.set_quantity(2);
-    quests.onGetTaskAwardRsp(bytes(ok));
+    // A refusal ends the claim's wait; the player claims again.
+    quests.sendGetTaskAwardReq(30001, TH::send_reward_from::task_item);
+    EXPECT_EQ(test::deliver(ok), 1u);
     EXPECT_EQ(model::ItemManager::getInstance().getQuantityByBaseId(40001), 2);
     EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{10001});
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getGold(), 777);
@@ -154,14 +157,14 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     pb::task_progress_update_rsp changes;
     changes.set_ret(pb::msg_ret::failed);
     const auto toastsBefore = toasts.size();
-    quests.onUpdateTaskStaus(bytes(changes));
+    EXPECT_EQ(test::deliver(changes), 1u);
     EXPECT_EQ(toasts.size(), toastsBefore);
     EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{10001});
 
     // A claim without an origin (the quest-complete window's own) opens nothing more.
     quests.sendGetTaskAwardReq(10001, std::nullopt);
     ok.set_id(10001);
-    quests.onGetTaskAwardRsp(bytes(ok));
+    EXPECT_EQ(test::deliver(ok), 1u);
     EXPECT_TRUE(quests.getTaskIdList().empty());
 }
 

@@ -36,6 +36,7 @@
 #include "screens/role/ActivateScene.h"
 #include "support/Player.h"
 #include "support/QuestLists.h"
+#include "support/Replies.h"
 #include "support/Town.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST_F(QuestWindows, ClaimsOpenTheCompleteWindowOnlyWhenTheServerPaid) {
     pb::task_pick_reward_rsp paid;
     paid.set_ret(pb::msg_ret::success);
     paid.set_id(30001);
-    quests.onGetTaskAwardRsp(paid.SerializeAsString());
+    EXPECT_EQ(test::deliver(paid), 1u);
     ASSERT_EQ(openWins(), std::vector<std::string>{"Finish_Task_View"});
     EXPECT_EQ(window<screens::FinishTaskView>("Finish_Task_View")->shownParams().open_from,
               TH::send_reward_from::task_item);
@@ -214,18 +215,17 @@ TEST_F(QuestWindows, ClaimsOpenTheCompleteWindowOnlyWhenTheServerPaid) {
     ASSERT_TRUE(closeByConfirm("Finish_Task_View"));
 
     // The lunch claim refused: the refusal's text and no window. Paid: the window, naming the meal.
-    auto& role = model::CharacterNetTask::getInstance();
     quests.sendGetLimitPhysical(90001);
     pb::limit_physical_reward_rsp reply;
     reply.set_ret(pb::msg_ret::err_cfg_illegal);
-    role.onGetLimitPhysicalRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     player->step(2);
     EXPECT_TRUE(openWins().empty());
     quests.sendGetLimitPhysical(90001);
     reply.set_ret(pb::msg_ret::success);
     reply.set_time(static_cast<std::int32_t>(kDay + 12 * 3600 + 31 * 60));
     reply.mutable_assets()->set_physical(110);
-    role.onGetLimitPhysicalRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     ASSERT_EQ(openWins(), std::vector<std::string>{"Finish_Task_View"});
     auto finish = window<screens::FinishTaskView>("Finish_Task_View");
     EXPECT_EQ(finish->shownParams().task_id, 90001);
