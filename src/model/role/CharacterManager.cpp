@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
 #include "model/login/LoginKeys.h"
 #include "model/role/CharacterDataProxy.h"
@@ -106,8 +104,9 @@ void CharacterManager::requireRoleInfo() {
     if (getIsInitRoleInfo()) return;
     if (!_roleInfoBound) {
         _roleInfoBound = true;
-        bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::role_info_rsp>(),
-                                                         {this, &CharacterManager::onRoleInfoRsp});
+        // A refused snapshot, or one that cannot be read, is the failure box's; its attached changes are not
+        // applied.
+        framework::bindReply(this, &CharacterManager::onRoleInfoRsp, framework::Ext::none, framework::Refusal::handler);
     }
     pb::role_info_req request;
     auto& rid = *request.mutable_rid();
@@ -117,15 +116,10 @@ void CharacterManager::requireRoleInfo() {
     sendProto(request);
 }
 
-void CharacterManager::onRoleInfoRsp(const std::string& bytes) {
-    // Set before the reply is read, so that the sender opens even when the snapshot is refused.
+void CharacterManager::onRoleInfoRsp(const pb::role_info_rsp& reply) {
+    // Set before anything else, so that the sender opens even when the snapshot is refused or unreadable.
     _is_game_star = true;
     _isInitRoleInfo = true;
-    pb::role_info_rsp reply;
-    if (!framework::readReply(bytes, reply)) {
-        dealLoginError(pb::msg_ret::failed);
-        return;
-    }
     if (reply.ret() != pb::msg_ret::success) {
         dealLoginError(reply.ret());
         return;
@@ -244,8 +238,7 @@ void CharacterManager::dealLoginError(int code) {
 }
 
 void CharacterManager::requireRoleAsset() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::role_assets_rsp>(),
-                                                     {this, &CharacterManager::onRoleAssetRsp});
+    framework::bindReply(this, &CharacterManager::onRoleAssetRsp, framework::Ext::after, framework::Refusal::quiet);
     pb::role_assets_req request;
     auto& rid = *request.mutable_rid();
     rid.set_uin(static_cast<std::int32_t>(_loginData.getAcctId()));
@@ -254,14 +247,8 @@ void CharacterManager::requireRoleAsset() {
     sendProto(request);
 }
 
-void CharacterManager::onRoleAssetRsp(const std::string& bytes) {
-    pb::role_assets_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) {
-        log("role_assets_rsp failed: %d", reply.ret());
-        return;
-    }
+void CharacterManager::onRoleAssetRsp(const pb::role_assets_rsp& reply) {
     updateRoleAssets(reply.assets());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 // --- attached changes ------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@ class ext_info_global_reset;
 class global_guild_info;
 class green_status;
 class role_assets;
+class role_assets_rsp;
 class role_info_base;
 class role_info_rsp;
 class role_transform_info_rsp;
@@ -81,13 +82,13 @@ public:
     // Asks for the snapshot once per run.
     void requireRoleInfo();
     // The snapshot's reply handler (registered for the run by requireRoleInfo).
-    void onRoleInfoRsp(const std::string& bytes);
+    void onRoleInfoRsp(const pb::role_info_rsp& reply);
     void setRoleBaseInfo(const pb::role_info_base& baseInfo);
     // The failure box of a refused snapshot: its one button restarts the client.
     void dealLoginError(int code);
     // Asks for the assets alone; held ready, no caller.
     void requireRoleAsset();
-    void onRoleAssetRsp(const std::string& bytes);
+    void onRoleAssetRsp(const pb::role_assets_rsp& reply);
 
     // --- attached changes (steps of dealExtInfo) ------------------------------------------------------------------
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "base/Format.h"
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/item/BagKeys.h"
@@ -32,10 +30,6 @@ bool succeeded(const Reply& reply) {
     return reply.ret() == pb::msg_ret::success;
 }
 
-void dealExt(const pb::ext_info& ext) {
-    framework::ComSender::getInstance().dealExtInfo(ext);
-}
-
 void raise(const framework::Event<>& event) {
     framework::Notifier::getInstance().dispatchCmd(event);
 }
@@ -54,19 +48,21 @@ bool isCritical(const pb::coin_reward_lists& record) {
 }  // namespace
 
 CharacterNetTask::CharacterNetTask() : IManager("Character debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::buy_physical_info_rsp>(),
-                              {this, &CharacterNetTask::handleCheckBuyPhysical});
-    global.RegisterNetworkCmd(pb::commandOf<pb::physical_add_rsp>(), {this, &CharacterNetTask::handleBuyPhysical});
-    global.RegisterNetworkCmd(pb::commandOf<pb::buy_coin_info_rsp>(), {this, &CharacterNetTask::handleCheckBuyCoin});
-    global.RegisterNetworkCmd(pb::commandOf<pb::coin_add_rsp>(), {this, &CharacterNetTask::handleBuyCoin});
-    global.RegisterNetworkCmd(pb::commandOf<pb::coin_add_base_rsp>(), {this, &CharacterNetTask::handleMultBuyCoin});
-    global.RegisterNetworkCmd(pb::commandOf<pb::physical_time_rsp>(), {this, &CharacterNetTask::handlePhysicalStatus});
-    global.RegisterNetworkCmd(pb::commandOf<pb::role_change_sexname_rsp>(),
-                              {this, &CharacterNetTask::handleChangeNameOrGender});
-    global.RegisterNetworkCmd(pb::commandOf<pb::role_activate_rsp>(), {this, &CharacterNetTask::handleRoleActivate});
-    global.RegisterNetworkCmd(pb::commandOf<pb::limit_physical_reward_rsp>(),
-                              {this, &CharacterNetTask::onGetLimitPhysicalRsp});
+    using framework::Ext;
+    using framework::Refusal;
+    // The attached changes come before each purchase's own steps, which read the VIP level and the prices.
+    framework::bindReply(this, &CharacterNetTask::handleCheckBuyPhysical, Ext::before, Refusal::toast);
+    framework::bindReply(this, &CharacterNetTask::handleBuyPhysical, Ext::before, Refusal::toast);
+    framework::bindReply(this, &CharacterNetTask::handleCheckBuyCoin, Ext::before, Refusal::toast);
+    framework::bindReply(this, &CharacterNetTask::handleBuyCoin, Ext::before, Refusal::toast);
+    // A refused batch still closes the multi-purchase window.
+    framework::bindReply(this, &CharacterNetTask::handleMultBuyCoin, Ext::before, Refusal::handler);
+    framework::bindReply(this, &CharacterNetTask::handlePhysicalStatus, Ext::none, Refusal::quiet);
+    // A refused change reports where the naming input is, or at the avatar picker.
+    framework::bindReply(this, &CharacterNetTask::handleChangeNameOrGender, Ext::after, Refusal::handler);
+    framework::bindReply(this, &CharacterNetTask::handleRoleActivate, Ext::after, Refusal::quiet);
+    // A refused claim also tells the quest model, which then opens nothing.
+    framework::bindReply(this, &CharacterNetTask::onGetLimitPhysicalRsp, Ext::before, Refusal::handler);
 }
 
 // --- requests --------------------------------------------------------------------------------------------------
@@ -147,14 +143,7 @@ void CharacterNetTask::showAlertBuyCoin(const std::string& text) {
 
 // --- replies ---------------------------------------------------------------------------------------------------
 
-void CharacterNetTask::handleCheckBuyPhysical(const std::string& bytes) {
-    pb::buy_physical_info_rsp reply;
-    framework::readReply(bytes, reply);
-    if (!succeeded(reply)) {
-        showAlert(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    dealExt(reply.ext());
+void CharacterNetTask::handleCheckBuyPhysical(const pb::buy_physical_info_rsp& reply) {
     if (reply.num() < CharacterDataProxy::getInstance().getBuyPhysicalMax()) {
         RoleWindows::showMsgBox(
             {.txt = base::formatText(BuyAssetCfg::buyPhysicalTip, reply.physical(), reply.spend(), reply.num()),
@@ -167,14 +156,7 @@ void CharacterNetTask::handleCheckBuyPhysical(const std::string& bytes) {
     }
 }
 
-void CharacterNetTask::handleBuyPhysical(const std::string& bytes) {
-    pb::physical_add_rsp reply;
-    framework::readReply(bytes, reply);
-    if (!succeeded(reply)) {
-        showAlert(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    dealExt(reply.ext());
+void CharacterNetTask::handleBuyPhysical(const pb::physical_add_rsp& reply) {
     auto& status = CharacterDataProxy::getInstance().getCheckPhysicalSceneVo();
     status.time = reply.now_time();
     status.buyCout += 1;
@@ -187,14 +169,7 @@ void CharacterNetTask::handleBuyPhysical(const std::string& bytes) {
     RoleWindows::closeMsgBox();
 }
 
-void CharacterNetTask::handleCheckBuyCoin(const std::string& bytes) {
-    pb::buy_coin_info_rsp reply;
-    framework::readReply(bytes, reply);
-    if (!succeeded(reply)) {
-        showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    dealExt(reply.ext());
+void CharacterNetTask::handleCheckBuyCoin(const pb::buy_coin_info_rsp& reply) {
     auto& proxy = CharacterDataProxy::getInstance();
     proxy.clearBuyCoinItemVoList();
     proxy.isCanRefresh = 0;
@@ -210,15 +185,8 @@ void CharacterNetTask::handleCheckBuyCoin(const std::string& bytes) {
     RoleWindows::openBuyCoin();
 }
 
-void CharacterNetTask::handleBuyCoin(const std::string& bytes) {
-    pb::coin_add_rsp reply;
-    framework::readReply(bytes, reply);
-    if (!succeeded(reply)) {
-        showAlertBuyCoin(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    dealExt(reply.ext());
-    // A reply without a purchase record has bought nothing: apply its attached changes alone.
+void CharacterNetTask::handleBuyCoin(const pb::coin_add_rsp& reply) {
+    // A reply without a purchase record has bought nothing: its attached changes alone apply.
     if (reply.lists().empty()) return;
     const auto& last = *reply.lists().rbegin();
     const bool critical = isCritical(last);
@@ -239,11 +207,8 @@ void CharacterNetTask::handleBuyCoin(const std::string& bytes) {
         BuyAssetEvent::CB_SHOW_ANIM, BuyCoinAnim{.num = static_cast<int>(last.newcoin()), .isBoom = critical});
 }
 
-void CharacterNetTask::handleMultBuyCoin(const std::string& bytes) {
-    pb::coin_add_base_rsp reply;
-    framework::readReply(bytes, reply);
+void CharacterNetTask::handleMultBuyCoin(const pb::coin_add_base_rsp& reply) {
     if (succeeded(reply)) {
-        dealExt(reply.ext());
         auto& proxy = CharacterDataProxy::getInstance();
         auto& assets = CharacterManager::getInstance().getAssetData();
         auto& offer = proxy.getBuyCoinSceneVo();
@@ -270,16 +235,11 @@ void CharacterNetTask::handleMultBuyCoin(const std::string& bytes) {
     RoleWindows::closeBuyMultCoin();
 }
 
-void CharacterNetTask::handlePhysicalStatus(const std::string& bytes) {
-    pb::physical_time_rsp reply;
-    framework::readReply(bytes, reply);
-    if (!succeeded(reply)) return;
+void CharacterNetTask::handlePhysicalStatus(const pb::physical_time_rsp& reply) {
     log("physical time %d, last time %d", reply.time(), reply.last_time());
 }
 
-void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
-    pb::role_change_sexname_rsp reply;
-    framework::readReply(bytes, reply);
+void CharacterNetTask::handleChangeNameOrGender(const pb::role_change_sexname_rsp& reply) {
     auto& bus = framework::Notifier::getInstance();
     if (succeeded(reply)) {
         auto& role = CharacterManager::getInstance();
@@ -301,7 +261,6 @@ void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
             default:
                 break;
         }
-        dealExt(reply.ext());
         return;
     }
     const std::string text = framework::Helper::getErrStr(reply.ret());
@@ -327,21 +286,15 @@ void CharacterNetTask::handleChangeNameOrGender(const std::string& bytes) {
     raise(CharacterEvent::CB_UPDATE_CREATE_NAME_PANEL);
 }
 
-void CharacterNetTask::handleRoleActivate(const std::string& bytes) {
-    pb::role_activate_rsp reply;
-    framework::readReply(bytes, reply);
-    if (succeeded(reply)) dealExt(reply.ext());
-}
+// The record has no steps of its own: its attached changes alone apply, and a refusal is silent.
+void CharacterNetTask::handleRoleActivate(const pb::role_activate_rsp&) {}
 
-void CharacterNetTask::onGetLimitPhysicalRsp(const std::string& bytes) {
-    pb::limit_physical_reward_rsp reply;
-    framework::readReply(bytes, reply);
+void CharacterNetTask::onGetLimitPhysicalRsp(const pb::limit_physical_reward_rsp& reply) {
     if (!succeeded(reply)) {
         framework::Helper::showErrMsg(reply.ret());
         TaskManager::getInstance().onLimitPhysicalReply(false);
         return;
     }
-    dealExt(reply.ext());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     TaskManager::getInstance().setPhysicalGetTime(reply.time());
     raise(CmdName::UpdateTaskView);

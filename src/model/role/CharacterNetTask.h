@@ -11,6 +11,18 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class buy_coin_info_rsp;
+class buy_physical_info_rsp;
+class coin_add_base_rsp;
+class coin_add_rsp;
+class limit_physical_reward_rsp;
+class physical_add_rsp;
+class physical_time_rsp;
+class role_activate_rsp;
+class role_change_sexname_rsp;
+}  // namespace pb
+
 namespace model {
 
 class CharacterNetTask : public base::Singleton<CharacterNetTask>, public base::Owner, public framework::IManager {
@@ -33,15 +45,15 @@ public:
     static void showAlert(const std::string& text);
     static void showAlertBuyCoin(const std::string& text);
 
-    void handleCheckBuyPhysical(const std::string& bytes);
-    void handleBuyPhysical(const std::string& bytes);
-    void handleCheckBuyCoin(const std::string& bytes);
-    void handleBuyCoin(const std::string& bytes);
-    void handleMultBuyCoin(const std::string& bytes);
-    void handlePhysicalStatus(const std::string& bytes);
-    void handleChangeNameOrGender(const std::string& bytes);
-    void handleRoleActivate(const std::string& bytes);
-    void onGetLimitPhysicalRsp(const std::string& bytes);
+    void handleCheckBuyPhysical(const pb::buy_physical_info_rsp& reply);
+    void handleBuyPhysical(const pb::physical_add_rsp& reply);
+    void handleCheckBuyCoin(const pb::buy_coin_info_rsp& reply);
+    void handleBuyCoin(const pb::coin_add_rsp& reply);
+    void handleMultBuyCoin(const pb::coin_add_base_rsp& reply);
+    void handlePhysicalStatus(const pb::physical_time_rsp& reply);
+    void handleChangeNameOrGender(const pb::role_change_sexname_rsp& reply);
+    void handleRoleActivate(const pb::role_activate_rsp& reply);
+    void onGetLimitPhysicalRsp(const pb::limit_physical_reward_rsp& reply);
 
 private:
     friend base::Singleton<CharacterNetTask>;

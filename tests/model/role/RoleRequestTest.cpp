@@ -10,6 +10,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/physical.pb.h"
 #include "protocol/role.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(RoleRequestTest, AGoldPurchaseAppliesItsLastRecordAndLogsThemAll) {
         reply.set_ret(pb::msg_ret::success);
         *reply.add_lists() = portion(99, 1000, 777);
         *reply.add_lists() = portion(10, 1000, c.newcoin);
-        task.handleBuyCoin(bytes(reply));
+        EXPECT_EQ(test::deliver(reply), 1u);
         EXPECT_EQ(assets.getGold(), gold + c.newcoin);
         EXPECT_EQ(assets.getDiamond(), diamonds - 10);
         ASSERT_FALSE(anims.empty());
@@ -73,7 +74,7 @@ TEST_F(RoleRequestTest, AGoldPurchaseAppliesItsLastRecordAndLogsThemAll) {
 TEST_F(RoleRequestTest, AGoldPurchaseWithoutARecordAppliesOnlyItsAttachedChanges) {
     pb::coin_add_rsp reply;
     reply.set_ret(pb::msg_ret::success);
-    task.handleBuyCoin(bytes(reply));
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(CharacterManager::getInstance().getAssetData().getGold(), 1000);
     EXPECT_EQ(CharacterDataProxy::getInstance().getBuyCoinSceneVo().hadBuyNum, 0);
     EXPECT_TRUE(anims.empty());
@@ -84,7 +85,7 @@ TEST_F(RoleRequestTest, ABatchIsCriticalWhenOnePurchaseIsAndAnEmptyOneChangesNot
     reply.set_ret(pb::msg_ret::success);
     *reply.add_lists() = portion(10, 1000, 1000);
     *reply.add_lists() = portion(20, 1000, 2000);
-    task.handleMultBuyCoin(bytes(reply));
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(CharacterManager::getInstance().getAssetData().getGold(), 4000);
     EXPECT_EQ(CharacterManager::getInstance().getAssetData().getDiamond(), 470);
     ASSERT_EQ(anims.size(), 1u);
@@ -93,7 +94,7 @@ TEST_F(RoleRequestTest, ABatchIsCriticalWhenOnePurchaseIsAndAnEmptyOneChangesNot
 
     pb::coin_add_base_rsp empty;
     empty.set_ret(pb::msg_ret::success);
-    task.handleMultBuyCoin(bytes(empty));
+    EXPECT_EQ(test::deliver(empty), 1u);
     ASSERT_EQ(anims.size(), 2u);
     EXPECT_EQ(anims[1].num, 0);
     EXPECT_FALSE(anims[1].isBoom);
@@ -104,7 +105,7 @@ TEST_F(RoleRequestTest, ARefusedPurchaseToastsItsTextAndChangesNothing) {
     pb::coin_add_rsp reply;
     reply.set_ret(pb::msg_ret::err_not_enough_gold);
     *reply.add_lists() = portion(10, 1000, 1000);
-    task.handleBuyCoin(bytes(reply));
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(toasts, std::vector<std::string>{"Insufficient diamonds"});
     EXPECT_EQ(CharacterManager::getInstance().getAssetData().getGold(), 1000);
 }
@@ -115,7 +116,7 @@ TEST_F(RoleRequestTest, AnEnergyPurchaseMayPassTheMaximumAndRestartsTheClockFrom
     reply.set_physical(120);
     reply.set_spend(50);
     reply.set_now_time(static_cast<std::int32_t>(now() + 5));
-    task.handleBuyPhysical(bytes(reply));
+    EXPECT_EQ(test::deliver(reply), 1u);
     const auto& assets = CharacterManager::getInstance().getAssetData();
     EXPECT_EQ(assets.getPhysical(), 180);
     EXPECT_EQ(assets.getDiamond(), 450);
@@ -154,11 +155,11 @@ TEST_F(RoleRequestTest, ARefusedChangeReportsWhereTheNamingInputIs) {
     pb::role_change_sexname_rsp refused;
     refused.set_ret(pb::msg_ret::err_change_namesex_size);
     auto& guide = model::GuideDataProxy::getInstance();
-    task.handleChangeNameOrGender(bytes(refused));  // no naming panel yet: nothing shown
+    EXPECT_EQ(test::deliver(refused), 1u);  // no naming panel yet: nothing shown
     guide.showCreateNameArea = model::GuideCreateNameArea::MainScene;
-    task.handleChangeNameOrGender(bytes(refused));
+    EXPECT_EQ(test::deliver(refused), 1u);
     guide.showCreateNameArea = model::GuideCreateNameArea::BattleScene;
-    task.handleChangeNameOrGender(bytes(refused));
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(reopened, 3);
@@ -169,12 +170,12 @@ TEST_F(RoleRequestTest, TheGenderAndNameRepliesChangeTheRecord) {
     gender.set_ret(pb::msg_ret::success);
     gender.set_type(model::CharacterCfg::Gender);
     gender.set_sex(model::CharacterCfg::Female);
-    task.handleChangeNameOrGender(bytes(gender));
+    EXPECT_EQ(test::deliver(gender), 1u);
     pb::role_change_sexname_rsp name;
     name.set_ret(pb::msg_ret::success);
     name.set_type(model::CharacterCfg::Name);
     name.set_name("Mira");
-    task.handleChangeNameOrGender(bytes(name));
+    EXPECT_EQ(test::deliver(name), 1u);
     const auto& base = CharacterManager::getInstance().getBaseData();
     EXPECT_EQ(base.getSex(), model::CharacterCfg::Female);
     EXPECT_EQ(base.getName(), "Mira");
@@ -190,7 +191,7 @@ TEST_F(RoleRequestTest, TheEnergyTimesRequestGoesOutAndItsReplyIsLogged) {
     reply.set_time(1893456100);
     reply.set_last_time(1893456000);
     LogCapture log;
-    task.handlePhysicalStatus(bytes(reply));
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_NE(log.text().find("physical time 1893456100, last time 1893456000"), std::string::npos) << log.text();
 }
 

@@ -9,6 +9,7 @@
 #include "model/settings/SysSettingMgr.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -52,10 +53,11 @@ TEST_F(RoleSnapshotTest, ARefusedSnapshotShowsTheAccountBoxAndStillOpensTheSende
          "Due to account abnormalities, it has been frozen. \n Contact customer service if you have any question."},
         {-1, "Account abnormality: -1\n Please contact the Customer Service if there is any problem."},
     };
+    CharacterManager::getInstance().requireRoleInfo();
     for (const auto& c : cases) {
         pb::role_info_rsp refused;
         refused.set_ret(c.code);
-        CharacterManager::getInstance().onRoleInfoRsp(bytes(refused));
+        EXPECT_EQ(test::deliver(refused), 1u);
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().box.txt, c.text);
         EXPECT_EQ(boxes.back().box.okBtnName, "Exit");
@@ -84,7 +86,7 @@ TEST_F(RoleSnapshotTest, TheSnapshotFillsTheRecordInOrderAndIsAskedOnce) {
                                               {owner, "got", [&] { order.push_back("got"); }});
 
     manager.requireRoleInfo();
-    manager.onRoleInfoRsp(bytes(reply()));
+    EXPECT_EQ(test::deliver(reply()), 1u);
     manager.requireRoleInfo();
     EXPECT_EQ(sentOf<pb::role_info_req>().size(), 1u);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "beforeTips", "afterAssets 50", "models", "got"}));
@@ -105,7 +107,8 @@ TEST_F(RoleSnapshotTest, RedDotsShowOnZeroExceptTheGoldPurchaseDot) {
     green.set_activitie_is_charge(2);
     green.set_login_buy_coin(1);
     green.set_vip_gift(0);
-    CharacterManager::getInstance().onRoleInfoRsp(bytes(rsp));
+    CharacterManager::getInstance().requireRoleInfo();
+    EXPECT_EQ(test::deliver(rsp), 1u);
     const auto& base = CharacterManager::getInstance().getBaseData();
     const auto& tips = base.getNewsTipList();
     EXPECT_EQ(tips.at("chat"), 1) << "no unread chat: no dot";
