@@ -17,6 +17,7 @@
 #include "framework/HelperLiteral.h"
 #include "framework/Notifier.h"
 #include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
@@ -169,22 +170,13 @@ void PayManager::reqPayGoodsList() {
         framework::Notifier::getInstance().dispatchCmd(PayEvent::UPDATE_PAY_VIEW);
         return;
     }
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::goods_info_rsp>(),
-                                                     {this, &PayManager::onGetGoodsListRsp});
+    // A refused list stays unreceived, so the next showing of the pay page asks again.
+    framework::awaitReply(this, &PayManager::onGetGoodsListRsp, framework::Ext::after, framework::Refusal::toast);
     sendProto(pb::goods_info_req{});
 }
 
-void PayManager::onGetGoodsListRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::goods_info_rsp>(),
-                                                       {this, &PayManager::onGetGoodsListRsp});
-    pb::goods_info_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        log("GetGoodsListRsp fail,i don't know why----%d", reply.ret());
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
-    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
+// The attached recharge record carries the offered ids (updatePayGoodsList).
+void PayManager::onGetGoodsListRsp(const pb::goods_info_rsp& /*reply*/) {
     is_req_godds_list = true;
 }
 

@@ -22,6 +22,10 @@
 #include "framework/EventKey.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class goods_info_rsp;
+}  // namespace pb
+
 namespace tbl {
 class ziv_pay_data;
 }
@@ -70,7 +74,7 @@ public:
 
     // Asks the server for the goods on offer; once they came this run, only tells the pay page to redraw.
     void reqPayGoodsList();
-    void onGetGoodsListRsp(const std::string& bytes);
+    void onGetGoodsListRsp(const pb::goods_info_rsp& reply);
     // The offered goods of an attached recharge record: those the table has, highest priority first.
     void updatePayGoodsList(const std::vector<std::string>& goodsIds);
     [[nodiscard]] bool hasGoodsList() const { return is_req_godds_list; }

@@ -8,6 +8,11 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class get_vip_entrance_rsp;
+class get_vip_package_id_rsp;
+}  // namespace pb
+
 namespace model {
 
 class VipNetTask : public base::Singleton<VipNetTask>, public base::Owner, public framework::IManager {
@@ -15,8 +20,8 @@ public:
     void requestVipInfo();
     void requestVipGift(int giftId);
 
-    void handleVipInfo(const std::string& bytes);
-    void handleVipGift(const std::string& bytes);
+    void handleVipInfo(const pb::get_vip_entrance_rsp& reply);
+    void handleVipGift(const pb::get_vip_package_id_rsp& reply);
 
 private:
     friend base::Singleton<VipNetTask>;

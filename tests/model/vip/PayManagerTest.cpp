@@ -14,6 +14,7 @@
 #include "model/vip/PayManager.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_pay_data.pb.h"
 
 namespace test {
@@ -118,13 +119,13 @@ TEST_F(PayTest, TheOfferedGoodsAreThoseOfTheChosenTableByPriority) {
     ASSERT_EQ(sentOf<pb::goods_info_req>().size(), 1u);
     pb::goods_info_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    pay().onGetGoodsListRsp(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_FALSE(pay().hasGoodsList());
     clock.advance(2000);  // past the sender's repeat window
     pay().reqPayGoodsList();
     pb::goods_info_rsp listed;
     listed.set_ret(pb::msg_ret::success);
-    pay().onGetGoodsListRsp(listed.SerializeAsString());
+    EXPECT_EQ(test::deliver(listed), 1u);
     EXPECT_TRUE(pay().hasGoodsList());
     const int before = redraws;
     pay().reqPayGoodsList();
