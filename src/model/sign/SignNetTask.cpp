@@ -1,11 +1,9 @@
 #include "model/sign/SignNetTask.h"
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
 #include "model/reward/RewardDataProxy.h"
@@ -15,16 +13,16 @@
 #include "model/sign/SignCfg.h"
 #include "model/sign/SignDataProxy.h"
 #include "model/sign/SignKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/signin.pb.h"
 
 namespace model {
 
 SignNetTask::SignNetTask() : IManager("Sign debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::signin_click_rsp>(), {this, &SignNetTask::handleSignItems});
-    global.RegisterNetworkCmd(pb::commandOf<pb::signin_reward_rsp>(), {this, &SignNetTask::handleSignGetReward});
+    // A refused list shows nothing; the month is asked again at the next showing.
+    framework::bindReply(this, &SignNetTask::handleSignItems, framework::Ext::after, framework::Refusal::quiet);
+    // A claim, refused or not, closes the reward's detail window.
+    framework::bindReply(this, &SignNetTask::handleSignGetReward, framework::Ext::before, framework::Refusal::handler);
     framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &SignNetTask::onVipUpdate});
 }
 
@@ -43,11 +41,7 @@ void SignNetTask::requestGetReward(int id, int status) {
     sendProto(request);
 }
 
-void SignNetTask::handleSignItems(const std::string& bytes) {
-    pb::signin_click_rsp reply;
-    framework::readReply(bytes, reply);
-    // A refused list shows nothing; the month is asked again at the next showing.
-    if (reply.ret() != pb::msg_ret::success) return;
+void SignNetTask::handleSignItems(const pb::signin_click_rsp& reply) {
     auto& sign = SignDataProxy::getInstance();
     sign.isCanRefresh = 0;
     sign.coutSign = static_cast<int>(reply.cumulative());
@@ -73,14 +67,10 @@ void SignNetTask::handleSignItems(const std::string& bytes) {
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(SignEvent::RENDER_SIGN_SCENE);
     bus.dispatchCmd(SignEvent::GET_SIGN_ITEM_SUCCESS);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SignNetTask::handleSignGetReward(const std::string& bytes) {
-    pb::signin_reward_rsp reply;
-    framework::readReply(bytes, reply);
+void SignNetTask::handleSignGetReward(const pb::signin_reward_rsp& reply) {
     if (reply.ret() == pb::msg_ret::success) {
-        framework::ComSender::getInstance().dealExtInfo(reply.ext());
         auto& sign = SignDataProxy::getInstance();
         if (_claimStatus != SignStatus::GET_BASE) ++sign.coutSign;
         if (auto* day = sign.getRewardVoById(sign.coutSign)) day->status = static_cast<int>(reply.status());

@@ -9,6 +9,11 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class signin_click_rsp;
+class signin_reward_rsp;
+}  // namespace pb
+
 namespace model {
 
 struct VipChange;
@@ -26,8 +31,8 @@ public:
     // a VIP claim (GET_BASE) does not count a new day.
     void requestGetReward(int id, int status);
 
-    void handleSignItems(const std::string& bytes);
-    void handleSignGetReward(const std::string& bytes);
+    void handleSignItems(const pb::signin_click_rsp& reply);
+    void handleSignGetReward(const pb::signin_reward_rsp& reply);
 
 private:
     friend base::Singleton<SignNetTask>;

@@ -336,44 +336,46 @@ TEST_F(SignModelTest, TheMonthsDaysTakeTheirStatesFromTheCount) {
         {3, Status::FINISH_GET, {1, 1, 1, 3, 3}}, {0, Status::OK, {0, 3, 3, 3, 3}},
         {0, Status::FINISH_GET, {3, 3, 3, 3, 3}}, {5, Status::OK, {1, 1, 1, 1, 1}},
     };
+    net();  // made at the sign-in's first showing, which binds its replies
     for (const auto& c : cases) {
-        net().handleSignItems(list(c.cumulative, c.status, 5));
+        EXPECT_EQ(test::deliverBytes<pb::signin_click_rsp>(list(c.cumulative, c.status, 5)), 1u);
         EXPECT_EQ(states(), c.firstFive) << c.cumulative << " " << c.status;
         EXPECT_EQ(sign().isCanRefresh, 0);
     }
     // A second list replaces every day.
-    net().handleSignItems(list(0, Status::OK, 3));
+    EXPECT_EQ(test::deliverBytes<pb::signin_click_rsp>(list(0, Status::OK, 3)), 1u);
     EXPECT_EQ(sign().getRewardVoList().size(), 3U);
     EXPECT_EQ(sign().getRewardVoById(4), nullptr);
 }
 
 TEST_F(SignModelTest, ABaseClaimCountsADayAndItsVipClaimDoesNot) {
-    net().handleSignItems(list(3, Status::OK, 30));
+    net();
+    EXPECT_EQ(test::deliverBytes<pb::signin_click_rsp>(list(3, Status::OK, 30)), 1u);
     sign().hasNewTips = 0;
     pb::signin_reward_rsp reply;
     reply.set_ret(pb::msg_ret::success);
     reply.set_status(Status::GET_BASE);
     net().requestGetReward(50002, Status::OK);
-    net().handleSignGetReward(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(sign().coutSign, 4);
     EXPECT_EQ(sign().getRewardVoById(4)->status, Status::GET_BASE);
     EXPECT_EQ(sign().getHasNewsTips(), 1);
     reply.set_status(Status::FINISH_GET);
     net().requestGetReward(50002, Status::GET_BASE);
-    net().handleSignGetReward(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(sign().coutSign, 4);
     EXPECT_EQ(sign().getRewardVoById(4)->status, Status::FINISH_GET);
     // A refused claim changes nothing; a refused list leaves the month to be asked again.
     sign().hasNewTips = 0;
     pb::signin_reward_rsp refused;
     refused.set_ret(pb::msg_ret::err_task_done);
-    net().handleSignGetReward(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(sign().coutSign, 4);
     EXPECT_EQ(sign().getHasNewsTips(), 0);
     sign().refreshSign();
     pb::signin_click_rsp failed;
     failed.set_ret(pb::msg_ret::failed);
-    net().handleSignItems(failed.SerializeAsString());
+    EXPECT_EQ(test::deliver(failed), 1u);
     EXPECT_EQ(sign().isCanRefresh, 1);
     EXPECT_EQ(sign().getRewardVoList().size(), 30U);
     expectNoProblems = false;  // the refusal's toast has no toast layer here
