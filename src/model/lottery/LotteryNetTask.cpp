@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/GameRandom.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
@@ -19,7 +17,6 @@
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryKeys.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/boxdraw.pb.h"
 #include "protocol/error_code.pb.h"
 
@@ -52,9 +49,10 @@ LotteryRewardVo heroEntry(const char* kind, int sortIdx, int itemId, int count) 
 }  // namespace
 
 LotteryNetTask::LotteryNetTask() : IManager("Lottery debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::boxdraw_icon_click_rsp>(), {this, &LotteryNetTask::handleLotteryInfo});
-    global.RegisterNetworkCmd(pb::commandOf<pb::boxdraw_get_rsp>(), {this, &LotteryNetTask::handleBuyLotteryBox});
+    framework::bindReply(this, &LotteryNetTask::handleLotteryInfo, framework::Ext::after, framework::Refusal::toast);
+    // A refused draw still answers the draw that waits for it.
+    framework::bindReply(this, &LotteryNetTask::handleBuyLotteryBox, framework::Ext::after,
+                         framework::Refusal::handler);
 }
 
 void LotteryNetTask::requestLotteryInfo() {
@@ -74,13 +72,7 @@ void LotteryNetTask::requestBuyLotteryBox(int boxType, int buyType) {
     }
 }
 
-void LotteryNetTask::handleLotteryInfo(const std::string& bytes) {
-    pb::boxdraw_icon_click_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void LotteryNetTask::handleLotteryInfo(const pb::boxdraw_icon_click_rsp& reply) {
     auto& lottery = LotteryDataProxy::getInstance();
     const std::int64_t now = framework::ServerTimerManager::getInstance().getCurTime();
     if (auto* bronze = lottery.getBoxViewVoById(1)) {
@@ -111,12 +103,9 @@ void LotteryNetTask::handleLotteryInfo(const std::string& bytes) {
     for (int cell = 1; cell <= 6; ++cell)
         redrawCell(cell);
     raiseLottery(LotteryEvent::INIT_SCENE);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void LotteryNetTask::handleBuyLotteryBox(const std::string& bytes) {
-    pb::boxdraw_get_rsp reply;
-    framework::readReply(bytes, reply);
+void LotteryNetTask::handleBuyLotteryBox(const pb::boxdraw_get_rsp& reply) {
     // The reply answers the oldest draw that waits for one, refused or not.
     const PendingDraw pending = _pending.empty() ? PendingDraw{} : _pending.front();
     if (!_pending.empty()) _pending.pop_front();
@@ -182,7 +171,6 @@ void LotteryNetTask::handleBuyLotteryBox(const std::string& bytes) {
     raiseLottery(LotteryEvent::RENDER_UPDATE_SCENE);
     framework::WindowCtrl::getInstance().open(CmdName::Lottery_Result, {.boxType = kind, .buyType = toldBuyType});
     if (pending.guided) lottery.getLotterySceneVo().isHasGetFreashMan = 1;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     lottery.isCanAddOneOffNotice();
     LotteryDataProxy::progressSchedule();
     guide::finishStep("click_lotterybuyone1", {kGuidedDrawStep});

@@ -12,6 +12,11 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class boxdraw_get_rsp;
+class boxdraw_icon_click_rsp;
+}  // namespace pb
+
 namespace model {
 
 class LotteryNetTask : public base::Singleton<LotteryNetTask>, public base::Owner, public framework::IManager {
@@ -33,8 +38,8 @@ public:
     // Kind 5 with GuideBuy is the newcomer's guided gold draw: answered as a free gold draw.
     void requestBuyLotteryBox(int boxType, int buyType);
 
-    void handleLotteryInfo(const std::string& bytes);
-    void handleBuyLotteryBox(const std::string& bytes);
+    void handleLotteryInfo(const pb::boxdraw_icon_click_rsp& reply);
+    void handleBuyLotteryBox(const pb::boxdraw_get_rsp& reply);
 
     [[nodiscard]] const std::deque<PendingDraw>& pendingDraws() const { return _pending; }
 

@@ -15,6 +15,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/common_2.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_boxdraw_data.pb.h"
 
 namespace test {
@@ -168,10 +169,10 @@ TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
     clock.advance(200);
     tasks.requestBuyLotteryBox(Kind::Gold, Buy::BuyOne);
     ASSERT_EQ(tasks.pendingDraws().size(), 2u);
-    tasks.handleBuyLotteryBox(drawReply());
+    EXPECT_EQ(test::deliverBytes<pb::boxdraw_get_rsp>(drawReply()), 1u);
     EXPECT_EQ(bronze->freeUse, 1) << "the first reply is the free bronze draw's";
     EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 0);
-    tasks.handleBuyLotteryBox(drawReply());
+    EXPECT_EQ(test::deliverBytes<pb::boxdraw_get_rsp>(drawReply()), 1u);
     EXPECT_EQ(bronze->freeUse, 1);
     EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 1) << "the second is the gold draw's";
     EXPECT_TRUE(tasks.pendingDraws().empty());
@@ -185,7 +186,7 @@ TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
     ASSERT_EQ(tasks.pendingDraws().size(), 1u);
     pb::boxdraw_get_rsp refused;
     refused.set_ret(pb::msg_ret::err_in_cooldown);
-    tasks.handleBuyLotteryBox(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(bronze->freeUse, 1);
     EXPECT_TRUE(tasks.pendingDraws().empty());
 }
