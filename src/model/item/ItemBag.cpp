@@ -12,7 +12,7 @@
 #include "framework/Log.h"
 #include "framework/Notifier.h"
 #include "framework/PushRegistry.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -57,15 +57,16 @@ bool isShard(const Item& item) {
 }  // namespace
 
 ItemManager::ItemManager() {
-    auto& global = bridge::Global::getInstance();
-    framework::PushRegistry::getInstance().on<pb::bag_add_rsp>({this, &ItemManager::onBagAddRsp}, framework::Ext::after,
-                                                               framework::Refusal::quiet);
-    global.RegisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(), {this, &ItemManager::onUseRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_enchant_rsp>(), {this, &ItemManager::onEnchantRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_on_rsp>(), {this, &ItemManager::onGetEmbedOnRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_off_rsp>(), {this, &ItemManager::onGetEmbedOffRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_embed_upgrade_rsp>(),
-                              {this, &ItemManager::onGetEmbedUpgradeRsp});
+    using framework::Ext;
+    using framework::Refusal;
+    framework::PushRegistry::getInstance().on<pb::bag_add_rsp>({this, &ItemManager::onBagAddRsp}, Ext::after,
+                                                               Refusal::quiet);
+    // Refusals with their own text, or that unlock the forge's buttons, are the handlers' own.
+    framework::bindReply(this, &ItemManager::onUseRsp, Ext::after, Refusal::handler);
+    framework::bindReply(this, &ItemManager::onEnchantRsp, Ext::after, Refusal::handler);
+    framework::bindReply(this, &ItemManager::onGetEmbedOnRsp, Ext::after, Refusal::handler);
+    framework::bindReply(this, &ItemManager::onGetEmbedOffRsp, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ItemManager::onGetEmbedUpgradeRsp, Ext::after, Refusal::handler);
     bus().regist(CmdName::GameStar, framework::Notifier::MayLeave<void>{*this, "advance list", [this] {
                                                                             onGameStar();
                                                                             return true;
@@ -372,8 +373,8 @@ std::vector<int> ItemManager::getItemArrByIdInterval(int tab) const {
 // --- sale -----------------------------------------------------------------------------------------------------
 
 void ItemManager::sendSellItemReq(int itemId, int quantity) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::bag_sell_rsp>(),
-                                                     {this, &ItemManager::onSellRsp});
+    // A refused sale still unlocks the bag's buttons.
+    framework::awaitReply(this, &ItemManager::onSellRsp, framework::Ext::after, framework::Refusal::handler);
     pb::bag_sell_req request;
     auto& entry = *request.add_items();
     entry.set_id(itemId);
@@ -381,12 +382,8 @@ void ItemManager::sendSellItemReq(int itemId, int quantity) {
     framework::sendProto(request);
 }
 
-void ItemManager::onSellRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::bag_sell_rsp>(),
-                                                       {this, &ItemManager::onSellRsp});
+void ItemManager::onSellRsp(const pb::bag_sell_rsp& reply) {
     bus().dispatchCmd(CmdName::Eqm_UnLocked);
-    pb::bag_sell_rsp reply;
-    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         return;
@@ -410,7 +407,6 @@ void ItemManager::onSellRsp(const std::string& bytes) {
     // A sale during the first guided groups may take the item that the guide points at.
     const auto group = GuideDataProxy::getInstance().getNowGroupId();
     if (group && (*group == 1 || *group == 2 || *group == 4)) guide::forceFinishEvent();
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 // --- use ------------------------------------------------------------------------------------------------------
@@ -436,9 +432,7 @@ bool ItemManager::sendItemUseReq(int useType, int id, int quantity, int targetId
     return true;
 }
 
-void ItemManager::onUseRsp(const std::string& bytes) {
-    pb::bag_use_item_rsp reply;
-    framework::readReply(bytes, reply);
+void ItemManager::onUseRsp(const pb::bag_use_item_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_enough_team_lev)
             framework::ToastSink::getInstance().show("Hero level can't exceed the team level");
@@ -472,7 +466,6 @@ void ItemManager::onUseRsp(const std::string& bytes) {
     auto& windows = framework::WindowCtrl::getInstance();
     windows.close(CmdName::BatchUseItemView);
     windows.close("Reward_MultGiftPanel");
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 // A push that the server marks as failed carries nothing to take.

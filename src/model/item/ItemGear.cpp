@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -18,7 +16,6 @@
 
 #include <algorithm>
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
@@ -34,16 +31,11 @@ void applyAssets(const auto& reply) {
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
 }
 
-void applyExt(const auto& reply) {
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
-}
-
-template <class Reply>
-bool parseReply(const std::string& bytes, Reply& reply) {
-    framework::readReply(bytes, reply);
-    if (reply.ret() == pb::msg_ret::success) return true;
+// For a handler that hears its refusals: a refused reply's text as a toast.
+bool refused(const auto& reply) {
+    if (reply.ret() == pb::msg_ret::success) return false;
     framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
-    return false;
+    return true;
 }
 
 // A request about one worn slot: the hero, the slot and the piece in it.
@@ -58,11 +50,10 @@ Request slotRequest(int heroId, int eqmPos, int itemId) {
 
 // The worn piece that a forge reply names. A piece that the store does not hold is logged and the reply's
 // attached changes are applied alone.
-ItemManager::ItemPtr forgedPiece(const ItemManager& items, int id, const auto& reply) {
+ItemManager::ItemPtr forgedPiece(const ItemManager& items, int id) {
     ItemManager::ItemPtr item = items.getEquipInfoById(id);
     if (item) return item;
     framework::cclog("no worn item for this id %d", id);
-    applyExt(reply);
     return nullptr;
 }
 
@@ -162,20 +153,18 @@ void ItemManager::slotUpdate(const Item& item) {
 // --- requests -------------------------------------------------------------------------------------------------
 
 void ItemManager::sendPoweredReq(int heroId, int eqmPos, int itemId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_powered_rsp>(),
-                                                     {this, &ItemManager::onPoweredRsp});
+    // A refusal, with its own text for a team level too low, still unlocks the forge's buttons.
+    framework::awaitReply(this, &ItemManager::onPoweredRsp, framework::Ext::after, framework::Refusal::handler);
     framework::sendProto(slotRequest<pb::hero_eqm_powered_req>(heroId, eqmPos, itemId));
 }
 
 void ItemManager::sendIdentifyReq(int heroId, int eqmPos, int itemId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_identify_rsp>(),
-                                                     {this, &ItemManager::onIdentifyRsp});
+    framework::awaitReply(this, &ItemManager::onIdentifyRsp, framework::Ext::after, framework::Refusal::handler);
     framework::sendProto(slotRequest<pb::hero_eqm_identify_req>(heroId, eqmPos, itemId));
 }
 
 void ItemManager::sendEquipIdentifyReset(const IdentifyResetReq& req) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_reset_eqm_identify_rsp>(),
-                                                     {this, &ItemManager::onIdentifyResetRsp});
+    framework::awaitReply(this, &ItemManager::onIdentifyResetRsp, framework::Ext::before, framework::Refusal::toast);
     auto request = slotRequest<pb::hero_reset_eqm_identify_req>(req.hero_id, req.eqm_pos, req.item_id);
     for (const auto& [id, count] : req.cost_arr) {
         if (count <= 0) continue;
@@ -187,14 +176,12 @@ void ItemManager::sendEquipIdentifyReset(const IdentifyResetReq& req) {
 }
 
 void ItemManager::sendEquipUpgradeReq(const EquipUpgradeReq& req) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
-                                                     {this, &ItemManager::onEquipUpgradeRsp});
+    framework::awaitReply(this, &ItemManager::onEquipUpgradeRsp, framework::Ext::before, framework::Refusal::toast);
     framework::sendProto(slotRequest<pb::hero_eqm_upgrade_req>(req.hero_id, req.eqm_pos, req.item_id));
 }
 
 void ItemManager::sendBatchPoweredReq(int destLev) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_powered_rsp>(),
-                                                     {this, &ItemManager::onBatchPoweredRsp});
+    framework::awaitReply(this, &ItemManager::onBatchPoweredRsp, framework::Ext::after, framework::Refusal::toast);
     pb::hero_all_eqm_powered_req request;
     request.set_dest_lev(destLev);
     framework::sendProto(request);
@@ -202,12 +189,8 @@ void ItemManager::sendBatchPoweredReq(int destLev) {
 
 // --- replies --------------------------------------------------------------------------------------------------
 
-void ItemManager::onPoweredRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_powered_rsp>(),
-                                                       {this, &ItemManager::onPoweredRsp});
+void ItemManager::onPoweredRsp(const pb::hero_eqm_powered_rsp& reply) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
-    pb::hero_eqm_powered_rsp reply;
-    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_enough_team_lev)
             framework::ToastSink::getInstance().show(
@@ -216,7 +199,7 @@ void ItemManager::onPoweredRsp(const std::string& bytes) {
             framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         return;
     }
-    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    const ItemPtr item = forgedPiece(*this, reply.item().id());
     if (!item) return;
     framework::ToastSink::getInstance().show("Gear Enhanced");
     item->setPoweredLev(reply.item().eqm_info().powered_lev());
@@ -224,14 +207,12 @@ void ItemManager::onPoweredRsp(const std::string& bytes) {
     setEqmAttrIsChange(item->id, true);
     itemGearBus().dispatchCmd(CmdName::EqmPoweredSuccess, item->id);
     slotUpdate(*item);
-    applyExt(reply);
 }
 
-void ItemManager::onEnchantRsp(const std::string& bytes) {
+void ItemManager::onEnchantRsp(const pb::hero_eqm_enchant_rsp& reply) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
-    pb::hero_eqm_enchant_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (refused(reply)) return;
+    const ItemPtr item = forgedPiece(*this, reply.item().id());
     if (!item) return;
     framework::ToastSink::getInstance().show("Gear Enchanted ");
     const int before = item->enchant_lev;
@@ -243,16 +224,12 @@ void ItemManager::onEnchantRsp(const std::string& bytes) {
     setEqmAttrIsChange(item->id, true);
     itemGearBus().dispatchCmd(CmdName::EnchantSuccess, item->id);
     if (item->enchant_lev != before) slotUpdate(*item);
-    applyExt(reply);
 }
 
-void ItemManager::onIdentifyRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_identify_rsp>(),
-                                                       {this, &ItemManager::onIdentifyRsp});
+void ItemManager::onIdentifyRsp(const pb::hero_eqm_identify_rsp& reply) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
-    pb::hero_eqm_identify_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    ItemPtr item = forgedPiece(*this, reply.item_id(), reply);
+    if (refused(reply)) return;
+    ItemPtr item = forgedPiece(*this, reply.item_id());
     if (!item) return;
     framework::ToastSink::getInstance().show("Appraised ");
     if (reply.item().id() != reply.item_id()) {
@@ -267,15 +244,9 @@ void ItemManager::onIdentifyRsp(const std::string& bytes) {
     setEqmAttrIsChange(item->id, true);
     itemGearBus().dispatchCmd(CmdName::IdentifySuccess, item->id);
     slotUpdate(*item);
-    applyExt(reply);
 }
 
-void ItemManager::onIdentifyResetRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_reset_eqm_identify_rsp>(),
-                                                       {this, &ItemManager::onIdentifyResetRsp});
-    pb::hero_reset_eqm_identify_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    applyExt(reply);
+void ItemManager::onIdentifyResetRsp(const pb::hero_reset_eqm_identify_rsp& reply) {
     const int heroId = reply.hero_id();
     const int pos = reply.eqm_pos();
     ItemPtr item;
@@ -304,11 +275,10 @@ void ItemManager::onIdentifyResetRsp(const std::string& bytes) {
     framework::ToastSink::getInstance().show("Appraisal Reset");
 }
 
-void ItemManager::onGetEmbedOnRsp(const std::string& bytes) {
+void ItemManager::onGetEmbedOnRsp(const pb::hero_eqm_embed_on_rsp& reply) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
-    pb::hero_eqm_embed_on_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (refused(reply)) return;
+    const ItemPtr item = forgedPiece(*this, reply.item().id());
     if (!item) return;
     framework::ToastSink::getInstance().show("Gem Inserted");
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
@@ -318,13 +288,10 @@ void ItemManager::onGetEmbedOnRsp(const std::string& bytes) {
     setEqmAttrIsChange(item->id, true);
     itemGearBus().dispatchCmd(CmdName::GemSuccess, item->id);
     slotUpdate(*item);
-    applyExt(reply);
 }
 
-void ItemManager::onGetEmbedOffRsp(const std::string& bytes) {
-    pb::hero_eqm_embed_off_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+void ItemManager::onGetEmbedOffRsp(const pb::hero_eqm_embed_off_rsp& reply) {
+    const ItemPtr item = forgedPiece(*this, reply.item().id());
     if (!item) return;
     framework::ToastSink::getInstance().show("Gem Removed");
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
@@ -332,14 +299,12 @@ void ItemManager::onGetEmbedOffRsp(const std::string& bytes) {
     setEqmAttrIsChange(item->id, true);
     itemGearBus().dispatchCmd(CmdName::GemSuccess, item->id);
     slotUpdate(*item);
-    applyExt(reply);
 }
 
-void ItemManager::onGetEmbedUpgradeRsp(const std::string& bytes) {
+void ItemManager::onGetEmbedUpgradeRsp(const pb::hero_eqm_embed_upgrade_rsp& reply) {
     itemGearBus().dispatchCmd(CmdName::Eqm_UnLocked);
-    pb::hero_eqm_embed_upgrade_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    const ItemPtr item = forgedPiece(*this, reply.item().id(), reply);
+    if (refused(reply)) return;
+    const ItemPtr item = forgedPiece(*this, reply.item().id());
     if (!item) return;
     framework::ToastSink::getInstance().show("Gem Upgraded ");
     item->setGems(Item::gemsOf(reply.item().eqm_info()));
@@ -348,15 +313,9 @@ void ItemManager::onGetEmbedUpgradeRsp(const std::string& bytes) {
     setEqmAttrIsChange(item->id, true);
     itemGearBus().dispatchCmd(CmdName::GemSuccess, item->id);
     slotUpdate(*item);
-    applyExt(reply);
 }
 
-void ItemManager::onEquipUpgradeRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_upgrade_rsp>(),
-                                                       {this, &ItemManager::onEquipUpgradeRsp});
-    pb::hero_eqm_upgrade_rsp reply;
-    if (!parseReply(bytes, reply)) return;
-    applyExt(reply);
+void ItemManager::onEquipUpgradeRsp(const pb::hero_eqm_upgrade_rsp& reply) {
     const int heroId = reply.hero_id();
     const int pos = reply.eqm_pos();
     if (!holdsBattlePosition(heroId)) {
@@ -375,11 +334,7 @@ void ItemManager::onEquipUpgradeRsp(const std::string& bytes) {
     framework::ToastSink::getInstance().show("Gear Advanced");
 }
 
-void ItemManager::onBatchPoweredRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_powered_rsp>(),
-                                                       {this, &ItemManager::onBatchPoweredRsp});
-    pb::hero_all_eqm_powered_rsp reply;
-    if (!parseReply(bytes, reply)) return;
+void ItemManager::onBatchPoweredRsp(const pb::hero_all_eqm_powered_rsp& reply) {
     for (const auto& position : reply.eqms()) {
         for (const auto& entry : position.eqms()) {
             if (!entry.has_item()) continue;
@@ -394,7 +349,6 @@ void ItemManager::onBatchPoweredRsp(const std::string& bytes) {
     applyAssets(reply);
     itemGearBus().dispatchCmd(CmdName::EqmBatchPoweredSucc);
     framework::WindowCtrl::getInstance().close("EqmBatchPoweredView");
-    applyExt(reply);
 }
 
 }  // namespace model

@@ -31,6 +31,17 @@ class RepeatedPtrField;
 }
 namespace pb {
 class bag_add_rsp;
+class bag_sell_rsp;
+class bag_use_item_rsp;
+class hero_all_eqm_powered_rsp;
+class hero_eqm_embed_off_rsp;
+class hero_eqm_embed_on_rsp;
+class hero_eqm_embed_upgrade_rsp;
+class hero_eqm_enchant_rsp;
+class hero_eqm_identify_rsp;
+class hero_eqm_powered_rsp;
+class hero_eqm_upgrade_rsp;
+class hero_reset_eqm_identify_rsp;
 class hero_info;
 class role_info_bag;
 class role_info_rsp;
@@ -314,19 +325,19 @@ public:
     [[nodiscard]] bool eqmHasDoSth(int forgeTab) const;
 
     // The reply handlers, bound to their commands as the requests go out (or for the model's life).
-    void onSellRsp(const std::string& bytes);
-    void onUseRsp(const std::string& bytes);
+    void onSellRsp(const pb::bag_sell_rsp& reply);
+    void onUseRsp(const pb::bag_use_item_rsp& reply);
     // The server's push of items added to the bag.
     void onBagAddRsp(const pb::bag_add_rsp& reply);
-    void onPoweredRsp(const std::string& bytes);
-    void onEnchantRsp(const std::string& bytes);
-    void onIdentifyRsp(const std::string& bytes);
-    void onIdentifyResetRsp(const std::string& bytes);
-    void onGetEmbedOnRsp(const std::string& bytes);
-    void onGetEmbedOffRsp(const std::string& bytes);
-    void onGetEmbedUpgradeRsp(const std::string& bytes);
-    void onEquipUpgradeRsp(const std::string& bytes);
-    void onBatchPoweredRsp(const std::string& bytes);
+    void onPoweredRsp(const pb::hero_eqm_powered_rsp& reply);
+    void onEnchantRsp(const pb::hero_eqm_enchant_rsp& reply);
+    void onIdentifyRsp(const pb::hero_eqm_identify_rsp& reply);
+    void onIdentifyResetRsp(const pb::hero_reset_eqm_identify_rsp& reply);
+    void onGetEmbedOnRsp(const pb::hero_eqm_embed_on_rsp& reply);
+    void onGetEmbedOffRsp(const pb::hero_eqm_embed_off_rsp& reply);
+    void onGetEmbedUpgradeRsp(const pb::hero_eqm_embed_upgrade_rsp& reply);
+    void onEquipUpgradeRsp(const pb::hero_eqm_upgrade_rsp& reply);
+    void onBatchPoweredRsp(const pb::hero_all_eqm_powered_rsp& reply);
 
 private:
     friend base::Singleton<ItemManager>;

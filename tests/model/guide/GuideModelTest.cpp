@@ -20,6 +20,7 @@
 #include "model/role/CharacterManager.h"
 #include "protocol/bag.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_guide_data.pb.h"
 #include "tables/ziv_nickname_data.pb.h"
 
@@ -431,7 +432,8 @@ TEST_F(GuideModelTest, ASaleDuringTheFirstGuidedGroupsEndsTheCurrentStepByForce)
     sold.set_ret(pb::msg_ret::success);
     for (const auto& [step, expected] : {std::pair{10201, 1}, std::pair{10301, 1}, std::pair{0, 1}}) {
         proxy().nowMainTutroialEventId = step;
-        model::ItemManager::getInstance().onSellRsp(sold.SerializeAsString());
+        model::ItemManager::getInstance().sendSellItemReq(1, 1);
+        EXPECT_EQ(test::deliver(sold), 1u);
         EXPECT_EQ(forced, expected) << step;
     }
 }

@@ -98,7 +98,7 @@ TEST_F(BagModel, TheSaleReplyTakesTheStackAndToastsTheGain) {
 
     pb::bag_sell_rsp refused;
     refused.set_ret(pb::msg_ret::err_not_enough_item);
-    items().onSellRsp(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(items().getItemById(1)->quantity, 3);
     EXPECT_EQ(unlocked, 1);  // also on a refusal
 
@@ -106,7 +106,8 @@ TEST_F(BagModel, TheSaleReplyTakesTheStackAndToastsTheGain) {
     sold.set_ret(pb::msg_ret::success);
     *sold.add_items() = del(1, 3);
     sold.mutable_assets()->set_coin(190);
-    items().onSellRsp(sold.SerializeAsString());
+    items().sendSellItemReq(1, 3);
+    EXPECT_EQ(test::deliver(sold), 1u);
     EXPECT_FALSE(items().isItemInBag(1));
     EXPECT_EQ(toasts.back(), "You've earned 90 gold from the sale");
 
@@ -115,7 +116,8 @@ TEST_F(BagModel, TheSaleReplyTakesTheStackAndToastsTheGain) {
     *diamonds.add_items() = del(2, 1);
     diamonds.mutable_assets()->set_coin(190);
     diamonds.mutable_assets()->set_gold(5);
-    items().onSellRsp(diamonds.SerializeAsString());
+    items().sendSellItemReq(2, 1);
+    EXPECT_EQ(test::deliver(diamonds), 1u);
     EXPECT_EQ(toasts.back(), "You've earned 5 Diamonds and 5 VIP EXP");
     EXPECT_EQ(items().getItemById(2)->quantity, 1);
 }
@@ -142,14 +144,14 @@ TEST_F(BagModel, UseRequestsAndTheirReplies) {
     };
     // Five potions at once raise nothing; one raises the effect, 1 when the hero rose a level.
     ASSERT_TRUE(items().sendItemUseReq(1, 1, 5, 10000));
-    items().onUseRsp(potionReply(4));
+    EXPECT_EQ(test::deliverBytes<pb::bag_use_item_rsp>(potionReply(4)), 1u);
     EXPECT_TRUE(fed.empty());
     later();
     ASSERT_TRUE(items().sendItemUseReq(1, 1, 1, 10000));
-    items().onUseRsp(potionReply(4));
+    EXPECT_EQ(test::deliverBytes<pb::bag_use_item_rsp>(potionReply(4)), 1u);
     ASSERT_EQ(fed.size(), 1u);
     EXPECT_EQ(fed[0].play_type, 1);
-    items().onUseRsp(potionReply(3));
+    EXPECT_EQ(test::deliverBytes<pb::bag_use_item_rsp>(potionReply(3)), 1u);
     EXPECT_EQ(fed[1].play_type, 2);
 
     later();
@@ -158,13 +160,13 @@ TEST_F(BagModel, UseRequestsAndTheirReplies) {
     pb::bag_use_item_rsp stones;
     stones.set_ret(pb::msg_ret::success);
     *stones.add_items() = del(2, 2);
-    items().onUseRsp(stones.SerializeAsString());
+    EXPECT_EQ(test::deliver(stones), 1u);
     EXPECT_EQ(items().getItemById(2)->quantity, 7);
     EXPECT_EQ(toasts.back(), "Skill points increased");
 
     pb::bag_use_item_rsp capped;
     capped.set_ret(pb::msg_ret::err_not_enough_team_lev);
-    items().onUseRsp(capped.SerializeAsString());
+    EXPECT_EQ(test::deliver(capped), 1u);
     EXPECT_EQ(toasts.back(), "Hero level can't exceed the team level");
 
     // Opening packs adds what they held.
@@ -175,7 +177,7 @@ TEST_F(BagModel, UseRequestsAndTheirReplies) {
     *opened.add_items() = del(3, 2);
     *opened.add_gain_items() = info(2, 40011, 4);
     *opened.add_gain_items() = info(8, 20001, 1);
-    items().onUseRsp(opened.SerializeAsString());
+    EXPECT_EQ(test::deliver(opened), 1u);
     EXPECT_FALSE(items().isItemInBag(3));
     EXPECT_EQ(items().getItemById(2)->quantity, 11);
     EXPECT_TRUE(items().isItemInBag(8));

@@ -5,6 +5,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
 #include "protocol/role.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -60,20 +61,22 @@ TEST_F(GearOps, RepliesApplyToTheWornPieceAndSkipIdsThatTheStoreLacks) {
     items().sendPoweredReq(10000, 4, 7);
     pb::hero_eqm_powered_rsp enhanced;
     enhanced.set_ret(pb::msg_ret::err_not_enough_team_lev);
-    items().onPoweredRsp(enhanced.SerializeAsString());
+    EXPECT_EQ(test::deliver(enhanced), 1u);
     EXPECT_EQ(toasts.back(), "Unable to enhance; Gear's max level increases with the Team level");
     EXPECT_EQ(unlocked, 1);
     enhanced.set_ret(pb::msg_ret::success);
     enhanced.mutable_item()->set_id(7);
     enhanced.mutable_item()->mutable_eqm_info()->set_powered_lev(4);
-    items().onPoweredRsp(enhanced.SerializeAsString());
+    items().sendPoweredReq(10000, 4, 7);
+    EXPECT_EQ(test::deliver(enhanced), 1u);
     EXPECT_EQ(items().getEquipInfoById(7)->powered_lev, 4);
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(slots[0].hero_id, 10000);
     EXPECT_EQ(slots[0].location, 4);
     // A reply naming a piece that is not worn changes nothing and raises no slot update.
     enhanced.mutable_item()->set_id(99);
-    items().onPoweredRsp(enhanced.SerializeAsString());
+    items().sendPoweredReq(10000, 4, 99);
+    EXPECT_EQ(test::deliver(enhanced), 1u);
     EXPECT_EQ(slots.size(), 1u);
 
     // An appraisal that gives the piece a new id moves it there.
@@ -86,7 +89,8 @@ TEST_F(GearOps, RepliesApplyToTheWornPieceAndSkipIdsThatTheStoreLacks) {
     line->set_name(pb::attr_name::atk);
     line->set_val(12);
     line->set_stars(3);
-    items().onIdentifyRsp(appraised.SerializeAsString());
+    items().sendIdentifyReq(10000, 4, 7);
+    EXPECT_EQ(test::deliver(appraised), 1u);
     EXPECT_FALSE(items().getEquipInfoById(7));
     ASSERT_TRUE(items().getEquipInfoById(70));
     EXPECT_EQ(items().getEquipInfoById(70)->total_identify_stars, 3);
@@ -103,7 +107,7 @@ TEST_F(GearOps, RepliesApplyToTheWornPieceAndSkipIdsThatTheStoreLacks) {
         gem->set_item_base_id(41101);
     }
     *inserted.add_cost_items() = del(1, 1);
-    items().onGetEmbedOnRsp(inserted.SerializeAsString());
+    EXPECT_EQ(test::deliver(inserted), 1u);
     EXPECT_EQ(*items().getEquipInfoById(70)->gems, (std::map<int, int>{{2, 41101}, {3, 41101}}));
     EXPECT_FALSE(items().isItemInBag(1));
     EXPECT_TRUE(items().eqmHasDoSth(model::HeroHelper::forgePanelType::gem));
@@ -115,7 +119,7 @@ TEST_F(GearOps, RepliesApplyToTheWornPieceAndSkipIdsThatTheStoreLacks) {
     enchanted.mutable_item()->set_id(70);
     enchanted.mutable_item()->mutable_eqm_info()->set_enchant_energy(40);
     *enchanted.add_items() = del(2, 3);
-    items().onEnchantRsp(enchanted.SerializeAsString());
+    EXPECT_EQ(test::deliver(enchanted), 1u);
     EXPECT_EQ(items().getItemById(2)->quantity, 1);
     EXPECT_EQ(slots.size(), before);
 }
@@ -151,14 +155,15 @@ TEST_F(GearOps, AnOutfitSlotsAppraisalsAreResetWhetherOrNotItsHeroStandsInTheTea
     reset.set_hero_id(10003);
     reset.set_eqm_pos(100);
     *reset.add_cost_items() = del(1, 2);
-    items().onIdentifyResetRsp(reset.SerializeAsString());
+    EXPECT_EQ(test::deliver(reset), 1u);
     EXPECT_EQ(outfit->identify_left_num, 5);
     EXPECT_EQ(items().getItemById(1)->quantity, 1);
     EXPECT_EQ(toasts.back(), "Appraisal Reset");
 
     // A gear slot of a hero without a position only logs, and the costs stay.
     reset.set_eqm_pos(4);
-    items().onIdentifyResetRsp(reset.SerializeAsString());
+    items().sendEquipIdentifyReset({.hero_id = 10003, .eqm_pos = 4, .item_id = 60016, .cost_arr = {{1, 2}}});
+    EXPECT_EQ(test::deliver(reset), 1u);
     EXPECT_EQ(items().getItemById(1)->quantity, 1);
     EXPECT_EQ(unlocked, 0);  // this reply never unlocks the forge
 }
@@ -186,7 +191,8 @@ TEST_F(GearOps, AnAdvanceReplacesTheWornPieceWithTheNewOne) {
     advanced.set_eqm_pos(4);
     *advanced.add_cost_items() = del(1, 5);
     *advanced.mutable_item() = info(8, 20003, 1);
-    items().onEquipUpgradeRsp(advanced.SerializeAsString());
+    items().sendEquipUpgradeReq({.hero_id = 10000, .item_id = 7, .eqm_pos = 4});
+    EXPECT_EQ(test::deliver(advanced), 1u);
     EXPECT_FALSE(items().getEquipInfoById(7));
     ASSERT_TRUE(items().getEquipInfoById(8));
     EXPECT_EQ(items().getEquipInfoById(8)->hero_id, 10000);
