@@ -8,7 +8,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -94,22 +94,12 @@ EquipListVo* HeroManager::getBattleHeroEqmList(int heroId, TeamType type) {
 
 void HeroManager::sendHeroAllEqmReq() {
     if (is_int_all_eqm) return;
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_rsp>(),
-                                                     {this, &HeroManager::onGetHeroAllEqmRsp});
+    framework::awaitReply(this, &HeroManager::onGetHeroAllEqmRsp, framework::Ext::after, framework::Refusal::quiet);
     framework::sendProto(pb::hero_all_eqm_req{});
 }
 
-void HeroManager::onGetHeroAllEqmRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_eqm_rsp>(),
-                                                       {this, &HeroManager::onGetHeroAllEqmRsp});
-    pb::hero_all_eqm_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::cclog("Check Active Hero's Gear Data Failed ~~%d", reply.ret());
-        return;
-    }
+void HeroManager::onGetHeroAllEqmRsp(const pb::hero_all_eqm_rsp& reply) {
     setHeroAllEqms(reply.eqms());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 // --- the red-dot status ----------------------------------------------------------------------------------------
@@ -190,11 +180,10 @@ void HeroManager::excBattleEqmStatus(int stand, int slot, int heroId1, int heroI
 // --- wearing and exchanging ------------------------------------------------------------------------------------
 
 void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
-    auto& net = bridge::Global::getInstance();
     if (item.hero_id > 0 && !isOutfitSlot(location)) {
         const EquipListVo* mine = getBattleHeroEqmList(heroId);
         const auto current = mine ? mine->getItem(location) : nullptr;
-        net.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_switch_rsp>(), {this, &HeroManager::onEqmSwitchRsp});
+        framework::awaitReply(this, &HeroManager::onEqmSwitchRsp, framework::Ext::after, framework::Refusal::toast);
         pb::hero_eqm_switch_req request;
         request.set_hero_id_1(heroId);
         request.set_eqm_pos_1(location);
@@ -205,7 +194,7 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
         framework::sendProto(request);
         return;
     }
-    net.RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(), {this, &HeroManager::onGetHeroEqmOnRsp});
+    framework::awaitReply(this, &HeroManager::onGetHeroEqmOnRsp, framework::Ext::before, framework::Refusal::toast);
     pb::hero_eqm_on_req request;
     request.set_hero_id(heroId);
     request.set_eqm_pos(location);
@@ -213,17 +202,7 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
     framework::sendProto(request);
 }
 
-void HeroManager::onGetHeroEqmOnRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
-                                                       {this, &HeroManager::onGetHeroEqmOnRsp});
-    pb::hero_eqm_on_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
-        framework::cclog("hero dress eqm fail,i don't know why.error_code_id:%d", reply.ret());
-        return;
-    }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void HeroManager::onGetHeroEqmOnRsp(const pb::hero_eqm_on_rsp& reply) {
     auto& items = ItemManager::getInstance();
     auto& bus = framework::Notifier::getInstance();
     const int heroId = reply.hero_id();
@@ -283,16 +262,7 @@ void HeroManager::onGetHeroEqmOnRsp(const std::string& bytes) {
     framework::WindowCtrl::getInstance().close(CmdName::EqmOnConfirmView);
 }
 
-void HeroManager::onEqmSwitchRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_switch_rsp>(),
-                                                       {this, &HeroManager::onEqmSwitchRsp});
-    pb::hero_eqm_switch_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
-        framework::cclog("eqm switch fail,i don't know why-----%d", reply.ret());
-        return;
-    }
+void HeroManager::onEqmSwitchRsp(const pb::hero_eqm_switch_rsp& reply) {
     auto& items = ItemManager::getInstance();
     EquipListVo* list1 = getBattleHeroEqmList(reply.hero_id_1());
     EquipListVo* list2 = getBattleHeroEqmList(reply.hero_id_2());
@@ -300,7 +270,6 @@ void HeroManager::onEqmSwitchRsp(const std::string& bytes) {
     auto piece2 = items.getEquipInfoById(reply.item_id_2());
     if (!list1 || !list2 || !piece1 || !piece2) {
         framework::cclog("eqm switch: a piece or a position is unknown");
-        framework::ComSender::getInstance().dealExtInfo(reply.ext());
         return;
     }
     std::swap(piece1->powered_lev, piece2->powered_lev);
@@ -320,7 +289,6 @@ void HeroManager::onEqmSwitchRsp(const std::string& bytes) {
     if (piece1->mode)
         excBattleEqmStatus(piece1->mode->limit_stand, piece1->mode->item_type, reply.hero_id_1(), reply.hero_id_2());
     framework::WindowCtrl::getInstance().close(CmdName::EqmOnConfirmView);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 bool HeroManager::holdsBattlePosition(int heroId) {

@@ -14,7 +14,7 @@
 #include "framework/Log.h"
 #include "framework/Notifier.h"
 #include "framework/PushRegistry.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "model/hero/HeroKeys.h"
 #include "model/item/BagKeys.h"
@@ -56,18 +56,9 @@ HeroManager::HeroManager() {
 }
 
 void HeroManager::addEvent() {
-    auto& net = bridge::Global::getInstance();
-    net.RegisterNetworkCmd(pb::commandOf<pb::hero_add_rsp>(),
-                           {*this, "onHeroAddRsp", [this](const std::string& b) {
-                                pb::hero_add_rsp reply;
-                                if (!framework::readReply(b, reply)) return;
-                                if (reply.ret() != pb::msg_ret::success) {
-                                    framework::cclog("hero add push refused: %d", reply.ret());
-                                    return;
-                                }
-                                addHerosBySrv(reply.heroes());
-                                framework::ComSender::getInstance().dealExtInfo(reply.ext());
-                            }});
+    framework::bindReply<pb::hero_add_rsp>(
+        *this, "onHeroAddRsp", [this](const pb::hero_add_rsp& reply) { addHerosBySrv(reply.heroes()); },
+        framework::Ext::after, framework::Refusal::quiet);
     framework::PushRegistry::getInstance().on<pb::hero_info_rsp>(
         {*this, "onUpdateHeroInfoRsp",
          [this](const pb::hero_info_rsp& reply) {
@@ -75,7 +66,7 @@ void HeroManager::addEvent() {
              updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp(), starsOf(hero), &hero.pos_models());
          }},
         framework::Ext::after, framework::Refusal::quiet);
-    net.RegisterNetworkCmd(pb::commandOf<pb::hero_skill_upgrade_rsp>(), {this, &HeroManager::onSkillUpgradeRsp});
+    framework::bindReply(this, &HeroManager::onSkillUpgradeRsp, framework::Ext::before, framework::Refusal::toast);
 
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::ChangeItemStorage,
@@ -300,24 +291,14 @@ std::pair<std::vector<HeroInfo*>, std::vector<HeroInfo*>> HeroManager::getHeroAr
 // --- the two roster requests that nothing sends: the roster comes with the snapshot and with pushes ----------
 
 void HeroManager::sendHeroInfoReq(int type) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_all_info_rsp>(),
-                                                     {this, &HeroManager::onHeroInfoRsp});
+    framework::awaitReply(this, &HeroManager::onHeroInfoRsp, framework::Ext::after, framework::Refusal::quiet);
     pb::hero_all_info_req request;
     request.set_type(static_cast<std::uint32_t>(type));
     framework::sendProto(request);
 }
 
-void HeroManager::onHeroInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_all_info_rsp>(),
-                                                       {this, &HeroManager::onHeroInfoRsp});
-    pb::hero_all_info_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::cclog("hero roster refused: %d", reply.ret());
-        return;
-    }
+void HeroManager::onHeroInfoRsp(const pb::hero_all_info_rsp& reply) {
     initHeroList(reply.heros(), static_cast<int>(reply.type()));
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void HeroManager::sendAddHeroReq() {

@@ -33,6 +33,12 @@ template <typename Element>
 class RepeatedPtrField;
 }
 namespace pb {
+class hero_all_eqm_rsp;
+class hero_all_info_rsp;
+class hero_eqm_on_rsp;
+class hero_eqm_switch_rsp;
+class hero_skill_upgrade_rsp;
+class hero_stars_upgrade_rsp;
 class ext_info;
 class hero_info;
 class role_info_rsp;
@@ -99,7 +105,7 @@ public:
     // Ask for the whole roster (type 1 with skill levels, 2 base data only) and for heroes added. Nothing sends
     // them: the roster comes with the role snapshot and with the server's pushes.
     void sendHeroInfoReq(int type = HeroHelper::hero_info_req_type::all);
-    void onHeroInfoRsp(const std::string& bytes);
+    void onHeroInfoRsp(const pb::hero_all_info_rsp& reply);
     void sendAddHeroReq();
 
     [[nodiscard]] const std::vector<ActStep>* getHeroActListById(int baseId);
@@ -142,8 +148,8 @@ public:
     [[nodiscard]] const UpgradeCost* getUpgradeCost(int stars) const;
     // Checks the stars and the gold and sends the star-up (for a hero not owned: the unlock).
     void sendHeroUpgrade(int baseId);
-    void onGetHeroUpgradeRsp(const std::string& bytes);
-    void onSkillUpgradeRsp(const std::string& bytes);
+    void onGetHeroUpgradeRsp(const pb::hero_stars_upgrade_rsp& reply);
+    void onSkillUpgradeRsp(const pb::hero_skill_upgrade_rsp& reply);
     // A battle's result for one hero.
     void upgradeHero(int baseId, int level, int exp);
     // The level and experience that adding experience would give, and whether the team level stopped it.
@@ -215,12 +221,12 @@ public:
     // Wears a bag piece, or an outfit (slot 100 or 101; outfit id 0 takes it off); another hero's piece is
     // exchanged.
     void sendHeroEqmOnReq(int heroId, int location, const Item& item);
-    void onGetHeroEqmOnRsp(const std::string& bytes);
-    void onEqmSwitchRsp(const std::string& bytes);
+    void onGetHeroEqmOnRsp(const pb::hero_eqm_on_rsp& reply);
+    void onEqmSwitchRsp(const pb::hero_eqm_switch_rsp& reply);
     // Asks for the gear of the positions while none has been loaded. Nothing sends it: the gear comes with the
     // role snapshot.
     void sendHeroAllEqmReq();
-    void onGetHeroAllEqmRsp(const std::string& bytes);
+    void onGetHeroAllEqmRsp(const pb::hero_all_eqm_rsp& reply);
     [[nodiscard]] int findFitHeroToEqmOn(const Item& item);
 
     // What the bag asks of the heroes (its HeroSteps).

@@ -6,7 +6,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -70,18 +70,14 @@ void HeroManager::sendHeroUpgrade(int baseId) {
         return;
     }
     // Soul stones are the server's to count.
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_stars_upgrade_rsp>(),
-                                                     {this, &HeroManager::onGetHeroUpgradeRsp});
+    // A refusal for too little gold or too few soul stones has its own text.
+    framework::awaitReply(this, &HeroManager::onGetHeroUpgradeRsp, framework::Ext::after, framework::Refusal::handler);
     pb::hero_stars_upgrade_req request;
     request.set_hero_id(baseId);
     framework::sendProto(request);
 }
 
-void HeroManager::onGetHeroUpgradeRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_stars_upgrade_rsp>(),
-                                                       {this, &HeroManager::onGetHeroUpgradeRsp});
-    pb::hero_stars_upgrade_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
+void HeroManager::onGetHeroUpgradeRsp(const pb::hero_stars_upgrade_rsp& reply) {
     auto& toast = framework::ToastSink::getInstance();
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_enough_coin)
@@ -109,17 +105,9 @@ void HeroManager::onGetHeroUpgradeRsp(const std::string& bytes) {
                                                   {.hero_id = record.id(), .area = GuideGetHeroArea::HeroListView});
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::HeroUpgradeSuccess, payload);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void HeroManager::onSkillUpgradeRsp(const std::string& bytes) {
-    pb::hero_skill_upgrade_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void HeroManager::onSkillUpgradeRsp(const pb::hero_skill_upgrade_rsp& reply) {
     HeroInfo* hero = getHeroInfoById(reply.hero_id());
     if (!hero) {
         framework::cclog("hero_info is nil");

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/AttrHelper.h"
@@ -262,17 +262,14 @@ void FashionListView::onTouchItem(const model::FashionSelect& vo) {
     } else {
         item->id = vo.fashionId;
     }
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
-                                                     {this, &FashionListView::onRefused});
+    // The model's own binding shows a refusal and applies the attached changes; the list only hears it.
+    framework::awaitReply(this, &FashionListView::onRefused, framework::Ext::none, framework::Refusal::handler);
     framework::Notifier::getInstance().dispatchCmd(CmdName::ChangeItemStorage,
                                                    model::ChangeItemStoragePayload{cur_hero_id, location, item});
 }
 
-void FashionListView::onRefused(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::hero_eqm_on_rsp>(),
-                                                       {this, &FashionListView::onRefused});
-    pb::hero_eqm_on_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() == pb::msg_ret::success) return;
+void FashionListView::onRefused(const pb::hero_eqm_on_rsp& reply) {
+    if (reply.ret() == pb::msg_ret::success) return;
     // A refusal changed nothing: the choice and the marks return to the outfit really worn.
     selectIdx_ = wornId();
     refreshData();

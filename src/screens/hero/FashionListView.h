@@ -16,6 +16,10 @@
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroKeys.h"
 
+namespace pb {
+class hero_eqm_on_rsp;
+}  // namespace pb
+
 namespace engine::ui {
 class Label;
 class ListView;
@@ -87,7 +91,7 @@ public:
 
 private:
     void onWorn(const model::FashionSkinPayload& change);
-    void onRefused(const std::string& bytes);
+    void onRefused(const pb::hero_eqm_on_rsp& reply);
     void onAdditionTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
     // The outfit that the hero really wears in the slot, or none.
     [[nodiscard]] std::optional<int> wornId() const;

@@ -14,7 +14,7 @@
 #include "framework/ComResMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -303,16 +303,13 @@ void HeroItem::batchStep() {
 }
 
 void HeroItem::sendBatch(int count) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(),
-                                                     {this, &HeroItem::onUseReply});
+    // The bag's own binding shows a refusal and applies the attached changes; the tile only hears it.
+    framework::awaitReply(this, &HeroItem::onUseReply, framework::Ext::none, framework::Refusal::handler);
     if (!model::ItemManager::getInstance().sendItemUseReq(1, use_item_id, count, _data->base_id)) onUseFailed();
 }
 
-void HeroItem::onUseReply(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::bag_use_item_rsp>(),
-                                                       {this, &HeroItem::onUseReply});
-    pb::bag_use_item_rsp reply;
-    if (framework::readReply(bytes, reply) && reply.ret() != pb::msg_ret::success) onUseFailed();
+void HeroItem::onUseReply(const pb::bag_use_item_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) onUseFailed();
 }
 
 void HeroItem::onUseFailed() {

@@ -16,6 +16,10 @@
 #include "widgets/HeroIcon.h"
 #include "widgets/guide/GuideHooks.h"
 
+namespace pb {
+class bag_use_item_rsp;
+}  // namespace pb
+
 namespace engine {
 class Armature;
 struct MovementEvent;
@@ -67,7 +71,7 @@ private:
     void startBatch();
     void batchStep();
     void sendBatch(int count);
-    void onUseReply(const std::string& bytes);
+    void onUseReply(const pb::bag_use_item_rsp& reply);
     void onUseFailed();
     void clearBatch();
     void onGreenTips(const std::vector<int>& ids);

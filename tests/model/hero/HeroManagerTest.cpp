@@ -30,6 +30,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
 #include "protocol/role.pb.h"
+#include "support/Replies.h"
 #include "support/SnapshotSteps.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
@@ -305,7 +306,10 @@ protected:
         reply.set_eqm_pos(slot);
         reply.set_on_item_id(on);
         reply.set_off_item_id(off);
-        heroes().onGetHeroEqmOnRsp(reply.SerializeAsString());
+        model::Item worn;
+        worn.id = on;
+        heroes().sendHeroEqmOnReq(heroId, slot, worn);
+        EXPECT_EQ(test::deliver(reply), 1u);
     }
 };
 
@@ -418,7 +422,8 @@ TEST_F(HeroManagerTest, AStarUpIsAskedForOnlyBelowFiveStarsWithTheGoldAndItsRepl
                           Refusal{pb::msg_ret::err_not_enough_item, "Insufficient Souls"}}) {
         pb::hero_stars_upgrade_rsp refused;
         refused.set_ret(r.code);
-        heroes().onGetHeroUpgradeRsp(refused.SerializeAsString());
+        heroes().sendHeroUpgrade(kLyra);
+        EXPECT_EQ(test::deliver(refused), 1u);
         EXPECT_EQ(toasts.back(), r.text);
     }
     EXPECT_EQ(heroes().getHeroInfoByBaseId(kLyra)->cur_stars, 2);
@@ -433,7 +438,8 @@ TEST_F(HeroManagerTest, AStarUpIsAskedForOnlyBelowFiveStarsWithTheGoldAndItsRepl
     raised.set_ret(pb::msg_ret::success);
     *raised.mutable_hero() = record(kBrann, 1, 2);
     raised.mutable_assets()->set_coin(95000);
-    heroes().onGetHeroUpgradeRsp(raised.SerializeAsString());
+    heroes().sendHeroUpgrade(kLyra);
+    EXPECT_EQ(test::deliver(raised), 1u);
     EXPECT_EQ(heroes().getHeroInfoByBaseId(kBrann)->cur_stars, 2);
     EXPECT_EQ(heard.hero_id, kBrann);
     EXPECT_EQ(heard.attr, (AttrMap{{f::hp, 150}, {f::atk, 15}, {f::pdef, 8}}));
@@ -458,14 +464,14 @@ TEST_F(HeroManagerTest, ASkillReplySetsTheLevelAndARefusalChangesNothing) {
     reply.set_hero_id(kBrann);
     reply.set_skill_id(skill);
     reply.set_skill_lev(2);
-    heroes().onSkillUpgradeRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(brann->default_skills[1].skill_lev, 1);
     EXPECT_TRUE(heard.empty());
 
     const int before = heroes().getFightCapacity(kBrann);
     reply.set_ret(pb::msg_ret::success);
-    heroes().onSkillUpgradeRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(brann->default_skills[1].skill_lev, 2);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].skill_id, skill);
@@ -664,7 +670,11 @@ TEST_F(HeroManagerTest, ExchangingAPieceKeepsEachPositionsForgeAndSwapsTheStatus
     reply.set_hero_id_2(kSera);
     reply.set_eqm_pos_2(4);
     reply.set_item_id_2(500);
-    heroes().onEqmSwitchRsp(reply.SerializeAsString());
+    model::Item theirs;
+    theirs.id = 500;
+    theirs.hero_id = kSera;
+    heroes().sendHeroEqmOnReq(kBrann, 4, theirs);
+    EXPECT_EQ(test::deliver(reply), 1u);
     const auto atFive = heroes().getPosEqmList(5)->getItem(4);
     const auto atSix = heroes().getPosEqmList(6)->getItem(4);
     EXPECT_EQ(atFive->id, 501);
