@@ -11,6 +11,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/chat/ChatKeys.h"
@@ -95,8 +96,8 @@ TeamManager::TeamManager() : IManager("Team Debug") {
     }
     onHeroInfoInit();
 
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_info_rsp>(),
-                                                     {this, &TeamManager::onTeamInfoRsp});
+    // Every code but success leaves the formations as they are.
+    framework::bindReply(this, &TeamManager::onTeamInfoRsp, framework::Ext::before, framework::Refusal::quiet);
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::HeroInfoInit, {*this, "heroInfoInit", [this] { onHeroInfoInit(); }});
     bus.regist(CmdName::UpdateHeroListView, {*this, "newHero", [this](const int& id) { onNewHero(id); }});
@@ -333,15 +334,7 @@ void TeamManager::reqTeamAllInfo(TeamType teamType, bool force) {
     bus.dispatchCmd(CmdName::TEAM_INIT_SKILL);
 }
 
-void TeamManager::onTeamInfoRsp(const std::string& bytes) {
-    pb::team_info_rsp reply;
-    framework::readReply(bytes, reply);
-    // Every code but success leaves the formations as they are.
-    if (reply.ret() != pb::msg_ret::success) {
-        log("请求战队所有信息失败");
-        return;
-    }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void TeamManager::onTeamInfoRsp(const pb::team_info_rsp& reply) {
     _freshTeamInfoBySrv(static_cast<TeamType>(reply.type()), reply.base(), reply.combat_info(), reply.standby_info(),
                         reply.skills());
 }
@@ -762,23 +755,14 @@ void TeamManager::_initOpenAssistHeroList() {
 }
 
 void TeamManager::reqUpgradeTeamSkill(int id) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_skill_upgrade_rsp>(),
-                                                     {this, &TeamManager::onSkillUpgradeRsp});
+    // The attached changes come before the skill's own steps, so that the fight capacity told last counts them.
+    framework::awaitReply(this, &TeamManager::onSkillUpgradeRsp, framework::Ext::before, framework::Refusal::toast);
     pb::team_skill_upgrade_req request;
     request.set_id(id);
     sendProto(request);
 }
 
-void TeamManager::onSkillUpgradeRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::team_skill_upgrade_rsp>(),
-                                                       {this, &TeamManager::onSkillUpgradeRsp});
-    pb::team_skill_upgrade_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        log("Team Skill upgrade failure:  %d", reply.ret());
-        return;
-    }
+void TeamManager::onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply) {
     log("Skill Upgraded %d, Upgrade ID:  %d, Current Level:  %d", reply.ret(), reply.id(), reply.lev());
     if (const auto* level = getConfigSkillData(reply.id(), reply.lev()))
         _teamSkillDataDict[reply.id()] = level->clone();
@@ -796,7 +780,6 @@ void TeamManager::onSkillUpgradeRsp(const std::string& bytes) {
     }
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(CmdName::TEAM_UPGRADE_SKILL_RSP, id);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     bus.dispatchCmd(CmdName::Team_Fc_Update);
 }
 

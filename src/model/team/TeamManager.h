@@ -32,6 +32,8 @@ class ext_info;
 class role_info_rsp;
 class role_transform_info_rsp;
 class team_base_info;
+class team_info_rsp;
+class team_skill_upgrade_rsp;
 class team_combat_info;
 class team_standby_info;
 class team_skill_info;
@@ -143,9 +145,9 @@ public:
     void _initOpenAssistHeroList();
 
     // The replies.
-    void onTeamInfoRsp(const std::string& bytes);
+    void onTeamInfoRsp(const pb::team_info_rsp& reply);
     void onTeamUpdateRsp(const std::string& bytes);
-    void onSkillUpgradeRsp(const std::string& bytes);
+    void onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply);
 
 private:
     friend base::Singleton<TeamManager>;

@@ -10,6 +10,7 @@
 #include "model/hero/HeroKeys.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/team.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -206,7 +207,7 @@ TEST_F(TeamManagerTest, OnlyASuccessfulTeamRecordReplyIsApplied) {
         rsp.set_ret(code);
         rsp.set_type(pb::normal);
         *rsp.mutable_combat_info() = line({{1, kLyra}});
-        team().onTeamInfoRsp(rsp.SerializeAsString());
+        EXPECT_EQ(test::deliver(rsp), 1u);
         EXPECT_EQ(team().isHeroInBattle(kLead), 5) << code;
         EXPECT_EQ(team().isHeroInBattle(kLyra), 0) << code;
     }
@@ -331,7 +332,7 @@ TEST_F(TeamManagerTest, AssistTiersOpenStandbySlotsInEveryFormation) {
     learned.set_lev(7);
     team().reqUpgradeTeamSkill(11000);
     ASSERT_EQ(sentOf<pb::team_skill_upgrade_req>().size(), 1u);
-    team().onSkillUpgradeRsp(learned.SerializeAsString());
+    EXPECT_EQ(test::deliver(learned), 1u);
     EXPECT_EQ(team().getStandbyData(TeamType::Arena_def).getOpenLimit(), 3);
     EXPECT_EQ(team().getTeamSkillData(11000)->level, 7);
 
@@ -364,7 +365,7 @@ TEST_F(TeamManagerTest, LearnedSkillsAddTheirPowerAndARefusalChangesNothing) {
     team().reqUpgradeTeamSkill(10001);
     pb::team_skill_upgrade_rsp refused;
     refused.set_ret(pb::msg_ret::err_not_enough_coin);
-    team().onSkillUpgradeRsp(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(toasts, std::vector<std::string>{framework::Helper::getErrStr(pb::msg_ret::err_not_enough_coin)});
     EXPECT_EQ(team().getTeamSkillData(10001), nullptr);
 }
