@@ -16,7 +16,7 @@
 #include "framework/Log.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/Rtf.h"
 #include "framework/SceneCtrl.h"
 #include "framework/SendProto.h"
@@ -48,24 +48,21 @@ bool inLoginScene() {
 
 void LoginNetTask::requestZoneList() {
     framework::Notifier::getInstance().regist(CmdName::REQ_ZONE_LIST, {this, &LoginNetTask::handleZoneList});
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::zc_zone_list_rsp>(),
-                                                     {this, &LoginNetTask::handleZoneListBridge});
+    // A refused list is only logged, by handleZoneList.
+    framework::awaitReply(this, &LoginNetTask::handleZoneListBridge, framework::Ext::none, framework::Refusal::handler);
     pb::zc_zone_list_req request;
     request.set_channel_id(kZoneListChannel);
     framework::sendProto(request);
 }
 
-void LoginNetTask::handleZoneListBridge(const std::string& bytes) {
+void LoginNetTask::handleZoneListBridge(const pb::zc_zone_list_rsp& reply) {
     LoginDataProxy::getInstance().setIsGetZoneList(true);
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::zc_zone_list_rsp>(),
-                                                       {this, &LoginNetTask::handleZoneListBridge});
-    framework::Notifier::getInstance().dispatchCmd(CmdName::REQ_ZONE_LIST, bytes);
+    framework::Notifier::getInstance().dispatchCmd(CmdName::REQ_ZONE_LIST, reply);
 }
 
-void LoginNetTask::handleZoneList(const std::string& bytes) {
+void LoginNetTask::handleZoneList(const pb::zc_zone_list_rsp& reply) {
     framework::Notifier::getInstance().removeByName(CmdName::REQ_ZONE_LIST);
-    pb::zc_zone_list_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) {
+    if (reply.ret() != pb::msg_ret::success) {
         base::log::warn("Login >> the zone list was refused: {}", reply.ret());
         return;
     }
@@ -176,11 +173,13 @@ constexpr const char* kMaintenance = "Server Maintenance, please wait";
 }  // namespace
 
 LoginNetTask::LoginNetTask() {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::acct_quick_register_rsp>(), {this, &LoginNetTask::handleQuickLogin});
-    global.RegisterNetworkCmd(pb::commandOf<pb::acct_login_rsp>(), {this, &LoginNetTask::handleManualLogin});
-    global.RegisterNetworkCmd(pb::commandOf<pb::acct_manual_register_rsp>(), {this, &LoginNetTask::handleManualRegist});
-    global.RegisterNetworkCmd(pb::commandOf<pb::zone_login_rsp>(), {this, &LoginNetTask::handleLoginZone});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal is told on the login screen's own line, after the steps that end the wait for the answer.
+    framework::bindReply(this, &LoginNetTask::handleQuickLogin, Ext::none, Refusal::handler);
+    framework::bindReply(this, &LoginNetTask::handleManualLogin, Ext::none, Refusal::handler);
+    framework::bindReply(this, &LoginNetTask::handleManualRegist, Ext::none, Refusal::handler);
+    framework::bindReply(this, &LoginNetTask::handleLoginZone, Ext::none, Refusal::handler);
 }
 
 std::optional<std::string> LoginNetTask::storedAccount() {
@@ -248,18 +247,17 @@ void LoginNetTask::requestQuickLogin() {
     framework::sendProto(request);
 }
 
-void LoginNetTask::handleQuickLogin(const std::string& bytes) {
+void LoginNetTask::handleQuickLogin(const pb::acct_quick_register_rsp& reply) {
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
-    pb::acct_quick_register_rsp reply;
-    framework::readReply(bytes, reply);
     // The new account is kept in the device's stores, which hold texts: a name or password that is no UTF-8
     // text makes the reply a broken one.
-    if (reply.ret() == pb::msg_ret::success &&
+    int ret = reply.ret();
+    if (ret == pb::msg_ret::success &&
         (!base::utf8::isValid(reply.acct_name()) || !base::utf8::isValid(reply.password()))) {
         base::log::warn("Login >> the quick account's name or password is no UTF-8 text; the reply is skipped");
-        reply.set_ret(pb::msg_ret::failed);
+        ret = pb::msg_ret::failed;
     }
-    if (!accountAnswered(reply.ret())) return;
+    if (!accountAnswered(ret)) return;
     auto& login = LoginDataProxy::getInstance();
     login.acctName = reply.acct_name();
     login._password = reply.password();
@@ -277,9 +275,7 @@ void LoginNetTask::requestManualLogin(const std::string& name, const std::string
     framework::sendProto(request);
 }
 
-void LoginNetTask::handleManualLogin(const std::string& bytes) {
-    pb::acct_login_rsp reply;
-    framework::readReply(bytes, reply);
+void LoginNetTask::handleManualLogin(const pb::acct_login_rsp& reply) {
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
     if (!accountAnswered(reply.ret())) return;
     enterAccount(reply.token());
@@ -296,9 +292,7 @@ void LoginNetTask::requestManualRegist(const std::string& name, const std::strin
     framework::sendProto(request);
 }
 
-void LoginNetTask::handleManualRegist(const std::string& bytes) {
-    pb::acct_manual_register_rsp reply;
-    framework::readReply(bytes, reply);
+void LoginNetTask::handleManualRegist(const pb::acct_manual_register_rsp& reply) {
     framework::Notifier::getInstance().dispatchCmd(LoginEvent::HIDE_LOADING);
     const std::string name = std::exchange(_registName, {});
     const std::string password = std::exchange(_registPassword, {});
@@ -362,9 +356,7 @@ void LoginNetTask::backToZoneCentre() {
     requestZoneList();
 }
 
-void LoginNetTask::handleLoginZone(const std::string& bytes) {
-    pb::zone_login_rsp reply;
-    framework::readReply(bytes, reply);
+void LoginNetTask::handleLoginZone(const pb::zone_login_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         showRefusal(reply.ret());
         return;

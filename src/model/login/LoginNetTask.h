@@ -3,7 +3,7 @@
 // them), and the two handlers of the network's state that the whole client uses: the socket error
 // ("ERR_SOCKET"), which offers a "Retry" box that resends the last packet, and the busy state
 // ("ShowLoadingStatus"), which shows the busy overlay while a request is outstanding. Neither shows anything for
-// the heartbeat. The zone list's reply goes through the event REQ_ZONE_LIST, as the bridge hands it.
+// the heartbeat. The zone list's reply goes through the event REQ_ZONE_LIST, as the reply road hands it.
 //
 //   auto& task = model::LoginNetTask::getInstance();
 //   task.requestZoneList();   // raises LoginEvent::CB_GET_SERVER_LIST once the list is in LoginDataProxy
@@ -17,9 +17,17 @@
 #include "base/Run.h"
 #include "framework/EventKey.h"
 
+namespace pb {
+class acct_login_rsp;
+class acct_manual_register_rsp;
+class acct_quick_register_rsp;
+class zc_zone_list_rsp;
+class zone_login_rsp;
+}  // namespace pb
+
 namespace CmdName {
 // The zone list's reply bytes, from the bridge's handler to the model's.
-inline constexpr framework::Event<std::string> REQ_ZONE_LIST{"reqZoneList"};
+inline constexpr framework::Event<pb::zc_zone_list_rsp> REQ_ZONE_LIST{"reqZoneList"};
 }  // namespace CmdName
 
 namespace model {
@@ -40,8 +48,8 @@ public:
     bool _isQuickLogin = true;
 
     void requestZoneList();
-    void handleZoneListBridge(const std::string& bytes);
-    void handleZoneList(const std::string& bytes);
+    void handleZoneListBridge(const pb::zc_zone_list_rsp& reply);
+    void handleZoneList(const pb::zc_zone_list_rsp& reply);
     // Chooses the zone after an account step: the stored "zoneId", or the recommended zone when that is missing
     // or not in the list; nothing with an empty list.
     void setZoneData();
@@ -54,10 +62,10 @@ public:
     void requestManualRegist(const std::string& name, const std::string& password);
     // The zone login at the zone's own server; a stopped zone's box instead, and nothing for an unknown zone.
     void requestLoginZone(std::uint32_t zoneId);
-    void handleQuickLogin(const std::string& bytes);
-    void handleManualLogin(const std::string& bytes);
-    void handleManualRegist(const std::string& bytes);
-    void handleLoginZone(const std::string& bytes);
+    void handleQuickLogin(const pb::acct_quick_register_rsp& reply);
+    void handleManualLogin(const pb::acct_login_rsp& reply);
+    void handleManualRegist(const pb::acct_manual_register_rsp& reply);
+    void handleLoginZone(const pb::zone_login_rsp& reply);
 
     // The account name stored on the device; nothing when none is.
     static std::optional<std::string> storedAccount();

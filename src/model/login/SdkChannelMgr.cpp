@@ -13,7 +13,7 @@
 #include "framework/HelperLiteral.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SceneCtrl.h"
 #include "framework/SendProto.h"
 #include "framework/WindowCtrl.h"
@@ -234,8 +234,7 @@ void SdkChannelMgr::onPayCallback(std::string_view code) {
     }
     pb::pay_zq_open_req request;
     request.set_gameid(kBindingGameId);
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::pay_zq_open_rsp>(),
-                                                     {this, &SdkChannelMgr::onGetSpecialPswRsp});
+    framework::awaitReply(this, &SdkChannelMgr::onGetSpecialPswRsp, framework::Ext::none, framework::Refusal::quiet);
     _reqSpecialPswType = SpecialPswKind::Payment;
     framework::sendProto(request);
 }
@@ -261,8 +260,8 @@ void SdkChannelMgr::IosPayEvent(const std::string& text) {
 // --- the SDK login ----------------------------------------------------------------------------------------------
 
 void SdkChannelMgr::sendAcctSdkLoginReq(const std::string& sid) {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::acct_sdk_login_rsp>(), {this, &SdkChannelMgr::onGetSdkLoginRsp});
+    // A refused login changes nothing and says nothing.
+    framework::awaitReply(this, &SdkChannelMgr::onGetSdkLoginRsp, framework::Ext::none, framework::Refusal::quiet);
     pb::acct_sdk_login_req request;
     request.set_token(sid);
     const std::string extra = bridge::SdkManager::getInstance().getExtString();
@@ -278,11 +277,8 @@ void SdkChannelMgr::sendAcctSdkLoginReq(const std::string& sid) {
     framework::sendProto(request);
 }
 
-void SdkChannelMgr::onGetSdkLoginRsp(const std::string& bytes) {
+void SdkChannelMgr::onGetSdkLoginRsp(const pb::acct_sdk_login_rsp& reply) {
     auto& global = bridge::Global::getInstance();
-    global.UnregisterNetworkCmd(pb::commandOf<pb::acct_sdk_login_rsp>(), {this, &SdkChannelMgr::onGetSdkLoginRsp});
-    pb::acct_sdk_login_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
     bridge::SdkManager::getInstance().setSid(reply.token());
     ext_login_infos.clear();
     auto& login = LoginDataProxy::getInstance();
@@ -327,23 +323,16 @@ void SdkChannelMgr::payNow(const std::string& goodsId, double value) {
 }
 
 void SdkChannelMgr::reqSpecialPsw(SpecialPswKind kind) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::pay_zq_open_rsp>(),
-                                                     {this, &SdkChannelMgr::onGetSpecialPswRsp});
+    // A refused session is only logged.
+    framework::awaitReply(this, &SdkChannelMgr::onGetSpecialPswRsp, framework::Ext::none, framework::Refusal::quiet);
     pb::pay_zq_open_req request;
     request.set_gameid(bridge::SdkManager::getInstance().getSdkDefToken());
     _reqSpecialPswType = kind;
     framework::sendProto(request);
 }
 
-void SdkChannelMgr::onGetSpecialPswRsp(const std::string& bytes) {
+void SdkChannelMgr::onGetSpecialPswRsp(const pb::pay_zq_open_rsp& reply) {
     auto& global = bridge::Global::getInstance();
-    global.UnregisterNetworkCmd(pb::commandOf<pb::pay_zq_open_rsp>(), {this, &SdkChannelMgr::onGetSpecialPswRsp});
-    pb::pay_zq_open_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
-    if (reply.ret() != pb::msg_ret::success) {
-        base::log::warn("Sdk >> the payment session was refused: {}", reply.ret());
-        return;
-    }
     auto& sdk = bridge::SdkManager::getInstance();
     auto& role = CharacterManager::getInstance();
     const bool ios = global.getTargetPlatform() == static_cast<int>(bridge::TargetPlatForms::IOS);

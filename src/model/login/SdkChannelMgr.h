@@ -20,6 +20,11 @@ namespace CmdName {
 inline constexpr framework::Event<std::string> ShowAdvView{"ShowAdvView"};
 }  // namespace CmdName
 
+namespace pb {
+class acct_sdk_login_rsp;
+class pay_zq_open_rsp;
+}  // namespace pb
+
 namespace model {
 
 class SdkChannelMgr : public base::Singleton<SdkChannelMgr>, public base::Owner {
@@ -55,8 +60,8 @@ public:
     void SdkCallBackEvent(const std::string& text);
     void IosPayEvent(const std::string& text);
     // The replies.
-    void onGetSdkLoginRsp(const std::string& bytes);
-    void onGetSpecialPswRsp(const std::string& bytes);
+    void onGetSdkLoginRsp(const pb::acct_sdk_login_rsp& reply);
+    void onGetSpecialPswRsp(const pb::pay_zq_open_rsp& reply);
 
     [[nodiscard]] std::optional<SpecialPswKind> pendingSpecialPsw() const { return _reqSpecialPswType; }
 

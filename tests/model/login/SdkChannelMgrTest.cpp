@@ -25,6 +25,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
 #include "protocol/zone_center.pb.h"
+#include "support/Replies.h"
 #include "support/SentRequests.h"
 
 namespace {
@@ -138,16 +139,17 @@ TEST_F(SdkChannel, OneChannelPaysFromItsPaymentSession) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].gameid(), "game-token");
 
-    sdk.onGetSpecialPswRsp(session(pb::msg_ret::failed));
+    EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::failed)), 1u);
     EXPECT_TRUE(fake->payments.empty());
 
     sdk.pay("month_card", 9.99);
-    sdk.onGetSpecialPswRsp(session(pb::msg_ret::success, "s-77"));
+    EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::success, "s-77")), 1u);
     ASSERT_EQ(fake->payments.size(), 1u);
     EXPECT_EQ(fake->payments[0].goodsId, "month_card");
     EXPECT_EQ(bridge::SdkManager::getInstance().handedValues().at("ssionid"), "s-77");
     // The waiting payment is paid once: a later session pays nothing.
-    sdk.onGetSpecialPswRsp(session(pb::msg_ret::success));
+    sdk.reqSpecialPsw(SdkChannelMgr::SpecialPswKind::Payment);
+    EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::success)), 1u);
     EXPECT_EQ(fake->payments.size(), 1u);
 }
 
@@ -159,7 +161,7 @@ TEST_F(SdkChannel, TheBindingBranchStartsNoPaymentWhenNoneWaits) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].gameid(), "xxxx");
     EXPECT_EQ(bridge::SdkManager::getInstance().handedValues().at("btnNoCall"), "100");
-    sdk.onGetSpecialPswRsp(session(pb::msg_ret::success));
+    EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::success)), 1u);
     EXPECT_TRUE(fake->payments.empty());
 
     bridge::Global::getInstance().setStringForKey("bdreward", "1");
@@ -173,7 +175,7 @@ TEST_F(SdkChannel, TheAdvertQueryKeepsEachValueWhole) {
     framework::Notifier::getInstance().regist(CmdName::ShowAdvView,
                                               {owner, "advert", [&](const std::string& text) { query = text; }});
     SdkChannelMgr::getInstance().reqSpecialPsw(SdkChannelMgr::SpecialPswKind::AdvertPage);
-    SdkChannelMgr::getInstance().onGetSpecialPswRsp(session(pb::msg_ret::success, "ck/1"));
+    EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::success, "ck/1")), 1u);
     EXPECT_EQ(query, "uid=game-token&t=1700000000&ck=ck%2F1&level=" +
                          std::to_string(model::CharacterManager::getInstance().getTeamData().getLev()) +
                          "&role=Ada%20%26%20Co%3D1&serverid=0");
@@ -207,7 +209,7 @@ TEST_F(SdkChannel, TheSdkLoginHandsTheSessionToTheAccountServiceAndKeepsItsPairs
         pair.set_key(key);
         pair.set_value(value);
     }
-    sdk.onGetSdkLoginRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(bridge::SdkManager::getInstance().getSid(), "service-token");
     EXPECT_EQ(sdk.ext_login_infos,
               (std::map<std::string, std::string>{{"nickname", "Quiet Fox 1234"}, {"uid", "4711"}}));
@@ -222,7 +224,7 @@ TEST_F(SdkChannel, TheSdkLoginHandsTheSessionToTheAccountServiceAndKeepsItsPairs
     EXPECT_EQ(sentOf<pb::acct_sdk_login_req>().back().ext_infos_size(), 0);
     reply.set_ret(pb::msg_ret::err_user_acct_wrong);
     reply.set_token("other");
-    sdk.onGetSdkLoginRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(bridge::SdkManager::getInstance().getSid(), "service-token");
 }
 
