@@ -16,7 +16,7 @@
 #include "engine/ui/ListView.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/settings/ChatBlackListView.h"

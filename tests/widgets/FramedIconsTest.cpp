@@ -4,7 +4,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
-#include "model/battle/MonsterInfo.h"
+#include "model/core/MonsterInfo.h"
 #include "tables/ziv_monster_data.pb.h"
 #include "widgets/GuildIcon.h"
 #include "widgets/GuildSkillIcon.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 
 namespace battle::board {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/battle/CombatGemMsg.h"
+#include "model/core/CombatGemMsg.h"
 
 namespace battle::board {
 

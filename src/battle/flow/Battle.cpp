@@ -12,11 +12,11 @@
 #include "battle/rules/AIManager.h"
 #include "battle/rules/PassiveSkillManager.h"
 #include "framework/HelperEnums.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/BattleStoneType.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 
 namespace battle {
 

@@ -8,7 +8,7 @@
 #include "framework/effect/EffectManager.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 #include "model/pet/PetDataProxy.h"
 
 namespace battle {

@@ -4,8 +4,8 @@
 
 #include "base/LiteralReader.h"
 #include "base/LiteralWriter.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattlePlayReportData.h"
+#include "model/core/BattleEnums.h"
 
 namespace battle {
 

@@ -14,8 +14,8 @@
 #include "battle/rules/PassiveSkillManager.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/core/BattleEnums.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideKeys.h"
 

@@ -4,8 +4,8 @@
 
 #include "battle/rules/EntityManager.h"
 #include "framework/Notifier.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleKeys.h"
+#include "model/core/BattleEnums.h"
 
 namespace battle {
 

@@ -12,9 +12,9 @@
 #include "battle/rules/SkillTargetScript.h"
 #include "framework/Log.h"
 #include "framework/effect/EffectManager.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleUtil.h"
+#include "model/core/BattleEnums.h"
 
 namespace battle {
 

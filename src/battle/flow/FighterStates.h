@@ -14,7 +14,7 @@
 #include "battle/flow/BattleClock.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/rules/EntityBase.h"
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 
 namespace battle {
 

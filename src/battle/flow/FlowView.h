@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 namespace engine {
 class Node;

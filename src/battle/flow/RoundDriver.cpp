@@ -15,10 +15,10 @@
 #include "battle/rules/PassiveSkillManager.h"
 #include "battle/rules/SkillTargetScript.h"
 #include "framework/Log.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/BattleStoneType.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/BattleStoneType.h"
+#include "model/core/SkillManager.h"
 #include "model/guide/GuideCfg.h"
 #include "model/item/HeroHelper.h"
 

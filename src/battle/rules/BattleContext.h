@@ -12,10 +12,10 @@
 
 #include "base/Random.h"
 #include "battle/rules/FighterDisplay.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/BuffEffectVO.h"
-#include "model/guild/GuildFightArea.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/GuildFightArea.h"
 
 namespace battle {
 

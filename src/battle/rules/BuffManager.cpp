@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace battle {
 

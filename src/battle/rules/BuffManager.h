@@ -21,10 +21,10 @@
 #include "base/LiteralValue.h"
 #include "base/Random.h"
 #include "base/Run.h"
-#include "model/battle/BattleEncryptAttrData.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BuffEffectVO.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/BattleEncryptAttrData.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/SkillManager.h"
 
 namespace battle {
 

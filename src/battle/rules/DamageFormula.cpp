@@ -5,7 +5,7 @@
 
 #include "battle/rules/EntityManager.h"
 #include "battle/rules/RoundData.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace battle {
 

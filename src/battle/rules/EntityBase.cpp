@@ -12,7 +12,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/MonsterManager.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace battle {
 

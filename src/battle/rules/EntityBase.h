@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "battle/rules/StateMachine.h"
-#include "model/battle/BattleEncryptAttrData.h"
 #include "model/battle/BattleEncryptHeroData.h"
-#include "model/battle/BattleEnums.h"
-#include "model/battle/MonsterInfo.h"
+#include "model/core/BattleEncryptAttrData.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/MonsterInfo.h"
 #include "model/rescontend/ResGuardData.h"
 
 namespace battle {

@@ -7,8 +7,8 @@
 #include "battle/rules/BuffManager.h"
 #include "battle/rules/SkillTargetScript.h"
 #include "model/battle/BattleUtil.h"
-#include "model/battle/SkillManager.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/SkillManager.h"
 
 namespace battle {
 

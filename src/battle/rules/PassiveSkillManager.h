@@ -18,7 +18,7 @@
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/EntityManager.h"
 #include "battle/rules/PassiveResult.h"
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 
 namespace battle {
 

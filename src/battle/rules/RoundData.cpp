@@ -8,7 +8,7 @@
 #include "battle/rules/PassiveSkillManager.h"
 #include "framework/Log.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 
 namespace battle {
 

@@ -22,7 +22,7 @@
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/BuffManager.h"
 #include "battle/rules/PassiveResult.h"
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 
 namespace battle {
 

@@ -6,7 +6,7 @@
 
 #include "battle/rules/EntityManager.h"
 #include "framework/MathUtil.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 namespace battle {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "model/battle/BattleEncryptAttrData.h"
-#include "model/hero/HeroSkillInfo.h"
+#include "model/core/BattleEncryptAttrData.h"
+#include "model/core/HeroSkillInfo.h"
 
 namespace model {
 

@@ -1,7 +1,6 @@
 #include "model/battle/BattleManager.h"
 
 #include "bridge/Global.h"
-#include "common/Masking.h"
 #include "framework/Alert.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
@@ -96,14 +95,6 @@ BattleManager::BattleManager() : IManager("Battle Debug") {
     _processData.setWaveIndex(1);
     bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_gem_rsp>(),
                                                      {this, &BattleManager::onGetGemRsp});
-}
-
-std::string BattleManager::getEncryptValue(double value) const {
-    return common::maskValue(value, _encryptMask);
-}
-
-double BattleManager::getDecryptValue(std::string_view masked) const {
-    return common::unmaskValue(masked, _encryptMask).value_or(0);
 }
 
 // --- starting ---------------------------------------------------------------------------------------------------
@@ -239,7 +230,7 @@ void BattleManager::applyStartReply(const pb::combat_start_rsp& reply) {
     _waitGemNumList.assign(reply.round_gems().begin(), reply.round_gems().end());
     _waitIndex = 0;
     _waitGemNumIndex = 0;
-    _encryptMask = reply.encrypt_mask();
+    setEncryptMask(reply.encrypt_mask());
 
     auto& heroes = HeroManager::getInstance();
     start.selfRoleData.heroDict.clear();

@@ -28,12 +28,13 @@
 #include "model/battle/BattleProcessData.h"
 #include "model/battle/BattleResultData.h"
 #include "model/battle/BattleRunner.h"
-#include "model/battle/CombatGemMsg.h"
 #include "model/battle/CombatInitData.h"
-#include "model/guild/GuildFightArea.h"
+#include "model/core/BattleMask.h"
+#include "model/core/CombatGemMsg.h"
+#include "model/core/GuildFightArea.h"
+#include "model/core/RoleId.h"
 #include "model/item/Item.h"
 #include "model/rescontend/ResGuardData.h"
-#include "model/role/RoleId.h"
 #include "model/team/TeamVO.h"
 
 namespace pb {
@@ -172,11 +173,14 @@ public:
     [[nodiscard]] bool hasFreeAwards() const { return _freeAwardItemList.has_value(); }
     [[nodiscard]] bool hasPayAwards() const { return _payAwardItemList.has_value(); }
 
-    void setEncryptMask(std::int64_t mask) { _encryptMask = mask; }
-    [[nodiscard]] std::int64_t getEncryptMask() const { return _encryptMask; }
-    [[nodiscard]] std::string getEncryptValue(double value) const;
+    // The battle's mask is kept by BattleMask, which the masked records below the battle read too.
+    void setEncryptMask(std::int64_t mask) { BattleMask::getInstance().setMask(mask); }
+    [[nodiscard]] std::int64_t getEncryptMask() const { return BattleMask::getInstance().mask(); }
+    [[nodiscard]] std::string getEncryptValue(double value) const { return BattleMask::getInstance().maskValue(value); }
     // The plain value of a masked text; 0 for a text that holds no masked value.
-    [[nodiscard]] double getDecryptValue(std::string_view masked) const;
+    [[nodiscard]] double getDecryptValue(std::string_view masked) const {
+        return BattleMask::getInstance().unmaskValue(masked);
+    }
 
     // --- stones ---
     [[nodiscard]] const std::vector<CombatGemMsg>& getInitGemList() const { return _initGemList; }
@@ -235,7 +239,6 @@ private:
     int _resultType = -1;
     std::optional<BattleResultData> _resultData;
     int _randSeed = 0;
-    std::int64_t _encryptMask = 0;
     std::vector<CombatGemMsg> _initGemList;
     int _initGemLen = 0;
     std::vector<CombatGemMsg> _waitGemList;

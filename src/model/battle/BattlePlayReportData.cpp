@@ -7,7 +7,7 @@
 #include "base/LiteralReader.h"
 #include "base/LiteralTable.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 
 namespace model {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 
 namespace model {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 namespace model {
 

@@ -3,7 +3,7 @@
 #include "common/tables/Cells.h"
 #include "framework/FileUtils.h"
 #include "framework/Log.h"
-#include "model/item/AttrColumns.h"
+#include "model/core/AttrColumns.h"
 #include "tables/ziv_monster_data.pb.h"
 
 namespace model {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/Run.h"
-#include "model/battle/MonsterInfo.h"
+#include "model/core/MonsterInfo.h"
 
 namespace model {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/role/RoleId.h"
+#include "model/core/RoleId.h"
 #include "model/settings/SettingsKeys.h"
 
 namespace model {

@@ -1,7 +1,7 @@
 #include "model/glory/GloryDataProxy.h"
 
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/team/TeamVO.h"
 #include "model/vip/VipDataProxy.h"
 

@@ -24,7 +24,7 @@
 #include "base/Random.h"
 #include "base/Run.h"
 #include "engine/scene/Vec2.h"
-#include "model/battle/CombatGemMsg.h"
+#include "model/core/CombatGemMsg.h"
 #include "model/guide/GuideCfg.h"
 #include "model/guide/GuideVo.h"
 #include "model/hero/HeroInfo.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/Run.h"
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 #include "model/guild/GuildFightData.h"
 #include "model/guild/GuildVo.h"
 #include "model/hero/HeroHpVo.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/guild/GuildFightArea.h"
+#include "model/core/GuildFightArea.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildVo.h"
 

@@ -8,9 +8,9 @@
 #include "common/hero/HeroAttrRules.h"
 #include "framework/FileUtils.h"
 #include "model/battle/MonsterManager.h"
+#include "model/core/AttrHelper.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/OrganizCfg.h"
-#include "model/item/AttrHelper.h"
 #include "tables/ziv_guild_data.pb.h"
 
 namespace model {

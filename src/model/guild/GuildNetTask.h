@@ -20,7 +20,7 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 #include "framework/Replies.h"
-#include "model/role/RoleId.h"
+#include "model/core/RoleId.h"
 #include "protocol/error_code.pb.h"
 
 namespace pb {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "model/core/RoleId.h"
 #include "model/hero/HeroHpVo.h"
 #include "model/hero/OtherRoleInfo.h"
-#include "model/role/RoleId.h"
 
 namespace model {
 

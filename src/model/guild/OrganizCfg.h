@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/guild/GuildFightArea.h"
+#include "model/core/GuildFightArea.h"
 
 namespace model::OrganizCfg {
 

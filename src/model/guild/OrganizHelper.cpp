@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "framework/ServerTimerManager.h"
+#include "model/core/AttrHelper.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/OrganizCfg.h"
-#include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/common_2.pb.h"

@@ -2,7 +2,7 @@
 // The attribute holders that the hero catalogue fills for each hero, keyed by attribute flag: its base values and
 // what each level adds. Every hero with a base holder has a growth holder with a value for each of its flags.
 
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace model {
 

@@ -2,7 +2,7 @@
 // current catalogue, roster, outfits, gear, formations and bonuses.
 
 #include "common/hero/HeroAttrRules.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"

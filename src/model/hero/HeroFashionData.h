@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace model {
 

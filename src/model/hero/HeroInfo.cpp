@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "framework/Log.h"
-#include "model/battle/BattleManager.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/BattleMask.h"
+#include "model/core/SkillManager.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "protocol/common.pb.h"
 
 namespace model {
@@ -82,7 +82,7 @@ void HeroInfo::setSkillInfo(int skillId, int level) {
 }
 
 void HeroInfo::setEncryptSkillData(const std::string& maskedId, const std::string& maskedLevel) {
-    const int skillId = static_cast<int>(BattleManager::getInstance().getDecryptValue(maskedId));
+    const int skillId = static_cast<int>(BattleMask::getInstance().unmaskValue(maskedId));
     auto& skills = SkillManager::getInstance();
     skills.parseConfig();
     std::optional<int> kind;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "model/battle/BattleEncryptAttrData.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/BattleEncryptAttrData.h"
+#include "model/core/HeroSkillInfo.h"
 #include "model/hero/EquipListVo.h"
 #include "model/hero/HeroFashionData.h"
-#include "model/hero/HeroSkillInfo.h"
-#include "model/item/AttrHelper.h"
 #include "model/item/ItemModel.h"
 
 namespace google::protobuf {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "framework/EventKey.h"
+#include "model/core/AttrHelper.h"
 #include "model/hero/FindEqmParams.h"
-#include "model/item/AttrHelper.h"
 #include "model/item/BagKeys.h"
 
 namespace model {

@@ -18,7 +18,7 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
-#include "model/hero/ActList.h"
+#include "model/core/ActList.h"
 #include "model/hero/EquipListVo.h"
 #include "model/hero/FindEqmInfo.h"
 #include "model/hero/HeroAttrHolders.h"

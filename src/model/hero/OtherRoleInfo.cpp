@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/pet/PetDataProxy.h"
 #include "model/team/TeamManager.h"
 #include "model/team/TeamVO.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "model/core/RoleId.h"
 #include "model/hero/HeroInfo.h"
-#include "model/role/RoleId.h"
 
 namespace pb {
 class other_role_hero_info;

@@ -1,8 +1,8 @@
 #include "model/item/ItemHelper.h"
 
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/item/ItemModel.h"
 

@@ -21,7 +21,7 @@
 #include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemModel.h"
 

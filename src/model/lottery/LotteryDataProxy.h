@@ -19,7 +19,7 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
-#include "model/lottery/LotteryRecords.h"
+#include "model/core/LotteryRecords.h"
 
 namespace pb {
 class box_type_time;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Run.h"
-#include "model/hero/ActList.h"
+#include "model/core/ActList.h"
 #include "model/pet/PetVo.h"
 
 namespace pb {

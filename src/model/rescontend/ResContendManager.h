@@ -15,11 +15,11 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/RoleId.h"
 #include "model/dungeon/DungeonRecords.h"
 #include "model/hero/OtherRoleInfo.h"
-#include "model/item/AttrHelper.h"
 #include "model/rescontend/ResGuardData.h"
-#include "model/role/RoleId.h"
 
 namespace pb {
 class ext_info;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/battle/BattleEncryptAttrData.h"
-#include "model/battle/MonsterInfo.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/BattleEncryptAttrData.h"
+#include "model/core/MonsterInfo.h"
 
 namespace model {
 

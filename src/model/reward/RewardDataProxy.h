@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/Run.h"
-#include "model/lottery/LotteryRecords.h"
+#include "model/core/LotteryRecords.h"
 #include "model/reward/RewardVo.h"
 #include "protocol/common_2.pb.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/core/RoleId.h"
 #include "model/role/CharacterCfg.h"
-#include "model/role/RoleId.h"
 
 namespace pb {
 class role_assets;

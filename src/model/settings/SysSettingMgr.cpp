@@ -25,7 +25,7 @@
 #include "framework/sound/AudioEngine.h"
 #include "framework/sound/SoundCfg.h"
 #include "model/battle/BattleManager.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/settings/SettingsKeys.h"
 #include "protocol/CommandOf.h"

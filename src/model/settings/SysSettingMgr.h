@@ -13,7 +13,7 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
-#include "model/role/RoleId.h"
+#include "model/core/RoleId.h"
 
 namespace tbl {
 class ziv_channel_data;

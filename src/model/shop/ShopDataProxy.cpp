@@ -8,7 +8,7 @@
 #include "framework/HelperTime.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 #include "model/role/ActivateCfg.h"
 #include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterCfg.h"

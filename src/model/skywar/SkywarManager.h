@@ -18,8 +18,8 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
+#include "model/core/RoleId.h"
 #include "model/hero/OtherRoleInfo.h"
-#include "model/role/RoleId.h"
 
 namespace pb {
 class sky_battle_cancel_matching_rsp;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/EventKey.h"
-#include "model/role/RoleId.h"
+#include "model/core/RoleId.h"
 
 namespace model {
 

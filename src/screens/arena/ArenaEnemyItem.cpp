@@ -12,6 +12,7 @@
 #include "framework/effect/EffectManager.h"
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
+#include "model/core/PlayerCardKeys.h"
 #include "screens/arena/ArenaPurchase.h"
 
 namespace screens {

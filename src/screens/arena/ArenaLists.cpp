@@ -16,6 +16,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/arena/ArenaKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/core/PlayerCardKeys.h"
 #include "model/item/ItemManager.h"
 #include "screens/arena/ArenaTemplates.h"
 #include "widgets/DigitStrips.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/role/RoleId.h"
+#include "model/core/RoleId.h"
 
 namespace screens::arena {
 

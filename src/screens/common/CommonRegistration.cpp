@@ -2,7 +2,7 @@
 
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowRegistry.h"
-#include "model/arena/ArenaKeys.h"
+#include "model/core/PlayerCardKeys.h"
 #include "model/settings/SettingsKeys.h"
 #include "screens/Registrations.h"
 #include "widgets/cards/OtherRoleInfoView.h"

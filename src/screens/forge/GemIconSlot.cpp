@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/role/CharacterManager.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/OutlinedText.h"

@@ -4,7 +4,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "widgets/ItemIcon.h"

@@ -7,9 +7,9 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/HelperText.h"
 #include "framework/WindowCtrl.h"
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 
 namespace screens {
 

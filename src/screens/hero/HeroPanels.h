@@ -10,7 +10,7 @@
 
 #include "engine/ui/ListView.h"
 #include "framework/WidgetBase.h"
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 #include "model/hero/HeroInfo.h"
 #include "model/hero/HeroKeys.h"
 #include "widgets/guide/GuideHooks.h"

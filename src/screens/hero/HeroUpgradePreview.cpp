@@ -7,8 +7,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/item/HeroHelper.h"
 #include "model/item/ItemHelper.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 
 namespace screens {
 

@@ -11,7 +11,7 @@
 #include "framework/WindowCtrl.h"
 #include "framework/effect/EffectManager.h"
 #include "model/battle/MonsterManager.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideKeys.h"
 #include "model/guild/GuildLocalReader.h"

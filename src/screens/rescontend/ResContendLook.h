@@ -3,7 +3,7 @@
 // from its map.
 
 #include "engine/ui/Button.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace screens {
 

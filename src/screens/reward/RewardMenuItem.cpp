@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "bridge/SdkManager.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/reward/RewardTypeCfg.h"
 #include "model/sign/SignDataProxy.h"

@@ -14,7 +14,7 @@
 #include "framework/HelperText.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/role/RoleKeys.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutCache.h"
 #include "framework/Alert.h"
 #include "framework/ComResMgr.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/HeroHelper.h"
 #include "model/role/CharacterManager.h"

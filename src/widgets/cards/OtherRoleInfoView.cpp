@@ -8,6 +8,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/HelperLayout.h"
 #include "framework/WindowCtrl.h"
+#include "model/hero/OtherRoleInfo.h"
 #include "widgets/DigitStrips.h"
 
 namespace widgets {

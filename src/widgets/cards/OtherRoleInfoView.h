@@ -8,7 +8,7 @@
 
 #include "engine/ui/DigitLabel.h"
 #include "framework/WindowBase.h"
-#include "model/arena/ArenaKeys.h"
+#include "model/core/PlayerCardKeys.h"
 #include "widgets/HeadIcon.h"
 #include "widgets/HeroIcon.h"
 

@@ -5,8 +5,8 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/WindowCtrl.h"
+#include "model/core/RoleId.h"
 #include "model/role/CharacterDataProxy.h"
-#include "model/role/RoleId.h"
 #include "model/settings/SysSettingMgr.h"
 #include "model/team/TeamManager.h"
 

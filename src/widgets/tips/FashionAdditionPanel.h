@@ -11,7 +11,7 @@
 #include "base/Run.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace widgets {
 

@@ -10,7 +10,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/HelperText.h"
 #include "framework/Log.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "widgets/tips/TipLayer.h"

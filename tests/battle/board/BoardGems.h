@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/board/GemSource.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 
 namespace board_test {
 

@@ -14,8 +14,8 @@
 #include "battle/flow/HeadlessView.h"
 #include "battle/rules/EntityManager.h"
 #include "framework/effect/EffectManager.h"
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/pet/PetLocalReader.h"
 #include "tables/ziv_effect_data.pb.h"
 

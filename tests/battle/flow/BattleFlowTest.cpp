@@ -18,8 +18,8 @@
 #include "battle/rules/SkillTargetScript.h"
 #include "framework/Notifier.h"
 #include "model/battle/BattleKeys.h"
+#include "model/core/AttrHelper.h"
 #include "model/guide/GuideCfg.h"
-#include "model/item/AttrHelper.h"
 
 namespace {
 

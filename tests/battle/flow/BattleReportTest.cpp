@@ -7,8 +7,8 @@
 #include "base/LiteralTable.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "framework/FrameworkFixture.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattlePlayReportData.h"
+#include "model/core/BattleEnums.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "battle/flow/FighterStates.h"
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/HeadlessView.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace {
 

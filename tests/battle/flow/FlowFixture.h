@@ -18,10 +18,10 @@
 #include "battle/rules/EntityManager.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkFixture.h"
-#include "model/battle/BattleEnums.h"
-#include "model/battle/BattleStoneType.h"
 #include "model/battle/MonsterManager.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/BattleStoneType.h"
+#include "model/core/SkillManager.h"
 #include "tables/ziv_monster_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/FrameworkFixture.h"
 #include "framework/PackagedFiles.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "tables/ziv_skill_argument.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 

@@ -3,7 +3,7 @@
 #include "RulesFixture.h"
 #include "battle/rules/AIManager.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "battle/rules/RoundData.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/PackagedFiles.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "tables/ziv_skill_argument.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 

@@ -10,7 +10,7 @@
 #include "framework/FileUtils.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LogCapture.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "tables/ziv_ai_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/WindowCtrl.h"
-#include "model/battle/BattleEnums.h"
 #include "model/battle/BattleManager.h"
+#include "model/core/BattleEnums.h"
 #include "model/skywar/SkywarKeys.h"
 #include "model/skywar/SkywarManager.h"
 #include "model/team/TeamManager.h"

@@ -1,11 +1,11 @@
-#include "model/battle/BattleEncryptAttrData.h"
+#include "model/core/BattleEncryptAttrData.h"
 
 #include <gtest/gtest.h>
 
 #include "base/Run.h"
 #include "common/Masking.h"
 #include "model/battle/BattleManager.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "protocol/common.pb.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "BattleTables.h"
 #include "base/LiteralTable.h"
 #include "model/battle/BattleManager.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "tables/ziv_skill_argument.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"
 

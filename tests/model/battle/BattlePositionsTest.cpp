@@ -1,4 +1,4 @@
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "framework/effect/EffectManager.h"
 #include "model/battle/CombatDataStorage.h"
 #include "model/battle/MonsterManager.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 #include "tables/ziv_ai_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_skill_data_convert_2.pb.h"

@@ -1,4 +1,4 @@
-#include "model/battle/SkillManager.h"
+#include "model/core/SkillManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../item/CatalogueFixture.h"
+#include "model/core/AttrHelper.h"
 #include "model/glory/GloryDataProxy.h"
 #include "model/glory/GloryLocalReader.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
 #include "model/vip/VipDataProxy.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/battle/BattleManager.h"
+#include "model/core/AttrHelper.h"
 #include "model/hero/HeroAttrHolders.h"
 #include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroManager.h"
-#include "model/item/AttrHelper.h"
 #include "model/item/CatalogueFixture.h"
 #include "tables/ziv_hero_data.pb.h"
 #include "tables/ziv_skill_argument.pb.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/ItemManager.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_item_data.pb.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/HeroHelper.h"
 #include "protocol/common_com.pb.h"
 

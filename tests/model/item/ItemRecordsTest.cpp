@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/HelperTime.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/item/CatalogueFixture.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"

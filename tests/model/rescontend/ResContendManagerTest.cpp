@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Notifier.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"

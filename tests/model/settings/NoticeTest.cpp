@@ -13,7 +13,7 @@
 #include "bridge/SdkManager.h"
 #include "framework/GameRandom.h"
 #include "framework/LogCapture.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 #include "model/role/RoleFixture.h"
 #include "model/settings/SysSettingMgr.h"
 #include "support/ZoneScope.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 #include "model/settings/SysSettingMgr.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"

@@ -10,7 +10,7 @@
 #include "battle/board/BoardGems.h"
 #include "engine/UiFixture.h"
 #include "engine/armature/ArmaturePose.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/board/Stone.h"
 #include "support/Screens.h"

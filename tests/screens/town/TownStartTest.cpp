@@ -11,7 +11,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
-#include "model/login/SdkHelper.h"
+#include "model/core/SdkHelper.h"
 #include "model/role/CharacterManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/town/MainScene.h"

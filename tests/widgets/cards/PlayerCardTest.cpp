@@ -10,6 +10,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
+#include "model/hero/OtherRoleInfo.h"
 #include "model/role/CharacterDataProxy.h"
 #include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"

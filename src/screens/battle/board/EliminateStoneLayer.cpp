@@ -11,7 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "framework/effect/EffectManager.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 #include "screens/battle/board/Stone.h"
 
 namespace screens {

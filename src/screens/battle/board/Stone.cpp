@@ -4,7 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "framework/effect/EffectManager.h"
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 
 namespace screens {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/MathUtil.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 #include "model/hero/HeroManager.h"
 #include "model/rescontend/ResContendManager.h"
 #include "widgets/HeroIcon.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "framework/TimerManager.h"
 #include "framework/effect/EffectManager.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementNormalView.h"
 

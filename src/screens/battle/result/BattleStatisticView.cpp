@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 #include "screens/battle/result/BattleHurtRecordView.h"
 
 namespace screens {

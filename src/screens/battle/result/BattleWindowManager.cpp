@@ -1,7 +1,7 @@
 #include "screens/battle/result/BattleWindowManager.h"
 
 #include "engine/render/ColorLayer.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 #include "screens/battle/result/BattleFailView.h"
 #include "screens/battle/result/BattlePlaybackView.h"
 #include "screens/battle/result/BattleSettlementView.h"

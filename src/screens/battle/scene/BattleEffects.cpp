@@ -17,8 +17,8 @@
 #include "framework/effect/AnimateManager.h"
 #include "framework/effect/Effect.h"
 #include "framework/effect/EffectManager.h"
-#include "model/battle/BattleEnums.h"
-#include "model/battle/SkillManager.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/SkillManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 

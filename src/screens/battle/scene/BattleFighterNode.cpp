@@ -10,7 +10,7 @@
 #include "framework/DisplayUtil.h"
 #include "framework/effect/AnimateManager.h"
 #include "framework/effect/EffectManager.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 #include "screens/battle/scene/BattleFloatText.h"
 #include "screens/battle/scene/BattleRoleAvatarHPNode.h"
 

@@ -3,7 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 namespace screens {
 

@@ -6,7 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DigitLabel.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 namespace screens {
 

@@ -1,4 +1,4 @@
-#include "model/battle/MonsterInfo.h"
+#include "model/core/MonsterInfo.h"
 
 #include <utility>
 

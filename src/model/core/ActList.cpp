@@ -1,4 +1,4 @@
-#include "model/hero/ActList.h"
+#include "model/core/ActList.h"
 
 #include "base/LiteralReader.h"
 #include "base/LiteralTable.h"

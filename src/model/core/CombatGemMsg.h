@@ -2,7 +2,7 @@
 // A stone handed to the stone board by a script: its place in the script's order, its colour and the skill slot
 // that its colour feeds.
 
-#include "model/battle/BattleStoneType.h"
+#include "model/core/BattleStoneType.h"
 
 namespace model {
 

@@ -1,4 +1,4 @@
-#include "model/role/RoleId.h"
+#include "model/core/RoleId.h"
 
 #include "base/Format.h"
 

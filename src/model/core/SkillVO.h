@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/LiteralValue.h"
-#include "model/battle/BattleEnums.h"
+#include "model/core/BattleEnums.h"
 
 namespace model {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace model {
 

@@ -1,7 +1,7 @@
-#include "model/battle/BattleEncryptAttrData.h"
+#include "model/core/BattleEncryptAttrData.h"
 
-#include "model/battle/BattleManager.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
+#include "model/core/BattleMask.h"
 #include "protocol/common.pb.h"
 
 namespace model {
@@ -21,7 +21,7 @@ void BattleEncryptAttrData::setAttr(int flag, double value) {
     const auto key = AttrHelper::getAttrStrFlag(flag);
     if (!key) return;
     if (_isEncrypt) {
-        _attrs[std::string(*key)] = BattleManager::getInstance().getEncryptValue(value);
+        _attrs[std::string(*key)] = BattleMask::getInstance().maskValue(value);
     } else {
         _attrs[std::string(*key)] = value;
     }
@@ -29,7 +29,7 @@ void BattleEncryptAttrData::setAttr(int flag, double value) {
 
 double BattleEncryptAttrData::plain(const Stored& value) const {
     if (const auto* number = std::get_if<double>(&value)) return *number;
-    return BattleManager::getInstance().getDecryptValue(std::get<std::string>(value));
+    return BattleMask::getInstance().unmaskValue(std::get<std::string>(value));
 }
 
 std::optional<double> BattleEncryptAttrData::getAttr(int flag) const {

@@ -1,12 +1,12 @@
-#include "model/hero/HeroSkillInfo.h"
+#include "model/core/HeroSkillInfo.h"
 
-#include "model/battle/BattleManager.h"
+#include "model/core/BattleMask.h"
 
 namespace model {
 namespace {
 
 int unmasked(const std::string& masked) {
-    return static_cast<int>(BattleManager::getInstance().getDecryptValue(masked));
+    return static_cast<int>(BattleMask::getInstance().unmaskValue(masked));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 
 #include <algorithm>
 

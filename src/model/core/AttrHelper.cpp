@@ -1,4 +1,4 @@
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 #include <array>
 

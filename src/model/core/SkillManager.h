@@ -16,7 +16,7 @@
 
 #include "base/Run.h"
 #include "framework/IManager.h"
-#include "model/battle/SkillVO.h"
+#include "model/core/SkillVO.h"
 
 namespace tbl {
 class ziv_skill_data_convert_2_ziv_pas_skill_unit;

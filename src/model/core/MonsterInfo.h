@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/HelperEnums.h"
-#include "model/item/AttrHelper.h"
+#include "model/core/AttrHelper.h"
 
 namespace model {
 
