@@ -24,7 +24,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/login/LoginNetTask.h"
 #include "screens/town/MainScene.h"
 

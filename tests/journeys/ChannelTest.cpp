@@ -11,7 +11,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/login/SdkChannelMgr.h"
 #include "model/role/CharacterManager.h"
 #include "model/vip/PayManager.h"

@@ -6,8 +6,8 @@
 
 #include "base/Owner.h"
 #include "framework/Notifier.h"
-#include "model/guide/GuideCfg.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideKeys.h"
 
 namespace journeys {
 

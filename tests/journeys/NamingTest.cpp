@@ -18,7 +18,7 @@
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideKeys.h"
 #include "model/role/CharacterManager.h"
 #include "screens/guide/GuideCreateNameScene.h"
 #include "screens/town/MainUI.h"

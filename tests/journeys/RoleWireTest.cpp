@@ -11,7 +11,7 @@
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterLocalReader.h"
 #include "model/role/CharacterManager.h"

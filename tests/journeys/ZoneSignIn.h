@@ -11,7 +11,7 @@
 #include "base/Owner.h"
 #include "bridge/Global.h"
 #include "framework/ComSender.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/role/CharacterLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"

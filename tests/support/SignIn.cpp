@@ -11,7 +11,7 @@
 #include "framework/GmManager.h"
 #include "framework/SceneCtrl.h"
 #include "framework/SendProto.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"

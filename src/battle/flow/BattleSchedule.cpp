@@ -16,8 +16,8 @@
 #include "framework/Notifier.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
-#include "model/guide/GuideCfg.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideKeys.h"
 
 namespace battle {
 

@@ -18,8 +18,8 @@
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
 #include "model/core/BattleStoneType.h"
+#include "model/core/GuideCfg.h"
 #include "model/core/SkillManager.h"
-#include "model/guide/GuideCfg.h"
 #include "model/item/HeroHelper.h"
 
 namespace battle {

@@ -6,15 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "model/core/BattleAwardCard.h"
 #include "model/item/Item.h"
 
 namespace model {
-
-// One settlement card: a prize (isAward AWARD of BattleCardAwardType) or an item only shown (SHOW).
-struct BattleAwardCardData {
-    int isAward = 0;
-    std::shared_ptr<Item> itemData;  // none when the item's configuration is missing
-};
 
 struct BattleResContendData {
     int baseId = 0;

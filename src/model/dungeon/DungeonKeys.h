@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/EventKey.h"
-#include "model/battle/BattleResultData.h"
+#include "model/core/BattleAwardCard.h"
 #include "model/dungeon/DungeonRecords.h"
 
 namespace model {

@@ -25,8 +25,8 @@
 #include "base/Run.h"
 #include "engine/scene/Vec2.h"
 #include "model/core/CombatGemMsg.h"
-#include "model/guide/GuideCfg.h"
-#include "model/guide/GuideVo.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideVo.h"
 #include "model/hero/HeroInfo.h"
 
 namespace engine {

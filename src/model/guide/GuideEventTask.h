@@ -18,7 +18,7 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideKeys.h"
 
 namespace model {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/Notifier.h"
+#include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideKeys.h"
 
 namespace model::guide {
 

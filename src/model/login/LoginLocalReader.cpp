@@ -1,7 +1,7 @@
 #include "model/login/LoginLocalReader.h"
 
 #include "framework/FileUtils.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "tables/ziv_tip_data.pb.h"
 
 namespace model {

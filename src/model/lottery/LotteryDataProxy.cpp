@@ -2,8 +2,8 @@
 
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateDataProxy.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"

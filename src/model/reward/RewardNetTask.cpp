@@ -4,7 +4,7 @@
 #include "framework/Notifier.h"
 #include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"

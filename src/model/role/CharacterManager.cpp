@@ -5,7 +5,7 @@
 #include "framework/Notifier.h"
 #include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
-#include "model/login/LoginKeys.h"
+#include "model/core/LoginKeys.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/role/RoleKeys.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/ServerTimerManager.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/settings/SysSettingMgr.h"
 #include "model/vip/VipDataProxy.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowBase.h"
+#include "model/core/GuideVo.h"
 #include "model/dungeon/DungeonKeys.h"
-#include "model/guide/GuideVo.h"
 #include "widgets/guide/GuideHooks.h"
 
 namespace screens {

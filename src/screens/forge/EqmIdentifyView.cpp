@@ -11,13 +11,13 @@
 #include "framework/WindowCtrl.h"
 #include "model/core/AttrHelper.h"
 #include "model/forge/ForgeKeys.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "model/guide/GuideStepReport.h"
 #include "model/item/BagKeys.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
 
 namespace screens {

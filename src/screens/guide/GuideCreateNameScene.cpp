@@ -7,11 +7,11 @@
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "model/core/GuideKeys.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideEventTask.h"
-#include "model/guide/GuideKeys.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/role/RoleKeys.h"
 

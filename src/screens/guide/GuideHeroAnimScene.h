@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "framework/WindowBase.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideKeys.h"
 
 namespace engine::ui {
 class Layout;

@@ -5,8 +5,8 @@
 
 #include "battle/flow/BattleController.h"
 #include "framework/WindowRegistry.h"
+#include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideKeys.h"
 #include "model/guide/GuideNetTask.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"

@@ -10,9 +10,9 @@
 #include "model/arena/ArenaKeys.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "model/lottery/LotteryKeys.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateDataProxy.h"
 #include "model/shop/ShopKeys.h"
 #include "model/tower/TowerKeys.h"
 

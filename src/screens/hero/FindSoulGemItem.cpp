@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "framework/Utils.h"
-#include "model/role/ActivateCfg.h"
+#include "model/gate/ActivateCfg.h"
 
 namespace screens {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/Notifier.h"
+#include "model/core/LoginDataProxy.h"
+#include "model/core/LoginKeys.h"
 #include "model/login/LoginCfg.h"
-#include "model/login/LoginDataProxy.h"
-#include "model/login/LoginKeys.h"
 #include "model/login/LoginNetTask.h"
 
 namespace screens {

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "engine/ui/Label.h"
 #include "framework/Notifier.h"
-#include "model/guide/GuideCfg.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideKeys.h"
 #include "model/quest/TaskManager.h"
 
 namespace screens {

@@ -9,8 +9,8 @@
 #include "engine/ui/LayoutCache.h"
 #include "framework/ComResMgr.h"
 #include "framework/effect/AnimateManager.h"
-#include "model/role/ActivateDataProxy.h"
-#include "model/role/ActivateKeys.h"
+#include "model/core/ActivateKeys.h"
+#include "model/gate/ActivateDataProxy.h"
 
 namespace screens {
 

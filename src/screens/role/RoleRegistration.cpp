@@ -6,7 +6,7 @@
 #include "framework/ComSender.h"
 #include "framework/WindowRegistry.h"
 #include "framework/effect/EffectManager.h"
-#include "model/role/ActivateKeys.h"
+#include "model/core/ActivateKeys.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"

@@ -17,7 +17,7 @@
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
 #include "model/battle/BattleKeys.h"
-#include "model/role/ActivateDataProxy.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "model/role/CharacterCfg.h"
 #include "model/secret/SecretCfg.h"
 #include "model/secret/SecretDataProxy.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "framework/ComResMgr.h"
 #include "framework/effect/AnimateManager.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateEventVo.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateEventVo.h"
 
 namespace screens {
 

@@ -8,8 +8,8 @@
 #include "framework/Notifier.h"
 #include "framework/TouchPriority.h"
 #include "framework/effect/AnimateManager.h"
-#include "model/guide/GuideCfg.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideKeys.h"
 #include "widgets/guide/GuideTargets.h"
 #include "widgets/guide/GuideViewHolder.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Widget.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
+#include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideKeys.h"
 #include "widgets/guide/GuideRenderMgr.h"
 
 namespace widgets {

@@ -18,9 +18,9 @@
 #include "framework/TimerManager.h"
 #include "framework/effect/AnimateManager.h"
 #include "model/battle/BattleKeys.h"
-#include "model/guide/GuideCfg.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideKeys.h"
 #include "model/guide/GuideNetTask.h"
 
 namespace widgets {

@@ -19,8 +19,8 @@
 
 #include "base/Owner.h"
 #include "base/Run.h"
+#include "model/core/GuideCfg.h"
 #include "model/core/LotteryRecords.h"
-#include "model/guide/GuideCfg.h"
 
 namespace engine {
 class Node;

@@ -19,7 +19,7 @@
 #include "framework/Notifier.h"
 #include "model/battle/BattleKeys.h"
 #include "model/core/AttrHelper.h"
-#include "model/guide/GuideCfg.h"
+#include "model/core/GuideCfg.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "battle/flow/FlowFixture.h"
 #include "battle/flow/RoundDriver.h"
 #include "framework/Notifier.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideKeys.h"
 
 namespace {
 

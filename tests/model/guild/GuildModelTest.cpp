@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "framework/ComSender.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildLocalReader.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/guild/OrganizCfg.h"
 #include "model/guild/OrganizHelper.h"
-#include "model/login/LoginDataProxy.h"
 #include "model/role/RoleFixture.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guild.pb.h"

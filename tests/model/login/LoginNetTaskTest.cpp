@@ -16,7 +16,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
 #include "framework/SceneCtrl.h"
-#include "model/login/LoginKeys.h"
+#include "model/core/LoginKeys.h"
 #include "protocol/CommandOf.h"
 #include "protocol/role.pb.h"
 #include "protocol/zone_center.pb.h"

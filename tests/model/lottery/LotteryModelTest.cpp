@@ -5,11 +5,11 @@
 
 #include "../role/RoleFixture.h"
 #include "framework/Notifier.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryLocalReader.h"
 #include "model/lottery/LotteryNetTask.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateDataProxy.h"
 #include "model/role/RoleKeys.h"
 #include "protocol/boxdraw.pb.h"
 #include "protocol/common.pb.h"

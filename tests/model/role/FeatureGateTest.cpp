@@ -2,9 +2,9 @@
 
 #include "RoleFixture.h"
 #include "framework/Notifier.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateDataProxy.h"
-#include "model/role/ActivateLocalReader.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
+#include "model/gate/ActivateLocalReader.h"
 #include "model/role/RoleKeys.h"
 #include "protocol/role.pb.h"
 #include "tables/ziv_activate_data.pb.h"

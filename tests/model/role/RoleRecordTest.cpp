@@ -4,7 +4,7 @@
 #include "bridge/Global.h"
 #include "framework/ChatCfg.h"
 #include "framework/Notifier.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"

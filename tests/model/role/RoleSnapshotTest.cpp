@@ -3,7 +3,7 @@
 #include "RoleFixture.h"
 #include "bridge/Global.h"
 #include "framework/Notifier.h"
-#include "model/login/LoginKeys.h"
+#include "model/core/LoginKeys.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/RoleKeys.h"
 #include "model/settings/SysSettingMgr.h"

@@ -10,7 +10,7 @@
 #include "bridge/UserDefault.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
-#include "model/login/LoginDataProxy.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/vip/PayManager.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"

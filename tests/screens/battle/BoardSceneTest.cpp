@@ -23,7 +23,7 @@
 #include "engine/text/Typesetter.h"
 #include "framework/Notifier.h"
 #include "framework/effect/EffectManager.h"
-#include "model/guide/GuideKeys.h"
+#include "model/core/GuideKeys.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/board/Stone.h"
 #include "screens/battle/scene/BattleFighterNode.h"

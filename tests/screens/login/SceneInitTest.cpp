@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/ServerTimerManager.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/dungeon/DungeonManager.h"
 #include "model/hero/HeroManager.h"
-#include "model/login/LoginDataProxy.h"
 #include "model/role/CharacterDataProxy.h"
 #include "screens/login/SceneInit.h"
 #include "support/Player.h"

@@ -1,14 +1,14 @@
-#include "model/role/ActivateLocalReader.h"
+#include "model/gate/ActivateLocalReader.h"
 
-#include "model/role/ActivateNetTask.h"
+#include "model/gate/ActivateNetTask.h"
 
 #include "base/Format.h"
 #include "base/Log.h"
 #include "common/tables/Cells.h"
 #include "framework/FileUtils.h"
 #include "model/dungeon/DungeonManager.h"
-#include "model/role/ActivateCfg.h"
-#include "model/role/ActivateDataProxy.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "tables/ziv_activate_data.pb.h"
 
 namespace model {

@@ -1,4 +1,4 @@
-#include "model/role/ActivateNetTask.h"
+#include "model/gate/ActivateNetTask.h"
 
 #include <set>
 
@@ -8,11 +8,11 @@
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/core/ActivateKeys.h"
 #include "model/core/BattleEnums.h"
 #include "model/dungeon/DungeonManager.h"
-#include "model/role/ActivateDataProxy.h"
-#include "model/role/ActivateKeys.h"
-#include "model/role/ActivateLocalReader.h"
+#include "model/gate/ActivateDataProxy.h"
+#include "model/gate/ActivateLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/EventKey.h"
+#include "model/core/GuideCfg.h"
+#include "model/core/GuideVo.h"
 #include "model/core/LotteryRecords.h"
-#include "model/guide/GuideCfg.h"
-#include "model/guide/GuideVo.h"
 
 namespace model {
 // The new-hero card window's parameters: the hero, the entry that brought it (a first-charge reward) and where

@@ -10,7 +10,7 @@
 
 #include "base/Callback.h"
 #include "base/Run.h"
-#include "model/role/ActivateEventVo.h"
+#include "model/gate/ActivateEventVo.h"
 
 namespace model {
 

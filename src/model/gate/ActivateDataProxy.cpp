@@ -1,10 +1,10 @@
-#include "model/role/ActivateDataProxy.h"
+#include "model/gate/ActivateDataProxy.h"
 
 #include <algorithm>
 
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "model/role/ActivateCfg.h"
+#include "model/gate/ActivateCfg.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/role/RoleKeys.h"

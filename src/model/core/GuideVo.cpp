@@ -1,4 +1,4 @@
-#include "model/guide/GuideVo.h"
+#include "model/core/GuideVo.h"
 
 #include <algorithm>
 

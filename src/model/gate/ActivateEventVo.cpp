@@ -1,4 +1,4 @@
-#include "model/role/ActivateEventVo.h"
+#include "model/gate/ActivateEventVo.h"
 
 #include <algorithm>
 #include <charconv>
