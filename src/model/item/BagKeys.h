@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/EventKey.h"
+#include "model/core/GearDotKeys.h"
 
 namespace model {
 class Item;
@@ -48,8 +49,6 @@ inline constexpr Event<std::vector<int>> BACKPACK_UPDATE{"CmdName.BACKPACK_UPDAT
 inline constexpr Event<std::vector<int>> BACKPACK_DEL{"CmdName.BACKPACK_DEL"};
 // A gear piece new to the bag, after the snapshot.
 inline constexpr Event<std::shared_ptr<model::Item>> BagAddNewEqmItem{"CmdName.BagAddNewEqmItem"};
-// Re-judge the green "better gear" dots: of these hero base ids, or of all when the list is empty.
-inline constexpr Event<std::vector<int>> UpdateGreenTipsPoint{"CmdName.UpdateGreenTipsPoint"};
 // An item was used, by its base id.
 inline constexpr Event<int> UseItemSuccess{"CmdName.UseItemSuccess"};
 inline constexpr Event<model::HeroAddExp> HeroAddExpSuc{"CmdName.HeroAddExpSuc"};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/Color.h"
+#include "model/core/TextColors.h"
 
 namespace model {
 struct ItemModel;
@@ -137,21 +138,6 @@ inline constexpr int pet_upgrade = 10;
 inline constexpr int gift_card = 11;
 inline constexpr int mystery_refresh = 12;
 }  // namespace func_type
-
-// The shared text colours.
-namespace colors {
-inline constexpr engine::Color3 yellow{251, 241, 160};  // the default text colour
-inline constexpr engine::Color3 deep_yellow{255, 177, 9};
-inline constexpr engine::Color3 deep_orange{238, 98, 30};
-inline constexpr engine::Color3 red{215, 6, 1};
-inline constexpr engine::Color3 brown{118, 88, 80};
-inline constexpr engine::Color3 light_blue{49, 226, 174};
-inline constexpr engine::Color3 white{215, 211, 203};
-inline constexpr engine::Color3 green{59, 250, 0};
-inline constexpr engine::Color3 blue{0, 194, 243};
-inline constexpr engine::Color3 purple{194, 21, 200};
-inline constexpr engine::Color3 orange{255, 153, 7};
-}  // namespace colors
 
 // "Weapon", "Coat", ...; "Undefined" for a number that is no item type.
 [[nodiscard]] std::string_view getTypeName(int type);

@@ -9,7 +9,7 @@
 #include "framework/ServerTimerManager.h"
 #include "framework/Timer.h"
 #include "framework/TimerManager.h"
-#include "model/item/ItemHelper.h"
+#include "model/core/TextColors.h"
 #include "model/role/CharacterManager.h"
 #include "model/vip/VipDataProxy.h"
 #include "protocol/common.pb.h"
