@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "bridge/Global.h"
 #include "framework/PushRegistry.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
 #include "protocol/CommandOf.h"
@@ -99,23 +99,19 @@ void ComSender::heartbeat() {
 }
 
 void ComSender::beginHeartbeat() {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::role_notify_rsp>(), {this, &ComSender::onGetNotifyRsp});
+    // A failed heartbeat shows nothing, but its code is handed on, for a special code still takes effect.
+    bindReply(this, &ComSender::onGetNotifyRsp, Ext::after, Refusal::handler);
     PushRegistry::getInstance().on<pb::role_transform_info_rsp>({this, &ComSender::roleTransInfoRsp}, Ext::after,
                                                                 Refusal::quiet);
     TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
 }
 
-void ComSender::onGetNotifyRsp(const std::string& bytes) {
-    pb::role_notify_rsp reply;
-    if (!readReply(bytes, reply)) return;
+void ComSender::onGetNotifyRsp(const pb::role_notify_rsp& reply) {
     base::log::debug("------------------------------------------------");
-    if (reply.ret() != pb::msg_ret::success) {
-        // A failed heartbeat shows nothing; a special code still takes effect.
-        if (_steps.heartbeatRefused) _steps.heartbeatRefused(reply.ret());
-        return;
-    }
-    dealExtInfo(reply.ext());
+    // Bytes that do not parse come as the code "failed", which is no special code: there is nothing to hand on.
+    const int code = static_cast<int>(reply.ret());
+    if (code != pb::msg_ret::success && code != pb::msg_ret::failed && _steps.heartbeatRefused)
+        _steps.heartbeatRefused(code);
 }
 
 void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) {

@@ -28,6 +28,7 @@ class MessageLite;
 namespace pb {
 class ext_info;
 class ext_info_global_reset;
+class role_notify_rsp;
 class role_reset_info_rsp;
 class role_transform_info_rsp;
 }  // namespace pb
@@ -87,7 +88,7 @@ public:
     void applyGlobalReset(const pb::ext_info& ext);
 
     // The heartbeat's reply handler, bound to the transport.
-    void onGetNotifyRsp(const std::string& bytes);
+    void onGetNotifyRsp(const pb::role_notify_rsp& reply);
     // The role transform push, bound in the push registry.
     void roleTransInfoRsp(const pb::role_transform_info_rsp& push);
 

@@ -2,18 +2,10 @@
 
 #include "bridge/Global.h"
 #include "bridge/NativeCommands.h"
-#include "protocol/CommandOf.h"
+#include "framework/Replies.h"
 #include "protocol/sp.pb.h"
 
 namespace framework {
-
-namespace {
-
-std::uint32_t answerCommand() {
-    return static_cast<std::uint32_t>(pb::commandOf<pb::sp_client_err_submit_req>() + 1);
-}
-
-}  // namespace
 
 void GmManager::init() {
     bridge::Global::getInstance().RegisterCmdWithParas(bridge::NativeCmd::SCRIPT_ERROR_EVENT,
@@ -21,14 +13,13 @@ void GmManager::init() {
 }
 
 void GmManager::onScriptErrorEvent(const std::string& text) {
-    bridge::Global::getInstance().RegisterNetworkCmd(answerCommand(), {this, &GmManager::onClientErrSubmitRsp});
+    // The answer is read for nothing: neither its outcome nor its attached changes.
+    awaitReply(this, &GmManager::onClientErrSubmitRsp, Ext::none, Refusal::quiet);
     pb::sp_client_err_submit_req report;
     report.set_err(text);
     sendProto(report);
 }
 
-void GmManager::onClientErrSubmitRsp(const std::string& /*bytes*/) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(answerCommand(), {this, &GmManager::onClientErrSubmitRsp});
-}
+void GmManager::onClientErrSubmitRsp(const pb::sp_client_err_submit_rsp& /*reply*/) {}
 
 }  // namespace framework

@@ -11,6 +11,10 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class sp_client_err_submit_rsp;
+}  // namespace pb
+
 namespace framework {
 
 class GmManager : public base::Singleton<GmManager>, public base::Owner, public IManager {
@@ -24,7 +28,7 @@ public:
     // Sends one report. The sender drops a report sent within 0.1 s of the one before it.
     void onScriptErrorEvent(const std::string& text);
     // The report's answer, which is not read.
-    void onClientErrSubmitRsp(const std::string& bytes);
+    void onClientErrSubmitRsp(const pb::sp_client_err_submit_rsp& reply);
 
 private:
     GmManager() : IManager("Gm Debug") {}

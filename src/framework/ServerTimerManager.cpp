@@ -1,12 +1,10 @@
 #include "framework/ServerTimerManager.h"
 
 #include "base/Log.h"
-#include "bridge/Global.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"
 
@@ -26,18 +24,14 @@ void ServerTimerManager::takeAttachedSystemInfo(std::int64_t serverTime, int ope
 }
 
 void ServerTimerManager::sendSystemTimeReq() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::zone_system_time_rsp>(),
-                                                     {this, &ServerTimerManager::onGetSystemTimeRsp});
+    // A refusal is logged with the manager's own line and changes nothing.
+    awaitReply(this, &ServerTimerManager::onGetSystemTimeRsp, Ext::none, Refusal::handler);
     pb::zone_system_time_req request;
     request.set_client_time(static_cast<std::uint32_t>(deviceTime()));
     sendProto(request);
 }
 
-void ServerTimerManager::onGetSystemTimeRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::zone_system_time_rsp>(),
-                                                       {this, &ServerTimerManager::onGetSystemTimeRsp});
-    pb::zone_system_time_rsp reply;
-    if (!readReply(bytes, reply)) return;
+void ServerTimerManager::onGetSystemTimeRsp(const pb::zone_system_time_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         base::log::warn("sync svr time fail:{}", reply.ret());
         return;

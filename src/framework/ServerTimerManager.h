@@ -17,6 +17,10 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 
+namespace pb {
+class zone_system_time_rsp;
+}  // namespace pb
+
 namespace framework {
 
 class ServerTimerManager : public base::Singleton<ServerTimerManager>, public base::Owner {
@@ -40,7 +44,7 @@ public:
     // Asks the server for its time; the reply sets it. The game itself takes the time from replies instead.
     void sendSystemTimeReq();
     // The one-shot reply handler of sendSystemTimeReq: a failure is logged and changes nothing.
-    void onGetSystemTimeRsp(const std::string& bytes);
+    void onGetSystemTimeRsp(const pb::zone_system_time_rsp& reply);
 
     void setOpenDay(int day) { _openDay = day; }
     [[nodiscard]] int getOpenDay() const { return _openDay; }

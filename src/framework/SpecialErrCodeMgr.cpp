@@ -1,10 +1,8 @@
 #include "framework/SpecialErrCodeMgr.h"
 
-#include "bridge/Global.h"
 #include "framework/Log.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 
@@ -12,10 +10,6 @@ namespace framework {
 namespace {
 
 using R = pb::msg_ret;
-
-std::uint32_t replyCommand() {
-    return static_cast<std::uint32_t>(pb::commandOf<pb::role_fix_info_req>() + 1);
-}
 
 }  // namespace
 
@@ -49,7 +43,9 @@ void SpecialErrCodeMgr::dealSpecialErrCode(int code) {
 }
 
 void SpecialErrCodeMgr::requestRepair(const std::vector<RepairType>& types) {
-    bridge::Global::getInstance().RegisterNetworkCmd(replyCommand(), {this, &SpecialErrCodeMgr::onGetFixInfoRsp});
+    // The answer replaces caches and nothing else: its attached changes are not applied. A refusal is logged
+    // with the manager's own line, and the client keeps its data and its windows.
+    awaitReply(this, &SpecialErrCodeMgr::onGetFixInfoRsp, Ext::none, Refusal::handler);
     pb::role_fix_info_req request;
     for (RepairType type : types)
         request.add_types(static_cast<int>(type));
@@ -70,15 +66,11 @@ void SpecialErrCodeMgr::reLogin() {
     _steps.reLogin();
 }
 
-void SpecialErrCodeMgr::onGetFixInfoRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(replyCommand(), {this, &SpecialErrCodeMgr::onGetFixInfoRsp});
-    pb::role_fix_info_rsp reply;
-    if (!readReply(bytes, reply)) return;
+void SpecialErrCodeMgr::onGetFixInfoRsp(const pb::role_fix_info_rsp& reply) {
     if (reply.ret() != R::success) {
         cclog("role_fix_info_rsp fail,i don't know why---%d", reply.ret());
         return;
     }
-    // The reply's ext is not applied: the repair replaces caches and nothing else.
     for (int type : reply.types()) {
         const auto repair = static_cast<RepairType>(type);
         if (repair != RepairType::bag && repair != RepairType::gear && repair != RepairType::quests) continue;

@@ -59,7 +59,7 @@ public:
     void dealSpecialErrCode(int code);
 
     // The reply of the repair request.
-    void onGetFixInfoRsp(const std::string& bytes);
+    void onGetFixInfoRsp(const pb::role_fix_info_rsp& reply);
 
 private:
     SpecialErrCodeMgr() = default;

@@ -17,6 +17,7 @@
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "protocol/zone_center.pb.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -133,14 +134,15 @@ TEST_F(ComSenderTest, HeartbeatRepliesApplyTheirChangesOrPassARefusalOn) {
     sender.setSteps(steps);
     sender.extSteps().add(framework::ExtPlace::task_info, "ext",
                           {owner, "ext", [&](const pb::ext_info&) { log.emplace_back("ext"); }});
+    sender.beginHeartbeat();  // binds the heartbeat's reply
 
     pb::role_notify_rsp ok;
     ok.set_ret(pb::msg_ret::success);
-    sender.onGetNotifyRsp(ok.SerializeAsString());
+    EXPECT_EQ(test::deliver(ok), 1u);
     pb::role_notify_rsp refused;
     refused.set_ret(3004);
-    sender.onGetNotifyRsp(refused.SerializeAsString());
-    sender.onGetNotifyRsp("\xff\xff not a message");
+    EXPECT_EQ(test::deliver(refused), 1u);
+    EXPECT_EQ(test::deliverBytes<pb::role_notify_rsp>("\xff\xff not a message"), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"ext", "refused 3004"}));
 }
 

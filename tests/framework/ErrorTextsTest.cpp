@@ -14,6 +14,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
+#include "support/Replies.h"
 
 namespace framework {
 namespace {
@@ -130,19 +131,25 @@ TEST_F(ErrorTexts, RepairCodesSendTheirTypesOnEveryAsk) {
 }
 
 TEST_F(ErrorTexts, TheRepairReplyReplacesInItsOrderThenClosesTheWindows) {
-    auto& mgr = SpecialErrCodeMgr::getInstance();
-    mgr.onGetFixInfoRsp(fixReply(R::success, {2, 3}));
+    ask(R::err_eqm_not_found);  // the repair request that awaits the reply
+    log.clear();
+    EXPECT_EQ(test::deliverBytes<pb::role_fix_info_rsp>(fixReply(R::success, {2, 3})), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"bag", "gear", "closeAllWin"}));
 
+    ask(R::err_task_reward_picked);
     log.clear();
-    mgr.onGetFixInfoRsp(fixReply(R::success, {4, 9}));  // an unknown cache is passed over
+    EXPECT_EQ(test::deliverBytes<pb::role_fix_info_rsp>(fixReply(R::success, {4, 9})),
+              1u);  // an unknown cache is passed over
     EXPECT_EQ(log, (std::vector<std::string>{"quests", "closeAllWin"}));
 }
 
 TEST_F(ErrorTexts, AFailedOrUnreadableRepairReplyChangesNothing) {
-    auto& mgr = SpecialErrCodeMgr::getInstance();
-    mgr.onGetFixInfoRsp(fixReply(R::failed, {2, 3}));
-    mgr.onGetFixInfoRsp("\xFF\xFF\xFF");
+    ask(R::err_eqm_not_found);
+    log.clear();
+    EXPECT_EQ(test::deliverBytes<pb::role_fix_info_rsp>(fixReply(R::failed, {2, 3})), 1u);
+    ask(R::err_eqm_not_found);
+    log.clear();
+    EXPECT_EQ(test::deliverBytes<pb::role_fix_info_rsp>("\xFF\xFF\xFF"), 1u);
     EXPECT_TRUE(log.empty());
 }
 

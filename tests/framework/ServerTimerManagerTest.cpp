@@ -10,6 +10,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/zone.pb.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -80,11 +81,12 @@ TEST_F(ServerTimerManagerTest, TheTimeRequestCarriesDeviceTimeAndOnlyASuccessful
     pb::zone_system_time_rsp reply;
     reply.set_ret(3);  // refused: logged, nothing changes
     reply.set_time(static_cast<std::uint32_t>(deviceNow() + 500));
-    server.onGetSystemTimeRsp(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(server.getClientDiffSrvTime(), 0);
     EXPECT_EQ(timeEvents, 0);
     reply.set_ret(pb::msg_ret::success);
-    server.onGetSystemTimeRsp(reply.SerializeAsString());
+    server.sendSystemTimeReq();  // each request awaits its own reply
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(server.getClientDiffSrvTime(), 500);
     EXPECT_EQ(timeEvents, 1);
 }

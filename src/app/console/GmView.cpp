@@ -2,19 +2,15 @@
 
 #include "app/console/ErrorLogView.h"
 #include "base/Format.h"
-#include "bridge/Global.h"
 #include "bridge/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
-#include "framework/ComSender.h"
 #include "framework/Log.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
-#include "protocol/CommandOf.h"
-#include "protocol/error_code.pb.h"
 #include "protocol/sp.pb.h"
 
 namespace app::console {
@@ -27,10 +23,6 @@ constexpr engine::Size kInputSize{550, 50};
 constexpr float kInputFontSize = 24;
 constexpr engine::Insets kInputInsets{10, 10, 10, 10};
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
-
-std::uint32_t answerCommand() {
-    return static_cast<std::uint32_t>(pb::commandOf<pb::sp_client_gm_req>() + 1);
-}
 
 }  // namespace
 
@@ -72,7 +64,8 @@ void GmView::init() {
     _logView = ErrorLogView::create();
     _logView->setPosition(kLogViewAt);
 
-    bridge::Global::getInstance().RegisterNetworkCmd(answerCommand(), {this, &GmView::sp_client_gm_req_cbf});
+    // A refused command says nothing; an answered one's attached changes come first.
+    framework::bindReply(this, &GmView::sp_client_gm_req_cbf, framework::Ext::before, framework::Refusal::quiet);
     if (auto send = _widget->get<engine::ui::Button>("Button_29")) {
         send->setTouchEnabled(true);
         send->onTap(this, &GmView::onSend);
@@ -114,10 +107,7 @@ void GmView::onSend() {
     framework::sendProto(request);
 }
 
-void GmView::sp_client_gm_req_cbf(const std::string& bytes) {
-    pb::sp_client_gm_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void GmView::sp_client_gm_req_cbf(const pb::sp_client_gm_rsp& /*reply*/) {
     framework::cclog("别返回这条协议啊，这是不对的sp_client_gm_req_cbf");
 }
 

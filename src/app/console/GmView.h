@@ -13,6 +13,10 @@
 #include "app/console/ConsoleCommand.h"
 #include "engine/scene/Node.h"
 
+namespace pb {
+class sp_client_gm_rsp;
+}  // namespace pb
+
 namespace engine::ui {
 class Button;
 class EditBox;
@@ -43,7 +47,7 @@ public:
     // The send button: a local command, the memory reading for an empty text, or the server's console command.
     void onSend();
     // The console command's answer.
-    void sp_client_gm_req_cbf(const std::string& bytes);
+    void sp_client_gm_req_cbf(const pb::sp_client_gm_rsp& reply);
 
     [[nodiscard]] const std::shared_ptr<engine::ui::TouchGroup>& uiLayer() const { return _uiLayer; }
     [[nodiscard]] const std::shared_ptr<engine::ui::EditBox>& input() const { return _input; }

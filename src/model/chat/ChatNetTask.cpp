@@ -1,11 +1,9 @@
 #include "model/chat/ChatNetTask.h"
 
-#include "bridge/Global.h"
 #include "framework/ChatCfg.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/ToastSink.h"
@@ -14,7 +12,6 @@
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/RoleKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
@@ -41,11 +38,14 @@ void queueLines(const Lines& msgs, int type) {
 }  // namespace
 
 ChatNetTask::ChatNetTask() : framework::IManager("Chat") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::chat_say_rsp>(), {this, &ChatNetTask::handleChatRoom});
-    global.RegisterNetworkCmd(pb::commandOf<pb::chat_info_rsp>(), {this, &ChatNetTask::handleChatCycle});
-    global.RegisterNetworkCmd(pb::commandOf<pb::chat_fb_info_rsp>(), {this, &ChatNetTask::handleGmChatCycle});
-    global.RegisterNetworkCmd(pb::commandOf<pb::chat_fb_rsp>(), {this, &ChatNetTask::handleGmChat});
+    using framework::Ext;
+    using framework::Refusal;
+    // The attached changes come after each reply's steps. A refused line shows the code's text, a refused poll
+    // says nothing, and a refused question's handler takes back the automatic reply too.
+    framework::bindReply(this, &ChatNetTask::handleChatRoom, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ChatNetTask::handleChatCycle, Ext::after, Refusal::quiet);
+    framework::bindReply(this, &ChatNetTask::handleGmChatCycle, Ext::after, Refusal::quiet);
+    framework::bindReply(this, &ChatNetTask::handleGmChat, Ext::after, Refusal::handler);
     auto& chat = ChatDataProxy::getInstance();
     framework::Notifier::getInstance().regist(
         ChatEvent::LEVUP_TEAM,
@@ -140,21 +140,12 @@ void ChatNetTask::applyExtGm(const pb::ext_info_notify& notify) {
     framework::Notifier::getInstance().dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(NewTipsEnum::chat));
 }
 
-void ChatNetTask::handleChatRoom(const std::string& bytes) {
-    pb::chat_say_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
+void ChatNetTask::handleChatRoom(const pb::chat_say_rsp& reply) {
     queueLines(reply.msgs(), reply.type());
     framework::Notifier::getInstance().dispatchCmd(ChatEvent::UPDATE_CHAT_LIST);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ChatNetTask::handleChatCycle(const std::string& bytes) {
-    pb::chat_info_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
+void ChatNetTask::handleChatCycle(const pb::chat_info_rsp& reply) {
     markHistory(reply.type());
     queueLines(reply.msgs(), reply.type());
     CharacterDataProxy::getInstance().makeGuildChatCacheList(reply.msgs(), reply.type());
@@ -169,12 +160,9 @@ void ChatNetTask::handleChatCycle(const std::string& bytes) {
     }
     system.clear();
     framework::Notifier::getInstance().dispatchCmd(ChatEvent::UPDATE_CHAT_LIST);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ChatNetTask::handleGmChatCycle(const std::string& bytes) {
-    pb::chat_fb_info_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
+void ChatNetTask::handleGmChatCycle(const pb::chat_fb_info_rsp& reply) {
     markHistory(area(ChatArea::GM));
     auto& chat = ChatDataProxy::getInstance();
     auto& bus = framework::Notifier::getInstance();
@@ -190,19 +178,14 @@ void ChatNetTask::handleGmChatCycle(const std::string& bytes) {
         bus.dispatchCmd(ChatEvent::PUSH_CHATITEM, ChatCacheEntry{area(ChatArea::GM), answer});
     }
     bus.dispatchCmd(ChatEvent::UPDATE_CHAT_LIST);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ChatNetTask::handleGmChat(const std::string& bytes) {
-    pb::chat_fb_rsp reply;
-    framework::readReply(bytes, reply);
+void ChatNetTask::handleGmChat(const pb::chat_fb_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         // The window showed the automatic reply when it sent the question; a refusal takes it back.
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
         framework::Notifier::getInstance().dispatchCmd(ChatEvent::GM_QUESTION_REFUSED);
-        return;
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 }  // namespace model

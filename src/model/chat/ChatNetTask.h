@@ -13,8 +13,12 @@
 #include "framework/IManager.h"
 
 namespace pb {
+class chat_fb_info_rsp;
+class chat_fb_rsp;
+class chat_info_rsp;
+class chat_say_rsp;
 class ext_info_notify;
-}
+}  // namespace pb
 
 namespace model {
 
@@ -45,10 +49,11 @@ private:
     friend base::Singleton<ChatNetTask>;
     ChatNetTask();
 
-    void handleChatRoom(const std::string& bytes);
-    void handleChatCycle(const std::string& bytes);
-    void handleGmChatCycle(const std::string& bytes);
-    void handleGmChat(const std::string& bytes);
+    // The replies, each bound to its command for the run when the task is made.
+    void handleChatRoom(const pb::chat_say_rsp& reply);
+    void handleChatCycle(const pb::chat_info_rsp& reply);
+    void handleGmChatCycle(const pb::chat_fb_info_rsp& reply);
+    void handleGmChat(const pb::chat_fb_rsp& reply);
     void requestCycle(int area, bool& flag);
     void markHistory(int area);
 

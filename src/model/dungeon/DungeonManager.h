@@ -33,6 +33,12 @@ class ext_info_global_reset;
 class dungeon_base_schedule;
 class dungeon_chapter_info;
 class buy_dungeon_info;
+class dungeon_buy_num_rsp;
+class dungeon_chapter_clearance_reward_rsp;
+class dungeon_pay_card_rsp;
+class dungeon_schedule_one_rsp;
+class dungeon_schedule_rsp;
+class dungeon_sweep_rsp;
 }  // namespace pb
 
 namespace model {
@@ -119,17 +125,17 @@ public:
     [[nodiscard]] const std::vector<DungeonChapterReward>& getChapterRewards() const { return _chapterRewards; }
     [[nodiscard]] const std::vector<DungeonPayCardPrice>& getPayCardPrices() const { return _payCardPrices; }
 
-    // --- replies: registered for the run when the manager is made, the sweep's just before each sweep -----------
-    void onScheduleRsp(const std::string& bytes);
-    void onUpdateScheduleOneRsp(const std::string& bytes);
-    void onUpdateRaids(const std::string& bytes);
-    void onRaidsPayCard(const std::string& bytes);
-    void onGetDungeonBox(const std::string& bytes);
-    void onDungeonBuyBattleNum(const std::string& bytes);
-
 private:
     friend base::Singleton<DungeonManager>;
     DungeonManager();
+
+    // --- replies: bound for the run when the manager is made, the sweep's awaited by each sweep ---------------
+    void onScheduleRsp(const pb::dungeon_schedule_rsp& reply);
+    void onUpdateScheduleOneRsp(const pb::dungeon_schedule_one_rsp& reply);
+    void onUpdateRaids(const pb::dungeon_sweep_rsp& reply);
+    void onRaidsPayCard(const pb::dungeon_pay_card_rsp& reply);
+    void onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_rsp& reply);
+    void onDungeonBuyBattleNum(const pb::dungeon_buy_num_rsp& reply);
 
     // Opens the stage after the cleared head of each difficulty's list, at most one a difficulty.
     void unlockPass();

@@ -1,11 +1,9 @@
 // The campaign's requests and their replies: the progress snapshot and single stage, the sweep with its paid
 // draw, the chapter chest claim and the attempt purchase.
 
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
@@ -15,32 +13,21 @@
 #include "model/role/CharacterManager.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/team/TeamManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
 
 namespace model {
 
-namespace {
-
-template <class Reply>
-Reply parsed(const std::string& bytes) {
-    Reply reply;
-    framework::readReply(bytes, reply);
-    return reply;
-}
-
-}  // namespace
-
 DungeonManager::DungeonManager() : IManager("Dungeon debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_schedule_rsp>(), {this, &DungeonManager::onScheduleRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_schedule_one_rsp>(),
-                              {this, &DungeonManager::onUpdateScheduleOneRsp});
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_chapter_clearance_reward_rsp>(),
-                              {this, &DungeonManager::onGetDungeonBox});
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_pay_card_rsp>(), {this, &DungeonManager::onRaidsPayCard});
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_buy_num_rsp>(), {this, &DungeonManager::onDungeonBuyBattleNum});
+    using framework::Ext;
+    using framework::Refusal;
+    // Every reply's attached changes come after its own steps. A refused snapshot or stage update is logged with
+    // the manager's own line; a refused chest claim also tells its window.
+    framework::bindReply(this, &DungeonManager::onScheduleRsp, Ext::after, Refusal::handler);
+    framework::bindReply(this, &DungeonManager::onUpdateScheduleOneRsp, Ext::after, Refusal::handler);
+    framework::bindReply(this, &DungeonManager::onGetDungeonBox, Ext::after, Refusal::handler);
+    framework::bindReply(this, &DungeonManager::onRaidsPayCard, Ext::after, Refusal::toast);
+    framework::bindReply(this, &DungeonManager::onDungeonBuyBattleNum, Ext::after, Refusal::toast);
 }
 
 // --- progress ----------------------------------------------------------------------------------------------
@@ -60,32 +47,27 @@ void DungeonManager::reqCurrentOneSchedule() {
     if (_currentHandle) reqOneSchedule(_currentHandle->first, _currentHandle->second);
 }
 
-void DungeonManager::onScheduleRsp(const std::string& bytes) {
-    const auto reply = parsed<pb::dungeon_schedule_rsp>(bytes);
+void DungeonManager::onScheduleRsp(const pb::dungeon_schedule_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         log("Dungeon progress check fail:  %d", reply.ret());
         return;
     }
     initDungeonSchedule(reply.progs_normal(), reply.progs_hard(), reply.progs_nightmare(), reply.chapter_info(),
                         reply.buy_dungeon());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void DungeonManager::onUpdateScheduleOneRsp(const std::string& bytes) {
-    const auto reply = parsed<pb::dungeon_schedule_one_rsp>(bytes);
+void DungeonManager::onUpdateScheduleOneRsp(const pb::dungeon_schedule_one_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         log("Single dungeon progress update fail:  %d", reply.ret());
         return;
     }
     updateOneScheduleBySrv(reply.base().dungeon_id(), reply.base().dungeon_difficulty(), reply.grade(), reply.number());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 // --- sweep and its paid draw ------------------------------------------------------------------------------
 
 void DungeonManager::reqRaids(int stageId, int diff, int count) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::dungeon_sweep_rsp>(),
-                                                     {this, &DungeonManager::onUpdateRaids});
+    framework::awaitReply(this, &DungeonManager::onUpdateRaids, framework::Ext::after, framework::Refusal::handler);
     pb::dungeon_sweep_req request;
     request.set_id(stageId);
     request.set_difficulty(diff);
@@ -94,10 +76,7 @@ void DungeonManager::reqRaids(int stageId, int diff, int count) {
     sendProto(request);
 }
 
-void DungeonManager::onUpdateRaids(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::dungeon_sweep_rsp>(),
-                                                       {this, &DungeonManager::onUpdateRaids});
-    const auto reply = parsed<pb::dungeon_sweep_rsp>(bytes);
+void DungeonManager::onUpdateRaids(const pb::dungeon_sweep_rsp& reply) {
     auto& bus = framework::Notifier::getInstance();
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_not_physical)
@@ -129,8 +108,8 @@ void DungeonManager::onUpdateRaids(const std::string& bytes) {
         HeroManager::getInstance().updateHeroInfoByClient(hero.id(), hero.lev(), hero.exp());
     bus.dispatchCmd(CmdName::DUNGEON_UPDATE_RAIDS, std::optional<DungeonRaidsVO>{std::move(raids)});
     if (reply.has_team_base()) TeamManager::getInstance()._initBaseData(reply.team_base());
-    // The stage's new battle count comes only with the dungeon record of ext, after the sweep event.
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    // The stage's new battle count comes only with the dungeon record of the attached changes, after the sweep
+    // event.
 }
 
 void DungeonManager::requestRaidsPayCard(int stageId, int diff) {
@@ -141,15 +120,9 @@ void DungeonManager::requestRaidsPayCard(int stageId, int diff) {
     sendProto(request);
 }
 
-void DungeonManager::onRaidsPayCard(const std::string& bytes) {
-    const auto reply = parsed<pb::dungeon_pay_card_rsp>(bytes);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void DungeonManager::onRaidsPayCard(const pb::dungeon_pay_card_rsp& reply) {
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     std::vector<DungeonLotteryItem> drawn;
     for (const auto& item : reply.items())
         drawn.push_back({item.base_id(), static_cast<int>(item.quantity())});
@@ -168,8 +141,7 @@ void DungeonManager::requestDungeonBox(int diff, int chapter, int boxType) {
     sendProto(request);
 }
 
-void DungeonManager::onGetDungeonBox(const std::string& bytes) {
-    const auto reply = parsed<pb::dungeon_chapter_clearance_reward_rsp>(bytes);
+void DungeonManager::onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_BOX_REFUSED);
@@ -178,7 +150,6 @@ void DungeonManager::onGetDungeonBox(const std::string& bytes) {
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     _claimedBoxes.push_back(_pendingBox);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(CmdName::DUNGEON_CB_CLOSE_BOX);
     bus.dispatchCmd(CmdName::DUNGEON_UPDATE_REARDBOX);
@@ -194,12 +165,7 @@ void DungeonManager::requestDungeonBuyBattleNum(int stageId, int diff) {
     sendProto(request);
 }
 
-void DungeonManager::onDungeonBuyBattleNum(const std::string& bytes) {
-    const auto reply = parsed<pb::dungeon_buy_num_rsp>(bytes);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void DungeonManager::onDungeonBuyBattleNum(const pb::dungeon_buy_num_rsp& reply) {
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     framework::ToastSink::getInstance().show("Purchased");
     DungeonVO* stage = getDungeonData(_pendingBuy.first, _pendingBuy.second);
@@ -207,7 +173,6 @@ void DungeonManager::onDungeonBuyBattleNum(const std::string& bytes) {
         stage->_remainTimes = stage->_maxTimes;
         stage->_hasBeenBuyNum = reply.num();
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_DESC);
     if (stage) raiseOneSchedule(*stage);
 }

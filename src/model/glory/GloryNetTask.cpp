@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
-#include "framework/HelperErrors.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/arena/ArenaManager.h"
 #include "model/battle/BattleManager.h"
@@ -49,10 +46,6 @@ void applyStation(GloryDataProxy& altar, const pb::other_role_infos& entry, bool
     station->fcMax = entry.targets().fc();
 }
 
-void toastRefusal(int code) {
-    framework::Alert::show(framework::Helper::getErrStr(code));
-}
-
 }  // namespace
 
 GloryNetTask::GloryNetTask() : IManager("Glory Debug") {
@@ -60,10 +53,16 @@ GloryNetTask::GloryNetTask() : IManager("Glory Debug") {
 }
 
 void GloryNetTask::init() {
-    auto& bridge = bridge::Global::getInstance();
-    bridge.RegisterNetworkCmd(pb::commandOf<pb::glory_info_rsp>(), {this, &GloryNetTask::handleGlorySceneInfo});
-    bridge.RegisterNetworkCmd(pb::commandOf<pb::glory_rank_info_rsp>(), {this, &GloryNetTask::handleGloryRank});
-    bridge.RegisterNetworkCmd(pb::commandOf<pb::glory_resetting_rsp>(), {this, &GloryNetTask::handleGloryReset});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal shows its code's text as a toast and changes nothing. The state and reset replies redraw the
+    // altar only once their attached changes, which may hold its hit points, are applied: each has a second
+    // binding, heard after the first, that raises the redraw.
+    framework::bindReply(this, &GloryNetTask::handleGlorySceneInfo, Ext::after, Refusal::toast);
+    framework::bindReply(this, &GloryNetTask::sceneInfoApplied, Ext::none, Refusal::quiet);
+    framework::bindReply(this, &GloryNetTask::handleGloryRank, Ext::after, Refusal::toast);
+    framework::bindReply(this, &GloryNetTask::handleGloryReset, Ext::after, Refusal::toast);
+    framework::bindReply(this, &GloryNetTask::resetApplied, Ext::none, Refusal::quiet);
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::UpdateHeroListView, {this, &GloryNetTask::onHeroGained});
     bus.regist(CmdName::VIP_INFO_UPDATE, {this, &GloryNetTask::onVipChange});
@@ -84,14 +83,8 @@ void GloryNetTask::requestGloryRank() {
     sendProto(pb::glory_rank_info_req{});
 }
 
-void GloryNetTask::handleGlorySceneInfo(const std::string& bytes) {
-    pb::glory_info_rsp reply;
-    framework::readReply(bytes, reply);
+void GloryNetTask::handleGlorySceneInfo(const pb::glory_info_rsp& reply) {
     log("Sky Altar state %d", reply.ret());
-    if (reply.ret() != pb::msg_ret::success) {
-        toastRefusal(reply.ret());
-        return;
-    }
     auto& altar = GloryDataProxy::getInstance();
     altar.isCanRefresh = 0;
     auto& run = altar.createGlorySceneVo();
@@ -115,18 +108,14 @@ void GloryNetTask::handleGlorySceneInfo(const std::string& bytes) {
             }
         altar.setMyHeroVo(hero);
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void GloryNetTask::sceneInfoApplied(const pb::glory_info_rsp& /*reply*/) {
     framework::Notifier::getInstance().dispatchCmd(GloryEvent::CB_UPDATE_SCENE);
 }
 
-void GloryNetTask::handleGloryReset(const std::string& bytes) {
-    pb::glory_resetting_rsp reply;
-    framework::readReply(bytes, reply);
+void GloryNetTask::handleGloryReset(const pb::glory_resetting_rsp& reply) {
     log("Sky Altar reset %d", reply.ret());
-    if (reply.ret() != pb::msg_ret::success) {
-        toastRefusal(reply.ret());
-        return;
-    }
     auto& altar = GloryDataProxy::getInstance();
     auto& run = altar.createGlorySceneVo();
     run.leftReset = GloryDataProxy::allowance() - static_cast<int>(reply.num());
@@ -136,19 +125,15 @@ void GloryNetTask::handleGloryReset(const std::string& bytes) {
         applyStation(altar, entry, false);
     for (auto& [id, hero] : altar.getMyHeroVoList())
         hero.setShare(1, 1);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+}
+
+void GloryNetTask::resetApplied(const pb::glory_resetting_rsp& /*reply*/) {
     framework::Notifier::getInstance().dispatchCmd(GloryEvent::CB_UPDATE_SCENE);
     framework::Alert::show("Glory Road reset");
 }
 
-void GloryNetTask::handleGloryRank(const std::string& bytes) {
-    pb::glory_rank_info_rsp reply;
-    framework::readReply(bytes, reply);
+void GloryNetTask::handleGloryRank(const pb::glory_rank_info_rsp& reply) {
     log("Sky Altar ranking %d", reply.ret());
-    if (reply.ret() != pb::msg_ret::success) {
-        toastRefusal(reply.ret());
-        return;
-    }
     auto& altar = GloryDataProxy::getInstance();
     altar.clearRankVoList();
     for (const auto& entry : reply.ranks()) {
@@ -157,7 +142,6 @@ void GloryNetTask::handleGloryRank(const std::string& bytes) {
         altar.setRankVo(std::move(role));
     }
     framework::Notifier::getInstance().dispatchCmd(GloryEvent::CB_UPDATE_RANK);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void GloryNetTask::handleGloryInfoBySvr(const google::protobuf::RepeatedPtrField<pb::combat_hero_info>& myHp,

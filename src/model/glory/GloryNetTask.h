@@ -12,6 +12,9 @@
 namespace pb {
 class combat_hero_info;
 class ext_info;
+class glory_info_rsp;
+class glory_rank_info_rsp;
+class glory_resetting_rsp;
 class other_role_infos;
 }  // namespace pb
 
@@ -30,10 +33,6 @@ public:
     void requestGloryReset();
     void requestGloryRank();
 
-    void handleGlorySceneInfo(const std::string& bytes);
-    void handleGloryReset(const std::string& bytes);
-    void handleGloryRank(const std::string& bytes);
-
     // The Sky Altar sub-record of a reply's attached changes.
     void handleGloryInfoBySvr(const google::protobuf::RepeatedPtrField<pb::combat_hero_info>& myHp,
                               const pb::other_role_infos& station);
@@ -46,6 +45,14 @@ private:
     friend base::Singleton<GloryNetTask>;
     GloryNetTask();
     void init();
+
+    // The replies, each bound to its command for the run when the task is made; a state or reset reply's redraw
+    // is heard after its attached changes.
+    void handleGlorySceneInfo(const pb::glory_info_rsp& reply);
+    void sceneInfoApplied(const pb::glory_info_rsp& reply);
+    void handleGloryReset(const pb::glory_resetting_rsp& reply);
+    void resetApplied(const pb::glory_resetting_rsp& reply);
+    void handleGloryRank(const pb::glory_rank_info_rsp& reply);
     void onHeroGained(const int& heroId);
     void onVipChange(const VipChange& change);
 };

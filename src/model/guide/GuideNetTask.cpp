@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/TimerManager.h"
 #include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
@@ -19,9 +18,10 @@
 namespace model {
 
 GuideNetTask::GuideNetTask() {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::guide_info_rsp>(), {this, &GuideNetTask::handleRecordGuideId});
-    global.RegisterNetworkCmd(pb::commandOf<pb::guide_plot_rsp>(), {this, &GuideNetTask::handleRecordPlotId});
+    // Each handler logs its reply, a refusal with the code's text: nothing is shown and nothing is sent again. An
+    // accepted record's attached changes come after its steps.
+    framework::bindReply(this, &GuideNetTask::handleRecordGuideId, framework::Ext::after, framework::Refusal::handler);
+    framework::bindReply(this, &GuideNetTask::handleRecordPlotId, framework::Ext::after, framework::Refusal::handler);
     framework::Notifier::getInstance().regist(GuideEvent::ShowResuleView,
                                               framework::Notifier::Stays<void>{this, &GuideNetTask::onShowResultView});
 }
@@ -70,9 +70,7 @@ void GuideNetTask::flush() {
     }
 }
 
-void GuideNetTask::handleRecordGuideId(const std::string& bytes) {
-    pb::guide_info_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
+void GuideNetTask::handleRecordGuideId(const pb::guide_info_rsp& reply) {
     framework::cclog("---------------------handleRecordGuideId----------------------%d", reply.ret());
     if (reply.ret() != pb::msg_ret::success) {
         // Only logged: nothing is shown and nothing is sent again.
@@ -81,18 +79,13 @@ void GuideNetTask::handleRecordGuideId(const std::string& bytes) {
     }
     if (auto* step = GuideDataProxy::getInstance().getMainTutorialVoById(static_cast<int>(reply.id())))
         step->hasExecute = 1;
-    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void GuideNetTask::handleRecordPlotId(const std::string& bytes) {
-    pb::guide_plot_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
+void GuideNetTask::handleRecordPlotId(const pb::guide_plot_rsp& reply) {
     framework::cclog("---------------------handleRecordPlotId----------------------%d", reply.ret());
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("Error handleRecordPlotId%s", framework::Helper::getErrStr(reply.ret()));
-        return;
     }
-    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void GuideNetTask::onShowResultView() {

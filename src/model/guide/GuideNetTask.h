@@ -13,6 +13,11 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 
+namespace pb {
+class guide_info_rsp;
+class guide_plot_rsp;
+}  // namespace pb
+
 namespace model {
 
 class GuideNetTask : public base::Singleton<GuideNetTask>, public base::Owner {
@@ -27,8 +32,9 @@ public:
     void requestRecordGuideId(int stepId);
     void requestRecordPlotId(int id);
 
-    void handleRecordGuideId(const std::string& bytes);
-    void handleRecordPlotId(const std::string& bytes);
+    // The replies, bound to their commands for the run when the task is made.
+    void handleRecordGuideId(const pb::guide_info_rsp& reply);
+    void handleRecordPlotId(const pb::guide_plot_rsp& reply);
 
     // Records waiting for the sender's guard to pass.
     [[nodiscard]] std::size_t pendingRecords() const { return _pending.size(); }

@@ -1,17 +1,14 @@
 #include "model/mail/MailNetTask.h"
 
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "model/item/ItemManager.h"
 #include "model/mail/MailDataProxy.h"
 #include "model/mail/MailKeys.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/mail.pb.h"
 
@@ -32,11 +29,14 @@ void toast(const std::string& text) {
 }  // namespace
 
 MailNetTask::MailNetTask() : framework::IManager("Mail") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::mail_fetch_rsp>(), {this, &MailNetTask::handleLettleData});
-    global.RegisterNetworkCmd(pb::commandOf<pb::mail_pick_rsp>(), {this, &MailNetTask::handleMailReward});
-    global.RegisterNetworkCmd(pb::commandOf<pb::mail_del_rsp>(), {this, &MailNetTask::handleDeleteLettle});
-    global.RegisterNetworkCmd(pb::commandOf<pb::mail_feedback_rsp>(), {this, &MailNetTask::handleOrganizFeedBack});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refused fetch says nothing; the others show the code's text, but for a send-back over the day's count,
+    // which has its own. The attached changes come first, but for a deletion's, which follow the removals.
+    framework::bindReply(this, &MailNetTask::handleLettleData, Ext::before, Refusal::quiet);
+    framework::bindReply(this, &MailNetTask::handleMailReward, Ext::before, Refusal::toast);
+    framework::bindReply(this, &MailNetTask::handleDeleteLettle, Ext::after, Refusal::toast);
+    framework::bindReply(this, &MailNetTask::handleOrganizFeedBack, Ext::before, Refusal::handler);
 }
 
 void MailNetTask::requestLettleData() {
@@ -72,10 +72,7 @@ void MailNetTask::requestDeleteLettle(const std::vector<int>& ids) {
     framework::sendProto(request);
 }
 
-void MailNetTask::handleLettleData(const std::string& bytes) {
-    pb::mail_fetch_rsp reply;
-    if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void MailNetTask::handleLettleData(const pb::mail_fetch_rsp& reply) {
     auto& mails = MailDataProxy::getInstance();
     for (const auto& mail : reply.mails()) {
         auto vo = MailDataProxy::createLettleItemVo();
@@ -98,14 +95,7 @@ void MailNetTask::handleLettleData(const std::string& bytes) {
     if (!reply.mails().empty()) framework::Notifier::getInstance().dispatchCmd(MailEvent::GETITEM_SUCCESS);
 }
 
-void MailNetTask::handleMailReward(const std::string& bytes) {
-    pb::mail_pick_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        toast(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+void MailNetTask::handleMailReward(const pb::mail_pick_rsp& reply) {
     const auto vo = MailDataProxy::getInstance().getLettleItemVoById(reply.id().sess_id());
     if (vo) {
         vo->reward.clear();
@@ -119,9 +109,7 @@ void MailNetTask::handleMailReward(const std::string& bytes) {
     toast("Claimed");
 }
 
-void MailNetTask::handleOrganizFeedBack(const std::string& bytes) {
-    pb::mail_feedback_rsp reply;
-    framework::readReply(bytes, reply);
+void MailNetTask::handleOrganizFeedBack(const pb::mail_feedback_rsp& reply) {
     if (reply.ret() == pb::msg_ret::err_not_enough_num) {
         toast("Can't send gift in return any more today");
         return;
@@ -130,22 +118,14 @@ void MailNetTask::handleOrganizFeedBack(const std::string& bytes) {
         toast(framework::Helper::getErrStr(reply.ret()));
         return;
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     if (const auto vo = MailDataProxy::getInstance().getLettleItemVoById(reply.id().sess_id())) vo->hasFeedback = 1;
     framework::Notifier::getInstance().dispatchCmd(MailEvent::MSG_UPDATE_LIST);
     toast("Sent back");
 }
 
-void MailNetTask::handleDeleteLettle(const std::string& bytes) {
-    pb::mail_del_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        toast(framework::Helper::getErrStr(reply.ret()));
-        return;
-    }
+void MailNetTask::handleDeleteLettle(const pb::mail_del_rsp& reply) {
     for (const auto& id : reply.ids())
         framework::Notifier::getInstance().dispatchCmd(MailEvent::MSG_CLEAR_ITEM, id.sess_id());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     toast("Successful");
 }
 

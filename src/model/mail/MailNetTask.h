@@ -9,6 +9,13 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class mail_del_rsp;
+class mail_feedback_rsp;
+class mail_fetch_rsp;
+class mail_pick_rsp;
+}  // namespace pb
+
 namespace model {
 
 class MailNetTask : public base::Singleton<MailNetTask>, public base::Owner, public framework::IManager {
@@ -23,10 +30,11 @@ private:
     friend base::Singleton<MailNetTask>;
     MailNetTask();
 
-    void handleLettleData(const std::string& bytes);
-    void handleMailReward(const std::string& bytes);
-    void handleDeleteLettle(const std::string& bytes);
-    void handleOrganizFeedBack(const std::string& bytes);
+    // The replies, each bound to its command for the run when the task is made.
+    void handleLettleData(const pb::mail_fetch_rsp& reply);
+    void handleMailReward(const pb::mail_pick_rsp& reply);
+    void handleDeleteLettle(const pb::mail_del_rsp& reply);
+    void handleOrganizFeedBack(const pb::mail_feedback_rsp& reply);
 };
 
 }  // namespace model

@@ -9,6 +9,11 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class notice_get_rsp;
+class notice_readed_rsp;
+}  // namespace pb
+
 namespace model {
 
 class NoticeNetTask : public base::Singleton<NoticeNetTask>, public base::Owner, public framework::IManager {
@@ -23,8 +28,9 @@ private:
     friend base::Singleton<NoticeNetTask>;
     NoticeNetTask();
 
-    void handleNoticeGetReward(const std::string& bytes);
-    void handleReadedNotice(const std::string& bytes);
+    // The replies, each bound to its command for the run when the task is made.
+    void handleNoticeGetReward(const pb::notice_get_rsp& reply);
+    void handleReadedNotice(const pb::notice_readed_rsp& reply);
 
     base::Callback<void(int)> _dropIcons;
 };

@@ -1,12 +1,8 @@
 #include "model/pet/PetNetTask.h"
 
-#include <optional>
-
-#include "bridge/Global.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
@@ -25,30 +21,32 @@ constexpr const char* kLevelCapText = "Raz's Level can't be over Team Level";
 // A feeding or evolution reply: its button event first, whatever the result, then the reply itself when the
 // server took the step, or the refusal's toast (the level cap has its own text). A refused step changes nothing.
 template <class Reply>
-std::optional<Reply> acceptedStep(const std::string& bytes, const framework::Event<>& buttonEvent) {
+bool acceptedStep(const Reply& reply, const framework::Event<>& buttonEvent) {
     framework::Notifier::getInstance().dispatchCmd(buttonEvent);
-    Reply reply;
-    framework::readReply(bytes, reply);
     if (reply.ret() == pb::msg_ret::err_lev_max) {
         framework::ToastSink::getInstance().show(kLevelCapText);
-        return std::nullopt;
+        return false;
     }
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
-        return std::nullopt;
+        return false;
     }
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    return reply;
+    return true;
 }
 
 }  // namespace
 
 PetNetTask::PetNetTask() : IManager("Pet Debug") {
-    auto& net = bridge::Global::getInstance();
-    net.RegisterNetworkCmd(pb::commandOf<pb::team_sprite_levup_rsp>(), {this, &PetNetTask::handlePetLevup});
-    net.RegisterNetworkCmd(pb::commandOf<pb::team_sprite_upgrade_rsp>(), {this, &PetNetTask::handlePetUpgrade});
-    net.RegisterNetworkCmd(pb::commandOf<pb::team_sprite_rename_rsp>(), {this, &PetNetTask::handlePetEditName});
-    net.RegisterNetworkCmd(pb::commandOf<pb::team_sprite_active_rsp>(), {this, &PetNetTask::handlePetActivate});
+    using framework::Ext;
+    using framework::Refusal;
+    // The attached changes come after each reply's steps. A refused activation or rename shows its code's text;
+    // a feeding's or evolution's handler hears its refusal too, to free its button and give the level cap its
+    // own text.
+    framework::bindReply(this, &PetNetTask::handlePetLevup, Ext::after, Refusal::handler);
+    framework::bindReply(this, &PetNetTask::handlePetUpgrade, Ext::after, Refusal::handler);
+    framework::bindReply(this, &PetNetTask::handlePetEditName, Ext::after, Refusal::toast);
+    framework::bindReply(this, &PetNetTask::handlePetActivate, Ext::after, Refusal::toast);
 }
 
 void PetNetTask::requestPetActivate() {
@@ -78,65 +76,47 @@ void PetNetTask::requestPetEditName(const std::string& name) {
     sendProto(request);
 }
 
-void PetNetTask::handlePetActivate(const std::string& bytes) {
-    pb::team_sprite_active_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void PetNetTask::handlePetActivate(const pb::team_sprite_active_rsp& /*reply*/) {
     PetDataProxy::getInstance().initPet();
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(PetEvent::Update_PetScene);
     bus.dispatchCmd(PetEvent::Activate_Success);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void PetNetTask::handlePetLevup(const std::string& bytes) {
-    const auto reply = acceptedStep<pb::team_sprite_levup_rsp>(bytes, PetEvent::Update_Pet_Lev_Btn);
-    if (!reply) return;
+void PetNetTask::handlePetLevup(const pb::team_sprite_levup_rsp& reply) {
+    if (!acceptedStep(reply, PetEvent::Update_Pet_Lev_Btn)) return;
     auto& bus = framework::Notifier::getInstance();
-    ItemManager::getInstance().updateOrDelMultiItems(reply->items());
+    ItemManager::getInstance().updateOrDelMultiItems(reply.items());
     auto& pet = PetDataProxy::getInstance().getCurPetVo();
     const PetProgressParam param{pet.curLevSche, pet.lev, PetCfg::Levup, 0};
-    pet.lev = reply->lev();
-    pet.curLevSche = reply->exp();
-    bus.dispatchCmd(PetEvent::Update_Pet_Lev, PetStepEvent{reply->auto_feed(), param});
+    pet.lev = reply.lev();
+    pet.curLevSche = reply.exp();
+    bus.dispatchCmd(PetEvent::Update_Pet_Lev, PetStepEvent{reply.auto_feed(), param});
     bus.dispatchCmd(PetEvent::Update_PetScene);
-    framework::ComSender::getInstance().dealExtInfo(reply->ext());
 }
 
-void PetNetTask::handlePetUpgrade(const std::string& bytes) {
-    const auto reply = acceptedStep<pb::team_sprite_upgrade_rsp>(bytes, PetEvent::Update_Pet_Star_Btn);
-    if (!reply) return;
+void PetNetTask::handlePetUpgrade(const pb::team_sprite_upgrade_rsp& reply) {
+    if (!acceptedStep(reply, PetEvent::Update_Pet_Star_Btn)) return;
     auto& bus = framework::Notifier::getInstance();
-    if (reply->auto_upgrade() != PetUpgradeType::Confirm) {
-        ItemManager::getInstance().updateOrDelMultiItems(reply->items());
+    if (reply.auto_upgrade() != PetUpgradeType::Confirm) {
+        ItemManager::getInstance().updateOrDelMultiItems(reply.items());
     } else {
         bus.dispatchCmd(PetEvent::Upgrade_Success);
         framework::WindowCtrl::getInstance().close(CmdName::Pet_View_Upgrade);
     }
     auto& pet = PetDataProxy::getInstance().getCurPetVo();
-    const PetProgressParam param{pet.curStarSche, pet.star, PetCfg::Upgrade, reply->is_crit()};
-    log("evolution crit %d", reply->is_crit());
-    pet.star = reply->star();
-    pet.curStarSche = reply->lucky();
-    bus.dispatchCmd(PetEvent::Update_Pet_Star, PetStepEvent{reply->auto_upgrade(), param});
+    const PetProgressParam param{pet.curStarSche, pet.star, PetCfg::Upgrade, reply.is_crit()};
+    log("evolution crit %d", reply.is_crit());
+    pet.star = reply.star();
+    pet.curStarSche = reply.lucky();
+    bus.dispatchCmd(PetEvent::Update_Pet_Star, PetStepEvent{reply.auto_upgrade(), param});
     bus.dispatchCmd(PetEvent::Update_PetScene);
-    framework::ComSender::getInstance().dealExtInfo(reply->ext());
 }
 
-void PetNetTask::handlePetEditName(const std::string& bytes) {
-    pb::team_sprite_rename_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void PetNetTask::handlePetEditName(const pb::team_sprite_rename_rsp& reply) {
     PetDataProxy::getInstance().getCurPetVo().name = reply.sprite_name();
     framework::Notifier::getInstance().dispatchCmd(PetEvent::Update_PetScene);
     framework::WindowCtrl::getInstance().close(CmdName::Pet_View_EidtName);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 }  // namespace model

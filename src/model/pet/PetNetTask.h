@@ -9,6 +9,13 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class team_sprite_active_rsp;
+class team_sprite_levup_rsp;
+class team_sprite_rename_rsp;
+class team_sprite_upgrade_rsp;
+}  // namespace pb
+
 namespace model {
 
 class PetNetTask : public base::Singleton<PetNetTask>, public base::Owner, public framework::IManager {
@@ -20,14 +27,15 @@ public:
     void requestPetUpgrade(int upgradeType, int itemId);
     void requestPetEditName(const std::string& name);
 
-    void handlePetActivate(const std::string& bytes);
-    void handlePetLevup(const std::string& bytes);
-    void handlePetUpgrade(const std::string& bytes);
-    void handlePetEditName(const std::string& bytes);
-
 private:
     friend base::Singleton<PetNetTask>;
     PetNetTask();
+
+    // The replies, each bound to its command for the run when the task is made.
+    void handlePetActivate(const pb::team_sprite_active_rsp& reply);
+    void handlePetLevup(const pb::team_sprite_levup_rsp& reply);
+    void handlePetUpgrade(const pb::team_sprite_upgrade_rsp& reply);
+    void handlePetEditName(const pb::team_sprite_rename_rsp& reply);
 };
 
 }  // namespace model

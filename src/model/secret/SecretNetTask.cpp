@@ -2,12 +2,9 @@
 
 #include <vector>
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
-#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
@@ -16,7 +13,6 @@
 #include "model/role/CharacterManager.h"
 #include "model/secret/SecretCfg.h"
 #include "model/secret/SecretDataProxy.h"
-#include "protocol/CommandOf.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
 
@@ -34,16 +30,16 @@ void markHint(int id, int diff, int prompt) {
 }  // namespace
 
 SecretNetTask::SecretNetTask() : IManager("Secret debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_puzzle_rsp>(), {this, &SecretNetTask::handleSecretInfo});
-    global.RegisterNetworkCmd(pb::commandOf<pb::puzzle_dungeon_mobile_lists_rsp>(),
-                              {this, &SecretNetTask::handleSecretMarkPos});
-    global.RegisterNetworkCmd(pb::commandOf<pb::dungeon_puzzle_gain_prompt_rsp>(),
-                              {this, &SecretNetTask::handleSecretUnlock});
-    global.RegisterNetworkCmd(pb::commandOf<pb::puzzle_change_direction_rsp>(),
-                              {this, &SecretNetTask::handleSecretRun});
-    global.RegisterNetworkCmd(pb::commandOf<pb::puzzle_dungeon_box_reward_rsp>(),
-                              {this, &SecretNetTask::handleSecretGetBox});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal shows its code's text as a toast and changes nothing, but for a move's, which says only why it
+    // may not skip ahead. The attached changes come after each reply's steps, the chest's too: what else came
+    // with the chest is kept.
+    framework::bindReply(this, &SecretNetTask::handleSecretInfo, Ext::after, Refusal::toast);
+    framework::bindReply(this, &SecretNetTask::handleSecretMarkPos, Ext::after, Refusal::toast);
+    framework::bindReply(this, &SecretNetTask::handleSecretUnlock, Ext::after, Refusal::toast);
+    framework::bindReply(this, &SecretNetTask::handleSecretRun, Ext::after, Refusal::handler);
+    framework::bindReply(this, &SecretNetTask::handleSecretGetBox, Ext::after, Refusal::toast);
 }
 
 // --- requests ----------------------------------------------------------------------------------------------------
@@ -90,13 +86,7 @@ void SecretNetTask::requestGetBox(int id, int diff) {
 
 // --- replies -------------------------------------------------------------------------------------------------------
 
-void SecretNetTask::handleSecretInfo(const std::string& bytes) {
-    pb::dungeon_puzzle_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void SecretNetTask::handleSecretInfo(const pb::dungeon_puzzle_rsp& reply) {
     framework::WindowCtrl::getInstance().open(CmdName::SecretView);
     auto& puzzle = SecretDataProxy::getInstance();
     auto& map = puzzle.getMapVo();
@@ -113,7 +103,6 @@ void SecretNetTask::handleSecretInfo(const std::string& bytes) {
     }
     puzzle.setHasBeenDone(reply);
     framework::Notifier::getInstance().dispatchCmd(SecretEvent::UpdateScene);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     // A first visit: the rules.
     if (reply.coordinate().empty()) _hooks.showRules();
     // The first prompt_num hints of the stage stood on are bought; a count beyond its hints marks them all.
@@ -123,35 +112,19 @@ void SecretNetTask::handleSecretInfo(const std::string& bytes) {
             if (number <= reply.prompt_num()) hint.isBuy = 1;
 }
 
-void SecretNetTask::handleSecretMarkPos(const std::string& bytes) {
-    pb::puzzle_dungeon_mobile_lists_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void SecretNetTask::handleSecretMarkPos(const pb::puzzle_dungeon_mobile_lists_rsp& reply) {
     auto& map = SecretDataProxy::getInstance().getMapVo();
     map.curStandPos[reply.diff()] = {reply.id(), reply.diff()};
     map.hasBeenWayList[reply.diff()][reply.id()] = {reply.id(), reply.diff()};
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SecretNetTask::handleSecretUnlock(const std::string& bytes) {
-    pb::dungeon_puzzle_gain_prompt_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void SecretNetTask::handleSecretUnlock(const pb::dungeon_puzzle_gain_prompt_rsp& reply) {
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     markHint(reply.prompt_info().id(), reply.prompt_info().diff(), reply.prompt_info().prompt());
     framework::Notifier::getInstance().dispatchCmd(SecretEvent::UpdatePerpare);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SecretNetTask::handleSecretRun(const std::string& bytes) {
-    pb::puzzle_change_direction_rsp reply;
-    framework::readReply(bytes, reply);
+void SecretNetTask::handleSecretRun(const pb::puzzle_change_direction_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         if (reply.ret() == pb::msg_ret::err_dungeon_leapfrog) framework::Alert::show("不能越级挑战");
         return;
@@ -159,16 +132,9 @@ void SecretNetTask::handleSecretRun(const std::string& bytes) {
     for (const auto& hint : reply.prompt_info())
         markHint(hint.id(), hint.diff(), hint.prompt());
     framework::Notifier::getInstance().dispatchCmd(SecretEvent::Run, _direction);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void SecretNetTask::handleSecretGetBox(const std::string& bytes) {
-    pb::puzzle_dungeon_box_reward_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void SecretNetTask::handleSecretGetBox(const pb::puzzle_dungeon_box_reward_rsp& reply) {
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     SecretDataProxy::getInstance().markDone(reply.diff(), reply.id());
@@ -177,8 +143,6 @@ void SecretNetTask::handleSecretGetBox(const std::string& bytes) {
         params.items.push_back({item.base_id(), static_cast<int>(item.quantity())});
     framework::WindowCtrl::getInstance().open(CmdName::SecretRewardPanel, params);
     _hooks.updateGrid(reply.id(), reply.diff());
-    // What else came with the chest is kept too.
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void SecretNetTask::handleUpdateBySvr(int stageId, int diff) {

@@ -13,6 +13,14 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class dungeon_puzzle_gain_prompt_rsp;
+class dungeon_puzzle_rsp;
+class puzzle_change_direction_rsp;
+class puzzle_dungeon_box_reward_rsp;
+class puzzle_dungeon_mobile_lists_rsp;
+}  // namespace pb
+
 namespace model {
 
 class SecretNetTask : public base::Singleton<SecretNetTask>, public base::Owner, public framework::IManager {
@@ -33,15 +41,16 @@ public:
     // After a puzzle battle of the stage: a win marks it done and puts the avatar on it.
     void handleUpdateBySvr(int stageId, int diff);
 
-    void handleSecretInfo(const std::string& bytes);
-    void handleSecretMarkPos(const std::string& bytes);
-    void handleSecretUnlock(const std::string& bytes);
-    void handleSecretRun(const std::string& bytes);
-    void handleSecretGetBox(const std::string& bytes);
-
 private:
     friend base::Singleton<SecretNetTask>;
     SecretNetTask();
+
+    // The replies, each bound to its command for the run when the task is made.
+    void handleSecretInfo(const pb::dungeon_puzzle_rsp& reply);
+    void handleSecretMarkPos(const pb::puzzle_dungeon_mobile_lists_rsp& reply);
+    void handleSecretUnlock(const pb::dungeon_puzzle_gain_prompt_rsp& reply);
+    void handleSecretRun(const pb::puzzle_change_direction_rsp& reply);
+    void handleSecretGetBox(const pb::puzzle_dungeon_box_reward_rsp& reply);
 
     int _direction = 0;
     MapHooks _hooks;

@@ -16,7 +16,7 @@
 #include "framework/HelperTime.h"
 #include "framework/Log.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/SceneCtrl.h"
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
@@ -28,7 +28,6 @@
 #include "model/core/SdkHelper.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/settings/SettingsKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
@@ -297,8 +296,10 @@ void SysSettingMgr::sendWasteageCount(int step, std::string_view extra) {
 // --- blacklist -----------------------------------------------------------------------------------------------
 
 void SysSettingMgr::sendBlackListReq(int type, const RoleId& roleId, std::string name, int teamLev, int faceId) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::chat_blacklist_rsp>(),
-                                                     {this, &SysSettingMgr::onUpdateChatBlackListRsp});
+    // The handler stays bound once bound: every reply answers the oldest request still waiting, and hears its
+    // refusal too, to let that request go.
+    framework::bindReply(this, &SysSettingMgr::onUpdateChatBlackListRsp, framework::Ext::after,
+                         framework::Refusal::handler);
     pb::chat_blacklist_req request;
     request.set_type(type);
     if (type == kAddBlackList || type == kRemoveBlackList) {
@@ -311,15 +312,13 @@ void SysSettingMgr::sendBlackListReq(int type, const RoleId& roleId, std::string
     if (framework::sendProto(request)) _pending.push_back({roleId, std::move(name), teamLev, faceId});
 }
 
-void SysSettingMgr::onUpdateChatBlackListRsp(const std::string& bytes) {
+void SysSettingMgr::onUpdateChatBlackListRsp(const pb::chat_blacklist_rsp& reply) {
     // Every reply answers the oldest request still waiting.
     BlackListEntry target;
     if (!_pending.empty()) {
         target = std::move(_pending.front());
         _pending.pop_front();
     }
-    pb::chat_blacklist_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("chat black list  fail,i don't know why---%d", reply.ret());
         framework::ToastSink::getInstance().show(framework::Helper::getErrStr(reply.ret()));
@@ -346,7 +345,6 @@ void SysSettingMgr::onUpdateChatBlackListRsp(const std::string& bytes) {
             break;
     }
     framework::Notifier::getInstance().dispatchCmd(CmdName::Update_Chat_Black_List);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 // --- daily state ---------------------------------------------------------------------------------------------
@@ -361,21 +359,18 @@ void SysSettingMgr::onAppEnterForeground(const std::string& /*text*/) {
 }
 
 void SysSettingMgr::refreshNewDayInfo() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::role_reset_info_rsp>(),
-                                                     {this, &SysSettingMgr::onGetRoleResetInfoRsp});
+    // Bound for good once bound; a refusal is logged with the manager's own line.
+    framework::bindReply(this, &SysSettingMgr::onGetRoleResetInfoRsp, framework::Ext::after,
+                         framework::Refusal::handler);
     framework::sendProto(pb::role_reset_info_req{});
 }
 
-void SysSettingMgr::onGetRoleResetInfoRsp(const std::string& bytes) {
-    pb::role_reset_info_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
+void SysSettingMgr::onGetRoleResetInfoRsp(const pb::role_reset_info_rsp& reply) {
     if (reply.ret() != pb::msg_ret::success) {
         framework::cclog("role_reset_info_rsp fail,i don't know why---%d", reply.ret());
         return;
     }
-    auto& sender = framework::ComSender::getInstance();
-    sender.resetNewDayData(reply.reset());
-    sender.dealExtInfo(reply.ext());
+    framework::ComSender::getInstance().resetNewDayData(reply.reset());
 }
 
 }  // namespace model

@@ -19,6 +19,11 @@ namespace tbl {
 class ziv_channel_data;
 }
 
+namespace pb {
+class chat_blacklist_rsp;
+class role_reset_info_rsp;
+}  // namespace pb
+
 namespace model {
 
 // The names of the local notices, as the native notification calls know them.
@@ -99,7 +104,7 @@ public:
     // Update_Chat_Black_List and, for an add, toasts and closes the player card. Each request keeps its own
     // target, and the replies take them in the order sent.
     void sendBlackListReq(int type, const RoleId& roleId = {}, std::string name = {}, int teamLev = 0, int faceId = 0);
-    void onUpdateChatBlackListRsp(const std::string& bytes);
+    void onUpdateChatBlackListRsp(const pb::chat_blacklist_rsp& reply);
     // The blacklisted players by role key; empty at the start of every run.
     [[nodiscard]] const std::map<std::string, BlackListEntry>& chatBlackList() const { return chat_black_list; }
 
@@ -109,7 +114,7 @@ public:
     // The native side's "AppEnterForegroundEvent".
     void onAppEnterForeground(const std::string& text = {});
     void refreshNewDayInfo();
-    void onGetRoleResetInfoRsp(const std::string& bytes);
+    void onGetRoleResetInfoRsp(const pb::role_reset_info_rsp& reply);
 
 private:
     friend base::Singleton<SysSettingMgr>;

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
-#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
@@ -16,8 +13,6 @@
 #include "model/shop/ShopDataProxy.h"
 #include "model/shop/ShopKeys.h"
 #include "model/vip/VipDataProxy.h"
-#include "protocol/CommandOf.h"
-#include "protocol/error_code.pb.h"
 #include "protocol/shop.pb.h"
 
 namespace model {
@@ -27,13 +22,6 @@ namespace {
 ShopNetTask::Steps& shopSteps() {
     static ShopNetTask::Steps steps;
     return steps;
-}
-
-template <class Reply>
-bool refusedShop(const Reply& reply) {
-    if (reply.ret() == pb::msg_ret::success) return false;
-    framework::Helper::showErrMsg(reply.ret());
-    return true;
 }
 
 void raiseShop(const framework::Event<>& event) {
@@ -64,13 +52,16 @@ void ShopNetTask::updateAllGoods() {
 }
 
 ShopNetTask::ShopNetTask() : IManager("Shop debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::shop_buy_rsp>(), {this, &ShopNetTask::handleBuyItem});
-    global.RegisterNetworkCmd(pb::commandOf<pb::shop_panic_item_rsp>(), {this, &ShopNetTask::handleOpenQuotaItem});
-    global.RegisterNetworkCmd(pb::commandOf<pb::shop_mysticism_rsp>(), {this, &ShopNetTask::handleMysteryShopInfo});
-    global.RegisterNetworkCmd(pb::commandOf<pb::shop_mysticism_refresh_rsp>(),
-                              {this, &ShopNetTask::handleRefreshMysteryShop});
-    global.RegisterNetworkCmd(pb::commandOf<pb::shop_store_entrance_rsp>(), {this, &ShopNetTask::handleCommShopInfo});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal shows its code's text as a toast and changes nothing, an open buy dialog staying open. The
+    // attached changes come after each reply's steps: what follows them in the limited offers' and the Black
+    // Market's replies reads none of them.
+    framework::bindReply(this, &ShopNetTask::handleBuyItem, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ShopNetTask::handleOpenQuotaItem, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ShopNetTask::handleMysteryShopInfo, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ShopNetTask::handleRefreshMysteryShop, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ShopNetTask::handleCommShopInfo, Ext::after, Refusal::toast);
     framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &ShopNetTask::onVipUpdate});
 }
 
@@ -153,10 +144,7 @@ void ShopNetTask::markSellOut(int type, const Limits& limits) {
 
 // --- replies ---------------------------------------------------------------------------------------------------
 
-void ShopNetTask::handleBuyItem(const std::string& bytes) {
-    pb::shop_buy_rsp reply;
-    framework::readReply(bytes, reply);
-    if (refusedShop(reply)) return;
+void ShopNetTask::handleBuyItem(const pb::shop_buy_rsp& reply) {
     ItemManager::getInstance().addMultiItem(reply.items());
     // A reply without its assets leaves the balances as they are, rather than reading them as all zero.
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
@@ -179,53 +167,36 @@ void ShopNetTask::handleBuyItem(const std::string& bytes) {
     }
     markSellOut(reply.type(), reply.limit());
     updateAllGoods();
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ShopNetTask::handleOpenQuotaItem(const std::string& bytes) {
-    pb::shop_panic_item_rsp reply;
-    framework::readReply(bytes, reply);
-    if (refusedShop(reply)) return;
+void ShopNetTask::handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply) {
     auto& shop = ShopDataProxy::getInstance();
     shop.cleanOpenQuotaItemVoList();
     makeLiveOffers(ShopCfg::QuotaType::OpenServer, reply.open_items());
     shop.cleanFestivalQuotaItemVoList();
     makeLiveOffers(ShopCfg::QuotaType::Festival, reply.holiday_items());
     shop.setOpenDay(reply.open_day());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     raiseShop(ShopEvent::CB_UPDATE_GOODS);
 }
 
-void ShopNetTask::handleMysteryShopInfo(const std::string& bytes) {
-    pb::shop_mysticism_rsp reply;
-    framework::readReply(bytes, reply);
-    if (refusedShop(reply)) return;
+void ShopNetTask::handleMysteryShopInfo(const pb::shop_mysticism_rsp& reply) {
     applyMystery(reply.mysticism_data());
     raiseShop(ShopEvent::CB_UPDATE_GOODS);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     ShopDataProxy::getInstance().isCanFreshMystery = 0;
 }
 
-void ShopNetTask::handleRefreshMysteryShop(const std::string& bytes) {
-    pb::shop_mysticism_refresh_rsp reply;
-    framework::readReply(bytes, reply);
-    if (refusedShop(reply)) return;
+void ShopNetTask::handleRefreshMysteryShop(const pb::shop_mysticism_refresh_rsp& reply) {
     applyMystery(reply.mysticism_data());
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     ItemManager::getInstance().updateOrDelMultiItems(reply.items());
     framework::Alert::show("Refreshed");
     raiseShop(ShopEvent::CB_UPDATE_SHOP_SCENE);
     raiseShop(ShopEvent::CB_UPDATE_GOODS);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void ShopNetTask::handleCommShopInfo(const std::string& bytes) {
-    pb::shop_store_entrance_rsp reply;
-    framework::readReply(bytes, reply);
-    if (refusedShop(reply)) return;
+void ShopNetTask::handleCommShopInfo(const pb::shop_store_entrance_rsp& reply) {
     markSellOut(reply.type(), reply.limit());
     raiseShop(ShopEvent::CB_UPDATE_GOODS);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
 void ShopNetTask::onVipUpdate(const VipChange& change) {

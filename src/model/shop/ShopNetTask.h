@@ -14,6 +14,11 @@
 
 namespace pb {
 class mysticism_info;
+class shop_buy_rsp;
+class shop_mysticism_refresh_rsp;
+class shop_mysticism_rsp;
+class shop_panic_item_rsp;
+class shop_store_entrance_rsp;
 class shop_store_limit;
 }  // namespace pb
 
@@ -35,11 +40,6 @@ public:
     void requestRefreshMysteryShop(int baseId);
     void requestBuyItem(int id, int quantity, int column = 0);
 
-    void handleBuyItem(const std::string& bytes);
-    void handleOpenQuotaItem(const std::string& bytes);
-    void handleMysteryShopInfo(const std::string& bytes);
-    void handleRefreshMysteryShop(const std::string& bytes);
-    void handleCommShopInfo(const std::string& bytes);
     void onVipUpdate(const VipChange& change);
 
     // Shared by the replies: the Black Market's listings, and the sold-out marks of the four sheets' goods.
@@ -51,6 +51,13 @@ private:
     friend base::Singleton<ShopNetTask>;
     ShopNetTask();
     static void updateAllGoods();
+
+    // The replies, each bound to its command for the run when the task is made.
+    void handleBuyItem(const pb::shop_buy_rsp& reply);
+    void handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply);
+    void handleMysteryShopInfo(const pb::shop_mysticism_rsp& reply);
+    void handleRefreshMysteryShop(const pb::shop_mysticism_refresh_rsp& reply);
+    void handleCommShopInfo(const pb::shop_store_entrance_rsp& reply);
 };
 
 }  // namespace model

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
@@ -18,18 +16,21 @@
 #include "model/tower/TowerDataProxy.h"
 #include "model/tower/TowerKeys.h"
 #include "model/vip/VipDataProxy.h"
-#include "protocol/CommandOf.h"
 #include "protocol/climbing.pb.h"
 #include "protocol/error_code.pb.h"
 
 namespace model {
 
 TowerNetTask::TowerNetTask() : IManager("Tower debug") {
-    auto& global = bridge::Global::getInstance();
-    global.RegisterNetworkCmd(pb::commandOf<pb::climbing_icon_click_rsp>(), {this, &TowerNetTask::handleTowerInfo});
-    global.RegisterNetworkCmd(pb::commandOf<pb::climbing_door_click_rsp>(), {this, &TowerNetTask::handlePerpareTower});
-    global.RegisterNetworkCmd(pb::commandOf<pb::climbing_resetting_rsp>(), {this, &TowerNetTask::handleResetTower});
-    global.RegisterNetworkCmd(pb::commandOf<pb::climbing_box_reward_rsp>(), {this, &TowerNetTask::handleTowerGetBox});
+    using framework::Ext;
+    using framework::Refusal;
+    // A refusal shows its code's text as a toast and changes nothing; the door's handler hears its refusal too,
+    // to let the next door tap through. The attached changes come after each reply's steps: neither the windows
+    // that the door and chest replies open nor the reset's event read them.
+    framework::bindReply(this, &TowerNetTask::handleTowerInfo, Ext::after, Refusal::toast);
+    framework::bindReply(this, &TowerNetTask::handlePerpareTower, Ext::after, Refusal::handler);
+    framework::bindReply(this, &TowerNetTask::handleResetTower, Ext::after, Refusal::toast);
+    framework::bindReply(this, &TowerNetTask::handleTowerGetBox, Ext::after, Refusal::toast);
     framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &TowerNetTask::onVipChange});
 }
 
@@ -71,13 +72,7 @@ void TowerNetTask::requestTowerGetBox(int chestId, int battleId, int difficulty)
 
 // --- replies ---------------------------------------------------------------------------------------------------
 
-void TowerNetTask::handleTowerInfo(const std::string& bytes) {
-    pb::climbing_icon_click_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void TowerNetTask::handleTowerInfo(const pb::climbing_icon_click_rsp& reply) {
     auto& tower = TowerDataProxy::getInstance();
     tower.isCanRefresh = 0;
     auto& scene = tower.createTowerSceneVo();
@@ -98,14 +93,11 @@ void TowerNetTask::handleTowerInfo(const std::string& bytes) {
             for (const auto& box : reply.box_lists())
                 if (floor.hasBox == box.id()) floor.isGet = 1;
     framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
 }
 
-void TowerNetTask::handlePerpareTower(const std::string& bytes) {
+void TowerNetTask::handlePerpareTower(const pb::climbing_door_click_rsp& reply) {
     const auto floorNumber = _doorFloor;
     _doorFloor.reset();
-    pb::climbing_door_click_rsp reply;
-    framework::readReply(bytes, reply);
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         return;
@@ -118,17 +110,10 @@ void TowerNetTask::handlePerpareTower(const std::string& bytes) {
     floor->lastTime = reply.time();
     floor->firstPass = TowerPassVo{reply.first().role_name(), reply.first().role_fc()};
     floor->lowestPass = TowerPassVo{reply.lowest().role_name(), reply.lowest().role_fc()};
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::WindowCtrl::getInstance().open(CmdName::Tower_Scene_Perpare, {.id = floor->id});
 }
 
-void TowerNetTask::handleResetTower(const std::string& bytes) {
-    pb::climbing_resetting_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void TowerNetTask::handleResetTower(const pb::climbing_resetting_rsp& reply) {
     auto& tower = TowerDataProxy::getInstance();
     auto* scene = tower.getTowerSceneVo();
     if (!scene) {
@@ -143,19 +128,12 @@ void TowerNetTask::handleResetTower(const std::string& bytes) {
             floor.isPass = 0;
             floor.isGet = 0;
         }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
     framework::WindowCtrl::getInstance().close(CmdName::Tower_Scene_ResetPanel);
     showAlert("Reset");
 }
 
-void TowerNetTask::handleTowerGetBox(const std::string& bytes) {
-    pb::climbing_box_reward_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
+void TowerNetTask::handleTowerGetBox(const pb::climbing_box_reward_rsp& reply) {
     auto& tower = TowerDataProxy::getInstance();
     ItemManager::getInstance().addMultiItem(reply.items());
     if (auto* floors = tower.getTowerTierVoList())
@@ -170,7 +148,6 @@ void TowerNetTask::handleTowerGetBox(const std::string& bytes) {
     }
     framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
     framework::WindowCtrl::getInstance().open(CmdName::Tower_Scene_BoxPanel, {.id = reply.box_id()});
 }
 

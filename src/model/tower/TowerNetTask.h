@@ -13,6 +13,13 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace pb {
+class climbing_box_reward_rsp;
+class climbing_door_click_rsp;
+class climbing_icon_click_rsp;
+class climbing_resetting_rsp;
+}  // namespace pb
+
 namespace model {
 
 struct VipChange;
@@ -30,14 +37,15 @@ public:
 
     [[nodiscard]] bool isDoorPending() const { return _doorFloor.has_value(); }
 
-    void handleTowerInfo(const std::string& bytes);
-    void handlePerpareTower(const std::string& bytes);
-    void handleResetTower(const std::string& bytes);
-    void handleTowerGetBox(const std::string& bytes);
-
 private:
     friend base::Singleton<TowerNetTask>;
     TowerNetTask();
+
+    // The replies, each bound to its command for the run when the task is made.
+    void handleTowerInfo(const pb::climbing_icon_click_rsp& reply);
+    void handlePerpareTower(const pb::climbing_door_click_rsp& reply);
+    void handleResetTower(const pb::climbing_resetting_rsp& reply);
+    void handleTowerGetBox(const pb::climbing_box_reward_rsp& reply);
 
     void onVipChange(const VipChange& change);
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/Global.h"
 #include "framework/Notifier.h"
 #include "model/chat/ChatDataProxy.h"
 #include "model/chat/ChatKeys.h"
@@ -11,21 +10,15 @@
 #include "model/guild/OrganizCfg.h"
 #include "model/role/RoleFixture.h"
 #include "model/role/RoleKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
 
 using model::ChatDataProxy;
 using model::ChatNetTask;
-
-template <class Reply>
-void deliver(const Reply& reply) {
-    for (const auto& handler : bridge::Global::getInstance().registry().networkHandlers(pb::commandOf<Reply>()))
-        handler(reply.SerializeAsString());
-}
 
 class ChatModelTest : public RoleTest {
 protected:

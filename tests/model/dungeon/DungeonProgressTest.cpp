@@ -13,6 +13,7 @@
 #include "protocol/physical.pb.h"
 #include "protocol/res_dungeon.pb.h"
 #include "protocol/role.pb.h"
+#include "support/Replies.h"
 #include "support/SnapshotSteps.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -283,7 +284,7 @@ TEST_F(DungeonProgressTest, ASweepListsEachBattleAndARefusalForEnergyOffersThePu
         item->set_num(static_cast<std::uint32_t>(num));
     }
     reply.mutable_assets()->set_coin(900);
-    campaign().onUpdateRaids(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     ASSERT_TRUE(raids);
     ASSERT_EQ(raids->rewardTbl.size(), 1u);
     EXPECT_EQ(raids->rewardTbl[0].exp, 36);
@@ -295,13 +296,14 @@ TEST_F(DungeonProgressTest, ASweepListsEachBattleAndARefusalForEnergyOffersThePu
     campaign().reqRaids(101, NORMAL, 1);
     pb::dungeon_sweep_rsp tired;
     tired.set_ret(pb::msg_ret::err_not_physical);
-    campaign().onUpdateRaids(tired.SerializeAsString());
+    EXPECT_EQ(test::deliver(tired), 1u);
     EXPECT_EQ(heard.back(), "raids refused");
     EXPECT_TRUE(toasts.empty());
     EXPECT_EQ(sentOf<pb::buy_physical_info_req>().size(), 1u);
+    campaign().reqRaids(101, NORMAL, 1);
     pb::dungeon_sweep_rsp refused;
     refused.set_ret(pb::msg_ret::err_not_enough_num);
-    campaign().onUpdateRaids(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(toasts.size(), 1u);
 }
 
@@ -317,13 +319,13 @@ TEST_F(DungeonProgressTest, AnAttemptPurchaseRefillsTheStageAndTheNextPriceFollo
     pb::dungeon_buy_num_rsp reply;
     reply.set_ret(pb::msg_ret::success);
     reply.set_num(1);
-    campaign().onDungeonBuyBattleNum(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(toasts, std::vector<std::string>{"Purchased"});
     EXPECT_EQ(heard, (std::vector<std::string>{"res", "init", "desc", "stage 101 3"}));
     EXPECT_EQ(campaign().getDungeonData(101, HARD)->_remainTimes, 3);
     EXPECT_EQ(campaign().getBuyBattleCost(101, HARD), 40);
     reply.set_num(2);
-    campaign().onDungeonBuyBattleNum(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(campaign().getBuyBattleCost(101, HARD), std::nullopt);  // no price row for a third
 }
 
@@ -333,13 +335,13 @@ TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
     campaign().requestDungeonBox(NORMAL, 1, model::DungeonBoxType::Perfect);
     pb::dungeon_chapter_clearance_reward_rsp refused;
     refused.set_ret(pb::msg_ret::err_dungeon_leapfrog);
-    campaign().onGetDungeonBox(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_FALSE(campaign().isHasGetBox(NORMAL, 1, model::DungeonBoxType::Perfect));
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(heard.empty());
     pb::dungeon_chapter_clearance_reward_rsp paid;
     paid.set_ret(pb::msg_ret::success);
-    campaign().onGetDungeonBox(paid.SerializeAsString());
+    EXPECT_EQ(test::deliver(paid), 1u);
     EXPECT_TRUE(campaign().isHasGetBox(NORMAL, 1, model::DungeonBoxType::Perfect));
     EXPECT_EQ(heard, (std::vector<std::string>{"close box", "boxes"}));
 }
@@ -365,7 +367,7 @@ TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordA
     // The whole record replaces the progress; a refusal changes nothing.
     pb::dungeon_schedule_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    campaign().onScheduleRsp(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_TRUE(heard.empty());
     pb::dungeon_schedule_rsp record;
     record.set_ret(pb::msg_ret::success);
@@ -376,7 +378,7 @@ TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordA
     }
     record.add_progs_hard()->set_dunid(101);
     record.mutable_progs_hard(0)->set_grade(1);
-    campaign().onScheduleRsp(record.SerializeAsString());
+    EXPECT_EQ(test::deliver(record), 1u);
     EXPECT_EQ(heard, std::vector<std::string>{"init"});
     const auto& furthest = campaign().getScheduleDict();
     ASSERT_EQ(furthest.size(), 3u);  // one cleared HARD stage opens the first NIGHTMARE one
@@ -392,7 +394,7 @@ TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordA
     one.mutable_base()->set_dungeon_difficulty(NORMAL);
     one.set_grade(2);
     one.set_number(1);
-    campaign().onUpdateScheduleOneRsp(one.SerializeAsString());
+    EXPECT_EQ(test::deliver(one), 1u);
     EXPECT_EQ(heard.back(), "stage 104 0");
     EXPECT_EQ(campaign().getScheduleDict().at(NORMAL)._dungeonId, 105);
     EXPECT_EQ(campaign().getDungeonData(104, NORMAL)->_score, 2);
@@ -404,7 +406,7 @@ TEST_F(DungeonProgressTest, TheKeptSweepListIsNeverFilledSoEveryIndexFindsNothin
     pb::dungeon_sweep_rsp reply;
     reply.set_ret(pb::msg_ret::success);
     reply.add_number_reward()->set_sweep_number(1);
-    campaign().onUpdateRaids(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     ASSERT_TRUE(raids);
     ASSERT_EQ(raids->rewardTbl.size(), 1u);  // the sweep's own record holds the battle
     for (int index : {0, 1, 2})

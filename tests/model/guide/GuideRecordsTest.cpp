@@ -21,6 +21,7 @@
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guide.pb.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -104,21 +105,21 @@ TEST_F(GuideRecordsTest, RepliesMarkTheStepOrOnlyLogTheRefusal) {
     model::GuideEventVo step;
     step.id = 10303;
     model::GuideDataProxy::getInstance().setMainTutorialEventVo(step);
-    auto& task = GuideNetTask::getInstance();
+    (void)GuideNetTask::getInstance();  // binds the replies
     pb::guide_info_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
     refused.set_id(10303);
-    task.handleRecordGuideId(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(model::GuideDataProxy::getInstance().getMainTutorialVoById(10303)->hasExecute, 0);
     pb::guide_plot_rsp plotRefused;
     plotRefused.set_ret(pb::msg_ret::failed);
-    task.handleRecordPlotId(plotRefused.SerializeAsString());
+    EXPECT_EQ(test::deliver(plotRefused), 1u);
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(sent.empty());  // nothing is sent again
     pb::guide_info_rsp done;
     done.set_ret(pb::msg_ret::success);
     done.set_id(10303);
-    task.handleRecordGuideId(done.SerializeAsString());
+    EXPECT_EQ(test::deliver(done), 1u);
     EXPECT_EQ(model::GuideDataProxy::getInstance().getMainTutorialVoById(10303)->hasExecute, 1);
 }
 

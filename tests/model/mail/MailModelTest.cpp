@@ -3,26 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/Global.h"
 #include "framework/Notifier.h"
 #include "model/mail/MailDataProxy.h"
 #include "model/mail/MailKeys.h"
 #include "model/mail/MailNetTask.h"
 #include "model/role/RoleFixture.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/mail.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
 
 using model::MailDataProxy;
-
-template <class Reply>
-void deliverMail(const Reply& reply) {
-    for (const auto& handler : bridge::Global::getInstance().registry().networkHandlers(pb::commandOf<Reply>()))
-        handler(reply.SerializeAsString());
-}
 
 pb::mail_info mailOf(int id, int kind, std::vector<std::pair<int, int>> items) {
     pb::mail_info mail;
@@ -58,7 +51,7 @@ protected:
         reply.set_ret(pb::msg_ret::success);
         for (auto& mail : mails)
             *reply.add_mails() = std::move(mail);
-        deliverMail(reply);
+        test::deliver(reply);
     }
     std::vector<int> cleared;
     int fetched = 0;
@@ -99,14 +92,14 @@ TEST_F(MailModelTest, AFetchBuildsTheRecordsAndAClaimEmptiesTheMail) {
         pb::mail_pick_rsp reply;
         reply.set_ret(pb::msg_ret::success);
         reply.mutable_id()->set_sess_id(id);
-        deliverMail(reply);
+        test::deliver(reply);
         EXPECT_TRUE(mails.getLettleItemVoById(id)->reward.empty());
         EXPECT_EQ(mails.getLettleItemVoById(id)->status, model::LettleType::HAS_READ);
     }
     EXPECT_EQ(cleared, std::vector<int>{53}) << "the mail that leaves once claimed";
     pb::mail_pick_rsp again;
     again.set_ret(pb::msg_ret::err_mail_item_already_picked);
-    deliverMail(again);
+    test::deliver(again);
     EXPECT_EQ(toasts, (std::vector<std::string>{"Claimed", "Claimed", "Attachment already collected"}));
 }
 
@@ -117,19 +110,19 @@ TEST_F(MailModelTest, ASendBackPastTheDaysGiftsChangesNothingAndADeletionClearsE
     pb::mail_feedback_rsp limit;
     limit.set_ret(pb::msg_ret::err_not_enough_num);
     limit.mutable_id()->set_sess_id(61);
-    deliverMail(limit);
+    test::deliver(limit);
     EXPECT_EQ(mails.getLettleItemVoById(61)->hasFeedback, 0);
     pb::mail_feedback_rsp sentBack;
     sentBack.set_ret(pb::msg_ret::success);
     sentBack.mutable_id()->set_sess_id(61);
-    deliverMail(sentBack);
+    test::deliver(sentBack);
     EXPECT_EQ(mails.getLettleItemVoById(61)->hasFeedback, 1);
 
     pb::mail_del_rsp deleted;
     deleted.set_ret(pb::msg_ret::success);
     deleted.add_ids()->set_sess_id(61);
     deleted.add_ids()->set_sess_id(62);
-    deliverMail(deleted);
+    test::deliver(deleted);
     EXPECT_EQ(cleared, (std::vector<int>{61, 62}));
     EXPECT_EQ(toasts,
               (std::vector<std::string>{"Can't send gift in return any more today", "Sent back", "Successful"}));

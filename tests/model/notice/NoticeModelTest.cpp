@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/Global.h"
 #include "framework/Notifier.h"
 #include "model/notice/NoticeDataProxy.h"
 #include "model/notice/NoticeKeys.h"
 #include "model/notice/NoticeNetTask.h"
 #include "model/role/RoleFixture.h"
 #include "model/role/RoleKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/notice.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -98,18 +97,13 @@ TEST_F(NoticeModelTest, AClaimClearsTheAttachmentsAndASecondIsRefused) {
     auto& notices = NoticeDataProxy::getInstance();
     notices.nowPageIdx = 1;
     (void)model::NoticeNetTask::getInstance();
-    const auto deliverNotice = [](const pb::notice_get_rsp& reply) {
-        for (const auto& handler :
-             bridge::Global::getInstance().registry().networkHandlers(pb::commandOf<pb::notice_get_rsp>()))
-            handler(reply.SerializeAsString());
-    };
     pb::notice_get_rsp reply;
     reply.set_ret(pb::msg_ret::success);
     reply.set_nid(5);
-    deliverNotice(reply);
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_FALSE(notices.getNoticeVoById(5)->hasItems());
     reply.set_ret(pb::msg_ret::err_mail_item_already_picked);
-    deliverNotice(reply);
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(drawn, (std::vector<int>{1, 1}));
     EXPECT_EQ(toasts, (std::vector<std::string>{"Claimed", "Attachment already collected"}));
 }

@@ -15,6 +15,7 @@
 #include "model/secret/SecretNetTask.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_puzzle_dungeon_data.pb.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(SecretModelTest, TheInfoReplyReplacesTheStandsAndAddsDoneMarksAndHints) {
     pb::dungeon_puzzle_rsp first;
     first.set_ret(pb::msg_ret::success);
     first.set_last_diff(1);
-    net().handleSecretInfo(first.SerializeAsString());
+    EXPECT_EQ(test::deliver(first), 1u);
     EXPECT_EQ(rules, 1);  // a first visit
     EXPECT_EQ(puzzle().getMapVo().curStandPos[1].id, 0);
 
@@ -163,7 +164,7 @@ TEST_F(SecretModelTest, TheInfoReplyReplacesTheStandsAndAddsDoneMarksAndHints) {
     where->add_mobile()->set_id(11);
     again.add_introduction()->set_id(12);
     again.set_prompt_num(1);
-    net().handleSecretInfo(again.SerializeAsString());
+    EXPECT_EQ(test::deliver(again), 1u);
     EXPECT_EQ(rules, 1);
     auto& map = puzzle().getMapVo();
     EXPECT_EQ(map.curDiff, 1);
@@ -182,7 +183,7 @@ TEST_F(SecretModelTest, AMoveRaisesItsDirectionAndARefusalRaisesNothing) {
     net().requestSecretRun(11, 1, model::SecretDirection::Right);
     pb::puzzle_change_direction_rsp refused;
     refused.set_ret(pb::msg_ret::err_dungeon_leapfrog);
-    net().handleSecretRun(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(moved, 0);
     pb::puzzle_change_direction_rsp allowed;
     allowed.set_ret(pb::msg_ret::success);
@@ -190,7 +191,7 @@ TEST_F(SecretModelTest, AMoveRaisesItsDirectionAndARefusalRaisesNothing) {
     unlocked->set_id(11);
     unlocked->set_diff(1);
     unlocked->set_prompt(3);
-    net().handleSecretRun(allowed.SerializeAsString());
+    EXPECT_EQ(test::deliver(allowed), 1u);
     EXPECT_EQ(moved, model::SecretDirection::Right);
     EXPECT_EQ(puzzle().getDungeonVoById(11, 1)->promptList.at(3).isBuy, 1);
     expectNoProblems = false;
@@ -203,7 +204,7 @@ TEST_F(SecretModelTest, AChestReplyMarksItsStageAndKeepsWhatCameWithIt) {
     chest.set_diff(1);
     chest.mutable_ext()->mutable_system_info()->set_is_filled(1);
     chest.mutable_ext()->mutable_system_info()->set_time(2000000000);
-    net().handleSecretGetBox(chest.SerializeAsString());
+    EXPECT_EQ(test::deliver(chest), 1u);
     EXPECT_EQ(puzzle().getDungeonVoById(13, 1)->isDone, 1);
     EXPECT_EQ(redrawn, 13);
     EXPECT_NEAR(static_cast<double>(framework::ServerTimerManager::getInstance().getCurTime()), 2000000000.0, 5.0);

@@ -6,6 +6,7 @@
 #include "model/settings/SysSettingMgr.h"
 #include "protocol/chat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(BlacklistTest, AnAddSendsTheTargetAndItsReplyRecordsToastsAndRaises) {
     EXPECT_EQ(request.target_id().zone_id(), 3);
     EXPECT_EQ(request.face_id(), 10002);
 
-    settings.onUpdateChatBlackListRsp(reply(2));
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(2)), 1u);
     ASSERT_EQ(settings.chatBlackList().count("900002_1_3"), 1u);
     EXPECT_EQ(settings.chatBlackList().at("900002_1_3").team_lev, 35);
     EXPECT_EQ(toasts, std::vector<std::string>{"Tobin Reedwater is put on the blacklist"});
@@ -52,7 +53,7 @@ TEST_F(BlacklistTest, AnAddSendsTheTargetAndItsReplyRecordsToastsAndRaises) {
 
     clock.advance(200);  // past the sender's guard against repeating a request at once
     settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900002));
-    settings.onUpdateChatBlackListRsp(reply(3));
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(3)), 1u);
     EXPECT_TRUE(settings.chatBlackList().empty());
     EXPECT_EQ(updates, 2);
 }
@@ -72,11 +73,11 @@ TEST_F(BlacklistTest, AListFillsTheBlacklistAndARefusalChangesNothing) {
     entry->mutable_target_id()->set_channel_id(1);
     entry->mutable_target_id()->set_zone_id(3);
     entry->set_name("Pip Larkspur");
-    settings.onUpdateChatBlackListRsp(rsp.SerializeAsString());
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(rsp.SerializeAsString()), 1u);
     EXPECT_EQ(settings.chatBlackList().at("900005_1_3").name, "Pip Larkspur");
 
     settings.sendBlackListReq(SysSettingMgr::kAddBlackList, id(12345), "Nobody");
-    settings.onUpdateChatBlackListRsp(reply(2, pb::msg_ret::err_illegal_target));
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(2, pb::msg_ret::err_illegal_target)), 1u);
     EXPECT_EQ(settings.chatBlackList().size(), 1u);
     EXPECT_EQ(updates, 1);
     ASSERT_EQ(toasts.size(), 1u);
@@ -90,19 +91,19 @@ TEST_F(BlacklistTest, TwoRequestsInFlightEachApplyTheirOwnTarget) {
     settings.sendBlackListReq(SysSettingMgr::kAddBlackList, id(900002), "Tobin Reedwater", 35, 10002);
     clock.advance(200);
     settings.sendBlackListReq(SysSettingMgr::kAddBlackList, id(900003), "Maren Ashgrove", 42, 10001);
-    settings.onUpdateChatBlackListRsp(reply(2));
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(2)), 1u);
     ASSERT_EQ(settings.chatBlackList().size(), 1u);
     EXPECT_EQ(settings.chatBlackList().count("900002_1_3"), 1u);
     // A refused reply uses up its own request, and the next one still finds its player.
     clock.advance(200);
     settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900002));
-    settings.onUpdateChatBlackListRsp(reply(2));
-    settings.onUpdateChatBlackListRsp(reply(3, pb::msg_ret::err_not_enough_gold));
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(2)), 1u);
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(3, pb::msg_ret::err_not_enough_gold)), 1u);
     // A request that the sender dropped (the same command again at once) waits for no reply.
     clock.advance(200);
     settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900003));
     settings.sendBlackListReq(SysSettingMgr::kRemoveBlackList, id(900002));
-    settings.onUpdateChatBlackListRsp(reply(3));
+    EXPECT_EQ(test::deliverBytes<pb::chat_blacklist_rsp>(reply(3)), 1u);
     EXPECT_EQ(settings.chatBlackList().count("900002_1_3"), 1u);
     EXPECT_EQ(settings.chatBlackList().count("900003_1_3"), 0u);
     EXPECT_EQ(toasts.back(), "Insufficient diamonds");

@@ -17,6 +17,7 @@
 #include "model/vip/VipDataProxy.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/shop.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_shop_data.pb.h"
 
 namespace test {
@@ -150,7 +151,7 @@ TEST_F(ShopModelTest, CountdownsRunToTheirEnds) {
 
 TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     role(30, 0, 0);
-    auto& tasks = model::ShopNetTask::getInstance();
+    model::ShopNetTask::getInstance();  // binds the replies
     shop.getNormalItemVoById(2)->isSellOut = 1;
     pb::shop_store_entrance_rsp entrance;
     entrance.set_ret(pb::msg_ret::success);
@@ -158,11 +159,11 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     auto* limit = entrance.add_limit();
     limit->set_id(3);
     limit->set_quantity(1);
-    tasks.handleCommShopInfo(entrance.SerializeAsString());
+    EXPECT_EQ(test::deliver(entrance), 1u);
     EXPECT_EQ(shop.getTowerItemVoById(3)->isSellOut, 0) << "below its limit";
     EXPECT_EQ(shop.getNormalItemVoById(2)->isSellOut, 0) << "a tower reply clears the other shops' marks too";
     limit->set_quantity(2);
-    tasks.handleCommShopInfo(entrance.SerializeAsString());
+    EXPECT_EQ(test::deliver(entrance), 1u);
     EXPECT_EQ(shop.getTowerItemVoById(3)->isSellOut, 1);
 
     pb::shop_mysticism_rsp market;
@@ -176,7 +177,7 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     record.add_buy()->set_column(2);
     record.add_buy()->set_column(5);
     record.set_refresh_num(2);
-    tasks.handleMysteryShopInfo(market.SerializeAsString());
+    EXPECT_EQ(test::deliver(market), 1u);
     ASSERT_EQ(shop.getMysteryVos().size(), 6u);
     for (int column = 1; column <= 6; ++column)
         EXPECT_EQ(shop.getMysteryVoById(column)->isSellOut, column == 2 || column == 5 ? 1 : 0) << column;
@@ -195,7 +196,7 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     // A refused purchase changes nothing and says why.
     pb::shop_buy_rsp refused;
     refused.set_ret(pb::msg_ret::err_shop_buy_exceed_limit);
-    tasks.handleBuyItem(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(shop.getTowerItemVoById(3)->isSellOut, 1);
     EXPECT_EQ(toasts, std::vector<std::string>{"Buying this item will exceed the max"});
 
@@ -205,15 +206,15 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     assets._diamond = 70;
     pb::shop_buy_rsp bought;
     bought.set_ret(pb::msg_ret::success);
-    tasks.handleBuyItem(bought.SerializeAsString());
+    EXPECT_EQ(test::deliver(bought), 1u);
     pb::shop_mysticism_refresh_rsp refreshed;
     refreshed.set_ret(pb::msg_ret::success);
-    tasks.handleRefreshMysteryShop(refreshed.SerializeAsString());
+    EXPECT_EQ(test::deliver(refreshed), 1u);
     EXPECT_EQ(assets.getGold(), 900);
     EXPECT_EQ(assets.getDiamond(), 70);
     bought.mutable_assets()->set_coin(800);
     bought.mutable_assets()->set_gold(60);
-    tasks.handleBuyItem(bought.SerializeAsString());
+    EXPECT_EQ(test::deliver(bought), 1u);
     EXPECT_EQ(assets.getGold(), 800);
     EXPECT_EQ(assets.getDiamond(), 60);
 }

@@ -10,6 +10,7 @@
 #include "protocol/common_2.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/team.pb.h"
+#include "support/Replies.h"
 
 namespace test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(PetTest, AFeedingRefusedAtTheTeamLevelChangesNothing) {
     pb::team_sprite_levup_rsp capped;
     capped.set_ret(pb::msg_ret::err_lev_max);
     capped.set_lev(3);
-    PetNetTask::getInstance().handlePetLevup(capped.SerializeAsString());
+    EXPECT_EQ(test::deliver(capped), 1u);
     EXPECT_EQ(toasts, std::vector<std::string>{"Raz's Level can't be over Team Level"});
     EXPECT_EQ(heard, std::vector<std::string>{"pet_update_lev_btn"});
     EXPECT_EQ(proxy.getCurPetVo().lev, 2);
@@ -111,7 +112,7 @@ TEST_F(PetTest, AFeedingRefusedAtTheTeamLevelChangesNothing) {
     fed.set_lev(3);
     fed.set_exp(5);
     fed.set_auto_feed(1);
-    PetNetTask::getInstance().handlePetLevup(fed.SerializeAsString());
+    EXPECT_EQ(test::deliver(fed), 1u);
     EXPECT_EQ(proxy.getCurPetVo().lev, 3);
     EXPECT_EQ(step.type, 1);
     EXPECT_EQ(step.param.oldValue, 30);
@@ -131,7 +132,7 @@ TEST_F(PetTest, EvolutionRepliesCarryTheirCritAndAConfirmTakesTheStarFirst) {
     step2.set_is_crit(2);
     step2.set_star(1);
     step2.set_lucky(80);
-    PetNetTask::getInstance().handlePetUpgrade(step2.SerializeAsString());
+    EXPECT_EQ(test::deliver(step2), 1u);
     EXPECT_EQ(step.param.cirType, 2);
     EXPECT_EQ(step.param.oldValue, 40);
     EXPECT_EQ(proxy.getCurPetVo().curStarSche, 80);
@@ -141,7 +142,7 @@ TEST_F(PetTest, EvolutionRepliesCarryTheirCritAndAConfirmTakesTheStarFirst) {
     confirm.set_ret(pb::msg_ret::success);
     confirm.set_auto_upgrade(model::PetUpgradeType::Confirm);
     confirm.set_star(2);
-    PetNetTask::getInstance().handlePetUpgrade(confirm.SerializeAsString());
+    EXPECT_EQ(test::deliver(confirm), 1u);
     EXPECT_EQ(heard,
               (std::vector<std::string>{"pet_update_star_btn", "pet_Upgrade_Success", "star", "pet_Update_PetScene"}));
     EXPECT_EQ(proxy.getCurPetVo().star, 2);
@@ -152,11 +153,11 @@ TEST_F(PetTest, ActivationAndRenameTakeWhatTheServerSays) {
     proxy.makeRefreshPet(sprite(0, 0, 0, ""));
     pb::team_sprite_active_rsp refused;
     refused.set_ret(pb::msg_ret::err_cfg_illegal);
-    PetNetTask::getInstance().handlePetActivate(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(proxy.isCurPetActivate(), 0);
     pb::team_sprite_active_rsp active;
     active.set_ret(pb::msg_ret::success);
-    PetNetTask::getInstance().handlePetActivate(active.SerializeAsString());
+    EXPECT_EQ(test::deliver(active), 1u);
     EXPECT_EQ(proxy.isCurPetActivate(), 1);
     EXPECT_EQ(proxy.getCurPetVo().lev, 1);
     EXPECT_EQ(proxy.getCurPetVo().star, 1);
@@ -165,7 +166,7 @@ TEST_F(PetTest, ActivationAndRenameTakeWhatTheServerSays) {
     pb::team_sprite_rename_rsp renamed;
     renamed.set_ret(pb::msg_ret::success);
     renamed.set_sprite_name("Bolt");
-    PetNetTask::getInstance().handlePetEditName(renamed.SerializeAsString());
+    EXPECT_EQ(test::deliver(renamed), 1u);
     EXPECT_EQ(proxy.getCurPetVo().name, "Bolt") << "the name in force, not the one sent";
     EXPECT_EQ(toasts, std::vector<std::string>{framework::Helper::getErrStr(pb::msg_ret::err_cfg_illegal)});
 }

@@ -19,6 +19,7 @@
 #include "model/vip/VipDataProxy.h"
 #include "protocol/climbing.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_climbing_data.pb.h"
 
 namespace {
@@ -64,6 +65,7 @@ protected:
                                                        ++updates;
                                                        lastAnimate = animate;
                                                    }});
+        (void)net();  // binds the replies
     }
 
     static TowerDataProxy& tower() { return TowerDataProxy::getInstance(); }
@@ -120,7 +122,7 @@ TEST_F(TowerModelTest, TheTableFillsEachDifficultyAndTheChests) {
 TEST_F(TowerModelTest, TheStateReplyMakesTheClimbAndAFailureLeavesItToBeAskedAgain) {
     pb::climbing_icon_click_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    net().handleTowerInfo(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_EQ(tower().isCanRefresh, 1);
     EXPECT_EQ(tower().getTowerSceneVo(), nullptr);
     EXPECT_EQ(updates, 0);
@@ -135,7 +137,7 @@ TEST_F(TowerModelTest, TheStateReplyMakesTheClimbAndAFailureLeavesItToBeAskedAga
     today->set_id(101);
     today->set_grade(1);  // fewer than the best: the best stays
     reply.add_box_lists()->set_id(7);
-    net().handleTowerInfo(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(tower().isCanRefresh, 0);
     const auto& scene = *tower().getTowerSceneVo();
     EXPECT_EQ(scene.leftReset, 1);
@@ -151,7 +153,7 @@ TEST_F(TowerModelTest, TheStateReplyMakesTheClimbAndAFailureLeavesItToBeAskedAga
 }
 
 TEST_F(TowerModelTest, OnlyTheCurrentFloorsBattleMovesTheClimb) {
-    net().handleTowerInfo(state(0, 1, 2, 1).SerializeAsString());
+    EXPECT_EQ(test::deliver(state(0, 1, 2, 1)), 1u);
     namespace R = model::BattleResultType;
     // A won floor fought again (floor 1, below the climb) changes nothing but is still answered.
     fought(101, R::VICTORY, 1);
@@ -195,7 +197,7 @@ TEST_F(TowerModelTest, WithoutAClimbTheBattleVipAndDailyResetChangeNothing) {
 
 TEST_F(TowerModelTest, AVipChangeGivesTheNewResetsAndTheDayGivesThemBack) {
     (void)net();
-    net().handleTowerInfo(state(0, 1, 1, 1).SerializeAsString());
+    EXPECT_EQ(test::deliver(state(0, 1, 1, 1)), 1u);
     auto& role = model::CharacterManager::getInstance().getBaseData();
     auto& bus = framework::Notifier::getInstance();
     role._vip_lv = 1;
@@ -206,7 +208,7 @@ TEST_F(TowerModelTest, AVipChangeGivesTheNewResetsAndTheDayGivesThemBack) {
     EXPECT_EQ(tower().getTowerSceneVo()->leftReset, 2);
     // The one reset used: a level-up gives the new one.
     role._vip_lv = 0;
-    net().handleTowerInfo(state(1, 1, 1, 1).SerializeAsString());
+    EXPECT_EQ(test::deliver(state(1, 1, 1, 1)), 1u);
     EXPECT_EQ(tower().getTowerSceneVo()->leftReset, 0);
     role._vip_lv = 1;
     bus.dispatchCmd(CmdName::VIP_INFO_UPDATE, model::VipChange{.oldVipLev = 0});
@@ -224,11 +226,11 @@ TEST_F(TowerModelTest, AResetStartsTheDifficultyAgainAndKeepsTheOthers) {
         today->set_grade(3);
     }
     reply.add_box_lists()->set_id(7);
-    net().handleTowerInfo(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     pb::climbing_resetting_rsp reset;
     reset.set_ret(pb::msg_ret::success);
     reset.set_diff(2);
-    net().handleResetTower(reset.SerializeAsString());
+    EXPECT_EQ(test::deliver(reset), 1u);
     const auto& scene = *tower().getTowerSceneVo();
     EXPECT_EQ(scene.nowDungeonType, 2);
     EXPECT_EQ(scene.nowTier, 1);
@@ -246,14 +248,14 @@ TEST_F(TowerModelTest, AResetStartsTheDifficultyAgainAndKeepsTheOthers) {
     EXPECT_EQ(tower().towerTierListVo.at(3).dungeonId, 103);
     // A second reset back to 1 clears its flags and keeps its stars.
     reset.set_diff(1);
-    net().handleResetTower(reset.SerializeAsString());
+    EXPECT_EQ(test::deliver(reset), 1u);
     EXPECT_EQ(tower().getTowerTierVoById(1)->isPass, 0);
     EXPECT_EQ(tower().getTowerTierVoById(1)->isGet, 0);
     EXPECT_EQ(tower().getTowerTierVoById(1)->dungeonStarNum, 3);
 }
 
 TEST_F(TowerModelTest, ADoorReplyGoesToTheFloorAskedForAndASecondTapWaitsForIt) {
-    net().handleTowerInfo(state(0, 1, 3, 1).SerializeAsString());
+    EXPECT_EQ(test::deliver(state(0, 1, 3, 1)), 1u);
     net().requestPerpareTower(1);
     EXPECT_TRUE(net().isDoorPending());
     net().requestPerpareTower(2);  // not taken
@@ -263,7 +265,7 @@ TEST_F(TowerModelTest, ADoorReplyGoesToTheFloorAskedForAndASecondTapWaitsForIt) 
     door.mutable_first()->set_role_name("Tobin Reedwater");
     door.mutable_first()->set_role_fc(900);
     door.mutable_lowest()->set_role_name("");
-    net().handlePerpareTower(door.SerializeAsString());
+    EXPECT_EQ(test::deliver(door), 1u);
     EXPECT_FALSE(net().isDoorPending());
     EXPECT_EQ(tower().getTowerTierVoById(1)->lastTime, 12345);
     EXPECT_EQ(tower().getTowerTierVoById(1)->firstPass->name, "Tobin Reedwater");
@@ -273,7 +275,7 @@ TEST_F(TowerModelTest, ADoorReplyGoesToTheFloorAskedForAndASecondTapWaitsForIt) 
     net().requestPerpareTower(2);
     pb::climbing_door_click_rsp refused;
     refused.set_ret(pb::msg_ret::err_dungeon_leapfrog);
-    net().handlePerpareTower(refused.SerializeAsString());
+    EXPECT_EQ(test::deliver(refused), 1u);
     EXPECT_FALSE(net().isDoorPending());
     EXPECT_EQ(tower().getTowerTierVoById(2)->lastTime, 0);
     expectNoProblems = false;  // the preparation window has no row in a model test
@@ -281,7 +283,7 @@ TEST_F(TowerModelTest, ADoorReplyGoesToTheFloorAskedForAndASecondTapWaitsForIt) 
 
 TEST_F(TowerModelTest, AChestReplyMarksEveryFloorOfItsChestAndKeepsWhatItGave) {
     auto reply = state(0, 1, 3, 1);
-    net().handleTowerInfo(reply.SerializeAsString());
+    EXPECT_EQ(test::deliver(reply), 1u);
     pb::climbing_box_reward_rsp chest;
     chest.set_ret(pb::msg_ret::success);
     chest.set_box_id(7);
@@ -289,7 +291,7 @@ TEST_F(TowerModelTest, AChestReplyMarksEveryFloorOfItsChestAndKeepsWhatItGave) {
     auto* item = chest.add_items();
     item->set_base_id(40001);
     item->set_quantity(2);
-    net().handleTowerGetBox(chest.SerializeAsString());
+    EXPECT_EQ(test::deliver(chest), 1u);
     EXPECT_EQ(tower().getTowerTierVoById(1)->isGet, 1);
     EXPECT_EQ(tower().getTowerTierVoById(3)->isGet, 1);
     EXPECT_EQ(tower().getTowerTierVoById(2)->isGet, 0);

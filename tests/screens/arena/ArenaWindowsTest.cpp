@@ -40,6 +40,7 @@
 #include "standin/server/Server.h"
 #include "support/OpenWindows.h"
 #include "support/Player.h"
+#include "support/Replies.h"
 #include "support/SignIn.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
     auto& altar = model::GloryDataProxy::getInstance();
     ASSERT_TRUE(player.waitFor([&] { return altar.getGlorySceneVo() != nullptr; }, "the Sky Altar"));
     player.advance(1);
-    auto& net = model::GloryNetTask::getInstance();
+    model::GloryNetTask::getInstance();  // binds the replies
     const auto stations = [&] {
         pb::glory_info_rsp reply;
         reply.set_ret(0);
@@ -251,7 +252,7 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
     fallen.set_hero_id(10001);
     fallen.set_molecular(0);
     fallen.set_denominator(750);
-    net.handleGlorySceneInfo(reply.SerializeAsString());
+    test::deliver(reply);
     EXPECT_EQ(altar.getGlorySceneVo()->nowStation, 5);
     EXPECT_EQ(altar.getEnemyHeroVoById(4, 10001)->denominator, 0);
     EXPECT_EQ(altar.getEnemyHeroVoById(4, 10001)->maxHp, 900) << "the maximum stays";
@@ -285,7 +286,7 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
     reply = stations();
     reply.set_now_pass(13);
     reply.set_clearance(1);
-    net.handleGlorySceneInfo(reply.SerializeAsString());
+    test::deliver(reply);
     EXPECT_EQ(altar.getGlorySceneVo()->nowStation, 12);
     EXPECT_EQ(altar.getGlorySceneVo()->isFinish, 1);
 
@@ -337,7 +338,7 @@ TEST_F(ArenaWindows, TheSkyAltarsPanelBeforeItsGuardiansAndAnEmptyRanking) {
     player.advance(0.5);
     pb::glory_rank_info_rsp none;
     none.set_ret(0);
-    model::GloryNetTask::getInstance().handleGloryRank(none.SerializeAsString());
+    test::deliver(none);
     player.advance(0.5);
     const auto ranking = opened<screens::GloryRankPanel>(CmdName::Glory_RankPanel.name);
     EXPECT_TRUE(altar.getRankVoList().empty());
