@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/AdaptScrollView.h"
-#include "framework/DisplayUtil.h"
 #include "framework/Notifier.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
@@ -15,6 +14,7 @@ namespace screens {
 
 namespace {
 
+using guildwar::recordList;
 using guildwar::warStore;
 using guildwar::warWindows;
 using guildwar::watchList;
@@ -24,9 +24,7 @@ using guildwar::watchList;
 void GuildFightGloryAllotPanel::init() {
     _layout = engine::ui::loadLayout("ui/organiz/member/fight/GuildFightGloryAllotPanel.ExportJson");
     createUiLayer().addWidget(_layout);
-    _members = framework::DisplayUtil::createAdaptScrollView(840, 400, 0, 0, 1);
-    _members->setName("list_allot");
-    _layout->get<engine::ui::Widget>("panel_list")->addChildWidget(_members);
+    _members = recordList(*_layout->get<engine::ui::Widget>("panel_list"), 400, "list_allot");
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
                                                               warWindows().close(CmdName::Guild_View_GloryAllotPanel);
                                                           }});

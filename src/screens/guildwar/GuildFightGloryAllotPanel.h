@@ -11,10 +11,6 @@
 #include "screens/guildwar/GuildFightGloryPanel.h"
 #include "screens/guildwar/GuildWarCommon.h"
 
-namespace framework {
-class AdaptScrollView;
-}
-
 namespace screens {
 
 class GuildFightGloryAllotPanel : public framework::WindowBase {

@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/AdaptScrollView.h"
-#include "framework/DisplayUtil.h"
 #include "framework/HelperTime.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
@@ -33,7 +32,9 @@ namespace {
 
 using guildwar::kRecordWatchTag;
 using guildwar::localTime;
-using guildwar::tabLook;
+using guildwar::lowerTab;
+using guildwar::raiseTab;
+using guildwar::recordList;
 using guildwar::warStore;
 using guildwar::warWindows;
 using guildwar::watchList;
@@ -60,15 +61,9 @@ void GuildFightGloryPanel::init() {
     panel_log = _layout->get<engine::ui::Widget>("panel_log");
     lab_content = _layout->get<engine::ui::Label>("lab_content");
     lab_tips = _layout->get<engine::ui::Label>("lab_tips");
-    _scores = framework::DisplayUtil::createAdaptScrollView(840, 400, 0, 0, 1);
-    _scores->setName("list_scores");
-    panel_rank->addChildWidget(_scores);
-    _gifts = framework::DisplayUtil::createAdaptScrollView(840, 380, 0, 0, 1);
-    _gifts->setName("list_gifts");
-    panel_gift->addChildWidget(_gifts);
-    _log = framework::DisplayUtil::createAdaptScrollView(840, 450, 0, 0, 1);
-    _log->setName("list_log");
-    panel_log->addChildWidget(_log);
+    _scores = recordList(*panel_rank, 400, "list_scores");
+    _gifts = recordList(*panel_gift, 380, "list_gifts");
+    _log = recordList(*panel_log, 450, "list_log");
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
                                                               warWindows().close(CmdName::Guild_View_GloryPanel);
                                                           }});
@@ -112,17 +107,9 @@ void GuildFightGloryPanel::open() {
 void GuildFightGloryPanel::select(int tab) {
     const std::pair<engine::ui::Button*, engine::ui::Widget*> tabs[] = {
         {btn_rank.get(), panel_rank.get()}, {btn_gift.get(), panel_gift.get()}, {btn_log.get(), panel_log.get()}};
-    auto [button, panel] = tabs[tab - 1];
-    panel->setVisible(true);
-    panel->setLocalZOrder(4);
-    tabLook(*button, true);
+    raiseTab(*tabs[tab - 1].first, *tabs[tab - 1].second);
     if (_tab == tab) return;
-    if (_tab > 0) {
-        auto [oldButton, oldPanel] = tabs[_tab - 1];
-        tabLook(*oldButton, false);
-        oldPanel->setVisible(false);
-        oldPanel->setLocalZOrder(1);
-    }
+    if (_tab > 0) lowerTab(*tabs[_tab - 1].first, *tabs[_tab - 1].second);
     for (auto* list : {_scores.get(), _gifts.get(), _log.get()})
         list->stopActionsByTag(kRecordWatchTag);
     auto& net = model::GuildNetTask::getInstance();

@@ -10,17 +10,6 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-class Label;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
-namespace widgets {
-class ItemIcon;
-}
-
 namespace screens {
 
 class GuildFightGloryPanel : public framework::WindowBase {

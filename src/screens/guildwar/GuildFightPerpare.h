@@ -16,15 +16,6 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-class DigitLabel;
-class ImageView;
-class Label;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
 namespace widgets {
 class HeadIcon;
 class HeroIcon;

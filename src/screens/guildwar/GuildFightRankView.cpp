@@ -8,7 +8,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/AdaptScrollView.h"
-#include "framework/DisplayUtil.h"
 #include "framework/Notifier.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
@@ -24,7 +23,10 @@ namespace screens {
 namespace {
 
 using guildwar::kRecordWatchTag;
+using guildwar::lowerTab;
 using guildwar::openReport;
+using guildwar::raiseTab;
+using guildwar::recordList;
 using guildwar::tabLook;
 using guildwar::warStore;
 using guildwar::warWindows;
@@ -39,12 +41,8 @@ void GuildFightRankView::init() {
     btn_rank_cur = _layout->get<engine::ui::Button>("btn_rank_cur");
     panel_rank_all = _layout->get<engine::ui::Widget>("panel_rank_all");
     panel_rank_cur = _layout->get<engine::ui::Widget>("panel_rank_cur");
-    _world = framework::DisplayUtil::createAdaptScrollView(840, 370, 0, 0, 1);
-    _world->setName("list_world");
-    panel_rank_all->addChildWidget(_world);
-    _season = framework::DisplayUtil::createAdaptScrollView(840, 370, 0, 0, 1);
-    _season->setName("list_season");
-    panel_rank_cur->addChildWidget(_season);
+    _world = recordList(*panel_rank_all, 370, "list_world");
+    _season = recordList(*panel_rank_cur, 370, "list_season");
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
                                                               warWindows().close(CmdName::Guild_View_RankView);
                                                           }});
@@ -54,10 +52,8 @@ void GuildFightRankView::init() {
     bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_POWER_RANK_LIST, {this, &GuildFightRankView::onWorld});
     bus.regist(OrganizEvent::MSG_UPDATE_FIGHT_CUR_RANK_LIST, {this, &GuildFightRankView::onSeason});
     tabLook(*btn_rank_all, true);
-    tabLook(*btn_rank_cur, false);
     panel_rank_all->setLocalZOrder(4);
-    panel_rank_cur->setVisible(false);
-    panel_rank_cur->setLocalZOrder(1);
+    lowerTab(*btn_rank_cur, *panel_rank_cur);
 }
 
 void GuildFightRankView::open() {
@@ -65,15 +61,9 @@ void GuildFightRankView::open() {
 }
 
 void GuildFightRankView::select(bool world) {
-    auto& shown = world ? panel_rank_all : panel_rank_cur;
-    shown->setVisible(true);
-    shown->setLocalZOrder(4);
-    tabLook(world ? *btn_rank_all : *btn_rank_cur, true);
+    raiseTab(world ? *btn_rank_all : *btn_rank_cur, world ? *panel_rank_all : *panel_rank_cur);
     if (_worldTab == world) return;
-    tabLook(world ? *btn_rank_cur : *btn_rank_all, false);
-    auto& hidden = world ? panel_rank_cur : panel_rank_all;
-    hidden->setVisible(false);
-    hidden->setLocalZOrder(1);
+    lowerTab(world ? *btn_rank_cur : *btn_rank_all, world ? *panel_rank_cur : *panel_rank_all);
     _world->stopActionsByTag(kRecordWatchTag);
     _season->stopActionsByTag(kRecordWatchTag);
     _worldTab = world;

@@ -12,16 +12,6 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-}
-namespace framework {
-class AdaptScrollView;
-}
-namespace widgets {
-class GuildIcon;
-}
-
 namespace screens {
 
 class GuildFightRankView : public framework::WindowBase {

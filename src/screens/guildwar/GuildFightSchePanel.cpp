@@ -8,7 +8,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/AdaptScrollView.h"
-#include "framework/DisplayUtil.h"
 #include "framework/Notifier.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
@@ -25,8 +24,10 @@ namespace {
 
 using guildwar::kRecordWatchTag;
 using guildwar::localTime;
+using guildwar::lowerTab;
 using guildwar::openReport;
-using guildwar::tabLook;
+using guildwar::raiseTab;
+using guildwar::recordList;
 using guildwar::warScene;
 using guildwar::warStore;
 using guildwar::warWindows;
@@ -43,12 +44,8 @@ void GuildFightSchePanel::init() {
     btn_all = _layout->get<engine::ui::Button>("btn_all");
     panel_sche = _layout->get<engine::ui::Widget>("panel_sche");
     panel_all = _layout->get<engine::ui::Widget>("panel_all");
-    _sche = framework::DisplayUtil::createAdaptScrollView(840, 450, 0, 0, 1);
-    _sche->setName("list_sche");
-    panel_sche->addChildWidget(_sche);
-    _all = framework::DisplayUtil::createAdaptScrollView(840, 450, 0, 0, 1);
-    _all->setName("list_all");
-    panel_all->addChildWidget(_all);
+    _sche = recordList(*panel_sche, 450, "list_sche");
+    _all = recordList(*panel_all, 450, "list_all");
     // The tip of a war without a fought round shows once the situation's reply says so.
     _layout->get<engine::ui::Label>("lab_tips")->setVisible(false);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
@@ -72,12 +69,8 @@ void GuildFightSchePanel::close() {
 
 void GuildFightSchePanel::resetView() {
     _scheduleTab = true;
-    tabLook(*btn_sche, true);
-    tabLook(*btn_all, false);
-    panel_sche->setVisible(true);
-    panel_sche->setLocalZOrder(4);
-    panel_all->setVisible(false);
-    panel_all->setLocalZOrder(1);
+    raiseTab(*btn_sche, *panel_sche);
+    lowerTab(*btn_all, *panel_all);
 }
 
 void GuildFightSchePanel::cleanAllRefresh() {
@@ -86,16 +79,10 @@ void GuildFightSchePanel::cleanAllRefresh() {
 }
 
 void GuildFightSchePanel::select(bool schedule) {
-    auto& shown = schedule ? panel_sche : panel_all;
-    shown->setVisible(true);
-    shown->setLocalZOrder(4);
-    tabLook(schedule ? *btn_sche : *btn_all, true);
+    raiseTab(schedule ? *btn_sche : *btn_all, schedule ? *panel_sche : *panel_all);
     if (_scheduleTab == schedule) return;
-    tabLook(schedule ? *btn_all : *btn_sche, false);
+    lowerTab(schedule ? *btn_all : *btn_sche, schedule ? *panel_all : *panel_sche);
     cleanAllRefresh();
-    auto& hidden = schedule ? panel_all : panel_sche;
-    hidden->setVisible(false);
-    hidden->setLocalZOrder(1);
     _scheduleTab = schedule;
     if (schedule) {
         framework::Notifier::getInstance().dispatchCmd(OrganizEvent::MSG_UPDATE_FIGHT_SCHE_LIST);

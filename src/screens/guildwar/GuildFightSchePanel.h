@@ -9,18 +9,6 @@
 #include "model/guild/GuildVo.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
-namespace widgets {
-class GuildIcon;
-}
-
 namespace screens {
 
 class GuildFightSchePanel : public framework::WindowBase {

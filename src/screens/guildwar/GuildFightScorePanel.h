@@ -11,13 +11,6 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class ListView;
-}
-namespace widgets {
-class GuildIcon;
-}
-
 namespace screens {
 
 class GuildFightScorePanel : public framework::WindowBase {

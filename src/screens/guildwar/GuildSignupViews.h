@@ -12,18 +12,6 @@
 #include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-class Label;
-class TextField;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
-namespace widgets {
-class GuildIcon;
-}
-
 namespace screens {
 
 class GuildSignupView : public framework::WindowBase {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "framework/AdaptScrollView.h"
+#include "framework/DisplayUtil.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildDataProxy.h"
@@ -75,6 +76,28 @@ inline constexpr engine::Color3 kRecordTabOff{245, 204, 85};
 inline void tabLook(engine::ui::Button& button, bool on) {
     button.setFocused(on);
     button.setTitleColor(on ? kRecordTabOn : kRecordTabOff);
+}
+
+// A tab of a window of record: its panel in front with its button lit, or hidden behind with its button dark.
+inline void raiseTab(engine::ui::Button& button, engine::ui::Widget& panel) {
+    panel.setVisible(true);
+    panel.setLocalZOrder(4);
+    tabLook(button, true);
+}
+
+inline void lowerTab(engine::ui::Button& button, engine::ui::Widget& panel) {
+    tabLook(button, false);
+    panel.setVisible(false);
+    panel.setLocalZOrder(1);
+}
+
+// A list of a window of record in its panel, 840 wide, under that name.
+inline std::shared_ptr<framework::AdaptScrollView> recordList(engine::ui::Widget& panel, float height,
+                                                              std::string name) {
+    auto list = framework::DisplayUtil::createAdaptScrollView(840, height, 0, 0, 1);
+    list->setName(std::move(name));
+    panel.addChildWidget(list);
+    return list;
 }
 
 // A time of the war's records in the player's own zone, in a strftime format.
