@@ -156,17 +156,6 @@ void letBattleBegin() {
 
 }  // namespace
 
-std::function<void()> GuideStoryRender::guard(std::function<void()> fn) const {
-    return [life = lifetime(), fn = std::move(fn)] {
-        if (!life.expired()) fn();
-    };
-}
-
-std::shared_ptr<engine::ui::Widget> GuideStoryRender::image(const char* name) const {
-    auto panel = _panel.lock();
-    return panel ? panel->find(name) : nullptr;
-}
-
 // --- texts --------------------------------------------------------------------------------------------------
 
 GuideStoryRender::Lines GuideStoryRender::storyLines(const std::vector<std::string>& labels, const std::string& name,

@@ -72,17 +72,6 @@ engine::Vec2 at(const model::GuidePoint& p) {
 
 }  // namespace
 
-std::function<void()> GuideTutorialRender::guard(std::function<void()> fn) const {
-    return [life = lifetime(), fn = std::move(fn)] {
-        if (!life.expired()) fn();
-    };
-}
-
-std::shared_ptr<engine::ui::Widget> GuideTutorialRender::image(const char* name) const {
-    auto panel = _panel.lock();
-    return panel ? panel->find(name) : nullptr;
-}
-
 // --- starting -----------------------------------------------------------------------------------------------
 
 void GuideTutorialRender::renderDungeonTutorialVo(const std::shared_ptr<engine::ui::Widget>& root,
