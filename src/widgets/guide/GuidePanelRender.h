@@ -33,6 +33,9 @@ public:
 protected:
     // The panel's widget of that name, or nothing while no panel is drawn on.
     [[nodiscard]] std::shared_ptr<engine::ui::Widget> image(const char* name) const;
+    // Counts one completion of a part of the step (a story or a tutorial, "Scene" or "Course" in the log); true
+    // when that completes the step, false for no step or one complete already.
+    static bool countPart(model::GuideEventVo* step, const char* kind, int stepId);
     // fn, run only while the renderer lives.
     [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
 

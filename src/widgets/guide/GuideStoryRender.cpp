@@ -555,11 +555,7 @@ void GuideStoryRender::runScreenAct(int eventId) {
 
 void GuideStoryRender::count(int eventId) {
     if (eventId < model::GuideDataProxy::getInstance().nowEventId) return;
-    auto* step = story(eventId);
-    if (step == nullptr || step->cout >= step->total) return;
-    ++step->cout;
-    framework::cclog("Scene eventVo.cout ,eventVo.total %d %d %d", eventId, step->cout, step->total);
-    if (step->cout == step->total) arm(eventId);
+    if (countPart(story(eventId), "Scene", eventId)) arm(eventId);
 }
 
 void GuideStoryRender::arm(int eventId) {

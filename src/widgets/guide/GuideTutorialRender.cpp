@@ -301,11 +301,7 @@ void GuideTutorialRender::count(int tutorialId, const GuideAnimPart& part) {
 }
 
 void GuideTutorialRender::countNow(int tutorialId) {
-    auto* step = tutorial(tutorialId);
-    if (step == nullptr || step->cout >= step->total) return;
-    ++step->cout;
-    framework::cclog("Course eventVo.cout ,eventVo.total %d %d %d", tutorialId, step->cout, step->total);
-    if (step->cout == step->total) arm(tutorialId);
+    if (countPart(tutorial(tutorialId), "Course", tutorialId)) arm(tutorialId);
 }
 
 void GuideTutorialRender::arm(int tutorialId) {
