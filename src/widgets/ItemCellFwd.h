@@ -1,7 +1,7 @@
 #pragma once
 // The names that the header of a cell or window around an item icon mentions without needing their definitions:
 // the engine's buttons, pictures and labels, the item, and the item icon. The bag's and the forge's cells and
-// windows declare them here once.
+// windows, and the gear slot's icon, declare them here once.
 
 namespace engine::ui {
 class Button;
