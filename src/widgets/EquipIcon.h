@@ -16,16 +16,8 @@
 #include <optional>
 
 #include "engine/ui/Widget.h"
+#include "widgets/ItemCellFwd.h"
 #include "widgets/ItemIcon.h"
-
-namespace engine::ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace engine::ui
-namespace model {
-class Item;
-}
 
 namespace widgets {
 

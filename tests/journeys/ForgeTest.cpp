@@ -64,6 +64,22 @@ std::string forgeText(std::string_view window, std::string_view name) {
     return label ? label->text() : "(no " + std::string(name) + ")";
 }
 
+// A widget of the forge window, and of its enhance-all dialog.
+std::shared_ptr<engine::ui::Widget> inForge(std::string_view name) {
+    return forgeIn(CmdName::Eqm_Forge_View.name, name);
+}
+
+std::shared_ptr<engine::ui::Widget> inBatch(std::string_view name) {
+    return forgeIn(CmdName::EqmBatchPoweredView.name, name);
+}
+
+// Opens the enhance-all dialog from the forge window, settled.
+bool openBatch(test::Player& player) {
+    if (!player.tap(inForge("batch_powered_btn")) || !player.waitFor("lev_label")) return false;
+    player.advance(0.5);
+    return true;
+}
+
 bool tapAt(test::Player& player, const engine::Node& node, engine::Vec2 local) {
     const auto at = node.convertToWorldSpace(local);
     return player.drag(at, at, 0);
@@ -159,14 +175,14 @@ TEST(Journey, Forge) {
     // Enhance: refused once with the gold unchanged, then one level for its cost.
     const auto gold = assets.getGold();
     controls.refuseNext(pb::msg_ret::err_not_enough_coin);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.tap(inForge("powered_btn")));
     player.advance(0.3);
     EXPECT_EQ(items.getEquipInfoById(weapon)->powered_lev, 6);
     EXPECT_EQ(assets.getGold(), gold);
     player.screenshot("Eqm_Forge_View_refused");
     player.advance(3);
     const int cost = items.getPoweredCostCoin(7);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.tap(inForge("powered_btn")));
     ASSERT_TRUE(player.waitFor("Gear Enhanced"));
     EXPECT_EQ(items.getEquipInfoById(weapon)->powered_lev, 7);
     EXPECT_EQ(assets.getGold(), gold - cost);
@@ -175,28 +191,26 @@ TEST(Journey, Forge) {
 
     // Enhance all: the dialog starts at the lowest worn level + 1 (the outfit slots stand at 0); plus, minus, and
     // Max, the highest level that the gold pays for.
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "batch_powered_btn")));
-    ASSERT_TRUE(player.waitFor("lev_label"));
-    player.advance(0.5);
+    ASSERT_TRUE(openBatch(player));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.1");
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_add")));
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_add")));
+    ASSERT_TRUE(player.tap(inBatch("btn_add")));
+    ASSERT_TRUE(player.tap(inBatch("btn_add")));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.3");
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_sub")));
+    ASSERT_TRUE(player.tap(inBatch("btn_sub")));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.2");
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_max")));
+    ASSERT_TRUE(player.tap(inBatch("btn_max")));
     const auto [maxLevel, maxCost] = items.getFitMoneyPowered(40);
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv." + std::to_string(maxLevel));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "cost_label"), std::to_string(maxCost));
     EXPECT_GT(maxLevel, 8);
     // A dialog closed and opened again starts over from the lowest worn level + 1.
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_cancel")));
+    ASSERT_TRUE(player.tap(inBatch("btn_cancel")));
     player.advance(0.5);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "batch_powered_btn")));
+    ASSERT_TRUE(player.tap(inForge("batch_powered_btn")));
     player.advance(0.5);
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.1");
     for (int i = 0; i < 8; ++i)
-        ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_add")));
+        ASSERT_TRUE(player.tap(inBatch("btn_add")));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.9");
     const int target = 9;
     player.screenshot("EqmBatchPoweredView");
@@ -210,13 +224,13 @@ TEST(Journey, Forge) {
     }
     EXPECT_EQ(outfitSlots, 6);
     controls.refuseNext(pb::msg_ret::err_not_enough_coin);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
+    ASSERT_TRUE(player.tap(inBatch("btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(assets.getGold(), beforeAll);
     EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmBatchPoweredView.name));
     player.screenshot("EqmBatchPoweredView_refused");
     player.advance(3);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
+    ASSERT_TRUE(player.tap(inBatch("btn_ok")));
     ASSERT_TRUE(
         player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("EqmCommAnimPanel"); },
                        "the enhance-all panel"));
@@ -237,12 +251,12 @@ TEST(Journey, Forge) {
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cost_label"), "First appraisal for free");
     player.screenshot("Eqm_Forge_View_appraise");
     controls.refuseNext(pb::msg_ret::err_system_maintain);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
+    ASSERT_TRUE(player.tap(inForge("identify_btn")));
     player.advance(0.5);
     EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 5);
     player.screenshot("Eqm_Forge_View_appraise_refused");
     player.advance(3);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
+    ASSERT_TRUE(player.tap(inForge("identify_btn")));
     ASSERT_TRUE(player.waitFor("Appraised "));
     player.advance(0.5);
     EXPECT_EQ(items.getEquipInfoById(weapon)->identify_left_num, 4);
@@ -251,7 +265,7 @@ TEST(Journey, Forge) {
     player.screenshot("Eqm_Forge_View_appraised");
 
     // The appraisal reset: shards picked up to what it takes, refused once, then the five appraisals return.
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_reset")));
+    ASSERT_TRUE(player.tap(inForge("btn_reset")));
     ASSERT_TRUE(player.waitFor("lab_num"));
     player.advance(1);
     auto reset = forgeWindow<screens::EqmIdentifyResetPanel>(CmdName::EqmIdentifyResetPanel.name);
@@ -279,13 +293,13 @@ TEST(Journey, Forge) {
     auto enchant = std::dynamic_pointer_cast<screens::EqmEnchantView>(forge->panel(3));
     ASSERT_TRUE(enchant);
     player.screenshot("Eqm_Forge_View_enchant");
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "auto_add_btn")));
+    ASSERT_TRUE(player.tap(inForge("auto_add_btn")));
     player.advance(1);
     EXPECT_GT(enchant->itemTotal(), 0);
     player.screenshot("Eqm_Forge_View_enchant_filled");
     const int levelBefore = items.getEquipInfoById(weapon)->enchant_lev;
     controls.refuseNext(pb::msg_ret::err_eqm_enchant_cost_item_illegal);  // a material went meanwhile
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
+    ASSERT_TRUE(player.tap(inForge("enchant_btn")));
     // A purple material among those picked asks first.
     ASSERT_TRUE(player.waitFor("This item will disappear after enchanting"));
     player.advance(0.5);
@@ -295,7 +309,7 @@ TEST(Journey, Forge) {
     EXPECT_EQ(items.getEquipInfoById(weapon)->enchant_lev, levelBefore);
     player.screenshot("Eqm_Forge_View_enchant_refused");
     player.advance(3);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
+    ASSERT_TRUE(player.tap(inForge("enchant_btn")));
     ASSERT_TRUE(player.waitFor("This item will disappear after enchanting"));
     player.advance(0.5);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::Comm_MsgBox.name, "btn_ok")));
@@ -360,12 +374,12 @@ TEST(Journey, Forge) {
     player.advance(0.5);
     player.screenshot("Eqm_Forge_View_advance");
     controls.refuseNext(pb::msg_ret::err_not_enough_item);  // a material went meanwhile
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
+    ASSERT_TRUE(player.tap(inForge("btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(forge->item()->mode->base_id, 11043);
     player.screenshot("Eqm_Forge_View_advance_refused");
     player.advance(3);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_ok")));
+    ASSERT_TRUE(player.tap(inForge("btn_ok")));
     ASSERT_TRUE(player.waitFor("Gear Advanced"));
     player.advance(0.5);
     EXPECT_EQ(forge->item()->mode->base_id, 11044);
@@ -376,7 +390,7 @@ TEST(Journey, Forge) {
     EXPECT_TRUE(player.isShown("panel_err"));
 
     // The help button follows the tab on view.
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_help")));
+    ASSERT_TRUE(player.tap(inForge("btn_help")));
     ASSERT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("IntroTips"); },
                                "the rules"));
     player.advance(0.5);
@@ -412,7 +426,7 @@ TEST(Journey, Forge) {
     EXPECT_EQ(forge->item()->mode->base_id, 11044);
     ASSERT_TRUE(tapMenu(player, *forge->menu(), 4));
     player.advance(0.3);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "btn_exch")));
+    ASSERT_TRUE(player.tap(inForge("btn_exch")));
     ASSERT_TRUE(player.waitFor(
         [] { return framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmExchView.name); },
         "the overview from the forge"));
@@ -446,7 +460,7 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(tapMenu(player, *forge->menu(), 1));
     player.advance(0.5);
     const int outfitLev = items.getEquipInfoById(outfit)->powered_lev;
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.tap(inForge("powered_btn")));
     ASSERT_TRUE(player.waitFor("Gear Enhanced"));
     EXPECT_EQ(items.getEquipInfoById(outfit)->powered_lev, outfitLev + 1);
     player.advance(3);
@@ -481,7 +495,7 @@ TEST(Journey, Forge) {
     player.advance(0.5);
     const int hornLev = items.getEquipInfoById(horn)->powered_lev;
     const auto beforeHorn = assets.getGold();
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.tap(inForge("powered_btn")));
     ASSERT_TRUE(player.waitFor("Gear Enhanced"));
     EXPECT_EQ(items.getEquipInfoById(horn)->powered_lev, hornLev + 1);
     EXPECT_EQ(assets.getGold(), beforeHorn - items.getPoweredCostCoin(hornLev + 1));
@@ -494,7 +508,7 @@ TEST(Journey, Forge) {
     player.advance(0.5);
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cost_label"), "First appraisal for free");
     const auto diamonds = assets.getDiamond();
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "identify_btn")));
+    ASSERT_TRUE(player.tap(inForge("identify_btn")));
     ASSERT_TRUE(player.waitFor("Appraised "));
     player.advance(0.5);
     EXPECT_EQ(items.getEquipInfoById(horn)->identify_left_num, 4);
@@ -509,10 +523,10 @@ TEST(Journey, Forge) {
     player.advance(0.5);
     const int hornEnchant = items.getEquipInfoById(horn)->enchant_lev;
     const int hornEnergy = items.getEquipInfoById(horn)->enchant_energy;
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "auto_add_btn")));
+    ASSERT_TRUE(player.tap(inForge("auto_add_btn")));
     player.advance(1);
     ASSERT_GT(enchant->itemTotal(), 0);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "enchant_btn")));
+    ASSERT_TRUE(player.tap(inForge("enchant_btn")));
     player.advance(0.5);
     // A purple material among those picked asks first.
     if (framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Comm_MsgBox.name)) {
@@ -559,20 +573,18 @@ TEST(Journey, ForgeBeforeItsUnlock) {
     ASSERT_TRUE(tapCell(player, sword));
     ASSERT_TRUE(player.waitFor("powered_btn"));
     player.advance(0.6);
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "powered_btn")));
+    ASSERT_TRUE(player.tap(inForge("powered_btn")));
     ASSERT_TRUE(player.waitFor("Unlocks at team Lv.5", 2));
     player.advance(0.5);
     player.screenshot("Eqm_Forge_View_locked");
     EXPECT_EQ(items.getEquipInfoById(sword)->powered_lev, 0);
     player.advance(3);
 
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::Eqm_Forge_View.name, "batch_powered_btn")));
-    ASSERT_TRUE(player.waitFor("lev_label"));
-    player.advance(0.5);
+    ASSERT_TRUE(openBatch(player));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.1");
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_max")));
+    ASSERT_TRUE(player.tap(inBatch("btn_max")));
     EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.4");
-    ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmBatchPoweredView.name, "btn_ok")));
+    ASSERT_TRUE(player.tap(inBatch("btn_ok")));
     ASSERT_TRUE(player.waitFor("Enhanced All", 8));
     EXPECT_EQ(items.getEquipInfoById(sword)->powered_lev, 4);
 }

@@ -214,6 +214,16 @@ bool tapUntil(Player& player, std::string_view name, std::string_view shown) {
     return true;
 }
 
+bool openUnreached(Player& player, std::string_view key, std::string_view shown) {
+    {
+        const auto here = player.visit();
+        framework::WindowCtrl::getInstance().openByName(key);
+    }
+    if (!player.waitFor(shown)) return false;
+    player.advance(0.5);
+    return true;
+}
+
 bool closeDialog(Player& player) {
     if (!player.tap("btn_close")) return false;
     player.advance(0.5);
@@ -225,12 +235,19 @@ bool donateMax(Player& player) {
            seeToast(player, "Donated") && closeDialog(player);
 }
 
+bool submitNewGuild(Player& player, std::string_view name) {
+    if (!openGuild(player) || !player.waitFor("Dawn Riders")) return false;
+    player.advance(0.5);
+    return tapIn(player, "tabs", "btn_create") && typeGuildName(player, name) &&
+           tapIn(player, "panel_create", "btn_create");
+}
+
+bool foundGuild(Player& player, std::string_view name) {
+    return submitNewGuild(player, name) && player.waitFor("btn_permission");
+}
+
 bool foundAndApply(Player& founder, Player& applicant, std::string_view name) {
-    if (!openGuild(founder) || !founder.waitFor("Dawn Riders")) return false;
-    founder.advance(0.5);
-    if (!tapIn(founder, "tabs", "btn_create") || !typeGuildName(founder, name) ||
-        !tapIn(founder, "panel_create", "btn_create") || !founder.waitFor("btn_permission"))
-        return false;
+    if (!foundGuild(founder, name)) return false;
     if (!openGuild(applicant) || !applicant.waitFor("Dawn Riders") || !tapIn(applicant, "tabs", "btn_find") ||
         !applicant.tap(findField(applicant)) || !applicant.type(std::string(name)))
         return false;

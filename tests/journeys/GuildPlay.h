@@ -23,6 +23,10 @@ bool tapIn(Player& player, std::string_view panel, std::string_view name);
 std::shared_ptr<engine::ui::TextField> findField(Player& player);
 void clearTyping(Player& player);
 bool typeGuildName(Player& player, std::string_view name);
+// From the town to the founding tab of the join window, where it types the name and taps to found the guild.
+bool submitNewGuild(Player& player, std::string_view name);
+// Founds a guild of that name from the town; true once its hall shows.
+bool foundGuild(Player& player, std::string_view name);
 // Taps the worship button of the hall's row of that member.
 bool tapMemberWorship(Player& player, std::string_view name);
 // Taps the send button of the EP gift list's row of that member.
@@ -43,6 +47,9 @@ bool seeToast(Player& player, std::string_view text);
 bool openHallDialog(Player& player, std::string_view button, std::string_view shown);
 // Taps the widget of that name and waits until the screen shows `shown`, settled.
 bool tapUntil(Player& player, std::string_view name, std::string_view shown);
+// Opens the window of that key through the window controller, as no button of this build does, and waits until
+// the screen shows `shown`, settled.
+bool openUnreached(Player& player, std::string_view key, std::string_view shown);
 // Closes the window on top by its close button, and lets it go.
 bool closeDialog(Player& player);
 // Donates the day's whole gold allowance from the hall's donation dialog, which then closes.

@@ -126,12 +126,8 @@ TEST(Journey, Guild) {
     player.screenshot("Guild_View_Member");
 
     // The guild's log, which no button of this build opens and nothing writes to, over the hall.
-    {
-        const auto here = player.visit();
-        framework::WindowCtrl::getInstance().open(CmdName::Guild_View_Log);
-    }
-    ASSERT_TRUE(player.waitFor("Nothing has been written in the guild log yet"));
-    player.advance(0.5);
+    ASSERT_TRUE(
+        test::openUnreached(player, CmdName::Guild_View_Log.name, "Nothing has been written in the guild log yet"));
     player.screenshot("Guild_View_Log");
     ASSERT_TRUE(test::tapIn(player, "GuildLogPanel", "btn_close"));
     player.advance(0.5);
@@ -300,12 +296,7 @@ TEST(Journey, Guild) {
     // Leaving: a new guild waits an hour.
     ASSERT_TRUE(test::leaveGuild(player));
     ASSERT_TRUE(test::seeToast(player, "Left "));
-    ASSERT_TRUE(test::openGuild(player));
-    ASSERT_TRUE(player.waitFor("Dawn Riders"));
-    player.advance(0.5);
-    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
-    ASSERT_TRUE(test::typeGuildName(player, "Lanternfolk"));
-    ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
+    ASSERT_TRUE(test::submitNewGuild(player, "Lanternfolk"));
     ASSERT_TRUE(player.waitFor("You've just left a guild, wait an hour to found another"));
     player.advance(0.3);
     player.screenshot("Guild_View_Public_refused");
@@ -478,12 +469,8 @@ TEST(Journey, Guild) {
     player.advance(0.5);
     player.screenshot("Guild_View_Boss_rules");
     // The bosses' own rules box, which no button of this build opens, over the boss window.
-    {
-        const auto here = player.visit();
-        framework::WindowCtrl::getInstance().open(CmdName::Guild_View_BossDesc);
-    }
-    ASSERT_TRUE(player.waitFor("Each member can challenge a BOSS twice daily"));
-    player.advance(0.5);
+    ASSERT_TRUE(
+        test::openUnreached(player, CmdName::Guild_View_BossDesc.name, "Each member can challenge a BOSS twice daily"));
     player.screenshot("Guild_View_BossDesc");
     ASSERT_TRUE(test::tapIn(player, "TowerDesc", "btn_close"));
     ASSERT_TRUE(player.waitFor(

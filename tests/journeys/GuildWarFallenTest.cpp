@@ -77,29 +77,16 @@ TEST(Journey, GuildWarFallen) {
     ASSERT_TRUE(test::signIn(player));
 
     // A guild of its own, signed up for the week's war.
-    ASSERT_TRUE(test::openGuild(player));
-    ASSERT_TRUE(player.waitFor("Dawn Riders"));
-    player.advance(0.5);
-    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
-    ASSERT_TRUE(test::typeGuildName(player, "Lanternfolk"));
-    ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
-    ASSERT_TRUE(player.waitFor("btn_permission"));
+    ASSERT_TRUE(test::foundGuild(player, "Lanternfolk"));
     player.advance(0.5);
     ASSERT_TRUE(test::developerCommand(player, "war guild 3 5000"));
     {
         const auto here = player.visit();
         model::CharacterManager::getInstance().getGuildData()._lev = 3;
     }
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(test::kWarSignupOpens + 3060)));
-    ASSERT_TRUE(test::enterWar(player, M::SignupIng));
-    ASSERT_TRUE(player.waitFor("(This guild has not applied)"));
-    player.advance(0.5);
-    ASSERT_TRUE(player.tap("btn_signup"));
-    ASSERT_TRUE(player.waitFor("Apply for the Guild War"));
-    player.advance(0.5);
-    ASSERT_TRUE(test::tapIn(player, "panel_bg", "btn_signup"));
-    ASSERT_TRUE(player.waitFor("(This guild has applied)"));
-    player.advance(1.5);
+    ASSERT_TRUE(
+        test::enterWarAfter(player, test::kWarSignupOpens + 3060, M::SignupIng, "(This guild has not applied)"));
+    ASSERT_TRUE(test::signUpForWar(player));
     ASSERT_TRUE(test::leaveWar(player));
 
     // The first round's battle.

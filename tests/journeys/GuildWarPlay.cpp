@@ -1,5 +1,7 @@
 #include "GuildWarPlay.h"
 
+#include "GuildPlay.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/WindowBase.h"
@@ -9,6 +11,7 @@
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
 #include "screens/guild/GuildRenderMgr.h"
+#include "support/Developer.h"
 
 namespace test {
 
@@ -29,6 +32,21 @@ bool enterWar(Player& player, int expected) {
                    framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Guild_View_FightScene.name);
         },
         "the war hall at its moment");
+}
+
+bool enterWarAfter(Player& player, std::int64_t seconds, int expected, std::string_view shown) {
+    if (!developerCommand(player, clockBy(seconds)) || !enterWar(player, expected) || !player.waitFor(shown))
+        return false;
+    player.advance(0.5);
+    return true;
+}
+
+bool signUpForWar(Player& player) {
+    if (!tapUntil(player, "btn_signup", "Apply for the Guild War") || !tapIn(player, "panel_bg", "btn_signup") ||
+        !player.waitFor("(This guild has applied)"))
+        return false;
+    player.advance(1.5);
+    return true;
 }
 
 // Leaves a full war window by its return button.

@@ -33,6 +33,12 @@ bool isOpen(std::string_view key);
 // From the guild hall into the war hall at its moment, and back out of it to the guild hall.
 bool enterWar(Player& player, int expected);
 bool leaveWar(Player& player);
+// Moves the server's clock on by that many seconds, enters the war hall at its moment and waits for `shown`,
+// settled.
+bool enterWarAfter(Player& player, std::int64_t seconds, int expected, std::string_view shown);
+// Signs the guild up from the war hall's signup view, through the signup dialog; true once the view says so,
+// settled.
+bool signUpForWar(Player& player);
 // Leaves a full war window by its return button.
 bool leaveWarWindow(Player& player, std::string_view key);
 // The team rows of the war list on the screen, top first.

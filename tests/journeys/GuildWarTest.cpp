@@ -33,8 +33,12 @@
 #include "model/role/CharacterManager.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/guild/GuildRenderMgr.h"
-#include "screens/guildwar/GuildFightInfoViews.h"
+#include "screens/guildwar/GuildFightGloryAllotPanel.h"
+#include "screens/guildwar/GuildFightGloryPanel.h"
 #include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightRankView.h"
+#include "screens/guildwar/GuildFightSchePanel.h"
+#include "screens/guildwar/GuildFightScorePanel.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -67,13 +71,7 @@ TEST(Journey, GuildWar) {
         return rows;
     };
     // A guild of its own: its President may sign it up.
-    ASSERT_TRUE(test::openGuild(player));
-    ASSERT_TRUE(player.waitFor("Dawn Riders"));
-    player.advance(0.5);
-    ASSERT_TRUE(test::tapIn(player, "tabs", "btn_create"));
-    ASSERT_TRUE(test::typeGuildName(player, "Lanternfolk"));
-    ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
-    ASSERT_TRUE(player.waitFor("btn_permission"));
+    ASSERT_TRUE(test::foundGuild(player, "Lanternfolk"));
     player.advance(0.5);
 
     // Before signup: the time to it.
@@ -106,10 +104,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(test::leaveWar(player));
 
     // Signup opens on last week's final ranking (the made-up guilds fought it), for its first 3000 s.
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(test::kWarSignupOpens + 60)));
-    ASSERT_TRUE(test::enterWar(player, M::BattleFinish));
-    ASSERT_TRUE(player.waitFor("Champion"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, test::kWarSignupOpens + 60, M::BattleFinish, "Champion"));
     EXPECT_TRUE(player.shows("(This guild has not applied)"));
     if (const auto ranking = player.find("scroll_rank")) {
         EXPECT_FLOAT_EQ(ranking->position().x, 30);
@@ -119,10 +114,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(test::leaveWar(player));
 
     // Signup: refused below level 2, then for the funds, then made.
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(3000)));
-    ASSERT_TRUE(test::enterWar(player, M::SignupIng));
-    ASSERT_TRUE(player.waitFor("(This guild has not applied)"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, 3000, M::SignupIng, "(This guild has not applied)"));
     player.screenshot("Guild_View_FightScene_SignupIng");
     ASSERT_TRUE(player.tap("btn_signup"));
     ASSERT_TRUE(player.waitFor("Apply for the Guild War"));
@@ -162,11 +154,8 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(test::leaveWar(player));
 
     // Round 1's preparation: the opponent, inspiring once.
-    ASSERT_TRUE(
-        test::developerCommand(player, test::clockBy(test::kWarSignupCloses - test::kWarSignupOpens - 3060 + 120)));
-    ASSERT_TRUE(test::enterWar(player, M::SignupAfter));
-    ASSERT_TRUE(player.waitFor("Round 1"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, test::kWarSignupCloses - test::kWarSignupOpens - 3060 + 120, M::SignupAfter,
+                                    "Round 1"));
     EXPECT_TRUE(player.shows("0 are inspiring"));
     player.screenshot("Guild_View_FightScene_SignupAfter");
     ASSERT_TRUE(player.tap("btn_cheer"));
@@ -298,10 +287,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(player.waitFor("Battle begins in"));
     player.advance(0.5);
     ASSERT_TRUE(test::leaveWar(player));
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(600)));
-    ASSERT_TRUE(test::enterWar(player, M::BattleIng));
-    ASSERT_TRUE(player.waitFor("Battle ends in"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, 600, M::BattleIng, "Battle ends in"));
     player.screenshot("Guild_View_FightScene_BattleIng");
 
     // The attack list: every team may be attacked, the one in the Protective Area unnamed.
@@ -359,10 +345,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(test::leaveWar(player));
 
     // Round 2's first hour: round 1's result, lost without an attack.
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(3600)));
-    ASSERT_TRUE(test::enterWar(player, M::BattleAfter));
-    ASSERT_TRUE(player.waitFor("Next opponent"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, 3600, M::BattleAfter, "Next opponent"));
     player.screenshot("Guild_View_FightScene_BattleAfter");
     {
         const auto here = player.visit();
@@ -563,16 +546,10 @@ TEST(Journey, GuildWar) {
     const std::int64_t weekEnd = test::kWarMondayMorning - 10 * 3600 + 6 * 86400 + 22 * 3600 + 10 * 60;
     const std::int64_t nextSignup = test::kWarMondayMorning + test::kWarSignupOpens + 7 * 86400;
     const std::int64_t now = weekEnd + 30;
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(nextSignup - 300 - now)));
-    ASSERT_TRUE(test::enterWar(player, M::BattleFinishPerpare));
-    ASSERT_TRUE(player.waitFor("The War Is Over"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, nextSignup - 300 - now, M::BattleFinishPerpare, "The War Is Over"));
     player.screenshot("Guild_View_FightScene_BattleFinishPerpare");
     ASSERT_TRUE(test::leaveWar(player));
-    ASSERT_TRUE(test::developerCommand(player, test::clockBy(600)));
-    ASSERT_TRUE(test::enterWar(player, M::BattleFinish));
-    ASSERT_TRUE(player.waitFor("Champion"));
-    player.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(player, 600, M::BattleFinish, "Champion"));
     player.screenshot("Guild_View_FightScene_BattleFinish");
 }
 

@@ -22,7 +22,11 @@
 #include "model/guild/OrganizHelper.h"
 #include "model/role/CharacterManager.h"
 #include "screens/glory/GloryHeroIcon.h"
-#include "screens/guildwar/GuildFightInfoViews.h"
+#include "screens/guildwar/GuildFightGloryAllotPanel.h"
+#include "screens/guildwar/GuildFightGloryPanel.h"
+#include "screens/guildwar/GuildFightRankView.h"
+#include "screens/guildwar/GuildFightSchePanel.h"
+#include "screens/guildwar/GuildFightScorePanel.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -115,25 +119,14 @@ TEST(Journey, TwoPlayersWar) {
         const auto here = first.visit();
         model::CharacterManager::getInstance().getGuildData()._lev = 3;
     }
-    ASSERT_TRUE(test::developerCommand(first, test::clockBy(test::kWarSignupOpens + 3060)));
-    ASSERT_TRUE(test::enterWar(first, M::SignupIng));
-    ASSERT_TRUE(first.waitFor("(This guild has not applied)"));
-    first.advance(0.5);
-    ASSERT_TRUE(first.tap("btn_signup"));
-    ASSERT_TRUE(first.waitFor("Apply for the Guild War"));
-    first.advance(0.5);
-    ASSERT_TRUE(test::tapIn(first, "panel_bg", "btn_signup"));
-    ASSERT_TRUE(first.waitFor("(This guild has applied)"));
-    first.advance(1.5);
+    ASSERT_TRUE(test::enterWarAfter(first, test::kWarSignupOpens + 3060, M::SignupIng, "(This guild has not applied)"));
+    ASSERT_TRUE(test::signUpForWar(first));
     ASSERT_TRUE(test::leaveWar(first));
 
     // Round 1's preparation: the President puts the member's team into the Power Area and his own into the
     // Protective Area; the member finds his team there.
-    ASSERT_TRUE(
-        test::developerCommand(first, test::clockBy(test::kWarSignupCloses - test::kWarSignupOpens - 3060 + 120)));
-    ASSERT_TRUE(test::enterWar(first, M::SignupAfter));
-    ASSERT_TRUE(first.waitFor("Round 1"));
-    first.advance(0.5);
+    ASSERT_TRUE(test::enterWarAfter(first, test::kWarSignupCloses - test::kWarSignupOpens - 3060 + 120, M::SignupAfter,
+                                    "Round 1"));
     ASSERT_TRUE(first.tap("btn_perpare"));
     ASSERT_TRUE(first.waitFor("Arrange Teams in the Power Area"));
     first.advance(0.6);

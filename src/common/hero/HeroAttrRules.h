@@ -73,10 +73,10 @@ inline constexpr std::array<int, 12> kFlatAttrs{kAtkSpeed,        kAntiSilent,  
 // The four resistances that the hero base sheet keeps in tenths.
 inline constexpr double kBaseResistanceScale = 10;
 
-// The 26 attribute columns of a hero base, growth or outfit row, by flag. The last four are multiplied by
-// `resistanceScale` (10 for the base sheet, 1 elsewhere).
+// The 22 attribute columns that hero base, growth, outfit and guard album rows share, by flag: every column of a
+// hero row but the four resistances.
 template <class Row>
-Attrs columnAttrs(const Row& row, double resistanceScale) {
+Attrs sharedColumnAttrs(const Row& row) {
     return {
         {kHp, row.hp_max()},
         {kAtk, row.atk()},
@@ -100,11 +100,19 @@ Attrs columnAttrs(const Row& row, double resistanceScale) {
         {kBreakAtk, row.break_atk()},
         {kSuckBlood, row.suck_blood()},
         {kStare, row.stare()},
-        {kAntiBreakarmour, row.anti_breakarmour() * resistanceScale},
-        {kAntiPoisoning, row.anti_poisoning() * resistanceScale},
-        {kAntiBurn, row.anti_burn() * resistanceScale},
-        {kAntiBleed, row.anti_bleed() * resistanceScale},
     };
+}
+
+// The 26 attribute columns of a hero base, growth or outfit row, by flag. The last four are multiplied by
+// `resistanceScale` (10 for the base sheet, 1 elsewhere).
+template <class Row>
+Attrs columnAttrs(const Row& row, double resistanceScale) {
+    Attrs attrs = sharedColumnAttrs(row);
+    attrs.emplace(kAntiBreakarmour, row.anti_breakarmour() * resistanceScale);
+    attrs.emplace(kAntiPoisoning, row.anti_poisoning() * resistanceScale);
+    attrs.emplace(kAntiBurn, row.anti_burn() * resistanceScale);
+    attrs.emplace(kAntiBleed, row.anti_bleed() * resistanceScale);
+    return attrs;
 }
 
 // The eight attributes of a gear base row: hp, atk, pdef, crit, block, def_break, evasion and atk_speed.
@@ -127,90 +135,54 @@ Attrs gearTextAttrs(const Row& row) {
             {kEvasion, cellNumber(row.evasion())}, {kAtkSpeed, cellNumber(row.atk_speed())}};
 }
 
+// Calls visit(key, cell) for each attribute column that passive skill rows and guild skill level rows both have,
+// by key name.
+template <class Row, class Visit>
+void visitSkillColumns(const Row& row, Visit&& visit) {
+    visit("hp", row.hp());
+    visit("atk", row.atk());
+    visit("pdef", row.pdef());
+    visit("crit", row.crit());
+    visit("block", row.block());
+    visit("break_atk", row.break_atk());
+    visit("evasion", row.evasion());
+    visit("fight_back", row.fight_back());
+    visit("def_break", row.def_break());
+    visit("real_harm", row.real_harm());
+    visit("tought", row.tought());
+    visit("anti_stun", row.anti_stun());
+    visit("anti_silent", row.anti_silent());
+    visit("anti_chaos", row.anti_chaos());
+    visit("anti_stone", row.anti_stone());
+    visit("anti_polymorph", row.anti_polymorph());
+    visit("anti_taunt", row.anti_taunt());
+    visit("anti_sleep", row.anti_sleep());
+    visit("suck_blood", row.suck_blood());
+}
+
 // The attribute bonus of a passive skill row, by key name: the columns that such a row has.
 template <class Row>
 NamedAttrs passiveBonus(const Row& row) {
-    return {
-        {"hp", row.hp()},
-        {"atk", row.atk()},
-        {"pdef", row.pdef()},
-        {"crit", row.crit()},
-        {"block", row.block()},
-        {"break_atk", row.break_atk()},
-        {"evasion", row.evasion()},
-        {"fight_back", row.fight_back()},
-        {"def_break", row.def_break()},
-        {"real_harm", row.real_harm()},
-        {"tought", row.tought()},
-        {"anti_stun", row.anti_stun()},
-        {"anti_silent", row.anti_silent()},
-        {"anti_chaos", row.anti_chaos()},
-        {"anti_stone", row.anti_stone()},
-        {"anti_polymorph", row.anti_polymorph()},
-        {"anti_taunt", row.anti_taunt()},
-        {"anti_sleep", row.anti_sleep()},
-        {"suck_blood", row.suck_blood()},
-        {"stare", row.stare()},
-    };
+    NamedAttrs bonus;
+    visitSkillColumns(row, [&bonus](const char* key, double value) { bonus.emplace(key, value); });
+    bonus.emplace("stare", row.stare());
+    return bonus;
 }
 
 // The bonus of a guild skill level's row, by key name: the attribute cells that hold a number other than 0.
 template <class Row>
 NamedAttrs guildSkillBonus(const Row& row) {
-    const std::pair<const char*, const std::string*> cells[] = {
-        {"hp", &row.hp()},
-        {"atk", &row.atk()},
-        {"pdef", &row.pdef()},
-        {"crit", &row.crit()},
-        {"block", &row.block()},
-        {"break_atk", &row.break_atk()},
-        {"evasion", &row.evasion()},
-        {"fight_back", &row.fight_back()},
-        {"def_break", &row.def_break()},
-        {"real_harm", &row.real_harm()},
-        {"anti_stun", &row.anti_stun()},
-        {"anti_silent", &row.anti_silent()},
-        {"anti_chaos", &row.anti_chaos()},
-        {"anti_stone", &row.anti_stone()},
-        {"anti_polymorph", &row.anti_polymorph()},
-        {"anti_taunt", &row.anti_taunt()},
-        {"anti_sleep", &row.anti_sleep()},
-        {"suck_blood", &row.suck_blood()},
-        {"tought", &row.tought()},
-    };
     NamedAttrs bonus;
-    for (const auto& [key, cell] : cells)
-        if (const double value = cellNumber(*cell); value != 0) bonus.emplace(key, value);
+    visitSkillColumns(row, [&bonus](const char* key, const std::string& cell) {
+        if (const double value = cellNumber(cell); value != 0) bonus.emplace(key, value);
+    });
     return bonus;
 }
 
-// The 22 attribute columns of a guard album row, by flag: every column of a hero row but the four resistances.
+// The attribute columns of a guard album row, by flag: every column of a hero row but the four resistances.
 template <class Row>
 Attrs albumColumnAttrs(const Row& row) {
-    return {
-        {kHp, row.hp_max()},
-        {kAtk, row.atk()},
-        {kPdef, row.pdef()},
-        {kCrit, row.crit()},
-        {kBlock, row.block()},
-        {kDefBreak, row.def_break()},
-        {kEvasion, row.evasion()},
-        {kAtkSpeed, row.atk_speed()},
-        {kFightBack, row.fight_back()},
-        {kReduceHarm, row.reduce_harm()},
-        {kRealHarm, row.real_harm()},
-        {kAntiStun, row.anti_stun()},
-        {kAntiSilent, row.anti_silent()},
-        {kAntiChaos, row.anti_chaos()},
-        {kAntiStone, row.anti_stone()},
-        {kAntiPolymorph, row.anti_polymorph()},
-        {kAntiTaunt, row.anti_taunt()},
-        {kAntiSleep, row.anti_sleep()},
-        {kTought, row.tought()},
-        {kBreakAtk, row.break_atk()},
-        {kSuckBlood, row.suck_blood()},
-        {kStare, row.stare()},
-    };
+    return sharedColumnAttrs(row);
 }
 
 // A hero's own attributes before its passive skills: base + growth x (level - 1), and for every flag that is not

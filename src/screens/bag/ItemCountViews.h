@@ -11,18 +11,7 @@
 
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
-
-namespace engine::ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace engine::ui
-namespace model {
-class Item;
-}
-namespace widgets {
-class ItemIcon;
-}
+#include "widgets/ItemCellFwd.h"
 
 namespace screens {
 

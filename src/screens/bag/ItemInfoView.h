@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/WidgetBase.h"
+#include "widgets/ItemCellFwd.h"
 #include "widgets/guide/GuideHooks.h"
 
 namespace engine {
@@ -25,12 +26,6 @@ class Layout;
 class ListView;
 }  // namespace ui
 }  // namespace engine
-namespace model {
-class Item;
-}
-namespace widgets {
-class ItemIcon;
-}
 
 namespace screens {
 

@@ -5,37 +5,21 @@
 
 #include <memory>
 
-#include "engine/ui/ImageView.h"
-#include "engine/ui/Label.h"
+#include "screens/common/MenuPanel.h"
 #include "screens/festival/FestivalCell.h"
 
 namespace screens {
 
-class FestivalMenuItem : public FestivalCell {
+class FestivalMenuItem : public MenuPanelItem<FestivalCell> {
 public:
-    static constexpr int kTipTag = 2866;
-
     static std::shared_ptr<FestivalMenuItem> create(int entryId);
 
     // The first call sets the title and the icon; every call decides the red dot.
     void update(int entryId);
-    // true: the picked entry's background; false: the plain one.
-    void setBright(bool picked);
-    void showNewsTip();
-    void hideNewsTip();
-    [[nodiscard]] bool hasNewsTip() const;
-
-    int key = 0;
-    bool is_init = false;
 
 private:
     void init(int entryId);
     void onTouch(engine::ui::Widget& widget, engine::ui::TouchEventType type);
-
-    std::shared_ptr<engine::ui::Widget> _content;
-    std::shared_ptr<engine::ui::ImageView> img_bg;
-    std::shared_ptr<engine::ui::ImageView> img_icon;
-    std::shared_ptr<engine::ui::Label> lab_title;
 };
 
 }  // namespace screens

@@ -1,8 +1,5 @@
 #include "screens/festival/FestivalView.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutCache.h"
-#include "framework/ComResMgr.h"
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "model/festival/FestivalDataProxy.h"
@@ -27,18 +24,7 @@ std::shared_ptr<FestivalView> FestivalView::getInstance() {
 }
 
 void FestivalView::init() {
-    auto& resources = framework::ComResMgr::getInstance();
-    resources.loadOtherRes();
-    resources.loadRes("ui/reward/activity.plist", "ui/reward/activity.png");
-    _layout = engine::ui::loadLayout(kFestivalViewLayout);
-    createUiLayer().addWidget(_layout);
-    _menu = _layout->get<engine::ui::ListView>("list_menu");
-    _title = _layout->get<engine::ui::Label>("lab_title");
-    _panel = _layout->get<engine::ui::Widget>("panel_view");
-    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
-                                                              framework::WindowCtrl::getInstance().close(
-                                                                  CmdName::FestivalView);
-                                                          }});
+    buildMenuPanel(kFestivalViewLayout, CmdName::FestivalView.name);
     FestivalRenderMgr::getInstance().setViewContainer(_panel, _menu);
 }
 

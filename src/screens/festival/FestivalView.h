@@ -7,13 +7,12 @@
 #include <memory>
 
 #include "engine/ui/Label.h"
-#include "engine/ui/ListView.h"
-#include "framework/WindowBase.h"
 #include "model/festival/FestivalVo.h"
+#include "screens/common/MenuPanel.h"
 
 namespace screens {
 
-class FestivalView : public framework::WindowBase {
+class FestivalView : public MenuPanelWindow {
 public:
     static std::shared_ptr<framework::WindowBase> create();
     // The built window, or nothing before its first opening.
@@ -28,17 +27,11 @@ public:
     void updateView(const model::FestivalMenuVo& entry);
 
     [[nodiscard]] int festivalId() const { return cur_festival_id; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::ListView>& menu() const { return _menu; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& panel() const { return _panel; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Label>& title() const { return _title; }
 
 private:
     void onUpdateScene();
 
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::ListView> _menu;
-    std::shared_ptr<engine::ui::Label> _title;
-    std::shared_ptr<engine::ui::Widget> _panel;
     int cur_festival_id = 0;
 };
 

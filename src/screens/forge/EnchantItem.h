@@ -7,17 +7,7 @@
 #include <memory>
 
 #include "engine/ui/Widget.h"
-
-namespace engine::ui {
-class Button;
-class Label;
-}  // namespace engine::ui
-namespace model {
-class Item;
-}
-namespace widgets {
-class ItemIcon;
-}
+#include "widgets/ItemCellFwd.h"
 
 namespace screens {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "model/core/AttrHelper.h"
 #include "model/role/CharacterManager.h"
+#include "screens/forge/GemTexts.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/OutlinedText.h"
 
@@ -82,9 +83,8 @@ void GemIconSlot::setData(int gemBaseId, std::shared_ptr<const model::Item> piec
     lab_lev->setVisible(_gemInfo != nullptr);
     lab_attr->setVisible(_gemInfo != nullptr);
     if (_gemInfo) {
-        lab_lev->setText(base::formatText("lv %d", _gemInfo->gemLev));
-        lab_attr->setText(base::formatText(
-            "%s+%d", std::string(model::AttrHelper::getAttrNameByFlag(_gemInfo->attrType)), _gemInfo->val));
+        lab_lev->setText(gemLevelText(*_gemInfo));
+        lab_attr->setText(gemAttrText(*_gemInfo));
     }
     const bool upgradable = _gemInfo && items.isEnoughGemEnergy(gemBaseId);
     btn_upgrade->setVisible(upgradable);

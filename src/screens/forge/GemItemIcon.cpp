@@ -7,6 +7,7 @@
 #include "model/core/AttrHelper.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
+#include "screens/forge/GemTexts.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/OutlinedText.h"
 
@@ -63,10 +64,8 @@ void GemItemIcon::setData(std::shared_ptr<model::Item> bagItem) {
     _icon->setItemNum(_item ? _item->quantity : 0);
     _icon->isShowNumLabel(_item && _item->quantity > 1);
     const auto* gem = model::ItemManager::getInstance().getGemInfo(baseId);
-    lab_lev->setText(gem ? base::formatText("lv %d", gem->gemLev) : std::string());
-    lab_attr->setText(
-        gem ? base::formatText("%s+%d", std::string(model::AttrHelper::getAttrNameByFlag(gem->attrType)), gem->val)
-            : std::string());
+    lab_lev->setText(gem ? gemLevelText(*gem) : std::string());
+    lab_attr->setText(gem ? gemAttrText(*gem) : std::string());
     setSelect(false);
 }
 

@@ -13,17 +13,9 @@
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 #include "model/guild/GuildVo.h"
+#include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-class DigitLabel;
-class ImageView;
-class Label;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
 namespace widgets {
 class HeadIcon;
 class HeroIcon;
@@ -133,11 +125,7 @@ private:
 
 class GuildFightEditView : public framework::WindowBase {
 public:
-    static std::shared_ptr<framework::WindowBase> create() {
-        auto view = std::make_shared<GuildFightEditView>();
-        view->is_dispose = true;
-        return view;
-    }
+    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildFightEditView>(); }
     void init() override;
     void open() override;
 
@@ -149,11 +137,7 @@ private:
 
 class GuildPerpareFinish : public framework::WindowBase {
 public:
-    static std::shared_ptr<framework::WindowBase> create() {
-        auto view = std::make_shared<GuildPerpareFinish>();
-        view->is_dispose = true;
-        return view;
-    }
+    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildPerpareFinish>(); }
     void init() override;
 };
 

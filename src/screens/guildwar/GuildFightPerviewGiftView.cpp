@@ -7,6 +7,7 @@
 #include "framework/DisplayUtil.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildKeys.h"
+#include "screens/guildwar/GuildWarCommon.h"
 
 namespace screens {
 
@@ -25,9 +26,7 @@ constexpr float kPerviewGiftFoot = 55;
 }  // namespace
 
 std::shared_ptr<framework::WindowBase> GuildFightPerviewGiftView::create() {
-    auto window = std::make_shared<GuildFightPerviewGiftView>();
-    window->is_dispose = true;
-    return window;
+    return guildwar::disposedWindow<GuildFightPerviewGiftView>();
 }
 
 void GuildFightPerviewGiftView::init() {

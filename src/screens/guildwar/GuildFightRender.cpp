@@ -15,9 +15,13 @@
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/OrganizCfg.h"
 #include "screens/guild/GuildRenderMgr.h"
-#include "screens/guildwar/GuildFightInfoViews.h"
+#include "screens/guildwar/GuildFightGloryAllotPanel.h"
+#include "screens/guildwar/GuildFightGloryPanel.h"
 #include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightRankView.h"
 #include "screens/guildwar/GuildFightScene.h"
+#include "screens/guildwar/GuildFightSchePanel.h"
+#include "screens/guildwar/GuildFightScorePanel.h"
 #include "screens/guildwar/GuildSignupViews.h"
 #include "screens/guildwar/GuildWarRow.h"
 
@@ -94,37 +98,73 @@ constexpr PhaseKind kPhaseViews[] = {
      &makeView<GuildFightBattleFinishPerpare>},
 };
 
-// Places records one under another from the content's top, each by its height; the content is at least the
-// view's height, so a short list starts at the top.
+// An entry of a list of two kinds of record: a title (an area's header, a round, a day) or a record under it.
+template <class Title, class Row>
+struct Grouped {
+    Title* title = nullptr;
+    Row* row = nullptr;
+    [[nodiscard]] model::PooledRecord& place() const {
+        return title != nullptr ? static_cast<model::PooledRecord&>(*title) : static_cast<model::PooledRecord&>(*row);
+    }
+    [[nodiscard]] int height() const { return title != nullptr ? title->height : row->height; }
+};
+
 template <class Record>
-void placeByHeight(std::vector<Record*>& ordered, framework::AdaptScrollView& scroll) {
+model::PooledRecord& placeOf(Record* record) {
+    return *record;
+}
+template <class Title, class Row>
+model::PooledRecord& placeOf(const Grouped<Title, Row>& entry) {
+    return entry.place();
+}
+template <class Record>
+int heightOf(const Record* record) {
+    return record->height;
+}
+template <class Title, class Row>
+int heightOf(const Grouped<Title, Row>& entry) {
+    return entry.height();
+}
+
+// Places records, or entries, one under another from the content's top, each by its height; the content is at
+// least the view's height, so a short list starts at the top.
+template <class Item>
+void placeByHeight(std::vector<Item>& ordered, framework::AdaptScrollView& scroll) {
     float total = 0;
-    for (const auto* record : ordered)
-        total += static_cast<float>(record->height);
+    for (const auto& item : ordered)
+        total += static_cast<float>(heightOf(item));
     const float height = std::max(total, scroll.contentSize().height);
     scroll.setInnerContainerSize({scroll.contentSize().width, height});
     float used = 0;
-    for (auto* record : ordered) {
-        used += static_cast<float>(record->height);
-        record->posX = 0;
-        record->posY = static_cast<int>(height - used);
+    for (auto& item : ordered) {
+        used += static_cast<float>(heightOf(item));
+        placeOf(item).posX = 0;
+        placeOf(item).posY = static_cast<int>(height - used);
     }
 }
+
+// A pooled list: the key of its rows, how many rows its pool holds, and the box of one row.
+struct PoolList {
+    std::string_view key;
+    int size;
+    float width;
+    float height;
+};
 
 // Binds the pool's rows to the records whose boxes meet the band, in order; rows beyond them are detached.
 template <class Row, class Record>
 requires PooledListRow<Row, Record>
-void bindPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_view keyFormat, int size,
-              const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, float width, float height,
-              engine::Rect band) {
+void bindPool(std::map<std::string, std::shared_ptr<Row>>& pool, const PoolList& list,
+              const std::vector<Record*>& ordered, framework::AdaptScrollView& scroll, engine::Rect band) {
     std::vector<const Record*> inView;
     for (const auto* record : ordered) {
-        const engine::Rect box{static_cast<float>(record->posX), static_cast<float>(record->posY), width, height};
+        const engine::Rect box{static_cast<float>(record->posX), static_cast<float>(record->posY), list.width,
+                               list.height};
         if (box.intersects(band)) inView.push_back(record);
     }
     auto& container = *scroll.innerContainer();
-    for (int i = 1; i <= size; ++i) {
-        const auto it = pool.find(base::formatText(keyFormat, i));
+    for (int i = 1; i <= list.size; ++i) {
+        const auto it = pool.find(base::formatText(list.key, i));
         if (it == pool.end() || !it->second) continue;
         auto& row = *it->second;
         if (static_cast<std::size_t>(i) <= inView.size()) {
@@ -150,6 +190,57 @@ void fillPool(std::map<std::string, std::shared_ptr<Row>>& pool, std::string_vie
     }
 }
 
+// Places the records, fills the pool and binds its rows to the records in view.
+template <class Row, class Record>
+void renderPool(std::map<std::string, std::shared_ptr<Row>>& pool, const PoolList& list, std::vector<Record*> ordered,
+                framework::AdaptScrollView& scroll) {
+    placeByHeight(ordered, scroll);
+    fillPool(pool, list.key, list.size);
+    bindPool(pool, list, ordered, scroll, GuildRenderMgr::visibleBand(scroll));
+}
+
+template <class Row>
+void attach(const std::shared_ptr<Row>& row, engine::Node& container) {
+    if (row->parent() == &container) return;
+    if (row->parent() != nullptr) row->removeFromParent(false);
+    container.addChild(row, 1);
+}
+
+// Binds the two pools to the entries in view: a title row per title, a record row per record, in order; an entry
+// beyond its pool's rows is not shown.
+template <class Entry, class TitleRow, class RecordRow>
+void bindGrouped(std::map<std::string, std::shared_ptr<TitleRow>>& titles, std::string_view titleKey,
+                 std::map<std::string, std::shared_ptr<RecordRow>>& rows, std::string_view rowKey,
+                 const std::vector<Entry>& entries, framework::AdaptScrollView& scroll, float width,
+                 engine::Rect band) {
+    for (auto& [key, row] : titles)
+        if (row && row->parent() != nullptr) row->removeFromParent(false);
+    for (auto& [key, row] : rows)
+        if (row && row->parent() != nullptr) row->removeFromParent(false);
+    auto& container = *scroll.innerContainer();
+    int titleSlot = 1;
+    int rowSlot = 1;
+    for (const auto& entry : entries) {
+        const auto& place = entry.place();
+        const engine::Rect box{static_cast<float>(place.posX), static_cast<float>(place.posY), width,
+                               static_cast<float>(entry.height())};
+        if (!box.intersects(band)) continue;
+        if (entry.title != nullptr) {
+            const auto it = titles.find(base::formatText(titleKey, titleSlot++));
+            if (it == titles.end() || !it->second) continue;
+            attach(it->second, container);
+            it->second->setPosition(static_cast<float>(place.posX), static_cast<float>(place.posY));
+            it->second->setData(*entry.title);
+        } else {
+            const auto it = rows.find(base::formatText(rowKey, rowSlot++));
+            if (it == rows.end() || !it->second) continue;
+            attach(it->second, container);
+            it->second->setPosition(static_cast<float>(place.posX), static_cast<float>(place.posY));
+            it->second->setData(*entry.row);
+        }
+    }
+}
+
 std::vector<model::GuildFightCombatRankVo*> finishRankOrder() {
     std::vector<model::GuildFightCombatRankVo*> ordered;
     for (auto& [id, row] : model::GuildDataProxy::getInstance().getAllCombatRankVoList())
@@ -157,9 +248,6 @@ std::vector<model::GuildFightCombatRankVo*> finishRankOrder() {
     std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->rank < b->rank; });
     return ordered;
 }
-
-constexpr int kFinishRankRows = 4;
-constexpr int kSignupRows = 4;
 
 std::vector<model::GuildVo*> signupOrder() {
     std::vector<model::GuildVo*> ordered;
@@ -169,22 +257,14 @@ std::vector<model::GuildVo*> signupOrder() {
     return ordered;
 }
 
+constexpr PoolList kFinishRankList{"fightRank_%d", 4, 840, 82};
+constexpr PoolList kSignupList{"fightSignup_%d", 4, 844, 144};
 constexpr int kTeamRows = 6;
 constexpr int kAreaRows = 4;
 constexpr float kListWidth = 880;
 
 // An entry of a team list: an area's header or a team.
-struct TeamEntry {
-    model::GuildFightAreaTitleVo* title = nullptr;
-    model::GuildFightRoleInfo* team = nullptr;
-    [[nodiscard]] int height() const { return title != nullptr ? title->height : team->height; }
-    [[nodiscard]] engine::Rect box() const {
-        const auto& place = title != nullptr ? static_cast<const model::PooledRecord&>(*title)
-                                             : static_cast<const model::PooledRecord&>(*team);
-        return {static_cast<float>(place.posX), static_cast<float>(place.posY), kListWidth,
-                static_cast<float>(height())};
-    }
-};
+using TeamEntry = Grouped<model::GuildFightAreaTitleVo, model::GuildFightRoleInfo>;
 
 // The areas in the lists' order, Protect, Power, Defense and Common, each its header and then its teams: Protect
 // by the time they were placed, Power and Defense latest first, Common by fighting capacity.
@@ -210,27 +290,90 @@ std::vector<TeamEntry> teamOrder(std::map<int, model::GuildFightAreaTitleVo>& ti
     return entries;
 }
 
-void placeEntries(std::vector<TeamEntry>& entries, framework::AdaptScrollView& scroll) {
-    float total = 0;
-    for (const auto& entry : entries)
-        total += static_cast<float>(entry.height());
-    const float height = std::max(total, scroll.contentSize().height);
-    scroll.setInnerContainerSize({scroll.contentSize().width, height});
-    float used = 0;
-    for (auto& entry : entries) {
-        used += static_cast<float>(entry.height());
-        auto& place = entry.title != nullptr ? static_cast<model::PooledRecord&>(*entry.title)
-                                             : static_cast<model::PooledRecord&>(*entry.team);
-        place.posX = 0;
-        place.posY = static_cast<int>(height - used);
-    }
+void renderTeams(GuildRenderMgr& renderer, framework::AdaptScrollView& scroll, bool enemies) {
+    auto& store = model::GuildDataProxy::getInstance();
+    auto entries = enemies ? teamOrder(store.getFightEnemyAreaVoList(), store.getFightEnemyVoList())
+                           : teamOrder(store.getFightMyAreaVoList(), store.getFightMyTeamVoList());
+    placeByHeight(entries, scroll);
+    renderer.initFightEnemyScrol(scroll);
+    renderer.refreshFightHeroBg(scroll,
+                                enemies ? model::GuildFightTeamStatus::EnemyTeam : model::GuildFightTeamStatus::MyTeam);
 }
 
-template <class Row>
-void attach(const std::shared_ptr<Row>& row, engine::Node& container) {
-    if (row->parent() == &container) return;
-    if (row->parent() != nullptr) row->removeFromParent(false);
-    container.addChild(row, 1);
+void bindTeams(std::map<std::string, std::shared_ptr<GuildFightPlayerItem>>& teams,
+               std::map<std::string, std::shared_ptr<GuildFightAreaTitle>>& areas,
+               const std::vector<TeamEntry>& entries, framework::AdaptScrollView& scroll, engine::Rect band) {
+    bindGrouped(areas, "fightarea_%d", teams, "fightplayer_%d", entries, scroll, kListWidth, band);
+}
+
+std::vector<model::GuildFightScheItemVo*> scheOrder() {
+    std::vector<model::GuildFightScheItemVo*> ordered;
+    for (auto& item : model::GuildDataProxy::getInstance().getFightScheItemVoList())
+        ordered.push_back(&item);
+    return ordered;
+}
+
+template <class Map>
+auto byRank(Map& list) {
+    std::vector<typename Map::mapped_type*> ordered;
+    for (auto& [key, record] : list)
+        ordered.push_back(&record);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->rank < b->rank; });
+    return ordered;
+}
+
+std::vector<model::GuildFightGloryGiftVo*> giftOrder() {
+    std::vector<model::GuildFightGloryGiftVo*> ordered;
+    for (auto& [id, gift] : model::GuildDataProxy::getInstance().getFightGloryGiftVoList())
+        ordered.push_back(&gift);
+    return ordered;
+}
+
+using LogEntry = Grouped<model::GuildFightLogTitleItemVo, model::GuildFightLogItemVo>;
+using SituationEntry = Grouped<model::GuildFightSituationTitleItemVo, model::GuildFightCombatRecordVo>;
+
+// The log by day, newest first, each day's title followed by its entries.
+std::vector<LogEntry> logOrder() {
+    auto& store = model::GuildDataProxy::getInstance();
+    std::vector<LogEntry> entries;
+    auto& titles = store.getFightGloryLogTitleVoList();
+    for (auto it = titles.rbegin(); it != titles.rend(); ++it) {
+        entries.push_back({&it->second, nullptr});
+        for (auto& entry : store.getFightGloryLogVoList())
+            if (entry.time == it->first) entries.push_back({nullptr, &entry});
+    }
+    return entries;
+}
+
+// The pairings by round, each round's title followed by its pairings.
+std::vector<SituationEntry> situationOrder() {
+    auto& store = model::GuildDataProxy::getInstance();
+    std::vector<SituationEntry> entries;
+    for (auto& [round, title] : store.getAllCombatRecordTitleVoList()) {
+        entries.push_back({&title, nullptr});
+        for (auto& pairing : store.getAllCombatRecordVoList())
+            if (pairing.id == round) entries.push_back({nullptr, &pairing});
+    }
+    return entries;
+}
+
+constexpr PoolList kScheduleList{"glorySche_%d", 5, 840, 116};
+constexpr PoolList kGloryRankList{"gloryRank_%d", 6, 840, 82};
+constexpr PoolList kGloryAllotList{"gloryAllotRank_%d", 6, 840, 82};
+constexpr PoolList kGloryGiftList{"gloryGift_%d", 4, 840, 132};
+constexpr PoolList kPowerRankList{"powerRank_%d", 4, 840, 95};
+constexpr PoolList kCurRankList{"curRank_%d", 6, 840, 64};
+
+std::vector<model::GuildFightGloryMemberVo*> memberOrder() {
+    return byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList());
+}
+
+std::vector<model::GuildFightPowerRankVo*> powerOrder() {
+    return byRank(model::GuildDataProxy::getInstance().getPowerRankVoList());
+}
+
+std::vector<model::GuildFightCurRankVo*> curRankOrder() {
+    return byRank(model::GuildDataProxy::getInstance().getCurRankVoList());
 }
 
 }  // namespace
@@ -251,25 +394,19 @@ void GuildRenderMgr::showFightView(engine::ui::Widget& container, int moment) {
 }
 
 void GuildRenderMgr::renderFinishRankAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = finishRankOrder();
-    placeByHeight(ordered, scroll);
-    fillPool(fight().finishRank, "fightRank_%d", kFinishRankRows);
-    refreshFinishRankList(visibleBand(scroll), scroll);
+    renderPool(fight().finishRank, kFinishRankList, finishRankOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshFinishRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().finishRank, "fightRank_%d", kFinishRankRows, finishRankOrder(), scroll, 840, 82, band);
+    bindPool(fight().finishRank, kFinishRankList, finishRankOrder(), scroll, band);
 }
 
 void GuildRenderMgr::renderFightSignupListAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = signupOrder();
-    placeByHeight(ordered, scroll);
-    fillPool(fight().signups, "fightSignup_%d", kSignupRows);
-    refreshFightSignupVoList(visibleBand(scroll), scroll);
+    renderPool(fight().signups, kSignupList, signupOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshFightSignupVoList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().signups, "fightSignup_%d", kSignupRows, signupOrder(), scroll, 844, 144, band);
+    bindPool(fight().signups, kSignupList, signupOrder(), scroll, band);
 }
 
 void GuildRenderMgr::reloadWidget(int kind) {
@@ -314,50 +451,6 @@ void GuildRenderMgr::refreshFightHeroBg(framework::AdaptScrollView& scroll, int 
     }
 }
 
-namespace {
-
-void renderTeams(GuildRenderMgr& renderer, framework::AdaptScrollView& scroll, bool enemies) {
-    auto& store = model::GuildDataProxy::getInstance();
-    auto entries = enemies ? teamOrder(store.getFightEnemyAreaVoList(), store.getFightEnemyVoList())
-                           : teamOrder(store.getFightMyAreaVoList(), store.getFightMyTeamVoList());
-    placeEntries(entries, scroll);
-    renderer.initFightEnemyScrol(scroll);
-    renderer.refreshFightHeroBg(scroll,
-                                enemies ? model::GuildFightTeamStatus::EnemyTeam : model::GuildFightTeamStatus::MyTeam);
-}
-
-}  // namespace
-
-// Binds the two pools to the entries in view: a header row per header, a team row per team, in order; an entry
-// beyond its pool's rows is not shown.
-static void bindTeams(std::map<std::string, std::shared_ptr<GuildFightPlayerItem>>& teams,
-                      std::map<std::string, std::shared_ptr<GuildFightAreaTitle>>& areas,
-                      const std::vector<TeamEntry>& entries, framework::AdaptScrollView& scroll, engine::Rect band) {
-    for (auto& [key, row] : teams)
-        if (row && row->parent() != nullptr) row->removeFromParent(false);
-    for (auto& [key, row] : areas)
-        if (row && row->parent() != nullptr) row->removeFromParent(false);
-    auto& container = *scroll.innerContainer();
-    int teamSlot = 1;
-    int areaSlot = 1;
-    for (const auto& entry : entries) {
-        if (!entry.box().intersects(band)) continue;
-        if (entry.title != nullptr) {
-            const auto it = areas.find(base::formatText("fightarea_%d", areaSlot++));
-            if (it == areas.end() || !it->second) continue;
-            attach(it->second, container);
-            it->second->setPosition(static_cast<float>(entry.title->posX), static_cast<float>(entry.title->posY));
-            it->second->setData(*entry.title);
-        } else {
-            const auto it = teams.find(base::formatText("fightplayer_%d", teamSlot++));
-            if (it == teams.end() || !it->second) continue;
-            attach(it->second, container);
-            it->second->setPosition(static_cast<float>(entry.team->posX), static_cast<float>(entry.team->posY));
-            it->second->setData(*entry.team);
-        }
-    }
-}
-
 void GuildRenderMgr::renderFightPlayerListAdapt(framework::AdaptScrollView& scroll) {
     renderTeams(*this, scroll, false);
     fillPool(fight().teams, "fightplayer_%d", kTeamRows);
@@ -393,126 +486,12 @@ std::vector<std::shared_ptr<engine::ui::Widget>> GuildRenderMgr::shownFightTeamR
     return rows;
 }
 
-namespace {
-
-std::vector<model::GuildFightScheItemVo*> scheOrder() {
-    std::vector<model::GuildFightScheItemVo*> ordered;
-    for (auto& item : model::GuildDataProxy::getInstance().getFightScheItemVoList())
-        ordered.push_back(&item);
-    return ordered;
-}
-
-template <class Map>
-auto byRank(Map& list) {
-    std::vector<typename Map::mapped_type*> ordered;
-    for (auto& [key, record] : list)
-        ordered.push_back(&record);
-    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->rank < b->rank; });
-    return ordered;
-}
-
-std::vector<model::GuildFightGloryGiftVo*> giftOrder() {
-    std::vector<model::GuildFightGloryGiftVo*> ordered;
-    for (auto& [id, gift] : model::GuildDataProxy::getInstance().getFightGloryGiftVoList())
-        ordered.push_back(&gift);
-    return ordered;
-}
-
-// An entry of a two-kind list of records: a title or a row.
-template <class Title, class Row>
-struct Grouped {
-    Title* title = nullptr;
-    Row* row = nullptr;
-    [[nodiscard]] model::PooledRecord& place() const {
-        return title != nullptr ? static_cast<model::PooledRecord&>(*title) : static_cast<model::PooledRecord&>(*row);
-    }
-    [[nodiscard]] int height() const { return title != nullptr ? title->height : row->height; }
-};
-
-using LogEntry = Grouped<model::GuildFightLogTitleItemVo, model::GuildFightLogItemVo>;
-using SituationEntry = Grouped<model::GuildFightSituationTitleItemVo, model::GuildFightCombatRecordVo>;
-
-// The log by day, newest first, each day's title followed by its entries.
-std::vector<LogEntry> logOrder() {
-    auto& store = model::GuildDataProxy::getInstance();
-    std::vector<LogEntry> entries;
-    auto& titles = store.getFightGloryLogTitleVoList();
-    for (auto it = titles.rbegin(); it != titles.rend(); ++it) {
-        entries.push_back({&it->second, nullptr});
-        for (auto& entry : store.getFightGloryLogVoList())
-            if (entry.time == it->first) entries.push_back({nullptr, &entry});
-    }
-    return entries;
-}
-
-// The pairings by round, each round's title followed by its pairings.
-std::vector<SituationEntry> situationOrder() {
-    auto& store = model::GuildDataProxy::getInstance();
-    std::vector<SituationEntry> entries;
-    for (auto& [round, title] : store.getAllCombatRecordTitleVoList()) {
-        entries.push_back({&title, nullptr});
-        for (auto& pairing : store.getAllCombatRecordVoList())
-            if (pairing.id == round) entries.push_back({nullptr, &pairing});
-    }
-    return entries;
-}
-
-template <class Entry>
-void placeGrouped(std::vector<Entry>& entries, framework::AdaptScrollView& scroll) {
-    float total = 0;
-    for (const auto& entry : entries)
-        total += static_cast<float>(entry.height());
-    const float height = std::max(total, scroll.contentSize().height);
-    scroll.setInnerContainerSize({scroll.contentSize().width, height});
-    float used = 0;
-    for (auto& entry : entries) {
-        used += static_cast<float>(entry.height());
-        entry.place().posX = 0;
-        entry.place().posY = static_cast<int>(height - used);
-    }
-}
-
-template <class Entry, class TitleRow, class RecordRow>
-void bindGrouped(std::map<std::string, std::shared_ptr<TitleRow>>& titles, std::string_view titleKey,
-                 std::map<std::string, std::shared_ptr<RecordRow>>& rows, std::string_view rowKey,
-                 const std::vector<Entry>& entries, framework::AdaptScrollView& scroll, float width,
-                 engine::Rect band) {
-    for (auto& [key, row] : titles)
-        if (row && row->parent() != nullptr) row->removeFromParent(false);
-    for (auto& [key, row] : rows)
-        if (row && row->parent() != nullptr) row->removeFromParent(false);
-    auto& container = *scroll.innerContainer();
-    int titleSlot = 1;
-    int rowSlot = 1;
-    for (const auto& entry : entries) {
-        const auto& place = entry.place();
-        const engine::Rect box{static_cast<float>(place.posX), static_cast<float>(place.posY), width,
-                               static_cast<float>(entry.height())};
-        if (!box.intersects(band)) continue;
-        if (entry.title != nullptr) {
-            const auto it = titles.find(base::formatText(titleKey, titleSlot++));
-            if (it == titles.end() || !it->second) continue;
-            attach(it->second, container);
-            it->second->setPosition(static_cast<float>(place.posX), static_cast<float>(place.posY));
-            it->second->setData(*entry.title);
-        } else {
-            const auto it = rows.find(base::formatText(rowKey, rowSlot++));
-            if (it == rows.end() || !it->second) continue;
-            attach(it->second, container);
-            it->second->setPosition(static_cast<float>(place.posX), static_cast<float>(place.posY));
-            it->second->setData(*entry.row);
-        }
-    }
-}
-
-}  // namespace
-
 void GuildRenderMgr::renderFightScheListAdapt(framework::AdaptScrollView& scroll) {
     auto ordered = scheOrder();
     placeByHeight(ordered, scroll);
     // Room above the first row, the scroll offset kept.
     scroll.setInnerContainerSize({scroll.contentSize().width, scroll.innerContainerSize().height + 96});
-    fillPool(fight().schedule, "glorySche_%d", 5);
+    fillPool(fight().schedule, kScheduleList.key, kScheduleList.size);
     auto& store = model::GuildDataProxy::getInstance();
     store.curFocusScheId = store.getFightCurFocusScheId();
     refreshFightScheList(visibleBand(scroll), scroll);
@@ -531,12 +510,12 @@ void GuildRenderMgr::renderFightScheListAdapt(framework::AdaptScrollView& scroll
 }
 
 void GuildRenderMgr::refreshFightScheList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().schedule, "glorySche_%d", 5, scheOrder(), scroll, 840, 116, band);
+    bindPool(fight().schedule, kScheduleList, scheOrder(), scroll, band);
 }
 
 void GuildRenderMgr::renderFightScheAllListAdapt(framework::AdaptScrollView& scroll) {
     auto entries = situationOrder();
-    placeGrouped(entries, scroll);
+    placeByHeight(entries, scroll);
     fillPool(fight().situationTitles, "fightAllCombatTitle_%d", 4);
     fillPool(fight().situation, "fightAllCombat_%d", 5);
     refreshFightScheAllList(visibleBand(scroll), scroll);
@@ -579,43 +558,32 @@ void GuildRenderMgr::renderGuildScoreList(engine::ui::ListView& list) {
 }
 
 void GuildRenderMgr::renderGloryRankAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList());
-    placeByHeight(ordered, scroll);
-    fillPool(fight().gloryRank, "gloryRank_%d", 6);
-    refreshGloryRankList(visibleBand(scroll), scroll);
+    renderPool(fight().gloryRank, kGloryRankList, memberOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshGloryRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().gloryRank, "gloryRank_%d", 6,
-             byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList()), scroll, 840, 82, band);
+    bindPool(fight().gloryRank, kGloryRankList, memberOrder(), scroll, band);
 }
 
 void GuildRenderMgr::renderGloryAllotRankAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList());
-    placeByHeight(ordered, scroll);
-    fillPool(fight().gloryAllot, "gloryAllotRank_%d", 6);
-    refreshGloryAllotRankList(visibleBand(scroll), scroll);
+    renderPool(fight().gloryAllot, kGloryAllotList, memberOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshGloryAllotRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().gloryAllot, "gloryAllotRank_%d", 6,
-             byRank(model::GuildDataProxy::getInstance().getFightGloryMemberList()), scroll, 840, 82, band);
+    bindPool(fight().gloryAllot, kGloryAllotList, memberOrder(), scroll, band);
 }
 
 void GuildRenderMgr::renderGloryGiftAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = giftOrder();
-    placeByHeight(ordered, scroll);
-    fillPool(fight().gloryGift, "gloryGift_%d", 4);
-    refreshGloryGiftList(visibleBand(scroll), scroll);
+    renderPool(fight().gloryGift, kGloryGiftList, giftOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshGloryGiftList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().gloryGift, "gloryGift_%d", 4, giftOrder(), scroll, 840, 132, band);
+    bindPool(fight().gloryGift, kGloryGiftList, giftOrder(), scroll, band);
 }
 
 void GuildRenderMgr::renderGloryLogAdapt(framework::AdaptScrollView& scroll) {
     auto entries = logOrder();
-    placeGrouped(entries, scroll);
+    placeByHeight(entries, scroll);
     fillPool(fight().logTitles, "gloryLogTitle_%d", 4);
     fillPool(fight().log, "gloryLog_%d", 11);
     refreshGloryLogList(visibleBand(scroll), scroll);
@@ -626,27 +594,19 @@ void GuildRenderMgr::refreshGloryLogList(engine::Rect band, framework::AdaptScro
 }
 
 void GuildRenderMgr::renderPowerRankAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = byRank(model::GuildDataProxy::getInstance().getPowerRankVoList());
-    placeByHeight(ordered, scroll);
-    fillPool(fight().powerRank, "powerRank_%d", 4);
-    refreshPowerRankList(visibleBand(scroll), scroll);
+    renderPool(fight().powerRank, kPowerRankList, powerOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshPowerRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().powerRank, "powerRank_%d", 4, byRank(model::GuildDataProxy::getInstance().getPowerRankVoList()),
-             scroll, 840, 95, band);
+    bindPool(fight().powerRank, kPowerRankList, powerOrder(), scroll, band);
 }
 
 void GuildRenderMgr::renderCurRankAdapt(framework::AdaptScrollView& scroll) {
-    auto ordered = byRank(model::GuildDataProxy::getInstance().getCurRankVoList());
-    placeByHeight(ordered, scroll);
-    fillPool(fight().curRank, "curRank_%d", 6);
-    refreshCurRankList(visibleBand(scroll), scroll);
+    renderPool(fight().curRank, kCurRankList, curRankOrder(), scroll);
 }
 
 void GuildRenderMgr::refreshCurRankList(engine::Rect band, framework::AdaptScrollView& scroll) {
-    bindPool(fight().curRank, "curRank_%d", 6, byRank(model::GuildDataProxy::getInstance().getCurRankVoList()), scroll,
-             840, 64, band);
+    bindPool(fight().curRank, kCurRankList, curRankOrder(), scroll, band);
 }
 
 }  // namespace screens

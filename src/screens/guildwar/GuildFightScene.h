@@ -15,18 +15,6 @@
 #include "model/guild/GuildVo.h"
 #include "screens/guildwar/GuildWarRow.h"
 
-namespace engine::ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
-namespace widgets {
-class GuildIcon;
-}
-
 namespace screens {
 
 class GuildFightScene : public framework::WindowBase {

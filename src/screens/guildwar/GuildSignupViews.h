@@ -9,29 +9,14 @@
 #include "engine/ui/Widget.h"
 #include "framework/WindowBase.h"
 #include "model/guild/GuildVo.h"
+#include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
-
-namespace engine::ui {
-class Button;
-class Label;
-class TextField;
-}  // namespace engine::ui
-namespace framework {
-class AdaptScrollView;
-}
-namespace widgets {
-class GuildIcon;
-}
 
 namespace screens {
 
 class GuildSignupView : public framework::WindowBase {
 public:
-    static std::shared_ptr<framework::WindowBase> create() {
-        auto view = std::make_shared<GuildSignupView>();
-        view->is_dispose = true;
-        return view;
-    }
+    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildSignupView>(); }
     void init() override;
     void open() override;
     void dispose() override;
@@ -47,11 +32,7 @@ private:
 
 class GuildFightSignupList : public framework::WindowBase {
 public:
-    static std::shared_ptr<framework::WindowBase> create() {
-        auto view = std::make_shared<GuildFightSignupList>();
-        view->is_dispose = true;
-        return view;
-    }
+    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildFightSignupList>(); }
     void init() override;
     void open() override;
     void update();
@@ -70,11 +51,7 @@ private:
 // row, so nothing in the game opens it.
 class GuildSignupScene : public GuildFightSignupList {
 public:
-    static std::shared_ptr<framework::WindowBase> create() {
-        auto view = std::make_shared<GuildSignupScene>();
-        view->is_dispose = true;
-        return view;
-    }
+    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildSignupScene>(); }
 };
 
 // A guild of the signup list: its emblem, name, size and declaration, and its report of the last war.
@@ -92,11 +69,7 @@ private:
 
 class GuildCheerView : public framework::WindowBase {
 public:
-    static std::shared_ptr<framework::WindowBase> create() {
-        auto view = std::make_shared<GuildCheerView>();
-        view->is_dispose = true;
-        return view;
-    }
+    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildCheerView>(); }
     void init() override;
     void open() override;
     void update();

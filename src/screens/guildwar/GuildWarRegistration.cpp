@@ -12,10 +12,14 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
-#include "screens/guildwar/GuildFightInfoViews.h"
+#include "screens/guildwar/GuildFightGloryAllotPanel.h"
+#include "screens/guildwar/GuildFightGloryPanel.h"
 #include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightPerviewGiftView.h"
+#include "screens/guildwar/GuildFightRankView.h"
 #include "screens/guildwar/GuildFightScene.h"
+#include "screens/guildwar/GuildFightSchePanel.h"
+#include "screens/guildwar/GuildFightScorePanel.h"
 #include "screens/guildwar/GuildSignupViews.h"
 
 namespace screens {

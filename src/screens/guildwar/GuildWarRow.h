@@ -10,9 +10,22 @@
 #include "engine/ui/Widget.h"
 #include "screens/guild/PooledListRow.h"
 
+// What the war's rows and windows name in their headers without needing their definitions.
+namespace engine::ui {
+class Button;
+class DigitLabel;
+class ImageView;
+class Label;
+class ListView;
+class TextField;
+}  // namespace engine::ui
+namespace framework {
+class AdaptScrollView;
+}
 namespace widgets {
 class GuildIcon;
-}
+class ItemIcon;
+}  // namespace widgets
 
 namespace screens {
 

@@ -1,5 +1,7 @@
 #include "screens/hero/FindEqmItem.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -62,33 +64,18 @@ void FindEqmItem::build(const char* layout) {
     _layout->get<engine::ui::Button>("chapter_bg")->onTap(this, &FindEqmItem::onTap);
 }
 
-bool FindEqmItem::featureOf(int dungeonId, Feature& feature) const {
+std::span<const FindEqmItem::Feature> FindEqmItem::features() const {
     namespace cfg = model::ActivateCfg;
-    switch (dungeonId) {
-        case Info::kArena:
-            feature = {"", "Arena ", "activate_arena.png", cfg::Arena};
-            return true;
-        case Info::kGlory:
-            feature = {"", "Star Altar ", "activate_glory.png", cfg::Glory};
-            return true;
-        case Info::kTower:
-            feature = {"", "Inferno Tower ", "activate_tower.png", cfg::Tower};
-            return true;
-        case Info::kShop:
-            feature = {"", "Merchant", "activate_shop.png", 0};
-            return true;
-        case Info::kMystery:
-            feature = {"", "Black Market", "activate_mysteryshop.png", cfg::Mystery};
-            return true;
-        case Info::kDungeonMap:
-            feature = {"Dungeon", "Dungeon", "activate_diff3.png", 0};
-            return true;
-        case Info::kAltar:
-            feature = {"Summon Circle", "Summon Circle", "activate_altar.png", cfg::Altar};
-            return true;
-        default:
-            return false;
-    }
+    static constexpr Feature kFeatures[] = {
+        {Info::kArena, "", "Arena ", "activate_arena.png", cfg::Arena},
+        {Info::kGlory, "", "Star Altar ", "activate_glory.png", cfg::Glory},
+        {Info::kTower, "", "Inferno Tower ", "activate_tower.png", cfg::Tower},
+        {Info::kShop, "", "Merchant", "activate_shop.png", 0},
+        {Info::kMystery, "", "Black Market", "activate_mysteryshop.png", cfg::Mystery},
+        {Info::kDungeonMap, "Dungeon", "Dungeon", "activate_diff3.png", 0},
+        {Info::kAltar, "Summon Circle", "Summon Circle", "activate_altar.png", cfg::Altar},
+    };
+    return kFeatures;
 }
 
 std::string FindEqmItem::chapterText(int chapterId) const {
@@ -100,12 +87,15 @@ void FindEqmItem::setData(const model::FindEqmInfo& row) {
     _open = true;
     setName(base::formatText("find_row_%d_%d", row.dungeon_id, row.diff));
     dungeon_status_label->setText("");
-    if (Feature feature; featureOf(row.dungeon_id, feature)) {
-        chapter_icon->loadTexture(feature.icon);
-        chapter_name_label->setText(feature.chapter);
-        dungeon_name_label->setText(feature.name);
+    const auto sources = features();
+    const auto feature = std::find_if(sources.begin(), sources.end(),
+                                      [&row](const Feature& f) { return f.dungeonId == row.dungeon_id; });
+    if (feature != sources.end()) {
+        chapter_icon->loadTexture(feature->icon);
+        chapter_name_label->setText(feature->chapter);
+        dungeon_name_label->setText(feature->name);
         desc_label->setText("");
-        if (feature.gate != 0 && !model::ActivateDataProxy::getInstance().isCanOpen(feature.gate, {}, false)) {
+        if (feature->gate != 0 && !model::ActivateDataProxy::getInstance().isCanOpen(feature->gate, {}, false)) {
             _open = false;
             dungeon_status_label->setText("Locked");
         }

@@ -5,6 +5,7 @@
 // which names the feature shops and writes the chapter number in words.
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/ui/Widget.h"
@@ -25,14 +26,16 @@ public:
     [[nodiscard]] const model::FindEqmInfo& row() const { return _row; }
 
 protected:
-    // A feature source as the row names it; false for a campaign stage.
+    // A feature source as the row names it.
     struct Feature {
+        int dungeonId = 0;
         const char* chapter = "";
         const char* name = "";
         const char* icon = "";
         int gate = 0;  // ActivateCfg; 0: always open
     };
-    virtual bool featureOf(int dungeonId, Feature& feature) const;
+    // The sources that are features; every other source is a campaign stage.
+    [[nodiscard]] virtual std::span<const Feature> features() const;
     [[nodiscard]] virtual std::string chapterText(int chapterId) const;
     void build(const char* layout);
 

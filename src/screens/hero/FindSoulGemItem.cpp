@@ -12,25 +12,16 @@ std::shared_ptr<FindSoulGemItem> FindSoulGemItem::create() {
     return row;
 }
 
-bool FindSoulGemItem::featureOf(int dungeonId, Feature& feature) const {
+std::span<const FindEqmItem::Feature> FindSoulGemItem::features() const {
     namespace cfg = model::ActivateCfg;
     using Info = model::FindEqmInfo;
-    switch (dungeonId) {
-        case Info::kArena:
-            feature = {"Arena ", "Arena Merit Shop", "activate_arena.png", cfg::Arena};
-            return true;
-        case Info::kGlory:
-            feature = {"Star Altar ", "Sky Altar Shop", "activate_glory.png", cfg::Glory};
-            return true;
-        case Info::kTower:
-            feature = {"Inferno Tower ", "Inferno Tower Shop", "activate_tower.png", cfg::Tower};
-            return true;
-        case Info::kAltar:
-            feature = {"Summon Circle", "Summon Circle", "activate_altar.png", cfg::Altar};
-            return true;
-        default:
-            return false;
-    }
+    static constexpr Feature kSoulGemFeatures[] = {
+        {Info::kArena, "Arena ", "Arena Merit Shop", "activate_arena.png", cfg::Arena},
+        {Info::kGlory, "Star Altar ", "Sky Altar Shop", "activate_glory.png", cfg::Glory},
+        {Info::kTower, "Inferno Tower ", "Inferno Tower Shop", "activate_tower.png", cfg::Tower},
+        {Info::kAltar, "Summon Circle", "Summon Circle", "activate_altar.png", cfg::Altar},
+    };
+    return kSoulGemFeatures;
 }
 
 std::string FindSoulGemItem::chapterText(int chapterId) const {

@@ -13,7 +13,7 @@ public:
     static std::shared_ptr<FindSoulGemItem> create();
 
 protected:
-    bool featureOf(int dungeonId, Feature& feature) const override;
+    [[nodiscard]] std::span<const Feature> features() const override;
     [[nodiscard]] std::string chapterText(int chapterId) const override;
 };
 

@@ -6,22 +6,20 @@
 // every two frames and keep their rows for the window's life.
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DigitLabel.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/AbstView.h"
 #include "model/rescontend/ResContendKeys.h"
+#include "screens/rescontend/ResContendGuardRows.h"
+#include "screens/rescontend/ResSituationItem.h"
 #include "widgets/list/MultiListView.h"
 
 namespace widgets {
@@ -29,97 +27,6 @@ class CustomMenu;
 }
 
 namespace screens {
-
-class ResContendGuardIcon;
-
-// A guard of the Guard tab's list.
-class GuardDefenseItem : public engine::ui::Widget {
-public:
-    GuardDefenseItem();
-    static std::shared_ptr<GuardDefenseItem> create();
-    void setData(const model::ResGuardData& guard);
-    [[nodiscard]] const model::ResGuardData& getData() const { return _data; }
-    // Kept for the window's calls; the mark stays hidden.
-    void select(bool flag);
-    [[nodiscard]] bool isSelected() const;
-    [[nodiscard]] const std::shared_ptr<ResContendGuardIcon>& icon() const { return _icon; }
-
-private:
-    model::ResGuardData _data;
-    std::shared_ptr<ResContendGuardIcon> _icon;
-    std::shared_ptr<engine::ui::ImageView> _mark;
-};
-
-// A guard of the Evolve and Album lists: its plate, icon, name, and its grade with the card bar or its album lines.
-class GuardListItem : public engine::ui::Widget {
-public:
-    explicit GuardListItem(bool album);
-    void setData(const model::ResGuardData& guard);
-    [[nodiscard]] const model::ResGuardData& getData() const { return _data; }
-    void addTouchEvent(std::function<void(GuardListItem&)> fn) { _onTouch = std::move(fn); }
-    void select(bool flag);
-    [[nodiscard]] const std::shared_ptr<engine::ui::Button>& plate() const { return _plate; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::LoadingBar>& bar() const { return _bar; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& barText() const { return _barText; }
-
-private:
-    bool _album;
-    model::ResGuardData _data;
-    std::shared_ptr<engine::ui::Button> _plate;
-    std::shared_ptr<ResContendGuardIcon> _icon;
-    std::shared_ptr<engine::ui::Label> _name, _grade, _barText;
-    std::shared_ptr<engine::ui::LoadingBar> _bar;
-    std::array<std::shared_ptr<engine::ui::Label>, 2> _lines;
-    std::function<void(GuardListItem&)> _onTouch;
-};
-
-// The rows of the Evolve list (with the grade and card bar) and of the Album list (with the album lines).
-class GuardAdvanceItem : public GuardListItem {
-public:
-    GuardAdvanceItem() : GuardListItem(false) {}
-    static std::shared_ptr<GuardAdvanceItem> create() { return std::make_shared<GuardAdvanceItem>(); }
-};
-class GuardIllustrateItem : public GuardListItem {
-public:
-    GuardIllustrateItem() : GuardListItem(true) {}
-    static std::shared_ptr<GuardIllustrateItem> create() { return std::make_shared<GuardIllustrateItem>(); }
-};
-
-// A dungeon of the Intel list.
-class ResSituationItem : public engine::ui::Widget {
-public:
-    ResSituationItem();
-    static std::shared_ptr<ResSituationItem> create();
-    void setData(const model::ResDungeonData* dungeon);
-    [[nodiscard]] const std::optional<model::ResDungeonData>& getData() const { return _data; }
-    void setBeRobData(int version);
-    void close();
-    [[nodiscard]] const std::shared_ptr<engine::ui::ImageView>& dot() const { return _dot; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Button>& goButton() const { return _go; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& nameLabel() const { return _name; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& timeLabel() const { return _time; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Label>& fullLabel() const { return _full; }
-    [[nodiscard]] const std::array<std::shared_ptr<ResContendGuardIcon>, 6>& icons() const { return _icons; }
-    [[nodiscard]] const std::shared_ptr<engine::Armature>& produceAnim() const { return _produce; }
-
-private:
-    void tick();
-    void _showGreenTip();
-    void _hideGreenTip();
-    void onGo();
-
-    std::optional<model::ResDungeonData> _data;
-    int _produceType = -1;
-    int _contendStatus = -1;
-    int _beRobVersion = 0;
-    int _ownTime = 0;
-    std::shared_ptr<engine::ui::Widget> _content;
-    std::shared_ptr<engine::ui::Label> _name, _level, _time, _full;
-    std::array<std::shared_ptr<ResContendGuardIcon>, 6> _icons;
-    std::shared_ptr<engine::Armature> _produce, _flag;
-    std::shared_ptr<engine::ui::Button> _go;
-    std::shared_ptr<engine::ui::ImageView> _dot;
-};
 
 class ResContendGuardView : public framework::AbstView {
 public:
@@ -229,9 +136,5 @@ private:
     std::shared_ptr<engine::ui::Label> _stEmpty;
     std::vector<std::shared_ptr<ResSituationItem>> _st_itemList;
 };
-
-// The percent of a card bar: the cards held of the next star's, at most 100; a full bar when the next star costs
-// no cards.
-[[nodiscard]] double guardCardPercent(int currentExp, int totalExp);
 
 }  // namespace screens

@@ -90,18 +90,7 @@ std::shared_ptr<RewardScene> RewardScene::getInstance() {
 }
 
 void RewardScene::init() {
-    auto& resources = framework::ComResMgr::getInstance();
-    resources.loadOtherRes();
-    resources.loadRes("ui/reward/activity.plist", "ui/reward/activity.png");
-    _layout = engine::ui::loadLayout(kRewardSceneLayout);
-    createUiLayer().addWidget(_layout);
-    _menu = _layout->get<engine::ui::ListView>("list_menu");
-    _title = _layout->get<engine::ui::Label>("lab_title");
-    _panel = _layout->get<engine::ui::Widget>("panel_view");
-    _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
-                                                              framework::WindowCtrl::getInstance().close(
-                                                                  CmdName::Reward_Scene);
-                                                          }});
+    buildMenuPanel(kRewardSceneLayout, CmdName::Reward_Scene.name);
     RewardRenderMgr::getInstance().setViewContainer(_panel, _menu);
 }
 

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ListView.h"
-#include "framework/WindowBase.h"
 #include "model/reward/RewardVo.h"
+#include "screens/common/MenuPanel.h"
 
 namespace screens {
 
-class RewardScene : public framework::WindowBase {
+class RewardScene : public MenuPanelWindow {
 public:
     static constexpr int kCoinBursts = 10;
 
@@ -32,8 +30,6 @@ public:
     void updateView(const model::RewardMenuItemVo& menu);
     void showGetLotteryAnim(const int& total);
 
-    [[nodiscard]] const std::shared_ptr<engine::ui::ListView>& menu() const { return _menu; }
-    [[nodiscard]] const std::shared_ptr<engine::ui::Widget>& panel() const { return _panel; }
     // The coin bursts that have started and not yet ended.
     [[nodiscard]] int burstsPlaying() const;
     // The bursts started since the window was built.
@@ -45,10 +41,6 @@ private:
     void stopBursts();
     void endBurst(engine::Armature& burst);
 
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::ListView> _menu;
-    std::shared_ptr<engine::ui::Label> _title;
-    std::shared_ptr<engine::ui::Widget> _panel;
     std::vector<std::weak_ptr<engine::Armature>> _bursts;
     int _burstsStarted = 0;
 };

@@ -156,17 +156,6 @@ void letBattleBegin() {
 
 }  // namespace
 
-std::function<void()> GuideStoryRender::guard(std::function<void()> fn) const {
-    return [life = lifetime(), fn = std::move(fn)] {
-        if (!life.expired()) fn();
-    };
-}
-
-std::shared_ptr<engine::ui::Widget> GuideStoryRender::image(const char* name) const {
-    auto panel = _panel.lock();
-    return panel ? panel->find(name) : nullptr;
-}
-
 // --- texts --------------------------------------------------------------------------------------------------
 
 GuideStoryRender::Lines GuideStoryRender::storyLines(const std::vector<std::string>& labels, const std::string& name,
@@ -566,11 +555,7 @@ void GuideStoryRender::runScreenAct(int eventId) {
 
 void GuideStoryRender::count(int eventId) {
     if (eventId < model::GuideDataProxy::getInstance().nowEventId) return;
-    auto* step = story(eventId);
-    if (step == nullptr || step->cout >= step->total) return;
-    ++step->cout;
-    framework::cclog("Scene eventVo.cout ,eventVo.total %d %d %d", eventId, step->cout, step->total);
-    if (step->cout == step->total) arm(eventId);
+    if (countPart(story(eventId), "Scene", eventId)) arm(eventId);
 }
 
 void GuideStoryRender::arm(int eventId) {

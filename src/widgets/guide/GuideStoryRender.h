@@ -19,27 +19,15 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "base/Owner.h"
 #include "base/Run.h"
 #include "engine/scene/Vec2.h"
 #include "framework/RtfLab.h"
+#include "widgets/guide/GuidePanelRender.h"
 #include "widgets/guide/GuideRenderMgr.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class Widget;
-}
-}  // namespace engine
-
-namespace model {
-struct GuideEventVo;
-struct GuideAnimPart;
-}  // namespace model
 
 namespace widgets {
 
-class GuideStoryRender : public base::Singleton<GuideStoryRender>, public base::Owner {
+class GuideStoryRender : public base::Singleton<GuideStoryRender>, public GuidePanelRender {
 public:
     // The views that a story reaches above widgets/.
     struct Steps {
@@ -77,8 +65,6 @@ public:
 
     // The story on screen from its start to its end (or its skip), or 0.
     [[nodiscard]] int storyOnScreen() const { return _shown; }
-    // The objects that a story drew and that go when it ends.
-    [[nodiscard]] std::vector<GuideDrawnObj>& objects(int eventId) { return _objects[eventId]; }
     // The speaker's name and spoken text of a story as the player sees them.
     struct Lines {
         std::string name;
@@ -114,13 +100,9 @@ private:
     // Puts the skip button back where the layout has it, after a shake kept it still.
     void steadySkipButton();
     void waitForCard(int eventId);
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> image(const char* name) const;
-    [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
 
     Steps _steps;
     std::weak_ptr<engine::ui::Widget> _root;
-    std::weak_ptr<engine::ui::Widget> _panel;
-    std::map<int, std::vector<GuideDrawnObj>> _objects;
     int _shown = 0;
     // Where the panel stood before a story shook it, while it shakes.
     std::optional<engine::Vec2> _shakeRest;

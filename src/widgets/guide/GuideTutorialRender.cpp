@@ -72,17 +72,6 @@ engine::Vec2 at(const model::GuidePoint& p) {
 
 }  // namespace
 
-std::function<void()> GuideTutorialRender::guard(std::function<void()> fn) const {
-    return [life = lifetime(), fn = std::move(fn)] {
-        if (!life.expired()) fn();
-    };
-}
-
-std::shared_ptr<engine::ui::Widget> GuideTutorialRender::image(const char* name) const {
-    auto panel = _panel.lock();
-    return panel ? panel->find(name) : nullptr;
-}
-
 // --- starting -----------------------------------------------------------------------------------------------
 
 void GuideTutorialRender::renderDungeonTutorialVo(const std::shared_ptr<engine::ui::Widget>& root,
@@ -312,11 +301,7 @@ void GuideTutorialRender::count(int tutorialId, const GuideAnimPart& part) {
 }
 
 void GuideTutorialRender::countNow(int tutorialId) {
-    auto* step = tutorial(tutorialId);
-    if (step == nullptr || step->cout >= step->total) return;
-    ++step->cout;
-    framework::cclog("Course eventVo.cout ,eventVo.total %d %d %d", tutorialId, step->cout, step->total);
-    if (step->cout == step->total) arm(tutorialId);
+    if (countPart(tutorial(tutorialId), "Course", tutorialId)) arm(tutorialId);
 }
 
 void GuideTutorialRender::arm(int tutorialId) {

@@ -19,26 +19,13 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "base/Owner.h"
 #include "base/Run.h"
+#include "widgets/guide/GuidePanelRender.h"
 #include "widgets/guide/GuideRenderMgr.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class Widget;
-}
-}  // namespace engine
-
-namespace model {
-struct GuideEventVo;
-struct GuideAnimPart;
-struct GuidePoint;
-}  // namespace model
 
 namespace widgets {
 
-class GuideTutorialRender : public base::Singleton<GuideTutorialRender>, public base::Owner {
+class GuideTutorialRender : public base::Singleton<GuideTutorialRender>, public GuidePanelRender {
 public:
     // The view that a tutorial reaches above widgets/.
     struct Steps {
@@ -70,9 +57,6 @@ public:
                       std::vector<GuideDrawnObj>& objects, const std::function<void()>& onStart,
                       const std::vector<model::GuidePoint>& points, double moveTime, int triggerId);
 
-    // The objects that a tutorial drew and that go, or move to the kept list, when it ends.
-    [[nodiscard]] std::vector<GuideDrawnObj>& objects(int tutorialId) { return _objects[tutorialId]; }
-
 private:
     friend base::Singleton<GuideTutorialRender>;
     GuideTutorialRender() = default;
@@ -88,12 +72,8 @@ private:
     void armLine(int tutorialId);
     void armClick(int tutorialId);
     void end(int tutorialId);
-    [[nodiscard]] std::shared_ptr<engine::ui::Widget> image(const char* name) const;
-    [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
 
     Steps _steps;
-    std::weak_ptr<engine::ui::Widget> _panel;
-    std::map<int, std::vector<GuideDrawnObj>> _objects;
     int _countSerial = 0;  // each pending count is a timer of its own
 };
 
