@@ -1,6 +1,5 @@
-#include "app/console/GmView.h"
+#include "screens/console/GmView.h"
 
-#include "app/console/ErrorLogView.h"
 #include "base/Format.h"
 #include "bridge/Global.h"
 #include "bridge/Platform.h"
@@ -10,14 +9,16 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/ComSender.h"
+#include "framework/ConsoleCommands.h"
 #include "framework/Log.h"
 #include "framework/ReadReply.h"
 #include "framework/SendProto.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/sp.pb.h"
+#include "screens/console/ErrorLogView.h"
 
-namespace app::console {
+namespace screens {
 
 namespace {
 
@@ -100,7 +101,7 @@ void GmView::onSend() {
     const std::string text = _input->text();
     framework::cclog("当前输入的gm命令是:%s, %d", text, static_cast<int>(text.size()));
     _cmd = text;
-    if (_battleTest.catchCmd(text) || _guideTest.catchCmd(text) || _resContendTest.catchCmd(text)) return;
+    if (framework::ConsoleCommands::getInstance().catchCmd(text)) return;
     if (text.empty()) {
         // The log view comes to the front with the memory in use.
         if (_logView->parent() != nullptr) _logView->removeFromParent(false);
@@ -121,4 +122,4 @@ void GmView::sp_client_gm_req_cbf(const std::string& bytes) {
     framework::cclog("别返回这条协议啊，这是不对的sp_client_gm_req_cbf");
 }
 
-}  // namespace app::console
+}  // namespace screens
