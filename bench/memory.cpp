@@ -34,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -47,6 +46,7 @@
 #include "model/team/TeamVO.h"
 #include "protocol/CommandOf.h"
 #include "protocol/sp.pb.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementNormalView.h"
 #include "screens/battle/result/BattleSettlementView.h"
@@ -158,7 +158,7 @@ std::optional<std::string> fight(bench::Game& game) {
     }
     game.play(0.3);
     battles.reqBattleStart(kStage, model::DungeonDiffType::NORMAL, model::TeamType::Normal);
-    if (!game.playUntil([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); }, 10))
+    if (!game.playUntil([&] { return battles.isBattle() && screens::BattleSceneRunner::getInstance().battle(); }, 10))
         return "the battle did not start";
     game.play(1);
     // The stage's story plays before its first fight, over the battle: read it box by box, as a player taps on.

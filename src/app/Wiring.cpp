@@ -3,12 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "app/Boot.h"
 #include "app/Client.h"
 #include "app/Features.h"
 #include "app/WindowWiring.h"
-#include "app/console/GmView.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +29,8 @@
 #include "framework/sound/SoundLocalReader.h"
 #include "model/login/LoginCfg.h"
 #include "model/role/CharacterManager.h"
+#include "screens/battle/BattleSceneRunner.h"
+#include "screens/console/GmView.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/SceneInit.h"
 #include "screens/login/UpdateScene.h"
@@ -70,13 +70,13 @@ public:
     // The developer console of a development build, above every layer of the main scene (once per run).
     void createGmView() {
         if (console.lock()) return;
-        auto view = console::GmView::create();
+        auto view = screens::GmView::create();
         console = view;
         framework::GameLayerMgr::getInstance().getMainScene()->addChild(view, framework::kConsoleZOrder);
     }
     void reportTimerError(const std::string& text) { framework::GmManager::getInstance().addErrorInfo(text); }
 
-    std::weak_ptr<console::GmView> console;
+    std::weak_ptr<screens::GmView> console;
     std::shared_ptr<engine::Scene> createUpdateScene() { return screens::UpdateScene::create(); }
 };
 
@@ -102,7 +102,7 @@ void wireGame(Client& client) {
     registerFeatures(client.clock());
     // The battle manager's battles are shown on the battle scene from here on. What a battle's teardown reaches
     // is made first, so that a battle still shown when the run ends is taken down before any of it.
-    wireBattle();
+    screens::wireBattle();
 
     // The sender's hooks and the special codes' own: the game-started flag, the refused heartbeat; close every
     // window, ask with a one-button box, restart.

@@ -1,5 +1,7 @@
 #include "framework/GameLayerMgr.h"
 
+#include <stdexcept>
+
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
@@ -19,6 +21,8 @@ GameLayerMgr::GameLayerMgr() : _mainScene(engine::Scene::create()) {
     _freshmanLayer->setVisible(false);
     _msgLayer = engine::Node::create();
     makeLockFreshLayer();
+    claimMsgTag(kToastTag, "Alert");
+    claimMsgTag(kLoadingTag, "Loading");
     for (const auto& layer : {_sceneLayer, _leftWinLayer, _middleWinLayer, _rightWinLayer, _winLayer, _freshmanTipLayer,
                               NodePtr(_freshmanLayer), _msgLayer}) {
         _mainScene->addChild(layer);
@@ -80,6 +84,19 @@ GameLayerMgr::NodePtr GameLayerMgr::getLayerByContainerType(ContainerType type) 
             break;
     }
     return nullptr;
+}
+
+void GameLayerMgr::claimMsgTag(int tag, std::string_view user) {
+    const auto [it, added] = _msgTags.emplace(tag, std::string(user));
+    if (!added && it->second != user)
+        throw std::logic_error("the message layer's tag " + std::to_string(tag) + " is " + it->second + "'s, not " +
+                               std::string(user) + "'s");
+}
+
+std::optional<std::string_view> GameLayerMgr::msgTagUser(int tag) const {
+    const auto it = _msgTags.find(tag);
+    if (it == _msgTags.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace framework

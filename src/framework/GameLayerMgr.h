@@ -7,7 +7,11 @@
 //   layers.getMsgLayer()->addChild(toast);           // over the battle while one runs
 //   layers.darkMainScene();                          // the guide's black lock, which swallows every touch
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/Callback.h"
 #include "base/Run.h"
@@ -25,16 +29,12 @@ class TouchGroup;
 
 namespace framework {
 
-// The tags of the message layer's users; each replaces its earlier child of its tag when it shows again.
+// The tags of the message layer's own users, the toast and the busy overlay. Every other user declares its tag
+// beside itself and its feature's registration claims it (claimMsgTag); each user replaces its earlier child of
+// its tag when it shows again.
 enum MsgLayerTag : int {
     kToastTag = 1005,
     kLoadingTag = 1006,
-    kScrollBroadTag = 1009,
-    kItemTipTag = 1105,
-    kPhysicalTipTag = 1777,
-    kHeroAttrTipTag = 2505,
-    kGuildChatToastTag = 3509,
-    kFashionAdditionTag = 3775,
 };
 
 // The developer console sits over all the layers of the main scene.
@@ -72,6 +72,13 @@ public:
     // The side window layer of a container type: right also for top.
     [[nodiscard]] NodePtr getLayerByContainerType(ContainerType type) const;
 
+    // Claims a tag of the message layer for one user, from its feature's registration; a tag that another user
+    // holds throws, so that no two users take each other's child off the layer.
+    void claimMsgTag(int tag, std::string_view user);
+    // The user that holds a tag; nothing for a tag unclaimed.
+    [[nodiscard]] std::optional<std::string_view> msgTagUser(int tag) const;
+    [[nodiscard]] const std::map<int, std::string>& msgTags() const { return _msgTags; }
+
 private:
     friend base::Singleton<GameLayerMgr>;
     GameLayerMgr();
@@ -93,6 +100,7 @@ private:
     NodePtr _msgLayer;
     NodePtr _battleWinLayer;
     NodePtr _battleMsgLayer;
+    std::map<int, std::string> _msgTags;
 };
 
 }  // namespace framework

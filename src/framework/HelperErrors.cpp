@@ -1,5 +1,8 @@
 #include "framework/HelperErrors.h"
 
+#include <stdexcept>
+
+#include "base/Run.h"
 #include "framework/SpecialErrCodeMgr.h"
 #include "framework/ToastSink.h"
 #include "protocol/error_code.pb.h"
@@ -10,9 +13,9 @@ namespace {
 using R = pb::msg_ret;
 constexpr std::string_view kFallback = "Action failed, please try again";
 
-}  // namespace
-
-const std::map<int, std::string_view>& errMsgDict() {
+// The texts of the codes that every feature may answer with. The codes that are one feature's own get their texts
+// from that feature's registration (addErrTexts).
+const std::map<int, std::string_view>& sharedTexts() {
     // "gold" is the currency coin, "diamonds" the currency gold, "EP" the energy.
     static const std::map<int, std::string_view> texts = {
         {R::failed, kFallback},
@@ -37,12 +40,9 @@ const std::map<int, std::string_view>& errMsgDict() {
         {R::err_not_physical, "Insufficient EP"},
         {R::err_server_not_schedule_query, "Not available at the moment"},
         {R::err_illegal_target, "Invalid target"},
-        {R::err_not_enough_hero_lev, "Hero level insufficient"},
-        {R::err_not_enough_skill_point, "Insufficient skill points"},
         {R::err_change_namesex_have_flag, "Name and gender have already been changed"},
         {R::err_change_namesex_is_keyword, "This name contains a forbidden word"},
         {R::err_change_namesex_size, "This name is too long or too short"},
-        {R::err_buy_physcial_coutfull, "No EP purchases left today"},
         {R::err_bag_full, "Inventory full"},
         {R::err_item_illegal, "Invalid item"},
         {R::err_not_enough_item, "Insufficient items"},
@@ -62,24 +62,31 @@ const std::map<int, std::string_view>& errMsgDict() {
         {R::err_task_accepted, "Task accepted"},
         {R::err_task_done, "Task completed"},
         {R::err_task_reward_picked, "Reward already collected"},
-        {R::err_guild_auction_not_top, "Someone has made a higher bid"},
-        {R::err_guild_full, "This guild is full"},
-        {R::err_guild_name_used, "This guild name is already taken"},
-        {R::err_guild_no_right, "Your guild post does not allow this"},
-        {R::err_guild_not_found, "Guild not found"},
-        {R::err_guild_joined, "You are already in a guild"},
-        {R::err_guild_area_full, "This area is full"},
-        {R::err_guild_team_locked, "This team is locked in its area"},
-        {R::err_guild_areas_closed, "Teams can't be moved or locked until this round's battle is over"},
-        {R::ret_charge_dealing, "Your purchase is being processed, please check again later"},
-        {R::ret_charge_done, "Purchase completed"},
-        {R::err_activity_code_illegal, "This gift code is not valid"},
-        {R::err_activity_code_used, "You've already redeemed this gift code"},
-        {R::err_activity_fund_not_bought, "Buy the growth fund to claim its rewards"},
-        {R::err_res_dungeon_not_held, "Take this stage to gather its treasure"},
-        {R::err_res_dungeon_held_by_player, "A player holds this stage now: win it in battle"},
     };
     return texts;
+}
+
+// The run's table: the shared texts and those that the features have added.
+class ErrTexts : public base::Singleton<ErrTexts> {
+    friend base::Singleton<ErrTexts>;
+    ErrTexts() : texts(sharedTexts()) {}
+
+public:
+    std::map<int, std::string_view> texts;
+};
+
+}  // namespace
+
+const std::map<int, std::string_view>& errMsgDict() {
+    return ErrTexts::getInstance().texts;
+}
+
+void addErrTexts(std::initializer_list<std::pair<const int, std::string_view>> texts) {
+    auto& table = ErrTexts::getInstance().texts;
+    for (const auto& [code, text] : texts) {
+        if (!table.emplace(code, text).second)
+            throw std::logic_error("the result code " + std::to_string(code) + " has a text already");
+    }
 }
 
 std::string getErrStr(int code) {

@@ -5,14 +5,21 @@
 //
 //   if (reply.ret() != pb::msg_ret::success) Helper::showErrMsg(reply.ret());   // toasts "Inventory full"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace framework::Helper {
 
-// The fixed texts, keyed by the codes of msg_ret.
+// The run's texts, keyed by the codes of msg_ret: those that every feature may answer with, and those that the
+// features' registrations have added for their own codes.
 [[nodiscard]] const std::map<int, std::string_view>& errMsgDict();
+
+// A feature's texts of the codes that are its own, declared in its registration:
+//   framework::Helper::addErrTexts({{pb::msg_ret::err_guild_full, "This guild is full"}});
+// A code that has a text already throws, so that two features cannot give one code two texts.
+void addErrTexts(std::initializer_list<std::pair<const int, std::string_view>> texts);
 
 // Acts on a special code first, then gives the code's text, or "Action failed, please try again" with the code
 // joined to it when the code has none.

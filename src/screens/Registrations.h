@@ -9,6 +9,9 @@
 //     reset (resetSteps()),
 //   - the repair of its cache after a special result code (SpecialErrCodeMgr::repairSteps()),
 //   - its window rows (WindowRegistry),
+//   - the texts of its own result codes (Helper::addErrTexts), the message layer's tags of its popups
+//     (GameLayerMgr::claimMsgTag), what its battle kind brings (battle::BattleKinds) and its developer console
+//     commands (ConsoleCommands),
 //   - and whatever other hooks a lower layer declares for it (the bag's questions about heroes, the guide's
 //     renderers).
 //

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,13 +97,12 @@ TEST_F(ErrorTexts, FixedTextsAndTheFallback) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ErrorTexts, EveryResultCodeButSuccessHasAText) {
-    const auto* codes = pb::msg_ret::code_descriptor();
-    for (int i = 0; i < codes->value_count(); ++i) {
-        const int code = codes->value(i)->number();
-        if (code == R::success) continue;
-        EXPECT_TRUE(Helper::errMsgDict().contains(code)) << codes->value(i)->name();
-    }
+TEST_F(ErrorTexts, AFeaturesTextIsAddedOnceForItsRun) {
+    Helper::addErrTexts({{R::err_guild_full, "This guild is full"}});
+    EXPECT_EQ(Helper::getErrStr(R::err_guild_full), "This guild is full");
+    EXPECT_THROW(Helper::addErrTexts({{R::err_guild_full, "Full"}}), std::logic_error);
+    EXPECT_THROW(Helper::addErrTexts({{R::err_bag_full, "Full"}}), std::logic_error);  // a shared code's too
+    EXPECT_EQ(Helper::getErrStr(R::err_bag_full), "Inventory full");
 }
 
 TEST_F(ErrorTexts, ShowErrMsgToastsOnce) {

@@ -12,7 +12,6 @@
 #include <set>
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "battle/rules/EntityManager.h"
 #include "engine/ui/Button.h"
 #include "model/battle/BattleManager.h"
@@ -20,6 +19,7 @@
 #include "model/core/BattleEnums.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/team/TeamManager.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
@@ -179,7 +179,7 @@ TEST(Journey, BattleKinds) {
         player.advance(4);  // the entrance
         kind.check();
         player.screenshot(std::string("battle_kind_") + kind.name);
-        for (const auto& fault : journeys::fieldFaults(*app::BattleSceneRunner::getInstance().layer()))
+        for (const auto& fault : journeys::fieldFaults(*screens::BattleSceneRunner::getInstance().layer()))
             ADD_FAILURE() << fault;
         if (kind.id == 6001) bossHpBefore = battles.getDecryptValue(start().boss->encryptedHp);
         const auto result = playToTheEnd(player);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Random.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
@@ -26,6 +25,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleFighterNode.h"
@@ -41,8 +41,8 @@ namespace {
 
 namespace WT = model::BattleWindowType;
 
-app::BattleSceneRunner& runner() {
-    return app::BattleSceneRunner::getInstance();
+screens::BattleSceneRunner& runner() {
+    return screens::BattleSceneRunner::getInstance();
 }
 
 // Whether some fighter on the scene plays a movement whose name begins so.

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
@@ -48,6 +47,7 @@
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleFailView.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
@@ -80,7 +80,7 @@ using journeys::chainOf;
 // A stage's battle, played through the player's fingers.
 struct Fight {
     test::Player& player;
-    app::BattleSceneRunner& stage = app::BattleSceneRunner::getInstance();
+    screens::BattleSceneRunner& stage = screens::BattleSceneRunner::getInstance();
     model::BattleManager& battles = model::BattleManager::getInstance();
     screens::BattleWindowManager& windows = screens::BattleWindowManager::getInstance();
 

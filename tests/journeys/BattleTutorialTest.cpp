@@ -14,7 +14,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/EliminateStone.h"
 #include "battle/board/StoneVO.h"
@@ -28,6 +27,7 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/role/CharacterManager.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleRoundView.h"
@@ -45,8 +45,8 @@ constexpr int kTrace = 60001;   // three red stones, traced by the finger
 constexpr int kLonger = 60002;  // four blue stones in the second round
 constexpr engine::Rect screen{{0, 0}, engine::kDesignSize};
 
-app::BattleSceneRunner& stage() {
-    return app::BattleSceneRunner::getInstance();
+screens::BattleSceneRunner& stage() {
+    return screens::BattleSceneRunner::getInstance();
 }
 
 model::GuideEventVo& tutorial(int id) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Format.h"
 #include "base/Owner.h"
 #include "engine/armature/Armature.h"
@@ -29,6 +28,7 @@
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementView.h"
 #include "screens/battle/result/BattleWindowManager.h"
@@ -168,7 +168,7 @@ TEST(Journey, Campaign) {
 
     // The preparation window starts the battle with the stage and the NORMAL team; the map stays behind it.
     auto& battles = model::BattleManager::getInstance();
-    auto& stage = app::BattleSceneRunner::getInstance();
+    auto& stage = screens::BattleSceneRunner::getInstance();
     player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_start"));
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));

@@ -8,9 +8,6 @@
 #include <regex>
 #include <string>
 
-#include "app/console/ConsoleCommand.h"
-#include "app/console/ErrorLogView.h"
-#include "app/console/GmView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
@@ -26,6 +23,9 @@
 #include "model/guide/GuideDataProxy.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/role/CharacterDataProxy.h"
+#include "screens/battle/BattleTestCmd.h"
+#include "screens/console/ErrorLogView.h"
+#include "screens/console/GmView.h"
 #include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-using app::console::GmView;
+using screens::GmView;
 
 std::shared_ptr<GmView> console() {
     for (const auto& child : framework::GameLayerMgr::getInstance().getMainScene()->children())
@@ -101,7 +101,7 @@ TEST(Journey, Console) {
         windows.close(key);
     player.advance(0.5);
     type("go 战斗测试 1");
-    const auto* battle = app::console::BattleTestCmd::testData(1);
+    const auto* battle = screens::BattleTestCmd::testData(1);
     ASSERT_NE(battle, nullptr);
     ASSERT_EQ(battle->waveList.size(), 1u);
     EXPECT_EQ(battle->waveList[0].sceneFileName, "ui/scene/meadow_road.jpg");

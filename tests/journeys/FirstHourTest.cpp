@@ -31,7 +31,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
 #include "battle/flow/Battle.h"
@@ -69,6 +68,7 @@
 #include "screens/bag/BackPackView.h"
 #include "screens/bag/BackpackIcon.h"
 #include "screens/bag/ItemInfoView.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementNormalView.h"
@@ -137,7 +137,8 @@ screens::DungeonView* map() {
 }
 
 bool inBattle() {
-    return model::BattleManager::getInstance().isBattle() || app::BattleSceneRunner::getInstance().layer() != nullptr;
+    return model::BattleManager::getInstance().isBattle() ||
+           screens::BattleSceneRunner::getInstance().layer() != nullptr;
 }
 
 // What a run came to.
@@ -616,7 +617,7 @@ private:
             _player.advance(2.5);
             return _player.tap(tips.clickImage());
         }
-        if (auto& stage = app::BattleSceneRunner::getInstance(); stage.battle() && !stage.battle()->settled())
+        if (auto& stage = screens::BattleSceneRunner::getInstance(); stage.battle() && !stage.battle()->settled())
             _resultPending = true;
         if (_resultPending && results.isShown(WT::SETTLEMENT_VIEW)) return leaveVictory();
         if (_resultPending && results.isShown(WT::FAIL_VIEW)) {
@@ -630,7 +631,7 @@ private:
             return _player.waitFor([] { return !inBattle(); }, "the map after a defeat", 10);
         }
         if (awaitsChain()) {
-            const auto points = reachableChain(*app::BattleSceneRunner::getInstance().board());
+            const auto points = reachableChain(*screens::BattleSceneRunner::getInstance().board());
             if (points.size() < 3) return true;  // the tutorial has not opened its area yet
             if (std::getenv("TALSUN_FIRST_HOUR_ECHO")) {
                 std::cout << "chain " << points.size() << ": ";

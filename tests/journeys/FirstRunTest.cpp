@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/EliminateStone.h"
@@ -58,6 +57,7 @@
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "model/team/TeamVO.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -103,7 +103,7 @@ constexpr int kHighestPlayedLevel = 4;
 bool fighting(int stageId) {
     const auto& battles = BattleManager::getInstance();
     return battles.isBattle() && battles.getStartData() && battles.getStartData()->id == stageId &&
-           app::BattleSceneRunner::getInstance().battle() != nullptr;
+           screens::BattleSceneRunner::getInstance().battle() != nullptr;
 }
 
 bool firstRunTestIsOpen(std::string_view key) {
@@ -140,7 +140,8 @@ bool tapAt(test::Player& player, Vec2 at) {
 }
 
 Vec2 pointOf(const BoardStone* stone) {
-    return app::BattleSceneRunner::getInstance().board()->cellWorldPoint(stone->data()->row(), stone->data()->col());
+    return screens::BattleSceneRunner::getInstance().board()->cellWorldPoint(stone->data()->row(),
+                                                                             stone->data()->col());
 }
 
 // Whether the battle guide layer, and with it the guide's mask, is on the battle.
@@ -155,7 +156,7 @@ std::vector<Vec2> chainInMarkedArea() {
     const auto& guide = GuideRenderMgr::getInstance();
     const bool masking = guideOnBattle();
     const auto masked = [&](Vec2 at) { return masking && guide.isMasked(at); };
-    auto& board = app::BattleSceneRunner::getInstance().board()->board();
+    auto& board = screens::BattleSceneRunner::getInstance().board()->board();
     std::vector<const BoardStone*> best, path;
     std::function<void(const BoardStone*)> walk = [&](const BoardStone* at) {
         path.push_back(at);
@@ -263,7 +264,7 @@ bool playBattleUntil(test::Player& player, const std::function<bool()>& done, st
 }
 
 bool battleSettled() {
-    const auto* battle = app::BattleSceneRunner::getInstance().battle();
+    const auto* battle = screens::BattleSceneRunner::getInstance().battle();
     return battle == nullptr || battle->settled();
 }
 
@@ -600,7 +601,7 @@ TEST(Journey, FirstRun) {
             },
             "the first stage's lesson"));
         ASSERT_TRUE(player.screenshot("tutorial_" + std::to_string(kStageLesson)));
-        const auto pause = app::BattleSceneRunner::getInstance().layer()->pauseButton();
+        const auto pause = screens::BattleSceneRunner::getInstance().layer()->pauseButton();
         ASSERT_NE(pause, nullptr);
         EXPECT_FALSE(player.tapRefused(std::static_pointer_cast<engine::ui::Widget>(pause)).empty());
         EXPECT_FALSE(battles.isPause());

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "engine/ui/Button.h"
 #include "framework/Notifier.h"
@@ -21,6 +20,7 @@
 #include "model/guide/GuideLocalReader.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/dungeon/DungeonView.h"
 #include "support/Developer.h"
 #include "support/Player.h"
@@ -76,7 +76,7 @@ bool winMossyFord(test::Player& player) {
     player.advance(0.5);
     auto& battles = model::BattleManager::getInstance();
     if (!player.tap("btn_start") ||
-        !player.waitFor([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); },
+        !player.waitFor([&] { return battles.isBattle() && screens::BattleSceneRunner::getInstance().battle(); },
                         "the battle", 5))
         return false;
     // The stage's stories are read as they come, before the fight and after it.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Owner.h"
 #include "battle/flow/BattleController.h"
 #include "engine/armature/Armature.h"
@@ -31,6 +30,7 @@
 #include "model/guide/GuideLocalReader.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/team/TeamVO.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"
 #include "screens/battle/scene/BattleRoundView.h"
@@ -270,7 +270,7 @@ TEST(Journey, GuideBattleViews) {
     // The tip is offered from the first stage on, as if the guide's table said so.
     guide.speedTips = {.dungeonId = 10001, .diff = 1};
     auto& battles = model::BattleManager::getInstance();
-    auto& stage = app::BattleSceneRunner::getInstance();
+    auto& stage = screens::BattleSceneRunner::getInstance();
     battles.reqBattleStart(10001, model::DungeonDiffType::NORMAL, model::TeamType::Normal);
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
     player.advance(3);

@@ -22,7 +22,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
 #include "model/hero/HeroManager.h"
@@ -31,6 +30,7 @@
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
 #include "support/Monkey.h"
@@ -140,7 +140,7 @@ std::string playOn(test::Player& player) {
         return player.tap(dialogue) ? "read on" : std::string();
     }
     if (!journeys::awaitsChain()) return {};
-    const auto chain = journeys::reachableChain(*app::BattleSceneRunner::getInstance().board());
+    const auto chain = journeys::reachableChain(*screens::BattleSceneRunner::getInstance().board());
     if (chain.size() < 3) return {};
     return player.dragThrough(chain) ? "draw a chain of " + std::to_string(chain.size()) : std::string();
 }

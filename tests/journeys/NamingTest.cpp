@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include "app/BattleSceneRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "framework/GameLayerMgr.h"
@@ -20,6 +19,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/core/GuideKeys.h"
 #include "model/role/CharacterManager.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/guide/GuideCreateNameScene.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
@@ -101,7 +101,7 @@ TEST(Journey, NamingInTown) {
     // The town is covered, the campaign map opens behind it and the first campaign battle is fought.
     EXPECT_TRUE(framework::GameLayerMgr::getInstance().isDark());
     auto& battles = model::BattleManager::getInstance();
-    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); },
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && screens::BattleSceneRunner::getInstance().battle(); },
                                "the first campaign battle"));
     EXPECT_EQ(battles.getStartData()->id, 10000);
     EXPECT_EQ(battles.getStartData()->subId, 1);

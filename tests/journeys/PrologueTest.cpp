@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
 #include "battle/flow/Battle.h"
@@ -30,6 +29,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/role/CharacterManager.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
@@ -84,7 +84,7 @@ bool readOn(test::Player& player, int storyId) {
 
 // Drags the longest chain that the player can reach at each turn until the story comes.
 bool fightUntil(test::Player& player, int storyId) {
-    auto& stage = app::BattleSceneRunner::getInstance();
+    auto& stage = screens::BattleSceneRunner::getInstance();
     for (int chains = 0; chains < 20; ++chains) {
         if (!player.waitFor([storyId] { return storyOnScreen() == storyId || journeys::awaitsChain(); },
                             "the next turn", 60))
@@ -105,7 +105,7 @@ TEST(Journey, Prologue) {
         test::Player player({.dataDir = dataDir});
         ASSERT_TRUE(test::signInAndChooseGender(player, account));
         auto& battles = model::BattleManager::getInstance();
-        auto& stage = app::BattleSceneRunner::getInstance();
+        auto& stage = screens::BattleSceneRunner::getInstance();
         ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle(); }, "the opening battle"));
         EXPECT_EQ(battles.getStartData()->id, 50000);
 
@@ -184,7 +184,7 @@ TEST(Journey, Prologue) {
             "the portraits' lesson", 30));
         ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the lesson's text to type", 15));
         ASSERT_TRUE(player.screenshot("battle_tutorial_portraits"));
-        const auto& avatars = app::BattleSceneRunner::getInstance().layer()->avatars();
+        const auto& avatars = screens::BattleSceneRunner::getInstance().layer()->avatars();
         ASSERT_EQ(avatars.size(), 1U);
         const auto portrait = avatars.begin()->second->worldBoundingBox();
         int pointers = 0;

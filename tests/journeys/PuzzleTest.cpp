@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
 #include "model/battle/BattleManager.h"
 #include "model/secret/SecretCfg.h"
 #include "model/secret/SecretDataProxy.h"
 #include "model/secret/SecretNetTask.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/secret/SecretMapGrid.h"
 #include "screens/secret/SecretPerpareView.h"
@@ -156,7 +156,7 @@ TEST(Journey, Puzzle) {
     player.advance(1);
     ASSERT_TRUE(player.tap("batlle_cfm_btn"));
     auto& battles = model::BattleManager::getInstance();
-    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); },
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && screens::BattleSceneRunner::getInstance().battle(); },
                                "the puzzle battle", 5));
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     auto& windows = screens::BattleWindowManager::getInstance();

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "engine/ui/Button.h"
 #include "framework/ComSender.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
 #include "protocol/CommandOf.h"
 #include "protocol/combat.pb.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattlePlaybackView.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/town/MainUI.h"

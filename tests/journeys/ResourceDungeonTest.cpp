@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
@@ -24,6 +23,7 @@
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamVO.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
@@ -262,7 +262,7 @@ TEST(Journey, ResourceDungeon) {
     // The plunder: fought and won; its result leads on to placing guards.
     const auto coinBefore = role.getAssetData().getGold();
     ASSERT_TRUE(player.tap("button_attack"));
-    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && app::BattleSceneRunner::getInstance().battle(); },
+    ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && screens::BattleSceneRunner::getInstance().battle(); },
                                "the plunder", 10));
     player.advance(3);
     ASSERT_TRUE(player.tap("battle_auto_btn"));

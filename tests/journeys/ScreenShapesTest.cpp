@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleSceneRunner.h"
 #include "base/Format.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/dungeon/DungeonItem.h"
@@ -116,7 +116,7 @@ TEST(Journey, BattleShadeDarkensScreensOfEveryShape) {
         SCOPED_TRACE(shapeName(shape));
         test::Player player({.width = shape.width, .height = shape.height, .role = "champion"});
         ASSERT_TRUE(test::signIn(player));
-        auto& stage = app::BattleSceneRunner::getInstance();
+        auto& stage = screens::BattleSceneRunner::getInstance();
         auto& battles = model::BattleManager::getInstance();
         // Purple stones only: every chain is a skill cast, which darkens the scene behind its fighters.
         ASSERT_TRUE(test::developerCommand(player, "stones 3x300"));

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/BattleSceneRunner.h"
 #include "battle/board/BoardStone.h"
 #include "battle/board/StoneVO.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleSettlementCardView.h"
 #include "screens/battle/result/BattleSettlementNormalView.h"
@@ -76,12 +76,12 @@ std::vector<engine::Vec2> reachableChain(screens::EliminateStoneLayer& layer) {
 }
 
 bool awaitsChain() {
-    auto& stage = app::BattleSceneRunner::getInstance();
+    auto& stage = screens::BattleSceneRunner::getInstance();
     return stage.battle() && stage.board() && stage.battle()->awaitingChain() && stage.board()->board().enableSelect();
 }
 
 bool fightToTheEnd(test::Player& player, const std::function<void()>& watch) {
-    auto& stage = app::BattleSceneRunner::getInstance();
+    auto& stage = screens::BattleSceneRunner::getInstance();
     for (int chains = 0; chains < 80; ++chains) {
         if (!player.waitFor(
                 [&] {
@@ -134,7 +134,8 @@ bool leaveVictory(test::Player& player) {
     if (!player.tap(std::static_pointer_cast<engine::ui::Widget>(confirm))) return false;
     return player.waitFor(
         [] {
-            return !model::BattleManager::getInstance().isBattle() && !app::BattleSceneRunner::getInstance().layer();
+            return !model::BattleManager::getInstance().isBattle() &&
+                   !screens::BattleSceneRunner::getInstance().layer();
         },
         "the town", 5);
 }

@@ -59,7 +59,7 @@ public:
 private:
     static std::string shown() {
         for (const auto& child : framework::GameLayerMgr::getInstance().getMsgLayer()->children())
-            if (child->tag() == framework::kItemTipTag) {
+            if (child->tag() == widgets::TipLayer::kItemTipTag) {
                 if (child == widgets::ItemInfoPanel::getInstance().popup()) return "item tooltip";
                 if (child == widgets::MonsterInfoPanel::getInstance().popup()) return "monster tooltip";
             }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/BattleSceneRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/WindowCtrl.h"
@@ -21,6 +20,7 @@
 #include "model/role/CharacterManager.h"
 #include "model/tower/TowerDataProxy.h"
 #include "model/tower/TowerKeys.h"
+#include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/shop/ShopNormalGoods.h"
 #include "screens/shop/ShopRenderMgr.h"
@@ -108,7 +108,7 @@ bool tapPlace(test::Player& player, const engine::ui::Widget& widget) {
 
 bool startBattle(test::Player& player) {
     auto& battles = model::BattleManager::getInstance();
-    auto& stage = app::BattleSceneRunner::getInstance();
+    auto& stage = screens::BattleSceneRunner::getInstance();
     if (!player.tap("btn_start")) return false;
     return player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the floor's battle", 5);
 }
@@ -227,7 +227,8 @@ TEST(Journey, Tower) {
         ASSERT_TRUE(player.tap("batlle_cfm_btn"));
         ASSERT_TRUE(player.waitFor(
             [] {
-                return model::BattleManager::getInstance().isBattle() && app::BattleSceneRunner::getInstance().battle();
+                return model::BattleManager::getInstance().isBattle() &&
+                       screens::BattleSceneRunner::getInstance().battle();
             },
             "floor 2 again", 5));
         player.advance(2);

@@ -8,6 +8,7 @@
 #include "common/RecordCompression.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "standin/server/battle/BattleKinds.h"
 
 namespace test {
 namespace {
@@ -320,4 +321,18 @@ TEST_F(BattleTest, APaidCardIsChargedOnceAndRecordsAreKeptByKey) {
 }
 
 }  // namespace
+TEST(BattleKindsTest, EveryKindButTheCampaignsIsDeclaredByItsFeature) {
+    const auto* kinds = pb::combat_info::combat_type_descriptor();
+    for (int i = 0; i < kinds->value_count(); ++i) {
+        const int kind = kinds->value(i)->number();
+        EXPECT_EQ(standin::BattleKinds::find(kind) != nullptr, kind != pb::combat_info::normal_dungeon)
+            << kinds->value(i)->name();
+    }
+    // The resource dungeons' stages keep no progress of the player's; the lines are each kind's own.
+    EXPECT_FALSE(standin::BattleKinds::find(pb::combat_info::res_dungeon)->keepsProgress);
+    EXPECT_EQ(standin::BattleKinds::find(pb::combat_info::arena)->team, 1);
+    EXPECT_EQ(standin::BattleKinds::find(pb::combat_info::glory)->team, 3);
+    EXPECT_EQ(standin::BattleKinds::find(pb::combat_info::guild_combat)->team, 5);
+}
+
 }  // namespace test

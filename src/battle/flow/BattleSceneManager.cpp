@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Diagnostics.h"
+#include "battle/flow/BattleKinds.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/BattleStatisticManager.h"
 #include "framework/Log.h"
@@ -139,42 +140,60 @@ std::vector<FighterSpec> BattleSceneManager::allySide(const model::BattleStartDa
     return side;
 }
 
+BattleKind BattleKinds::opponent(bool rivalSprite) {
+    BattleKind kind;
+    kind.rivalSprite = rivalSprite;
+    kind.enemies = [](const model::BattleStartData& start, int /*wave*/) -> std::optional<std::vector<FighterSpec>> {
+        std::vector<FighterSpec> side;
+        if (start.otherRoleInfo) {
+            for (const auto& [position, hero] : start.otherRoleInfo->getBattleData()) {
+                auto data = BattleSceneManager::fromOtherHero(hero);
+                data.pos = position;
+                side.push_back(heroSpec(BT::STRIKER, data, position, manager().generateFighterId()));
+            }
+        }
+        return side;
+    };
+    return kind;
+}
+
+BattleKind BattleKinds::guildBoss() {
+    BattleKind kind;
+    kind.monsterHp = [](const model::BattleStartData& start, int baseId) -> std::optional<double> {
+        if (!start.boss || baseId != start.boss->id) return std::nullopt;
+        return manager().getDecryptValue(start.boss->encryptedHp);
+    };
+    return kind;
+}
+
+BattleKind BattleKinds::heldDungeon() {
+    BattleKind kind;
+    kind.enemies = [](const model::BattleStartData& start, int /*wave*/) -> std::optional<std::vector<FighterSpec>> {
+        if (start.resDungeonStatus.value_or(0) == 0 || start.guards.empty()) return std::nullopt;
+        std::vector<FighterSpec> side;
+        for (const auto& [position, guard] : start.guards) {
+            const int id = manager().generateFighterId();
+            // Only another player's guards fight as guards; others fight as the monster of their type.
+            side.push_back(*start.resDungeonStatus == kHeldByEnemy ? guardSpec(*guard, position, id)
+                                                                   : monsterSpec(guard->baseId, position, id));
+        }
+        return side;
+    };
+    kind.replaysGuards = [](const model::BattleStartData& start) { return start.resDungeonStatus == kHeldByEnemy; };
+    return kind;
+}
+
 std::vector<FighterSpec> BattleSceneManager::enemySide(const model::BattleStartData& start, int wave) {
-    std::vector<FighterSpec> side;
-    switch (start.battleType) {
-        case BT::ARENA:
-        case BT::GLORY_ROAD:
-        case BT::GUILD_FIGHT:
-        case BT::SKY_WAR:
-            // The opponent's line-up, the same in every wave.
-            if (start.otherRoleInfo) {
-                for (const auto& [position, hero] : start.otherRoleInfo->getBattleData()) {
-                    auto data = fromOtherHero(hero);
-                    data.pos = position;
-                    side.push_back(heroSpec(BT::STRIKER, data, position, manager().generateFighterId()));
-                }
-            }
-            return side;
-        case BT::RES_DUNGEON:
-            if (start.resDungeonStatus.value_or(0) != 0 && !start.guards.empty()) {
-                for (const auto& [position, guard] : start.guards) {
-                    const int id = manager().generateFighterId();
-                    // Only another player's guards fight as guards; others fight as the monster of their type.
-                    side.push_back(*start.resDungeonStatus == kHeldByEnemy ? guardSpec(*guard, position, id)
-                                                                           : monsterSpec(guard->baseId, position, id));
-                }
-                return side;
-            }
-            break;
-        default:
-            break;
+    const auto* kind = BattleKinds::getInstance().find(start.battleType);
+    if (kind != nullptr && kind->enemies) {
+        if (auto side = kind->enemies(start, wave)) return std::move(*side);
     }
+    std::vector<FighterSpec> side;
     const auto& waves = start.waveList;
     if (wave < 1 || wave > static_cast<int>(waves.size())) return side;
     for (const auto& [position, baseId] : waves[static_cast<std::size_t>(wave - 1)].monsterDict) {
         std::optional<double> hp;
-        if (start.battleType == BT::GUILD_BOSS && start.boss && baseId == start.boss->id)
-            hp = manager().getDecryptValue(start.boss->encryptedHp);
+        if (kind != nullptr && kind->monsterHp) hp = kind->monsterHp(start, baseId);
         side.push_back(monsterSpec(baseId, position, manager().generateFighterId(), hp));
     }
     return side;
@@ -207,7 +226,8 @@ std::vector<FighterSpec> BattleSceneManager::replayEnemySide(const model::Battle
     const auto recorded = record.getEnemyTeamList(wave);
     if (!recorded) return side;
     const bool pvp = record.getPvType() == BT::PVP;
-    const bool guards = start.battleType == BT::RES_DUNGEON && start.resDungeonStatus == kHeldByEnemy;
+    const auto* kind = BattleKinds::getInstance().find(start.battleType);
+    const bool guards = kind != nullptr && kind->replaysGuards && kind->replaysGuards(start);
     for (const auto& entry : *recorded) {
         if (pvp) {
             if (!entry.baseInfo) continue;
@@ -284,8 +304,8 @@ BattleSetup BattleSceneManager::makeSetup(BattleOutcome* outcome) {
         if (sprite > 0)
             setup.sprites.push_back(
                 {BT::ATTACKER, sprite, static_cast<double>(model::TeamManager::getInstance().getPetExtFc())});
-        const bool againstPlayer =
-            start.battleType == BT::GLORY_ROAD || start.battleType == BT::ARENA || start.battleType == BT::SKY_WAR;
+        const auto* kind = BattleKinds::getInstance().find(start.battleType);
+        const bool againstPlayer = kind != nullptr && kind->rivalSprite;
         if (againstPlayer && start.otherRoleInfo && start.otherRoleInfo->pet_star > 0)
             setup.sprites.push_back({BT::STRIKER, start.otherRoleInfo->pet_star, start.otherRoleInfo->getPetExtFc()});
     }

@@ -1,10 +1,10 @@
 #pragma once
 // A battle's life from the battle manager's start data to the player's return: BattleInterface is the entry
 // object that begins and ends battles; a BattleSceneManager is made for each battle and builds the fighters of
-// both sides by battle kind (the player's formation or the guide's prologue team; the wave's monsters, another
-// player's line-up, the guild boss with its hit points, a held resource dungeon's guards), or in a replay from
-// the record, and each wave's enemies when the battle manager raises BATTLE_UPDATE_WAVE. It writes the players'
-// cards and each wave into the battle's record.
+// both sides by battle kind (the player's formation or the guide's prologue team; the wave's monsters, or what the
+// kind's feature declares in BattleKinds: another player's line-up, the guild boss with its hit points, a held
+// resource dungeon's guards), or in a replay from the record, and each wave's enemies when the battle manager raises
+// BATTLE_UPDATE_WAVE. It writes the players' cards and each wave into the battle's record.
 //
 //   battle::BattleStartData start;             // the manager's start data, the seed, the player's card
 //   battle::BattleInterface& entry = battle::BattleInterface::create();

@@ -1,9 +1,11 @@
 // The arena: its standing in the attached changes, its counts at the daily reset, and its windows.
 
+#include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
 #include "framework/WindowRegistry.h"
 #include "model/arena/ArenaKeys.h"
 #include "model/arena/ArenaManager.h"
+#include "model/core/BattleEnums.h"
 #include "screens/Registrations.h"
 #include "screens/arena/ArenaLists.h"
 #include "screens/arena/ArenaView.h"
@@ -17,6 +19,9 @@ void registerArena(const Registration& /*r*/) {
                           {&arena, &model::ArenaManager::applyExtArena});
     sender.resetSteps().add(framework::ResetPlace::arena, "refreshNewDayData",
                             {&arena, &model::ArenaManager::applyResetArena});
+
+    // The arena's challenges fight the opponent's line-up and its team sprite.
+    battle::BattleKinds::getInstance().add(model::BattleType::ARENA, battle::BattleKinds::opponent(true));
 
     using framework::ContainerType;
     using framework::WindowHelper::WinType;

@@ -1,5 +1,6 @@
 // The shared windows, which come with the widgets that they are built from.
 
+#include "framework/GameLayerMgr.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowRegistry.h"
 #include "model/core/PlayerCardKeys.h"
@@ -10,10 +11,17 @@
 #include "widgets/help/DescPanel.h"
 #include "widgets/help/IntroTips.h"
 #include "widgets/msgbox/MsgBox.h"
+#include "widgets/tips/FashionAdditionPanel.h"
+#include "widgets/tips/TipLayer.h"
 
 namespace screens {
 
 void registerCommon(const Registration& /*r*/) {
+    // The message layer's tags of the shared popups: the item and monster tooltips, and the outfit bonus panel.
+    auto& layers = framework::GameLayerMgr::getInstance();
+    layers.claimMsgTag(widgets::TipLayer::kItemTipTag, "ItemInfoPanel");
+    layers.claimMsgTag(widgets::FashionAdditionPanel::kTag, "FashionAdditionPanel");
+
     using framework::ContainerType;
     using framework::WindowHelper::WinType;
     auto& rows = framework::WindowRegistry::getInstance();

@@ -1,7 +1,9 @@
 // The Sky Altar: its hit points in the attached changes, its resets at the daily reset, and its windows.
 
+#include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
 #include "framework/WindowRegistry.h"
+#include "model/core/BattleEnums.h"
 #include "model/glory/GloryDataProxy.h"
 #include "model/glory/GloryKeys.h"
 #include "model/glory/GloryNetTask.h"
@@ -27,6 +29,9 @@ void registerGlory(const Registration& /*r*/) {
                             {owner, "glory", [](const pb::ext_info_global_reset& reset) {
                                  model::GloryDataProxy::getInstance().refreshGlory(reset.glory_num());
                              }});
+
+    // The Sky Altar's battles fight the station keeper's line-up and its team sprite.
+    battle::BattleKinds::getInstance().add(model::BattleType::GLORY_ROAD, battle::BattleKinds::opponent(true));
 
     using framework::ContainerType;
     using framework::WindowHelper::WinType;

@@ -4,6 +4,7 @@
 // or a battle tutorial draws on the battle guide layer and takes it off the battle when it ends.
 
 #include "battle/flow/BattleController.h"
+#include "framework/ConsoleCommands.h"
 #include "framework/WindowRegistry.h"
 #include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
@@ -14,6 +15,7 @@
 #include "screens/guide/GuideDungeon.h"
 #include "screens/guide/GuideHeroAnimScene.h"
 #include "screens/guide/GuideScene.h"
+#include "screens/guide/GuideTestCmd.h"
 #include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideStoryRender.h"
@@ -66,6 +68,11 @@ void registerGuide(const Registration& /*r*/) {
     rows.add<GuideScene>(CmdName::Comm_Guide, ContainerType::right, WinType::third_unfull);
     rows.add<GuideHeroAnimScene>(CmdName::GuideHeroAnimScene, ContainerType::right, WinType::second_unfull);
     rows.add<GuideCreateNameScene>(CmdName::NICKNAME_SCENE, ContainerType::right, WinType::second_unfull);
+
+    // The developer console's guide steps.
+    auto& steps = GuideTestCmd::getInstance();
+    framework::ConsoleCommands::getInstance().add(framework::ConsolePlace::guideTest, GuideTestCmd::kKeyword,
+                                                  {&steps, &GuideTestCmd::catchCmd});
 }
 
 }  // namespace screens

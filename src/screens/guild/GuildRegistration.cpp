@@ -1,14 +1,19 @@
 // The guild: its part of the role snapshot (the learned guild skills, the war's inspire flag), its part of every
 // reply's attached changes, and its windows.
 
+#include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/HelperErrors.h"
 #include "framework/WindowRegistry.h"
+#include "model/core/BattleEnums.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
@@ -41,6 +46,22 @@ void registerGuild(const Registration& /*r*/) {
     auto& sender = framework::ComSender::getInstance();
     sender.extSteps().add(framework::ExtPlace::guild_info, "handleDescWorshipBySvr",
                           {&net, &model::GuildNetTask::applyExtGuild});
+
+    // The guild boss starts with the hit points that its guild has left it.
+    battle::BattleKinds::getInstance().add(model::BattleType::GUILD_BOSS, battle::BattleKinds::guildBoss());
+
+    // The message layer's tag of the guild chat's toast.
+    framework::GameLayerMgr::getInstance().claimMsgTag(GuildPopChatView::kTag, "GuildPopChatView");
+
+    // The texts of the guild's own refusals.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::err_guild_auction_not_top, "Someone has made a higher bid"},
+        {pb::msg_ret::err_guild_full, "This guild is full"},
+        {pb::msg_ret::err_guild_name_used, "This guild name is already taken"},
+        {pb::msg_ret::err_guild_no_right, "Your guild post does not allow this"},
+        {pb::msg_ret::err_guild_not_found, "Guild not found"},
+        {pb::msg_ret::err_guild_joined, "You are already in a guild"},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::OpenType;

@@ -1,14 +1,18 @@
 // The guild war: the role snapshot's war rule and spoils news, the war's parts of every reply's attached changes
 // (the war and auction news, the pushed rule, the attack heroes' hit points), and its windows.
 
+#include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
 #include "framework/WindowRegistry.h"
+#include "model/core/BattleEnums.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/common_2.pb.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
@@ -68,6 +72,16 @@ void registerGuildWar(const Registration& /*r*/) {
                  if (info.combat().is_filled() > 0)
                      model::GuildNetTask::getInstance().handleGuildFightHpBySvr(info.combat());
              }});
+
+    // The guild war's attacks fight the defence team's line-up, without its team sprite.
+    battle::BattleKinds::getInstance().add(model::BattleType::GUILD_FIGHT, battle::BattleKinds::opponent(false));
+
+    // The texts of the guild war's own refusals.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::err_guild_area_full, "This area is full"},
+        {pb::msg_ret::err_guild_team_locked, "This team is locked in its area"},
+        {pb::msg_ret::err_guild_areas_closed, "Teams can't be moved or locked until this round's battle is over"},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::WinType;

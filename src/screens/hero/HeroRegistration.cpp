@@ -2,6 +2,8 @@
 // worn gear's repair, the bag's questions about heroes, and their windows.
 
 #include "framework/ComSender.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/HelperErrors.h"
 #include "framework/SpecialErrCodeMgr.h"
 #include "framework/WindowRegistry.h"
 #include "model/hero/HeroKeys.h"
@@ -9,6 +11,7 @@
 #include "model/item/HeroHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/hero/EquipOnConfirmView.h"
@@ -62,6 +65,15 @@ void registerHero(const Registration& r) {
         .getBetterEqmGuideInfoById = {&heroes, &HeroManager::betterGuideForBag},
     });
     HeroView::useClock(&r.clock);
+
+    // The message layer's tag of the attribute tip.
+    framework::GameLayerMgr::getInstance().claimMsgTag(HeroAdvInfoTips::kTag, "HeroAdvInfoTips");
+
+    // The texts of the heroes' own refusals.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::err_not_enough_hero_lev, "Hero level insufficient"},
+        {pb::msg_ret::err_not_enough_skill_point, "Insufficient skill points"},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::WinType;

@@ -1,12 +1,17 @@
 // The resource dungeons: the attached dungeon state, new guards and plundered dungeons, the owned guard types of the
 // snapshot, the plundered list of the snapshot's red dots, and the windows.
 
+#include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
+#include "framework/ConsoleCommands.h"
+#include "framework/HelperErrors.h"
 #include "framework/WindowRegistry.h"
+#include "model/core/BattleEnums.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common_2.pb.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
@@ -14,6 +19,7 @@
 #include "screens/rescontend/ResContendGuardView.h"
 #include "screens/rescontend/ResContendPopups.h"
 #include "screens/rescontend/ResContendRecordView.h"
+#include "screens/rescontend/ResContendTestCmd.h"
 
 namespace screens {
 
@@ -34,6 +40,20 @@ void registerResContend(const Registration& /*r*/) {
              const auto& ids = snapshot.dungeon_info().res_dun_guard_base_ids();
              ResContendManager::getInstance().initIllustrateAttr({ids.begin(), ids.end()});
          }});
+
+    // The developer console's resource-contention windows.
+    auto& windows = ResContendTestCmd::getInstance();
+    framework::ConsoleCommands::getInstance().add(framework::ConsolePlace::resContendTest, ResContendTestCmd::kKeyword,
+                                                  {&windows, &ResContendTestCmd::catchCmd});
+
+    // The texts of the resource dungeons' own refusals.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::err_res_dungeon_not_held, "Take this stage to gather its treasure"},
+        {pb::msg_ret::err_res_dungeon_held_by_player, "A player holds this stage now: win it in battle"},
+    });
+
+    // A held resource dungeon fights its holder's guards.
+    battle::BattleKinds::getInstance().add(model::BattleType::RES_DUNGEON, battle::BattleKinds::heldDungeon());
 
     using framework::ContainerType;
     using framework::WindowHelper::OpenType;

@@ -2,6 +2,7 @@
 // days and sign-in news, the sign-in's part of the daily reset, and their windows.
 
 #include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
 #include "framework/StepPlaces.h"
 #include "framework/WindowRegistry.h"
 #include "model/reward/RewardDataProxy.h"
@@ -12,6 +13,7 @@
 #include "model/sign/SignKeys.h"
 #include "model/sign/SignNetTask.h"
 #include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
@@ -54,6 +56,13 @@ void registerReward(const Registration& /*r*/) {
                              }});
     model::SignNetTask::getInstance().setSteps(
         {.cleanDic = {owner, "cleanDic", [] { SignRenderMgr::getInstance().cleanDic(); }}});
+
+    // The texts of the gift codes' and the growth fund's refusals.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::err_activity_code_illegal, "This gift code is not valid"},
+        {pb::msg_ret::err_activity_code_used, "You've already redeemed this gift code"},
+        {pb::msg_ret::err_activity_fund_not_bought, "Buy the growth fund to claim its rewards"},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::OpenType;

@@ -4,12 +4,15 @@
 
 #include "framework/Alert.h"
 #include "framework/ComSender.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/HelperErrors.h"
 #include "framework/WindowRegistry.h"
 #include "framework/effect/EffectManager.h"
 #include "model/core/ActivateKeys.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
+#include "protocol/error_code.pb.h"
 #include "screens/Registrations.h"
 #include "screens/role/ActivateScene.h"
 #include "screens/role/BuyCoinScene.h"
@@ -48,6 +51,16 @@ void registerRole(const Registration& /*r*/) {
         {.getDiamond = {role, "diamonds", [&role] { return role.getAssetData().getDiamond(); }}});
     framework::EffectManager::getInstance().setSteps(
         {.playerSex = {role, "sex", [&role] { return role.getBaseData().getSex(); }}});
+
+    // The message layer's tags of the rolling banner and the energy details.
+    auto& layers = framework::GameLayerMgr::getInstance();
+    layers.claimMsgTag(widgets::ScrollBroad::kTag, "ScrollBroad");
+    layers.claimMsgTag(CheckPhysicalScene::kMsgTag, "CheckPhysicalScene");
+
+    // The text of the energy purchases' limit.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::err_buy_physcial_coutfull, "No EP purchases left today"},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::OpenType;

@@ -1,7 +1,9 @@
-// The sky war: its windows' rows. Nothing in the town opens the sky war, so the game's boot (app/Features.cpp)
-// leaves this out; its tests call it to open the windows as the game would.
+// The sky war: its battle kind and its windows' rows. Nothing in the town opens the sky war, so the game's boot
+// (app/Features.cpp) leaves this out; its tests call it to open the windows as the game would.
 
+#include "battle/flow/BattleKinds.h"
 #include "framework/WindowRegistry.h"
+#include "model/core/BattleEnums.h"
 #include "model/skywar/SkywarKeys.h"
 #include "screens/Registrations.h"
 #include "screens/skywar/SkywarView.h"
@@ -10,6 +12,9 @@
 namespace screens {
 
 void registerSkywar(const Registration& /*r*/) {
+    // The sky war's battles fight the matched opponent's line-up and its team sprite.
+    battle::BattleKinds::getInstance().add(model::BattleType::SKY_WAR, battle::BattleKinds::opponent(true));
+
     using framework::ContainerType;
     using framework::WindowHelper::WinType;
     auto& rows = framework::WindowRegistry::getInstance();

@@ -2,10 +2,12 @@
 // the two windows.
 
 #include "framework/ComSender.h"
+#include "framework/HelperErrors.h"
 #include "framework/WindowRegistry.h"
 #include "model/vip/PayManager.h"
 #include "model/vip/VipKeys.h"
 #include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
 #include "screens/vip/VipGiftView.h"
@@ -24,6 +26,12 @@ void registerVip(const Registration& /*r*/) {
                                    ids.push_back(std::to_string(id));
                                model::PayManager::getInstance().updatePayGoodsList(ids);
                            }});
+
+    // The texts of a purchase's delivery codes.
+    framework::Helper::addErrTexts({
+        {pb::msg_ret::ret_charge_dealing, "Your purchase is being processed, please check again later"},
+        {pb::msg_ret::ret_charge_done, "Purchase completed"},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::WinType;

@@ -74,7 +74,7 @@ void ScrollBroad::show() {
     if (!rollingAllowed()) return;
     if (parent() != nullptr) removeFromParent(false);
     setPosition({0, 0});
-    setTag(framework::kScrollBroadTag);
+    setTag(kTag);
     framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(shared());
     checkShow();
 }

@@ -21,6 +21,8 @@ namespace widgets {
 
 class ScrollBroad : public engine::Node {
 public:
+    // Its tag on the message layer.
+    static constexpr int kTag = 1009;
     // The rolling text's tag in the panel.
     static constexpr int kTextTag = 6954;
     static constexpr float kPanelWidth = 750;

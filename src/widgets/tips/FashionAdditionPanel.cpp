@@ -25,11 +25,11 @@ FashionAdditionPanel::FashionAdditionPanel() {
 void FashionAdditionPanel::show(int heroId) {
     auto& panel = getInstance();
     if (!panel.update(heroId)) return;
-    TipLayer::show(panel._popup, framework::kFashionAdditionTag);
+    TipLayer::show(panel._popup, kTag);
 }
 
 void FashionAdditionPanel::hide() {
-    TipLayer::hide(framework::kFashionAdditionTag);
+    TipLayer::hide(kTag);
 }
 
 bool FashionAdditionPanel::update(int heroId) {

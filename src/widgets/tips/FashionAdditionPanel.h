@@ -17,6 +17,8 @@ namespace widgets {
 
 class FashionAdditionPanel : public base::Singleton<FashionAdditionPanel> {
 public:
+    // Its tag on the message layer.
+    static constexpr int kTag = 3775;
     static constexpr int kRows = 12;
     static constexpr const char* kLayout = "ui/hero/fashion_tips/fashion_tips.ExportJson";
 

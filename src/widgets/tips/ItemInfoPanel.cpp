@@ -49,15 +49,15 @@ ItemInfoPanel::ItemInfoPanel() {
 void ItemInfoPanel::show(int baseId, std::optional<engine::Vec2> at) {
     auto& panel = getInstance();
     if (!panel.setBaseId(baseId)) {
-        TipLayer::hide(framework::kItemTipTag);
+        TipLayer::hide(TipLayer::kItemTipTag);
         return;
     }
     if (at) panel.setPosition(*at);
-    TipLayer::show(panel._popup, framework::kItemTipTag);
+    TipLayer::show(panel._popup, TipLayer::kItemTipTag);
 }
 
 void ItemInfoPanel::hide() {
-    TipLayer::hide(framework::kItemTipTag);
+    TipLayer::hide(TipLayer::kItemTipTag);
     getInstance().setPosition(kRestingPosition);
 }
 

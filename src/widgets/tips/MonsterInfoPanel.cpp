@@ -32,15 +32,15 @@ void MonsterInfoPanel::build() {
 void MonsterInfoPanel::show(int monsterId, std::optional<engine::Vec2> at) {
     auto& panel = getInstance();
     if (!panel.setMonsterId(monsterId)) {
-        TipLayer::hide(framework::kItemTipTag);
+        TipLayer::hide(TipLayer::kItemTipTag);
         return;
     }
     if (at) panel.setPosition(*at);
-    TipLayer::show(panel._popup, framework::kItemTipTag);
+    TipLayer::show(panel._popup, TipLayer::kItemTipTag);
 }
 
 void MonsterInfoPanel::hide() {
-    TipLayer::hide(framework::kItemTipTag);
+    TipLayer::hide(TipLayer::kItemTipTag);
     getInstance().setPosition(kRestingPosition);
 }
 

@@ -9,6 +9,9 @@
 
 namespace widgets::TipLayer {
 
+// The tag of the item and monster tooltips, which replace each other.
+inline constexpr int kItemTipTag = 1105;
+
 void show(const std::shared_ptr<engine::Node>& popup, int tag);
 // Takes whatever holds the tag off the current message layer; nothing happens when none does.
 void hide(int tag);

@@ -1,9 +1,9 @@
 // Battles: the start (energy and attempts judged, the open battle kept with its seed and mask, the formation's
-// heroes with masked attributes, the opening stones and the refill queue, and by battle kind the opposing
-// player's line-up, the guild boss's hit points or a held resource dungeon's guards), a fresh refill queue, the
-// result (seed and checksum checked, energy charged, stars, rewards, hero and team levels, stage progress, the
-// boss's wounds, the dungeon taken and the record key), the paid settlement card, and the battle records kept by
-// key.
+// heroes with masked attributes, the opening stones and the refill queue, and what the battle's kind brings: the
+// opposing player's line-up, the guild boss's hit points or a held resource dungeon's guards), a fresh refill
+// queue, the result (seed and checksum checked, energy charged, what the kind settles, stars, rewards, hero and
+// team levels, stage progress and the record key), the paid settlement card, and the battle records kept by key.
+// The kinds are declared by their features (battle/BattleKinds.h).
 //
 // The open battle lives in the role's state under "battle"; a new start replaces it, and a result closes it. A
 // result that is sent again after a broken link gets the first answer from the server's kept replies, so it is
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,32 +30,22 @@
 #include "standin/server/Core.h"
 #include "standin/server/Registry.h"
 #include "standin/server/Request.h"
-#include "standin/server/arena/ArenaBattles.h"
 #include "standin/server/arena/ArenaPlayers.h"
 #include "standin/server/bag/Bag.h"
+#include "standin/server/battle/BattleKinds.h"
 #include "standin/server/battle/BattleRecords.h"
 #include "standin/server/dungeon/Dungeons.h"
-#include "standin/server/glory/GloryBattles.h"
 #include "standin/server/guide/StoryHeroes.h"
-#include "standin/server/guild/GuildBosses.h"
-#include "standin/server/guild/Guilds.h"
-#include "standin/server/guildwar/GuildWarBattles.h"
 #include "standin/server/hero/HeroAttrs.h"
 #include "standin/server/players/MadeUpPlayers.h"
-#include "standin/server/puzzle/Puzzles.h"
 #include "standin/server/quest/QuestProgress.h"
-#include "standin/server/rescontend/ResContend.h"
 #include "standin/server/role/Growth.h"
 #include "standin/server/role/Role.h"
 #include "standin/server/role/TeamLevel.h"
-#include "standin/server/skywar/SkyBattles.h"
 #include "standin/server/team/Formation.h"
-#include "standin/server/tower/Towers.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_hero_data.pb.h"
-#include "tables/ziv_monster_data.pb.h"
-#include "tables/ziv_res_contend_data.pb.h"
 
 namespace standin {
 
@@ -79,25 +70,6 @@ common::hero::Attrs heroAttrs(Request& request, const Role& role, const pb::hero
     return attrs;
 }
 
-// The battle kinds of the start request, as the protocol numbers them.
-constexpr int kArena = 101;
-constexpr int kGlory = 102;
-constexpr int kGuildBoss = 3;
-constexpr int kClimbing = 2;
-constexpr int kPuzzle = 4;
-constexpr int kGuildFight = 103;
-constexpr int kResDungeon = 104;
-constexpr int kSkyBattle = 105;
-// The team kinds whose lines the arena's challenges, the Sky Altar and the guild war's attacks fight with.
-constexpr int kArenaAttackTeam = 1;
-constexpr int kGloryTeam = 3;
-constexpr int kWarAttackTeam = 5;
-
-// A resource dungeon's holder as the start reply tells it: the player, or another player.
-constexpr int kHeldByNobody = 0;
-constexpr int kHeldByPlayer = 1;
-constexpr int kHeldByOther = 2;
-
 // Every attribute of the set, the current hit points among them, masked.
 template <class Entries>
 void addMasked(Entries& to, common::hero::Attrs attrs, std::int64_t mask) {
@@ -105,50 +77,6 @@ void addMasked(Entries& to, common::hero::Attrs attrs, std::int64_t mask) {
         auto& attr = *to.Add();
         attr.set_name(static_cast<pb::attr_name>(flag));
         attr.set_val(common::maskValue(attrs[flag], mask));
-    }
-}
-
-// The opposing player of an arena, Sky Altar or guild-war battle: its card with its rank on the zone's ladder,
-// its guild and its line-up, each hero at its level with masked attributes and skills.
-void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask,
-                 std::map<int, HpShare> shares = {}) {
-    fillCard(request, *response.mutable_target(), player, request.role().key.zone, BattleCard{mask, std::move(shares)});
-}
-
-// The arena's opponent is the one the request names: anyone on the zone's ladder, a made-up player or a real
-// role (the Sky Altar's is its station's keeper, the guild war's a defence team of the opposing guild).
-MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info) {
-    const RoleKey key{static_cast<std::int64_t>(info.target_id().uin()), request.role().key.zone};
-    const auto named = ladderPlayer(request, key);
-    if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
-    return *named;
-}
-
-// The guild boss as its guild keeps it (a role outside any guild fights one of its own): its full hit points
-// until the guild first wounds it, and again once it has been felled.
-GuildBoss bossOf(Request& request, const Role& role, int bossId) {
-    for (const auto& row : request.core().tables.get<tbl::ziv_monster_data>().base_attr_rows()) {
-        if (row.base_id() != bossId) continue;
-        auto& guilds = request.shared<Guilds>();
-        const BossOwner owner = guilds.bossOwnerOf(role.key);
-        auto boss = guilds.boss(owner, bossId).value_or(GuildBoss{owner, bossId, 0, false, 0, 0});
-        if (boss.hp <= 0) boss.hp = row.hp_max();
-        return boss;
-    }
-    throw Refused(pb::msg_ret::err_combat_start);
-}
-
-// The guards of a resource dungeon held by another player: a made-up holder's guard demons, one on each of the
-// first slots, from the templates of the guard table.
-// The guards that defend a resource dungeon, each at its team slot with its attributes masked.
-void addGuards(pb::combat_start_rsp& response, const std::vector<DefendingGuard>& guards, std::int64_t mask) {
-    for (const auto& defender : guards) {
-        auto& entry = *response.add_guards();
-        entry.set_base_id(defender.guard.baseId);
-        entry.set_pos(defender.guard.slot);
-        entry.set_stars(defender.guard.stars);
-        entry.set_exp(0);
-        addMasked(*entry.mutable_attrs(), defender.attrs, mask);
     }
 }
 
@@ -230,8 +158,11 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     const auto& info = req.info();
     const int id = info.dun_id();
     const int diff = info.dun_difficulty();
+    const int kind = info.type();
+    const BattleKind* own = BattleKinds::find(kind);
     // A Sky Altar battle names its station where others name the definition's sub id.
-    if (!hasDefinition(request, id, info.type() == kGlory ? 1 : diff)) throw Refused(pb::msg_ret::err_combat_start);
+    const int subId = own && own->definitionSubId ? *own->definitionSubId : diff;
+    if (!hasDefinition(request, id, subId)) throw Refused(pb::msg_ret::err_combat_start);
     if (const auto* stage = stageOf(request, id, diff)) {
         if (static_cast<int>(role.assets().physical()) < stage->physical_cost())
             throw Refused(pb::msg_ret::err_not_physical);
@@ -239,7 +170,7 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
         if (stage->remaining_number() > 0 && schedule && schedule->num() >= stage->remaining_number())
             throw Refused(pb::msg_ret::err_not_enough_num);
     }
-    if (info.type() == kClimbing) checkTowerStart(request, role, id);
+    if (own && own->check) own->check(request, role, id);
     pb::combat_start_rsp response;
     response.set_ret(pb::msg_ret::success);
     const auto seed = static_cast<std::int32_t>(request.random().between(1, 2000000000));
@@ -249,17 +180,11 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     *response.mutable_info() = info;
 
     auto& self = *response.mutable_self_info();
-    // On the Sky Altar the player's heroes start with the hit points that they kept there.
-    // In the guild war, the attack heroes start with what they kept from the war's earlier battles.
-    const auto kept = info.type() == kGlory        ? gloryOwnShares(role)
-                      : info.type() == kGuildFight ? warOwnShares(request, role)
-                                                   : std::map<int, HpShare>{};
+    // On the Sky Altar the player's heroes start with the hit points that they kept there, in the guild war with
+    // what they kept from the war's earlier battles.
+    const auto kept = own && own->keptShares ? own->keptShares(request, role) : std::map<int, HpShare>{};
     // The heroes of the line that the battle's kind fights with.
-    const int teamKind = info.type() == kArena        ? kArenaAttackTeam
-                         : info.type() == kGlory      ? kGloryTeam
-                         : info.type() == kGuildFight ? kWarAttackTeam
-                                                      : 0;
-    const auto line = battleLineOf(role, teamKind);
+    const auto line = battleLineOf(role, own ? own->team : 0);
     bool anyHero = false;
     for (const auto& placed : line.heroes()) {
         const pb::hero_info* hero = heroOf(role, placed.hero_id());
@@ -277,8 +202,9 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     }
     if (!anyHero) throw Refused(pb::msg_ret::err_combat_no_hero_set);
     // On the Sky Altar a line whose heroes have all fallen cannot fight (the guild war refuses it with the war's
-    // own checks below).
-    if (info.type() == kGlory && std::none_of(line.heroes().begin(), line.heroes().end(), [&](const auto& placed) {
+    // own checks, when its kind names the defence team).
+    if (own && own->refusesFallenLine &&
+        std::none_of(line.heroes().begin(), line.heroes().end(), [&](const auto& placed) {
             const auto share = kept.find(placed.hero_id());
             return share == kept.end() || share->second.molecular > 0;
         }))
@@ -291,48 +217,10 @@ pb::combat_start_rsp start(Request& request, const pb::combat_start_req& req) {
     fillStones(request, response);
 
     // What the battle's kind brings: the opposing player, the boss's hit points, or the guards of a held dungeon.
-    const int kind = info.type();
     nlohmann::json open = {{"id", id}, {"diff", diff}, {"seed", seed}, {"mask", mask}, {"open", true}, {"kind", kind}};
-    if (kind == kArena) {
-        checkArenaChallenge(request, role);
-        const auto rival = opponentOf(request, info);
-        addOpponent(request, response, rival, mask);
-        open["target"] = rival.uin;
-    } else if (kind == kGlory) {
-        // The station to fight next; its keeper's heroes start with the hit points that they kept.
-        const int station = std::max(1, diff);
-        auto keeper = gloryKeeper(request, role, station);
-        addOpponent(request, response, keeper.player, mask, std::move(keeper.shares));
-        open["station"] = station;
-    } else if (kind == kSkyBattle) {
-        // The opponent that the sky war's matching found.
-        addOpponent(request, response, skyBattleOpponent(request, role, info), mask);
-        open["sky"] = true;
-    } else if (kind == kGuildFight) {
-        // The defence team that the attack names, with the hit points that it kept this round; outside any guild,
-        // the player named, outside any war.
-        if (auto target = warTarget(request, role, info.target_id())) {
-            open["warTarget"] = target->player.uin;
-            addOpponent(request, response, target->player, mask, std::move(target->shares));
-        } else {
-            addOpponent(request, response, opponentOf(request, info), mask);
-        }
-    } else if (kind == kGuildBoss) {
-        // A guild's boss is fought on the guild's terms; a role outside any guild fights one of its own.
-        const bool inGuild = request.shared<Guilds>().memberOf(role.key).has_value();
-        const double hp =
-            inGuild ? startGuildBossFight(request, role, info.boss_id()) : bossOf(request, role, info.boss_id()).hp;
-        response.mutable_boss()->add_hp()->set_encrypted_hp(common::maskValue(hp, mask));
-        open["boss"] = info.boss_id();
-    } else if (kind == kResDungeon) {
-        // A stage that its guardians hold, the player's own, or one whose holder placed no guard is defended by
-        // its keepers; another holder's guards defend theirs.
-        const bool ours = heldDungeon(request, id).holder == role.key;
-        const auto guards = defendingGuards(request, id);
-        const int status = ours ? kHeldByPlayer : guards.empty() ? kHeldByNobody : kHeldByOther;
-        response.mutable_info()->set_res_dungeon_status(status);
-        if (status == kHeldByOther) addGuards(response, guards, mask);
-        open["held"] = status;
+    if (own && own->start) {
+        BattleStart started{request, role, info, response, mask, open};
+        own->start(started);
     }
 
     // A treasure stage drops its treasure, the first of its rewards, on every hit. The counter in the battle adds
@@ -404,31 +292,11 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         const int cost = won ? stage->physical_cost() : stage->physical_cost_fail();
         assets.set_physical(static_cast<std::uint32_t>(std::max<std::int64_t>(0, assets.physical() - cost)));
     }
-    if (battle.value("kind", 0) == kClimbing) {
-        const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;
-        settleTowerBattle(request, role, id, won, stars);
+    const BattleKind* own = BattleKinds::find(battle.value("kind", 0));
+    if (own && own->settle) {
+        BattleSettle settled{request, role, battle, outcome, id, won, key, response};
+        own->settle(settled);
     }
-    if (battle.value("kind", 0) == kPuzzle) settlePuzzleBattle(request, role, id, won);
-    if (battle.contains("boss") && request.shared<Guilds>().memberOf(role.key)) {
-        woundGuildBoss(request, role, battle["boss"].get<int>(), std::max(0, outcome.hp().att_hp()));
-    } else if (battle.contains("boss")) {
-        // The boss of a role outside any guild keeps its wounds for the next battle against it.
-        auto boss = bossOf(request, role, battle["boss"].get<int>());
-        const int wounds = std::max(0, outcome.hp().att_hp());
-        boss.hp = std::max(0.0, boss.hp - wounds);
-        if (boss.hp <= 0) boss.killedAt = request.now();
-        auto& guilds = request.shared<Guilds>();
-        guilds.saveBoss(boss);
-        if (wounds > 0) guilds.addDamage(boss.owner, boss.bossId, role.key, wounds);
-    }
-    if (battle.value("kind", 0) == kGlory && battle.contains("station"))
-        settleGloryBattle(request, role, battle["station"].get<int>(), won, outcome);
-    if (battle.value("kind", 0) == kGuildFight && battle.contains("warTarget"))
-        settleWarBattle(request, role, battle["warTarget"].get<std::int64_t>(), won, outcome);
-    if (battle.value("kind", 0) == kSkyBattle && battle.value("sky", false)) settleSkyBattle(request, role, won);
-    if (battle.value("kind", 0) == kArena && battle.contains("target"))
-        settleArenaBattle(request, role, {battle["target"].get<std::int64_t>(), role.key.zone}, won, key);
-    if (battle.value("kind", 0) == kResDungeon) settleResDungeonBattle(request, role, id, won, key, response);
     if (won) {
         const int stars = outcome.dead_nums() == 0 ? 3 : outcome.dead_nums() == 1 ? 2 : 1;
         response.set_stars_num(stars);
@@ -467,7 +335,7 @@ pb::combat_result_rsp result(Request& request, const pb::combat_result_req& req)
         *response.mutable_team_base() = role.snapshot.base_info().team_base();
 
         // A resource stage keeps no progress: its state is its holder's (settleResDungeonBattle).
-        if (stage && battle.value("kind", 0) != kResDungeon) {
+        if (stage && (!own || own->keepsProgress)) {
             auto& schedule = scheduleFor(role, id, diff);
             const bool firstWin = schedule.grade() == 0;
             schedule.set_grade(std::max(schedule.grade(), stars));
@@ -530,5 +398,50 @@ const Handlers battleHandlers([](Registry& r) {
     r.on(record);
 });
 
+std::map<int, BattleKind>& declaredKinds() {
+    static std::map<int, BattleKind> kinds;
+    return kinds;
+}
+
 }  // namespace
+
+BattleKinds::BattleKinds(int kind, BattleKind (*declare)()) {
+    if (!declaredKinds().emplace(kind, declare()).second)
+        throw std::logic_error("the battle kind " + std::to_string(kind) + " is declared twice");
+}
+
+const BattleKind* BattleKinds::find(int kind) {
+    const auto& kinds = declaredKinds();
+    const auto it = kinds.find(kind);
+    return it == kinds.end() ? nullptr : &it->second;
+}
+
+// The opposing player of an arena, Sky Altar or guild-war battle: its card with its rank on the zone's ladder,
+// its guild and its line-up, each hero at its level with masked attributes and skills.
+void addOpponent(Request& request, pb::combat_start_rsp& response, const MadeUpPlayer& player, std::int64_t mask,
+                 std::map<int, HpShare> shares) {
+    fillCard(request, *response.mutable_target(), player, request.role().key.zone, BattleCard{mask, std::move(shares)});
+}
+
+// The arena's opponent is the one the request names: anyone on the zone's ladder, a made-up player or a real
+// role (the Sky Altar's is its station's keeper, the guild war's a defence team of the opposing guild).
+MadeUpPlayer opponentOf(Request& request, const pb::combat_info& info) {
+    const RoleKey key{static_cast<std::int64_t>(info.target_id().uin()), request.role().key.zone};
+    const auto named = ladderPlayer(request, key);
+    if (!named || named->heroes.empty()) throw Refused(pb::msg_ret::err_combat_start);
+    return *named;
+}
+
+// The guards that defend a resource dungeon, each at its team slot with its attributes masked.
+void addGuards(pb::combat_start_rsp& response, const std::vector<DefendingGuard>& guards, std::int64_t mask) {
+    for (const auto& defender : guards) {
+        auto& entry = *response.add_guards();
+        entry.set_base_id(defender.guard.baseId);
+        entry.set_pos(defender.guard.slot);
+        entry.set_stars(defender.guard.stars);
+        entry.set_exp(0);
+        addMasked(*entry.mutable_attrs(), defender.attrs, mask);
+    }
+}
+
 }  // namespace standin

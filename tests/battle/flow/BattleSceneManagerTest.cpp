@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "battle/flow/BattleKinds.h"
 #include "battle/flow/BattleReportManager.h"
 #include "battle/flow/FlowFixture.h"
 #include "model/battle/BattleManager.h"
@@ -27,6 +28,11 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         battles().setEncryptMask(kMask);
+        // The kinds of these battles, as their features' registrations declare them.
+        auto& kinds = battle::BattleKinds::getInstance();
+        kinds.add(BT::ARENA, battle::BattleKinds::opponent(true));
+        kinds.add(BT::GUILD_BOSS, battle::BattleKinds::guildBoss());
+        kinds.add(BT::RES_DUNGEON, battle::BattleKinds::heldDungeon());
     }
 
     static model::BattleManager& battles() { return model::BattleManager::getInstance(); }

@@ -63,7 +63,7 @@ TEST_F(ScrollBroadTest, OutsideTheMainSceneNoticesWaitInTheQueue) {
     framework::SceneCtrl::getInstance().goToScene(CmdName::MAIN_SCENE);
     banner().show();
     EXPECT_TRUE(onLayer());
-    EXPECT_EQ(banner().tag(), framework::kScrollBroadTag);
+    EXPECT_EQ(banner().tag(), widgets::ScrollBroad::kTag);
     ASSERT_NE(banner().rollingText(), nullptr);
     EXPECT_EQ(banner().rollingText()->position(), ScrollBroad::kTextStart);
 }

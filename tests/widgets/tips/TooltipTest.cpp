@@ -114,7 +114,7 @@ protected:
     static std::vector<std::shared_ptr<engine::Node>> tipsShown() {
         std::vector<std::shared_ptr<engine::Node>> shown;
         for (const auto& child : layers().getMsgLayer()->children())
-            if (child->tag() == framework::kItemTipTag) shown.push_back(child);
+            if (child->tag() == widgets::TipLayer::kItemTipTag) shown.push_back(child);
         return shown;
     }
 

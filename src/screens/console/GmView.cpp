@@ -1,6 +1,5 @@
-#include "app/console/GmView.h"
+#include "screens/console/GmView.h"
 
-#include "app/console/ErrorLogView.h"
 #include "base/Format.h"
 #include "bridge/Platform.h"
 #include "engine/ui/Button.h"
@@ -8,12 +7,15 @@
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/ComSender.h"
+#include "framework/ConsoleCommands.h"
 #include "framework/Log.h"
 #include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "protocol/sp.pb.h"
+#include "screens/console/ErrorLogView.h"
 
-namespace app::console {
+namespace screens {
 
 namespace {
 
@@ -93,7 +95,7 @@ void GmView::onSend() {
     const std::string text = _input->text();
     framework::cclog("当前输入的gm命令是:%s, %d", text, static_cast<int>(text.size()));
     _cmd = text;
-    if (_battleTest.catchCmd(text) || _guideTest.catchCmd(text) || _resContendTest.catchCmd(text)) return;
+    if (framework::ConsoleCommands::getInstance().catchCmd(text)) return;
     if (text.empty()) {
         // The log view comes to the front with the memory in use.
         if (_logView->parent() != nullptr) _logView->removeFromParent(false);
@@ -111,4 +113,4 @@ void GmView::sp_client_gm_req_cbf(const pb::sp_client_gm_rsp& /*reply*/) {
     framework::cclog("别返回这条协议啊，这是不对的sp_client_gm_req_cbf");
 }
 
-}  // namespace app::console
+}  // namespace screens

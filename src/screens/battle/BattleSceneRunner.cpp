@@ -1,4 +1,4 @@
-#include "app/BattleSceneRunner.h"
+#include "screens/battle/BattleSceneRunner.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/guide/GuideDungeon.h"
 
-namespace app {
+namespace screens {
 
 namespace BT = model::BattleType;
 namespace WT = model::BattleWindowType;
@@ -354,4 +354,4 @@ void BattleSceneRunner::setTimeScale(double scale) {
     engine::Director::getInstance().setTimeScale(scale);
 }
 
-}  // namespace app
+}  // namespace screens

@@ -1,4 +1,4 @@
-#include "app/console/ErrorLogView.h"
+#include "screens/console/ErrorLogView.h"
 
 #include "base/Run.h"
 #include "bridge/Global.h"
@@ -10,7 +10,7 @@
 #include "framework/Notifier.h"
 #include "widgets/rich/ChatHelper.h"
 
-namespace app::console {
+namespace screens {
 
 namespace {
 
@@ -63,4 +63,4 @@ void ErrorLogView::addLog(const std::string& text) {
     _listView->pushBackItem(line);
 }
 
-}  // namespace app::console
+}  // namespace screens

@@ -1,16 +1,16 @@
 #pragma once
 // The developer console (development builds only): a panel over the main scene where a developer types commands.
-// A few run here (battle tests, guide steps, resource-contention windows, an empty line for the memory in use);
-// every other text goes to the game server as a console command. It starts hidden at the left edge, with only its
+// A few run here: the local commands that the features declare (framework/ConsoleCommands.h: battle tests, guide
+// steps, resource-contention windows) and an empty line for the memory in use; every other text goes to the game
+// server as a console command. It starts hidden at the left edge, with only its
 // toggle button in sight.
 //
 //   if (bridge::Global::getInstance().isDevelop())
-//       mainScene->addChild(app::console::GmView::create(), framework::kConsoleZOrder);
+//       mainScene->addChild(screens::GmView::create(), framework::kConsoleZOrder);
 
 #include <memory>
 #include <string>
 
-#include "app/console/ConsoleCommand.h"
 #include "engine/scene/Node.h"
 
 namespace pb {
@@ -25,7 +25,7 @@ class TouchGroup;
 class Widget;
 }  // namespace engine::ui
 
-namespace app::console {
+namespace screens {
 
 class ErrorLogView;
 
@@ -64,9 +64,6 @@ private:
     engine::Vec2 _inputAt;
     // The one request record, reused for every command sent.
     std::string _cmd;
-    BattleTestCmd _battleTest;
-    GuideTestCmd _guideTest;
-    ResContendTestCmd _resContendTest;
 };
 
-}  // namespace app::console
+}  // namespace screens

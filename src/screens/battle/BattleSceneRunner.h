@@ -4,7 +4,7 @@
 // opens the closing windows on the scene's window layer when the result has come, and, when the manager leaves
 // the battle, takes the windows and the scene down and shows the main scene again.
 //
-//   app::wireBattle();   // at boot: the manager's battles start from here on
+//   screens::wireBattle();   // at boot: the manager's battles start from here on
 
 #include <memory>
 #include <optional>
@@ -18,11 +18,6 @@
 namespace engine {
 class Scene;
 }
-namespace screens {
-class TouchBattleLayer;
-class BattleSceneView;
-class EliminateStoneLayer;
-}  // namespace screens
 namespace battle::board {
 class ManagerGemSource;
 }
@@ -30,7 +25,11 @@ namespace battle {
 class BattleSceneManager;
 }
 
-namespace app {
+namespace screens {
+
+class TouchBattleLayer;
+class BattleSceneView;
+class EliminateStoneLayer;
 
 // Makes what a battle's teardown reaches and then the runner, which the run therefore ends first, and gives the
 // battle manager the runner.
@@ -55,10 +54,10 @@ public:
     void setTimeScale(double scale) override;
 
     [[nodiscard]] battle::Battle* battle() { return _battle.get(); }
-    [[nodiscard]] const std::shared_ptr<screens::TouchBattleLayer>& layer() const { return _layer; }
+    [[nodiscard]] const std::shared_ptr<TouchBattleLayer>& layer() const { return _layer; }
     [[nodiscard]] const std::optional<battle::BattleOutcome>& outcome() const { return _settled; }
     // The stone board of a fought battle, or null.
-    [[nodiscard]] screens::EliminateStoneLayer* board() { return _board.get(); }
+    [[nodiscard]] EliminateStoneLayer* board() { return _board.get(); }
 
 private:
     friend base::Singleton<BattleSceneRunner>;
@@ -74,15 +73,15 @@ private:
     void tearDown();
 
     std::shared_ptr<engine::Scene> _scene;
-    std::shared_ptr<screens::TouchBattleLayer> _layer;
+    std::shared_ptr<TouchBattleLayer> _layer;
     std::unique_ptr<battle::BattleSceneManager> _sceneManager;
     std::unique_ptr<battle::Battle> _battle;
-    std::unique_ptr<screens::BattleSceneView> _view;
+    std::unique_ptr<BattleSceneView> _view;
     std::unique_ptr<battle::board::ManagerGemSource> _gems;
     std::unique_ptr<base::Random> _boardRandom;
-    std::shared_ptr<screens::EliminateStoneLayer> _board;
+    std::shared_ptr<EliminateStoneLayer> _board;
     battle::BattleOutcome _outcome;
     std::optional<battle::BattleOutcome> _settled;
 };
 
-}  // namespace app
+}  // namespace screens

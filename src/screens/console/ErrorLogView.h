@@ -13,7 +13,7 @@ class Button;
 class ListView;
 }  // namespace engine::ui
 
-namespace app::console {
+namespace screens {
 
 class ErrorLogView : public framework::AbstView {
 public:
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<engine::ui::ListView> _listView;
 };
 
-}  // namespace app::console
+}  // namespace screens

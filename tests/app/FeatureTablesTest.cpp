@@ -1,0 +1,83 @@
+// The shared tables that the features fill from their registrations: the texts of the result codes and the
+// message layer's tags, the battle kinds and the developer console's local commands.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Features.h"
+#include "base/Clock.h"
+#include "base/Run.h"
+#include "battle/flow/BattleKinds.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "framework/ConsoleCommands.h"
+#include "framework/GameLayerMgr.h"
+#include "framework/HelperErrors.h"
+#include "model/core/BattleEnums.h"
+#include "protocol/error_code.pb.h"
+
+namespace {
+
+class FeatureTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& director = engine::Director::getInstance();
+        director.open({});
+        director.spriteFrames().addSheet("ui/common/common.plist");
+        app::registerFeatures(clock);
+    }
+    base::Run run;
+    base::ManualClock clock;
+};
+
+TEST_F(FeatureTables, EveryResultCodeButSuccessHasAText) {
+    const auto* codes = pb::msg_ret::code_descriptor();
+    for (int i = 0; i < codes->value_count(); ++i) {
+        const int code = codes->value(i)->number();
+        if (code == pb::msg_ret::success) continue;
+        EXPECT_TRUE(framework::Helper::errMsgDict().contains(code)) << codes->value(i)->name();
+    }
+}
+
+TEST_F(FeatureTables, EachTagOfTheMessageLayerIsItsDesignedUsers) {
+    const std::map<int, std::string> designed = {
+        {1005, "Alert"},
+        {1006, "Loading"},
+        {1009, "ScrollBroad"},
+        {1105, "ItemInfoPanel"},
+        {1777, "CheckPhysicalScene"},
+        {2505, "HeroAdvInfoTips"},
+        {3509, "GuildPopChatView"},
+        {3775, "FashionAdditionPanel"},
+    };
+    auto& layers = framework::GameLayerMgr::getInstance();
+    EXPECT_EQ(layers.msgTags(), designed);
+    EXPECT_THROW(layers.claimMsgTag(1105, "another tooltip"), std::logic_error);
+    layers.claimMsgTag(1105, "ItemInfoPanel");  // its own user may claim it again
+}
+
+TEST_F(FeatureTables, TheConsoleOffersATextToTheBattleTestsThenTheGuideThenTheResourceDungeons) {
+    using P = framework::ConsolePlace;
+    const std::vector<std::pair<P, std::string>> designed = {
+        {P::battleTest, "战斗测试"}, {P::guideTest, "新手引导"}, {P::resContendTest, "资源争夺"}};
+    EXPECT_EQ(framework::ConsoleCommands::getInstance().order(), designed);
+}
+
+TEST_F(FeatureTables, TheBattleKindsAgainstOthersAreDeclaredByTheirFeatures) {
+    namespace BT = model::BattleType;
+    auto& kinds = battle::BattleKinds::getInstance();
+    // The sky war's is its own registration's, which the game's boot leaves out.
+    EXPECT_EQ(kinds.declared(),
+              (std::vector<int>{BT::ARENA, BT::GLORY_ROAD, BT::GUILD_BOSS, BT::RES_DUNGEON, BT::GUILD_FIGHT}));
+    for (const int sprite : {BT::ARENA, BT::GLORY_ROAD})
+        EXPECT_TRUE(kinds.find(sprite)->rivalSprite) << sprite;
+    EXPECT_FALSE(kinds.find(BT::GUILD_FIGHT)->rivalSprite);
+    EXPECT_THROW(kinds.add(BT::ARENA, battle::BattleKinds::opponent(true)), std::logic_error);
+}
+
+}  // namespace
