@@ -10,8 +10,8 @@
 #include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
-#include "model/core/BattleEnums.h"
 #include "model/core/AttrHelper.h"
+#include "model/core/BattleEnums.h"
 #include "model/rescontend/ResContendManager.h"
 #include "screens/rescontend/ResContendGuardParts.h"
 
