@@ -235,9 +235,7 @@ void TaskManager::sendGetLimitPhysical(int id) {
 
 void TaskManager::onLimitPhysicalReply(bool success) {
     const int id = std::exchange(_limitPhysicalClaim, 0);
-    if (success && id != 0)
-        framework::WindowCtrl::getInstance().open(
-            CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
+    if (success && id != 0) framework::Notifier::getInstance().dispatchCmd(CmdName::LimitPhysicalClaimed, id);
 }
 
 void TaskManager::onGetTaskInfoRsp(const pb::task_info_rsp& reply) {

@@ -67,8 +67,8 @@ public:
     // Claims a quest's reward; origin none claims without opening a window on the reply.
     void sendGetTaskAwardReq(int id, std::optional<TaskHelper::send_reward_from> origin);
 
-    // Claims the timed free energy shown as quest id; the quest-complete window opens on the server's success
-    // only, so that a refused claim never looks paid.
+    // Claims the timed free energy shown as quest id. LimitPhysicalClaimed, on which the quest screens open the
+    // quest-complete window, is raised on the server's success only, so that a refused claim never looks paid.
     void sendGetLimitPhysical(int id);
     // The timed claim's reply has been applied (success) or refused.
     void onLimitPhysicalReply(bool success);

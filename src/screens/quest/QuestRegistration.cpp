@@ -1,13 +1,16 @@
 // The quests: their snapshot steps, their attached changes, the day's new lists, their repair and their windows.
 
 #include "framework/ComSender.h"
+#include "framework/Notifier.h"
 #include "framework/SpecialErrCodeMgr.h"
+#include "framework/WindowCtrl.h"
 #include "framework/WindowRegistry.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
+#include "screens/common/RegistrationOwner.h"
 #include "screens/quest/FinishTaskView.h"
 #include "screens/quest/NewTaskView.h"
 #include "screens/quest/TaskView.h"
@@ -36,6 +39,17 @@ void registerQuest(const Registration& /*r*/) {
     rows.add<TaskView>(CmdName::Task_View, ContainerType::right, WinType::first_unfull);
     rows.add<FinishTaskView>(CmdName::Finish_Task_View, ContainerType::right, WinType::second_unfull, OpenType::wait);
     rows.add<NewTaskView>(CmdName::New_Task_View, ContainerType::right, WinType::second_unfull, OpenType::wait);
+
+    // A paid timed energy claim from a quest row shows the quest-complete window, whether or not the list is
+    // still open.
+    framework::Notifier::getInstance().regist(
+        CmdName::LimitPhysicalClaimed,
+        framework::Notifier::Stays<int>{RegistrationOwner::getInstance(), "limitPhysicalClaimed", [](const int& id) {
+                                            framework::WindowCtrl::getInstance().open(
+                                                CmdName::Finish_Task_View,
+                                                {.task_id = id,
+                                                 .open_from = model::TaskHelper::send_reward_from::task_item});
+                                        }});
 }
 
 }  // namespace screens
