@@ -18,9 +18,9 @@ namespace model {
 NoticeNetTask::NoticeNetTask() : framework::IManager("Notice") {
     using framework::Ext;
     using framework::Refusal;
-    // A claim's attached changes are applied last, whatever its outcome, and its handler tells a claim already
-    // taken from the other refusals; a refused read mark is only written to the log, with the code's text.
-    framework::bindReply(this, &NoticeNetTask::handleNoticeGetReward, Ext::after, Refusal::handlerWithExt);
+    // A claim's attached changes are applied last, and only when it is accepted; its handler tells a claim
+    // already taken from the other refusals. A refused read mark is only written to the log, with the code's text.
+    framework::bindReply(this, &NoticeNetTask::handleNoticeGetReward, Ext::after, Refusal::handler);
     framework::bindReply(this, &NoticeNetTask::handleReadedNotice, Ext::after, Refusal::handler);
 }
 

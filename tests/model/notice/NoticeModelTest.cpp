@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "model/notice/NoticeDataProxy.h"
 #include "model/notice/NoticeKeys.h"
@@ -106,6 +107,36 @@ TEST_F(NoticeModelTest, AClaimClearsTheAttachmentsAndASecondIsRefused) {
     EXPECT_EQ(test::deliver(reply), 1u);
     EXPECT_EQ(drawn, (std::vector<int>{1, 1}));
     EXPECT_EQ(toasts, (std::vector<std::string>{"Claimed", "Attachment already collected"}));
+}
+
+// A claim's attached changes go with an accepted claim alone: a claim already taken, or refused otherwise, leaves
+// them unapplied.
+TEST_F(NoticeModelTest, OnlyAnAcceptedClaimAppliesItsAttachedChanges) {
+    board({{5, 100, now() + 600, 2, 0}});
+    (void)model::NoticeNetTask::getInstance();
+    int applied = 0;
+    framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::notify_gm, "counted",
+                                                       {owner, "ext", [&applied](const pb::ext_info& ext) {
+                                                            if (ext.notify_info().is_filled() > 0) ++applied;
+                                                        }});
+    const struct {
+        int code;
+        int applied;
+    } cases[] = {
+        {pb::msg_ret::err_mail_item_already_picked, 0},
+        {pb::msg_ret::err_cfg_illegal, 0},
+        {pb::msg_ret::success, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        applied = 0;
+        pb::notice_get_rsp reply;
+        reply.set_ret(c.code);
+        reply.set_nid(5);
+        reply.mutable_ext()->mutable_notify_info()->set_is_filled(1);
+        EXPECT_EQ(test::deliver(reply), 1u);
+        EXPECT_EQ(applied, c.applied);
+    }
 }
 
 TEST_F(NoticeModelTest, EmptyingTheListLeavesNoPage) {
