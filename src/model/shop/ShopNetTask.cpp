@@ -55,11 +55,15 @@ ShopNetTask::ShopNetTask() : IManager("Shop debug") {
     using framework::Ext;
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing, an open buy dialog staying open. The
-    // attached changes come after each reply's steps: what follows them in the limited offers' and the Black
-    // Market's replies reads none of them.
+    // attached changes come after each reply's steps: what follows them in the limited offers' reply reads none
+    // of them. The Black Market's reply marks its listings fetched only once they are applied, since they may
+    // hold the merchant's notice, which marks them stale: a second binding, heard after the first, does that.
     framework::bindReply(this, &ShopNetTask::handleBuyItem, Ext::after, Refusal::toast);
     framework::bindReply(this, &ShopNetTask::handleOpenQuotaItem, Ext::after, Refusal::toast);
     framework::bindReply(this, &ShopNetTask::handleMysteryShopInfo, Ext::after, Refusal::toast);
+    framework::bindReply<pb::shop_mysticism_rsp>(
+        *this, "fetched", [](const pb::shop_mysticism_rsp&) { ShopDataProxy::getInstance().isCanFreshMystery = 0; },
+        Ext::none, Refusal::quiet);
     framework::bindReply(this, &ShopNetTask::handleRefreshMysteryShop, Ext::after, Refusal::toast);
     framework::bindReply(this, &ShopNetTask::handleCommShopInfo, Ext::after, Refusal::toast);
     framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &ShopNetTask::onVipUpdate});
@@ -182,7 +186,6 @@ void ShopNetTask::handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply) {
 void ShopNetTask::handleMysteryShopInfo(const pb::shop_mysticism_rsp& reply) {
     applyMystery(reply.mysticism_data());
     raiseShop(ShopEvent::CB_UPDATE_GOODS);
-    ShopDataProxy::getInstance().isCanFreshMystery = 0;
 }
 
 void ShopNetTask::handleRefreshMysteryShop(const pb::shop_mysticism_refresh_rsp& reply) {

@@ -7,7 +7,10 @@
 #include <ctime>
 
 #include "../role/RoleFixture.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
+#include "model/gate/ActivateCfg.h"
+#include "model/gate/ActivateDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
 #include "model/shop/ShopDataProxy.h"
@@ -177,7 +180,7 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     record.add_buy()->set_column(2);
     record.add_buy()->set_column(5);
     record.set_refresh_num(2);
-    EXPECT_EQ(test::deliver(market), 1u);
+    EXPECT_EQ(test::deliver(market), 2u) << "the reply and its fetched mark";
     ASSERT_EQ(shop.getMysteryVos().size(), 6u);
     for (int column = 1; column <= 6; ++column)
         EXPECT_EQ(shop.getMysteryVoById(column)->isSellOut, column == 2 || column == 5 ? 1 : 0) << column;
@@ -217,6 +220,33 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     EXPECT_EQ(test::deliver(bought), 1u);
     EXPECT_EQ(assets.getGold(), 800);
     EXPECT_EQ(assets.getDiamond(), 60);
+}
+
+// The Black Market's listings count as fetched once the reply's attached changes are applied: the merchant's notice
+// that comes with them does not leave them marked stale, while a refresh keeps the mark as it stands.
+TEST_F(ShopModelTest, TheMerchantsNoticeInABlackMarketReplyLeavesItsListingsFetched) {
+    role(30, 0, 0);
+    model::ShopNetTask::getInstance();  // binds the replies
+    auto gate = model::ActivateDataProxy::createEventVo();
+    gate.id = model::ActivateCfg::Mystery;
+    gate.hasExecute = 1;
+    model::ActivateDataProxy::getInstance().setEventVo(gate);
+    framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::notify_mystery, "isCanFreshMystery",
+                                                       {&shop, &ShopDataProxy::applyExtMystery});
+    const auto notice = [](auto& reply) {
+        reply.set_ret(pb::msg_ret::success);
+        reply.mutable_ext()->mutable_notify_info()->set_is_filled(1);
+        reply.mutable_ext()->mutable_notify_info()->set_mysticism(1);
+    };
+    pb::shop_mysticism_rsp market;
+    notice(market);
+    shop.isCanFreshMystery = 1;
+    test::deliver(market);
+    EXPECT_EQ(shop.isCanFreshMystery, 0);
+    pb::shop_mysticism_refresh_rsp refreshed;
+    notice(refreshed);
+    test::deliver(refreshed);
+    EXPECT_EQ(shop.isCanFreshMystery, 1);
 }
 
 }  // namespace
