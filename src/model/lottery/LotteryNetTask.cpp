@@ -50,9 +50,19 @@ LotteryRewardVo heroEntry(const char* kind, int sortIdx, int itemId, int count) 
 
 LotteryNetTask::LotteryNetTask() : IManager("Lottery debug") {
     framework::bindReply(this, &LotteryNetTask::handleLotteryInfo, framework::Ext::after, framework::Refusal::toast);
-    // A refused draw still answers the draw that waits for it.
+    // A refused draw still answers the draw that waits for it. A draw's reminder and red dot are worked out, and
+    // its guide step ends, once its attached changes are applied, since a day's reset or the server's clock may
+    // come with them: a second binding, heard after the first, does that for an accepted draw.
     framework::bindReply(this, &LotteryNetTask::handleBuyLotteryBox, framework::Ext::after,
                          framework::Refusal::handler);
+    framework::bindReply<pb::boxdraw_get_rsp>(
+        *this, "drawn",
+        [](const pb::boxdraw_get_rsp&) {
+            LotteryDataProxy::getInstance().isCanAddOneOffNotice();
+            LotteryDataProxy::progressSchedule();
+            guide::finishStep("click_lotterybuyone1", {kGuidedDrawStep});
+        },
+        framework::Ext::none, framework::Refusal::quiet);
 }
 
 void LotteryNetTask::requestLotteryInfo() {
@@ -171,9 +181,6 @@ void LotteryNetTask::handleBuyLotteryBox(const pb::boxdraw_get_rsp& reply) {
     raiseLottery(LotteryEvent::RENDER_UPDATE_SCENE);
     framework::WindowCtrl::getInstance().open(CmdName::Lottery_Result, {.boxType = kind, .buyType = toldBuyType});
     if (pending.guided) lottery.getLotterySceneVo().isHasGetFreashMan = 1;
-    lottery.isCanAddOneOffNotice();
-    LotteryDataProxy::progressSchedule();
-    guide::finishStep("click_lotterybuyone1", {kGuidedDrawStep});
 }
 
 }  // namespace model

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../role/RoleFixture.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "model/gate/ActivateCfg.h"
 #include "model/gate/ActivateDataProxy.h"
@@ -169,10 +170,10 @@ TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
     clock.advance(200);
     tasks.requestBuyLotteryBox(Kind::Gold, Buy::BuyOne);
     ASSERT_EQ(tasks.pendingDraws().size(), 2u);
-    EXPECT_EQ(test::deliverBytes<pb::boxdraw_get_rsp>(drawReply()), 1u);
+    EXPECT_EQ(test::deliverBytes<pb::boxdraw_get_rsp>(drawReply()), 2u) << "the draw and its red dot";
     EXPECT_EQ(bronze->freeUse, 1) << "the first reply is the free bronze draw's";
     EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 0);
-    EXPECT_EQ(test::deliverBytes<pb::boxdraw_get_rsp>(drawReply()), 1u);
+    EXPECT_EQ(test::deliverBytes<pb::boxdraw_get_rsp>(drawReply()), 2u);
     EXPECT_EQ(bronze->freeUse, 1);
     EXPECT_EQ(lottery.getBoxViewVoById(2)->isFirstBuy, 1) << "the second is the gold draw's";
     EXPECT_TRUE(tasks.pendingDraws().empty());
@@ -186,9 +187,42 @@ TEST_F(LotteryModelTest, EachReplyIsAppliedToTheDrawThatItAnswers) {
     ASSERT_EQ(tasks.pendingDraws().size(), 1u);
     pb::boxdraw_get_rsp refused;
     refused.set_ret(pb::msg_ret::err_in_cooldown);
-    EXPECT_EQ(test::deliver(refused), 1u);
+    EXPECT_EQ(test::deliver(refused), 2u);
     EXPECT_EQ(bronze->freeUse, 1);
     EXPECT_TRUE(tasks.pendingDraws().empty());
+}
+
+// A draw's red dot is worked out after the reply's attached changes: a day's reset that comes with the draw gives
+// back the used-up free draws, and the dot shows at once.
+TEST_F(LotteryModelTest, ADrawsRedDotCountsTheDaysResetThatCameWithIt) {
+    auto altar = model::ActivateDataProxy::createEventVo();
+    altar.id = model::ActivateCfg::Altar;
+    altar.hasExecute = 1;
+    model::ActivateDataProxy::getInstance().setEventVo(altar);
+    framework::ComSender::getInstance().resetSteps().add(framework::ResetPlace::lottery, "refreshLottery",
+                                                         {&lottery, &LotteryDataProxy::refreshLottery});
+    pb::box_type_time bronze;
+    bronze.set_num(5);
+    bronze.set_num_max(5);
+    pb::box_type_time gold;
+    gold.set_num(1);
+    gold.set_num_max(1);
+    gold.set_time(static_cast<std::uint32_t>(now()));
+    lottery.setNewsTipBoxs(bronze, gold);
+    std::vector<std::string> dots;
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::MAIN_SHOW_NEWS_TIP, {owner, "show", [&](const std::string& k) { dots.push_back("+" + k); }});
+    bus.regist(CmdName::MAIN_HIDE_NEWS_TIP, {owner, "hide", [&](const std::string& k) { dots.push_back("-" + k); }});
+    model::LotteryNetTask::getInstance().requestBuyLotteryBox(Kind::Gold, Buy::BuyOne);
+    pb::boxdraw_get_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    auto& reset = *reply.mutable_ext()->mutable_global_info();
+    reset.set_is_filled(1);
+    reset.mutable_boxdraw()->set_bronze_num(0);
+    reset.mutable_boxdraw()->set_gold_num(0);
+    test::deliver(reply);
+    EXPECT_EQ(lottery.getLotteryTipsBoxVoById(1)->freeUse, 0);
+    EXPECT_EQ(dots, std::vector<std::string>{"+lottery"});
 }
 
 }  // namespace
