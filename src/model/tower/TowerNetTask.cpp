@@ -25,11 +25,22 @@ TowerNetTask::TowerNetTask() : IManager("Tower debug") {
     using framework::Ext;
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing; the door's handler hears its refusal too,
-    // to let the next door tap through. The attached changes come after each reply's steps: neither the windows
-    // that the door and chest replies open nor the reset's event read them.
+    // to let the next door tap through. The attached changes come after each reply's steps: the windows that the
+    // door and chest replies open read none of them. A reset is shown once its attached changes are applied, since
+    // a day's reset that comes with it gives back the resets left: a second binding, heard after the first, redraws
+    // the climb, closes the reset dialog and says so.
     framework::bindReply(this, &TowerNetTask::handleTowerInfo, Ext::after, Refusal::toast);
     framework::bindReply(this, &TowerNetTask::handlePerpareTower, Ext::after, Refusal::handler);
     framework::bindReply(this, &TowerNetTask::handleResetTower, Ext::after, Refusal::toast);
+    framework::bindReply<pb::climbing_resetting_rsp>(
+        *this, "reset shown",
+        [this](const pb::climbing_resetting_rsp&) {
+            if (!TowerDataProxy::getInstance().getTowerSceneVo()) return;
+            framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
+            framework::WindowCtrl::getInstance().close(CmdName::Tower_Scene_ResetPanel);
+            showAlert("Reset");
+        },
+        Ext::none, Refusal::quiet);
     framework::bindReply(this, &TowerNetTask::handleTowerGetBox, Ext::after, Refusal::toast);
     framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &TowerNetTask::onVipChange});
 }
@@ -128,9 +139,6 @@ void TowerNetTask::handleResetTower(const pb::climbing_resetting_rsp& reply) {
             floor.isPass = 0;
             floor.isGet = 0;
         }
-    framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
-    framework::WindowCtrl::getInstance().close(CmdName::Tower_Scene_ResetPanel);
-    showAlert("Reset");
 }
 
 void TowerNetTask::handleTowerGetBox(const pb::climbing_box_reward_rsp& reply) {

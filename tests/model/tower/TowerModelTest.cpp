@@ -7,6 +7,7 @@
 
 #include "../item/CatalogueFixture.h"
 #include "base/Owner.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "model/battle/BattleManager.h"
 #include "model/core/BattleEnums.h"
@@ -230,7 +231,7 @@ TEST_F(TowerModelTest, AResetStartsTheDifficultyAgainAndKeepsTheOthers) {
     pb::climbing_resetting_rsp reset;
     reset.set_ret(pb::msg_ret::success);
     reset.set_diff(2);
-    EXPECT_EQ(test::deliver(reset), 1u);
+    EXPECT_EQ(test::deliver(reset), 2u) << "the reset and its showing";
     const auto& scene = *tower().getTowerSceneVo();
     EXPECT_EQ(scene.nowDungeonType, 2);
     EXPECT_EQ(scene.nowTier, 1);
@@ -248,10 +249,34 @@ TEST_F(TowerModelTest, AResetStartsTheDifficultyAgainAndKeepsTheOthers) {
     EXPECT_EQ(tower().towerTierListVo.at(3).dungeonId, 103);
     // A second reset back to 1 clears its flags and keeps its stars.
     reset.set_diff(1);
-    EXPECT_EQ(test::deliver(reset), 1u);
+    EXPECT_EQ(test::deliver(reset), 2u);
     EXPECT_EQ(tower().getTowerTierVoById(1)->isPass, 0);
     EXPECT_EQ(tower().getTowerTierVoById(1)->isGet, 0);
     EXPECT_EQ(tower().getTowerTierVoById(1)->dungeonStarNum, 3);
+}
+
+// A reset is shown after its attached changes: a day's reset that comes with it gives back the resets left before
+// the climb is redrawn. A refused reset redraws nothing.
+TEST_F(TowerModelTest, AResetIsShownWithTheDaysResetThatCameWithIt) {
+    framework::ComSender::getInstance().resetSteps().add(
+        framework::ResetPlace::tower, "refreshTower",
+        {listener, "tower", [](const pb::ext_info_global_reset& day) { tower().refreshTower(day.climbing_num()); }});
+    EXPECT_EQ(test::deliver(state(1, 1, 2, 1)), 1u);
+    std::vector<int> shown;
+    framework::Notifier::getInstance().regist(
+        TowerEvent::CB_UPDATE_SCENE,
+        {listener, "left", [&shown](const bool&) { shown.push_back(tower().getTowerSceneVo()->leftReset); }});
+    pb::climbing_resetting_rsp reset;
+    reset.set_ret(pb::msg_ret::err_cfg_illegal);
+    reset.set_diff(1);
+    test::deliver(reset);
+    EXPECT_TRUE(shown.empty());
+    reset.set_ret(pb::msg_ret::success);
+    auto& day = *reset.mutable_ext()->mutable_global_info();
+    day.set_is_filled(1);
+    day.set_climbing_num(0);
+    test::deliver(reset);
+    EXPECT_EQ(shown, std::vector<int>{1}) << "the day's one reset, shown with the climb started again";
 }
 
 TEST_F(TowerModelTest, ADoorReplyGoesToTheFloorAskedForAndASecondTapWaitsForIt) {
