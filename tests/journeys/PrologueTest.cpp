@@ -62,6 +62,23 @@ std::vector<std::string> storyTexts() {
     return texts;
 }
 
+// The rift's words stand typed but for their last letter: their label on the panel still types and holds all the
+// story's letters less one (the wrapping adds only line breaks).
+bool riftTypedButOne() {
+    const auto* story = GuideDataProxy::getInstance().getStoryEventVoById(50006);
+    if (story == nullptr || !story->labTbl || story->labTbl->empty()) return false;
+    const auto letters = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(), [](char c) { return c != '\n' && c != ' '; });
+    };
+    const auto wanted = letters(story->labTbl->front());
+    for (const auto& child : GuideDungeon::getInstance().panel()->children())
+        if (const auto label = std::dynamic_pointer_cast<engine::ui::Label>(child);
+            label && label->isVisible() && label->tag() == widgets::GuideRenderMgr::kTextTyping &&
+            letters(label->text()) + 1 >= wanted)
+            return true;
+    return false;
+}
+
 // Waits until every text of the story on screen has typed.
 bool typed(test::Player& player) {
     return player.waitFor(journeys::storyTyped, "the story's texts to type", 10);
@@ -154,7 +171,8 @@ TEST(Journey, Prologue) {
         ASSERT_TRUE(fightUntil(player, 50006));
         // The third round tears the air open: the screen shakes while the words type, and goes on by itself.
         ASSERT_TRUE(player.waitFor([] { return storyOnScreen() == 50006; }, "the rift", 30));
-        player.advance(4);
+        // Pictured as a player reads it: the words typed to their last letter, which hides them as it lands.
+        ASSERT_TRUE(player.waitFor(riftTypedButOne, "the rift's words to type", 15));
         ASSERT_TRUE(player.screenshot("story_rift"));
         ASSERT_TRUE(readOn(player, 50007));
 
