@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Run.h"
+#include "battle/board/BoardGems.h"
 #include "battle/flow/FlowFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -33,6 +34,7 @@
 #include "model/battle/BattleResultData.h"
 #include "model/battle/BuffEffectVO.h"
 #include "model/core/BattleEnums.h"
+#include "screens/battle/board/EliminateStoneLayer.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleAccelerateView.h"
 #include "screens/battle/scene/BattleAutoPlayButton.h"
@@ -716,11 +718,19 @@ TEST_F(BattleScene, PicturesAnAttackTheCutInAndThePause) {
         team.heroes[pos] = randomHero(random, 10000 + pos);
         team.heroes[pos].record.modelId = models[static_cast<std::size_t>(pos - 1)];
     }
-    // The bosses in the first columns, where the stages stand them; a goblin at the outer place.
-    team.waves.push_back({{1, 300001}, {2, 300020}, {3, 300018}, {4, 300006}, {5, 300003}});
+    // A boss's wave as the campaign fields it: the Lich Queen in the middle of the back row, two of her court
+    // before her.
+    team.waves.push_back({{3, 300020}, {1, 300012}, {2, 300015}});
     battle::BattleOutcome outcome;
     auto layer = makeLayer({.battleType = BT::DUNGEON, .showAccelerate = true});
     layer->createMap(model::BattleSceneType::SINGLE, {"ui/scene/meadow_road.jpg"}, 1);
+    // The board full of stones, as every fought battle shows it.
+    board_test::FakeGems gems;
+    gems.initial = board_test::layout("PRBBRP", "RBPRBPR", "BPRRPB");
+    base::Random boardRandom(21);
+    auto board = screens::EliminateStoneLayer::create(gems, boardRandom);
+    layer->setBoard(board);
+    board->board().enterBattle();
     auto setup = setupOf(team, 8, outcome);
     // Red chains only: the battle plays no cut-in of its own over the one pictured below.
     setup.chain = [](int, int) { return battle::GemColorData{flow_test::Color::RED, 6, 0}; };
