@@ -12,6 +12,7 @@
 #include "model/team/TeamVO.h"
 #include "protocol/arena.pb.h"
 #include "protocol/common.pb.h"
+#include "protocol/error_code.pb.h"
 #include "tables/ziv_arena_data.pb.h"
 
 namespace model {
@@ -62,12 +63,13 @@ void ArenaManager::sendArenaResetReq(ArenaHelper::Reset type) {
 }
 
 void ArenaManager::sendArenaRankReq() {
-    framework::awaitReply(this, &ArenaManager::onGetArenaRankRsp, framework::Ext::after, framework::Refusal::quiet);
+    // A refused ranking or record list is only logged, with the manager's own line.
+    framework::awaitReply(this, &ArenaManager::onGetArenaRankRsp, framework::Ext::after, framework::Refusal::handler);
     sendProto(pb::arena_rank_req{});
 }
 
 void ArenaManager::sendArenaRecordReq() {
-    framework::awaitReply(this, &ArenaManager::onGetArenaRecordRsp, framework::Ext::after, framework::Refusal::quiet);
+    framework::awaitReply(this, &ArenaManager::onGetArenaRecordRsp, framework::Ext::after, framework::Refusal::handler);
     sendProto(pb::arena_combat_req{});
 }
 
@@ -148,6 +150,10 @@ void ArenaManager::onGetResetRsp(const pb::arena_reset_challenge_rsp& reply) {
 }
 
 void ArenaManager::onGetArenaRankRsp(const pb::arena_rank_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Arena ranks request failed %d", reply.ret());
+        return;
+    }
     rank_list.clear();
     for (const auto& entry : reply.ranks())
         rank_list[entry.rank()] = arenaRoleOf(entry);
@@ -155,6 +161,10 @@ void ArenaManager::onGetArenaRankRsp(const pb::arena_rank_rsp& reply) {
 }
 
 void ArenaManager::onGetArenaRecordRsp(const pb::arena_combat_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("Arena battle records request failed %d", reply.ret());
+        return;
+    }
     record_list.clear();
     for (const auto& combat : reply.combats()) {
         auto record = ArenaRecordData::create();

@@ -94,11 +94,16 @@ EquipListVo* HeroManager::getBattleHeroEqmList(int heroId, TeamType type) {
 
 void HeroManager::sendHeroAllEqmReq() {
     if (is_int_all_eqm) return;
-    framework::awaitReply(this, &HeroManager::onGetHeroAllEqmRsp, framework::Ext::after, framework::Refusal::quiet);
+    // A refusal is only logged; the wear and exchange refusals are logged and shown as a toast.
+    framework::awaitReply(this, &HeroManager::onGetHeroAllEqmRsp, framework::Ext::after, framework::Refusal::handler);
     framework::sendProto(pb::hero_all_eqm_req{});
 }
 
 void HeroManager::onGetHeroAllEqmRsp(const pb::hero_all_eqm_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::cclog("Check Active Hero's Gear Data Failed ~~%d", reply.ret());
+        return;
+    }
     setHeroAllEqms(reply.eqms());
 }
 
@@ -183,7 +188,7 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
     if (item.hero_id > 0 && !isOutfitSlot(location)) {
         const EquipListVo* mine = getBattleHeroEqmList(heroId);
         const auto current = mine ? mine->getItem(location) : nullptr;
-        framework::awaitReply(this, &HeroManager::onEqmSwitchRsp, framework::Ext::after, framework::Refusal::toast);
+        framework::awaitReply(this, &HeroManager::onEqmSwitchRsp, framework::Ext::after, framework::Refusal::handler);
         pb::hero_eqm_switch_req request;
         request.set_hero_id_1(heroId);
         request.set_eqm_pos_1(location);
@@ -194,7 +199,7 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
         framework::sendProto(request);
         return;
     }
-    framework::awaitReply(this, &HeroManager::onGetHeroEqmOnRsp, framework::Ext::before, framework::Refusal::toast);
+    framework::awaitReply(this, &HeroManager::onGetHeroEqmOnRsp, framework::Ext::before, framework::Refusal::handler);
     pb::hero_eqm_on_req request;
     request.set_hero_id(heroId);
     request.set_eqm_pos(location);
@@ -203,6 +208,11 @@ void HeroManager::sendHeroEqmOnReq(int heroId, int location, const Item& item) {
 }
 
 void HeroManager::onGetHeroEqmOnRsp(const pb::hero_eqm_on_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        framework::cclog("hero dress eqm fail,i don't know why.error_code_id:%d", reply.ret());
+        return;
+    }
     auto& items = ItemManager::getInstance();
     auto& bus = framework::Notifier::getInstance();
     const int heroId = reply.hero_id();
@@ -263,6 +273,11 @@ void HeroManager::onGetHeroEqmOnRsp(const pb::hero_eqm_on_rsp& reply) {
 }
 
 void HeroManager::onEqmSwitchRsp(const pb::hero_eqm_switch_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        framework::cclog("eqm switch fail,i don't know why-----%d", reply.ret());
+        return;
+    }
     auto& items = ItemManager::getInstance();
     EquipListVo* list1 = getBattleHeroEqmList(reply.hero_id_1());
     EquipListVo* list2 = getBattleHeroEqmList(reply.hero_id_2());

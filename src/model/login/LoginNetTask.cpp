@@ -63,7 +63,7 @@ void LoginNetTask::handleZoneListBridge(const pb::zc_zone_list_rsp& reply) {
 void LoginNetTask::handleZoneList(const pb::zc_zone_list_rsp& reply) {
     framework::Notifier::getInstance().removeByName(CmdName::REQ_ZONE_LIST);
     if (reply.ret() != pb::msg_ret::success) {
-        base::log::warn("Login >> the zone list was refused: {}", reply.ret());
+        framework::cclog("Req zones list fail:%d", reply.ret());
         return;
     }
     auto& login = LoginDataProxy::getInstance();

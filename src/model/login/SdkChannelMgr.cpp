@@ -11,6 +11,7 @@
 #include "bridge/SdkManager.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/HelperLiteral.h"
+#include "framework/Log.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
 #include "framework/Replies.h"
@@ -234,7 +235,7 @@ void SdkChannelMgr::onPayCallback(std::string_view code) {
     }
     pb::pay_zq_open_req request;
     request.set_gameid(kBindingGameId);
-    framework::awaitReply(this, &SdkChannelMgr::onGetSpecialPswRsp, framework::Ext::none, framework::Refusal::quiet);
+    framework::awaitReply(this, &SdkChannelMgr::onGetSpecialPswRsp, framework::Ext::none, framework::Refusal::handler);
     _reqSpecialPswType = SpecialPswKind::Payment;
     framework::sendProto(request);
 }
@@ -324,7 +325,7 @@ void SdkChannelMgr::payNow(const std::string& goodsId, double value) {
 
 void SdkChannelMgr::reqSpecialPsw(SpecialPswKind kind) {
     // A refused session is only logged.
-    framework::awaitReply(this, &SdkChannelMgr::onGetSpecialPswRsp, framework::Ext::none, framework::Refusal::quiet);
+    framework::awaitReply(this, &SdkChannelMgr::onGetSpecialPswRsp, framework::Ext::none, framework::Refusal::handler);
     pb::pay_zq_open_req request;
     request.set_gameid(bridge::SdkManager::getInstance().getSdkDefToken());
     _reqSpecialPswType = kind;
@@ -332,6 +333,10 @@ void SdkChannelMgr::reqSpecialPsw(SpecialPswKind kind) {
 }
 
 void SdkChannelMgr::onGetSpecialPswRsp(const pb::pay_zq_open_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::cclog("onGetSpecialPswRsp fail=%d", reply.ret());
+        return;
+    }
     auto& global = bridge::Global::getInstance();
     auto& sdk = bridge::SdkManager::getInstance();
     auto& role = CharacterManager::getInstance();

@@ -7,6 +7,7 @@
 #include "bridge/SdkManager.h"
 #include "framework/FileUtils.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
@@ -18,6 +19,7 @@
 #include "model/role/CharacterNetTask.h"
 #include "model/team/TeamManager.h"
 #include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "protocol/task.pb.h"
 #include "tables/ziv_channel_data.pb.h"
@@ -208,21 +210,22 @@ void TaskManager::sendTaskInfoReq() {
         return;
     }
     log("Request Quest List");
-    framework::awaitReply(this, &TaskManager::onGetTaskInfoRsp, framework::Ext::after, framework::Refusal::toast);
+    // A refusal is logged with the manager's own line and its text shown as a toast.
+    framework::awaitReply(this, &TaskManager::onGetTaskInfoRsp, framework::Ext::after, framework::Refusal::handler);
     sendProto(pb::task_info_req{});
 }
 
 void TaskManager::sendTaskProgUpdateReq() {
     // No window asked for these changes, so a refusal is only logged.
-    framework::awaitReply(this, &TaskManager::onUpdateTaskStaus, framework::Ext::after, framework::Refusal::quiet);
+    framework::awaitReply(this, &TaskManager::onUpdateTaskStaus, framework::Ext::after, framework::Refusal::handler);
     sendProto(pb::task_progress_update_req{});
 }
 
 void TaskManager::sendGetTaskAwardReq(int id, std::optional<TaskHelper::send_reward_from> origin) {
-    // A refused claim's text is a toast; for err_task_reward_picked the lookup also starts the repair that
-    // rebuilds the list.
+    // A refused claim is logged and its text is a toast; for err_task_reward_picked the lookup also starts the
+    // repair that rebuilds the list.
     send_award_from[id] = origin;
-    framework::awaitReply(this, &TaskManager::onGetTaskAwardRsp, framework::Ext::after, framework::Refusal::toast);
+    framework::awaitReply(this, &TaskManager::onGetTaskAwardRsp, framework::Ext::after, framework::Refusal::handler);
     pb::task_pick_reward_req request;
     request.set_id(static_cast<std::uint32_t>(id));
     sendProto(request);
@@ -239,14 +242,28 @@ void TaskManager::onLimitPhysicalReply(bool success) {
 }
 
 void TaskManager::onGetTaskInfoRsp(const pb::task_info_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("task info  fail,i don't know why---%d", reply.ret());
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
     initTaskInfo(reply.tasks(), reply.done_tasks(), reply.future_tasks());
 }
 
 void TaskManager::onUpdateTaskStaus(const pb::task_progress_update_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("task update  fail,i don't know why---%d", reply.ret());
+        return;
+    }
     updateTaskStatus(reply.update_tasks(), reply.add_tasks());
 }
 
 void TaskManager::onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("get task award fail,i don't know why---%d", reply.ret());
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
     const int id = static_cast<int>(reply.id());
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "base/Clock.h"
 #include "base/Owner.h"
 #include "framework/ComSender.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "framework/ToastSink.h"
 #include "model/core/AttrHelper.h"
@@ -657,6 +659,48 @@ TEST_F(HeroManagerTest, ReplacingAPieceMovesTheSlotsForgeProgressAndABadReplyCha
     EXPECT_EQ(back->powered_lev, 0);
     EXPECT_EQ(back->hero_id, 0);
     EXPECT_FALSE(items.getEquipInfoById(500));
+}
+
+// Each refused gear reply writes its own line to the log; a refused wear or exchange shows the code's text too.
+TEST_F(HeroManagerTest, EachRefusedGearReplyIsLoggedWithItsOwnLine) {
+    expectNoProblems = false;
+    base::Owner listener;
+    std::vector<std::string> shown;
+    framework::ToastSink::getInstance().setShow(
+        {listener, "toast", [&shown](const std::string& text) { shown.push_back(text); }});
+    const auto refused = []<class Reply>(Reply reply) {
+        reply.set_ret(pb::msg_ret::err_cfg_illegal);
+        return test::deliver(reply);
+    };
+    model::Item worn;
+    worn.id = 600;
+    model::Item theirs;
+    theirs.id = 500;
+    theirs.hero_id = kSera;
+    const struct {
+        std::function<void()> send;
+        std::function<std::size_t()> refuse;
+        const char* line;
+        bool toasted;
+    } cases[] = {
+        {[] { heroes().sendHeroAllEqmReq(); }, [&] { return refused(pb::hero_all_eqm_rsp{}); },
+         "Check Active Hero's Gear Data Failed ~~", false},
+        {[&] { heroes().sendHeroEqmOnReq(kBrann, 4, worn); }, [&] { return refused(pb::hero_eqm_on_rsp{}); },
+         "hero dress eqm fail,i don't know why.error_code_id:", true},
+        {[&] { heroes().sendHeroEqmOnReq(kBrann, 4, theirs); }, [&] { return refused(pb::hero_eqm_switch_rsp{}); },
+         "eqm switch fail,i don't know why-----", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        c.send();
+        shown.clear();
+        test::LogCapture log;
+        EXPECT_EQ(c.refuse(), 1u);
+        EXPECT_NE(log.text().find(std::string(c.line) + std::to_string(pb::msg_ret::err_cfg_illegal)),
+                  std::string::npos)
+            << log.text();
+        EXPECT_EQ(shown.size(), c.toasted ? 1u : 0u);
+    }
 }
 
 TEST_F(HeroManagerTest, ExchangingAPieceKeepsEachPositionsForgeAndSwapsTheStatus) {

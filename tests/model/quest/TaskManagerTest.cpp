@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "../role/RoleFixture.h"
 #include "bridge/Global.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemManager.h"
@@ -166,6 +168,38 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     ok.set_id(10001);
     EXPECT_EQ(test::deliver(ok), 1u);
     EXPECT_TRUE(quests.getTaskIdList().empty());
+}
+
+// Each refused quest reply writes its own line to the log; the list and the claim show the code's text too.
+TEST_F(TaskManagerTest, EachRefusedReplyIsLoggedWithItsOwnLine) {
+    const auto refused = []<class Reply>(Reply reply) {
+        reply.set_ret(pb::msg_ret::err_cfg_illegal);
+        return test::deliver(reply);
+    };
+    const struct {
+        std::function<void()> send;
+        std::function<std::size_t()> refuse;
+        const char* line;
+        bool shown;
+    } cases[] = {
+        {[this] { quests.sendTaskInfoReq(); }, [&] { return refused(pb::task_info_rsp{}); },
+         "task info  fail,i don't know why---", true},
+        {[this] { quests.sendTaskProgUpdateReq(); }, [&] { return refused(pb::task_progress_update_rsp{}); },
+         "task update  fail,i don't know why---", false},
+        {[this] { quests.sendGetTaskAwardReq(30001, std::nullopt); },
+         [&] { return refused(pb::task_pick_reward_rsp{}); }, "get task award fail,i don't know why---", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        c.send();
+        toasts.clear();
+        LogCapture log;
+        EXPECT_EQ(c.refuse(), 1u);
+        EXPECT_NE(log.text().find(std::string(c.line) + std::to_string(pb::msg_ret::err_cfg_illegal)),
+                  std::string::npos)
+            << log.text();
+        EXPECT_EQ(toasts, c.shown ? std::vector<std::string>{"Invalid game data"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(TaskManagerTest, TheTimedQuestFollowsTheHourAndTheLastClaim) {
