@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/WindowCtrl.h"
-#include "model/vip/VipKeys.h"
+#include "model/core/VipKeys.h"
 #include "screens/vip/PayDetailView.h"
 #include "screens/vip/PayItem.h"
 #include "screens/vip/VipScene.h"

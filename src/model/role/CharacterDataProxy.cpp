@@ -10,8 +10,8 @@
 #include "framework/Timer.h"
 #include "framework/TimerManager.h"
 #include "model/core/TextColors.h"
+#include "model/core/VipLevelTable.h"
 #include "model/role/CharacterManager.h"
-#include "model/vip/VipDataProxy.h"
 #include "protocol/common.pb.h"
 
 namespace model {
@@ -83,11 +83,11 @@ int CharacterDataProxy::getBuyCoutDiamonPhysical(int n) const {
 }
 
 int CharacterDataProxy::getBuyPhysicalMax() const {
-    return VipDataProxy::getInstance().getPrivilegeValue(VipPrivilegeType::BuyPhysical);
+    return VipLevelTable::getInstance().getPrivilegeValueAt(VipPrivilegeType::BuyPhysical, getVipLev());
 }
 
 int CharacterDataProxy::getBuyCoinMax() const {
-    return VipDataProxy::getInstance().getPrivilegeValue(VipPrivilegeType::BuyCoin);
+    return VipLevelTable::getInstance().getPrivilegeValueAt(VipPrivilegeType::BuyCoin, getVipLev());
 }
 
 BuyCoinSceneVo& CharacterDataProxy::getBuyCoinSceneVo() {

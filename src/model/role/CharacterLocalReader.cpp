@@ -1,8 +1,8 @@
 #include "model/role/CharacterLocalReader.h"
 
 #include "framework/FileUtils.h"
+#include "model/core/VipLevelTable.h"
 #include "model/role/CharacterDataProxy.h"
-#include "model/vip/VipDataProxy.h"
 #include "tables/ziv_physical_data.pb.h"
 #include "tables/ziv_vip_data.pb.h"
 
@@ -12,11 +12,11 @@ namespace {
 
 // A flag column grants its privilege, with its fixed value, only when it holds 1.
 void addFlag(VipLevelVo& level, int column, VipPrivilegeType type, int value) {
-    if (column == 1) level.privilegeTbl[type] = VipDataProxy::createPrivilegeVo(type, value);
+    if (column == 1) level.privilegeTbl[type] = VipLevelTable::createPrivilegeVo(type, value);
 }
 
 void addCount(VipLevelVo& level, int column, VipPrivilegeType type) {
-    level.privilegeTbl[type] = VipDataProxy::createPrivilegeVo(type, column);
+    level.privilegeTbl[type] = VipLevelTable::createPrivilegeVo(type, column);
 }
 
 constexpr int kThreeSweeps = 3;
@@ -44,13 +44,13 @@ void CharacterLocalReader::loadInProxy(const tbl::ziv_physical_data& physical, c
         proxy.buycout_diamon_coin[row.num()] = row.diamon_coin();
     }
 
-    auto& vipProxy = VipDataProxy::getInstance();
+    auto& levels = VipLevelTable::getInstance();
     for (const auto& row : vip.vip_privilege_rows()) {
-        VipLevelVo level = VipDataProxy::createVipLevelVo();
+        VipLevelVo level = VipLevelTable::createVipLevelVo();
         level.level = row.lev();
         level.expMax = row.vip_exp();
         level.giftId = row.gift_id();
-        if (level.giftId != 0) level.giftVo = VipDataProxy::createVipGiftVo();
+        if (level.giftId != 0) level.giftVo = VipLevelTable::createVipGiftVo();
         addFlag(level, row.is_dungeon_sweep(), VipPrivilegeType::DungeonDiff2Dadius, kThreeSweeps);
         addFlag(level, row.dungeon_radius_diff1_10(), VipPrivilegeType::DungeonDiff1Dadius, kTenSweeps);
         addFlag(level, row.is_arean_reset(), VipPrivilegeType::ArenaCD, 1);
@@ -65,16 +65,16 @@ void CharacterLocalReader::loadInProxy(const tbl::ziv_physical_data& physical, c
         addCount(level, row.glory_reset(), VipPrivilegeType::ResetGloryLimit);
         addCount(level, row.worship_max(), VipPrivilegeType::GuildWorshipMax);
         addCount(level, row.donate_coin(), VipPrivilegeType::GuildDonateCoin);
-        vipProxy.setVipLevelVo(std::move(level));
+        levels.setVipLevelVo(std::move(level));
     }
     for (const auto& row : vip.vip_view_rows()) {
-        if (VipLevelVo* level = vipProxy.getVipLevelVoById(row.lev()))
+        if (VipLevelVo* level = levels.getVipLevelVoById(row.lev()))
             level->viewPrivilegeTbl.push_back(row.privilege_content());
     }
     for (const auto& row : vip.vip_gift_rows()) {
-        VipLevelVo* level = vipProxy.getLevelVoByGiftId(row.gift_id());
+        VipLevelVo* level = levels.getLevelVoByGiftId(row.gift_id());
         if (level == nullptr || !level->giftVo) continue;
-        VipGiftItemVo item = VipDataProxy::createVipGiftItemVo();
+        VipGiftItemVo item = VipLevelTable::createVipGiftItemVo();
         item.giftId = row.gift_id();
         item.baseId = row.base_id();
         item.num = row.num();

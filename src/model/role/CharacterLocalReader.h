@@ -1,6 +1,6 @@
 #pragma once
-// Reads the energy file (levels and prices) into CharacterDataProxy and the VIP file into VipDataProxy, once per
-// run, during the loading steps.
+// Reads the energy file (levels and prices) into CharacterDataProxy and the VIP file into the VIP levels' table
+// that VipDataProxy reads (VipLevelTable), once per run, during the loading steps.
 
 #include "base/Run.h"
 

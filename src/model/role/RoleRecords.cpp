@@ -4,9 +4,9 @@
 
 #include "framework/ServerTimerManager.h"
 #include "model/core/LoginDataProxy.h"
+#include "model/core/VipLevelTable.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/settings/SysSettingMgr.h"
-#include "model/vip/VipDataProxy.h"
 
 namespace model {
 
@@ -60,7 +60,8 @@ void RoleAssetData::setPhysical(std::int64_t value) {
 }
 
 void GuildData::initJoinGuild() {
-    _worship_today = VipDataProxy::getInstance().getPrivilegeValue(VipPrivilegeType::GuildWorshipMax);
+    _worship_today = VipLevelTable::getInstance().getPrivilegeValueAt(VipPrivilegeType::GuildWorshipMax,
+                                                                      CharacterDataProxy::getInstance().getVipLev());
 }
 
 }  // namespace model

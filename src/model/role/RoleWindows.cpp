@@ -3,8 +3,8 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowCtrl.h"
+#include "model/core/VipKeys.h"
 #include "model/role/RoleKeys.h"
-#include "model/vip/VipKeys.h"
 
 namespace model::RoleWindows {
 

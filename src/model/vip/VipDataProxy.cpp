@@ -14,12 +14,6 @@ namespace model {
 
 namespace {
 
-int privilegeOf(const VipLevelVo* level, VipPrivilegeType key) {
-    if (level == nullptr) return 0;
-    const auto found = level->privilegeTbl.find(key);
-    return found == level->privilegeTbl.end() ? 0 : found->second.value;
-}
-
 int playerVipLevel() {
     return CharacterManager::getInstance().getBaseData().getVipLv();
 }
@@ -27,11 +21,11 @@ int playerVipLevel() {
 }  // namespace
 
 int VipDataProxy::getPrivilegeValue(VipPrivilegeType key) const {
-    return privilegeOf(getCurVipLevelVo(), key);
+    return VipLevelTable::getInstance().getPrivilegeValueAt(key, playerVipLevel());
 }
 
 int VipDataProxy::getPrivilegeValueByLev(VipPrivilegeType key, int level) const {
-    return privilegeOf(getVipLevelVoById(std::max(level, 0)), key);
+    return VipLevelTable::getInstance().getPrivilegeValueAt(key, std::max(level, 0));
 }
 
 void VipDataProxy::isCanOpen(VipPrivilegeType key, const base::Callback<void()>& onOpen, bool showTip) const {
@@ -52,28 +46,27 @@ const VipLevelVo* VipDataProxy::getCurVipLevelVo() const {
 }
 
 const VipLevelVo* VipDataProxy::getVipLevelVoById(int level) const {
-    const auto found = vipLevelVoList.find(level);
-    return found == vipLevelVoList.end() ? nullptr : &found->second;
+    return VipLevelTable::getInstance().getVipLevelVoById(level);
 }
 
 VipLevelVo* VipDataProxy::getVipLevelVoById(int level) {
-    const auto found = vipLevelVoList.find(level);
-    return found == vipLevelVoList.end() ? nullptr : &found->second;
+    return VipLevelTable::getInstance().getVipLevelVoById(level);
+}
+
+const std::map<int, VipLevelVo>& VipDataProxy::getVipLevelVoList() const {
+    return VipLevelTable::getInstance().getVipLevelVoList();
 }
 
 void VipDataProxy::setVipLevelVo(VipLevelVo record) {
-    const int level = record.level;
-    vipLevelVoList.insert_or_assign(level, std::move(record));
+    VipLevelTable::getInstance().setVipLevelVo(std::move(record));
 }
 
 VipLevelVo* VipDataProxy::getLevelVoByGiftId(int giftId) {
-    for (auto& [level, record] : vipLevelVoList)
-        if (record.giftId == giftId) return &record;
-    return nullptr;
+    return VipLevelTable::getInstance().getLevelVoByGiftId(giftId);
 }
 
 void VipDataProxy::destoryInstance() {
-    vipLevelVoList.clear();
+    VipLevelTable::getInstance().clear();
     vipSceneVo = {};
     isCanRefresh = 1;
 }
@@ -81,7 +74,7 @@ void VipDataProxy::destoryInstance() {
 bool VipDataProxy::checkVipGiftStatus() {
     const int vipLevel = playerVipLevel();
     bool claimable = false;
-    for (auto& [level, record] : vipLevelVoList) {
+    for (auto& [level, record] : VipLevelTable::getInstance().getVipLevelVoList()) {
         if (level <= 0) continue;
         if (vipLevel < level) {
             record.status = VipGiftStatus::Forbid;

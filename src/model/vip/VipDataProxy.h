@@ -11,7 +11,8 @@
 
 #include "base/Callback.h"
 #include "base/Run.h"
-#include "model/vip/VipVo.h"
+#include "model/core/VipLevelTable.h"
+#include "model/core/VipVo.h"
 
 namespace model {
 
@@ -28,16 +29,18 @@ public:
     [[nodiscard]] const VipLevelVo* getCurVipLevelVo() const;
     [[nodiscard]] const VipLevelVo* getVipLevelVoById(int level) const;
     [[nodiscard]] VipLevelVo* getVipLevelVoById(int level);
-    [[nodiscard]] const std::map<int, VipLevelVo>& getVipLevelVoList() const { return vipLevelVoList; }
+    [[nodiscard]] const std::map<int, VipLevelVo>& getVipLevelVoList() const;
     [[nodiscard]] VipSceneVo& getVipSceneVo() { return vipSceneVo; }
     // Recomputes every level's gift state and the VIP dot; true when a gift can be claimed.
     bool checkVipGiftStatus();
 
-    // Filling the table, once per run.
-    [[nodiscard]] static VipLevelVo createVipLevelVo() { return {}; }
-    [[nodiscard]] static VipPrivilegeVo createPrivilegeVo(VipPrivilegeType type, int value) { return {type, value}; }
-    [[nodiscard]] static VipGiftVo createVipGiftVo() { return {}; }
-    [[nodiscard]] static VipGiftItemVo createVipGiftItemVo() { return {}; }
+    // Filling the table, once per run; the records are kept in VipLevelTable.
+    [[nodiscard]] static VipLevelVo createVipLevelVo() { return VipLevelTable::createVipLevelVo(); }
+    [[nodiscard]] static VipPrivilegeVo createPrivilegeVo(VipPrivilegeType type, int value) {
+        return VipLevelTable::createPrivilegeVo(type, value);
+    }
+    [[nodiscard]] static VipGiftVo createVipGiftVo() { return VipLevelTable::createVipGiftVo(); }
+    [[nodiscard]] static VipGiftItemVo createVipGiftItemVo() { return VipLevelTable::createVipGiftItemVo(); }
     void setVipLevelVo(VipLevelVo record);
     // The level whose gift id is giftId (the lowest such level), or nothing.
     [[nodiscard]] VipLevelVo* getLevelVoByGiftId(int giftId);
@@ -51,7 +54,6 @@ private:
     friend base::Singleton<VipDataProxy>;
     VipDataProxy() = default;
 
-    std::map<int, VipLevelVo> vipLevelVoList;
     VipSceneVo vipSceneVo;
 };
 

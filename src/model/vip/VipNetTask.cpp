@@ -4,10 +4,10 @@
 #include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
+#include "model/core/VipKeys.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "model/vip/VipDataProxy.h"
-#include "model/vip/VipKeys.h"
 #include "protocol/vip.pb.h"
 
 namespace model {

@@ -12,6 +12,7 @@
 #include "framework/Notifier.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
+#include "model/core/VipKeys.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/forge/ForgeKeys.h"
 #include "model/gate/ActivateCfg.h"
@@ -27,7 +28,6 @@
 #include "model/quest/TaskManager.h"
 #include "model/role/CharacterCfg.h"
 #include "model/vip/PayManager.h"
-#include "model/vip/VipKeys.h"
 
 namespace screens {
 

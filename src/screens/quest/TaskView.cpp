@@ -5,9 +5,9 @@
 #include "engine/ui/ListView.h"
 #include "framework/ComResMgr.h"
 #include "framework/Notifier.h"
+#include "model/core/VipKeys.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskManager.h"
-#include "model/vip/VipKeys.h"
 
 namespace screens {
 

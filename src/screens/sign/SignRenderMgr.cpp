@@ -21,13 +21,13 @@
 #include "framework/MsgBoxParams.h"
 #include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
+#include "model/core/VipKeys.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/sign/SignCfg.h"
 #include "model/sign/SignDataProxy.h"
 #include "model/sign/SignKeys.h"
-#include "model/vip/VipKeys.h"
 #include "widgets/ItemIcon.h"
 
 namespace screens {

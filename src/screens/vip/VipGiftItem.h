@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/ui/Widget.h"
-#include "model/vip/VipVo.h"
+#include "model/core/VipVo.h"
 
 namespace screens {
 

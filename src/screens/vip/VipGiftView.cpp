@@ -7,9 +7,9 @@
 #include "framework/ComResMgr.h"
 #include "framework/LabAtlas.h"
 #include "framework/ToastSink.h"
+#include "model/core/VipKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/vip/VipDataProxy.h"
-#include "model/vip/VipKeys.h"
 #include "model/vip/VipNetTask.h"
 #include "screens/vip/VipRenderMgr.h"
 

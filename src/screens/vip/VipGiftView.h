@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/WindowBase.h"
-#include "model/vip/VipVo.h"
+#include "model/core/VipVo.h"
 
 namespace framework {
 class LabAtlas;

@@ -1,4 +1,4 @@
-#include "model/vip/VipVo.h"
+#include "model/core/VipVo.h"
 
 namespace model {
 
