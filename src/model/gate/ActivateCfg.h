@@ -38,18 +38,4 @@ inline constexpr int Robdungeon = 10017;  // resource dungeon contention
     }
 }
 
-// The campaign's difficulty names, 1 to 3.
-[[nodiscard]] constexpr std::string_view DungeonTypeName(int difficulty) {
-    switch (difficulty) {
-        case 1:
-            return "Normal";
-        case 2:
-            return "Nightmare";
-        case 3:
-            return "Hell";
-        default:
-            return {};
-    }
-}
-
 }  // namespace model

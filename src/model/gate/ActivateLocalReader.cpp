@@ -4,9 +4,11 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/NameTable.h"
 #include "common/tables/Cells.h"
 #include "framework/FileUtils.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/dungeon/DungeonRecords.h"
 #include "model/gate/ActivateCfg.h"
 #include "model/gate/ActivateDataProxy.h"
 #include "tables/ziv_activate_data.pb.h"
@@ -37,7 +39,8 @@ std::string fillFrom(const std::string& pattern, const std::string& type, const 
         const int stage = std::atoi(first.params[0].c_str());
         const int difficulty = std::atoi(first.params[1].c_str());
         const DungeonData* data = campaign.getDungeonData(stage, difficulty);
-        return base::formatText(pattern, data ? data->_name : std::string(), std::string(DungeonTypeName(difficulty)));
+        return base::formatText(pattern, data ? data->_name : std::string(),
+                                std::string(base::nameAt(DungeonType, difficulty)));
     }
     return pattern;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/NameTable.h"
 #include "model/core/GuildFightArea.h"
 
 namespace model::OrganizCfg {
@@ -91,7 +92,7 @@ inline constexpr int Master = 2;  // the president
 // The post's label, by post + 1.
 inline constexpr std::array<std::string_view, 4> ClazzTypeName{"", "", "Vice-pres.", "President"};
 [[nodiscard]] constexpr std::string_view clazzName(int post) {
-    return post >= 0 && post <= 2 ? ClazzTypeName[static_cast<std::size_t>(post) + 1] : std::string_view{};
+    return base::nameAt(ClazzTypeName, post + 1LL);
 }
 
 // The join button of a guild in the join list.
@@ -103,7 +104,7 @@ inline constexpr int HAD_FULLY = 3;
 }  // namespace JoinStatus
 inline constexpr std::array<std::string_view, 5> JoinStatusName{"", "Apply", "Join", "Cancel", "Full"};
 [[nodiscard]] constexpr std::string_view joinStatusName(int status) {
-    return status >= 0 && status <= 3 ? JoinStatusName[static_cast<std::size_t>(status) + 1] : std::string_view{};
+    return base::nameAt(JoinStatusName, status + 1LL);
 }
 
 namespace WorshipType {

@@ -1,5 +1,8 @@
 #include "model/item/ItemHelper.h"
 
+#include <algorithm>
+#include <array>
+
 #include "model/core/AttrHelper.h"
 #include "model/hero/HeroFashionData.h"
 #include "model/hero/HeroManager.h"
@@ -52,17 +55,30 @@ std::string_view getTypeName(int type) {
     }
 }
 
+namespace {
+
+// What each stand is called: its name, its letter and its badge's frame. Any other stand is "Unlimited", with
+// neither letter nor badge.
+struct StandNames {
+    int stand;
+    std::string_view name, letter, badge;
+};
+constexpr std::array<StandNames, 3> kStandNames{{
+    {limitStand::Front, "Front", "F", "i18n_hero_front_txt.png"},
+    {limitStand::Middle, "Central", "C", "i18n_hero_mid_txt.png"},
+    {limitStand::Back, "Back", "B", "i18n_hero_back_txt.png"},
+}};
+constexpr StandNames kOtherStand{limitStand::Unlimit, "Unlimited", "", ""};
+
+const StandNames& standNames(int stand) {
+    const auto found = std::ranges::find(kStandNames, stand, &StandNames::stand);
+    return found == kStandNames.end() ? kOtherStand : *found;
+}
+
+}  // namespace
+
 std::string_view getLimitStandName(int stand) {
-    switch (stand) {
-        case limitStand::Front:
-            return "Front";
-        case limitStand::Middle:
-            return "Central";
-        case limitStand::Back:
-            return "Back";
-        default:
-            return "Unlimited";
-    }
+    return standNames(stand).name;
 }
 
 std::string makeItemNumDesc(int count, const ItemModel* item) {
@@ -73,29 +89,11 @@ std::string makeItemNumDesc(int count, const ItemModel* item) {
 }
 
 std::string_view getHeroPosShortName(int stand) {
-    switch (stand) {
-        case limitStand::Front:
-            return "F";
-        case limitStand::Middle:
-            return "C";
-        case limitStand::Back:
-            return "B";
-        default:
-            return "";
-    }
+    return standNames(stand).letter;
 }
 
 std::string_view getHeroPosImgName(int stand) {
-    switch (stand) {
-        case limitStand::Front:
-            return "i18n_hero_front_txt.png";
-        case limitStand::Middle:
-            return "i18n_hero_mid_txt.png";
-        case limitStand::Back:
-            return "i18n_hero_back_txt.png";
-        default:
-            return "";
-    }
+    return standNames(stand).badge;
 }
 
 std::optional<engine::Color3> getColorByQuality(int quality) {

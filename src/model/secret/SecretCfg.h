@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NameTable.h"
 #include "framework/EventKey.h"
 
 namespace model {
@@ -20,7 +21,7 @@ inline constexpr int gridHeight = 105;
 // The difficulties' names, 1 to 4.
 inline constexpr std::array<std::string_view, 5> diffName = {"", "入门", "智者", "大师", "神探"};
 [[nodiscard]] constexpr std::string_view diffNameOf(int diff) {
-    return diff >= 1 && diff <= 4 ? diffName[static_cast<std::size_t>(diff)] : std::string_view{};
+    return base::nameAt(diffName, diff);
 }
 inline constexpr std::string_view Desc =
     "\u3000\u30001.点击地面或箭头，向可以行走的方向移动。角色走近时迷雾散开，之后可以继续前进，\n\n"

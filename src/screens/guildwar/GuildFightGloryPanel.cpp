@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/NameTable.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -151,7 +152,7 @@ void GuildFightGloryPanel::onLog() {
 
 void GuildFightGloryPanel::showWay() {
     const int way = std::clamp(_selectAllotIdx, 1, 3);
-    lab_content->setText(std::string(model::GuildGloryAllotName[static_cast<std::size_t>(way)]));
+    lab_content->setText(std::string(base::nameAt(model::GuildGloryAllotName, way)));
 }
 
 void GuildFightGloryPanel::close() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/NameTable.h"
 #include "common/battle/CombatEnums.h"
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
@@ -368,7 +369,7 @@ void GuildFightPlayerItem::update() {
         panel_empty->setVisible(true);
         panel_view->setVisible(false);
         const int area = team.guild_fight_area;
-        lab_area->setText(std::string(area >= 0 && area <= 3 ? model::GuildFightAreaHolder[area] : ""));
+        lab_area->setText(std::string(base::nameAt(model::GuildFightAreaHolder, area)));
         return;
     }
     panel_empty->setVisible(false);

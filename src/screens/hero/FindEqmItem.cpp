@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/NameTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -107,7 +108,7 @@ void FindEqmItem::setData(const model::FindEqmInfo& row) {
     chapter_icon->loadTexture(stage ? stage->_icon_name + ".png" : std::string("activate_diff3.png"));
     chapter_name_label->setText(stage ? chapterText(stage->_chapterId) : std::string());
     dungeon_name_label->setText(stage ? stage->_name : std::string());
-    const std::string diff(model::DungeonTypeName(row.diff));
+    const std::string diff(base::nameAt(model::DungeonType, row.diff));
     desc_label->setText(state.is_unlimit ? base::formatText("%s (unlimited)", diff)
                                          : base::formatText("%s(%d/%d)", diff, state.remainTimes.value_or(0),
                                                             state.maxTimes.value_or(0)));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/NameTable.h"
 #include "engine/ui/LayoutCache.h"
 #include "framework/Alert.h"
 #include "framework/ComResMgr.h"
@@ -30,8 +31,7 @@ constexpr char kTowerTexture[] = "ui/tower/tower.png";
 }  // namespace
 
 std::string towerDiffName(int difficulty) {
-    return difficulty >= 1 && difficulty <= 3 ? std::string(model::DungeonType[static_cast<std::size_t>(difficulty)])
-                                              : std::string();
+    return std::string(base::nameAt(model::DungeonType, difficulty));
 }
 
 std::shared_ptr<framework::WindowBase> TowerScene::create() {
