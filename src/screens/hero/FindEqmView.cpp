@@ -1,45 +1,26 @@
 #include "screens/hero/FindEqmView.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
-#include "framework/ComResMgr.h"
 #include "framework/Notifier.h"
-#include "framework/WindowCtrl.h"
 #include "model/gate/ActivateLocalReader.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "screens/hero/FindEqmItem.h"
+#include "screens/hero/ObtainGuide.h"
 #include "widgets/ItemIcon.h"
 
 namespace screens {
 
-namespace {
-
-void loadGuideSheets() {
-    auto& resources = framework::ComResMgr::getInstance();
-    resources.loadRes("ui/dungeon/chapter/dgui_build.plist", "ui/dungeon/chapter/dgui_build.pvr.ccz");
-    resources.loadRes("ui/activate/activate.plist", "ui/activate/activate.pvr.ccz");
-}
-
-}  // namespace
-
 void FindEqmView::init() {
-    loadGuideSheets();
     model::ActivateLocalReader::getInstance().loadInProxy();
     _layout = engine::ui::loadLayout("ui/hero/find_eqm/find_eqm.ExportJson");
     createUiLayer().addWidget(_layout);
     soul_gem_list_view = _layout->get<engine::ui::ListView>("soul_gem_list_view");
-    _icon = widgets::ItemIcon::create();
-    auto cell = _layout->get<engine::ui::Widget>("icon_cell");
-    _icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
-    cell->addChildWidget(_icon);
-    _layout->get<engine::ui::Button>("return_btn")->onTap({*this, "close", [this] {
-                                                               framework::WindowCtrl::getInstance().close(name());
-                                                           }});
+    _icon = ObtainGuide::setUp(*this, *_layout);
 }
 
 void FindEqmView::open() {
@@ -106,25 +87,8 @@ std::vector<model::FindEqmInfo> FindEqmView::rowsOfKind(std::vector<int>& shown)
 void FindEqmView::changeContent() {
     _layout->get<engine::ui::Label>("soul_gem_nam_label")
         ->setText(std::string(model::ItemHelper::getTypeName(_params.eqm_type)));
-    // Every row goes back to the pool; the refill takes them from its end before making new ones.
-    for (const auto& row : _rows)
-        _pool.push_back(row);
-    _rows.clear();
-    soul_gem_list_view->removeAllItems();
     std::vector<int> shown;
-    for (const auto& info : rowsOfKind(shown)) {
-        std::shared_ptr<FindEqmItem> row;
-        if (_pool.empty()) {
-            row = FindEqmItem::create();
-            ++_made;
-        } else {
-            row = _pool.back();
-            _pool.pop_back();
-        }
-        row->setData(info);
-        soul_gem_list_view->pushBackItem(row);
-        _rows.push_back(row);
-    }
+    _made += ObtainGuide::refillRows(*soul_gem_list_view, _rows, _pool, rowsOfKind(shown));
     _iconBaseId = shown.empty() ? 0 : shown.back();
     _icon->setBaseId(_iconBaseId);
     _layout->get<engine::ui::Widget>("lab_empty")->setVisible(_rows.empty());

@@ -6,14 +6,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"
 #include "engine/ui/ListView.h"
-#include "framework/ComResMgr.h"
 #include "framework/Notifier.h"
-#include "framework/WindowCtrl.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "screens/hero/FindSoulGemItem.h"
 #include "screens/hero/HeroPanels.h"
+#include "screens/hero/ObtainGuide.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/cards/HeroImgView.h"
 
@@ -31,9 +30,6 @@ constexpr float kSlide = 170;
 
 void FindSoulGemView::init() {
     is_dispose = true;
-    auto& resources = framework::ComResMgr::getInstance();
-    resources.loadRes("ui/dungeon/chapter/dgui_build.plist", "ui/dungeon/chapter/dgui_build.pvr.ccz");
-    resources.loadRes("ui/activate/activate.plist", "ui/activate/activate.pvr.ccz");
     _layout = engine::ui::loadLayout("ui/hero/find_soul_gem/find_soul_gem.ExportJson");
     createUiLayer().addWidget(_layout);
     panel_view = _layout->get<engine::ui::Widget>("panel_view");
@@ -41,13 +37,7 @@ void FindSoulGemView::init() {
     soul_gem_list_view = _layout->get<engine::ui::ListView>("soul_gem_list_view");
     btn_show = _layout->get<engine::ui::Button>("btn_show");
     btn_show->onTap(this, &FindSoulGemView::onShowCard);
-    _icon = widgets::ItemIcon::create();
-    auto cell = _layout->get<engine::ui::Widget>("icon_cell");
-    _icon->setPosition(cell->contentSize().width / 2, cell->contentSize().height / 2);
-    cell->addChildWidget(_icon);
-    _layout->get<engine::ui::Button>("return_btn")->onTap({*this, "close", [this] {
-                                                               framework::WindowCtrl::getInstance().close(name());
-                                                           }});
+    _icon = ObtainGuide::setUp(*this, *_layout);
 }
 
 void FindSoulGemView::open() {
@@ -86,23 +76,9 @@ void FindSoulGemView::changeContent() {
     _layout->get<engine::ui::Label>("num_label")
         ->setText(cost ? base::formatText("(%d/%d)", owned, cost->soul_gem) : std::string("Hero is maxed out"));
     _icon->setBaseId(stone);
-    for (const auto& row : _rows)
-        _pool.push_back(row);
-    _rows.clear();
-    soul_gem_list_view->removeAllItems();
-    for (const auto& info :
-         heroes.getSoulStoneGuideInfos(_heroId, model::CharacterManager::getInstance().getTeamData().getLev())) {
-        std::shared_ptr<FindSoulGemItem> row;
-        if (_pool.empty()) {
-            row = FindSoulGemItem::create();
-        } else {
-            row = _pool.back();
-            _pool.pop_back();
-        }
-        row->setData(info);
-        soul_gem_list_view->pushBackItem(row);
-        _rows.push_back(row);
-    }
+    ObtainGuide::refillRows(
+        *soul_gem_list_view, _rows, _pool,
+        heroes.getSoulStoneGuideInfos(_heroId, model::CharacterManager::getInstance().getTeamData().getLev()));
     _layout->get<engine::ui::Widget>("lab_empty")->setVisible(_rows.empty());
 }
 
