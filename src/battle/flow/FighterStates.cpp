@@ -52,14 +52,20 @@ std::vector<double> hitTimes(const model::SkillDetailCfg& skill) {
     return skill.args.triggerTimeList;
 }
 
-HitRecord fromRecorded(const model::RecordedHit& hit) {
-    HitRecord record;
+// Takes a hit's outcome into the record: whether it missed, was blocked or struck hard, and its three amounts.
+template <class Hit>
+void takeOutcome(HitRecord& record, const Hit& hit) {
     record.isMiss = hit.isMiss;
     record.isBlock = hit.isBlock;
     record.isCrit = hit.isCrit;
     record.hurtNumber = hit.hurtNumber;
     record.atkerHurtNumber = hit.atkerHurtNumber;
     record.vampireNumber = hit.vampireNumber;
+}
+
+HitRecord fromRecorded(const model::RecordedHit& hit) {
+    HitRecord record;
+    takeOutcome(record, hit);
     record.treatNumber = hit.treatNumber;
     record.entityId = hit.entityId;
     return record;
@@ -368,13 +374,7 @@ void FighterAttackState::swingParams() {
             record.damaging = false;
             record.treatNumber = argAt(cfg._atkScriptArgs, 2, 1);
         } else {
-            const HurtResult hit = driver.calcAtkHurt(_attackerId, targetId);
-            record.isMiss = hit.isMiss;
-            record.isBlock = hit.isBlock;
-            record.isCrit = hit.isCrit;
-            record.hurtNumber = hit.hurtNumber;
-            record.atkerHurtNumber = hit.atkerHurtNumber;
-            record.vampireNumber = hit.vampireNumber;
+            takeOutcome(record, driver.calcAtkHurt(_attackerId, targetId));
         }
         double heal = record.treatNumber.value_or(0);
         heal = round.calcAtkPassiveSkillForStrike(_attackerId, targetId, heal, AmountKind::TREAT);
@@ -656,14 +656,8 @@ void FighterSkillDartleState::frameEvent() {
             std::vector<std::pair<int, HitRecord>> list;
             for (const int id : *picked) {
                 _dartleTargetDict[id] = true;
-                const HurtResult hit = _battle.driver().calcAtkHurt(_attackerId, id);
                 HitRecord made;
-                made.isMiss = hit.isMiss;
-                made.isBlock = hit.isBlock;
-                made.isCrit = hit.isCrit;
-                made.hurtNumber = hit.hurtNumber;
-                made.atkerHurtNumber = hit.atkerHurtNumber;
-                made.vampireNumber = hit.vampireNumber;
+                takeOutcome(made, _battle.driver().calcAtkHurt(_attackerId, id));
                 made.entityId = id;
                 planned[id] += made.hurtNumber;
                 if (const EntityBase* target = fighterStatesEntities().getEntityWithID(id);
