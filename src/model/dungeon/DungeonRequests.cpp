@@ -22,12 +22,22 @@ DungeonManager::DungeonManager() : IManager("Dungeon debug") {
     using framework::Ext;
     using framework::Refusal;
     // Every reply's attached changes come after its own steps. A refused snapshot or stage update is logged with
-    // the manager's own line; a refused chest claim also tells its window.
+    // the manager's own line; a refused chest claim also tells its window. An attempt purchase is shown once its
+    // attached changes are applied, since a day's reset that comes with it gives the stages their attempts and
+    // purchases again: a second binding, heard after the first, raises its events.
     framework::bindReply(this, &DungeonManager::onScheduleRsp, Ext::after, Refusal::handler);
     framework::bindReply(this, &DungeonManager::onUpdateScheduleOneRsp, Ext::after, Refusal::handler);
     framework::bindReply(this, &DungeonManager::onGetDungeonBox, Ext::after, Refusal::handler);
     framework::bindReply(this, &DungeonManager::onRaidsPayCard, Ext::after, Refusal::toast);
     framework::bindReply(this, &DungeonManager::onDungeonBuyBattleNum, Ext::after, Refusal::toast);
+    framework::bindReply<pb::dungeon_buy_num_rsp>(
+        *this, "bought shown",
+        [this](const pb::dungeon_buy_num_rsp&) {
+            framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_DESC);
+            if (const DungeonVO* stage = getDungeonData(_pendingBuy.first, _pendingBuy.second))
+                raiseOneSchedule(*stage);
+        },
+        Ext::none, Refusal::quiet);
 }
 
 // --- progress ----------------------------------------------------------------------------------------------
@@ -173,8 +183,6 @@ void DungeonManager::onDungeonBuyBattleNum(const pb::dungeon_buy_num_rsp& reply)
         stage->_remainTimes = stage->_maxTimes;
         stage->_hasBeenBuyNum = reply.num();
     }
-    framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_UPDATE_DESC);
-    if (stage) raiseOneSchedule(*stage);
 }
 
 }  // namespace model

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../team/TeamFixture.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
@@ -319,14 +320,35 @@ TEST_F(DungeonProgressTest, AnAttemptPurchaseRefillsTheStageAndTheNextPriceFollo
     pb::dungeon_buy_num_rsp reply;
     reply.set_ret(pb::msg_ret::success);
     reply.set_num(1);
-    EXPECT_EQ(test::deliver(reply), 1u);
+    EXPECT_EQ(test::deliver(reply), 2u) << "the purchase and its showing";
     EXPECT_EQ(toasts, std::vector<std::string>{"Purchased"});
     EXPECT_EQ(heard, (std::vector<std::string>{"res", "init", "desc", "stage 101 3"}));
     EXPECT_EQ(campaign().getDungeonData(101, HARD)->_remainTimes, 3);
     EXPECT_EQ(campaign().getBuyBattleCost(101, HARD), 40);
     reply.set_num(2);
-    EXPECT_EQ(test::deliver(reply), 1u);
+    EXPECT_EQ(test::deliver(reply), 2u);
     EXPECT_EQ(campaign().getBuyBattleCost(101, HARD), std::nullopt);  // no price row for a third
+}
+
+// A purchase is shown after its attached changes: with a day's reset in them, the stage shows the attempts and the
+// price that the reset leaves.
+TEST_F(DungeonProgressTest, AnAttemptPurchaseIsShownWithTheDaysResetThatCameWithIt) {
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}, {{101, 3, 3}}));
+    framework::ComSender::getInstance().resetSteps().add(framework::ResetPlace::dungeon, "refreshDungeon",
+                                                         {&campaign(), &model::DungeonManager::applyResetDungeon});
+    campaign().requestDungeonBuyBattleNum(101, HARD);
+    pb::dungeon_buy_num_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_num(1);
+    auto& day = *reply.mutable_ext()->mutable_global_info();
+    day.set_is_filled(1);
+    auto* progress = day.mutable_dungeon()->add_progs_hard();
+    progress->set_dunid(101);
+    progress->set_num(1);
+    heard.clear();
+    test::deliver(reply);
+    EXPECT_EQ(heard, (std::vector<std::string>{"desc", "stage 101 2"}));
+    EXPECT_EQ(campaign().getBuyBattleCost(101, HARD), 20) << "the day's purchases start again";
 }
 
 TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
