@@ -65,6 +65,11 @@ void GloryEnemy::init() {
     _power->setAnchorPoint({0, 0.5F});
     _power->setPosition(fig->position().x + fig->contentSize().width / 2 + 10, fig->position().y);
     fig->parent()->addChild(_power, 2);
+    // A station whose guardian the server has not told, or whose rewards stop below the player's level, says so
+    // in its wells rather than leaving them bare.
+    _noGuardian = widgets::EmptyListLine::over(*_layout->get<engine::ui::Widget>("hero_well"),
+                                               "No guardian has been seen at this station yet");
+    _noRewards = widgets::EmptyListLine::over(*_layout->get<engine::ui::Widget>("reward_well"), "No rewards to show");
     _guardianParts = {fig};
     for (const char* name : {"lab_name", "lab_level_title", "lab_level", "lab_organiz_title", "lab_organiz"})
         _guardianParts.push_back(_layout->get<engine::ui::Widget>(name));
@@ -77,6 +82,7 @@ void GloryEnemy::showGuardian(bool shown) {
     _power->setVisible(shown);
     _start->setVisible(shown);
     _start->setEnabled(shown);
+    _noGuardian.show(!shown);
 }
 
 void GloryEnemy::open() {
@@ -88,6 +94,9 @@ void GloryEnemy::open() {
         showGuardian(false);
         _hasGet->setVisible(false);
         _mayFight = false;
+        _noRewards.show(true);
+        // The altar's buttons stay hidden while any panel is open, a bare one too.
+        if (auto* scene = GloryScene::getInstance()) scene->setVisibleUi(false);
         return;
     }
     showGuardian(true);
@@ -130,6 +139,7 @@ void GloryEnemy::open() {
             x += 100;
         }
     }
+    _noRewards.show(_rewards.empty());
     const int now = altar.getGlorySceneVo() ? altar.getGlorySceneVo()->nowStation : 1;
     const bool beaten = _station < now;
     _start->setVisible(!beaten);

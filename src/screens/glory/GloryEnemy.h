@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/WindowBase.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace engine::ui {
 class DigitLabel;
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<widgets::HeadIcon> _head;
     std::shared_ptr<engine::ui::DigitLabel> _power;
     std::vector<std::shared_ptr<engine::ui::Widget>> _guardianParts;
+    widgets::EmptyListLine _noGuardian, _noRewards;
     int _station = 0;
     bool _mayFight = false;
 };

@@ -309,12 +309,14 @@ TEST_F(ArenaWindows, TheSkyAltarsStateAppliesAsTheServerTellsIt) {
 TEST_F(ArenaWindows, TheSkyAltarsPanelBeforeItsGuardiansAndAnEmptyRanking) {
     auto& windows = framework::WindowCtrl::getInstance();
     auto& altar = model::GloryDataProxy::getInstance();
-    player.server().controls().delayNext(4000);
     windows.open(CmdName::Glory_Scene);
     ASSERT_TRUE(player.waitFor([] { return test::isOpen(CmdName::Glory_Scene.name); }, "the Sky Altar"));
+    ASSERT_TRUE(player.waitFor([&] { return altar.getGlorySceneVo() != nullptr; }, "the guardians", 6));
     player.advance(0.5);
     ASSERT_TRUE(altar.getStationVoById(3)) << "the stations of the configuration";
-    ASSERT_FALSE(altar.getStationVoById(3)->enemyVo) << "no guardian told yet";
+    // A state that told no guardian for the third station, as one told before the guardians were drawn.
+    altar.getStationVoById(3)->enemyVo.reset();
+    altar.getStationVoById(3)->battleVo.reset();
     windows.open(CmdName::Glory_Scene_Enemy, {.id = 3});
     ASSERT_TRUE(player.waitFor([] { return test::isOpen(CmdName::Glory_Scene_Enemy.name); }, "the empty panel"));
     player.advance(0.5);
@@ -328,9 +330,11 @@ TEST_F(ArenaWindows, TheSkyAltarsPanelBeforeItsGuardiansAndAnEmptyRanking) {
     EXPECT_FALSE(player.shows("123456"));
     for (const char* name : {"lab_level_title", "lab_organiz_title", "img_fig", "btn_start"})
         EXPECT_FALSE(test::in(CmdName::Glory_Scene_Enemy.name, name)->isVisible()) << name;
+    // Its wells say why they are bare.
+    EXPECT_TRUE(player.shows("No guardian has been seen at this station yet"));
+    EXPECT_TRUE(player.shows("No rewards to show"));
     player.screenshot("Glory_Scene_Enemy_empty");
     windows.close(CmdName::Glory_Scene_Enemy);
-    ASSERT_TRUE(player.waitFor([&] { return altar.getGlorySceneVo() != nullptr; }, "the guardians", 6));
     player.advance(1);
 
     windows.open(CmdName::Glory_RankPanel);

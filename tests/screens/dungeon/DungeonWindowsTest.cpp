@@ -285,10 +285,11 @@ TEST_F(DungeonWindows, ThePreparationButtonsFollowTheStageKindStarsAndAttempts) 
         EXPECT_EQ(find<engine::ui::ImageView>(*view, "img_star1")->isVisible(), !treasure) << c.what;
     }
 
-    // A stage without three stars is not swept, and NORMAL has no purchases: the VIP box says so.
-    model::DungeonVO stage;
-    stage._id = 10001;
-    stage._diff = 1;
+    // A stage without three stars is not swept, and NORMAL has no purchases: the VIP box says so. The boxes
+    // stand over the first stage as a player meets it, its text, rewards and enemies in place.
+    const auto* first = model::DungeonManager::getInstance().getDungeonData(10001, 1);
+    ASSERT_TRUE(first);
+    model::DungeonVO stage = *first;
     stage._maxTimes = 10;
     stage._remainTimes = 0;
     stage._score = 3;
