@@ -383,6 +383,7 @@ TEST(Journey, Guild) {
     player.advance(0.5);
     ASSERT_TRUE(player.tap("btn_apply"));
     player.advance(0.5);
+    EXPECT_TRUE(player.shows("No one has asked to join yet"));
     player.screenshot("Guild_View_Permission_applicants_empty");
     ASSERT_TRUE(player.tap("btn_member"));
     player.advance(0.5);

@@ -108,6 +108,7 @@ void PermissionScene::init() {
     btn_levup = _layout->get<engine::ui::Button>("btn_levup");
     btn_levup->onTap(this, &PermissionScene::onLevelUp);
     list_apply = _layout->get<engine::ui::ListView>("list_apply");
+    _noApplicants = widgets::EmptyListLine::over(*list_apply, "No one has asked to join yet");
     _members = framework::DisplayUtil::createAdaptScrollView(880, 360, 140, 0, 1);
     _members->setName("list_edit_member");
     _members->setPosition(6, 50);
@@ -187,7 +188,7 @@ void PermissionScene::selectTab(Tab tab) {
             break;
         case Tab::Applicants:
             net.requestMemberItems();
-            GuildRenderMgr::getInstance().renderApplyList(*list_apply);
+            renderApplicants();
             break;
         case Tab::Members:
             net.requestMemberItems();
@@ -310,7 +311,12 @@ void PermissionScene::onMembers() {
 }
 
 void PermissionScene::onApplicants() {
+    renderApplicants();
+}
+
+void PermissionScene::renderApplicants() {
     GuildRenderMgr::getInstance().renderApplyList(*list_apply);
+    _noApplicants.show(model::GuildDataProxy::getInstance().getApplyVoList().empty());
 }
 
 void PermissionScene::showNewsTip(const std::string& key) {

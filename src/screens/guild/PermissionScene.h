@@ -51,6 +51,8 @@ private:
     void selectTab(Tab tab);
     void onMembers();
     void onApplicants();
+    // Fills the applicants' list from the store, or says that nobody asked.
+    void renderApplicants();
     void stepQuickJoin(int by);
     void onSave();
     void onLevelUp();
@@ -65,7 +67,7 @@ private:
         lab_tipmail;
     std::shared_ptr<engine::ui::ListView> list_apply;
     std::shared_ptr<framework::AdaptScrollView> _members;
-    widgets::EmptyListLine _noMembers;
+    widgets::EmptyListLine _noMembers, _noApplicants;
     std::shared_ptr<widgets::GuildIcon> _logo;
     Tab _tab = Tab::Settings;
     int _settingIdx = 1;
