@@ -60,7 +60,10 @@ void LotteryResult::open() {
     reveal.checkRenderReward(_layout);
     const auto* result = model::LotteryDataProxy::getInstance().getResultVo();
     _nothingDrawn.show(!result || result->rewards.empty());
-    reveal.renderMustbox(_layout->get<engine::ui::Widget>("img_box"));
+    const auto must = _layout->get<engine::ui::Widget>("img_box");
+    reveal.renderMustbox(must);
+    // The guaranteed item stands apart from the grid, under a caption that says why.
+    _layout->get<engine::ui::Widget>("lab_must")->setVisible(!must->children().empty());
     addOpenAnim();
     _guide.showLazy();
 }
