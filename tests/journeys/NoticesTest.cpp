@@ -78,9 +78,9 @@ TEST(Journey, Notices) {
     EXPECT_FALSE(player.find("btn_left")->isVisible());
     EXPECT_TRUE(player.find("btn_right")->isVisible());
     player.screenshot("Notice_Scene");
-    // The claim button stands at the foot of the page, below the text.
-    ASSERT_TRUE(player.drag("scroll_content", {0, 300}));
-    player.advance(1);
+    // A short letter shows whole: its signature, date, attachments and claim button stand under the text, in
+    // view without a scroll (the tap below refuses a button clipped away).
+    EXPECT_TRUE(player.shows("The Town Council"));
     player.screenshot("Notice_Scene_attachments");
     const int tonics = [&] {
         const auto here = player.visit();
