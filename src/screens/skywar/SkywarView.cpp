@@ -59,7 +59,11 @@ void SkywarView::init() {
     createUiLayer().addWidget(_layout);
     w<engine::ui::LoadingBar>("score_progress_bar")->setPercent(10);
     w("next_reward_panel")->setVisible(false);
-    w("image_match_time")->setEnabled(false);
+    // The matching clock's plate takes no touch; it still shows while the window matches (a disabled widget of
+    // the kit would not be drawn at all).
+    w("image_match_time")->setTouchEnabled(false);
+    // The cancel button stands where the match button stands, and takes no touch while it is hidden.
+    w("cancel_matching_btn")->setTouchEnabled(false);
     for (const char* name :
          {"rule_btn", "rank_btn", "season_btn", "division_btn", "honer_shop_btn", "team_setting_btn", "next_reward_btn",
           "search_enemy_btn", "cancel_matching_btn", "day_reward_btn", "week_reward_btn"})
@@ -168,6 +172,7 @@ void SkywarView::starMatching() {
     w("search_enemy_btn")->setTouchEnabled(false);
     auto cancel = w("cancel_matching_btn");
     cancel->setVisible(true);
+    cancel->setTouchEnabled(true);
     cancel->setLocalZOrder(2);
     w("wait_matching_label")->setVisible(true);
     auto spinner = w("wait_matching_img");
@@ -197,6 +202,7 @@ void SkywarView::onCancelMatch() {
     w("search_enemy_btn")->setTouchEnabled(true);
     auto cancel = w("cancel_matching_btn");
     cancel->setVisible(false);
+    cancel->setTouchEnabled(false);
     cancel->setLocalZOrder(0);
     w("wait_matching_label")->setVisible(false);
     auto spinner = w("wait_matching_img");

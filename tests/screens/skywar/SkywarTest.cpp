@@ -225,7 +225,7 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     // Matching: the clock runs, the poll goes out after 5 s and finds an opponent.
     ASSERT_TRUE(player.tap("search_enemy_btn"));
     EXPECT_EQ(view->isMatching(), 1);
-    ASSERT_TRUE(player.waitFor([&] { return test::in(kView.name, "image_match_time")->isVisible(); }, "the clock"));
+    ASSERT_TRUE(player.waitFor([&] { return test::in(kView.name, "image_match_time")->isDrawn(); }, "the clock"));
     player.advance(2);
     EXPECT_GE(view->matchTime(), 2);
     player.screenshot("Skywar_View_matching");
@@ -303,15 +303,16 @@ TEST(Skywar, TheSecondaryWindowsShowTheRanksTheSeasonTheRewardsAndTheSections) {
     reply.set_ret(0);
     reply.set_rank_type(SC::RANK_CROSS);
     const auto own = model::CharacterManager::getInstance().getRoleId();
+    const char* const names[] = {"Tobin Reedwater", "Maren Ashgrove", "Edda Flintmoor", "Corwin Hale"};
     for (int i = 0; i < 4; ++i) {
         auto& entry = *reply.add_ranks();
         entry.mutable_id()->set_uin(900001 + i);
         entry.mutable_id()->set_channel_id(own.channel_id);
         entry.mutable_id()->set_zone_id(i % 2 ? own.zone_id : own.zone_id + 7);
-        entry.set_name(i % 2 ? "Maren Ashgrove" : "Tobin Reedwater");
-        entry.set_section_id(2 + i);
+        entry.set_name(names[i]);
+        entry.set_section_id(5 - i);
         entry.set_mark(300 - i * 50);
-        entry.set_team_lev(40);
+        entry.set_team_lev(46 - i * 3);
     }
     ASSERT_TRUE(player.tap("server_rank_btn"));
     war.sendRankInfoReq(SC::RANK_CROSS);
