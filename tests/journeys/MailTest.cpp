@@ -163,6 +163,8 @@ TEST(Journey, Mail) {
     ASSERT_TRUE(player.waitFor([&] { return mailTitles(player).empty(); }, "the read mails gone"));
     player.advance(0.5);
     EXPECT_TRUE(player.shows("No mail to read"));
+    EXPECT_TRUE(player.shows("Your mailbox is empty"));
+    EXPECT_FALSE(player.isShown("btn_get")) << "no action with no mail shown";
     player.screenshot("Mail_View_empty");
     // They are gone on the server too.
     closeMailbox(player);

@@ -131,6 +131,8 @@ void MailScene::init() {
     _nothing = _layout->get<engine::ui::Widget>("img_nothingtips");
     _btnGet = _layout->get<engine::ui::Button>("btn_get");
     _btnGet->onTap(this, &MailScene::onAction);
+    _attachCaption = _layout->get<engine::ui::Widget>("lab_attach");
+    _noMail = widgets::EmptyListLine::over(*_list, "Your mailbox is empty");
     _layout->get<engine::ui::Button>("btn_clear")->onTap(this, &MailScene::onClear);
     (void)MailRenderMgr::getInstance();
     auto& bus = framework::Notifier::getInstance();
@@ -164,8 +166,21 @@ void MailScene::renderListLettle() {
         _list->insertItem(row, 0);
     }
     _list->refreshView();
-    // Only an open mailbox selects and shows the top mail.
-    if (isShown() && !_list->items().empty()) onRowTouched(std::dynamic_pointer_cast<MailLettleGrid>(_list->item(0)));
+    _noMail.show(_list->items().empty());
+    // Only an open mailbox selects and shows the top mail; an empty one shows its tip.
+    if (!isShown()) return;
+    if (!_list->items().empty())
+        onRowTouched(std::dynamic_pointer_cast<MailLettleGrid>(_list->item(0)));
+    else if (!_selected)
+        showNothing(true);
+}
+
+void MailScene::showNothing(bool nothing) {
+    for (const auto& child : _content->innerContainer()->widgets())
+        child->setVisible(!nothing);
+    _nothing->setVisible(nothing);
+    _btnGet->setVisible(!nothing);
+    _attachCaption->setVisible(!nothing);
 }
 
 void MailScene::onRowTouched(const std::shared_ptr<MailLettleGrid>& row) {
@@ -199,9 +214,7 @@ void MailScene::showLettleContent(int id) {
         if (!icon) break;
         icon->removeFromParent();
     }
-    for (const auto& child : _content->innerContainer()->widgets())
-        child->setVisible(true);
-    _nothing->setVisible(false);
+    showNothing(false);
     auto& mails = model::MailDataProxy::getInstance();
     const auto vo = mails.getLettleItemVoById(id);
     if (!vo) return;
@@ -316,6 +329,7 @@ void MailScene::clearListLettle(int id) {
         model::MailDataProxy::getInstance().removeLettleItemVo(id);
     }
     _list->refreshView();
+    _noMail.show(_list->items().empty());
     if (!isShown()) return;
     if (auto* holder = _reward->parent()) {
         for (int k = 0;; ++k) {
@@ -324,11 +338,7 @@ void MailScene::clearListLettle(int id) {
             icon->removeFromParent();
         }
     }
-    if (removed) {
-        for (const auto& child : _content->innerContainer()->widgets())
-            child->setVisible(false);
-        _nothing->setVisible(true);
-    }
+    if (removed) showNothing(true);
     if (_selected && _list->index(*_selected) >= 0) _selected->colorChange(false);
     _selected.reset();
     _selectedId = 0;

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/WindowBase.h"
 #include "model/mail/MailDataProxy.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace screens {
 
@@ -79,6 +80,9 @@ private:
     void onClear();
     void onUpdateList();
     [[nodiscard]] bool isShown() const { return parent() != nullptr; }
+    // With no mail shown, the content area gives way to the empty tip, and the action button and the
+    // attachments' caption go with the mail; an empty list says so too.
+    void showNothing(bool nothing);
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::ListView> _list;
@@ -86,6 +90,8 @@ private:
     std::shared_ptr<engine::ui::Widget> _reward;
     std::shared_ptr<engine::ui::Widget> _nothing;
     std::shared_ptr<engine::ui::Button> _btnGet;
+    std::shared_ptr<engine::ui::Widget> _attachCaption;
+    widgets::EmptyListLine _noMail;
     std::shared_ptr<MailLettleGrid> _selected;
     int _selectedId = 0;
     int _selectedIdx = 0;
