@@ -12,6 +12,7 @@
 
 // What the renderers name in their headers without needing their definitions.
 namespace engine {
+class Armature;
 class Node;
 namespace ui {
 class Widget;
@@ -36,6 +37,10 @@ protected:
     // Counts one completion of a part of the step (a story or a tutorial, "Scene" or "Course" in the log); true
     // when that completes the step, false for no step or one complete already.
     static bool countPart(model::GuideEventVo* step, const char* kind, int stepId);
+    // The part's armature at its place, moving on to its second place when it has one and then running onArrived
+    // while the renderer lives; nothing when the file has no such armature.
+    [[nodiscard]] std::shared_ptr<engine::Armature> placeArmature(const model::GuideAnimPart& part,
+                                                                  std::function<void()> onArrived) const;
     // fn, run only while the renderer lives.
     [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
 

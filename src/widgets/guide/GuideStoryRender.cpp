@@ -239,14 +239,8 @@ void GuideStoryRender::drawArmature(int eventId, const GuideAnimPart& part) {
     auto* step = story(eventId);
     if (!panel || step == nullptr) return;
     model::GuideDataProxy::getInstance()._animatrueRemoveList.insert(part.path);
-    auto armature = framework::AnimateManager::getInstance().getArmature(part.path, part.name);
+    auto armature = placeArmature(part, [this, eventId] { count(eventId); });
     if (!armature) return;
-    armature->setPosition(static_cast<float>(part.x), static_cast<float>(part.y));
-    if (part.x2 && part.y2) {
-        armature->runAction(act::sequence(
-            {act::moveTo(part.moveTime.value_or(0), {static_cast<float>(*part.x2), static_cast<float>(*part.y2)}),
-             act::call(guard([this, eventId] { count(eventId); }))}));
-    }
     if (part.name == kTransitionArmature) {
         // The screen-wide effect covers the screen whatever its shape.
         const auto& display = framework::DisplayUtil::getInstance();

@@ -16,7 +16,6 @@
 #include "framework/Notifier.h"
 #include "framework/RtfLab.h"
 #include "framework/TimerManager.h"
-#include "framework/effect/AnimateManager.h"
 #include "model/battle/BattleKeys.h"
 #include "model/core/GuideCfg.h"
 #include "model/core/GuideKeys.h"
@@ -109,14 +108,8 @@ void GuideTutorialRender::renderDungeonTutorialVo(const std::shared_ptr<engine::
 void GuideTutorialRender::drawArmature(int tutorialId, const GuideAnimPart& part) {
     auto panel = _panel.lock();
     if (!panel) return;
-    auto armature = framework::AnimateManager::getInstance().getArmature(part.path, part.name);
+    auto armature = placeArmature(part, [this, tutorialId, part] { count(tutorialId, part); });
     if (!armature) return;
-    armature->setPosition(static_cast<float>(part.x), static_cast<float>(part.y));
-    if (part.x2 && part.y2) {
-        armature->runAction(act::sequence(
-            {act::moveTo(part.moveTime.value_or(0), {static_cast<float>(*part.x2), static_cast<float>(*part.y2)}),
-             act::call(guard([this, tutorialId, part] { count(tutorialId, part); }))}));
-    }
     // Mirrored by its flip alone: a tutorial's armature keeps its own size.
     armature->setScale(static_cast<float>(part.flip), 1);
     armature->setTag(0);
