@@ -50,7 +50,9 @@ TEST(Journey, Replay) {
     // The turns wait for chains on the board: auto play drags them.
     ASSERT_TRUE(player.tap("battle_auto_btn"));
     ASSERT_TRUE(battles.getAutoPlay());
-    player.advance(3);
+    // The picture of the fight: the first blows land while the team sprite's power bonus stands whole, after the
+    // beam that the wizard's cast sends up through it for a few frames at the third second.
+    player.advance(3.4);
     player.screenshot("replay_fought");
     // The gate's closing story and the new hero's card that it shows come before the result.
     ASSERT_TRUE(journeys::readStoriesUntil(
