@@ -9,11 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Features.h"
-#include "base/Clock.h"
-#include "base/Run.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
+#include "RegisteredFeatures.h"
 #include "framework/ComSender.h"
 #include "framework/SpecialErrCodeMgr.h"
 #include "model/role/CharacterManager.h"
@@ -52,17 +48,7 @@ void expectOrder(const std::vector<PlaceRow<Place>>& designed,
     EXPECT_EQ(got, want) << "the steps in running order";
 }
 
-class FeatureOrderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& director = engine::Director::getInstance();
-        director.open({});
-        director.spriteFrames().addSheet("ui/common/common.plist");
-        app::registerFeatures(clock);
-    }
-    base::Run run;
-    base::ManualClock clock;
-};
+class FeatureOrderTest : public test::RegisteredFeatures {};
 
 TEST_F(FeatureOrderTest, AttachedChangesRunSubRecordBySubRecordWithTheQuestsFirst) {
     using P = framework::ExtPlace;

@@ -9,12 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Features.h"
-#include "base/Clock.h"
-#include "base/Run.h"
+#include "RegisteredFeatures.h"
 #include "battle/flow/BattleKinds.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
 #include "framework/ConsoleCommands.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/HelperErrors.h"
@@ -23,17 +19,7 @@
 
 namespace {
 
-class FeatureTables : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& director = engine::Director::getInstance();
-        director.open({});
-        director.spriteFrames().addSheet("ui/common/common.plist");
-        app::registerFeatures(clock);
-    }
-    base::Run run;
-    base::ManualClock clock;
-};
+class FeatureTables : public test::RegisteredFeatures {};
 
 TEST_F(FeatureTables, EveryResultCodeButSuccessHasAText) {
     const auto* codes = pb::msg_ret::code_descriptor();
