@@ -62,8 +62,9 @@ constexpr float kMenuAboveScreen = 140;
 constexpr int kDelayEventMs = 4000;
 constexpr int kGuildScheduleMs = 30000;
 constexpr int kPerpareTag = 2488;
-// Where the preview of a coming feature stands on the left strip: under the event icons.
-constexpr engine::Vec2 kPerpareAt{20, -150};
+// Where the preview of a coming feature stands on the left strip: under the player's head and the event icons, in
+// the sky between the tower and the guild hall of the town as it opens, so that it reads as the HUD's own card.
+constexpr engine::Vec2 kPerpareAt{144, -148};
 constexpr char kRewardGlowFile[] = "ui/effects_ui/kaifuhuodong/kaifuhuodong.ExportJson";
 constexpr char kFirstChargeGlowFile[] = "ui/effects_ui/shouchong/shouchong.ExportJson";
 
