@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/Rect.h"
 #include "support/DrawnOver.h"
+#include "widgets/guide/GuideLayer.h"
 #include "widgets/guide/GuideRenderMgr.h"
 #include "widgets/guide/GuideTargets.h"
 
@@ -19,7 +20,13 @@ std::string pointerCut(int stepId) {
                 return "the pointer of step " + std::to_string(stepId) + " at " + pointer.target + " runs out of " +
                        describeNode(*n);
         }
-        if (const auto* over = drawnOver(*arrow, shown))
+        // The tip layer's shade dims every pointer on purpose while the box holds the taps: it is no cover.
+        const auto& shade = widgets::GuideLayer::getInstance().shade();
+        const bool shaded = shade->isVisible();
+        shade->setVisible(false);
+        const auto* over = drawnOver(*arrow, shown);
+        shade->setVisible(shaded);
+        if (over != nullptr)
             return "the pointer of step " + std::to_string(stepId) + " at " + pointer.target + " is drawn over by " +
                    describeNode(*over);
     }

@@ -1,5 +1,6 @@
 #include "widgets/guide/GuideLayer.h"
 
+#include "engine/render/ColorLayer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/ComResMgr.h"
@@ -7,6 +8,7 @@
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
 #include "framework/TouchPriority.h"
+#include "framework/WindowCtrl.h"
 #include "framework/effect/AnimateManager.h"
 #include "model/core/GuideCfg.h"
 #include "model/core/GuideKeys.h"
@@ -49,9 +51,25 @@ void GuideLayer::build() {
     lock_lab_layer->setContentSize(engine::kDesignSize);
     lock_lab_layer->setTouchEnabled(false);
     lock_ui_layer->addWidget(lock_lab_layer, kLockLabZ);
+    // While the lock holds the taps the player can do nothing but read the box and tap on: over a window the
+    // shade says so, and keeps the window's rows that the box half covers from reading as the box's own.
+    _shade = engine::ColorLayer::create({0, 0, 0, 255});
+    _shade->setOpacity(kShadeOpacity);
+    _shade->setVisible(false);
+    addChild(_shade, kShadeZ);
+    schedule({this, &GuideLayer::followLock});
     framework::Notifier::getInstance().regist(GuideEvent::ShowGuideTip, {this, &GuideLayer::event_show_guide});
     // The windows' targets are asked for from the first step on.
     (void)GuideTargets::getInstance();
+}
+
+void GuideLayer::followLock(double /*dt*/) {
+    const bool shaded = lock_lab_layer->isTouchEnabled() && framework::WindowCtrl::getInstance().hasWin();
+    if (_shade->isVisible() != shaded) _shade->setVisible(shaded);
+}
+
+bool GuideLayer::isShaded() const {
+    return _shade->isVisible();
 }
 
 std::shared_ptr<engine::ui::Widget> GuideLayer::textLockLayer() {

@@ -6,6 +6,7 @@
 //   widgets::GuideLayer::getInstance();           // made once, it listens for the tip steps from then on
 //   widgets::GuideLayer::getInstance().hide(2);   // a group's closing step: the guide's art is released too
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/Node.h"
@@ -26,6 +27,9 @@ class GuideLayer : public engine::Node, public GuideTextLockHost {
 public:
     static constexpr int kTag = 1942;
     static constexpr int kLockLabZ = 10;
+    // The shade that sets a held box apart from the window beneath it: under the box (12), over every window.
+    static constexpr int kShadeZ = 5;
+    static constexpr std::uint8_t kShadeOpacity = 100;
 
     static GuideLayer& getInstance();
     // Forgets the run's tip layer; nothing calls it.
@@ -46,8 +50,15 @@ public:
     std::shared_ptr<engine::ui::Layout> lock_lab_layer;
     [[nodiscard]] std::shared_ptr<engine::ui::Widget> textLockLayer() override;
 
+    // Shown while the text lock holds the player's taps over an open window.
+    [[nodiscard]] bool isShaded() const;
+    [[nodiscard]] const std::shared_ptr<engine::Node>& shade() const { return _shade; }
+
 private:
     void build();
+    void followLock(double dt);
+
+    std::shared_ptr<engine::Node> _shade;
 };
 
 }  // namespace widgets
