@@ -26,9 +26,11 @@ void ResContendGuardView::buildIllustrate() {
     _isGrid = gridIn(_illustrate->get<engine::ui::Widget>("image_container"), {530, 474}, 2, {268, 156});
     _isIntro = _illustrate->get<engine::ui::Label>("label_introduce");
     auto right = _illustrate->get<engine::ui::Widget>("image_right");
+    // The bonus lines stand centred under their caption, in the middle of the pane.
+    const float middle = right->contentSize().width / 2;
     for (std::size_t k = 0; k < _isLines.size(); ++k) {
         _isLines[k] = makeLabel(20, kAlbumGreen);
-        _isLines[k]->setPosition(134, 200 - 34 * static_cast<float>(k));
+        _isLines[k]->setPosition(middle, 200 - 34 * static_cast<float>(k));
         right->addChildWidget(_isLines[k]);
     }
     _illustrate->get<engine::ui::Button>("button_total_add")->onTap(this, &ResContendGuardView::onTotal);
