@@ -245,7 +245,9 @@ void GuildFightBattle::init() {
     _layout->addChild(_background, -10);
     _list = framework::DisplayUtil::createAdaptScrollView(880, 420, 0, 0, 1);
     _list->setName("list_enemies");
-    _list->setPosition(40, 40);
+    // The list stands high, over the status strip: the first area's title and team above the screen's middle,
+    // where a refused attack's notice shows, and the next area's title under it.
+    _list->setPosition(40, 110);
     _layout->addChildWidget(_list);
     GuildRenderMgr::getInstance().initFightEnemyScrol(*_list);
     lab_left_time = _layout->get<engine::ui::Label>("lab_left_time");
