@@ -14,6 +14,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/SceneCtrl.h"
 #include "framework/WindowBase.h"
@@ -64,6 +65,13 @@ bool leadsBack(const std::string& name) {
                                                    "cfmBtn",
                                                    "btn_random"};
     return std::ranges::find(exits, name) != exits.end();
+}
+
+// A button that a window titles "Cancel" for itself, as the gear confirmation does with its detail panel's two
+// buttons, whose names belong to the panel's other uses (sell, use) and so cannot count as ways back by name.
+bool titledCancel(const Widget& widget) {
+    const auto* button = dynamic_cast<const engine::ui::Button*>(&widget);
+    return button != nullptr && button->titleText() == "Cancel";
 }
 
 engine::Director& director() {
@@ -279,7 +287,7 @@ bool Monkey::backToTown() {
             if (auto win = windows.cachedWin(key); win && win->close_btn) returns.push_back(win->close_btn.get());
         std::vector<Target> exits;
         for (auto& target : touchable())
-            if ((leadsBack(target.widget->name()) ||
+            if ((leadsBack(target.widget->name()) || titledCancel(*target.widget) ||
                  std::ranges::find(returns, target.widget.get()) != returns.end()) &&
                 !dead(target.widget))
                 exits.push_back(std::move(target));
