@@ -161,7 +161,7 @@ TEST(Journey, Guide) {
         player.advance(0.5);
         EXPECT_TRUE(hasPointer(*menu));
         EXPECT_EQ(GuideDataProxy::getInstance().getMainTutorialVoById(10101)->hasRecord, 1);
-        player.advance(4);
+        ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the tip's text to type", 15));
         player.screenshot("guide_flag_menu");
         readTip(player);
         ASSERT_TRUE(player.tap("func_list_btn"));
