@@ -342,8 +342,13 @@ TEST(Journey, Rewards) {
     auto centre = screens::RewardScene::getInstance();
     const int burstsBefore = centre->burstsStarted();
     ASSERT_TRUE(player.waitFor([&] { return centre->burstsPlaying() > 0; }, "the coins", 1.2));
-    player.advance(1.7);
-    EXPECT_TRUE(player.isShown("lab_gold_amount"));
+    // The shower's amount, caught once it stands whole with its caption beside it, as the player reads it.
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto amount = player.find("lab_gold_amount");
+            return amount && amount->isVisible() && amount->scaleX() == 1.0F;
+        },
+        "the amount at its size", 3));
     player.screenshotInMotion("Reward_Scene_gold");
     EXPECT_FALSE(menuHas(Kind::Lottery));
     player.advance(3);

@@ -146,6 +146,8 @@ void RewardScene::showGetLotteryAnim(const int& total) {
     veil->runAction(
         engine::action::sequence({engine::action::delay(kRewardVeilSeconds), engine::action::removeSelf()}));
     auto image = engine::Sprite::createWithFrame("i18n_buy_coin.png");
+    // Centred on its place as the digits are, so that the caption stands beside the amount, not across it.
+    image->setAnchorPoint({0.5F, 0.5F});
     auto amount = engine::ui::DigitLabel::create(std::to_string(total), kRewardCoinDigits, kRewardCoinCell, U'0');
     amount->setName("lab_gold_amount");
     const float imageWidth = image->contentSize().width;

@@ -210,8 +210,9 @@ TEST(Skywar, TheMainWindowMatchesAndTheMatchFoundWindowCountsDown) {
     EXPECT_TRUE(std::dynamic_pointer_cast<engine::ui::Button>(test::in(kView.name, "week_reward_btn"))->isEnabled());
 
     // A refused signup shows its box over the window, which goes back to idle; the claim's toast has gone by then.
+    // The server's own reason, one that fits a window that shows nothing wrong with the player's side.
     player.advance(3);
-    player.server().controls().refuseNext(pb::msg_ret::failed);
+    player.server().controls().refuseNext(pb::msg_ret::err_system_maintain);
     ASSERT_TRUE(player.tap("search_enemy_btn"));
     ASSERT_TRUE(player.waitFor([] { return test::isOpen("Comm_MsgBox"); }, "the refused signup's box"));
     EXPECT_EQ(view->isMatching(), 0);
