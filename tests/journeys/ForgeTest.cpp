@@ -39,6 +39,7 @@
 #include "screens/town/SceneItem.h"
 #include "standin/server/Controls.h"
 #include "standin/server/Server.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "support/Town.h"
@@ -172,16 +173,21 @@ TEST(Journey, Forge) {
     EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cur_lev_label"), "lv.6");
     player.screenshot("Eqm_Forge_View");
 
-    // Enhance: refused once with the gold unchanged, then one level for its cost.
+    // Enhance: with less gold than the level costs the cost shows red, the request goes all the same and the
+    // server refuses it, the level and the gold unchanged; then, with the gold back, one level for its cost.
     const auto gold = assets.getGold();
-    controls.refuseNext(pb::msg_ret::err_not_enough_coin);
+    const int cost = items.getPoweredCostCoin(7);
+    ASSERT_TRUE(test::developerCommand(player, "coin " + std::to_string(cost - 1)));
+    player.advance(0.5);
+    EXPECT_EQ(forgeText(CmdName::Eqm_Forge_View.name, "cost_label"), std::to_string(cost));
     ASSERT_TRUE(player.tap(inForge("powered_btn")));
-    player.advance(0.3);
+    ASSERT_TRUE(player.waitFor("Insufficient gold", 2));
     EXPECT_EQ(items.getEquipInfoById(weapon)->powered_lev, 6);
-    EXPECT_EQ(assets.getGold(), gold);
+    EXPECT_EQ(assets.getGold(), cost - 1);
     player.screenshot("Eqm_Forge_View_refused");
     player.advance(3);
-    const int cost = items.getPoweredCostCoin(7);
+    ASSERT_TRUE(test::developerCommand(player, "coin " + std::to_string(gold)));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap(inForge("powered_btn")));
     ASSERT_TRUE(player.waitFor("Gear Enhanced"));
     EXPECT_EQ(items.getEquipInfoById(weapon)->powered_lev, 7);
@@ -373,12 +379,21 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(tapMenu(player, *forge->menu(), 5));
     player.advance(0.5);
     player.screenshot("Eqm_Forge_View_advance");
-    controls.refuseNext(pb::msg_ret::err_not_enough_item);  // a material went meanwhile
-    ASSERT_TRUE(player.tap(inForge("btn_ok")));
+    // Gold short of the advance: shown again, the tab's cost is red, the button still asks, and the server
+    // refuses.
+    const auto goldBeforeAdvance = assets.getGold();
+    ASSERT_TRUE(test::developerCommand(player, "coin 1000"));
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 4));
     player.advance(0.5);
+    ASSERT_TRUE(tapMenu(player, *forge->menu(), 5));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap(inForge("btn_ok")));
+    ASSERT_TRUE(player.waitFor("Insufficient gold", 2));
     EXPECT_EQ(forge->item()->mode->base_id, 11043);
     player.screenshot("Eqm_Forge_View_advance_refused");
     player.advance(3);
+    ASSERT_TRUE(test::developerCommand(player, "coin " + std::to_string(goldBeforeAdvance)));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap(inForge("btn_ok")));
     ASSERT_TRUE(player.waitFor("Gear Advanced"));
     player.advance(0.5);

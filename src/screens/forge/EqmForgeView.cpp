@@ -243,15 +243,23 @@ void EqmForgeView::showItem() {
     lab_name->setText(_item && _item->mode ? _item->mode->name : std::string());
 }
 
+void EqmForgeView::followPiece() {
+    if (!_item) return;
+    if (auto now = model::ItemManager::getInstance().getEquipInfoById(_item->id)) _item = std::move(now);
+}
+
 void EqmForgeView::onEnchantSuccess(const int& /*itemId*/) {
+    followPiece();
     equip_icon->setItem(std::const_pointer_cast<model::Item>(_item));
 }
 
 void EqmForgeView::onPoweredSuccess(const int& /*itemId*/) {
+    followPiece();
     equip_icon->setItem(std::const_pointer_cast<model::Item>(_item));
 }
 
 void EqmForgeView::onBatchPowered() {
+    followPiece();
     equip_icon->setItem(std::const_pointer_cast<model::Item>(_item));
     auto& windows = framework::WindowCtrl::getInstance();
     windows.close(CmdName::EqmBatchPoweredView);

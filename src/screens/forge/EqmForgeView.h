@@ -74,6 +74,8 @@ private:
     void onBatchPowered();
     void onUpgrade(const model::EqmUpgradeResult& result);
     void showItem();
+    // The piece as the model holds it now: a push of the role's holdings builds the gear records anew.
+    void followPiece();
 
     widgets::GuideHooks _guide;
     std::shared_ptr<engine::ui::Widget> _layout;

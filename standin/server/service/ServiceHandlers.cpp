@@ -32,10 +32,11 @@ constexpr int kGiftPackFunc = 11;  // a gift pack, opened from the bag
 constexpr int kMostQuestProgress = 9999;
 constexpr std::int64_t kLongestDelayMs = 120000;
 constexpr int kMostEnergy = 9999;
+constexpr std::int64_t kMostCoin = 999999999;
 constexpr std::size_t kLongestStonePattern = 300;
 
 constexpr std::string_view kHelp =
-    "level N | energy N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | "
+    "level N | energy N | coin N | item BASE_ID [COUNT] | quest ID [PROGRESS] | clock [+|-]N[s|m|h|d] | notice TEXT | "
     "stones [COLOUR[xCOUNT]...] | refuse [CODE] | delay MS | drop | mail plain|gift|guild|auto | unmail N | "
     "post SECONDS [pop] [gift] TITLE | war rounds N | war guild LEVEL FUNDS | guildboss BOSS HP | outbid PRICE | "
     "guildsay TEXT";
@@ -119,6 +120,14 @@ std::optional<std::string> developerCommand(Request& request, const std::vector<
         request.role().assets().set_physical(static_cast<std::uint32_t>(*energy));
         pushHoldings(request);
         return "energy " + std::to_string(*energy);
+    }
+    // The gold that players see (the assets' coin, not the diamonds that the protocol calls gold).
+    if (verb == "coin") {
+        const auto coin = argument(1);
+        if (!coin || *coin < 0 || *coin > kMostCoin || words.size() != 2) return std::nullopt;
+        request.role().assets().set_coin(static_cast<std::uint32_t>(*coin));
+        pushHoldings(request);
+        return "gold " + std::to_string(*coin);
     }
     // The first stones of the next battles' boards, opening and refills alike, in these colours (1 red, 2 blue,
     // 3 purple, 4 and 5 their bonus stones, 6 any colour; "2x40": forty blue ones); the stones after them are
