@@ -64,6 +64,7 @@ Alert::Alert(const char* layout) {
     _uiLayer->addWidget(_widget);
     _background = _widget->get<engine::ui::ImageView>("img_bgaleart");
     _txt = _widget->get<engine::ui::Label>("lab_title");
+    _shade = _background->find<engine::ui::ImageView>("img_shade");
 }
 
 Alert& Alert::getInstance() {
@@ -110,6 +111,13 @@ void Alert::setText(const std::string& text, engine::Color3 color) {
     const engine::Size measured = _txt->measuredSize();
     const engine::Size size{std::ceil(measured.width) + kPadding.width, std::ceil(measured.height) + kPadding.height};
     _background->setContentSize(size);
+    // The shade follows the background, a little larger all round, so that the toast stands clear of what it
+    // crosses: the lines that its edge cuts sink into the shade instead of showing half-covered.
+    if (_shade) {
+        _shade->setContentSize({size.width + 2 * kShadeReach, size.height + 2 * kShadeReach});
+        _shade->setAnchorPoint({0.5F, 0.5F});
+        _shade->setPosition({size.width / 2, size.height / 2});
+    }
     _txt->setAnchorPoint({0, 0});
     _txt->setPosition({std::floor((size.width - measured.width) / 2), std::floor((size.height - measured.height) / 2)});
 }

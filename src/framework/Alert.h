@@ -34,6 +34,8 @@ public:
     static constexpr engine::Color3 kTextColor{251, 241, 160};
     // What setText adds around the label: the background is this much larger than the text.
     static constexpr engine::Size kPadding{50, 20};
+    // How far the soft shade under the background reaches past it on each side.
+    static constexpr float kShadeReach = 24;
     static constexpr const char* kSharedLayout = "ui/common/Alert.ExportJson";
     static constexpr const char* kCreatedLayout = "ui/login/Alert/Alert.json";
 
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<engine::ui::TouchGroup> _uiLayer;
     std::shared_ptr<engine::ui::Widget> _widget;
     std::shared_ptr<engine::ui::ImageView> _background;
+    std::shared_ptr<engine::ui::ImageView> _shade;  // under the background, when the layout has one
     std::shared_ptr<engine::ui::Label> _txt;
     std::shared_ptr<engine::Action> _pop;  // the background's pop, hold and shrink
 };

@@ -18,11 +18,12 @@ namespace screens {
 namespace {
 
 constexpr int kEffectZ = 10;
-// The feed's and the level-up's words play in the bare band right of the level and attribute well, smaller than
-// drawn, so that they cover neither the window's title nor the levels and attributes that they change.
-constexpr float kEffectX = 690;
-constexpr float kEffectY = 430;
-constexpr float kEffectScale = 0.6F;
+// The feed's and the level-up's words play in the bare band that the layout keeps between the title and the two
+// level wells, smaller than drawn, so that they cover neither the title nor the levels and attributes that they
+// change; the level-up's word stands above the feed's when both play.
+constexpr float kEffectX = 480;
+constexpr float kEffectY = 482;
+constexpr float kEffectScale = 0.5F;
 
 }  // namespace
 

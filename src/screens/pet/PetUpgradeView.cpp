@@ -22,10 +22,10 @@ namespace IH = model::ItemHelper;
 
 constexpr int kPetUpgradeViewEffectZ = 10;
 constexpr int kFullBarZ = 2;
-// The feed's words ("Luck x2!") play in the band of the window's title, smaller than drawn, so that they never
-// cover the attributes and the luck that they change.
+// The feed's words ("Luck x2!") play in the bare band that the layout keeps between the title and the two grade
+// wells, smaller than drawn, so that they cover neither the title nor the attributes and the luck that they change.
 constexpr float kPetUpgradeViewEffectX = 480;
-constexpr float kPetUpgradeViewEffectY = 548;
+constexpr float kPetUpgradeViewEffectY = 504;
 constexpr float kPetUpgradeViewEffectScale = 0.6F;
 
 std::string effectFile(const char* name) {
