@@ -97,12 +97,14 @@ void VipScene::init() {
     _giftDigits = digitsAt(*_layout->get<engine::ui::Widget>("p_giftnum"), 0.8F);
 
     // Until the first refresh the cover takes every touch but the close button's, which stands above it, and
-    // nothing of a VIP state that is not known yet shows.
+    // nothing of a VIP state that is not known yet shows: the body is an empty well, not bare wood.
     panel_lock->setTouchEnabled(true);
-    for (const auto& part : {panel_nowvip, panel_nextvip, panel_limit, panel_privilege, panel_pay_view,
-                             std::static_pointer_cast<engine::ui::Widget>(lab_exp),
-                             std::static_pointer_cast<engine::ui::Widget>(prog_exp)})
+    for (const auto& part :
+         {panel_nowvip, panel_nextvip, panel_limit, panel_privilege, panel_pay_view,
+          std::static_pointer_cast<engine::ui::Widget>(lab_exp), std::static_pointer_cast<engine::ui::Widget>(prog_exp),
+          _layout->get<engine::ui::Widget>("img_exp_frame")})
         part->setVisible(false);
+    _layout->get<engine::ui::Widget>("well_wait")->setVisible(true);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     _noPayGoods = widgets::EmptyListLine::over(*_layout->get<engine::ui::ScrollView>("pay_goods_list_view"),
                                                "No goods on offer right now");
@@ -161,6 +163,8 @@ void VipScene::onUpdatePayView() {
 
 void VipScene::update() {
     panel_lock->setTouchEnabled(false);
+    _layout->get<engine::ui::Widget>("well_wait")->setVisible(false);
+    _layout->get<engine::ui::Widget>("img_exp_frame")->setVisible(true);
     lab_exp->setVisible(true);
     prog_exp->setVisible(true);
     const auto& base = role().getBaseData();
