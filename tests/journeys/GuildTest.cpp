@@ -465,6 +465,7 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(test::tapUntil(player, "btn_mine", "You have no bids"));
     player.screenshot("Guild_View_Boss_mybids_empty");
     ASSERT_TRUE(test::tapUntil(player, "btn_record", "Guild Bid"));
+    EXPECT_TRUE(player.shows("No gear has been sold yet"));
     player.screenshot("Guild_View_Boss_records_empty");
     ASSERT_TRUE(player.tap("btn_desc"));
     player.advance(0.5);
@@ -578,6 +579,7 @@ TEST(Journey, Guild) {
     ASSERT_TRUE(player.waitFor("Guild Bid"));
     ASSERT_TRUE(player.waitFor("Elder Treant"));
     player.advance(1);
+    EXPECT_FALSE(player.shows("No gear has been sold yet"));
     player.screenshot("Guild_View_Boss_records");
     const auto mails = player.server().core().shared<standin::Mailboxes>().mails({test::accountOf(player), 3});
     ASSERT_FALSE(mails.empty());

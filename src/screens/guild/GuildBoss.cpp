@@ -225,6 +225,7 @@ void GuildBossScene::init() {
     _panels[4]->get<engine::ui::Label>("lab_desc")->setText(std::string(model::OrganizCfg::AuctionInfo));
     _emptyAuctions = _panels[1]->get<engine::ui::Label>("lab_empty");
     _emptyBids = _panels[2]->get<engine::ui::Label>("lab_empty");
+    _emptyRecords = _panels[3]->get<engine::ui::Label>("lab_empty");
     const auto pooled = [](engine::ui::Widget& panel, const char* name) {
         auto scroll = framework::DisplayUtil::createAdaptScrollView(850, 420, 142, 0, 1);
         scroll->setName(name);
@@ -314,6 +315,8 @@ void GuildBossScene::onMyAuctionList() {
 
 void GuildBossScene::onRecordList() {
     GuildRenderMgr::getInstance().renderRecordList(*_records);
+    // The two headings always stand; under them a line says when neither group holds a sale.
+    _emptyRecords->setVisible(bossStore().getMyRecordVoList().empty() && bossStore().getGuildRecordVoList().empty());
 }
 
 void GuildBossScene::poll(framework::AdaptScrollView& scroll, bool mine) {
@@ -360,6 +363,7 @@ void GuildBossScene::hideNewsTip(const std::string& key) {
 void GuildBossScene::close() {
     bossStore().clearAuctionRecordVoList();
     _records->removeAllItems();
+    _emptyRecords->setVisible(false);
     if (bossStore().isClosingAll()) return;
     framework::TimerManager::getInstance().addTimer(
         0, {*this, "hall", [] { framework::WindowCtrl::getInstance().open(CmdName::Guild_View_Member); }});

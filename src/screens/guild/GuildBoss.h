@@ -96,7 +96,7 @@ private:
     std::shared_ptr<engine::ui::Widget> _panels[5];
     std::shared_ptr<engine::ui::ListView> _bossList, _records;
     std::shared_ptr<framework::AdaptScrollView> _auctions, _myAuctions;
-    std::shared_ptr<engine::ui::Label> _emptyAuctions, _emptyBids;
+    std::shared_ptr<engine::ui::Label> _emptyAuctions, _emptyBids, _emptyRecords;
     Tab _tab = Tab::Bosses;
 };
 
