@@ -89,6 +89,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(player.waitFor("Pres. can allocate"));
     player.advance(1);
     EXPECT_FALSE(player.shows("Skill Stones X 1"));
+    EXPECT_TRUE(player.shows("No spoils are waiting to be handed out"));
     player.screenshot("Guild_View_GloryPanel_gift_empty");
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_close"));
     player.advance(0.5);
@@ -420,6 +421,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(player.waitFor("Skill Stones X 1"));
     player.advance(1);
     EXPECT_TRUE(player.shows("Pres. can allocate"));
+    EXPECT_FALSE(player.shows("No spoils are waiting to be handed out"));
     player.screenshot("Guild_View_GloryPanel_gift");
     // A finger held on a spoil's icon shows the item's tooltip until it lifts.
     {
@@ -485,6 +487,7 @@ TEST(Journey, GuildWar) {
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_log"));
     ASSERT_TRUE(player.waitFor("President allocated Skill Stones"));
     player.advance(1);
+    EXPECT_FALSE(player.shows("No spoils have been handed out yet"));
     player.screenshot("Guild_View_GloryPanel_log");
     // The way: the system allots on its own, and no spoil can be sent.
     ASSERT_TRUE(test::tapInWindow(player, CmdName::Guild_View_GloryPanel.name, "btn_gift"));

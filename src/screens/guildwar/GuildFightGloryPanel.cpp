@@ -25,6 +25,7 @@
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/guild/GuildTemplates.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/list/EmptyListLine.h"
 #include "widgets/tips/ItemInfoPanel.h"
 
 namespace screens {
@@ -65,6 +66,9 @@ void GuildFightGloryPanel::init() {
     _scores = recordList(*panel_rank, 400, "list_scores");
     _gifts = recordList(*panel_gift, 380, "list_gifts");
     _log = recordList(*panel_log, 450, "list_log");
+    // The scores' tip is the layout's; the spoils and the log say in a line of their own when they are empty.
+    _noGifts = widgets::EmptyListLine::over(*_gifts, "No spoils are waiting to be handed out");
+    _noLog = widgets::EmptyListLine::over(*_log, "No spoils have been handed out yet");
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [] {
                                                               warWindows().close(CmdName::Guild_View_GloryPanel);
                                                           }});
@@ -129,6 +133,7 @@ void GuildFightGloryPanel::onScores() {
 void GuildFightGloryPanel::onGifts() {
     lab_tips->setVisible(false);
     GuildRenderMgr::getInstance().renderGloryGiftAdapt(*_gifts);
+    _noGifts.show(warStore().getFightGloryGiftVoList().empty());
     if (auto dot = btn_gift->childByTag(2866)) {
         const std::string key(model::NewTipsEnum::guild_fight_reward);
         model::CharacterManager::getInstance().getBaseData().setNewsTipStatus(key, 1);
@@ -147,6 +152,7 @@ void GuildFightGloryPanel::onGifts() {
 void GuildFightGloryPanel::onLog() {
     lab_tips->setVisible(false);
     GuildRenderMgr::getInstance().renderGloryLogAdapt(*_log);
+    _noLog.show(warStore().getFightGloryLogTitleVoList().empty() && warStore().getFightGloryLogVoList().empty());
     watchList(*_log, *_log, &GuildRenderMgr::refreshGloryLogList);
 }
 

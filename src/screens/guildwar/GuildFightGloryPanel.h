@@ -9,6 +9,7 @@
 #include "model/guild/GuildVo.h"
 #include "screens/guildwar/GuildWarCommon.h"
 #include "screens/guildwar/GuildWarRow.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace screens {
 
@@ -33,6 +34,7 @@ private:
     std::shared_ptr<engine::ui::Widget> panel_rank, panel_gift, panel_log;
     std::shared_ptr<engine::ui::Label> lab_content, lab_tips;
     std::shared_ptr<framework::AdaptScrollView> _scores, _gifts, _log;
+    widgets::EmptyListLine _noGifts, _noLog;
     int _tab = 1;
     int _selectAllotIdx = 1;
 };
