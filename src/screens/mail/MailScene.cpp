@@ -218,6 +218,7 @@ void MailScene::showLettleContent(int id) {
     auto& mails = model::MailDataProxy::getInstance();
     const auto vo = mails.getLettleItemVoById(id);
     if (!vo) return;
+    _attachCaption->setVisible(!vo->reward.empty());
     vo->status = vo->reward.empty() ? HAS_READ : HAS_REWARD_UN_GET;
     model::MailDataProxy::storeStatus(vo->id, vo->status);
     for (const auto& place : kPlaces)
