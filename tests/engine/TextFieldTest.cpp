@@ -107,4 +107,29 @@ TEST_F(TextFieldTest, AnEditBoxTakesTouchesAtItsOwnPriority) {
     EXPECT_TRUE(box->isAttached());
 }
 
+// A field whose look wraps sets a long text in lines of its width, from its top, and keeps the last lines in view
+// once they are more than it holds; a plain field keeps one line.
+TEST_F(TextFieldTest, AWrappingFieldSetsALongTextInLines) {
+    const std::string board = "The guild president forgot the daily medicine and is feeling, so, so, cheerful!";
+    auto shown = [&] {
+        for (const auto& child : field->children())
+            if (auto label = std::dynamic_pointer_cast<Label>(child)) return label;
+        return std::shared_ptr<Label>();
+    };
+    field->setText(board);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(shown()->textLayout().lineCount, 1) << "a plain field keeps one line";
+    TextLook look;
+    look.wrap = true;
+    field->setContentSize({300, 120});
+    field->setLook(look);
+    const auto label = shown();
+    EXPECT_GT(label->textLayout().lineCount, 1);
+    EXPECT_FALSE(label->overflows());
+    EXPECT_LE(label->contentSize().width, 300);
+    EXPECT_NEAR(label->position().y + label->contentSize().height, 120 - 8, 0.5) << "from the field's top";
+    field->setContentSize({300, 30});
+    EXPECT_EQ(shown()->position().y, 0) << "the last lines in view";
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/TextField.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "engine/input/TextInput.h"
 #include "engine/scene/Director.h"
@@ -74,14 +76,30 @@ std::string TextField::shownText() const {
 
 void TextField::refresh() {
     TextLook look = _look;
-    look.wrap = false;
     if (_text.empty()) look.color.a = kPlaceholderAlpha;
+    const Size box = contentSize();
+    const float room = std::max(0.0F, box.width - 2 * kTextInset);
+    if (_look.wrap && room > 0) {
+        // A field for a longer text (a look that wraps) sets it in lines of its width from its top; a text taller
+        // than the field shows its last lines, where the typing is.
+        look.vAlign = VAlign::Top;
+        // Unboxed while the look and the text change, so that no step between two of them overflows.
+        _shown->setTextAreaSize({});
+        _shown->setLook(look);
+        _shown->setText(shownText());
+        _shown->setTextAreaSize({room, 0});
+        const float tall = _shown->measuredSize().height;
+        _shown->setTextAreaSize({room, tall});
+        _shown->setPosition({kTextInset, std::max(0.0F, box.height - kTextInset - tall)});
+        setClipsChildren(true);
+        return;
+    }
+    look.wrap = false;
+    _shown->setTextAreaSize({});
     _shown->setLook(look);
     _shown->setText(shownText());
     // The text stands in the field's box; a long text shows its end, where the typing is.
-    const Size box = contentSize();
     const Size text = _shown->contentSize();
-    const float room = std::max(0.0F, box.width - 2 * kTextInset);
     float x = look.hAlign == HAlign::Center  ? (room - text.width) / 2
               : look.hAlign == HAlign::Right ? room - text.width
                                              : 0;
