@@ -16,6 +16,7 @@
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ TEST(Journey, TownHud) {
     EXPECT_TRUE(player.shows(std::to_string(role.getAssetData().getDiamond())));
 
     // The menu slides down; a tap while it slides does nothing, once it stands it opens its window and closes.
+    // It is pictured over the town as a player meets it: every building up and the event icons in their row.
+    ASSERT_TRUE(test::waitForTown(player));
+    player.advance(1);
     ASSERT_TRUE(player.tap("func_list_btn"));
     EXPECT_TRUE(hud->isMenuOpen());
     player.advance(0.5);
