@@ -35,7 +35,7 @@ TEST(PlayerCardJourney, AChatCardPutsThePlayerOnTheBlacklist) {
     test::ZoneSignIn wire(player);
     auto& windows = framework::WindowCtrl::getInstance();
     test::showTown({.hud = true});
-    player.step();
+    ASSERT_TRUE(test::waitForTown(player));  // the card opens over the town as a player meets it, all built
 
     // The GM's card from chat: no blacklist to offer.
     auto gm = tobin();
