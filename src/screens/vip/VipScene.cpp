@@ -37,6 +37,8 @@ constexpr float kNextRowGap = 4;
 // A digit image is wider than the advance between digits; the page title keeps clear of the last one.
 constexpr float kDigitOverhang = 28 - kDigitAdvance;
 constexpr float kTitleGap = 8;
+// How far below the pay list's top its empty line stands.
+constexpr float kEmptyLineFromTop = 80;
 
 using model::VipPanelType::PayInfoPanel;
 using model::VipPanelType::VipInfoPanel;
@@ -106,8 +108,12 @@ void VipScene::init() {
         part->setVisible(false);
     _layout->get<engine::ui::Widget>("well_wait")->setVisible(true);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
-    _noPayGoods = widgets::EmptyListLine::over(*_layout->get<engine::ui::ScrollView>("pay_goods_list_view"),
-                                               "No goods on offer right now");
+    auto payList = _layout->get<engine::ui::ScrollView>("pay_goods_list_view");
+    _noPayGoods = widgets::EmptyListLine::over(*payList, "No goods on offer right now");
+    // In the list's upper part, where its first row would stand, clear of the screen's middle where a refusal's
+    // toast (the goods asked for and refused) pops up.
+    if (const auto& line = _noPayGoods.label())
+        line->setPositionY(payList->position().y + payList->contentSize().height - kEmptyLineFromTop);
     btn_left->onTap({*this, "left", [this] { turnPage(_page - 1); }});
     btn_right->onTap({*this, "right", [this] { turnPage(_page + 1); }});
     btn_recharge->onTap({*this, "recharge", [this] {

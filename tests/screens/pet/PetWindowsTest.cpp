@@ -158,6 +158,7 @@ TEST_F(PetWindows, OpenedWithASkillTheBoardShowsItAndALaterOpeningShowsTheCard) 
 // buttons are still lit, but with no next level a press sends nothing and opens nothing.
 TEST_F(PetWindows, AtTheLastLevelTheFeedButtonsDoNothingWhileTheBarStillRuns) {
     setSprite(29, 0);
+    ASSERT_TRUE(open(CmdName::Pet_View));  // the main window that the player opens it from
     ASSERT_TRUE(open(CmdName::Pet_View_Levup));
     EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "0/3000");
     setSprite(30, 0);
@@ -192,6 +193,7 @@ TEST_F(PetWindows, AtTheLastLevelTheFeedButtonsDoNothingWhileTheBarStillRuns) {
 // the one before; no press sends, nor opens a box or the obtain guide. The next refresh shows the last grade.
 TEST_F(PetWindows, AtTheLastGradeTheEvolutionButtonsDoNothing) {
     setSprite(1, 0, 4, 0);
+    ASSERT_TRUE(open(CmdName::Pet_View));
     ASSERT_TRUE(open(CmdName::Pet_View_Upgrade));
     EXPECT_EQ(labelOf(CmdName::Pet_View_Upgrade.name, "lab_perc_cost"), "0/800");
     setSprite(1, 0, 5, 0);
