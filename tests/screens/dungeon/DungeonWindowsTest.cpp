@@ -81,6 +81,9 @@ TEST_F(DungeonWindows, AChestShowsItsItemAndGoldAndItsButtonClaimsOnlyWhenItMay)
     };
     using model::DungeonBoxType::Perfect;
     using model::DungeonBoxType::Unperfect;
+    // Over the chapter map, whose chests open it.
+    WindowCtrl::getInstance().open(CmdName::Dungeon_View);
+    player->advance(0.5);
     const std::vector<Case> cases = {
         {{1, 1, Perfect, false}, "Allstar Prize", "3 stars to claim"},
         {{1, 1, Unperfect, false}, "Prizes", "Claim after clearing"},
