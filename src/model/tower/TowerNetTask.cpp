@@ -34,7 +34,7 @@ TowerNetTask::TowerNetTask() : IManager("Tower debug") {
     framework::bindReply(this, &TowerNetTask::handleResetTower, Ext::after, Refusal::toast);
     framework::bindReply<pb::climbing_resetting_rsp>(
         *this, "reset shown",
-        [this](const pb::climbing_resetting_rsp&) {
+        [](const pb::climbing_resetting_rsp&) {
             if (!TowerDataProxy::getInstance().getTowerSceneVo()) return;
             framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
             framework::WindowCtrl::getInstance().close(CmdName::Tower_Scene_ResetPanel);
