@@ -171,6 +171,11 @@ TEST(Journey, Mail) {
     openMailbox(player);
     player.advance(1);
     EXPECT_TRUE(mailTitles(player).empty());
+    // Opened empty, the mailbox says so in both halves and offers nothing to tap.
+    EXPECT_TRUE(player.shows("Your mailbox is empty"));
+    EXPECT_TRUE(player.shows("No mail to read"));
+    EXPECT_FALSE(player.isShown("btn_get"));
+    EXPECT_FALSE(player.shows("From:"));
 
     // A fetch answered after the mailbox closed adds its row, but selects, shows and marks nothing.
     closeMailbox(player);
