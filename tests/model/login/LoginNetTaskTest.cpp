@@ -14,12 +14,16 @@
 #include "engine/scene/Scene.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "framework/SceneCtrl.h"
+#include "model/core/LoginDataProxy.h"
 #include "model/core/LoginKeys.h"
 #include "protocol/CommandOf.h"
+#include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
 #include "protocol/zone_center.pb.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -72,6 +76,18 @@ TEST_F(LoginNetTaskTest, ASocketErrorOffersRetryWhichResendsTheLastPacket) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].command, static_cast<std::uint32_t>(pb::commandOf<pb::zc_zone_list_req>()));
     EXPECT_EQ(sent[1].flag, 1);
+}
+
+// A refused zone list is logged with its own line and leaves the list unreceived, with no zone in it.
+TEST_F(LoginNetTaskTest, ARefusedZoneListIsLoggedAndLeavesTheListAsItWas) {
+    task.requestZoneList();
+    pb::zc_zone_list_rsp refused;
+    refused.set_ret(pb::msg_ret::err_cfg_illegal);
+    test::LogCapture log;
+    EXPECT_EQ(test::deliver(refused), 1u);
+    EXPECT_NE(log.text().find("Req zones list fail:" + std::to_string(pb::msg_ret::err_cfg_illegal)), std::string::npos)
+        << log.text();
+    EXPECT_TRUE(model::LoginDataProxy::getInstance().getZoneVoList().empty());
 }
 
 TEST_F(LoginNetTaskTest, TheBusyStateShowsAndHidesTheLoginScenesOverlay) {

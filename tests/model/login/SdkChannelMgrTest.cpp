@@ -14,6 +14,7 @@
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
 #include "framework/ComSender.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "model/core/LoginDataProxy.h"
 #include "model/core/LoginKeys.h"
@@ -139,7 +140,11 @@ TEST_F(SdkChannel, OneChannelPaysFromItsPaymentSession) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].gameid(), "game-token");
 
-    EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::failed)), 1u);
+    {
+        test::LogCapture log;  // a refused session is only logged, with its own line
+        EXPECT_EQ(test::deliverBytes<pb::pay_zq_open_rsp>(session(pb::msg_ret::failed)), 1u);
+        EXPECT_NE(log.text().find("onGetSpecialPswRsp fail=-1"), std::string::npos) << log.text();
+    }
     EXPECT_TRUE(fake->payments.empty());
 
     sdk.pay("month_card", 9.99);
