@@ -39,6 +39,7 @@ public:
     // Binds the one handler of the push that the type names; its command number follows from the type.
     template <class Push>
     void on(Handler<Push> handler, Ext ext, Refusal refusal) {
+        replies::checkPlace<Push, Handler<Push>>(ext);
         bind(static_cast<std::uint32_t>(pb::commandOf<Push>()),
              std::make_unique<Typed<Push>>(std::move(handler), ext, refusal));
     }

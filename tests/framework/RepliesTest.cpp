@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ public:
         log.push_back("handler " + std::to_string(reply.ret()) + " " + std::to_string(reply.ranks_size()));
     }
     void onRanksAgain(const pb::arena_rank_rsp&) { log.emplace_back("again"); }
+    // Its attached changes between its steps, and not at all for a reply of more than one rank.
+    void onRanksMidway(const pb::arena_rank_rsp& reply, framework::AttachedChanges& changes) {
+        log.push_back("first " + std::to_string(reply.ret()));
+        if (reply.ranks_size() > 1) return;
+        changes.apply();
+        changes.apply();
+        log.emplace_back("then");
+    }
 
     std::vector<std::string> log;
 };
@@ -102,6 +111,49 @@ TEST_F(RepliesTest, ARefusalIsToastedOrHandedToTheHandlerAsDeclared) {
     arrive("\xff\xff not a message");
     EXPECT_EQ(log, std::vector<std::string>{"handler -1 0"});
     framework::unbindReply(this, &RepliesTest::onRanks);
+}
+
+// Changes that sit between a handler's steps apply where it says, once, and by the same rules as elsewhere: not
+// for a refusal unless the binding asks for it, never for bytes that were not read, and not where it leaves first.
+TEST_F(RepliesTest, ChangesMidwayApplyWhereTheHandlerPlacesThemAndOnlyAsTheBindingAllows) {
+    const auto twoRanks = [] {
+        pb::arena_rank_rsp reply;
+        reply.set_ret(pb::msg_ret::success);
+        reply.add_ranks()->set_rank(1);
+        reply.add_ranks()->set_rank(2);
+        return reply.SerializeAsString();
+    };
+    const struct {
+        Refusal refusal;
+        std::vector<std::string> accepted, refused, unread;
+    } cases[] = {
+        {Refusal::handler, {"first 0", "ext", "then"}, {"first 4005", "then"}, {"first -1", "then"}},
+        {Refusal::handlerWithExt, {"first 0", "ext", "then"}, {"first 4005", "ext", "then"}, {"first -1", "then"}},
+        {Refusal::quiet, {"first 0", "ext", "then"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        framework::bindReply(this, &RepliesTest::onRanksMidway, Ext::midway, c.refusal);
+        log.clear();
+        arrive(pb::msg_ret::success);
+        EXPECT_EQ(log, c.accepted);
+        log.clear();
+        arrive(pb::msg_ret::err_in_cooldown);
+        EXPECT_EQ(log, c.refused);
+        log.clear();
+        arrive("\xff\xff not a message");
+        EXPECT_EQ(log, c.unread);
+        log.clear();
+        arrive(twoRanks());
+        EXPECT_EQ(log, std::vector<std::string>{"first 0"}) << "a handler that leaves first applies nothing";
+        framework::unbindReply(this, &RepliesTest::onRanksMidway);
+    }
+    EXPECT_EQ(arrive(pb::msg_ret::success), 0u);
+
+    // The place and the handler's parameters go together.
+    EXPECT_THROW(framework::bindReply(this, &RepliesTest::onRanks, Ext::midway, Refusal::quiet), std::logic_error);
+    EXPECT_THROW(framework::awaitReply(this, &RepliesTest::onRanksMidway, Ext::after, Refusal::quiet),
+                 std::logic_error);
+    EXPECT_EQ(arrive(pb::msg_ret::success), 0u) << "neither was bound";
 }
 
 TEST_F(RepliesTest, ARefusalKeepsItsCodeWithoutTheFieldsASuccessMustHold) {
