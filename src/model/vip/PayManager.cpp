@@ -11,12 +11,10 @@
 #include "bridge/Global.h"
 #include "bridge/SdkManager.h"
 #include "bridge/UserDefault.h"
-#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/HelperLiteral.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
 #include "framework/Replies.h"
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
@@ -25,7 +23,6 @@
 #include "model/core/LoginDataProxy.h"
 #include "model/core/SdkHelper.h"
 #include "model/role/CharacterManager.h"
-#include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/pay.pb.h"
 #include "tables/ziv_pay_data.pb.h"
@@ -116,8 +113,8 @@ std::string PayInfoVo::priceText() const {
 PayManager::PayManager() : IManager("Pay debug") {
     readPayTable();
     if (onIos()) registerStoreProducts();
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::get_goods_rsp>(),
-                                                     {this, &PayManager::onGetPayGoodsRsp});
+    // Its attached changes come between noting the diamonds and telling what they came to.
+    framework::bindReply(this, &PayManager::onGetPayGoodsRsp, framework::Ext::midway, framework::Refusal::handler);
 }
 
 bool PayManager::onIos() {
@@ -230,9 +227,7 @@ void PayManager::retryDelivery(const std::string& orderId, const std::string& go
                                                                }});
 }
 
-void PayManager::onGetPayGoodsRsp(const std::string& bytes) {
-    pb::get_goods_rsp reply;
-    if (!framework::readReply(bytes, reply)) return;
+void PayManager::onGetPayGoodsRsp(const pb::get_goods_rsp& reply, framework::AttachedChanges& changes) {
     // The reply answers the request of the order that it names; one that names none answers the oldest request
     // still waiting, since the server answers in order.
     Delivery asked;
@@ -271,7 +266,7 @@ void PayManager::onGetPayGoodsRsp(const std::string& bytes) {
     auto& assets = CharacterManager::getInstance().getAssetData();
     const std::int64_t before = assets.getDiamond();
     retry_num.erase(asked.orderId);
-    if (reply.has_ext()) framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    changes.apply();
     const std::int64_t gained = assets.getDiamond() - before;
     if (record != nullptr && record->goods_type == PayGoodsType::MonthCard) {
         toast(base::formatText("M Card purchased, expires in %d days", getMonthCardRemaind()));

@@ -23,8 +23,13 @@
 #include "framework/IManager.h"
 
 namespace pb {
+class get_goods_rsp;
 class goods_info_rsp;
 }  // namespace pb
+
+namespace framework {
+class AttachedChanges;
+}
 
 namespace tbl {
 class ziv_pay_data;
@@ -85,7 +90,7 @@ public:
 
     // Asks the server to deliver the SDK's last order as goodsId.
     void sendPayGoodsReq(const std::string& goodsId);
-    void onGetPayGoodsRsp(const std::string& bytes);
+    void onGetPayGoodsRsp(const pb::get_goods_rsp& reply, framework::AttachedChanges& changes);
     // The "dealing" answers an order has had in a row (0 once delivered or given up).
     [[nodiscard]] int retriesOf(const std::string& orderId) const;
 

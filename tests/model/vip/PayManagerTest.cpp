@@ -53,13 +53,14 @@ protected:
         base._pay_end_day = now() + endIn;
     }
 
-    static std::string reply(int ret, const std::string& goods = {}, int vipExp = 0, const std::string& order = {}) {
+    static pb::get_goods_rsp reply(int ret, const std::string& goods = {}, int vipExp = 0,
+                                   const std::string& order = {}) {
         pb::get_goods_rsp r;
         r.set_ret(ret);
         if (!goods.empty()) r.set_goods_id(goods);
         r.set_added_vip_exp(vipExp);
         if (!order.empty()) r.set_order_id(order);
-        return r.SerializeAsString();
+        return r;
     }
 
     void waitMs(int ms) {
@@ -141,7 +142,7 @@ TEST_F(PayTest, ARetryResendsTheAnsweredOrderAtMostFiveTimesAndCountsPerOrder) {
     sdk.setOrderId("order-b");
     pay().setCurGoodsId("7");
     for (int round = 1; round <= 5; ++round) {
-        pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing));
+        test::deliver(reply(pb::msg_ret::ret_charge_dealing));
         waitMs(3000);
         const auto sent = deliveries();
         ASSERT_EQ(sent.size(), static_cast<std::size_t>(round + 1));
@@ -149,7 +150,7 @@ TEST_F(PayTest, ARetryResendsTheAnsweredOrderAtMostFiveTimesAndCountsPerOrder) {
         EXPECT_EQ(sent.back().goods_id(), "8");
     }
     // The sixth "dealing" in a row sends nothing and gives the order up.
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing));
+    test::deliver(reply(pb::msg_ret::ret_charge_dealing));
     waitMs(4000);
     EXPECT_EQ(deliveries().size(), 6u);
     EXPECT_EQ(pay().retriesOf("order-a"), 0);
@@ -157,11 +158,11 @@ TEST_F(PayTest, ARetryResendsTheAnsweredOrderAtMostFiveTimesAndCountsPerOrder) {
     // The second order gets its five retries from the start; a "done" for it ends them.
     clock.advance(2000);
     pay().sendPayGoodsReq("7");
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing));
+    test::deliver(reply(pb::msg_ret::ret_charge_dealing));
     EXPECT_EQ(pay().retriesOf("order-b"), 1);
     waitMs(3000);
     EXPECT_EQ(deliveries().back().order_id(), "order-b");
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_done));
+    test::deliver(reply(pb::msg_ret::ret_charge_done));
     EXPECT_EQ(pay().retriesOf("order-b"), 0);
     EXPECT_TRUE(toasts.empty()) << "neither charge code shows a text";
 
@@ -172,23 +173,23 @@ TEST_F(PayTest, ARetryResendsTheAnsweredOrderAtMostFiveTimesAndCountsPerOrder) {
     clock.advance(200);
     sdk.setOrderId("order-d");
     pay().sendPayGoodsReq("7");
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing, {}, 0, "order-d"));
+    test::deliver(reply(pb::msg_ret::ret_charge_dealing, {}, 0, "order-d"));
     EXPECT_EQ(pay().retriesOf("order-d"), 1);
     EXPECT_EQ(pay().retriesOf("order-c"), 0);
     waitMs(3000);
     EXPECT_EQ(deliveries().back().order_id(), "order-d");
     EXPECT_EQ(deliveries().back().goods_id(), "7");
     // One that names no order answers the oldest still waiting.
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_dealing));
+    test::deliver(reply(pb::msg_ret::ret_charge_dealing));
     EXPECT_EQ(pay().retriesOf("order-c"), 1);
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::ret_charge_done, {}, 0, "order-d"));
+    test::deliver(reply(pb::msg_ret::ret_charge_done, {}, 0, "order-d"));
     EXPECT_EQ(pay().retriesOf("order-d"), 0);
     EXPECT_EQ(pay().retriesOf("order-c"), 1) << "the other order keeps its count";
 
     // The renewal refusal and any other failure are told.
     clock.advance(2000);
     pay().sendPayGoodsReq("10");
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::err_in_cooldown));
+    test::deliver(reply(pb::msg_ret::err_in_cooldown));
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts.back(), "M Cards can only be renewed up to 5 days in advance");
 }
@@ -210,19 +211,19 @@ TEST_F(PayTest, ADeliveryTellsTheDiamondsGainedOrTheCardsDays) {
              model::CharacterManager::getInstance().updateRoleAssets(ext.charge_info().assets());
          }});
     pay().sendPayGoodsReq("8");
-    pay().onGetPayGoodsRsp(delivered.SerializeAsString());
+    test::deliver(delivered);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts.back(), "You've bought 60 diamonds and 60 VIP Exp");
 
     card(30 * 86400);
     clock.advance(2000);  // past the sender's repeat window
     pay().sendPayGoodsReq("10");
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::success, "10", 300));
+    test::deliver(reply(pb::msg_ret::success, "10", 300));
     EXPECT_EQ(toasts.back(), "M Card purchased, expires in 30 days");
 
     // Goods the table lacks: told only when diamonds came.
     const auto told = toasts.size();
-    pay().onGetPayGoodsRsp(reply(pb::msg_ret::success, "99", 10));
+    test::deliver(reply(pb::msg_ret::success, "99", 10));
     EXPECT_EQ(toasts.size(), told);
 }
 
