@@ -4,13 +4,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "bridge/Global.h"
 #include "common/hero/HeroAttrRules.h"
-#include "framework/ComSender.h"
 #include "framework/FileUtils.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
 #include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -531,17 +528,14 @@ void TeamManager::reqChangeBattleHero(TeamType teamType, bool force, std::string
         hero.set_hero_id(entry->heroId);
     }
     log("Request server to modify a fighting hero");
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::team_update_rsp>(),
-                                                     {this, &TeamManager::onTeamUpdateRsp});
+    // A refused save's attached changes hold too: they carry the server's true record of the line-up.
+    framework::awaitReply(this, &TeamManager::onTeamUpdateRsp, framework::Ext::midway,
+                          framework::Refusal::handlerWithExt);
     _saveToasts.push_back(std::move(successToast));
     sendProto(request);
 }
 
-void TeamManager::onTeamUpdateRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::team_update_rsp>(),
-                                                       {this, &TeamManager::onTeamUpdateRsp});
-    pb::team_update_rsp reply;
-    framework::readReply(bytes, reply);
+void TeamManager::onTeamUpdateRsp(const pb::team_update_rsp& reply, framework::AttachedChanges& changes) {
     // The reply stops the listening, so a save sent while another was waiting is not heard of again: the reply
     // answers for the oldest one, and no later toast stays waiting for a reply that will not come.
     std::string toast = _saveToasts.empty() ? std::string{} : std::move(_saveToasts.front());
@@ -550,12 +544,12 @@ void TeamManager::onTeamUpdateRsp(const std::string& bytes) {
         log("Failed to modify Active/Support Hero:  %d", reply.ret());
         // A refusal reads as one: the player sees the code's text, and the server's true record comes with it.
         framework::Helper::showErrMsg(reply.ret());
-        framework::ComSender::getInstance().dealExtInfo(reply.ext());
+        changes.apply();
     } else {
         const auto type = static_cast<TeamType>(reply.type());
         _isUpdateBattleHero[type] = false;
         log("Active/Support Hero Modified~~%d", reply.type());
-        framework::ComSender::getInstance().dealExtInfo(reply.ext());
+        changes.apply();
         framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_UPGRADE_HERO_SUCCESS, static_cast<int>(type));
         if (!toast.empty()) framework::ToastSink::getInstance().show(toast);
     }

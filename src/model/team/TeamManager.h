@@ -37,7 +37,12 @@ class team_skill_upgrade_rsp;
 class team_combat_info;
 class team_standby_info;
 class team_skill_info;
+class team_update_rsp;
 }  // namespace pb
+
+namespace framework {
+class AttachedChanges;
+}
 
 namespace tbl {
 class ziv_pet_data;
@@ -146,7 +151,7 @@ public:
 
     // The replies.
     void onTeamInfoRsp(const pb::team_info_rsp& reply);
-    void onTeamUpdateRsp(const std::string& bytes);
+    void onTeamUpdateRsp(const pb::team_update_rsp& reply, framework::AttachedChanges& changes);
     void onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply);
 
 private:

@@ -96,8 +96,6 @@ protected:
         base.set_lev(3);
         team()._freshTeamInfoBySrv(type, base, combat, standby, record.skills());
     }
-
-    static std::string reply(const pb::team_update_rsp& rsp) { return rsp.SerializeAsString(); }
 };
 
 TEST_F(TeamManagerTest, ATeamRecordIsTheWholeFormation) {
@@ -159,7 +157,7 @@ TEST_F(TeamManagerTest, EachKindRemembersItsOwnUnsavedEdit) {
     pb::team_update_rsp accepted;
     accepted.set_ret(pb::msg_ret::success);
     accepted.set_type(pb::arena_atk);
-    team().onTeamUpdateRsp(reply(accepted));
+    test::deliver(accepted);
     sent.clear();
 
     team().reqChangeBattleHero(TeamType::Arena_atk);
@@ -184,18 +182,19 @@ TEST_F(TeamManagerTest, ARefusedSaveSaysSoAndTakesTheServersRecord) {
     record.set_type(pb::normal);
     record.mutable_base()->set_lev(3);
     *record.mutable_combat_info() = line({{5, kLead}});
-    team().onTeamUpdateRsp(reply(refused));
+    test::deliver(refused);
     EXPECT_EQ(toasts, std::vector<std::string>{framework::Helper::getErrStr(pb::msg_ret::err_cfg_illegal)});
     EXPECT_EQ(team().isHeroInBattle(kBrann), 0) << "the true record replaced the refused edit";
     EXPECT_TRUE(team().isTeamChanged(TeamType::Normal)) << "the flag stays until the server accepts a save";
 
     // An accepted save applies what the server attached too.
+    team().reqChangeBattleHero(TeamType::Normal);
     pb::team_update_rsp accepted;
     accepted.set_ret(pb::msg_ret::success);
     accepted.set_type(pb::normal);
     *accepted.mutable_ext() = refused.ext();
     *accepted.mutable_ext()->mutable_team_info()->mutable_combat_info() = line({{5, kLead}, {1, kLyra}});
-    team().onTeamUpdateRsp(reply(accepted));
+    test::deliver(accepted);
     EXPECT_EQ(team().isHeroInBattle(kLyra), 1);
     EXPECT_FALSE(team().isTeamChanged(TeamType::Normal));
 }
