@@ -1,13 +1,11 @@
 #include "model/battle/BattleManager.h"
 
-#include "bridge/Global.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameRandom.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
@@ -93,8 +91,7 @@ void BattleProcessData::setNextWave() {
 BattleManager::BattleManager() : IManager("Battle Debug") {
     // Before the first battle the counters read wave 1, round 1, as they do once a battle has begun.
     _processData.setWaveIndex(1);
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_gem_rsp>(),
-                                                     {this, &BattleManager::onGetGemRsp});
+    framework::bindReply(this, &BattleManager::onGetGemRsp, framework::Ext::midway, framework::Refusal::handler);
 }
 
 // --- starting ---------------------------------------------------------------------------------------------------
@@ -170,8 +167,7 @@ void BattleManager::reqBattleStart(int id, int subId, std::optional<TeamType> te
         start.cheerPercent = options.cheerPerc.value_or(0) / 100;
     }
     _startData = std::move(start);
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_start_rsp>(),
-                                                     {this, &BattleManager::onBattleStartRsp});
+    framework::awaitReply(this, &BattleManager::onBattleStartRsp, framework::Ext::midway, framework::Refusal::handler);
     sendProto(request);
 }
 
@@ -190,13 +186,9 @@ void BattleManager::onServerError(const std::string& /*text*/) {
     _clearWait();
 }
 
-void BattleManager::onBattleStartRsp(const std::string& bytes) {
+void BattleManager::onBattleStartRsp(const pb::combat_start_rsp& reply, framework::AttachedChanges& changes) {
     if (_isBattle) return;
     _clearWait();
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_start_rsp>(),
-                                                       {this, &BattleManager::onBattleStartRsp});
-    pb::combat_start_rsp reply;
-    framework::readReply(bytes, reply);
     _randSeed = reply.rand_seed();
     if (reply.ret() != pb::msg_ret::success) {
         log("Battle start error:  %d", reply.ret());
@@ -217,7 +209,7 @@ void BattleManager::onBattleStartRsp(const std::string& bytes) {
     applyStartReply(reply);
     framework::WindowCtrl::getInstance().close(CmdName::Team_View);
     _enterBattle();
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    changes.apply();
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_START);
 }
@@ -483,9 +475,7 @@ void BattleManager::reqGem() {
     sendProto(pb::combat_gem_req());
 }
 
-void BattleManager::onGetGemRsp(const std::string& bytes) {
-    pb::combat_gem_rsp reply;
-    framework::readReply(bytes, reply);
+void BattleManager::onGetGemRsp(const pb::combat_gem_rsp& reply, framework::AttachedChanges& changes) {
     // Every code but success keeps the queues, not only the generic failure.
     if (reply.ret() != pb::msg_ret::success) {
         log("Midway gem request failed");
@@ -495,7 +485,7 @@ void BattleManager::onGetGemRsp(const std::string& bytes) {
     _waitGemNumList.assign(reply.round_gems().begin(), reply.round_gems().end());
     _waitIndex = 0;
     _waitGemNumIndex = 0;
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    changes.apply();
     framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_GET_GEM);
 }
 

@@ -38,9 +38,16 @@
 #include "model/team/TeamVO.h"
 
 namespace pb {
-class combat_start_rsp;
+class combat_gem_rsp;
+class combat_pay_card_rsp;
 class combat_record_rsp;
+class combat_result_rsp;
+class combat_start_rsp;
 }  // namespace pb
+
+namespace framework {
+class AttachedChanges;
+}
 
 namespace common {
 struct SCompressStrData;
@@ -206,12 +213,12 @@ public:
     void setBattleResultData(std::optional<BattleResultData> result) { _resultData = std::move(result); }
     void setShowAccelerate(bool shown) { _showAccelerate = shown; }
 
-    // The replies.
-    void onBattleStartRsp(const std::string& bytes);
-    void onGetGemRsp(const std::string& bytes);
-    void onBattleResultRsp(const std::string& bytes);
-    void onBattleRecordRsp(const std::string& bytes);
-    void onBattleLotteryPayRsp(const std::string& bytes);
+    // The replies, on the reply road; those that take the attached changes apply them among their steps.
+    void onBattleStartRsp(const pb::combat_start_rsp& reply, framework::AttachedChanges& changes);
+    void onGetGemRsp(const pb::combat_gem_rsp& reply, framework::AttachedChanges& changes);
+    void onBattleResultRsp(const pb::combat_result_rsp& reply, framework::AttachedChanges& changes);
+    void onBattleRecordRsp(const pb::combat_record_rsp& reply);
+    void onBattleLotteryPayRsp(const pb::combat_pay_card_rsp& reply, framework::AttachedChanges& changes);
 
 private:
     friend base::Singleton<BattleManager>;

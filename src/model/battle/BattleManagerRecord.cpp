@@ -7,10 +7,9 @@
 #include "bridge/Global.h"
 #include "common/RecordCompression.h"
 #include "framework/Alert.h"
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattlePlayReportData.h"
@@ -38,8 +37,7 @@ std::optional<int> intField(const base::literal::Table& table, std::string_view 
 }  // namespace
 
 void BattleManager::reqHandleRecord(int type, const std::string& recordKey) {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_record_rsp>(),
-                                                     {this, &BattleManager::onBattleRecordRsp});
+    framework::awaitReply(this, &BattleManager::onBattleRecordRsp, framework::Ext::before, framework::Refusal::toast);
     pb::combat_record_req request;
     request.set_type(type);
     request.set_record_key(recordKey);
@@ -73,16 +71,8 @@ bool BattleManager::isRecordVersionSupported(const base::literal::Value& record)
     return BattlePlayReportData::isVersionSupported(record);
 }
 
-void BattleManager::onBattleRecordRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_record_rsp>(),
-                                                       {this, &BattleManager::onBattleRecordRsp});
-    pb::combat_record_rsp reply;
-    framework::readReply(bytes, reply);
-    if (reply.ret() != pb::msg_ret::success) {
-        framework::Helper::showErrMsg(reply.ret());
-        return;
-    }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+// An upload's reply ends with its attached changes.
+void BattleManager::onBattleRecordRsp(const pb::combat_record_rsp& reply) {
     if (reply.type() != 2) return;
     const auto record = readDownloadedRecord(reply);
     if (!record) {
@@ -135,16 +125,12 @@ void BattleManager::reqObserveAgain() {
 }
 
 void BattleManager::reqLotteryPayCard() {
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_pay_card_rsp>(),
-                                                     {this, &BattleManager::onBattleLotteryPayRsp});
+    framework::awaitReply(this, &BattleManager::onBattleLotteryPayRsp, framework::Ext::midway,
+                          framework::Refusal::handler);
     sendProto(pb::combat_pay_card_req());
 }
 
-void BattleManager::onBattleLotteryPayRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_pay_card_rsp>(),
-                                                       {this, &BattleManager::onBattleLotteryPayRsp});
-    pb::combat_pay_card_rsp reply;
-    framework::readReply(bytes, reply);
+void BattleManager::onBattleLotteryPayRsp(const pb::combat_pay_card_rsp& reply, framework::AttachedChanges& changes) {
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         // The window hears of the refusal too, so that the card it asked for stops waiting for it.
@@ -160,7 +146,7 @@ void BattleManager::onBattleLotteryPayRsp(const std::string& bytes) {
         item->setItemInfo(entry.id(), entry.base_id(), entry.quantity());
         _payAwardItemList->push_back(std::move(item));
     }
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    changes.apply();
     framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_PAY_LOTTERY_RSP, static_cast<int>(reply.ret()));
 }
 

@@ -6,7 +6,7 @@
 #include "framework/ComSender.h"
 #include "framework/MsgBoxParams.h"
 #include "framework/Notifier.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "framework/WindowCtrl.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
@@ -49,8 +49,7 @@ void BattleManager::reqBattleResult(int resultType, double bossHpLeft) {
     const auto& start = *_startData;
     log("Request battle results %d", resultType);
     _resultType = resultType;
-    bridge::Global::getInstance().RegisterNetworkCmd(pb::commandOf<pb::combat_result_rsp>(),
-                                                     {this, &BattleManager::onBattleResultRsp});
+    framework::awaitReply(this, &BattleManager::onBattleResultRsp, framework::Ext::midway, framework::Refusal::handler);
     const BattleSummary summary = _runner ? _runner->summary() : BattleSummary{};
     pb::combat_result_req request;
     auto& result = *request.mutable_combat_result();
@@ -96,15 +95,11 @@ void BattleManager::reqBattleResult(int resultType, double bossHpLeft) {
     sendProto(request);
 }
 
-void BattleManager::onBattleResultRsp(const std::string& bytes) {
-    bridge::Global::getInstance().UnregisterNetworkCmd(pb::commandOf<pb::combat_result_rsp>(),
-                                                       {this, &BattleManager::onBattleResultRsp});
+void BattleManager::onBattleResultRsp(const pb::combat_result_rsp& reply, framework::AttachedChanges& changes) {
     if (_lastPkgCmd == pb::commandOf<pb::combat_result_req>()) {
         _lastPkg.reset();
         _lastPkgCmd = 0;
     }
-    pb::combat_result_rsp reply;
-    framework::readReply(bytes, reply);
     log("Battle Results:  %d", reply.ret());
     if (reply.ret() != pb::msg_ret::success) {
         framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox,
@@ -155,7 +150,7 @@ void BattleManager::onBattleResultRsp(const std::string& bytes) {
     _resultData = std::move(data);
     if (reply.has_assets()) CharacterManager::getInstance().updateRoleAssets(reply.assets());
     if (reply.has_team_base()) TeamManager::getInstance()._initBaseData(reply.team_base());
-    framework::ComSender::getInstance().dealExtInfo(reply.ext());
+    changes.apply();
     framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_RESULT);
     const int kind = getType();
     if (kind == BT::ARENA || kind == BT::RES_DUNGEON) reqHandleRecord(1, _recordKey);

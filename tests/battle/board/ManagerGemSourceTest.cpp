@@ -8,13 +8,14 @@
 #include "model/battle/BattleManager.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 
 namespace board_test {
 namespace {
 
 class ManagerGems : public FrameworkFixture {
 protected:
-    static std::string refill(const std::string& colours, const std::vector<int>& groups) {
+    static pb::combat_gem_rsp refill(const std::string& colours, const std::vector<int>& groups) {
         pb::combat_gem_rsp reply;
         reply.set_ret(pb::msg_ret::success);
         std::uint32_t id = 0;
@@ -25,7 +26,7 @@ protected:
         }
         for (const int size : groups)
             reply.add_round_gems(size);
-        return reply.SerializeAsString();
+        return reply;
     }
 
     battle::board::ManagerGemSource gems;
@@ -45,7 +46,8 @@ TEST_F(ManagerGems, ARefillWaitsForTheGemReplyAndComesInWithIt) {
     EXPECT_TRUE(board.stones().empty());
 
     // The reply fills the queue in groups of 19 and 3: the waiting board is dealt a board that holds a chain.
-    manager.onGetGemRsp(refill("RRRBBBPPPRRRBBBPPPRBPU", {19, 3}));
+    (void)manager;
+    EXPECT_EQ(test::deliver(refill("RRRBBBPPPRRRBBBPPPRBPU", {19, 3})), 1U);
     view.flush();
     EXPECT_EQ(board.stones().size(), 19U);
     EXPECT_TRUE(board.isFillComplete());

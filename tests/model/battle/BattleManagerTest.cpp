@@ -23,6 +23,7 @@
 #include "model/team/TeamManager.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/Replies.h"
 #include "tables/ziv_battle_data.pb.h"
 #include "tables/ziv_dungeon_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -157,7 +158,7 @@ protected:
             attr->set_name(flag);
             attr->set_val(common::maskValue(value, kMask));
         }
-        battles().onBattleStartRsp(reply.SerializeAsString());
+        test::deliver(reply);
     }
 
     static pb::item_info item(int id, int baseId, int quantity) {
@@ -210,7 +211,7 @@ TEST_F(BattleManagerTest, AStartSendsOneRequestAndItsReplyEntersTheBattleWithMas
     // A start reply while the battle runs changes nothing.
     pb::combat_start_rsp late;
     late.set_ret(pb::msg_ret::success);
-    battles().onBattleStartRsp(late.SerializeAsString());
+    test::deliver(late);
     EXPECT_EQ(runner.begun, 1);
 }
 
@@ -242,14 +243,14 @@ TEST_F(BattleManagerTest, AGemRefillReplacesTheQueueOnlyOnSuccess) {
         pb::combat_gem_rsp refused;
         refused.set_ret(code);
         addGems(refused.mutable_backup_gems(), 5);
-        battles().onGetGemRsp(refused.SerializeAsString());
+        test::deliver(refused);
         EXPECT_EQ(battles().getWaitGemList().size(), 30u) << code;
     }
     pb::combat_gem_rsp refill;
     refill.set_ret(pb::msg_ret::success);
     addGems(refill.mutable_backup_gems(), 5);
     refill.add_round_gems(5);
-    battles().onGetGemRsp(refill.SerializeAsString());
+    test::deliver(refill);
     EXPECT_EQ(battles().getWaitGemList().size(), 5u);
     EXPECT_EQ(heard.back(), "CmdName.BATTLE_RSP_GET_GEM");
 }
@@ -271,7 +272,7 @@ TEST_F(BattleManagerTest, ATreasureStageTakesItsKindFromAKnownItemAndIsOrdinaryW
         *reply.mutable_info()->add_items() = item(0, baseId, quantity);
         for (int k = 1; k <= more; ++k)
             *reply.mutable_info()->add_items() = item(k, 40000 + k, 1);
-        battles().onBattleStartRsp(reply.SerializeAsString());
+        test::deliver(reply);
     };
     // Diamonds are counted in hundredths: 250 are 2.5.
     startWith(50003, 250);
@@ -298,7 +299,7 @@ TEST_F(BattleManagerTest, ATreasureStageTakesItsKindFromAKnownItemAndIsOrdinaryW
     battles().reqBattleResult(model::BattleResultType::VICTORY);
     pb::combat_result_rsp result;
     result.set_ret(pb::msg_ret::success);
-    battles().onBattleResultRsp(result.SerializeAsString());
+    test::deliver(result);
     ASSERT_TRUE(battles().getBattleResultData());
     EXPECT_FALSE(battles().getBattleResultData()->isTreasureDungeon);
 }
@@ -307,7 +308,7 @@ TEST_F(BattleManagerTest, AWantOfEnergyOffersEnergyAndOtherRefusalsToastTheirTex
     battles().reqBattleStart(1001, 1);
     pb::combat_start_rsp refused;
     refused.set_ret(pb::msg_ret::err_not_physical);
-    battles().onBattleStartRsp(refused.SerializeAsString());
+    test::deliver(refused);
     EXPECT_FALSE(battles().isBattle());
     EXPECT_EQ(heard, std::vector<std::string>{"CmdName.DUNGEON_UPDATE_RAIDS"});
     EXPECT_FALSE(battles().isWaitRsp());
@@ -348,7 +349,7 @@ TEST_F(BattleManagerTest, TheResultCarriesTheChecksumAndItsReplyFillsTheSettleme
     }
     reply.mutable_pay_card_loss_info()->set_type(2);
     reply.mutable_pay_card_loss_info()->set_loss_value(20);
-    battles().onBattleResultRsp(reply.SerializeAsString());
+    test::deliver(reply);
     const auto& data = battles().getBattleResultData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->numStars, 2);
@@ -375,7 +376,7 @@ TEST_F(BattleManagerTest, ARefusedResultOffersOnlyToLeave) {
     battles().reqBattleResult(model::BattleResultType::VICTORY);
     pb::combat_result_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    battles().onBattleResultRsp(refused.SerializeAsString());
+    test::deliver(refused);
     EXPECT_FALSE(battles().getBattleResultData());
     EXPECT_TRUE(battles().isBattle());
 }
@@ -384,7 +385,7 @@ TEST_F(BattleManagerTest, APaidCardFillsThePaidListAndARefusalIsHeardToo) {
     battles().reqLotteryPayCard();
     pb::combat_pay_card_rsp refused;
     refused.set_ret(pb::msg_ret::err_not_enough_gold);
-    battles().onBattleLotteryPayRsp(refused.SerializeAsString());
+    test::deliver(refused);
     EXPECT_FALSE(battles().hasPayAwards());
     EXPECT_EQ(heard.back(), "pay " + std::to_string(pb::msg_ret::err_not_enough_gold));
     battles().reqLotteryPayCard();
@@ -392,7 +393,7 @@ TEST_F(BattleManagerTest, APaidCardFillsThePaidListAndARefusalIsHeardToo) {
     paid.set_ret(pb::msg_ret::success);
     *paid.add_reward_info() = item(90, 40002, 1);
     *paid.add_reward_info() = item(0, 50002, 100);  // a currency never enters the bag
-    battles().onBattleLotteryPayRsp(paid.SerializeAsString());
+    test::deliver(paid);
     EXPECT_TRUE(battles().hasPayAwards());
     EXPECT_EQ(heard.back(), "pay 0");
 }
@@ -431,7 +432,7 @@ TEST_F(BattleManagerTest, ADownloadedRecordIsCheckedBeforeTheReplayIsEntered) {
     for (const auto& c : cases) {
         clearToast();
         battles().reqHandleRecord(2, "k");
-        battles().onBattleRecordRsp(c.reply);
+        test::deliverBytes<pb::combat_record_rsp>(c.reply);
         EXPECT_EQ(shownToast(), c.toast) << c.name;
         EXPECT_FALSE(battles().isBattle()) << c.name;
         EXPECT_EQ(runner.begun, 0) << c.name;
@@ -439,7 +440,7 @@ TEST_F(BattleManagerTest, ADownloadedRecordIsCheckedBeforeTheReplayIsEntered) {
 
     clearToast();
     battles().reqHandleRecord(2, "k");
-    battles().onBattleRecordRsp(recordReply(good));
+    test::deliverBytes<pb::combat_record_rsp>(recordReply(good));
     EXPECT_EQ(shownToast(), "");
     EXPECT_TRUE(battles().isBattle());
     EXPECT_TRUE(battles().getIsOB());
@@ -456,7 +457,7 @@ TEST_F(BattleManagerTest, AnExpiredRecordToastsTheServersText) {
     EXPECT_EQ(sentOf<pb::combat_record_req>()[0].record_key(), "gone");
     pb::combat_record_rsp expired;
     expired.set_ret(pb::msg_ret::err_combat_record_expire);
-    battles().onBattleRecordRsp(expired.SerializeAsString());
+    test::deliver(expired);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_FALSE(battles().isBattle());
 }
@@ -584,7 +585,7 @@ TEST_F(BattleManagerTest, AgainstAnotherPlayerTheQuickerSideActsFirst) {
         auto* rival = reply.mutable_target()->add_team_skills();
         rival->set_id(model::TeamSkillID::AGILITY);
         rival->set_lev(theirs);
-        battles().onBattleStartRsp(reply.SerializeAsString());
+        test::deliver(reply);
         EXPECT_TRUE(battles().isBattle());
         EXPECT_EQ(battles().getPvType(), model::BattleType::PVP);
         const bool first = battles().isAllyAttackFirst();

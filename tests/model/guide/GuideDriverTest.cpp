@@ -18,6 +18,7 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/Notifier.h"
+#include "framework/Replies.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
 #include "model/battle/BattleKeys.h"
@@ -300,7 +301,8 @@ TEST_F(GuideDriverTest, ARefusedBattleStartUncoversTheTown) {
     layers.darkMainScene();
     pb::combat_start_rsp refused;
     refused.set_ret(pb::msg_ret::failed);
-    model::BattleManager::getInstance().onBattleStartRsp(refused.SerializeAsString());
+    framework::AttachedChanges none{nullptr};
+    model::BattleManager::getInstance().onBattleStartRsp(refused, none);
     EXPECT_FALSE(layers.isDark());
 }
 
