@@ -127,12 +127,6 @@ void ComSender::resetNewDayData(const pb::ext_info_global_reset& reset) {
     _reset.run(reset);
 }
 
-void ComSender::applyResetReply(const pb::role_reset_info_rsp& reply) {
-    if (reply.ret() != pb::msg_ret::success) return;
-    resetNewDayData(reply.reset());
-    dealExtInfo(reply.ext());
-}
-
 void ComSender::applySystemInfo(const pb::ext_info& ext) {
     const auto& system = ext.system_info();
     if (system.is_filled() <= 0) return;

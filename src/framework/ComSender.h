@@ -29,11 +29,14 @@ namespace pb {
 class ext_info;
 class ext_info_global_reset;
 class role_notify_rsp;
-class role_reset_info_rsp;
 class role_transform_info_rsp;
 }  // namespace pb
 
 namespace framework {
+
+namespace replies {
+void applyExt(const pb::ext_info& ext);
+}
 
 class ComSender : public base::Singleton<ComSender>, public base::Owner {
 public:
@@ -76,12 +79,8 @@ public:
     // Binds the heartbeat reply and the transform push and starts the heartbeat timer.
     void beginHeartbeat();
 
-    // Applies the attached changes of a reply through the ext steps.
-    void dealExtInfo(const pb::ext_info& ext);
     // Applies the daily reset through the reset steps.
     void resetNewDayData(const pb::ext_info_global_reset& reset);
-    // The reply to the client's own ask for the daily reset: the reset first, then the attached changes.
-    void applyResetReply(const pb::role_reset_info_rsp& reply);
 
     // Ext steps of the framework: the server clock and open day; the daily reset once 05:00 has passed.
     void applySystemInfo(const pb::ext_info& ext);
@@ -97,7 +96,12 @@ public:
 
 private:
     friend base::Singleton<ComSender>;
+    // The reply road is the one way in to the attached changes: it applies them at the place its binding says.
+    friend void replies::applyExt(const pb::ext_info& ext);
     ComSender();
+
+    // Applies the attached changes of a reply through the ext steps.
+    void dealExtInfo(const pb::ext_info& ext);
 
     [[nodiscard]] bool gameStarted() const;
     void heartbeat();

@@ -9,6 +9,7 @@
 #include "bridge/Global.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
+#include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
 #include "protocol/CommandOf.h"
@@ -202,7 +203,7 @@ TEST_F(ComSenderTest, AttachedChangesRunInOrderAndTheFrameworkAppliesClockAndRes
                                                           log.push_back("glory" + std::to_string(r.glory_num()));
                                                       }});
 
-    sender.dealExtInfo(pb::ext_info{});
+    framework::replies::applyExt(pb::ext_info{});
     EXPECT_TRUE(log.empty());
 
     pb::ext_info ext;
@@ -213,22 +214,10 @@ TEST_F(ComSenderTest, AttachedChangesRunInOrderAndTheFrameworkAppliesClockAndRes
     ext.mutable_global_info()->set_is_filled(1);
     ext.mutable_global_info()->set_glory_num(2);
     ext.mutable_vip_info()->set_is_filled(1);
-    sender.dealExtInfo(ext);
+    framework::replies::applyExt(ext);
     EXPECT_EQ(log, (std::vector<std::string>{"task", "day", "glory2", "tasks", "vip"}));
     EXPECT_EQ(server.getClientDiffSrvTime(), 42);
     EXPECT_EQ(server.getOpenDay(), 4);
-
-    // The client's own ask: the reset first, then the attached changes; a refused reply applies nothing.
-    log.clear();
-    pb::role_reset_info_rsp reply;
-    reply.set_ret(1);
-    reply.mutable_reset()->set_glory_num(5);
-    reply.mutable_ext()->mutable_vip_info()->set_is_filled(1);
-    sender.applyResetReply(reply);
-    EXPECT_TRUE(log.empty());
-    reply.set_ret(pb::msg_ret::success);
-    sender.applyResetReply(reply);
-    EXPECT_EQ(log, (std::vector<std::string>{"glory5", "tasks", "vip"}));
 }
 
 }  // namespace

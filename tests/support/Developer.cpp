@@ -5,9 +5,8 @@
 #include <string>
 
 #include "base/Owner.h"
-#include "bridge/Global.h"
 #include "framework/ComSender.h"
-#include "framework/ReadReply.h"
+#include "framework/Replies.h"
 #include "protocol/CommandOf.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/sp.pb.h"
@@ -19,14 +18,10 @@ bool developerCommand(Player& player, std::string_view line) {
     const auto here = player.visit();  // the player's own client, when another one plays beside it
     const base::Owner owner;
     bool answered = false;
-    bridge::Global::getInstance().RegisterNetworkCmd(
-        pb::commandOf<pb::sp_client_gm_rsp>(),
-        {owner, "developer", [&answered](const std::string& bytes) {
-             answered = true;
-             pb::sp_client_gm_rsp reply;
-             if (!framework::readReply(bytes, reply) || reply.ret() != pb::msg_ret::success) return;
-             framework::ComSender::getInstance().dealExtInfo(reply.ext());
-         }});
+    // Answered whatever the outcome; an accepted answer's attached changes come first, as the console's do.
+    framework::bindReply<pb::sp_client_gm_rsp>(
+        owner, "developer", [&answered](const pb::sp_client_gm_rsp& /*reply*/) { answered = true; },
+        framework::Ext::before, framework::Refusal::handler);
     pb::sp_client_gm_req command;
     command.set_cmd(std::string(line));
     // The sender lets one command of a kind through a tenth of a second after the last: a command just after
