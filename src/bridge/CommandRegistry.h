@@ -8,8 +8,11 @@
 // it; one registered during a delivery hears the next one. An exception from a handler goes to the error sink
 // (when one is set; else it propagates) and the other handlers are still called.
 //
-//   Global::getInstance().RegisterNetworkCmd(pb::msg_cmd::role_notify_req + 1, {this, &ComSender::onGetNotifyRsp});
-//   void ComSender::onGetNotifyRsp(const std::string& bytes) { pb::role_notify_rsp rsp; ... }
+//   Global::getInstance().RegisterNetworkCmd(command, {this, &Transcript::heard});
+//   void Transcript::heard(const std::string& bytes) { ... }
+//
+// The client's replies and pushes register through the framework's reply road (framework/Replies.h), which
+// parses the bytes for them; a raw handler is for what reads packets as bytes.
 
 #include <cstdint>
 #include <functional>
