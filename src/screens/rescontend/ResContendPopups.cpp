@@ -150,7 +150,8 @@ void ResContendSGView::init() {
     auto ok = engine::ui::Button::create();
     dressResButton(*ok, "OK", {140, 52}, 20);
     ok->setName("button_ok");
-    ok->setPosition(centre + 300, 80);
+    // Right of the guard window's own buttons, which show dimmed behind the result.
+    ok->setPosition(centre + 380, 70);
     ok->onTap({*this, "ok", [] { framework::WindowCtrl::getInstance().close(CmdName::RES_CONTEND_SG_VIEW); }});
     _root->addChildWidget(ok);
 }
