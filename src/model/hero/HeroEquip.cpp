@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/LiteralReader.h"
-#include "bridge/Global.h"
 #include "common/hero/HeroAttrRules.h"
 #include "framework/ComResMgr.h"
 #include "framework/ComSender.h"

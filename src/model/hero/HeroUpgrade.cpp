@@ -1,7 +1,6 @@
 // Star-up (also the unlock), experience and skill upgrades, and the heroes' red dots.
 
 #include "base/Format.h"
-#include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
 #include "framework/Log.h"

@@ -5,7 +5,6 @@
 
 #include "base/Format.h"
 
-#include "bridge/Global.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/HelperErrors.h"
