@@ -16,6 +16,7 @@
 #include "framework/AdaptScrollView.h"
 #include "framework/ComResMgr.h"
 #include "framework/DisplayUtil.h"
+#include "framework/HelperLayout.h"
 #include "framework/HelperTime.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
@@ -558,6 +559,8 @@ void GuildFightEditView::open() {
                                                             {"btn_defense", GuildFightArea::Defense},
                                                             {"btn_power", GuildFightArea::Power},
                                                             {"btn_comm", GuildFightArea::Common}};
+    std::vector<std::shared_ptr<engine::Node>> shown;
+    float shownWidth = 0;
     for (const auto& [name, area] : areas) {
         auto button = _layout->get<engine::ui::Button>(name);
         const bool here = team->guild_fight_area == static_cast<int>(area);
@@ -565,6 +568,16 @@ void GuildFightEditView::open() {
         button->setVisible(locked || !here);
         button->setBright(!locked);
         button->setTouchEnabled(!locked && !here);
+        if (button->isVisible()) {
+            shownWidth += button->contentSize().width;
+            shown.push_back(button);
+        }
+    }
+    // The area choices stand centred in their row, whichever of them the team's own area leaves out.
+    if (!shown.empty() && shown.front()->parent() != nullptr) {
+        constexpr float kAreaGap = 16;
+        shownWidth += kAreaGap * static_cast<float>(shown.size() - 1);
+        framework::Helper::adjustPosX(shown, (shown.front()->parent()->contentSize().width - shownWidth) / 2, kAreaGap);
     }
     auto lock = _layout->get<engine::ui::Button>("btn_lock");
     const bool president = model::CharacterManager::getInstance().getGuildData().getPost() == model::ClazzType::Master;
