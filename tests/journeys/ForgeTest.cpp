@@ -229,13 +229,21 @@ TEST(Journey, Forge) {
         outfitSlots += piece->hero_id > 0 && (worn || id < 0) ? 1 : 0;
     }
     EXPECT_EQ(outfitSlots, 6);
-    controls.refuseNext(pb::msg_ret::err_not_enough_coin);
-    ASSERT_TRUE(player.tap(inBatch("btn_ok")));
+    // With less gold than the plan costs, the cost shows red once it is drawn again, the request goes all the same
+    // and the server refuses it; then, with the gold back, the plan goes through.
+    ASSERT_TRUE(test::developerCommand(player, "coin " + std::to_string(planned - 1)));
     player.advance(0.5);
-    EXPECT_EQ(assets.getGold(), beforeAll);
+    ASSERT_TRUE(player.tap(inBatch("btn_sub")));
+    ASSERT_TRUE(player.tap(inBatch("btn_add")));
+    EXPECT_EQ(forgeText(CmdName::EqmBatchPoweredView.name, "lev_label"), "Lv.9");
+    ASSERT_TRUE(player.tap(inBatch("btn_ok")));
+    ASSERT_TRUE(player.waitFor("Insufficient gold", 2));
+    EXPECT_EQ(assets.getGold(), planned - 1);
     EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::EqmBatchPoweredView.name));
     player.screenshot("EqmBatchPoweredView_refused");
     player.advance(3);
+    ASSERT_TRUE(test::developerCommand(player, "coin " + std::to_string(beforeAll)));
+    player.advance(0.5);
     ASSERT_TRUE(player.tap(inBatch("btn_ok")));
     ASSERT_TRUE(
         player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("EqmCommAnimPanel"); },
