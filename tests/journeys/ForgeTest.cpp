@@ -290,7 +290,8 @@ TEST(Journey, Forge) {
     EXPECT_EQ(reset->getCurMaterialNum(), reset->pieceNum());
     player.screenshot("EqmIdentifyResetPanel");
     const int shards = items.getQuantityByBaseId(46001);
-    controls.refuseNext(pb::msg_ret::err_not_enough_item);  // the shards went meanwhile
+    // Refused for a reason of the server's own, short enough for the dialog: the shards that it counts are there.
+    controls.refuseNext(pb::msg_ret::err_server_not_schedule_query);
     ASSERT_TRUE(player.tap(forgeIn(CmdName::EqmIdentifyResetPanel.name, "btn_ok")));
     player.advance(0.5);
     EXPECT_EQ(items.getQuantityByBaseId(46001), shards);
@@ -345,7 +346,7 @@ TEST(Journey, Forge) {
         return held && held->contains(slot) ? held->at(slot) : 0;
     };
     const int gemStacks = static_cast<int>(items.getItemArrByItemType(2).size());
-    controls.refuseNext(pb::msg_ret::err_not_enough_item);  // the gem went meanwhile
+    controls.refuseNext(pb::msg_ret::err_server_not_schedule_query);  // the gem that the row shows is there
     ASSERT_TRUE(player.tap(gems->rows().front()));
     player.advance(0.5);
     EXPECT_EQ(gemOf(1), 0);
