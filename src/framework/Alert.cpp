@@ -28,6 +28,10 @@ constexpr float kShrinkTo = 0.01F;
 constexpr double kShrinkSeconds = 0.1;
 // A created toast goes a second after it is shown, before the shared animation would shrink it.
 constexpr double kCreatedLifeSeconds = 1;
+// Room enough for any toast's lines while they are measured.
+constexpr float kTallestWrap = 400;
+// How much wider than the text's even share a line's box starts, and grows by while the text takes more lines.
+constexpr float kWrapSlack = 16;
 
 // The run's shared toast.
 class SharedAlert : public base::Singleton<SharedAlert> {
@@ -105,10 +109,25 @@ std::shared_ptr<Alert> Alert::create(const std::string& text) {
 }
 
 void Alert::setText(const std::string& text, engine::Color3 color) {
+    _txt->setTextAreaSize({0, 0});
     _txt->setText(text);
     _txt->setTextColor(engine::Color4(color, 255));
+    engine::Size measured = _txt->measuredSize();
+    if (measured.width > kLongestLine) {
+        // Lines of about even length, as few as the longest line allows, so that no word is left alone on the
+        // last one: the box narrows to the text's share of each line and widens until it takes no more lines.
+        const float lineHeight = measured.height;
+        const float lines = std::ceil(measured.width / kLongestLine);
+        float width = std::min(kLongestLine, std::ceil(measured.width / lines) + kWrapSlack);
+        for (;; width = std::min(kLongestLine, width + kWrapSlack)) {
+            _txt->setTextAreaSize({width, kTallestWrap});
+            if (width >= kLongestLine || _txt->measuredSize().height < (lines + 0.5F) * lineHeight) break;
+        }
+        measured = _txt->measuredSize();
+        _txt->setTextAreaSize({std::ceil(measured.width), std::ceil(measured.height)});
+        measured = _txt->textAreaSize();
+    }
     // Whole units, so that the text stands on whole pixels and its glyphs draw crisp.
-    const engine::Size measured = _txt->measuredSize();
     const engine::Size size{std::ceil(measured.width) + kPadding.width, std::ceil(measured.height) + kPadding.height};
     _background->setContentSize(size);
     // The shade follows the background, a little larger all round, so that the toast stands clear of what it

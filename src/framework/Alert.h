@@ -34,6 +34,9 @@ public:
     static constexpr engine::Color3 kTextColor{251, 241, 160};
     // What setText adds around the label: the background is this much larger than the text.
     static constexpr engine::Size kPadding{50, 20};
+    // The widest line of a toast: a longer text goes on to further lines, so that the toast stays inside the
+    // dialogs that it pops up over.
+    static constexpr float kLongestLine = 420;
     // How far the soft shade under the background reaches past it on each side.
     static constexpr float kShadeReach = 24;
     static constexpr const char* kSharedLayout = "ui/common/Alert.ExportJson";

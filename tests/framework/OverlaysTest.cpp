@@ -108,6 +108,29 @@ TEST_F(OverlaysTest, TheToastsBackgroundFitsItsTextAndTakesTheColourAndTurn) {
     EXPECT_EQ(toast.tag(), framework::kToastTag);
 }
 
+// A text longer than the longest line goes on lines of about even length, the background around them; the next
+// short text stands on one line again.
+TEST_F(OverlaysTest, ALongToastTakesEvenLinesNoWiderThanTheLongestAndAShortOneLineAgain) {
+    const Alert& toast = Alert::getInstance();
+    Alert::show("The server is under maintenance, please try again later");
+    const engine::Size oneLine = [&] {
+        Alert::show("Saved");
+        return toast.label()->measuredSize();
+    }();
+    Alert::show("The server is under maintenance, please try again later");
+    const engine::Size area = toast.label()->textAreaSize();
+    EXPECT_LE(area.width, Alert::kLongestLine);
+    EXPECT_GT(area.width, Alert::kLongestLine / 2) << "two even lines, not a narrow column";
+    EXPECT_NEAR(area.height / oneLine.height, 2, 0.5);
+    EXPECT_FLOAT_EQ(toast.background()->contentSize().width, area.width + Alert::kPadding.width);
+    EXPECT_FLOAT_EQ(toast.background()->contentSize().height, area.height + Alert::kPadding.height);
+    EXPECT_FALSE(toast.label()->overflows());
+
+    Alert::show("Saved");
+    EXPECT_EQ(toast.label()->textAreaSize(), (engine::Size{0, 0}));
+    EXPECT_FLOAT_EQ(toast.label()->measuredSize().height, oneLine.height);
+}
+
 TEST_F(OverlaysTest, DuringABattleTheToastGoesOnTheBattlesLayerAndComesBackAfter) {
     auto battleWin = engine::Node::create();
     auto battleMsg = engine::Node::create();
