@@ -165,6 +165,8 @@ TEST(Journey, Mail) {
     EXPECT_TRUE(player.shows("No mail to read"));
     EXPECT_TRUE(player.shows("Your mailbox is empty"));
     EXPECT_FALSE(player.isShown("btn_get")) << "no action with no mail shown";
+    // The emptied mailbox as it stays once the deletion's notice has passed.
+    ASSERT_TRUE(player.waitFor([&] { return !player.shows("Successful"); }, "the deletion's notice gone", 4));
     player.screenshot("Mail_View_empty");
     // They are gone on the server too.
     closeMailbox(player);
