@@ -315,7 +315,8 @@ TEST(Journey, SkyAltar) {
     EXPECT_EQ(run().nowStation, 1);
     for (const auto& [id, hero] : altar.getMyHeroVoList())
         EXPECT_EQ(hero.molecular, hero.denominator) << id;
-    player.advance(1);
+    // The ring as it stands once the reset's notice, which lies over the station arrow, has passed.
+    ASSERT_TRUE(player.waitFor([&] { return !player.shows("Glory Road reset"); }, "the reset's notice gone", 4));
     player.screenshot("Glory_Scene_reset");
     // The VIP level allows one more today; after it the button says that none is left and asks nothing.
     EXPECT_EQ(run().leftReset, model::GloryDataProxy::allowance() - 1);
