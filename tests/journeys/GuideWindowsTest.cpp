@@ -49,6 +49,7 @@
 #include "widgets/guide/GuideVipSpeedTips.h"
 #include "widgets/lottery/LotteryRenderMgr.h"
 
+#include "StoneChains.h"
 #include "StoryReading.h"
 
 namespace {
@@ -275,11 +276,16 @@ TEST(Journey, GuideBattleViews) {
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
     player.advance(3);
 
-    // The guide's decision on entering the map shows the VIP hint once; it cannot be tapped away in its first two
-    // seconds, and a tap after them removes it.
+    // The map's opening story holds the VIP hint back; once the story is read the guide's decision shows it, once.
+    // It cannot be tapped away in its first two seconds, and a tap after them removes it.
     auto& hint = widgets::GuideVipSpeedTips::getInstance();
-    guide.isCanShowVipSpeepTips(true);
+    EXPECT_EQ(hint.parent(), nullptr) << "shown over the opening story";
+    ASSERT_TRUE(journeys::readStories(player));
     ASSERT_NE(hint.parent(), nullptr);
+    // It stays while the fighters and the board come in; the picture shows it over the first turn.
+    ASSERT_TRUE(player.waitFor(journeys::awaitsChain, "the first turn", 30));
+    player.advance(2.5);  // the wave's banner has passed
+    EXPECT_NE(hint.parent(), nullptr);
     EXPECT_EQ(hint.parent(), battle::BattleController::getInstance().getPlotLayer().get());
     EXPECT_EQ(hint.tag(), widgets::GuideVipSpeedTips::kTag);
     hint.show();  // a second show replaces the first
