@@ -118,8 +118,10 @@ TEST(Journey, BattleShadeDarkensScreensOfEveryShape) {
         ASSERT_TRUE(test::signIn(player));
         auto& stage = screens::BattleSceneRunner::getInstance();
         auto& battles = model::BattleManager::getInstance();
-        // Purple stones only: every chain is a skill cast, which darkens the scene behind its fighters.
-        ASSERT_TRUE(test::developerCommand(player, "stones 3x300"));
+        // The opening board's first three stones are purple, a chain whose skill cast darkens the scene behind its
+        // fighters; the rest are drawn as in any battle. While the skill plays the board's stones have closed up
+        // to the left of their rows, and the refill comes with the next turn.
+        ASSERT_TRUE(test::developerCommand(player, "stones 3x3"));
         battles.reqBattleStart(10001, 1);
         ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && stage.battle() != nullptr; }, "the battle", 5));
         ASSERT_TRUE(player.waitFor(
@@ -128,7 +130,7 @@ TEST(Journey, BattleShadeDarkensScreensOfEveryShape) {
                        stage.board()->board().enableSelect();
             },
             "the first turn", 60));
-        const auto run = journeys::chainOf(stage.board()->board(), 5, kPurple);
+        const auto run = journeys::chainOf(stage.board()->board(), 3, kPurple);
         ASSERT_GE(run.size(), 3U);
         std::vector<engine::Vec2> points;
         for (const auto* stone : run)
