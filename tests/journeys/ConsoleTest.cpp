@@ -146,6 +146,9 @@ TEST(Journey, RollingNotice) {
     ASSERT_TRUE(player.waitFor([&] { return rolling() == "The Old Quarry gate opens at dusk"; }, "the notice"));
     player.advance(1.5);
     player.screenshot("journey_rolling_notice");
+    // The banner as a player reads it over the town: the whole notice in its band.
+    player.advance(3.5);
+    player.screenshot("ScrollBroad");
     ASSERT_TRUE(player.waitFor([&] { return banner.parent() == nullptr; }, "the notice rolled by", 15));
     EXPECT_TRUE(model::CharacterDataProxy::getInstance().getScrolCacheList().empty());
 }

@@ -134,7 +134,7 @@ TEST_F(ScrollBroadTest, ShowingAgainKeepsTheNoticeWhereItStands) {
     auto backdrop = engine::Sprite::create("ui/scene/meadow.png");
     backdrop->setAnchorPoint({0, 0});
     framework::GameLayerMgr::getInstance().getSceneLayer()->addChild(backdrop);
-    EXPECT_TRUE(test::saveScreen(director.capture(), "ScrollBroad"));
+    EXPECT_TRUE(test::saveFixtureScreen(director.capture(), "ScrollBroad"));
 }
 
 }  // namespace
