@@ -307,6 +307,10 @@ TEST(Journey, Rewards) {
     letToastGo(player);
     ASSERT_TRUE(player.tap(std::static_pointer_cast<engine::ui::Widget>(card6->imgBg)));
     ASSERT_TRUE(player.waitFor([&] { return card6->isTurning(); }, "the card turning", 2));
+    // The turn's light opens from a point to the card's full size in its first quarter second: the picture is
+    // taken there, while the card still turns.
+    player.advance(0.25);
+    ASSERT_TRUE(card6->isTurning());
     player.screenshotInMotion("Reward_Scene_cards");
     ASSERT_TRUE(player.waitFor([&] { return card6->showsFace(); }, "the card's digit", 3));
     EXPECT_NE(view->resultText().substr(0, 2), " ?");
