@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "bridge/Global.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCache.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "bridge/Global.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
