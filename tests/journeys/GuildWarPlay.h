@@ -14,7 +14,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/AdaptScrollView.h"
 #include "framework/WindowCtrl.h"
-#include "screens/guildwar/GuildFightPerpare.h"
+#include "screens/guildwar/GuildFightTeamList.h"
 #include "support/Player.h"
 
 namespace test {

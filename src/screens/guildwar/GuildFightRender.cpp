@@ -17,11 +17,11 @@
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/guildwar/GuildFightGloryAllotPanel.h"
 #include "screens/guildwar/GuildFightGloryPanel.h"
-#include "screens/guildwar/GuildFightPerpare.h"
 #include "screens/guildwar/GuildFightRankView.h"
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildFightSchePanel.h"
 #include "screens/guildwar/GuildFightScorePanel.h"
+#include "screens/guildwar/GuildFightTeamList.h"
 #include "screens/guildwar/GuildSignupViews.h"
 #include "screens/guildwar/GuildWarRow.h"
 

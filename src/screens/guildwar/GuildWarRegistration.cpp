@@ -16,6 +16,8 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/guildwar/GuildFightBattle.h"
+#include "screens/guildwar/GuildFightEditView.h"
 #include "screens/guildwar/GuildFightGloryAllotPanel.h"
 #include "screens/guildwar/GuildFightGloryPanel.h"
 #include "screens/guildwar/GuildFightPerpare.h"
@@ -24,6 +26,7 @@
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildFightSchePanel.h"
 #include "screens/guildwar/GuildFightScorePanel.h"
+#include "screens/guildwar/GuildPerpareFinish.h"
 #include "screens/guildwar/GuildSignupViews.h"
 
 namespace screens {
