@@ -21,8 +21,8 @@
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildFightSchePanel.h"
 #include "screens/guildwar/GuildFightScorePanel.h"
+#include "screens/guildwar/GuildFightSignupList.h"
 #include "screens/guildwar/GuildFightTeamList.h"
-#include "screens/guildwar/GuildSignupViews.h"
 #include "screens/guildwar/GuildWarRow.h"
 
 namespace screens {

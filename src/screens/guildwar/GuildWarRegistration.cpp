@@ -16,6 +16,7 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/guildwar/GuildCheerView.h"
 #include "screens/guildwar/GuildFightBattle.h"
 #include "screens/guildwar/GuildFightEditView.h"
 #include "screens/guildwar/GuildFightGloryAllotPanel.h"
@@ -26,8 +27,9 @@
 #include "screens/guildwar/GuildFightScene.h"
 #include "screens/guildwar/GuildFightSchePanel.h"
 #include "screens/guildwar/GuildFightScorePanel.h"
+#include "screens/guildwar/GuildFightSignupList.h"
 #include "screens/guildwar/GuildPerpareFinish.h"
-#include "screens/guildwar/GuildSignupViews.h"
+#include "screens/guildwar/GuildSignupView.h"
 
 namespace screens {
 

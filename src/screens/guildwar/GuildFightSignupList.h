@@ -1,8 +1,6 @@
 #pragma once
-// Signing the guild up for the week's war (Guild_View_SignupView), the list of the guilds signed up
-// (Guild_View_SignupList, and the keyless GuildSignupScene) with its row, and inspiring (Guild_View_CheerView).
-// All are rebuilt at every opening. The signup dialog refuses a guild below the signup level itself; the server
-// decides the rest.
+// The list of the guilds signed up for the week's war (Guild_View_SignupList, and the keyless GuildSignupScene)
+// with its row, rebuilt at every opening.
 
 #include <memory>
 
@@ -13,22 +11,6 @@
 #include "screens/guildwar/GuildWarRow.h"
 
 namespace screens {
-
-class GuildSignupView : public framework::WindowBase {
-public:
-    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildSignupView>(); }
-    void init() override;
-    void open() override;
-    void dispose() override;
-
-private:
-    void onSignup();
-
-    std::shared_ptr<engine::ui::Widget> _layout;
-    std::shared_ptr<engine::ui::TextField> input_desc;
-    std::shared_ptr<engine::ui::Label> lab_name, lab_num;
-    std::shared_ptr<widgets::GuildIcon> _emblem;
-};
 
 class GuildFightSignupList : public framework::WindowBase {
 public:
@@ -65,18 +47,6 @@ private:
 
     std::shared_ptr<engine::ui::Label> lab_name, lab_desc, lab_population;
     std::shared_ptr<widgets::GuildIcon> _emblem;
-};
-
-class GuildCheerView : public framework::WindowBase {
-public:
-    static std::shared_ptr<framework::WindowBase> create() { return guildwar::disposedWindow<GuildCheerView>(); }
-    void init() override;
-    void open() override;
-    void update();
-    void dispose() override;
-
-private:
-    std::shared_ptr<engine::ui::Widget> _layout;
 };
 
 }  // namespace screens
