@@ -38,7 +38,6 @@ constexpr char kResContendSheet[] = "ui/res_contend/res_contend_ui.plist";
 constexpr float kIconScale = 0.8F;
 constexpr float kIconLeft = 92;
 constexpr float kIconGap = 109;
-constexpr float kIconY = 60;
 constexpr int kTickMs = 1000;
 constexpr int kMostHeld = 172800;  // two days
 constexpr int kGuideOpenStep = 11002;
@@ -103,10 +102,12 @@ void ResContendDescView::init() {
     show(_panelContend, false);
     show(_dispatch, false);
 
+    // The guards stand in one row across the middle of their well.
+    const float iconY = _guardInfo->contentSize().height / 2;
     for (int i = 1; i <= 6; ++i) {
         auto icon = ResContendGuardIcon::create();
         icon->setScale(kIconScale);
-        icon->setPosition(kIconLeft + static_cast<float>(6 - i) * kIconGap, kIconY);
+        icon->setPosition(kIconLeft + static_cast<float>(6 - i) * kIconGap, iconY);
         _guardInfo->addChildWidget(icon);
         _icons[static_cast<std::size_t>(i - 1)] = icon;
     }
