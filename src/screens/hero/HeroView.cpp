@@ -178,12 +178,12 @@ void HeroView::createSlot(int kind) {
         return slot;
     };
     if (outfits) {
-        // The outfit and the artifact take the first two places of the left column; the artifact is locked.
+        // The outfit and the artifact take the top places of the two columns, above the screen's middle where a
+        // refusal's notice shows; the artifact is locked.
         auto layer = _layout->get<engine::ui::Widget>("panel_fashion");
-        for (int row = 0; row < 2; ++row) {
-            const int slotType = row == 0 ? type::fashion_skin : type::miracle;
-            auto slot = make(slotType, kColumnX[0], kTopY - static_cast<float>(row) * kRowStep,
-                             "fashion_slot_" + std::to_string(slotType));
+        for (int column = 0; column < 2; ++column) {
+            const int slotType = column == 0 ? type::fashion_skin : type::miracle;
+            auto slot = make(slotType, kColumnX[column], kTopY, "fashion_slot_" + std::to_string(slotType));
             slot->setLock(slotType == type::miracle);
             layer->addChildWidget(slot);
             fashionSlotTab[slotType] = slot;
