@@ -26,7 +26,7 @@ constexpr int kButterflyRestMs = 5000;
 // Where a building's plate stands off its usual place, centred under the body.
 engine::Vec2 plateOffset(std::string_view name) {
     static const std::map<std::string_view, engine::Vec2> offsets{
-        {"mail", {0, -12}}, {"mystery_trader", {0, 12}}, {"sky_battle", {-50, -5}},    {"treasure", {0, 12}},
+        {"mail", {0, -12}}, {"mystery_trader", {0, 12}}, {"sky_battle", {-50, -34}},   {"treasure", {0, 12}},
         {"guild", {0, -8}}, {"duplicate", {10, 45}},     {"monster_station", {0, -18}}};
     const auto found = offsets.find(name);
     return found == offsets.end() ? engine::Vec2{0, 0} : found->second;
