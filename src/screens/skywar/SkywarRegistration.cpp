@@ -6,8 +6,13 @@
 #include "model/core/BattleEnums.h"
 #include "model/skywar/SkywarKeys.h"
 #include "screens/Registrations.h"
+#include "screens/skywar/SkywarDivisionView.h"
+#include "screens/skywar/SkywarRankView.h"
+#include "screens/skywar/SkywarRuleView.h"
+#include "screens/skywar/SkywarSeasonReward.h"
+#include "screens/skywar/SkywarSeasonView.h"
 #include "screens/skywar/SkywarView.h"
-#include "screens/skywar/SkywarWindows.h"
+#include "screens/skywar/SkywarWinerReward.h"
 
 namespace screens {
 
