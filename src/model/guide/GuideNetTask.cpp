@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "framework/Notifier.h"
 #include "framework/Replies.h"
+#include "framework/SendProto.h"
 #include "framework/TimerManager.h"
 #include "model/core/GuideKeys.h"
 #include "model/guide/GuideDataProxy.h"
@@ -61,11 +62,11 @@ void GuideNetTask::flush() {
         if (record.command == pb::commandOf<pb::guide_info_rep>()) {
             pb::guide_info_rep request;
             request.set_id(static_cast<std::uint32_t>(record.id));
-            sender.send(record.command, request);
+            framework::sendProto(request);
         } else {
             pb::guide_plot_req request;
             request.set_id(static_cast<std::uint32_t>(record.id));
-            sender.send(record.command, request);
+            framework::sendProto(request);
         }
     }
 }
