@@ -15,10 +15,15 @@
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
+#include "screens/rescontend/ResContendAllISView.h"
+#include "screens/rescontend/ResContendDFRuleView.h"
 #include "screens/rescontend/ResContendDescView.h"
 #include "screens/rescontend/ResContendGuardView.h"
-#include "screens/rescontend/ResContendPopups.h"
+#include "screens/rescontend/ResContendNGView.h"
+#include "screens/rescontend/ResContendOTView.h"
 #include "screens/rescontend/ResContendRecordView.h"
+#include "screens/rescontend/ResContendRuleView.h"
+#include "screens/rescontend/ResContendSGView.h"
 #include "screens/rescontend/ResContendTestCmd.h"
 
 namespace screens {
