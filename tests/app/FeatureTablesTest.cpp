@@ -1,5 +1,6 @@
 // The shared tables that the features fill from their registrations: the texts of the result codes and the
-// message layer's tags, the battle kinds and the developer console's local commands.
+// message layer's tags, the battle kinds and the developer console's local commands; and a hook that one feature
+// fills for a lower one, the sign-in's part of the reward centre's red dot.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,17 @@
 #include <vector>
 
 #include "RegisteredFeatures.h"
+#include "base/Owner.h"
 #include "battle/flow/BattleKinds.h"
 #include "framework/ConsoleCommands.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/HelperErrors.h"
+#include "framework/Notifier.h"
 #include "model/core/BattleEnums.h"
+#include "model/reward/RewardDataProxy.h"
+#include "model/role/CharacterCfg.h"
+#include "model/role/RoleKeys.h"
+#include "model/sign/SignDataProxy.h"
 #include "protocol/error_code.pb.h"
 
 namespace {
@@ -64,6 +71,22 @@ TEST_F(FeatureTables, TheBattleKindsAgainstOthersAreDeclaredByTheirFeatures) {
         EXPECT_TRUE(kinds.find(sprite)->rivalSprite) << sprite;
     EXPECT_FALSE(kinds.find(BT::GUILD_FIGHT)->rivalSprite);
     EXPECT_THROW(kinds.add(BT::ARENA, battle::BattleKinds::opponent(true)), std::logic_error);
+}
+
+TEST_F(FeatureTables, TheRewardCentresDotShowsWhileASignInClaimWaits) {
+    base::Owner listener;
+    std::vector<std::string> dots;
+    auto& bus = framework::Notifier::getInstance();
+    bus.regist(CmdName::MAIN_SHOW_NEWS_TIP, {listener, "show", [&](const std::string& k) { dots.push_back("+" + k); }});
+    bus.regist(CmdName::MAIN_HIDE_NEWS_TIP, {listener, "hide", [&](const std::string& k) { dots.push_back("-" + k); }});
+    auto& sign = model::SignDataProxy::getInstance();
+    // No other reward waits: the sign-in's claim alone decides the dot.
+    sign.hasNewTips = 0;
+    model::RewardDataProxy::getInstance().isShowNewsTips();
+    sign.hasNewTips = 1;
+    model::RewardDataProxy::getInstance().isShowNewsTips();
+    const std::string reward(model::NewTipsEnum::reward);
+    EXPECT_EQ(dots, (std::vector<std::string>{"+" + reward, "-" + reward}));
 }
 
 }  // namespace

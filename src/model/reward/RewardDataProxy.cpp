@@ -13,7 +13,6 @@
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/RoleKeys.h"
 #include "model/shop/ShopDataProxy.h"
-#include "model/sign/SignDataProxy.h"
 
 namespace model {
 
@@ -135,8 +134,8 @@ void RewardDataProxy::isShowActivityIcon() {
 }
 
 void RewardDataProxy::isShowNewsTips() {
-    const bool waiting = isCanGetLogin() || isCanGetLevup() || isCanGetLottery() || isCanGetFund() ||
-                         SignDataProxy::getInstance().getHasNewsTips() == 0;
+    const bool waiting =
+        isCanGetLogin() || isCanGetLevup() || isCanGetLottery() || isCanGetFund() || _steps.signClaimWaiting();
     rewardTip(waiting ? CmdName::MAIN_SHOW_NEWS_TIP : CmdName::MAIN_HIDE_NEWS_TIP);
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Run.h"
 #include "model/core/LotteryRecords.h"
 #include "model/reward/RewardVo.h"
@@ -24,6 +25,13 @@ namespace model {
 
 class RewardDataProxy : public base::Singleton<RewardDataProxy> {
 public:
+    // What the red dot asks of the sign-in, which lies above the reward centre; the reward's registration fills
+    // it in. Unset, no sign-in claim waits.
+    struct Steps {
+        base::Callback<bool()> signClaimWaiting;
+    };
+    void setSteps(Steps steps) { _steps = std::move(steps); }
+
     // --- from the server -------------------------------------------------------------------------------------
     // Keeps the activity record of the role snapshot; it is applied when the town starts.
     void saveRewardInfo(const pb::activitie_info& activitie) { _activitie = activitie; }
@@ -156,6 +164,7 @@ private:
         return *slot;
     }
 
+    Steps _steps;
     pb::activitie_info _activitie;
     std::optional<RewardRegistViewVo> _registView;
     std::optional<RewardLoginViewVo> _loginView;

@@ -56,6 +56,9 @@ void registerReward(const Registration& /*r*/) {
                              }});
     model::SignNetTask::getInstance().setSteps(
         {.cleanDic = {owner, "cleanDic", [] { SignRenderMgr::getInstance().cleanDic(); }}});
+    model::RewardDataProxy::getInstance().setSteps(
+        {.signClaimWaiting = {owner, "signClaimWaiting",
+                              [] { return model::SignDataProxy::getInstance().getHasNewsTips() == 0; }}});
 
     // The texts of the gift codes' and the growth fund's refusals.
     framework::Helper::addErrTexts({
