@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "framework/Notifier.h"
@@ -72,10 +73,19 @@ TEST(ResContendWindows, TheAlbumTotalsShowThirteenLinesAndTheRulesTheirPoints) {
     test::Player player({.role = "veteran"});
     ASSERT_TRUE(test::signIn(player));
     player.advance(1);
+    // A collector's album: each flag from HP on gives a bonus but Crit (and current HP, which is no bonus), more
+    // of them than the window has lines.
+    namespace A = model::AttrHelper;
     model::ResGuardAttrData total;
-    for (int flag = model::AttrHelper::hp; flag <= model::AttrHelper::anti_bleed; ++flag)
-        if (flag != model::AttrHelper::hp_cur) total.setData(flag, flag == model::AttrHelper::crit ? 0 : 10 + flag);
+    constexpr std::array<int, A::kLastFlag> kBonus{1840, 6,  215, 96, 0,  42, 35, 48, 30, 25, 60, 40, 40, 35,
+                                                   30,   30, 25,  25, 20, 18, 12, 15, 0,  20, 30, 30, 30};
+    for (int flag = A::hp; flag <= A::kLastFlag; ++flag)
+        total.setData(flag, kBonus[static_cast<std::size_t>(flag - A::hp)]);
     auto& windows = WindowCtrl::getInstance();
+    // Over the album that opens it, as a player meets it.
+    windows.open(CmdName::RES_CONTEND_GUARD_VIEW, {.dunId = 0, .tag = 3});
+    ASSERT_TRUE(player.waitFor("Total Bonus"));
+    player.advance(1);
     windows.open(CmdName::RES_CONTEND_ATTR_VIEW, total);
     player.advance(1);
     auto view =
@@ -88,6 +98,8 @@ TEST(ResContendWindows, TheAlbumTotalsShowThirteenLinesAndTheRulesTheirPoints) {
     ASSERT_TRUE(player.drag({480, 320}, {480, 320}, 0.05));  // on the panel too
     player.advance(0.5);
     EXPECT_FALSE(isOpen(CmdName::RES_CONTEND_ATTR_VIEW.name));
+    windows.close(CmdName::RES_CONTEND_GUARD_VIEW);
+    player.advance(0.5);
 
     windows.open(CmdName::RES_CONTEND_RULE_VIEW);
     player.advance(1);
