@@ -30,6 +30,10 @@ constexpr float kSgFirstRowY = 310;
 constexpr float kSgRowGap = 40;
 constexpr float kSgSide = 40;
 constexpr float kSgStarGap = 30;
+// The panel that holds the figure, the title and the rows, clear of the station's window behind.
+constexpr engine::Size kSgPanelSize{460, 490};
+constexpr float kSgPanelY = 340;
+constexpr float kSgPanelRim = 22;
 
 }  // namespace
 
@@ -47,6 +51,12 @@ void ResContendSGView::init() {
     _root->setTouchEnabled(true);  // a tap beside the result stays with the window, short of the town below
     _widgetGroup->addWidget(_root);
     const float centre = 480;
+    auto panel = engine::ui::ImageView::create();
+    panel->loadTexture("panel.png", engine::Insets{kSgPanelRim, kSgPanelRim, kSgPanelRim, kSgPanelRim});
+    panel->setContentSize(kSgPanelSize);
+    panel->setPosition(centre, kSgPanelY);
+    panel->setTouchEnabled(false);
+    _root->addChildWidget(panel);
     _haloEffect = framework::EffectManager::getInstance().createUIAnimate("qiyueyaojingtexiao");
     _haloEffect->setPosition(centre, kSgModelY);
     _root->addChild(_haloEffect, 1);
