@@ -18,6 +18,17 @@ namespace {
 constexpr engine::Color3 kShortColor{255, 0, 0};
 constexpr engine::Color3 kCostColor{251, 241, 160};
 constexpr float kMysteryIconScale = 0.9F;
+// The cell's gold line stands this far inside its picture; text keeps clear of it.
+constexpr float kRimInset = 14;
+// The banner's texts keep this far from its rounded end.
+constexpr float kBannerEnd = 8;
+
+// A long text keeps its size of type and is drawn narrower, so that it ends short of `right`.
+void fitWithin(engine::ui::Label& label, float right) {
+    const float room = right - label.position().x;
+    const float width = label.measuredSize().width;
+    label.setScaleX(width > room ? room / width : 1.0F);
+}
 
 }  // namespace
 
@@ -90,6 +101,7 @@ void ShopNormalGoods::showCommon(int bid, int count, const std::string& name, in
     lab_cost->setText(std::to_string(price));
     lab_cost->setTextColor(currencyBalance(currency) < price ? kShortColor : kCostColor);
     lab_title->setText(name);
+    fitWithin(*lab_title, btn_show->position().x + btn_show->contentSize().width / 2 - kRimInset);
     _icon->setBaseId(bid);
     _icon->setItemNum(count);
 }
@@ -101,6 +113,9 @@ void ShopNormalGoods::showBanner(bool shown, const std::string& caption, const c
     lab_limit->setText(caption);
     img_limit_title->loadTexture(titleImage);
     lab_left_time->setText(countdown);
+    const float bannerEnd = panel_limit->contentSize().width - kBannerEnd;
+    fitWithin(*lab_limit, bannerEnd);
+    fitWithin(*lab_left_time, bannerEnd);
 }
 
 void ShopNormalGoods::showSellOut(bool soldOut) {
