@@ -39,6 +39,8 @@ constexpr engine::Color3 kFromPlain{255, 225, 207};
 constexpr engine::Color3 kTitlePlain{238, 98, 30};
 constexpr engine::Color3 kFromChosen{210, 253, 238};
 constexpr engine::Color3 kTitleChosen{49, 226, 174};
+// The width of the post at each end of a row's picture; the row's texts end before the right one.
+constexpr float kRowEndPost = 30;
 // Two ideographic spaces open the body.
 constexpr char kIndent[] = "\xE3\x80\x80\xE3\x80\x80";
 
@@ -94,8 +96,15 @@ std::shared_ptr<MailLettleGrid> MailLettleGrid::create(const model::LettleItemVo
 }
 
 void MailLettleGrid::update(const model::LettleItemVo& vo) {
-    _content->get<engine::ui::Label>("lab_from")->setText(vo.from);
-    _content->get<engine::ui::Label>("lab_title")->setText(vo.title);
+    // A long sender or title keeps its size of type and is drawn narrower, short of the row's end post.
+    const float end = _ckb->contentSize().width - kRowEndPost;
+    for (const auto& [name, text] : {std::pair{"lab_from", &vo.from}, std::pair{"lab_title", &vo.title}}) {
+        auto label = _content->get<engine::ui::Label>(name);
+        label->setText(*text);
+        const float room = end - label->position().x;
+        const float width = label->measuredSize().width;
+        label->setScaleX(width > room ? room / width : 1.0F);
+    }
     _content->get<engine::ui::Label>("lab_time")->setText(localDate(vo.time, "%Y.%m.%d"));
     _content->get<engine::ui::ImageView>("img_status")
         ->loadTexture(vo.status == UN_READ ? "mail_unread.png" : "mail_read.png");
