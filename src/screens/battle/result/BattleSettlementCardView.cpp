@@ -36,7 +36,7 @@ constexpr int kHostZ = 1;
 constexpr engine::Vec2 kFlipAt{110, 65};
 constexpr engine::Vec2 kPictureAt{105, 77.35F};
 constexpr engine::Vec2 kLabelAt{105, 25};
-constexpr float kLabelWidth = 164;  // the widest item label that stays clear of the card's rim and studs
+constexpr float kLabelWidth = 152;  // the widest item label that stays clear of the card's rim and studs
 constexpr float kPictureScale = 0.8F;
 constexpr float kSlotX = 98, kSlotStep = 212, kSlotY = 65;
 constexpr float kPriceSize = 24;
