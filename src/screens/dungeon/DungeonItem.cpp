@@ -1,5 +1,6 @@
 #include "screens/dungeon/DungeonItem.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Format.h"
@@ -28,6 +29,9 @@ constexpr float kBelowButton = 0.6F;  // the plate, count and holder text, in bu
 constexpr int kCountShownBelow = 900000;
 constexpr float kOccupyingGap = 3;
 constexpr int kAboveButtons = 20;
+constexpr engine::Size kPlateSize{84, 30};  // the plate's picture, and its least size
+constexpr float kPlateRim = 8;              // the part of the plate's edge that stretching keeps
+constexpr float kPlatePadding = 10;         // between the text's drawn edge and the plate's, each side
 constexpr engine::Color3 kOpenTint{255, 255, 255};
 constexpr engine::Color3 kLockedTint{170, 170, 170};
 constexpr engine::Color4 kCountColor{255, 255, 255};
@@ -82,7 +86,9 @@ void DungeonItem::build(const std::shared_ptr<engine::ui::Button>& button) {
         _starList.push_back(star);
     }
 
-    _imgMaskBg = engine::ui::ImageView::create("bg_19.png");
+    _imgMaskBg = engine::ui::ImageView::create();
+    _imgMaskBg->loadTexture("bg_19.png", engine::Insets{kPlateRim, kPlateRim, kPlateRim, kPlateRim});
+    _imgMaskBg->setContentSize(kPlateSize);
     _imgMaskBg->setTouchEnabled(false);
     _teasureCount = smallLabel("", kCountColor);
     _resCLContainer = engine::Node::create();
@@ -225,6 +231,11 @@ void DungeonItem::setTreatureCout(int remaining, int max) {
     _imgMaskBg->setVisible(shown);
     _teasureCount->setVisible(shown);
     _teasureCount->setText(base::formatText("%d/%d", remaining, max));
+    fitPlate(_teasureCount->contentSize().width + 2 * _teasureCount->look().outlineWidth);
+}
+
+void DungeonItem::fitPlate(float textWidth) {
+    _imgMaskBg->setContentSize({std::max(kPlateSize.width, textWidth + 2 * kPlatePadding), kPlateSize.height});
 }
 
 void DungeonItem::setVisibleTipTitle(bool flag) {
@@ -302,9 +313,12 @@ void DungeonItem::setContendText(const std::string& text) {
         _resContendNameLabel->setPosition(-occupying / 2, 0);
         _resContendLabel->setPosition(-occupying / 2 + name / 2 + gap + occupying / 2, 0);
         _resContendLabel->setVisible(true);
+        fitPlate(name + gap + occupying + _resContendNameLabel->look().outlineWidth +
+                 _resContendLabel->look().outlineWidth);
     } else {
         _resContendNameLabel->setPosition(0, 0);
         _resContendLabel->setVisible(false);
+        fitPlate(_resContendNameLabel->contentSize().width + 2 * _resContendNameLabel->look().outlineWidth);
     }
 }
 

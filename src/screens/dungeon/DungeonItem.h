@@ -63,6 +63,8 @@ private:
     void onLastWaitWinClosed();
     [[nodiscard]] engine::Vec2 starSpot(int i, int score) const;
     [[nodiscard]] engine::Vec2 besideButton() const;
+    // Widens the plate to hold a text of that width, never narrower than its picture.
+    void fitPlate(float textWidth);
 
     std::shared_ptr<engine::ui::Button> _build;
     std::shared_ptr<engine::ui::Button> _treasureBuild;
