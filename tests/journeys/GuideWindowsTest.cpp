@@ -317,11 +317,15 @@ TEST(Journey, GuideBattleViews) {
     framework::Notifier::getInstance().regist(GuideEvent::ClickFinish,
                                               framework::Notifier::Stays<void>{owner, "click", [&] { ++clicks; }});
     auto& card = widgets::GuideHeroAnim::getInstance();
+    // A player meets the card at the end of a won battle's closing story, which shows the battle's map alone.
+    auto& controller = battle::BattleController::getInstance();
+    controller.showMapOnly(true);
     card.show(10002);
     ASSERT_NE(card.parent(), nullptr);
     EXPECT_EQ(GuideDataProxy::getInstance().showGetHeroArea, GuideGetHeroArea::Battle);
     player.advance(0.5);
     player.screenshot("GuideHeroAnim");
+    controller.showMapOnly(false);
     const auto prepare = card.layout()->get<engine::ui::Widget>("panel_perpare");
     EXPECT_FALSE(player.tapRefused(prepare).empty());
     EXPECT_EQ(clicks, 0);
