@@ -7,8 +7,10 @@
 #include "engine/scene/Director.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/WindowCtrl.h"
+#include "model/role/CharacterManager.h"
 #include "support/Player.h"
 #include "support/Town.h"
+#include "widgets/HeadIcon.h"
 #include "widgets/help/HelpKeys.h"
 #include "widgets/help/IntroTipsCfg.h"
 
@@ -26,8 +28,10 @@ constexpr char kTowerRules[] =
 TEST(Journey, HelpWindows) {
     test::Player player;
     auto& ctrl = framework::WindowCtrl::getInstance();
-    // Over the town and its HUD, where a feature's rules button opens them.
+    // Over the town and its HUD, where a feature's rules button opens them; the HUD's corner wears the player's
+    // own face, as a signed-in player's does.
     test::fillPurse();
+    model::CharacterManager::getInstance().getBaseData()._faceId = widgets::HeadIcon::kAvatarFace;
     test::showTown({.hud = true});
     player.step();
     // The sound table was read at boot: the main scene's music is the town's tune, looping.
