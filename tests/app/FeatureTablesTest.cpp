@@ -1,6 +1,6 @@
 // The shared tables that the features fill from their registrations: the texts of the result codes and the
-// message layer's tags, the battle kinds and the developer console's local commands; and a hook that one feature
-// fills for a lower one, the sign-in's part of the reward centre's red dot.
+// message layer's tags, the battle kinds and the developer console's local commands; and the hooks that a feature
+// fills for a lower one: the sign-in's part of the reward centre's red dot, an outfit's hero and slot for the bag.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "model/core/BattleEnums.h"
+#include "model/item/ItemManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/RoleKeys.h"
@@ -87,6 +88,15 @@ TEST_F(FeatureTables, TheRewardCentresDotShowsWhileASignInClaimWaits) {
     model::RewardDataProxy::getInstance().isShowNewsTips();
     const std::string reward(model::NewTipsEnum::reward);
     EXPECT_EQ(dots, (std::vector<std::string>{"+" + reward, "-" + reward}));
+}
+
+TEST_F(FeatureTables, TheBagFindsAnOutfitsHeroAndSlotThroughTheHeroes) {
+    auto& steps = model::ItemManager::getInstance().heroSteps();
+    const auto slot = steps.fashionSlotOf(60016);  // the Moonlit Garb of the hero table's outfit rows
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->heroId, 10000);
+    EXPECT_EQ(slot->pos, 100);
+    EXPECT_FALSE(steps.fashionSlotOf(10001));  // a weapon, which no outfit row names
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ const HeroFashionData* HeroManager::getCfgFashionDataByBaseId(int baseId, std::o
     return found == _fashionDataDict2.end() ? nullptr : found->second;
 }
 
+std::optional<ItemManager::FashionSlot> HeroManager::fashionSlotOf(int fashionBaseId) {
+    const HeroFashionData* fashion = getCfgFashionDataByBaseId(fashionBaseId);
+    if (!fashion) return std::nullopt;
+    return ItemManager::FashionSlot{.heroId = fashion->heroId, .pos = fashion->pos};
+}
+
 const HeroFashionData* HeroManager::getCfgFashionDataById(int fashionId, std::optional<int> sex) {
     readOnce();
     if (auto found = _fashionDataDict3.find(keyOf(fashionId, sex.value_or(playerSex())));

@@ -173,6 +173,8 @@ public:
     [[nodiscard]] std::vector<const HeroFashionData*> getAllCfgFashionData(int heroId,
                                                                            std::optional<int> sex = std::nullopt);
     [[nodiscard]] const HeroFashionData* getCfgFashionDataByBaseId(int baseId, std::optional<int> sex = std::nullopt);
+    // The hero and slot of an outfit item, for the bag (ItemManager::HeroSteps); nothing for an item no row names.
+    [[nodiscard]] std::optional<ItemManager::FashionSlot> fashionSlotOf(int fashionBaseId);
     [[nodiscard]] const HeroFashionData* getCfgFashionDataById(int fashionId, std::optional<int> sex = std::nullopt);
     [[nodiscard]] const FashionGrowData* getFashionGrowData(int fashionId, int grade);
     [[nodiscard]] const FashionGrowData* getFashionGrowDataByBaseId(int baseId, std::optional<int> sex, int grade);

@@ -4,8 +4,6 @@
 #include <array>
 
 #include "model/core/AttrHelper.h"
-#include "model/hero/HeroFashionData.h"
-#include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/item/ItemModel.h"
 
@@ -158,11 +156,11 @@ std::optional<int> getAttrFlagById(int baseId) {
         case equipType::equip:
             return getAttrFlagByLocation(model->item_type);
         case equipType::fashion: {
-            const HeroFashionData* fashion = HeroManager::getInstance().getCfgFashionDataByBaseId(baseId);
-            if (!fashion) return std::nullopt;
+            auto& items = ItemManager::getInstance();
+            const auto slot = items.heroSteps().fashionSlotOf(baseId);
+            if (!slot) return std::nullopt;
             // The rows in use give one attribute; with several, the lowest flag is reported.
-            for (const auto& [flag, value] :
-                 ItemManager::getInstance().getFashionEnchantAttr(fashion->heroId, fashion->pos)) {
+            for (const auto& [flag, value] : items.getFashionEnchantAttr(slot->heroId, slot->pos)) {
                 if (value > 0) return flag;
             }
             return std::nullopt;

@@ -71,6 +71,12 @@ public:
         int target_base_id = 0;
     };
 
+    // The hero and slot that an outfit item is worn in.
+    struct FashionSlot {
+        int heroId = 0;
+        int pos = 0;
+    };
+
     // What the item model needs of the hero model: the team positions that wear gear and the heroes on them.
     // Until the hero model fills a step, the store answers for itself: a hero holds a battle position while it
     // wears a piece, and its slot holds the worn piece of that hero and item type.
@@ -95,6 +101,9 @@ public:
         // leads to a gear; none until the hero model's guide table is read.
         base::Callback<std::vector<BetterEqmGuide>(int stand, int itemType)> getBetterEqmGuideInfos;
         base::Callback<std::optional<BetterEqmGuide>(int gearBaseId)> getBetterEqmGuideInfoById;
+        // The hero and slot of an outfit item, from the hero table's outfit rows; nothing for an item that no row
+        // names, or until the hero model fills it.
+        base::Callback<std::optional<FashionSlot>(int fashionBaseId)> fashionSlotOf;
     };
     [[nodiscard]] const HeroSteps& heroSteps() const { return _heroSteps; }
     void setHeroSteps(HeroSteps steps) { _heroSteps = std::move(steps); }

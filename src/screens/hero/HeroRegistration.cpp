@@ -63,6 +63,7 @@ void registerHero(const Registration& r) {
         .findFitHeroToEqmOn = {&heroes, &HeroManager::findFitHeroToEqmOn},
         .getBetterEqmGuideInfos = {&heroes, &HeroManager::betterGuidesForBag},
         .getBetterEqmGuideInfoById = {&heroes, &HeroManager::betterGuideForBag},
+        .fashionSlotOf = {&heroes, &HeroManager::fashionSlotOf},
     });
     HeroView::useClock(&r.clock);
 

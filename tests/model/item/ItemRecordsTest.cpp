@@ -2,6 +2,7 @@
 
 #include "framework/HelperTime.h"
 #include "model/core/AttrHelper.h"
+#include "model/hero/HeroManager.h"
 #include "model/item/CatalogueFixture.h"
 #include "model/item/Item.h"
 #include "model/item/ItemHelper.h"
@@ -224,6 +225,9 @@ TEST_F(ItemRecords, APackForEverAndAnItemThatIsNoPack) {
 }
 
 TEST_F(ItemRecords, TheMainAttributeOfAWearableItem) {
+    // The outfits' heroes and slots come from the hero model, as the hero's registration hands them over.
+    auto& heroes = HeroManager::getInstance();
+    ItemManager::getInstance().setHeroSteps({.fashionSlotOf = {&heroes, &HeroManager::fashionSlotOf}});
     EXPECT_EQ(ItemHelper::getAttrFlagById(10001), AttrHelper::atk);
     EXPECT_FALSE(ItemHelper::getAttrFlagById(40001));
     EXPECT_FALSE(ItemHelper::getAttrFlagById(777));
