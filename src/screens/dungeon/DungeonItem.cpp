@@ -32,6 +32,8 @@ constexpr int kAboveButtons = 20;
 constexpr engine::Size kPlateSize{84, 30};  // the plate's picture, and its least size
 constexpr float kPlateRim = 8;              // the part of the plate's edge that stretching keeps
 constexpr float kPlatePadding = 10;         // between the text's drawn edge and the plate's, each side
+// The flag armature draws its cloth this far above the point that it is put at.
+constexpr float kFlagBelowMiddle = 40;
 constexpr engine::Color3 kOpenTint{255, 255, 255};
 constexpr engine::Color3 kLockedTint{170, 170, 170};
 constexpr engine::Color4 kCountColor{255, 255, 255};
@@ -295,7 +297,8 @@ void DungeonItem::setContentStatus(int status) {
     if (!_contendFlagArmature) return;
     _contendFlagArmature->getAnimation().playWithIndex(0);
     const engine::Size size = _build->contentSize();
-    _contendFlagArmature->setPosition(size.width * 0.8F, size.height);
+    // Planted on the ground at the stage's right, clear of the chapter's title above the map.
+    _contendFlagArmature->setPosition(size.width, size.height / 2 - kFlagBelowMiddle);
     _build->addChild(_contendFlagArmature, 1);
 }
 
