@@ -13,6 +13,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,7 @@
 #include "framework/Alert.h"
 #include "framework/GameLayerMgr.h"
 #include "framework/MsgBoxParams.h"
+#include "framework/TouchPriority.h"
 #include "framework/WindowCtrl.h"
 #include "model/core/GuideKeys.h"
 #include "model/dungeon/DungeonKeys.h"
@@ -499,10 +501,15 @@ TEST(Journey, Heroes) {
     // Its preview on the hero: the model pops up, plays Brann's show and stands; a tap plays the show again.
     auto preview = screens::FashionImgView::create(
         {.baseId = outfit->mode ? outfit->mode->base_id : 0, .actionId = 30032, .heroId = kHeroesTestBrann});
-    preview->setPosition(315, 90);
-    // The preview is a widget of its own: a touch group over the screen takes its taps.
+    // It stands over the hero's own figure, below his name, with the shade of a partial window over the hero window.
+    preview->setPosition(207, 110);
+    // The preview is a widget of its own: a touch group over the screen, served before the hero window's, takes
+    // its taps.
+    auto previewShade = engine::ColorLayer::create({0, 0, 0, 180});
     auto previewGroup = engine::ui::TouchGroup::create();
+    previewGroup->setTouchPriority(framework::TouchPriority::top);
     previewGroup->addWidget(preview);
+    framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(previewShade);
     framework::GameLayerMgr::getInstance().getMsgLayer()->addChild(previewGroup);
     player.advance(0.3);
     ASSERT_TRUE(preview->model());
@@ -515,6 +522,7 @@ TEST(Journey, Heroes) {
     EXPECT_LT(preview->step(), show->size());
     preview->close();
     previewGroup->removeFromParent();
+    previewShade->removeFromParent();
 
     // The breakdown of the outfit slot's bonus, which the client itself never shows either: both outfits with
     // their base bonuses, then the slot item's forging (its enhancement raises hit points), an Orange piece not yet
