@@ -35,6 +35,8 @@ namespace {
 constexpr char kPanelLayout[] = "ui/organiz/member/dialog/GuildAuctionPanel.ExportJson";
 // How long an auction item is up: the rules speak of a day, the sale closes after twelve hours.
 constexpr std::int64_t kAuctionSeconds = 43200;
+// The space between an item's name and its count on a row.
+constexpr float kCountGap = 8;
 
 std::string itemName(int baseId) {
     const auto* item = model::ItemManager::getInstance().getItemModelByBaseId(baseId);
@@ -125,6 +127,8 @@ bool GuildAuctionItem::fillCommon() {
     lab_name->setText(itemName(_record->base_id));
     lab_production->setText(boss->name);
     lab_num->setText("x" + std::to_string(_record->num));
+    // The count follows the name, however long the name is.
+    lab_num->setPositionX(lab_name->position().x + lab_name->contentSize().width + kCountGap);
     lab_people->setText(auctionBidders(_record->people));
     return true;
 }
