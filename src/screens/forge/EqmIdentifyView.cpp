@@ -60,6 +60,7 @@ void EqmIdentifyView::build() {
     time_label = _layout->get<engine::ui::Label>("time_label");
     title_label = _layout->get<engine::ui::Label>("title_label");
     lab_tips = _layout->get<engine::ui::Label>("lab_tips");
+    lab_empty = _layout->get<engine::ui::Label>("lab_empty");
     _luck = identifyFigure(*_layout->get<engine::ui::Widget>("p_luck"));
     _stars = identifyFigure(*_layout->get<engine::ui::Widget>("p_stars"));
     identify_btn->onTap(this, &EqmIdentifyView::onIdentify);
@@ -108,6 +109,8 @@ void EqmIdentifyView::changeExtInfo() {
     btn_reset->setTouchEnabled(canReset);
 
     const bool purple = model::ItemManager::canIdentify(*_item);
+    // An appraisable piece with no lines yet says so in its empty well; below Purple the heading says why.
+    lab_empty->setVisible(purple && (!lines || lines->empty()));
     for (const auto& widget : {std::static_pointer_cast<engine::ui::Widget>(time_label),
                                std::static_pointer_cast<engine::ui::Widget>(cost_label), cost_caption, cost_icon,
                                extra_label, std::static_pointer_cast<engine::ui::Widget>(identify_btn)})

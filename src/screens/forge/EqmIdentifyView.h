@@ -48,7 +48,7 @@ private:
     widgets::GuideHooks _guide;
     std::shared_ptr<engine::ui::Widget> _layout, panel_reset, panel_identify, cost_caption, cost_icon, extra_label;
     std::array<std::shared_ptr<engine::ui::Label>, kMaxTimes> _names, _values;
-    std::shared_ptr<engine::ui::Label> cost_label, time_label, title_label, lab_tips;
+    std::shared_ptr<engine::ui::Label> cost_label, time_label, title_label, lab_tips, lab_empty;
     std::shared_ptr<engine::ui::Button> identify_btn, btn_reset;
     std::shared_ptr<engine::ui::DigitLabel> _luck, _stars;
     std::shared_ptr<const model::Item> _item;
