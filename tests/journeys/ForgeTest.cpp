@@ -388,6 +388,15 @@ TEST(Journey, Forge) {
     ASSERT_TRUE(tapMenu(player, *forge->menu(), 5));
     player.advance(0.5);
     player.screenshot("Eqm_Forge_View_advance");
+    // The help button follows the tab on view: it explains the advance while there is one to make.
+    ASSERT_TRUE(player.tap(inForge("btn_help")));
+    ASSERT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("IntroTips"); },
+                               "the rules"));
+    player.advance(0.5);
+    EXPECT_TRUE(player.shows("1. Purple gear above level 40 can be advanced"));
+    player.screenshot("Eqm_Forge_View_help");
+    framework::WindowCtrl::getInstance().close("IntroTips");
+    player.advance(0.5);
     // Gold short of the advance: shown again, the tab's cost is red, the button still asks, and the server
     // refuses.
     const auto goldBeforeAdvance = assets.getGold();
@@ -412,15 +421,6 @@ TEST(Journey, Forge) {
     player.screenshot("Eqm_Forge_View_advanced");
     // The new piece has no advance of its own.
     EXPECT_TRUE(player.isShown("panel_err"));
-
-    // The help button follows the tab on view.
-    ASSERT_TRUE(player.tap(inForge("btn_help")));
-    ASSERT_TRUE(player.waitFor([] { return framework::WindowCtrl::getInstance().hasOpeningWinByName("IntroTips"); },
-                               "the rules"));
-    player.advance(0.5);
-    player.screenshot("Eqm_Forge_View_help");
-    framework::WindowCtrl::getInstance().close("IntroTips");
-    player.advance(0.5);
 
     // Back to the town, and in again from the hero window: the worn weapon's details lead to the forge, whose
     // overview button brings the overview up at the wearer's block.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/LayoutCache.h"
+#include "framework/Alert.h"
 #include "framework/HelperText.h"
 #include "framework/WindowCtrl.h"
 
@@ -76,6 +77,14 @@ void IntroTips::open() {
     _box->setAnchorPoint({0.5F, 0.5F});
     _box->setPosition(kCentreX, kCentreY);
     _box->setContentSize(box);
+    // The toast's shade under the box follows it, a little larger all round, as under a toast: what the box's
+    // edge cuts sinks into it, and no shade of the layout's own small size stays behind as a dark patch.
+    if (auto shade = _box->find<engine::ui::ImageView>("img_shade")) {
+        shade->setContentSize(
+            {box.width + 2 * framework::Alert::kShadeReach, box.height + 2 * framework::Alert::kShadeReach});
+        shade->setAnchorPoint({0.5F, 0.5F});
+        shade->setPosition({box.width / 2, box.height / 2});
+    }
     // A box cut to the screen scrolls its text; the scroll view then keeps off the box's rim and the shadow
     // under it, so that a line half scrolled out is never drawn across the frame.
     const float rim = cut ? kScrollRim : 0;
