@@ -291,6 +291,7 @@ TEST(Journey, HolidayEvents) {
     auto gem = festivalRowOf<screens::FestivalPhysicalItem>(FestivalKind::GemLevup, 41101);
     ASSERT_TRUE(gem);
     EXPECT_FALSE(gem->btnOk);
+    EXPECT_FALSE(player.shows("暂无奖励"));
     player.screenshot("FestivalView_gem");
     ASSERT_TRUE(festivalShowEntry(player, kFestivalTowerEntry));
     EXPECT_TRUE(festivalRowOf(FestivalKind::TowerReward2, 3));
@@ -298,6 +299,7 @@ TEST(Journey, HolidayEvents) {
     auto empty = std::dynamic_pointer_cast<screens::FestivalListView>(festivalManager().view(kFestivalResourceEntry));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->list()->items().empty());
+    EXPECT_TRUE(player.shows("暂无奖励")) << "an entry with no rewards says so in its list's place";
     player.screenshot("FestivalView_empty");
 
     // Closed and opened again, the window shows the first entry, and its cached rows at once.

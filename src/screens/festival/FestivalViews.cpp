@@ -16,6 +16,8 @@ namespace {
 constexpr char kFestivalListLayout[] = "reward/RewardLoginView.ExportJson";
 constexpr char kFestivalRuleCaption[] = "活动规则：";
 constexpr char kFestivalTimeCaption[] = "活动时间：";
+// An entry of an information-only kind may have no reward rows at all: the list then says so.
+constexpr char kFestivalNoRewards[] = "暂无奖励";
 constexpr float kFestivalFontSize = 22;
 constexpr engine::Size kFestivalDescBox{254, 195};
 // The rules text starts a line under its caption; the time caption follows the rules text's box.
@@ -45,6 +47,7 @@ void FestivalListView::init(int entryId, bool cull) {
     setContentSize(_layout->contentSize());
     addChildWidget(_layout);
     list_view = _layout->get<engine::ui::ListView>("list_view");
+    _noRewards = widgets::EmptyListLine::over(*list_view, kFestivalNoRewards);
     if (auto banner = _layout->find<engine::ui::Widget>("img_banner")) banner->setPositionY(kFestivalBannerY);
     // The band is the height that the list shows, so that a row whose lower part shows at the list's top is drawn.
     if (cull)
@@ -84,6 +87,7 @@ void FestivalListView::enter() {
     list_view->stopAllActions();
     list_view->removeAllItems();
     const auto* vo = entry();
+    _noRewards.show(!vo || model::FestivalDataProxy::getInstance().getRewardListById(vo->act_id).empty());
     if (vo) {
         auto& manager = FestivalRenderMgr::getInstance();
         const int festivalId = vo->festival_id;

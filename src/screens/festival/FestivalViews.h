@@ -12,6 +12,7 @@
 #include "model/festival/FestivalVo.h"
 #include "screens/festival/FestivalCell.h"
 #include "screens/festival/FestivalItems.h"
+#include "widgets/list/EmptyListLine.h"
 
 namespace screens {
 
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<engine::ui::Label> lab_desc;
     std::shared_ptr<engine::ui::Label> lab_time;
     std::shared_ptr<engine::ui::Label> lab_time_val;
+    widgets::EmptyListLine _noRewards;
 };
 
 // A view whose rows are of one class; cull: the list shows only the rows near its visible band.
