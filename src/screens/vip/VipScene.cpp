@@ -39,6 +39,7 @@ constexpr float kDigitOverhang = 28 - kDigitAdvance;
 constexpr float kTitleGap = 8;
 // How far below the pay list's top its empty line stands.
 constexpr float kEmptyLineFromTop = 80;
+constexpr engine::Color3 kDimmedCaption{128, 128, 128};
 
 using model::VipPanelType::PayInfoPanel;
 using model::VipPanelType::VipInfoPanel;
@@ -107,6 +108,7 @@ void VipScene::init() {
           _layout->get<engine::ui::Widget>("img_exp_frame")})
         part->setVisible(false);
     _layout->get<engine::ui::Widget>("well_wait")->setVisible(true);
+    dimRecharge(true);
     _layout->get<engine::ui::Button>("btn_close")->onTap({*this, "close", [this] { addCloseAnim(); }});
     auto payList = _layout->get<engine::ui::ScrollView>("pay_goods_list_view");
     _noPayGoods = widgets::EmptyListLine::over(*payList, "No goods on offer right now");
@@ -120,6 +122,12 @@ void VipScene::init() {
                              _panelType = _panelType == VipInfoPanel ? PayInfoPanel : VipInfoPanel;
                              changePanelType(_panelType);
                          }});
+}
+
+// While the cover takes its touches the button looks as dimmed as it acts, caption and all.
+void VipScene::dimRecharge(bool dimmed) {
+    btn_recharge->setBright(!dimmed);
+    img_recharge_txt->setColor(dimmed ? kDimmedCaption : engine::Color3::white());
 }
 
 bool VipScene::isLocked() const {
@@ -170,6 +178,7 @@ void VipScene::onUpdatePayView() {
 void VipScene::update() {
     panel_lock->setTouchEnabled(false);
     _layout->get<engine::ui::Widget>("well_wait")->setVisible(false);
+    dimRecharge(false);
     _layout->get<engine::ui::Widget>("img_exp_frame")->setVisible(true);
     lab_exp->setVisible(true);
     prog_exp->setVisible(true);

@@ -52,6 +52,7 @@ private:
     void onUpdatePayView();
     void onOpened();
     void layoutNextRow();
+    void dimRecharge(bool dimmed);
 
     std::shared_ptr<engine::ui::Widget> _layout;
     std::shared_ptr<engine::ui::Widget> panel_lock, panel_nowvip, panel_nextvip, panel_limit, panel_privilege,

@@ -151,6 +151,7 @@ TEST(VipWindows, ARefusedVipStateLeavesTheWindowLockedButItsCloseButtonWorks) {
     // Nothing of the unknown state shows: no level, no experience, no page.
     for (const char* part : {"panel_nowvip", "panel_nextvip", "lab_exp", "panel_privilege", "panel_pay_view"})
         EXPECT_FALSE(vipShown(part)) << part;
+    EXPECT_TRUE(player.shows("VIP details are not available right now"));
     EXPECT_EQ(model::VipDataProxy::getInstance().isCanRefresh, 1) << "the next opening asks again";
     EXPECT_FALSE(player.tapRefused(vipScene()->uiLayer->find("btn_recharge")).empty());
     player.advance(0.3);
@@ -165,6 +166,7 @@ TEST(VipWindows, ARefusedVipStateLeavesTheWindowLockedButItsCloseButtonWorks) {
     player.advance(2.5);
     WindowCtrl::getInstance().open(CmdName::Vip_View, {.panel_type = model::VipPanelType::PayInfoPanel});
     ASSERT_TRUE(player.waitFor([] { return vipScene() && !vipScene()->isLocked(); }, "the VIP window", 3));
+    EXPECT_FALSE(player.shows("VIP details are not available right now"));
     ASSERT_TRUE(player.waitFor([] { return model::PayManager::getInstance().hasGoodsList(); }, "the goods", 3));
     EXPECT_NE(vipScene()->payGrid(), nullptr);
 }
