@@ -111,7 +111,8 @@ public:
 
     // Cell geometry from its top-left corner, y up; the cell covers 100 across and 90 down.
     static constexpr engine::Vec2 kPictureAt{42, -53};
-    static constexpr engine::Vec2 kBadgeAt{68, -30};
+    // The minus badge sits on the frame's top right corner, half outside it, clear of the level tag.
+    static constexpr engine::Vec2 kBadgeAt{76, -22};
     static constexpr engine::Vec2 kFragmentAt{15, -26};
     static constexpr engine::Vec2 kCountAt{42, -90};
     // The gear level sits top left inside the frame, where only a shard's flag could be (and shards show no
