@@ -16,6 +16,7 @@
 #include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/result/BattlePlaybackView.h"
 #include "screens/battle/result/BattleWindowManager.h"
+#include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -69,6 +70,13 @@ TEST(Journey, Replay) {
     ASSERT_TRUE(player.waitFor([&] { return battles.isBattle() && battles.getIsOB(); }, "the replay"));
     ASSERT_TRUE(player.waitFor(journeys::guideTextsTyped, "the replay's opening words to type", 15));
     player.screenshot("replay_watched");
+    // The replay does not wait for its opening story, but its interface keeps off the dialogue until the story
+    // gives the field back.
+    const auto& layer = screens::BattleSceneRunner::getInstance().layer();
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->getUILayer()->isVisible()) << "the replay's header and portraits over the story";
+    ASSERT_TRUE(journeys::readStories(player));
+    EXPECT_TRUE(layer->getUILayer()->isVisible()) << "the replay's interface once its story is over";
     ASSERT_TRUE(player.waitFor([] { return shown(WT::PLAYBACK_VIEW); }, "the end of the replay", kBattleSeconds));
     player.advance(1);
     EXPECT_TRUE(player.shows("Lv."));

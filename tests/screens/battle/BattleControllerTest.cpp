@@ -514,8 +514,15 @@ TEST_F(ControllerScene, TheMapAndTheInterfaceAnswerTheGuidesStories) {
     controller().showMapOnly(true);
     EXPECT_FALSE(layer->getFighterLayer()->isVisible());
     EXPECT_FALSE(layer->getUILayer()->isVisible());
+    // A battle that starts under the story (a replay does not wait for it) keeps its interface for afterwards.
+    layer->showUI();
+    EXPECT_FALSE(layer->getUILayer()->isVisible()) << "no interface over the story's dialogue";
     controller().showMapOnly(false);
     EXPECT_TRUE(layer->getFighterLayer()->isVisible());
+    EXPECT_TRUE(layer->getUILayer()->isVisible());
+    layer->hideUI();
+    layer->showUI();
+    EXPECT_TRUE(layer->getUILayer()->isVisible()) << "with the story over, the interface shows at once";
     EXPECT_EQ(controller().getPlotLayer(), layer->getPlotLayer());
     EXPECT_EQ(controller().getHeroAnimLayer(), layer->getHeroAnimLayer());
     EXPECT_EQ(controller().calcMapMovePos(100), layer->calcMapMovePos(100));

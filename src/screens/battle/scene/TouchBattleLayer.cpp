@@ -328,6 +328,7 @@ void TouchBattleLayer::clearMap() {
 }
 
 void TouchBattleLayer::showMapOnly(bool flag) {
+    _mapOnly = flag;
     _fighterLayer->setVisible(!flag);
     _effectLayer->setVisible(!flag);
     _bottomEffectLayer->setVisible(!flag);
@@ -497,6 +498,9 @@ void TouchBattleLayer::beginGemClear() {
 // --- scene and header ------------------------------------------------------------------------------------------
 
 void TouchBattleLayer::showUI() {
+    // A battle that does not wait for its opening story (a replay) starts under the story's dialogue: the
+    // interface then comes back when the story gives the field back, not over the dialogue.
+    if (_mapOnly) return;
     _uiLayer->setVisible(true);
 }
 

@@ -93,6 +93,8 @@ public:
     void jumpMapTo(float x);
     void addAnimationToMap(const std::shared_ptr<engine::Node>& node);
     void clearMap();
+    // True hides the fighters, the effects and the interface until false shows them again; showUI meanwhile
+    // waits for false.
     void showMapOnly(bool flag);
 
     // --- fighters and portraits --------------------------------------------------------------------------------
@@ -231,6 +233,7 @@ private:
     std::shared_ptr<engine::Node> _exitButton;
     std::shared_ptr<BattlePauseView> _pauseView;
     bool _isShowShadow = false;
+    bool _mapOnly = false;  // a story shows the map alone (showMapOnly)
 };
 
 }  // namespace screens
