@@ -34,6 +34,13 @@ const SkillPassiveVO* GuildDataProxy::getSkillPassiveVoByLev(int id, int lev) co
     return levels == nullptr ? nullptr : find(*levels, lev);
 }
 
+std::vector<common::hero::NamedAttrs> GuildDataProxy::learnedSkillAttrs() const {
+    std::vector<common::hero::NamedAttrs> attrs;
+    for (const auto& [id, skill] : getMeSkillVoList())
+        if (const auto* passive = getSkillPassiveVoByLev(skill.id, skill.lev)) attrs.push_back(passive->attrs);
+    return attrs;
+}
+
 const GuildQuickJoinVo* GuildDataProxy::getQuickJoinVoByLev(int lev) const {
     for (const auto& [id, choice] : quickJoinVoList)
         if (choice.lev == lev) return &choice;

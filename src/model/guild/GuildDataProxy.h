@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Run.h"
+#include "common/hero/HeroAttrRules.h"
 #include "model/core/SkillVO.h"
 #include "model/guild/GuildFightData.h"
 #include "model/guild/GuildVo.h"
@@ -115,6 +116,8 @@ public:
     }
     // The passive record of a guild skill at a level; nothing for a skill or level not configured.
     [[nodiscard]] const SkillPassiveVO* getSkillPassiveVoByLev(int id, int lev) const;
+    // The passive records of the skills learned, at their levels, for the heroes' final attributes.
+    [[nodiscard]] std::vector<common::hero::NamedAttrs> learnedSkillAttrs() const;
     [[nodiscard]] const std::map<int, std::map<int, SkillPassiveVO>>& getSkillPassiveVoList() const {
         return _passiveSkillDataDict;
     }

@@ -3,12 +3,10 @@
 
 #include "common/hero/HeroAttrRules.h"
 #include "model/core/SkillManager.h"
-#include "model/guild/GuildDataProxy.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "model/pet/PetDataProxy.h"
-#include "model/rescontend/ResContendManager.h"
 
 namespace model {
 
@@ -93,12 +91,9 @@ AttrMap HeroManager::getHeroFinalAttr(int baseId, TeamType type, bool withSprite
             const auto sprite = PetDataProxy::getInstance().getAttrAddition();
             in.sprite = common::hero::SpriteBonus{sprite.hp, sprite.act, sprite.def};
         }
-        auto& guild = GuildDataProxy::getInstance();
-        for (const auto& [id, skill] : guild.getMeSkillVoList())
-            if (const auto* passive = guild.getSkillPassiveVoByLev(skill.id, skill.lev))
-                in.guildSkills.push_back(passive->attrs);
-        for (const auto& [guardId, album] : ResContendManager::getInstance().getAcquireIsAttr())
-            in.album.push_back(album.getAttrs());
+        in.guildSkills = _guildSkillAttrs();
+        for (auto& album : _albumAttrs())
+            in.album.push_back(std::move(album));
     }
     AttrMap attrs = common::hero::finalAttrs(in);
     if (hero->isOwned()) setHeroAttrChange(baseId, false);

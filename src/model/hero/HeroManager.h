@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/core/ActList.h"
@@ -139,6 +140,12 @@ public:
     [[nodiscard]] static int calculateHeroFc(const HeroInfo& hero, const AttrMap& attrs);
     [[nodiscard]] int getFightCapacity(int baseId, TeamType type = TeamType::Normal, bool withSprite = true);
     void setHeroAttrChange(int baseId, bool flag) { _attrChanged[baseId] = flag; }
+    // What a hero on the battle line gets from features above the heroes, each set by that feature's registration:
+    // the passive records of the guild's learned skills, and the bonuses of the guard album. Unset, nothing.
+    void setGuildSkillAttrs(base::Callback<std::vector<common::hero::NamedAttrs>()> attrs) {
+        _guildSkillAttrs = std::move(attrs);
+    }
+    void setAlbumAttrs(base::Callback<std::vector<AttrMap>()> attrs) { _albumAttrs = std::move(attrs); }
     [[nodiscard]] bool isHeroAttrChange(int baseId);
 
     // --- star-up, experience and skills -----------------------------------------------------------------------
@@ -276,6 +283,8 @@ private:
     std::map<int, int> hero_skill_eff_data;
     std::map<int, int> soul_stone_list;  // soul stone base id to hero base id
     std::map<int, bool> _attrChanged;
+    base::Callback<std::vector<common::hero::NamedAttrs>()> _guildSkillAttrs;
+    base::Callback<std::vector<AttrMap>()> _albumAttrs;
 
     // Outfits: hero, then outfit id, then sex as text; item base id "_" sex; outfit id "_" sex.
     std::map<int, std::map<int, std::map<std::string, HeroFashionData>>> _fashionDataDict;

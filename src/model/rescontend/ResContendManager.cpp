@@ -112,6 +112,13 @@ const GuardUpgradeCostData* ResContendManager::getUpgradeData(int stars) const {
     return found == _guardUpgradeDict.end() ? nullptr : &found->second;
 }
 
+std::vector<AttrMap> ResContendManager::albumAttrs() const {
+    std::vector<AttrMap> attrs;
+    for (const auto& [guardId, album] : getAcquireIsAttr())
+        attrs.push_back(album.getAttrs());
+    return attrs;
+}
+
 std::optional<int> ResContendManager::growthPercent(int stars) const {
     const auto found = _growPercent.find(stars);
     if (found == _growPercent.end()) return std::nullopt;

@@ -166,6 +166,8 @@ public:
     [[nodiscard]] const std::optional<std::vector<ResRecordData>>& getRecordList() const { return _recordList; }
     // The album bonus of each owned guard type.
     [[nodiscard]] const std::map<int, ResGuardAttrData>& getAcquireIsAttr() const { return _acquireIsAttrDict; }
+    // Each album entry's bonuses, for the heroes' final attributes.
+    [[nodiscard]] std::vector<AttrMap> albumAttrs() const;
     // Their sum; nothing before the album was first built.
     [[nodiscard]] const std::optional<ResGuardAttrData>& getAllAcquireIsAttr() const { return _isAllAttrData; }
 

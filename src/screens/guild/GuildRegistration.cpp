@@ -10,6 +10,7 @@
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
+#include "model/hero/HeroManager.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/common.pb.h"
@@ -31,6 +32,9 @@ namespace screens {
 void registerGuild(const Registration& /*r*/) {
     using model::BaseInfoPlace;
     auto& owner = RegistrationOwner::getInstance();
+    // A hero on the battle line counts the passive records of the guild's learned skills.
+    model::HeroManager::getInstance().setGuildSkillAttrs(
+        {owner, "guildSkillAttrs", [] { return model::GuildDataProxy::getInstance().learnedSkillAttrs(); }});
     auto& store = model::GuildDataProxy::getInstance();
     auto& net = model::GuildNetTask::getInstance();
     auto& base = model::CharacterManager::getInstance().baseInfoSteps();

@@ -7,6 +7,7 @@
 #include "framework/HelperErrors.h"
 #include "framework/WindowRegistry.h"
 #include "model/core/BattleEnums.h"
+#include "model/hero/HeroManager.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
@@ -45,6 +46,10 @@ void registerResContend(const Registration& /*r*/) {
              const auto& ids = snapshot.dungeon_info().res_dun_guard_base_ids();
              ResContendManager::getInstance().initIllustrateAttr({ids.begin(), ids.end()});
          }});
+
+    // A hero on the battle line counts the guard album's bonuses.
+    model::HeroManager::getInstance().setAlbumAttrs(
+        {RegistrationOwner::getInstance(), "albumAttrs", [] { return ResContendManager::getInstance().albumAttrs(); }});
 
     // The developer console's resource-contention windows.
     auto& windows = ResContendTestCmd::getInstance();
