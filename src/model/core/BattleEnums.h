@@ -99,14 +99,15 @@ inline constexpr double FIGHTER_SCALE = 0.85;
 // its mirror. Two rows of three: the lower row (even positions) stands just above the stone board's rim, the upper
 // row a head and a bar higher, so that the lower row's heads and bars stay below the faces of the upper row, and
 // low enough that a critical blow's number, the tallest, stays below the round header and the buttons of the top
-// corners at the top of its rise. The rows are staggered by half a column, so that no figure stands on another;
-// the outer columns stand far enough in that the widest figure (a wyrm at a boss's size, whose tail reaches 78
-// behind its feet at full size) stays on the screen, and the front rows of the two sides stand 160 apart, a clear
-// stretch of ground between them.
+// corners at the top of its rise. The rows are staggered by half a column, so that no figure stands on another,
+// and the columns stand as close as that allows, a lower row's head bar just clear of the faces beside it in the
+// upper row; the outer columns stand far enough in that the widest figure (a wyrm at a boss's size, whose tail
+// reaches 78 behind its feet at full size) stays on the screen, and the front rows of the two sides stand 200
+// apart, a clear stretch of ground between the weapons that they hold out.
 inline constexpr std::array<BattlePoint, 7> ROLE_POSITION{
-    {{0, 0}, {334, 364}, {400, 272}, {202, 364}, {268, 272}, {70, 364}, {136, 272}}};
+    {{0, 0}, {318, 364}, {380, 272}, {194, 364}, {256, 272}, {70, 364}, {132, 272}}};
 inline constexpr std::array<BattlePoint, 7> MONSTER_POSITION{
-    {{0, 0}, {626, 364}, {560, 272}, {758, 364}, {692, 272}, {890, 364}, {824, 272}}};
+    {{0, 0}, {642, 364}, {580, 272}, {766, 364}, {704, 272}, {890, 364}, {828, 272}}};
 
 // The player's portraits below the field, by battle position, and by team index in a replay (index 0 unused).
 // Two rows of three in the portrait container, clear of the board on the right and of the allies' feet above.
