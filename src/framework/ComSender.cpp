@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "bridge/Global.h"
+#include "framework/Log.h"
 #include "framework/PushRegistry.h"
 #include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
@@ -101,8 +102,9 @@ void ComSender::heartbeat() {
 void ComSender::beginHeartbeat() {
     // A failed heartbeat shows nothing, but its code is handed on, for a special code still takes effect.
     bindReply(this, &ComSender::onGetNotifyRsp, Ext::after, Refusal::handler);
+    // A refused transform push is logged with the sender's own line and changes nothing.
     PushRegistry::getInstance().on<pb::role_transform_info_rsp>({this, &ComSender::roleTransInfoRsp}, Ext::after,
-                                                                Refusal::quiet);
+                                                                Refusal::handler);
     TimerManager::getInstance().addTimer(kHeartbeatMs, {this, &ComSender::heartbeat}, true);
 }
 
@@ -115,6 +117,10 @@ void ComSender::onGetNotifyRsp(const pb::role_notify_rsp& reply) {
 }
 
 void ComSender::roleTransInfoRsp(const pb::role_transform_info_rsp& push) {
+    if (push.ret() != pb::msg_ret::success) {
+        cclog("role_transform_info_rsp fail,i don't know why---%d", push.ret());
+        return;
+    }
     _transform.run(push);
 }
 

@@ -8,6 +8,7 @@
 #include "FrameworkFixture.h"
 #include "bridge/Global.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "framework/Replies.h"
 #include "framework/ServerTimerManager.h"
@@ -170,7 +171,12 @@ TEST_F(ComSenderTest, ATransformPushRunsEveryStepInOrderUnlessRefused) {
     };
     pb::role_transform_info_rsp refused;
     refused.set_ret(1);
-    arrive(refused);
+    {
+        test::LogCapture lines;  // a refusal is logged with the sender's own line
+        arrive(refused);
+        EXPECT_NE(lines.text().find("role_transform_info_rsp fail,i don't know why---1"), std::string::npos)
+            << lines.text();
+    }
     EXPECT_TRUE(log.empty());
 
     pb::role_transform_info_rsp push;  // carries nothing: every step still runs

@@ -93,8 +93,8 @@ TeamManager::TeamManager() : IManager("Team Debug") {
     }
     onHeroInfoInit();
 
-    // Every code but success leaves the formations as they are.
-    framework::bindReply(this, &TeamManager::onTeamInfoRsp, framework::Ext::before, framework::Refusal::quiet);
+    // Every code but success is logged with the manager's own line and leaves the formations as they are.
+    framework::bindReply(this, &TeamManager::onTeamInfoRsp, framework::Ext::before, framework::Refusal::handler);
     auto& bus = framework::Notifier::getInstance();
     bus.regist(CmdName::HeroInfoInit, {*this, "heroInfoInit", [this] { onHeroInfoInit(); }});
     bus.regist(CmdName::UpdateHeroListView, {*this, "newHero", [this](const int& id) { onNewHero(id); }});
@@ -332,6 +332,10 @@ void TeamManager::reqTeamAllInfo(TeamType teamType, bool force) {
 }
 
 void TeamManager::onTeamInfoRsp(const pb::team_info_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("请求战队所有信息失败");
+        return;
+    }
     _freshTeamInfoBySrv(static_cast<TeamType>(reply.type()), reply.base(), reply.combat_info(), reply.standby_info(),
                         reply.skills());
 }
@@ -749,14 +753,20 @@ void TeamManager::_initOpenAssistHeroList() {
 }
 
 void TeamManager::reqUpgradeTeamSkill(int id) {
-    // The attached changes come before the skill's own steps, so that the fight capacity told last counts them.
-    framework::awaitReply(this, &TeamManager::onSkillUpgradeRsp, framework::Ext::before, framework::Refusal::toast);
+    // The attached changes come between the learned skill's event and the fight capacity's, so that a team record
+    // among them has the last word and the fight capacity told last counts it. A refusal is logged and shown.
+    framework::awaitReply(this, &TeamManager::onSkillUpgradeRsp, framework::Ext::midway, framework::Refusal::handler);
     pb::team_skill_upgrade_req request;
     request.set_id(id);
     sendProto(request);
 }
 
-void TeamManager::onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply) {
+void TeamManager::onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply, framework::AttachedChanges& changes) {
+    if (reply.ret() != pb::msg_ret::success) {
+        framework::Helper::showErrMsg(reply.ret());
+        log("Team Skill upgrade failure:  %d", reply.ret());
+        return;
+    }
     log("Skill Upgraded %d, Upgrade ID:  %d, Current Level:  %d", reply.ret(), reply.id(), reply.lev());
     if (const auto* level = getConfigSkillData(reply.id(), reply.lev()))
         _teamSkillDataDict[reply.id()] = level->clone();
@@ -774,6 +784,7 @@ void TeamManager::onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply) {
     }
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(CmdName::TEAM_UPGRADE_SKILL_RSP, id);
+    changes.apply();
     bus.dispatchCmd(CmdName::Team_Fc_Update);
 }
 

@@ -152,7 +152,7 @@ public:
     // The replies.
     void onTeamInfoRsp(const pb::team_info_rsp& reply);
     void onTeamUpdateRsp(const pb::team_update_rsp& reply, framework::AttachedChanges& changes);
-    void onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply);
+    void onSkillUpgradeRsp(const pb::team_skill_upgrade_rsp& reply, framework::AttachedChanges& changes);
 
 private:
     friend base::Singleton<TeamManager>;

@@ -167,13 +167,19 @@ void PayManager::reqPayGoodsList() {
         framework::Notifier::getInstance().dispatchCmd(PayEvent::UPDATE_PAY_VIEW);
         return;
     }
-    // A refused list stays unreceived, so the next showing of the pay page asks again.
-    framework::awaitReply(this, &PayManager::onGetGoodsListRsp, framework::Ext::after, framework::Refusal::toast);
+    // A refused list is logged and its text shown, and it stays unreceived, so the next showing of the pay page
+    // asks again.
+    framework::awaitReply(this, &PayManager::onGetGoodsListRsp, framework::Ext::after, framework::Refusal::handler);
     sendProto(pb::goods_info_req{});
 }
 
 // The attached recharge record carries the offered ids (updatePayGoodsList).
-void PayManager::onGetGoodsListRsp(const pb::goods_info_rsp& /*reply*/) {
+void PayManager::onGetGoodsListRsp(const pb::goods_info_rsp& reply) {
+    if (reply.ret() != pb::msg_ret::success) {
+        log("GetGoodsListRsp fail,i don't know why----%d", reply.ret());
+        framework::Helper::showErrMsg(reply.ret());
+        return;
+    }
     is_req_godds_list = true;
 }
 

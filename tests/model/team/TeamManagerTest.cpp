@@ -4,6 +4,7 @@
 
 #include "TeamFixture.h"
 #include "framework/HelperErrors.h"
+#include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "model/glory/GloryDataProxy.h"
 #include "model/guild/GuildDataProxy.h"
@@ -341,6 +342,35 @@ TEST_F(TeamManagerTest, AssistTiersOpenStandbySlotsInEveryFormation) {
     const auto share = team().getStandbyData(TeamType::Normal).getAttrAddition();
     EXPECT_GT(share[0], 0);
     EXPECT_DOUBLE_EQ(share[0] / share[2], 1000.0 / 50.0) << "hit points then defence, in proportion";
+}
+
+// A team record attached to a skill upgrade comes after the upgrade's own steps and has the last word; a refused
+// upgrade is logged and shown and applies nothing of what it carries.
+TEST_F(TeamManagerTest, ATeamRecordAttachedToASkillUpgradeHasTheLastWord) {
+    apply(TeamType::Normal, line({{5, kLead}}), {}, {{10000, 1}});
+    pb::team_skill_upgrade_rsp reply;
+    reply.set_id(10000);
+    reply.set_lev(1);
+    auto& record = *reply.mutable_ext()->mutable_team_info();
+    record.set_is_filled(1);
+    record.set_type(pb::normal);
+    *record.mutable_combat_info() = line({{5, kLead}});
+    auto* skill = record.add_skills();
+    skill->set_id(10000);
+    skill->set_lev(2);
+    reply.set_ret(pb::msg_ret::err_not_enough_coin);
+    team().reqUpgradeTeamSkill(10000);
+    LogCapture log;
+    EXPECT_EQ(test::deliver(reply), 1u);
+    EXPECT_NE(log.text().find("Team Skill upgrade failure:  " + std::to_string(pb::msg_ret::err_not_enough_coin)),
+              std::string::npos)
+        << log.text();
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(team().getTeamSkillData(10000)->level, 1);
+    reply.set_ret(pb::msg_ret::success);
+    team().reqUpgradeTeamSkill(10000);
+    EXPECT_EQ(test::deliver(reply), 1u);
+    EXPECT_EQ(team().getTeamSkillData(10000)->level, 2);
 }
 
 TEST_F(TeamManagerTest, SkillConfigurationKeepsDisplayOrderAndFillsOnlyItsOwnPlaceholders) {
