@@ -657,6 +657,14 @@ TEST(Journey, BattleTreasure) {
     auto shell = std::dynamic_pointer_cast<screens::BattleSettlementView>(fight.windows.window(WT::SETTLEMENT_VIEW));
     ASSERT_TRUE(shell);
     ASSERT_TRUE(player.waitFor([&] { return shell->grade()->isVisible(); }, "the haul's grade", 10));
+    // The picture waits for the end of the window's count, when its way on is offered: the cards to pick from, or
+    // the confirm button.
+    ASSERT_TRUE(player.waitFor(
+        [&] {
+            const auto& cards = shell->cardView();
+            return (cards && cards->isVisible()) || shell->normalView()->confirmButton()->isEnabled();
+        },
+        "the way on", 10));
     player.advance(1);
     player.screenshot("battle_treasure_settled");
 }
