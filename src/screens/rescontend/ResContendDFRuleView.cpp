@@ -1,8 +1,5 @@
 #include "screens/rescontend/ResContendDFRuleView.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-
 namespace screens {
 
 const char* const kGuardRulesText =
@@ -13,14 +10,11 @@ const char* const kGuardRulesText =
     "4. A Demon's potential can also be enhanced in proportion to the level of a dungeon, to make the most powerful "
     "Demons.\n";
 
+ResContendDFRuleView::ResContendDFRuleView()
+    : ResContendRulesText("ui/res_contend/res_contend_defend_rule.json", kGuardRulesText) {}
+
 std::shared_ptr<framework::WindowBase> ResContendDFRuleView::create() {
     return std::make_shared<ResContendDFRuleView>();
-}
-
-void ResContendDFRuleView::init() {
-    _initWidget("ui/res_contend/res_contend_defend_rule.json");
-    _getWidget<engine::ui::Button>("button_close")->onTap({*this, "close", [this] { closeBySelf(); }});
-    _getWidget<engine::ui::Label>("label_detail")->setText(kGuardRulesText);
 }
 
 }  // namespace screens

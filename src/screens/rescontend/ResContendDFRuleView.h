@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "framework/AbstView.h"
+#include "screens/rescontend/ResContendPopupParts.h"
 
 namespace screens {
 
 // RES_CONTEND_DF_RULE_VIEW: a fixed rules text.
-class ResContendDFRuleView : public framework::AbstView {
+class ResContendDFRuleView : public ResContendRulesText {
 public:
+    ResContendDFRuleView();
     static std::shared_ptr<framework::WindowBase> create();
-    void init() override;
 };
 
 // The guard rules, a list of numbered points.

@@ -1,7 +1,10 @@
 #pragma once
-// What the resource dungeons' small windows share: their sprite sheet and a guard's figure standing.
+// What the resource dungeons' small windows share: their sprite sheet, a guard's figure standing, and the shell of
+// the two windows of fixed rules.
 
 #include <memory>
+
+#include "framework/AbstView.h"
 
 namespace engine {
 class Armature;
@@ -15,3 +18,20 @@ inline constexpr char kPopupSheet[] = "ui/res_contend/res_contend_ui.plist";
 std::shared_ptr<engine::Armature> standingModel(int modelId);
 
 }  // namespace screens::contendpopup
+
+namespace screens {
+
+// A window of fixed rules: its layout's close button closes it and its detail label holds the text.
+class ResContendRulesText : public framework::AbstView {
+public:
+    void init() override;
+
+protected:
+    ResContendRulesText(const char* layout, const char* text) : _rulesLayout(layout), _rulesText(text) {}
+
+private:
+    const char* _rulesLayout;
+    const char* _rulesText;
+};
+
+}  // namespace screens

@@ -1,8 +1,5 @@
 #include "screens/rescontend/ResContendRuleView.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-
 namespace screens {
 
 const char* const kContendRulesText =
@@ -16,14 +13,11 @@ const char* const kContendRulesText =
     "7. A successful plunder of enemy resources will keep your dungeon shielded for a limited time. \n\n"
     "8. Get Demon Cards by playing on the daily Nightmare dungeon.\n";
 
+ResContendRuleView::ResContendRuleView()
+    : ResContendRulesText("ui/res_contend/res_contend_rule.json", kContendRulesText) {}
+
 std::shared_ptr<framework::WindowBase> ResContendRuleView::create() {
     return std::make_shared<ResContendRuleView>();
-}
-
-void ResContendRuleView::init() {
-    _initWidget("ui/res_contend/res_contend_rule.json");
-    _getWidget<engine::ui::Button>("button_close")->onTap({*this, "close", [this] { closeBySelf(); }});
-    _getWidget<engine::ui::Label>("label_detail")->setText(kContendRulesText);
 }
 
 }  // namespace screens

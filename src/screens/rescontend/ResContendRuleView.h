@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "framework/AbstView.h"
+#include "screens/rescontend/ResContendPopupParts.h"
 
 namespace screens {
 
 // RES_CONTEND_RULE_VIEW: a fixed rules text.
-class ResContendRuleView : public framework::AbstView {
+class ResContendRuleView : public ResContendRulesText {
 public:
+    ResContendRuleView();
     static std::shared_ptr<framework::WindowBase> create();
-    void init() override;
 };
 
 // The contention rules, a list of numbered points.
