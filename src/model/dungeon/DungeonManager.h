@@ -41,6 +41,10 @@ class dungeon_schedule_rsp;
 class dungeon_sweep_rsp;
 }  // namespace pb
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace model {
 
 class DungeonManager : public base::Singleton<DungeonManager>, public base::Owner, public framework::IManager {
@@ -133,8 +137,9 @@ private:
     void onScheduleRsp(const pb::dungeon_schedule_rsp& reply);
     void onUpdateScheduleOneRsp(const pb::dungeon_schedule_one_rsp& reply);
     void onUpdateRaids(const pb::dungeon_sweep_rsp& reply);
-    void onRaidsPayCard(const pb::dungeon_pay_card_rsp& reply);
-    void onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_rsp& reply);
+    // These two apply the attached changes among their steps: before the events that show what was paid.
+    void onRaidsPayCard(const pb::dungeon_pay_card_rsp& reply, framework::AttachedChanges& changes);
+    void onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_rsp& reply, framework::AttachedChanges& changes);
     void onDungeonBuyBattleNum(const pb::dungeon_buy_num_rsp& reply);
 
     // Opens the stage after the cleared head of each difficulty's list, at most one a difficulty.

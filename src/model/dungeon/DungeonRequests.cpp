@@ -21,14 +21,15 @@ namespace model {
 DungeonManager::DungeonManager() : IManager("Dungeon debug") {
     using framework::Ext;
     using framework::Refusal;
-    // Every reply's attached changes come after its own steps. A refused snapshot or stage update is logged with
-    // the manager's own line; a refused chest claim also tells its window. An attempt purchase is shown once its
-    // attached changes are applied, since a day's reset that comes with it gives the stages their attempts and
-    // purchases again: a second binding, heard after the first, raises its events.
+    // A reply's attached changes come after its own steps, but for a paid draw's and a chest claim's, which come
+    // before the events that show what was paid. A refused snapshot or stage update is logged with the manager's
+    // own line; a refused chest claim also tells its window. An attempt purchase is shown once its attached changes
+    // are applied, since a day's reset that comes with it gives the stages their attempts and purchases again: a
+    // second binding, heard after the first, raises its events.
     framework::bindReply(this, &DungeonManager::onScheduleRsp, Ext::after, Refusal::handler);
     framework::bindReply(this, &DungeonManager::onUpdateScheduleOneRsp, Ext::after, Refusal::handler);
-    framework::bindReply(this, &DungeonManager::onGetDungeonBox, Ext::after, Refusal::handler);
-    framework::bindReply(this, &DungeonManager::onRaidsPayCard, Ext::after, Refusal::toast);
+    framework::bindReply(this, &DungeonManager::onGetDungeonBox, Ext::midway, Refusal::handler);
+    framework::bindReply(this, &DungeonManager::onRaidsPayCard, Ext::midway, Refusal::toast);
     framework::bindReply(this, &DungeonManager::onDungeonBuyBattleNum, Ext::after, Refusal::toast);
     framework::bindReply<pb::dungeon_buy_num_rsp>(
         *this, "bought shown",
@@ -130,9 +131,10 @@ void DungeonManager::requestRaidsPayCard(int stageId, int diff) {
     sendProto(request);
 }
 
-void DungeonManager::onRaidsPayCard(const pb::dungeon_pay_card_rsp& reply) {
+void DungeonManager::onRaidsPayCard(const pb::dungeon_pay_card_rsp& reply, framework::AttachedChanges& changes) {
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    changes.apply();
     std::vector<DungeonLotteryItem> drawn;
     for (const auto& item : reply.items())
         drawn.push_back({item.base_id(), static_cast<int>(item.quantity())});
@@ -151,7 +153,8 @@ void DungeonManager::requestDungeonBox(int diff, int chapter, int boxType) {
     sendProto(request);
 }
 
-void DungeonManager::onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_rsp& reply) {
+void DungeonManager::onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_rsp& reply,
+                                     framework::AttachedChanges& changes) {
     if (reply.ret() != pb::msg_ret::success) {
         framework::Helper::showErrMsg(reply.ret());
         framework::Notifier::getInstance().dispatchCmd(CmdName::DUNGEON_BOX_REFUSED);
@@ -160,6 +163,7 @@ void DungeonManager::onGetDungeonBox(const pb::dungeon_chapter_clearance_reward_
     ItemManager::getInstance().addMultiItem(reply.items());
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
     _claimedBoxes.push_back(_pendingBox);
+    changes.apply();
     auto& bus = framework::Notifier::getInstance();
     bus.dispatchCmd(CmdName::DUNGEON_CB_CLOSE_BOX);
     bus.dispatchCmd(CmdName::DUNGEON_UPDATE_REARDBOX);

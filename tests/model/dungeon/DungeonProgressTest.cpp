@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "../team/TeamFixture.h"
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
@@ -14,6 +18,7 @@
 #include "protocol/physical.pb.h"
 #include "protocol/res_dungeon.pb.h"
 #include "protocol/role.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 #include "support/SnapshotSteps.h"
 #include "tables/ziv_dungeon_data.pb.h"
@@ -366,6 +371,51 @@ TEST_F(DungeonProgressTest, AClaimedChestIsRecordedOnceTheServerPaysIt) {
     EXPECT_EQ(test::deliver(paid), 1u);
     EXPECT_TRUE(campaign().isHasGetBox(NORMAL, 1, model::DungeonBoxType::Perfect));
     EXPECT_EQ(heard, (std::vector<std::string>{"close box", "boxes"}));
+}
+
+// A chest claim and a paid draw pass their attached changes on after paying and before the events that show what
+// they paid; a refusal applies none of them.
+TEST_F(DungeonProgressTest, AChestClaimAndAPaidDrawApplyTheirAttachedChangesBeforeTheirEvents) {
+    test::applyDungeonSnapshot(snapshot({{101, 3, 0}}));
+    test::HeardOrder order;
+    order.hearChanges();
+    order.hear(CmdName::DUNGEON_CB_CLOSE_BOX, "close box");
+    order.hear(CmdName::DUNGEON_UPDATE_REARDBOX, "boxes");
+    order.hear(CmdName::DUNGEON_SHOW_LOTTERY, "lottery");
+    const auto chest = [](int ret) {
+        campaign().requestDungeonBox(NORMAL, 1, model::DungeonBoxType::Perfect);
+        pb::dungeon_chapter_clearance_reward_rsp reply;
+        reply.set_ret(ret);
+        return test::deliver(reply);
+    };
+    const auto draw = [](int ret) {
+        campaign().requestRaidsPayCard(101, NORMAL);
+        pb::dungeon_pay_card_rsp reply;
+        reply.set_ret(ret);
+        auto* item = reply.add_items();
+        item->set_id(7);
+        item->set_base_id(40001);
+        item->set_quantity(1);
+        return test::deliver(reply);
+    };
+    struct Case {
+        const char* name;
+        std::function<std::size_t(int)> arrive;
+        int ret;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a refused chest", chest, pb::msg_ret::err_dungeon_leapfrog, {}},
+        {"a chest", chest, pb::msg_ret::success, {"changes", "close box", "boxes"}},
+        {"a refused draw", draw, pb::msg_ret::err_not_enough_gold, {}},
+        {"a draw", draw, pb::msg_ret::success, {"changes", "lottery"}},
+    };
+    for (const auto& c : cases) {
+        order.heard.clear();
+        EXPECT_EQ(c.arrive(c.ret), 1u) << c.name;
+        EXPECT_EQ(order.heard, c.heard) << c.name;
+    }
+    EXPECT_EQ(toasts.size(), 2u) << "each refusal shows its code's text";
 }
 
 TEST_F(DungeonProgressTest, TheProgressRequestsThatNoWindowSendsAskForTheRecordAndApplyItsReply) {
