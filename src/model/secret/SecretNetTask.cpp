@@ -34,8 +34,8 @@ SecretNetTask::SecretNetTask() : IManager("Secret debug") {
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing, but for a move's, which says only why it
     // may not skip ahead. The attached changes come after each reply's steps, the chest's too: what else came
-    // with the chest is kept.
-    framework::bindReply(this, &SecretNetTask::handleSecretInfo, Ext::after, Refusal::toast);
+    // with the chest is kept. The info reply's come once the map is drawn, before the rules of a first visit.
+    framework::bindReply(this, &SecretNetTask::handleSecretInfo, Ext::midway, Refusal::toast);
     framework::bindReply(this, &SecretNetTask::handleSecretMarkPos, Ext::after, Refusal::toast);
     framework::bindReply(this, &SecretNetTask::handleSecretUnlock, Ext::after, Refusal::toast);
     framework::bindReply(this, &SecretNetTask::handleSecretRun, Ext::after, Refusal::handler);
@@ -86,7 +86,7 @@ void SecretNetTask::requestGetBox(int id, int diff) {
 
 // --- replies -------------------------------------------------------------------------------------------------------
 
-void SecretNetTask::handleSecretInfo(const pb::dungeon_puzzle_rsp& reply) {
+void SecretNetTask::handleSecretInfo(const pb::dungeon_puzzle_rsp& reply, framework::AttachedChanges& changes) {
     framework::WindowCtrl::getInstance().open(CmdName::SecretView);
     auto& puzzle = SecretDataProxy::getInstance();
     auto& map = puzzle.getMapVo();
@@ -103,6 +103,7 @@ void SecretNetTask::handleSecretInfo(const pb::dungeon_puzzle_rsp& reply) {
     }
     puzzle.setHasBeenDone(reply);
     framework::Notifier::getInstance().dispatchCmd(SecretEvent::UpdateScene);
+    changes.apply();
     // A first visit: the rules.
     if (reply.coordinate().empty()) _hooks.showRules();
     // The first prompt_num hints of the stage stood on are bought; a count beyond its hints marks them all.

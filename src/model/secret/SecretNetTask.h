@@ -21,6 +21,10 @@ class puzzle_dungeon_box_reward_rsp;
 class puzzle_dungeon_mobile_lists_rsp;
 }  // namespace pb
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace model {
 
 class SecretNetTask : public base::Singleton<SecretNetTask>, public base::Owner, public framework::IManager {
@@ -46,7 +50,7 @@ private:
     SecretNetTask();
 
     // The replies, each bound to its command for the run when the task is made.
-    void handleSecretInfo(const pb::dungeon_puzzle_rsp& reply);
+    void handleSecretInfo(const pb::dungeon_puzzle_rsp& reply, framework::AttachedChanges& changes);
     void handleSecretMarkPos(const pb::puzzle_dungeon_mobile_lists_rsp& reply);
     void handleSecretUnlock(const pb::dungeon_puzzle_gain_prompt_rsp& reply);
     void handleSecretRun(const pb::puzzle_change_direction_rsp& reply);

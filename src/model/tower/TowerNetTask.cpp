@@ -25,12 +25,12 @@ TowerNetTask::TowerNetTask() : IManager("Tower debug") {
     using framework::Ext;
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing; the door's handler hears its refusal too,
-    // to let the next door tap through. The attached changes come after each reply's steps: the windows that the
-    // door and chest replies open read none of them. A reset is shown once its attached changes are applied, since
+    // to let the next door tap through. The attached changes come after the state reply's steps, and before the
+    // window that the door and chest replies open. A reset is shown once its attached changes are applied, since
     // a day's reset that comes with it gives back the resets left: a second binding, heard after the first, redraws
     // the climb, closes the reset dialog and says so.
     framework::bindReply(this, &TowerNetTask::handleTowerInfo, Ext::after, Refusal::toast);
-    framework::bindReply(this, &TowerNetTask::handlePerpareTower, Ext::after, Refusal::handler);
+    framework::bindReply(this, &TowerNetTask::handlePerpareTower, Ext::midway, Refusal::handler);
     framework::bindReply(this, &TowerNetTask::handleResetTower, Ext::after, Refusal::toast);
     framework::bindReply<pb::climbing_resetting_rsp>(
         *this, "reset shown",
@@ -41,7 +41,7 @@ TowerNetTask::TowerNetTask() : IManager("Tower debug") {
             showAlert("Reset");
         },
         Ext::none, Refusal::quiet);
-    framework::bindReply(this, &TowerNetTask::handleTowerGetBox, Ext::after, Refusal::toast);
+    framework::bindReply(this, &TowerNetTask::handleTowerGetBox, Ext::midway, Refusal::toast);
     framework::Notifier::getInstance().regist(CmdName::VIP_INFO_UPDATE, {this, &TowerNetTask::onVipChange});
 }
 
@@ -106,7 +106,7 @@ void TowerNetTask::handleTowerInfo(const pb::climbing_icon_click_rsp& reply) {
     framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
 }
 
-void TowerNetTask::handlePerpareTower(const pb::climbing_door_click_rsp& reply) {
+void TowerNetTask::handlePerpareTower(const pb::climbing_door_click_rsp& reply, framework::AttachedChanges& changes) {
     const auto floorNumber = _doorFloor;
     _doorFloor.reset();
     if (reply.ret() != pb::msg_ret::success) {
@@ -116,11 +116,13 @@ void TowerNetTask::handlePerpareTower(const pb::climbing_door_click_rsp& reply) 
     auto* floor = floorNumber ? TowerDataProxy::getInstance().getTowerTierVoById(*floorNumber) : nullptr;
     if (!floor) {
         log("a door reply for no floor");
+        changes.apply();
         return;
     }
     floor->lastTime = reply.time();
     floor->firstPass = TowerPassVo{reply.first().role_name(), reply.first().role_fc()};
     floor->lowestPass = TowerPassVo{reply.lowest().role_name(), reply.lowest().role_fc()};
+    changes.apply();
     framework::WindowCtrl::getInstance().open(CmdName::Tower_Scene_Perpare, {.id = floor->id});
 }
 
@@ -141,7 +143,7 @@ void TowerNetTask::handleResetTower(const pb::climbing_resetting_rsp& reply) {
         }
 }
 
-void TowerNetTask::handleTowerGetBox(const pb::climbing_box_reward_rsp& reply) {
+void TowerNetTask::handleTowerGetBox(const pb::climbing_box_reward_rsp& reply, framework::AttachedChanges& changes) {
     auto& tower = TowerDataProxy::getInstance();
     ItemManager::getInstance().addMultiItem(reply.items());
     if (auto* floors = tower.getTowerTierVoList())
@@ -156,6 +158,7 @@ void TowerNetTask::handleTowerGetBox(const pb::climbing_box_reward_rsp& reply) {
     }
     framework::Notifier::getInstance().dispatchCmd(TowerEvent::CB_UPDATE_SCENE, false);
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
+    changes.apply();
     framework::WindowCtrl::getInstance().open(CmdName::Tower_Scene_BoxPanel, {.id = reply.box_id()});
 }
 

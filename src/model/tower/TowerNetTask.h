@@ -20,6 +20,10 @@ class climbing_icon_click_rsp;
 class climbing_resetting_rsp;
 }  // namespace pb
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace model {
 
 struct VipChange;
@@ -43,9 +47,9 @@ private:
 
     // The replies, each bound to its command for the run when the task is made.
     void handleTowerInfo(const pb::climbing_icon_click_rsp& reply);
-    void handlePerpareTower(const pb::climbing_door_click_rsp& reply);
+    void handlePerpareTower(const pb::climbing_door_click_rsp& reply, framework::AttachedChanges& changes);
     void handleResetTower(const pb::climbing_resetting_rsp& reply);
-    void handleTowerGetBox(const pb::climbing_box_reward_rsp& reply);
+    void handleTowerGetBox(const pb::climbing_box_reward_rsp& reply, framework::AttachedChanges& changes);
 
     void onVipChange(const VipChange& change);
 

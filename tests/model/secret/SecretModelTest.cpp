@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../item/CatalogueFixture.h"
 #include "base/Owner.h"
@@ -15,6 +16,7 @@
 #include "model/secret/SecretNetTask.h"
 #include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 #include "tables/ziv_puzzle_dungeon_data.pb.h"
 
@@ -174,6 +176,28 @@ TEST_F(SecretModelTest, TheInfoReplyReplacesTheStandsAndAddsDoneMarksAndHints) {
     EXPECT_EQ(puzzle().getDungeonVoById(11, 1)->promptList.at(1).isBuy, 1);
     EXPECT_EQ(puzzle().getDungeonVoById(11, 1)->promptList.at(3).isBuy, 0);
     expectNoProblems = false;  // the main window has no row in a model test
+}
+
+// The info reply passes its attached changes on once the map is drawn, before the rules of a first visit.
+TEST_F(SecretModelTest, TheInfoReplyAppliesItsAttachedChangesAfterTheMapAndBeforeTheRules) {
+    test::HeardOrder order;
+    order.hearChanges();
+    order.hear(SecretEvent::UpdateScene, "map");
+    order.hearWindow(CmdName::SecretView);
+    net().setMapHooks(
+        {.updateGrid = {}, .forcePosition = {}, .forceRole = {}, .showRules = {listener, "rules", [&order] {
+                                                                                   order.heard.emplace_back("rules");
+                                                                               }}});
+    pb::dungeon_puzzle_rsp first;
+    first.set_ret(pb::msg_ret::success);
+    first.set_last_diff(1);
+    EXPECT_EQ(test::deliver(first), 1u);
+    EXPECT_EQ(order.heard, (std::vector<std::string>{"open SecretView", "map", "changes", "rules"}));
+    order.heard.clear();
+    pb::dungeon_puzzle_rsp again = first;
+    again.add_coordinate()->set_diff(1);
+    EXPECT_EQ(test::deliver(again), 1u);
+    EXPECT_EQ(order.heard, (std::vector<std::string>{"open SecretView", "map", "changes"}));
 }
 
 TEST_F(SecretModelTest, AMoveRaisesItsDirectionAndARefusalRaisesNothing) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../item/CatalogueFixture.h"
 #include "base/Owner.h"
@@ -20,6 +22,7 @@
 #include "model/vip/VipDataProxy.h"
 #include "protocol/climbing.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 #include "tables/ziv_climbing_data.pb.h"
 
@@ -324,6 +327,46 @@ TEST_F(TowerModelTest, AChestReplyMarksEveryFloorOfItsChestAndKeepsWhatItGave) {
     EXPECT_EQ(tower().getTowerBoxVoById(7)->num, 2);
     EXPECT_EQ(model::CharacterManager::getInstance().getAssetData()._tower_point, 130);
     expectNoProblems = false;  // the chest window has no row in a model test
+}
+
+// The door and the chest pass their attached changes on before the window that they open; the chest redraws the
+// climb first.
+TEST_F(TowerModelTest, ADoorAndAChestApplyTheirAttachedChangesBeforeTheirWindowOpens) {
+    EXPECT_EQ(test::deliver(state(0, 1, 3, 1)), 1u);
+    test::HeardOrder order;
+    order.hearChanges();
+    order.hear(TowerEvent::CB_UPDATE_SCENE, "scene");
+    order.hearWindow(CmdName::Tower_Scene_Perpare);
+    order.hearWindow(CmdName::Tower_Scene_BoxPanel);
+    struct Case {
+        const char* name;
+        std::function<std::size_t()> arrive;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a door",
+         [] {
+             net().requestPerpareTower(1);
+             pb::climbing_door_click_rsp door;
+             door.set_ret(pb::msg_ret::success);
+             door.set_time(12345);
+             return test::deliver(door);
+         },
+         {"changes", "open Tower_Scene_Perpare"}},
+        {"a chest",
+         [] {
+             pb::climbing_box_reward_rsp chest;
+             chest.set_ret(pb::msg_ret::success);
+             chest.set_box_id(7);
+             return test::deliver(chest);
+         },
+         {"scene", "changes", "open Tower_Scene_BoxPanel"}},
+    };
+    for (const auto& c : cases) {
+        order.heard.clear();
+        EXPECT_EQ(c.arrive(), 1u) << c.name;
+        EXPECT_EQ(order.heard, c.heard) << c.name;
+    }
 }
 
 }  // namespace
