@@ -225,7 +225,7 @@ void TaskManager::sendGetTaskAwardReq(int id, std::optional<TaskHelper::send_rew
     // A refused claim is logged and its text is a toast; for err_task_reward_picked the lookup also starts the
     // repair that rebuilds the list.
     send_award_from[id] = origin;
-    framework::awaitReply(this, &TaskManager::onGetTaskAwardRsp, framework::Ext::after, framework::Refusal::handler);
+    framework::awaitReply(this, &TaskManager::onGetTaskAwardRsp, framework::Ext::midway, framework::Refusal::handler);
     pb::task_pick_reward_req request;
     request.set_id(static_cast<std::uint32_t>(id));
     sendProto(request);
@@ -258,7 +258,7 @@ void TaskManager::onUpdateTaskStaus(const pb::task_progress_update_rsp& reply) {
     updateTaskStatus(reply.update_tasks(), reply.add_tasks());
 }
 
-void TaskManager::onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply) {
+void TaskManager::onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply, framework::AttachedChanges& changes) {
     if (reply.ret() != pb::msg_ret::success) {
         log("get task award fail,i don't know why---%d", reply.ret());
         framework::Helper::showErrMsg(reply.ret());
@@ -273,11 +273,13 @@ void TaskManager::onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply) {
     delTaskById(id);
     raiseView();
     if (daily) raiseTips();
-    // A claim from a quest row opens the quest-complete window once the reply's attached changes are in
-    // (applyExtTask), so that it waits behind the windows of the quests that they add.
+    // A claim from a quest row opens the quest-complete window once the attached changes are in, behind the windows
+    // of the quests that they add.
+    changes.apply();
     const auto origin = send_award_from.find(id);
     if (origin != send_award_from.end() && origin->second == TaskHelper::send_reward_from::task_item)
-        _claimedFromRow = id;
+        framework::WindowCtrl::getInstance().open(
+            CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
 }
 
 // --- the timed free energy ------------------------------------------------------------------------------------
@@ -353,10 +355,8 @@ void TaskManager::replaceTasks(const pb::role_info_task& record) {
 }
 
 void TaskManager::applyExtTask(const pb::ext_info& ext) {
-    if (ext.task_info().is_filled() > 0) updateTaskStatus(ext.task_info().update_tasks(), ext.task_info().add_tasks());
-    if (const int id = std::exchange(_claimedFromRow, 0); id != 0)
-        framework::WindowCtrl::getInstance().open(
-            CmdName::Finish_Task_View, {.task_id = id, .open_from = TaskHelper::send_reward_from::task_item});
+    if (ext.task_info().is_filled() <= 0) return;
+    updateTaskStatus(ext.task_info().update_tasks(), ext.task_info().add_tasks());
 }
 
 void TaskManager::applyResetTask(const pb::ext_info_global_reset& reset) {

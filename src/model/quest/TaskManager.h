@@ -37,6 +37,10 @@ class task_pick_reward_rsp;
 class task_progress_update_rsp;
 }  // namespace pb
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace tbl {
 class ziv_task_data;
 }  // namespace tbl
@@ -100,7 +104,8 @@ public:
 
     // Reply handlers.
     void onGetTaskInfoRsp(const pb::task_info_rsp& reply);
-    void onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply);
+    // The claim's attached changes come between its own steps and the quest-complete window of a claim from a row.
+    void onGetTaskAwardRsp(const pb::task_pick_reward_rsp& reply, framework::AttachedChanges& changes);
     void onUpdateTaskStaus(const pb::task_progress_update_rsp& reply);
 
     // The clock listener: re-evaluates the timed quest whenever the server time is set.
@@ -126,9 +131,6 @@ private:
     std::map<int, std::optional<TaskHelper::send_reward_from>> send_award_from;
     // The timed quest whose claim is on its way; 0 for none.
     int _limitPhysicalClaim = 0;
-    // The quest claimed from its row whose quest-complete window opens with the claim's attached changes; 0 for
-    // none.
-    int _claimedFromRow = 0;
     // The channel names the build's channel number, read with the quest table.
     std::string _channelName;
 };

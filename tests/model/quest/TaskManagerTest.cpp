@@ -6,6 +6,7 @@
 
 #include "../role/RoleFixture.h"
 #include "bridge/Global.h"
+#include "framework/ComSender.h"
 #include "framework/LogCapture.h"
 #include "framework/Notifier.h"
 #include "model/item/BagKeys.h"
@@ -14,6 +15,7 @@
 #include "model/quest/TaskManager.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/task.pb.h"
+#include "support/HeardOrder.h"
 #include "support/QuestLists.h"
 #include "support/Replies.h"
 #include "tables/ziv_task_data.pb.h"
@@ -168,6 +170,28 @@ TEST_F(TaskManagerTest, ClaimsApplyTheRewardOrToastTheRefusalAndKeepTheList) {
     ok.set_id(10001);
     EXPECT_EQ(test::deliver(ok), 1u);
     EXPECT_TRUE(quests.getTaskIdList().empty());
+}
+
+// A claim from a quest row opens the quest-complete window once every attached change is in: behind the window of
+// a quest that they add, and after the changes of the other features.
+TEST_F(TaskManagerTest, AClaimFromARowOpensItsWindowAfterAllItsAttachedChanges) {
+    framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::task_info, "updateTaskStatus",
+                                                       {&quests, &TaskManager::applyExtTask});
+    HeardOrder order;
+    order.hearChanges(framework::ExtPlace::notify_mail);
+    order.hearWindow(CmdName::New_Task_View);
+    order.hearWindow(CmdName::Finish_Task_View);
+    quests.initTaskInfo(taskList({}), taskList({taskEntry(10001, 1)}), taskList({}));
+    quests.sendGetTaskAwardReq(10001, TH::send_reward_from::task_item);
+    pb::task_pick_reward_rsp ok;
+    ok.set_ret(pb::msg_ret::success);
+    ok.set_id(10001);
+    auto& record = *ok.mutable_ext()->mutable_task_info();
+    record.set_is_filled(1);
+    *record.add_add_tasks() = taskEntry(20001, 0);
+    EXPECT_EQ(test::deliver(ok), 1u);
+    EXPECT_EQ(order.heard, (std::vector<std::string>{"open New_Task_View", "changes", "open Finish_Task_View"}));
+    EXPECT_EQ(quests.getTaskIdList(), std::vector<int>{20001});
 }
 
 // Each refused quest reply writes its own line to the log; the list and the claim show the code's text too.
