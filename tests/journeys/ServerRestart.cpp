@@ -80,8 +80,8 @@ bool comeBackAfterARestart(test::Player& first, test::Player& second) {
     if (!second.waitFor(kDelayed, 1)) return false;
     EXPECT_FALSE(restartBoxOpen(first)) << "the idle player is told nothing";
 
-    // The second closes the box and says a line, which cannot go: the box comes back, and the input is emptied
-    // as after every send.
+    // The second closes the box and says a line, which cannot go: the box comes back, and the line is back in
+    // the input rather than lost.
     second.advance(0.4);
     if (!second.tap(restartBoxButton(second, "btn_cancel"))) return false;
     if (!second.waitFor([&] { return !restartBoxOpen(second); }, "the box closing")) return false;
@@ -94,7 +94,7 @@ bool comeBackAfterARestart(test::Player& first, test::Player& second) {
     if (!second.tap(input) || !second.type(kOutageLine) || !second.finishTyping() || !second.tap("btn_send"))
         return false;
     if (!second.waitFor(kDelayed, 2)) return false;
-    EXPECT_EQ(input->text(), "");
+    EXPECT_EQ(input->text(), kOutageLine);
     EXPECT_EQ(test::countOf(guildLines(second), kOutageLine), 0);
     second.advance(0.4);
     second.screenshot("journey_two_players_server_away");
@@ -109,13 +109,15 @@ bool comeBackAfterARestart(test::Player& first, test::Player& second) {
     // Within seconds both are connected again, each by itself.
     bothAdvance(first, second, 6);
 
-    // "Retry" sends what the broken connection took with it: the line reaches the guild once.
+    // "Retry" sends what the broken connection took with it: the line reaches the guild once, and leaves the
+    // input as a send's line does.
     if (!second.waitFor(kDelayed, 1)) return false;
     second.advance(0.4);
     if (!second.tap(restartBoxButton(second, "btn_ok"))) return false;
     if (!second.waitFor([&] { return test::countOf(guildLines(second), kOutageLine) == 1; }, "the line after Retry",
                         12))
         return false;
+    EXPECT_EQ(input->text(), "");
 
     // The first came back by itself: the zone's notice reaches it before it has asked for anything.
     if (!test::developerCommand(second, std::string("notice ") + kBackNotice)) return false;

@@ -51,5 +51,7 @@ namespace ChatEvent {
 
 // The server refused a GM question: the chat window takes back the automatic reply it added.
 inline constexpr Event<> GM_QUESTION_REFUSED{"chat_gm_question_refused"};
+// The server took a world or guild line (its say reply came back accepted).
+inline constexpr Event<> SAY_ACCEPTED{"chat_say_accepted"};
 
 }  // namespace ChatEvent

@@ -143,6 +143,7 @@ void ChatNetTask::applyExtGm(const pb::ext_info_notify& notify) {
 void ChatNetTask::handleChatRoom(const pb::chat_say_rsp& reply) {
     queueLines(reply.msgs(), reply.type());
     framework::Notifier::getInstance().dispatchCmd(ChatEvent::UPDATE_CHAT_LIST);
+    framework::Notifier::getInstance().dispatchCmd(ChatEvent::SAY_ACCEPTED);
 }
 
 void ChatNetTask::handleChatCycle(const pb::chat_info_rsp& reply) {

@@ -123,7 +123,23 @@ void LoginNetTask::handleSocketErr(const std::string& text) {
     }
     // During a battle the box has the one button: the battle cannot be left from it.
     box.isSingleBtn = BattleManager::getInstance().isBattle() ? 1 : 0;
+    // Every request that fails while the server is away reports again (a chat window polls every 8 s): the box
+    // that already offers "Retry" stays as it is, rather than closing and popping up anew over what the player
+    // is doing. Its "Retry" sends again whatever the connection took with it, these requests too.
+    if (retryBoxShown(box.isSingleBtn)) {
+        framework::cclog("socket error while the retry box is shown: %s", text);
+        return;
+    }
     framework::WindowCtrl::getInstance().open(CmdName::Comm_MsgBox, box);
+}
+
+bool LoginNetTask::retryBoxShown(int singleButton) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    if (!windows.hasOpeningWinByName(CmdName::Comm_MsgBox.name)) return false;
+    const auto box = windows.cachedWin(CmdName::Comm_MsgBox.name);
+    const auto* shown = box ? box->paramsAs<framework::MsgBoxParams>() : nullptr;
+    return shown != nullptr && shown->txt == kDelayedText && shown->isSingleBtn == singleButton &&
+           shown->okFunc == base::Callback<void()>{this, &LoginNetTask::retry};
 }
 
 void LoginNetTask::retry() {

@@ -94,6 +94,8 @@ private:
     std::string _registName;
     std::string _registPassword;
     void retry();
+    // Whether the box that this task opened for a socket error, with that many buttons, is on screen now.
+    bool retryBoxShown(int singleButton);
 };
 
 }  // namespace model

@@ -7,6 +7,7 @@
 #include "framework/ChatLocalReader.h"
 #include "framework/ComResMgr.h"
 #include "framework/DisplayUtil.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/TimerManager.h"
@@ -156,6 +157,9 @@ void ChatScene::init() {
     bus.regist(ChatEvent::INSERT_FACE, {*this, "insertFace", [this](const std::string& code) { onInsertFace(code); }});
     bus.regist(ChatEvent::UPDATE_CHAT_LIST, {this, &ChatScene::checkRendChatList});
     bus.regist(ChatEvent::GM_QUESTION_REFUSED, {this, &ChatScene::onGmRefused});
+    bus.regist(ChatEvent::SAY_ACCEPTED, {this, &ChatScene::onSayAccepted});
+    bus.regist(CmdName::ERR_SERVER, framework::Notifier::Stays<std::string>{
+                                        *this, "serverError", [this](const std::string&) { onServerError(); }});
     model::ChatDataProxy::getInstance().setGmListQuery(
         [weak = std::weak_ptr<engine::ui::ListView>(listGm_)](const std::string& text) {
             const auto list = weak.lock();
@@ -225,6 +229,7 @@ void ChatScene::close() {
     selectTab(area(ChatArea::WORLD), false);
     clearSchedule();
     _input->setText("");
+    _sentLine.clear();
     setFace(false);
     framework::WindowCtrl::getInstance().close(CmdName::Comm_PlayerInfo);
     _listWorld->stopActionsByTag(kDripTag);
@@ -409,12 +414,15 @@ void ChatScene::onSend() {
     }
     auto& task = model::ChatNetTask::getInstance();
     if (_area == area(ChatArea::WORLD)) {
-        if (model::CharacterDataProxy::getInstance().getTeamLev() < kWorldChatLevel)
+        if (model::CharacterDataProxy::getInstance().getTeamLev() < kWorldChatLevel) {
             framework::ToastSink::getInstance().show(
                 "Your team level has not yet reached 12, keep fighting to level up.");
-        else
+        } else {
+            _sentLine = text;
             task.requestWorldChat(text);
+        }
     } else if (_area == area(ChatArea::ORGANIZ)) {
+        _sentLine = text;
         task.requestOrganizChat(text);
     } else if (_area == area(ChatArea::GM)) {
         task.requestGmChat(_gmSelectType, "", text);
@@ -460,6 +468,20 @@ void ChatScene::onDeleteTxt() {
 
 void ChatScene::onInsertFace(const std::string& code) {
     _input->setText(_input->text() + code);
+}
+
+void ChatScene::onServerError() {
+    // The line's request broke with the connection: the player sees it again in the input, while "Retry" sends
+    // it again; it leaves the input once the server has taken it (onSayAccepted).
+    if (_sentLine.empty() || parent() == nullptr || !_input->text().empty()) return;
+    _input->setText(_sentLine);
+}
+
+void ChatScene::onSayAccepted() {
+    // The input is emptied at the send; a line that came back into it after a broken connection goes now, as a
+    // send would have taken it, unless the player has changed it meanwhile.
+    if (!_sentLine.empty() && _input->text() == _sentLine) _input->setText("");
+    _sentLine.clear();
 }
 
 void ChatScene::onGmRefused() {

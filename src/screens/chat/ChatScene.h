@@ -73,6 +73,8 @@ private:
     void onDeleteTxt();
     void onInsertFace(const std::string& code);
     void onGmRefused();
+    void onServerError();
+    void onSayAccepted();
     void dripStep();
     void startPoll(int area);
     [[nodiscard]] std::shared_ptr<engine::ui::Button> tabOf(int area) const;
@@ -94,6 +96,9 @@ private:
     int _gmSelectType = static_cast<int>(framework::ChatCfg::ChatGMType::Suggest);
     // The automatic reply row of the question last sent, taken back when the server refuses it.
     std::weak_ptr<engine::ui::Widget> _lastAutoReply;
+    // The world or guild line sent last, until the server accepts it: a connection that breaks first takes it
+    // with it, and it goes back into the emptied input rather than being lost.
+    std::string _sentLine;
 };
 
 }  // namespace screens
