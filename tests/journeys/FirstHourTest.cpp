@@ -648,7 +648,8 @@ private:
         return true;
     }
 
-    // The button that lets a window of news go: a new team level, a new feature, a quest done or given.
+    // The button that lets a window of news go: a new team level, a new feature, a quest done or given, and the
+    // first-recharge offer, which a player who pays nothing closes.
     static engine::ui::WidgetPtr popupButton() {
         const auto& open = windows().openWins();
         if (open.empty()) return nullptr;
@@ -657,6 +658,7 @@ private:
             {"Comm_Activate", "ActivateScene"},
             {"Finish_Task_View", "confirm_btn"},
             {"New_Task_View", "confirm_btn"},
+            {"Reward_FirstRechargeView", "btn_close"},
         };
         for (const auto& [key, button] : kNews)
             if (open.back() == key)

@@ -53,6 +53,7 @@
 #include "model/dungeon/DungeonRecords.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/hero/HeroManager.h"
+#include "model/reward/RewardKeys.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
@@ -336,6 +337,25 @@ bool followGuideWindow(test::Player& player, const engine::ui::WidgetPtr& beside
     return tapAt(player, *markedMiddle());
 }
 
+// The first-recharge offer that the opening asked for, as the player meets it after the first campaign battle:
+// in front of the uncovered town, the guide waiting behind it; closed by its X, it lets the map open.
+bool meetTheOffer(test::Player& player, bool picture = false) {
+    auto& windows = framework::WindowCtrl::getInstance();
+    const auto inFront = [&] {
+        return !windows.openWins().empty() && windows.openWins().back() == CmdName::Reward_FirstRechargeView.name;
+    };
+    if (!player.waitFor(inFront, "the first-recharge offer in front", 5)) return false;
+    EXPECT_FALSE(framework::GameLayerMgr::getInstance().isDark());
+    EXPECT_FALSE(firstRunTestIsOpen(CmdName::Dungeon_View.name)) << "the map waits for the offer";
+    EXPECT_FALSE(firstRunTestIsOpen(CmdName::Comm_Guide.name)) << "the guide waits for the offer";
+    player.advance(picture ? 6 : 1);  // it has popped up, and for its picture its showcase has played
+    if (picture) player.screenshot("Reward_FirstRechargeView_after_the_first_battle");
+    const auto offer = framework::WindowCtrl::getInstance().cachedWin(CmdName::Reward_FirstRechargeView.name);
+    return offer && player.tap(offer->uiLayer->find("btn_close")) &&
+           player.waitFor([] { return !firstRunTestIsOpen(CmdName::Reward_FirstRechargeView.name); },
+                          "the offer closed");
+}
+
 // Opens the campaign map from the town when it is not open, then the stage's preparation, and starts its battle.
 bool startStage(test::Player& player, int stageId) {
     if (!firstRunTestIsOpen(CmdName::Dungeon_View.name)) {
@@ -578,6 +598,7 @@ TEST(Journey, FirstRun) {
         ASSERT_TRUE(playBattleUntil(player, battleSettled, "the first campaign battle's end"));
         ASSERT_TRUE(journeys::leaveVictory(player));
         EXPECT_FALSE(layers.isDark());
+        ASSERT_TRUE(meetTheOffer(player, true));
         ASSERT_TRUE(
             player.waitFor([] { return screens::DungeonView::getInstance() && firstRunTestIsOpen("Dungeon_View"); },
                            "the campaign map", 5));
@@ -755,6 +776,7 @@ TEST(Journey, FirstRunRestarts) {
                     playBattleUntil(
                         player, [] { return fighting(kFirstBattle); }, "the first campaign battle") &&
                     playBattleUntil(player, battleSettled, "its end") && journeys::leaveVictory(player) &&
+                    meetTheOffer(player) &&
                     player.waitFor([] { return firstRunTestIsOpen(CmdName::Dungeon_View.name); }, "the map") &&
                     followGuideWindow(player, nullptr, 10001) &&
                     player.waitFor(
@@ -771,6 +793,8 @@ TEST(Journey, FirstRunRestarts) {
                     playBattleUntil(
                         player, [] { return fighting(kFirstBattle); }, "the first campaign battle") &&
                     playBattleUntil(player, battleSettled, "its end") && journeys::leaveVictory(player) &&
+                    meetTheOffer(player) &&
+                    player.waitFor([] { return firstRunTestIsOpen(CmdName::Comm_Guide.name); }, "the guide") &&
                     (framework::WindowCtrl::getInstance().closeAllWin(),
                      test::developerCommand(player, "item 11000")) &&
                     test::developerCommand(player, "level 2") && confirmGreetings(player) &&

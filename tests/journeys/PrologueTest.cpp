@@ -26,15 +26,22 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
 #include "framework/GameLayerMgr.h"
+#include "framework/WindowCtrl.h"
 #include "model/battle/BattleManager.h"
+#include "model/core/BattleEnums.h"
+#include "model/core/GuideKeys.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/reward/RewardKeys.h"
 #include "model/role/CharacterManager.h"
 #include "screens/battle/BattleSceneRunner.h"
 #include "screens/battle/board/EliminateStoneLayer.h"
+#include "screens/battle/result/BattleWindowManager.h"
 #include "screens/battle/scene/BattleRoleAvatarNode.h"
 #include "screens/battle/scene/TouchBattleLayer.h"
 #include "screens/guide/GuideCreateNamePanel.h"
 #include "screens/guide/GuideDungeon.h"
+#include "screens/guide/GuideScene.h"
 #include "screens/town/MainUI.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
@@ -48,6 +55,8 @@
 namespace {
 
 constexpr int kPortraitLesson = 60101;  // the first campaign battle's lesson on the portraits' health bars
+// Past the moment, 2.5 s after the opening battle, at which the guide hands the player over to the campaign map.
+constexpr double kHandOverPast = 3;
 
 using journeys::reachableChain;
 using journeys::storyOnScreen;
@@ -99,19 +108,22 @@ bool readOn(test::Player& player, int storyId) {
                           "the end of story " + std::to_string(storyId));
 }
 
-// Drags the longest chain that the player can reach at each turn until the story comes.
-bool fightUntil(test::Player& player, int storyId) {
+// Drags the longest chain that the player can reach at each turn until `done` holds.
+bool fightUntil(test::Player& player, const std::function<bool()>& done) {
     auto& stage = screens::BattleSceneRunner::getInstance();
     for (int chains = 0; chains < 20; ++chains) {
-        if (!player.waitFor([storyId] { return storyOnScreen() == storyId || journeys::awaitsChain(); },
-                            "the next turn", 60))
-            return false;
-        if (storyOnScreen() == storyId) return true;
+        if (!player.waitFor([&] { return done() || journeys::awaitsChain(); }, "the next turn", 60)) return false;
+        if (done()) return true;
         const auto points = reachableChain(*stage.board());
         if (points.size() < 3 || !player.dragThrough(points)) return false;
         player.step();
     }
     return false;
+}
+
+// The same until the story comes.
+bool fightUntil(test::Player& player, int storyId) {
+    return fightUntil(player, [storyId] { return storyOnScreen() == storyId; });
 }
 
 TEST(Journey, Prologue) {
@@ -216,6 +228,38 @@ TEST(Journey, Prologue) {
             EXPECT_GE(at.y, portrait.maxY()) << "the pointer stands above the portrait";
         }
         EXPECT_EQ(pointers, 1);
+
+        // The first-recharge offer that the transformation asked for opened as the opening battle ended, under the
+        // covered town, and waits there through the first campaign battle: the hand-over to the map, due 2.5 s
+        // after the opening, waits for it to close.
+        auto& windows = framework::WindowCtrl::getInstance();
+        EXPECT_TRUE(windows.hasOpeningWinByName(CmdName::Reward_FirstRechargeView.name));
+        player.advance(kHandOverPast);
+        EXPECT_TRUE(windows.hasOpeningWinByName(CmdName::Reward_FirstRechargeView.name));
+        EXPECT_FALSE(windows.hasOpeningWinByName(CmdName::Dungeon_View.name));
+
+        // The battle played to its victory: the town is uncovered and the offer stands in front of it.
+        auto& results = screens::BattleWindowManager::getInstance();
+        ASSERT_TRUE(fightUntil(player, [&] { return results.isShown(model::BattleWindowType::SETTLEMENT_VIEW); }));
+        ASSERT_TRUE(journeys::leaveVictory(player));
+        ASSERT_TRUE(player.waitFor([] { return !model::BattleManager::getInstance().isBattle(); }, "the town"));
+        EXPECT_FALSE(framework::GameLayerMgr::getInstance().isDark());
+        ASSERT_FALSE(windows.openWins().empty());
+        EXPECT_EQ(windows.openWins().back(), CmdName::Reward_FirstRechargeView.name);
+        EXPECT_FALSE(windows.hasOpeningWinByName(CmdName::Comm_Guide.name)) << "the guide waits behind the offer";
+        player.advance(6);  // its showcase has played
+        ASSERT_TRUE(player.screenshot("Reward_FirstRechargeView_after_the_opening"));
+
+        // Closed, it lets the map open on the first stage with the guide's first step over it.
+        ASSERT_TRUE(player.tap("btn_close"));
+        ASSERT_TRUE(player.waitFor(
+            [&] {
+                auto guide = screens::GuideScene::getInstance();
+                return windows.hasOpeningWinByName(CmdName::Dungeon_View.name) && guide && guide->stepId() == 10001 &&
+                       windows.hasOpeningWinByName(CmdName::Comm_Guide.name);
+            },
+            "the map and the guide's first step", 5));
+        EXPECT_FALSE(windows.hasOpeningWinByName(CmdName::Reward_FirstRechargeView.name));
     }
     // The opening story was recorded on the server.
     test::Player again({.dataDir = dataDir});

@@ -184,6 +184,22 @@ void GuideEventTask::onServerError(const std::string& /*text*/) {
 
 void GuideEventTask::onPrologueHandOver() {
     auto& windows = framework::WindowCtrl::getInstance();
+    // Closing every window must not take a waiting window (the first-recharge offer that the opening asked for)
+    // off the screen unseen: the hand-over waits until the last of them has closed. The town is covered until the
+    // first campaign battle has been played, so the player meets the offer in front of the town after that battle,
+    // and the map opens once it is closed.
+    if (windows.getWaitWinNum() > 0) {
+        Notifier::getInstance().regist(CmdName::LastWaitWinClosed, Notifier::MayLeave<void>{*this, "hand_over", [this] {
+                                                                                                handOverToTheCampaign();
+                                                                                                return true;
+                                                                                            }});
+        return;
+    }
+    handOverToTheCampaign();
+}
+
+void GuideEventTask::handOverToTheCampaign() {
+    auto& windows = framework::WindowCtrl::getInstance();
     windows.closeAllWin();
     auto& campaign = DungeonManager::getInstance();
     campaign.setCurrentHandleDungeonData(campaign.getDungeonData(kFirstStageId, kFirstStageDiff));

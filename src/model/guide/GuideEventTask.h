@@ -85,6 +85,8 @@ private:
     void onBattleStartRefused();
     void onServerError(const std::string& text);
     void onPrologueHandOver();
+    // Every window closed, the first campaign stage made current and the campaign map opened.
+    void handOverToTheCampaign();
     // The state conditions of the main steps ("nopass", "eqm", "has", "no", "noget"), judged again.
     void evaluateStateConditions();
     // Announces each part of a main step; the targets are taken first, since drawing a part may change the step.

@@ -14,6 +14,7 @@
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "bridge/Global.h"
+#include "engine/ui/TouchGroup.h"
 #include "framework/ComSender.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameLayerMgr.h"
@@ -21,12 +22,17 @@
 #include "framework/Replies.h"
 #include "framework/TimerManager.h"
 #include "framework/ToastSink.h"
+#include "framework/WindowBase.h"
+#include "framework/WindowCtrl.h"
+#include "framework/WindowRegistry.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideEventTask.h"
 #include "model/guide/GuideLocalReader.h"
 #include "model/guide/GuideNetTask.h"
+#include "model/reward/RewardKeys.h"
 #include "protocol/CommandOf.h"
 #include "protocol/combat.pb.h"
 #include "protocol/error_code.pb.h"
@@ -291,6 +297,61 @@ TEST_F(GuideDriverTest, ABattleEndResetsAnUnfinishedReplayRangeAndCoversOrUncove
     EXPECT_TRUE(layers.isDark());
     Notifier::getInstance().dispatchCmd(CmdName::ERR_SERVER, std::string("lost"));
     EXPECT_FALSE(layers.isDark());
+}
+
+// The opening's end hands the player over to the campaign 2.5 s later: every window closes and the map opens. A
+// waiting window (the first-recharge offer that the opening asked for) is never closed unseen: the hand-over
+// waits until the last waiting window has closed, and then closes what else is open.
+TEST_F(GuideDriverTest, TheOpeningsHandOverToTheMapWaitsForTheWaitingWindows) {
+    class Plain : public framework::WindowBase {
+    public:
+        static std::shared_ptr<framework::WindowBase> create() { return std::make_shared<Plain>(); }
+        void init() override {
+            uiLayer = engine::ui::TouchGroup::create();
+            addChild(uiLayer);
+        }
+    };
+    static constexpr framework::WindowKey<> kQuests{"Quests"};
+    static constexpr framework::WindowKey<> kLevelUp{"LevelUp"};
+    using framework::WindowHelper::ContainerType;
+    using framework::WindowHelper::OpenType;
+    using framework::WindowHelper::WinType;
+    auto& rows = framework::WindowRegistry::getInstance();
+    rows.add<Plain>(CmdName::Reward_FirstRechargeView, ContainerType::right, WinType::second_unfull, OpenType::wait);
+    rows.add<Plain>(kLevelUp, ContainerType::right, WinType::second_unfull, OpenType::wait);
+    rows.add<Plain>(kQuests, ContainerType::right, WinType::first_unfull);
+    rows.add<Plain>(CmdName::Dungeon_View, ContainerType::left, WinType::third_unfull);
+    auto& windows = framework::WindowCtrl::getInstance();
+    const auto seconds = [](double s) {
+        for (double t = 0; t < s; t += 0.1)
+            framework::TimerManager::getInstance().onEnterFrame(0.1);
+    };
+
+    // Nothing waits: 2.5 s after the opening every window is closed and the map is open.
+    windows.open(kQuests);
+    startBattle(50000, 1);
+    Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_END);
+    seconds(2.3);
+    EXPECT_EQ(windows.openWins(), std::vector<std::string>{"Quests"});
+    seconds(0.4);
+    EXPECT_EQ(windows.openWins(), std::vector<std::string>{"Dungeon_View"});
+    windows.closeAllWin();
+
+    // The offer waits, with a level-up queued behind it: the map comes once both have closed, the quests closed.
+    windows.open(kQuests);
+    windows.open(CmdName::Reward_FirstRechargeView);
+    windows.open(kLevelUp);
+    Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_END);
+    seconds(10);
+    EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Quests", "Reward_FirstRechargeView"}));
+    windows.close(CmdName::Reward_FirstRechargeView);
+    EXPECT_EQ(windows.openWins(), (std::vector<std::string>{"Quests", "LevelUp"}));
+    windows.close(kLevelUp);
+    EXPECT_EQ(windows.openWins(), std::vector<std::string>{"Dungeon_View"});
+    // The hand-over came once: a later waiting window's close leaves the map as it is.
+    windows.open(kLevelUp);
+    windows.close(kLevelUp);
+    EXPECT_EQ(windows.openWins(), std::vector<std::string>{"Dungeon_View"});
 }
 
 // The first campaign battle is asked for behind a covered town: a refused start, or one that gets no reply,
