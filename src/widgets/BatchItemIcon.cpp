@@ -319,8 +319,12 @@ void BatchItemIcon::onTouch(engine::ui::Widget& sender, engine::ui::TouchEventTy
 
 void BatchItemIcon::onTapEnded(engine::Vec2 start, engine::Vec2 end) {
     if (std::abs(end.y - start.y) > kScrollNotTap) return;  // a scroll, not a tap
-    const float lx = end.x - tmp_af_x;
-    const float ly = end.y - tmp_af_y - sc_view->innerContainerPosition().y;
+    // The end point in the view's own coordinates, through every parent's place, anchor and scale as they are at
+    // the tap: the place taken by setAdjustPos goes stale when the window moves or scales the view after it (the
+    // forge places its tab panel once the tab is built), and a stale place reads a tap in the neighbouring cell.
+    const engine::Vec2 local = sc_view->convertToNodeSpace(end);
+    const float lx = local.x;
+    const float ly = local.y - sc_view->innerContainerPosition().y;
     const double row = (_contentHeight - ly) / DefaultIconHeight;
     const double col = lx / DefaultIconWidth;
     auto it = icon_pos_dic.find(getIconPosKey(row, col));

@@ -146,8 +146,11 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::ui::ScrollView>& getScView() const { return sc_view; }
     // The scale of cells made from now on.
     void setIconScal(float scale) { scal_value = scale; }
-    // Takes the scroll view's place on the screen; call it once the view stands where it stays.
+    // Takes the scroll view's place on the screen; call it once the view stands where it stays. Taps are read
+    // through the view's transform at the time of the tap, so a view that moves or scales later still reads them
+    // where they land.
     void setAdjustPos();
+    [[nodiscard]] engine::Vec2 adjustPos() const { return {tmp_af_x, tmp_af_y}; }
 
     // Shows the items, in order, left to right and top to bottom; nothing shows an empty grid.
     void setData(const std::vector<std::shared_ptr<const model::Item>>* items);

@@ -308,6 +308,21 @@ TEST(Journey, Forge) {
     auto enchant = std::dynamic_pointer_cast<screens::EqmEnchantView>(forge->panel(3));
     ASSERT_TRUE(enchant);
     player.screenshot("Eqm_Forge_View_enchant");
+    // A tap just inside a cell's corner, next to its neighbour, picks that cell; one just inside its badge's part
+    // gives the unit back.
+    {
+        const auto& grid = *enchant->grid();
+        const auto second = grid.getItemIconByRowCol(0, 1);
+        ASSERT_TRUE(second);
+        const auto& inner = *grid.getScView()->innerContainer();
+        ASSERT_TRUE(tapAt(player, inner, second->getRealPos() + engine::Vec2{3, -3}));
+        EXPECT_EQ(second->getFeedNum(), 1);
+        EXPECT_EQ(grid.getItemIconByRowCol(0, 0)->getFeedNum(), 0);
+        ASSERT_TRUE(
+            tapAt(player, inner, second->getRealPos() + engine::Vec2{widgets::BatchItemIcon::kBadgeAreaX + 3, -3}));
+        EXPECT_EQ(second->getFeedNum(), 0);
+        EXPECT_EQ(enchant->itemTotal(), 0);
+    }
     ASSERT_TRUE(player.tap(inForge("auto_add_btn")));
     player.advance(1);
     EXPECT_GT(enchant->itemTotal(), 0);

@@ -101,6 +101,47 @@ TEST_F(BatchItemIconTest, TapsPickUnitsUpToTheQuantityAndTheBadgeGivesOneBack) {
     EXPECT_EQ(other->getFeedNum(), 1);
 }
 
+// The forge places its tab panel after the tab has put the grid in and taken its place, 4 across and 8 up, and a
+// window may stand scaled: a tap just inside a cell's edge, or just outside its badge's corner, is still read on
+// the cell and the part of it under the finger.
+TEST_F(BatchItemIconTest, ATapNearACellsEdgeIsReadWhereItLandsAfterTheViewMovesOrScales) {
+    struct Case {
+        engine::Vec2 moved;
+        float scale;
+    };
+    for (const Case c : {Case{{4, 8}, 1}, Case{{-6, 3}, 0.8F}}) {
+        SCOPED_TRACE(c.scale);
+        heard.clear();
+        picker->setData(bag(8));
+        auto view = picker->getScView();
+        view->setPosition(kViewAt);
+        view->setScale(1);
+        picker->setAdjustPos();
+        EXPECT_EQ(picker->adjustPos(), kViewAt);
+        view->setPosition(kViewAt + c.moved);
+        view->setScale(c.scale);
+        const auto at = [&](const BatchItemData& cell, float right, float down) {
+            return view->innerContainer()->convertToWorldSpace(cell.getRealPos() + engine::Vec2{right, -down});
+        };
+        const auto left = picker->getItemIconByRowCol(0, 1);
+        const auto below = picker->getItemIconByRowCol(1, 2);
+        tap(at(*left, 2, 2));     // inside its top-left corner, next to the cell before it
+        tap(at(*below, 98, 88));  // inside its bottom-right corner, next to the cells after and below it
+        EXPECT_EQ(left->getFeedNum(), 1);
+        EXPECT_EQ(below->getFeedNum(), 1);
+        EXPECT_EQ(picker->getItemIconByRowCol(0, 0)->getFeedNum(), 0);
+        EXPECT_EQ(picker->getItemIconByRowCol(1, 3)->getFeedNum(), 0);
+        // With the badge shown: just left of its part picks one more, just inside it gives one back.
+        tap(at(*left, 38, 10));
+        EXPECT_EQ(left->getFeedNum(), 2);
+        tap(at(*left, 42, 10));
+        EXPECT_EQ(left->getFeedNum(), 1);
+        tap(at(*left, 60, 52));  // just below the badge's part
+        EXPECT_EQ(left->getFeedNum(), 2);
+        EXPECT_EQ(heard, (std::vector<int>{1, 1, 1, 2, 1}));
+    }
+}
+
 TEST_F(BatchItemIconTest, ARefusedChangeLeavesTheCellAndAScrollOrAMissPicksNothing) {
     picker->setData(bag(2));
     const auto cell = picker->getItemIconByRowCol(0, 0);
