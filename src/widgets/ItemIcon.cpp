@@ -112,6 +112,10 @@ void ItemIcon::setPowerNum(int level) {
     }
 }
 
+std::string ItemIcon::enhanceText() const {
+    return num_label->isVisible() ? numTxt->text() : std::string{};
+}
+
 void ItemIcon::isShowNumLabel(bool show) {
     num_label->setVisible(show);
 }

@@ -47,6 +47,8 @@ public:
     void setItemNum(int count);
     // Above 0 "+<level>"; otherwise the count label is cleared and hidden.
     void setPowerNum(int level);
+    // The enhance number as shown ("+7"), empty when none shows.
+    [[nodiscard]] std::string enhanceText() const;
     void isShowNumLabel(bool show);
     void isShowEqmLv(bool show);
     // True moves the level label to the bottom edge, left of the centre; false moves nothing back.

@@ -26,12 +26,14 @@
 #include "framework/WindowCtrl.h"
 #include "model/core/GuideKeys.h"
 #include "model/dungeon/DungeonKeys.h"
+#include "model/forge/ForgeKeys.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/Item.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterManager.h"
 #include "protocol/error_code.pb.h"
+#include "screens/forge/EqmForgeView.h"
 #include "screens/hero/FashionAdditionView.h"
 #include "screens/hero/FashionImgView.h"
 #include "screens/hero/FashionListView.h"
@@ -644,3 +646,56 @@ TEST(Journey, Heroes) {
 }
 
 }  // namespace
+
+// Enhance All from the forge that a worn piece's details open, over the hero's window: back on the hero, his
+// slots read their new enhance levels and his power is the new figure, without reopening the window.
+TEST(Journey, HeroWindowAfterEnhanceAll) {
+    test::Player player({.role = "smith"});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return screens::MainUI::getInstance() != nullptr; }, "the HUD", 5));
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("hero_btn"));
+    ASSERT_TRUE(player.waitFor("hero_sc_view"));
+    player.advance(1);
+    ASSERT_TRUE(tapTile(player, kCaptain));
+    ASSERT_TRUE(player.waitFor("hero_panel_2"));
+    player.advance(0.5);
+    auto window = heroWindow();
+    ASSERT_TRUE(window);
+    auto* weapon = window->slot(4);
+    ASSERT_TRUE(weapon && weapon->item());
+    const int before = power(kCaptain);
+    EXPECT_EQ(weapon->item()->powered_lev, 6);
+    ASSERT_TRUE(player.tap(player.find("slot_4")));
+    ASSERT_TRUE(player.waitFor("hero_panel_6"));
+    player.advance(0.3);
+    ASSERT_TRUE(player.tap(player.find("hero_panel_6")->find("sell_btn")));
+    ASSERT_TRUE(player.waitFor("batch_powered_btn"));
+    player.advance(0.6);
+    ASSERT_TRUE(player.tap("batch_powered_btn"));
+    ASSERT_TRUE(player.waitFor("btn_max"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_max"));
+    ASSERT_TRUE(player.tap("btn_ok"));
+    ASSERT_TRUE(player.waitFor("Enhanced All", 8));
+    player.advance(1);
+    const int after = power(kCaptain);
+    const int level = weapon->item()->powered_lev;
+    EXPECT_GT(level, 6);
+    EXPECT_GT(after, before);
+    auto forge = std::dynamic_pointer_cast<screens::EqmForgeView>(
+        framework::WindowCtrl::getInstance().cachedWin(CmdName::Eqm_Forge_View.name));
+    ASSERT_TRUE(forge);
+    ASSERT_TRUE(player.tap(forge->close_btn));
+    player.advance(1);
+    // The hero's window, under the forge all along, reads the new figures at once.
+    ASSERT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Hero_View.name));
+    EXPECT_TRUE(player.shows(std::to_string(after)));
+    EXPECT_FALSE(player.shows(std::to_string(before)));
+    EXPECT_EQ(weapon->icon().enhanceText(), "+" + std::to_string(level));
+    for (const int type : {5, 6, 8})
+        EXPECT_EQ(window->slot(type)->icon().enhanceText(),
+                  "+" + std::to_string(window->slot(type)->item()->powered_lev));
+    player.screenshot("Hero_View_after_enhance_all");
+}

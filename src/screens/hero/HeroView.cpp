@@ -223,7 +223,7 @@ void HeroView::open() {
     bus.regist(CmdName::TEAM_ADD_HERO_STANDBY, {this, &HeroView::onStandbyAdd});
     bus.regist(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &HeroView::onStandbyLeft});
     bus.regist(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &HeroView::onTeamSkill});
-    bus.regist(CmdName::EqmBatchPoweredSucc, {this, &HeroView::updateHeroFc});
+    bus.regist(CmdName::EqmBatchPoweredSucc, {this, &HeroView::onBatchPowered});
     _browse.clear();
     for (const auto* hero : model::HeroManager::getInstance().getHeroArrByPos().first)
         _browse.push_back(hero->base_id);
@@ -261,7 +261,7 @@ void HeroView::close() {
     bus.remove(CmdName::TEAM_ADD_HERO_STANDBY, {this, &HeroView::onStandbyAdd});
     bus.remove(CmdName::TEAM_REMOVE_HERO_STANDBY, {this, &HeroView::onStandbyLeft});
     bus.remove(CmdName::TEAM_UPGRADE_SKILL_RSP, {this, &HeroView::onTeamSkill});
-    bus.remove(CmdName::EqmBatchPoweredSucc, {this, &HeroView::updateHeroFc});
+    bus.remove(CmdName::EqmBatchPoweredSucc, {this, &HeroView::onBatchPowered});
     _browse.clear();
     model::guide::finishStep("exit_heroinfo", {10107, 10612});
 }
@@ -693,6 +693,20 @@ void HeroView::onEqmInfo(const model::EqmSlotRef& payload) {
     updateHeroFc();
     model::guide::finishStep("click_eqmwear", {10106});
     if (duringGearGuide()) widgets::GuideRenderMgr::getInstance().forceFinishEvent();
+}
+
+void HeroView::onBatchPowered() {
+    // Enhance All raises every worn piece at once and names none of them: the slots, and the details of a piece on
+    // view, are drawn again from the worn gear, or they would read the old enhance levels until the window opens
+    // again.
+    if (auto* gear = model::HeroManager::getInstance().getBattleHeroEqmList(curHeroId_))
+        for (auto& [slotType, slot] : eqmSlotTab)
+            slot->setItem(gear->getItem(slotType));
+    if (curOpenViewFlag == panel::equipAttrView && _equipInfo && _equipInfo->itemData()) {
+        const auto shown = _equipInfo->itemData();
+        _equipInfo->setItemData(shown);
+    }
+    updateHeroFc();
 }
 
 void HeroView::onCtrl(const std::vector<int>& message) {

@@ -103,6 +103,7 @@ private:
     void onPrev();
     void onNext();
     void onEqmInfo(const model::EqmSlotRef& payload);
+    void onBatchPowered();
     void onCtrl(const std::vector<int>& message);
     void onHeroInfo(const int& baseId);
     void onSkill(const model::HeroSkillUpgradePayload& payload);
