@@ -55,11 +55,11 @@ ShopNetTask::ShopNetTask() : IManager("Shop debug") {
     using framework::Ext;
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing, an open buy dialog staying open. The
-    // attached changes come after each reply's steps: what follows them in the limited offers' reply reads none
-    // of them. The Black Market's reply marks its listings fetched only once they are applied, since they may
+    // attached changes come after each reply's steps, but for the limited offers', which tells of its goods once
+    // they are applied. The Black Market's reply marks its listings fetched only once they are applied, since they may
     // hold the merchant's notice, which marks them stale: a second binding, heard after the first, does that.
     framework::bindReply(this, &ShopNetTask::handleBuyItem, Ext::after, Refusal::toast);
-    framework::bindReply(this, &ShopNetTask::handleOpenQuotaItem, Ext::after, Refusal::toast);
+    framework::bindReply(this, &ShopNetTask::handleOpenQuotaItem, Ext::midway, Refusal::toast);
     framework::bindReply(this, &ShopNetTask::handleMysteryShopInfo, Ext::after, Refusal::toast);
     framework::bindReply<pb::shop_mysticism_rsp>(
         *this, "fetched", [](const pb::shop_mysticism_rsp&) { ShopDataProxy::getInstance().isCanFreshMystery = 0; },
@@ -173,13 +173,14 @@ void ShopNetTask::handleBuyItem(const pb::shop_buy_rsp& reply) {
     updateAllGoods();
 }
 
-void ShopNetTask::handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply) {
+void ShopNetTask::handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply, framework::AttachedChanges& changes) {
     auto& shop = ShopDataProxy::getInstance();
     shop.cleanOpenQuotaItemVoList();
     makeLiveOffers(ShopCfg::QuotaType::OpenServer, reply.open_items());
     shop.cleanFestivalQuotaItemVoList();
     makeLiveOffers(ShopCfg::QuotaType::Festival, reply.holiday_items());
     shop.setOpenDay(reply.open_day());
+    changes.apply();
     raiseShop(ShopEvent::CB_UPDATE_GOODS);
 }
 

@@ -12,6 +12,10 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace pb {
 class mysticism_info;
 class shop_buy_rsp;
@@ -54,7 +58,7 @@ private:
 
     // The replies, each bound to its command for the run when the task is made.
     void handleBuyItem(const pb::shop_buy_rsp& reply);
-    void handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply);
+    void handleOpenQuotaItem(const pb::shop_panic_item_rsp& reply, framework::AttachedChanges& changes);
     void handleMysteryShopInfo(const pb::shop_mysticism_rsp& reply);
     void handleRefreshMysteryShop(const pb::shop_mysticism_refresh_rsp& reply);
     void handleCommShopInfo(const pb::shop_store_entrance_rsp& reply);

@@ -93,35 +93,37 @@ void SkywarManager::readSkywarData(const tbl::ziv_sky_battle_data& table) {
     _read = true;
 }
 
+// The sky war's replies carry attached changes, but none of its handlers applies them: the server keeps them for
+// the next reply of another kind.
 void SkywarManager::sendSkywarInfoReq() {
-    framework::awaitReply(this, &SkywarManager::onGetSkywarInfoRsp, framework::Ext::after, framework::Refusal::box);
+    framework::awaitReply(this, &SkywarManager::onGetSkywarInfoRsp, framework::Ext::none, framework::Refusal::box);
     sendProto(pb::sky_battle_info_req{});
 }
 
 void SkywarManager::sendRankInfoReq(int rankType) {
-    framework::awaitReply(this, &SkywarManager::onGetRankInfoRsp, framework::Ext::after, framework::Refusal::box);
+    framework::awaitReply(this, &SkywarManager::onGetRankInfoRsp, framework::Ext::none, framework::Refusal::box);
     pb::sky_battle_rank_req request;
     request.set_rank_type(rankType);
     sendProto(request);
 }
 
 void SkywarManager::sendSignupReq() {
-    framework::awaitReply(this, &SkywarManager::onGetSignupRsp, framework::Ext::after, framework::Refusal::handler);
+    framework::awaitReply(this, &SkywarManager::onGetSignupRsp, framework::Ext::none, framework::Refusal::handler);
     sendProto(pb::sky_battle_signup_req{});
 }
 
 void SkywarManager::sendMatchResultReq() {
-    framework::awaitReply(this, &SkywarManager::onGetMatchResultRsp, framework::Ext::after, framework::Refusal::box);
+    framework::awaitReply(this, &SkywarManager::onGetMatchResultRsp, framework::Ext::none, framework::Refusal::box);
     sendProto(pb::sky_battle_matching_result_req{});
 }
 
 void SkywarManager::sendCancelMatchReq() {
-    framework::awaitReply(this, &SkywarManager::onGetCancelMatchRsp, framework::Ext::after, framework::Refusal::box);
+    framework::awaitReply(this, &SkywarManager::onGetCancelMatchRsp, framework::Ext::none, framework::Refusal::box);
     sendProto(pb::sky_battle_cancel_matching_req{});
 }
 
 void SkywarManager::reqPickReward(int rewardType) {
-    framework::awaitReply(this, &SkywarManager::onPickRewardRsp, framework::Ext::after, framework::Refusal::toast);
+    framework::awaitReply(this, &SkywarManager::onPickRewardRsp, framework::Ext::none, framework::Refusal::toast);
     pb::sky_battle_pick_reward_req request;
     request.set_reward_type(rewardType);
     sendProto(request);

@@ -168,8 +168,8 @@ void PayManager::reqPayGoodsList() {
         return;
     }
     // A refused list is logged and its text shown, and it stays unreceived, so the next showing of the pay page
-    // asks again.
-    framework::awaitReply(this, &PayManager::onGetGoodsListRsp, framework::Ext::after, framework::Refusal::handler);
+    // asks again. An accepted one is received once its attached changes, which carry the goods, are applied.
+    framework::awaitReply(this, &PayManager::onGetGoodsListRsp, framework::Ext::before, framework::Refusal::handler);
     sendProto(pb::goods_info_req{});
 }
 

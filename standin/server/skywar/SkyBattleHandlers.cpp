@@ -178,13 +178,14 @@ pb::sky_battle_pick_reward_rsp pick(Request& request, Role& role, const pb::sky_
     return response;
 }
 
+// The client applies none of the sky war's attached changes: a role's queued changes wait for its next reply.
 const Handlers skyBattleHandlers([](Registry& r) {
-    r.on(info);
-    r.on(ranking);
-    r.on(signup);
-    r.on(matching);
-    r.on(cancel);
-    r.on(pick);
+    r.on(info).holdsExt();
+    r.on(ranking).holdsExt();
+    r.on(signup).holdsExt();
+    r.on(matching).holdsExt();
+    r.on(cancel).holdsExt();
+    r.on(pick).holdsExt();
 });
 
 }  // namespace

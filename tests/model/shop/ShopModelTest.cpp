@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "../role/RoleFixture.h"
 #include "framework/ComSender.h"
@@ -20,6 +21,7 @@
 #include "model/vip/VipDataProxy.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/shop.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 #include "tables/ziv_shop_data.pb.h"
 
@@ -220,6 +222,35 @@ TEST_F(ShopModelTest, RepliesMarkSoldOutGoodsAndListingsAndCountRefreshesLeft) {
     EXPECT_EQ(test::deliver(bought), 1u);
     EXPECT_EQ(assets.getGold(), 800);
     EXPECT_EQ(assets.getDiamond(), 60);
+}
+
+// The limited offers are told of once the reply's attached changes are applied; the Black Market's listings and the
+// store's sold-out marks are told of before them.
+TEST_F(ShopModelTest, EachListTellsOfItsGoodsAtItsOwnPlaceAroundTheAttachedChanges) {
+    model::ShopNetTask::getInstance();  // binds the replies
+    const std::string goods(ShopEvent::CB_UPDATE_GOODS.name);
+    const auto marked = [](auto reply) {
+        reply.set_ret(pb::msg_ret::success);
+        return reply;
+    };
+    const struct {
+        const char* reply;
+        std::function<void()> deliver;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"limited offers", [&] { test::deliver(marked(pb::shop_panic_item_rsp{})); }, {"changes", goods}},
+        {"Black Market", [&] { test::deliver(marked(pb::shop_mysticism_rsp{})); }, {goods, "changes"}},
+        {"store", [&] { test::deliver(marked(pb::shop_store_entrance_rsp{})); }, {goods, "changes"}},
+    };
+    HeardOrder order;
+    order.hearChanges();
+    order.hearToasts();
+    order.hear(ShopEvent::CB_UPDATE_GOODS, std::string(ShopEvent::CB_UPDATE_GOODS.name));
+    for (const auto& c : cases) {
+        order.clear();
+        c.deliver();
+        EXPECT_EQ(order.words(), c.heard) << c.reply;
+    }
 }
 
 // The Black Market's listings count as fetched once the reply's attached changes are applied: the merchant's notice

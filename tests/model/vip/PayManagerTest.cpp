@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../role/RoleFixture.h"
 #include "bridge/SdkManager.h"
 #include "bridge/UserDefault.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "framework/TimerManager.h"
 #include "model/core/LoginDataProxy.h"
@@ -132,6 +135,23 @@ TEST_F(PayTest, TheOfferedGoodsAreThoseOfTheChosenTableByPriority) {
     pay().reqPayGoodsList();
     EXPECT_EQ(sentOf<pb::goods_info_req>().size(), 2u);
     EXPECT_EQ(redraws, before + 1);
+}
+
+// The goods list counts as received once its attached changes, which name the goods on offer, are applied.
+TEST_F(PayTest, TheGoodsListIsReceivedAfterItsAttachedChanges) {
+    std::vector<bool> receivedWhenApplied;
+    framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::charge_goods, "updatePayGoodsList",
+                                                       {owner, "goods", [&](const pb::ext_info& ext) {
+                                                            if (ext.charge_info().is_filled() > 0)
+                                                                receivedWhenApplied.push_back(pay().hasGoodsList());
+                                                        }});
+    pb::goods_info_rsp listed;
+    listed.set_ret(pb::msg_ret::success);
+    listed.mutable_ext()->mutable_charge_info()->set_is_filled(1);
+    pay().reqPayGoodsList();
+    EXPECT_EQ(test::deliver(listed), 1u);
+    EXPECT_EQ(receivedWhenApplied, std::vector<bool>{false});
+    EXPECT_TRUE(pay().hasGoodsList());
 }
 
 TEST_F(PayTest, ARetryResendsTheAnsweredOrderAtMostFiveTimesAndCountsPerOrder) {
