@@ -70,8 +70,8 @@ void fillEnemies(const Records& teams) {
 void GuildNetTask::registerFightHandlers() {
     using framework::Ext;
     // Every war reply follows the guild's convention; its attached changes come after its steps but for the
-    // spoils way's, whose toast and event follow them, and the inspiring's, whose toast and event are a step of
-    // their own bound after it, so that they come after its attached changes too.
+    // spoils way's, which come between taking the way and its toast and event, and the inspiring's, whose toast and
+    // event are a step of their own bound after it, so that they come after its attached changes too.
     constexpr auto convention = GuildRefusal::convention;
     bindGuildReply(&GuildNetTask::handleGuildFightInfo, Ext::after, convention);
     bindGuildReply(&GuildNetTask::handleGuildSignupList, Ext::after, convention);
@@ -94,7 +94,7 @@ void GuildNetTask::registerFightHandlers() {
     bindGuildReply(&GuildNetTask::handleMemberFightRank, Ext::after, convention);
     bindGuildReply(&GuildNetTask::handleGuildGloryGift, Ext::after, convention);
     bindGuildReply(&GuildNetTask::handleGuildGloryLog, Ext::after, convention);
-    bindGuildReply(&GuildNetTask::handleEditGloryGiftWay, Ext::before, convention);
+    bindGuildReply(&GuildNetTask::handleEditGloryGiftWay, convention);
     bindGuildReply(&GuildNetTask::handleSendGloryGift, Ext::after, convention);
     bindGuildReply(&GuildNetTask::handleGuildPowerRankList, Ext::after, convention);
     bindGuildReply(&GuildNetTask::handleGuildCurRankList, Ext::after, convention);
@@ -434,10 +434,12 @@ void GuildNetTask::handleGuildGloryLog(const pb::guild_spoils_log_rsp& reply) {
     warnet::raise(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_LOG_LIST);
 }
 
-void GuildNetTask::handleEditGloryGiftWay(const pb::guild_change_gain_way_rsp& reply) {
+void GuildNetTask::handleEditGloryGiftWay(const pb::guild_change_gain_way_rsp& reply,
+                                          framework::AttachedChanges& changes) {
     using warnet::store;
     auto& glory = store().getFightGlorySceneVo();
     glory.allotType = reply.gain_way();
+    changes.apply();
     warnet::toast(glory.allotType == 3 ? "Auto Allocation will be settled in the end of the Guild War based on each "
                                          "player's contributions, take effect in the next round. "
                                        : "Successful");

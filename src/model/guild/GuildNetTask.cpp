@@ -21,17 +21,18 @@ GuildNetTask::GuildNetTask() : IManager("Guild debug") {
     using framework::Refusal;
     // A reply's attached changes come after its own steps unless said here; the replies bound with
     // Refusal::handler have codes of their own or steps that run whatever the outcome, and the management
-    // dispatcher's changes hold whatever its outcome.
+    // dispatcher's changes hold whatever its outcome. A search's are applied before it is announced, a
+    // worship's before the choice closes.
     framework::bindReply(this, &GuildNetTask::handleMyGuildInfo, Ext::before, Refusal::toast);
     bindGuildReply(&GuildNetTask::handleOrganizItems, Ext::after, GuildRefusal::goneOnly);
     framework::bindReply(this, &GuildNetTask::handleCreateOrganiz, Ext::after, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleMemberItems, Ext::after, GuildRefusal::goneOnly);
-    framework::bindReply(this, &GuildNetTask::handleFindOrganiz, Ext::after, Refusal::handler);
+    framework::bindReply(this, &GuildNetTask::handleFindOrganiz, Ext::midway, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleAppleOrganiz, Ext::after, GuildRefusal::convention);
     framework::bindReply(this, &GuildNetTask::handleGuildCommonHandle, Ext::after, Refusal::handlerWithExt);
     framework::bindReply(this, &GuildNetTask::handleQuickJoinOrganiz, Ext::after, Refusal::toast);
     framework::bindReply(this, &GuildNetTask::handleCanelApply, Ext::after, Refusal::toast);
-    framework::bindReply(this, &GuildNetTask::handleWorship, Ext::after, Refusal::handler);
+    framework::bindReply(this, &GuildNetTask::handleWorship, Ext::midway, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleSendPhysicalStatus, Ext::after, GuildRefusal::convention);
     bindGuildReply(&GuildNetTask::handleDescWorship, Ext::after, GuildRefusal::convention);
     framework::bindReply(this, &GuildNetTask::handleCheckApplyTips, Ext::after, Refusal::handler);

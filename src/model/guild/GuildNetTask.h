@@ -183,6 +183,21 @@ private:
             },
             ext, framework::Refusal::handler);
     }
+    // The same for a handler that applies the attached changes among its own steps (Ext::midway).
+    template <class Reply>
+    void bindGuildReply(void (GuildNetTask::*handler)(const Reply&, framework::AttachedChanges&), GuildRefusal how) {
+        framework::bindReply<Reply>(
+            *this, std::string(framework::replies::typeName<Reply>()),
+            [this, handler, how](const Reply& reply, framework::AttachedChanges& changes) {
+                if (reply.ret() == pb::msg_ret::success)
+                    (this->*handler)(reply, changes);
+                else if (how == GuildRefusal::convention)
+                    refuse(reply.ret());
+                else if (reply.ret() == pb::msg_ret::err_server_not_schedule_query)
+                    guildGone();
+            },
+            framework::Ext::midway, framework::Refusal::handler);
+    }
     // The war's 18 reply handlers and its team listener.
     void registerFightHandlers();
 
@@ -191,12 +206,12 @@ private:
     void handleOrganizItems(const pb::guild_lists_rsp& reply);
     void handleCreateOrganiz(const pb::guild_create_rsp& reply);
     void handleMemberItems(const pb::guild_one_list_rsp& reply);
-    void handleFindOrganiz(const pb::guild_select_rsp& reply);
+    void handleFindOrganiz(const pb::guild_select_rsp& reply, framework::AttachedChanges& changes);
     void handleAppleOrganiz(const pb::guild_apply_rsp& reply);
     void handleGuildCommonHandle(const pb::guild_handle_rsp& reply);
     void handleQuickJoinOrganiz(const pb::guild_free_apply_rsp& reply);
     void handleCanelApply(const pb::guild_cancel_apply_rsp& reply);
-    void handleWorship(const pb::guild_worship_rsp& reply);
+    void handleWorship(const pb::guild_worship_rsp& reply, framework::AttachedChanges& changes);
     void handleSendPhysicalStatus(const pb::guild_physical_lists_rsp& reply);
     void handleDescWorship(const pb::guild_worship_okami_rsp& reply);
     void handleCheckApplyTips(const pb::guild_leader_apply_status_rsp& reply);
@@ -242,7 +257,7 @@ private:
     void handleMemberFightRank(const pb::guild_members_integral_rsp& reply);
     void handleGuildGloryGift(const pb::guild_spoils_reward_rsp& reply);
     void handleGuildGloryLog(const pb::guild_spoils_log_rsp& reply);
-    void handleEditGloryGiftWay(const pb::guild_change_gain_way_rsp& reply);
+    void handleEditGloryGiftWay(const pb::guild_change_gain_way_rsp& reply, framework::AttachedChanges& changes);
     void handleSendGloryGift(const pb::guild_spoils_gain_rsp& reply);
     void handleGuildPowerRankList(const pb::guild_combat_world_rank_rsp& reply);
     void handleGuildCurRankList(const pb::guild_combat_this_season_rsp& reply);

@@ -120,7 +120,7 @@ void GuildNetTask::handleOrganizItems(const pb::guild_lists_rsp& reply) {
 }
 
 // Refused or not, the search empties the find list first and is announced.
-void GuildNetTask::handleFindOrganiz(const pb::guild_select_rsp& reply) {
+void GuildNetTask::handleFindOrganiz(const pb::guild_select_rsp& reply, framework::AttachedChanges& changes) {
     store().clearFindGuildVoList();
     if (reply.ret() != pb::msg_ret::success) {
         refuse(reply.ret(), false);
@@ -129,6 +129,7 @@ void GuildNetTask::handleFindOrganiz(const pb::guild_select_rsp& reply) {
         OrganizHelper::makeGuildInfo(guild, reply.lists());
         quickJoinRule(guild);
         store().setFindGuildVo(std::move(guild));
+        changes.apply();
     }
     bus().dispatchCmd(OrganizEvent::MSG_FIND_ORGANIZ);
 }

@@ -47,12 +47,13 @@ void GuildNetTask::requestSendPhysical(const std::string& memberKey) {
 // --- replies -------------------------------------------------------------------------------------------------------
 
 // The day's worships used up have their own text; the choice dialog closes whatever the outcome.
-void GuildNetTask::handleWorship(const pb::guild_worship_rsp& reply) {
+void GuildNetTask::handleWorship(const pb::guild_worship_rsp& reply, framework::AttachedChanges& changes) {
     if (reply.ret() == pb::msg_ret::success) {
         updateAssets(reply);
         auto& today = guildData()._worship_today;
         today = today.value_or(0) + 1;
         toast(OrganizMsgMap::success_worship_member);
+        changes.apply();
     } else if (reply.ret() == pb::msg_ret::err_not_enough_num) {
         toast("Today's worships all used up");
     } else {

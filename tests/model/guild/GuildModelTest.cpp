@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ComSender.h"
 #include "model/core/LoginDataProxy.h"
@@ -14,11 +16,13 @@
 #include "model/guild/GuildLocalReader.h"
 #include "model/guild/GuildNetTask.h"
 #include "model/guild/OrganizCfg.h"
+#include "model/guild/OrganizEvent.h"
 #include "model/guild/OrganizHelper.h"
 #include "model/role/RoleFixture.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guild_combat.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 #include "tables/ziv_guild_data.pb.h"
 
@@ -157,6 +161,50 @@ TEST_F(GuildModelTest, EachReplyMeetsARefusalByTheGuildsRules) {
         // Only the management dispatcher passes a refusal's attached changes on, whatever its outcome.
         EXPECT_EQ(extApplied - extBefore, std::string_view{c.reply} == "management" ? 2 : 0) << c.reply;
     }
+}
+
+// A search is announced, and a worship's choice closes, once their attached changes are applied; the spoils way
+// takes the reply's way first and tells of it after them.
+TEST_F(GuildModelTest, TheirAttachedChangesComeAtEachRepliesOwnPlace) {
+    GuildNetTask::getInstance();  // binds the guild's replies
+    HeardOrder order;
+    order.hearChanges();
+    order.hearToasts();
+    order.hear(OrganizEvent::MSG_FIND_ORGANIZ, std::string(OrganizEvent::MSG_FIND_ORGANIZ.name));
+    order.hear(OrganizEvent::CB_CLOSE_CHOICE_WORSHIP, std::string(OrganizEvent::CB_CLOSE_CHOICE_WORSHIP.name));
+    order.hear(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST,
+               std::string(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST.name));
+    const auto accepted = []<class Reply>(Reply reply) {
+        return [reply]() mutable {
+            reply.set_ret(pb::msg_ret::success);
+            return test::deliver(reply);
+        };
+    };
+    pb::guild_select_rsp found;
+    found.mutable_lists()->set_id(12);
+    pb::guild_change_gain_way_rsp way;
+    way.set_gain_way(1);
+    const auto name = [](const auto& event) { return std::string(event.name); };
+    const struct {
+        const char* reply;
+        std::function<std::size_t()> deliver;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"search", accepted(found), {"changes", name(OrganizEvent::MSG_FIND_ORGANIZ)}},
+        {"worship",
+         accepted(pb::guild_worship_rsp{}),
+         {"toast " + std::string(model::OrganizMsgMap::success_worship_member), "changes",
+          name(OrganizEvent::CB_CLOSE_CHOICE_WORSHIP)}},
+        {"spoils way",
+         accepted(way),
+         {"changes", "toast Successful", name(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST)}},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        EXPECT_EQ(c.deliver(), 1U) << c.reply;
+        EXPECT_EQ(order.words(), c.heard) << c.reply;
+    }
+    EXPECT_EQ(model::GuildDataProxy::getInstance().getFightGlorySceneVo().allotType, 1);
 }
 
 TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
