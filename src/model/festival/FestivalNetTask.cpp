@@ -35,13 +35,14 @@ FestivalNetTask::FestivalNetTask() : IManager("Festival debug") {
     using framework::Ext;
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing. The progress reply's attached changes come
-    // before its steps, so that the window that it opens shows them; each claim's come after its row's events.
-    framework::bindReply(this, &FestivalNetTask::handleFestivalInfos, Ext::before, Refusal::toast);
+    // between taking the progress and opening the window, so that the window shows them; each claim's come after
+    // its row's events, and the exchange's and the spending's before their toast.
+    framework::bindReply(this, &FestivalNetTask::handleFestivalInfos, Ext::midway, Refusal::toast);
     framework::bindReply(this, &FestivalNetTask::handleFestivalFirstCharge, Ext::after, Refusal::toast);
-    framework::bindReply(this, &FestivalNetTask::handleFestivalExchange, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleFestivalExchange, Ext::midway, Refusal::toast);
     framework::bindReply(this, &FestivalNetTask::handleFestivalTotalCharge, Ext::after, Refusal::toast);
     framework::bindReply(this, &FestivalNetTask::handleFestivalEnchantReward, Ext::after, Refusal::toast);
-    framework::bindReply(this, &FestivalNetTask::handleRecostReward, Ext::after, Refusal::toast);
+    framework::bindReply(this, &FestivalNetTask::handleRecostReward, Ext::midway, Refusal::toast);
     framework::bindReply(this, &FestivalNetTask::handleCircRechargeReward, Ext::after, Refusal::toast);
 }
 
@@ -115,12 +116,14 @@ void FestivalNetTask::requestCircRecharge(int festivalId, int kindId, int rowId)
 // A claim reply for an entry that the client does not hold (the client only claims entries that it holds) still
 // brings its items: they are taken, and only the entry's own change is skipped.
 
-void FestivalNetTask::handleFestivalInfos(const pb::activitie_holiday_entrance_rsp& reply) {
+void FestivalNetTask::handleFestivalInfos(const pb::activitie_holiday_entrance_rsp& reply,
+                                          framework::AttachedChanges& changes) {
     // Nothing else in the client hands the model a progress list: the reply's is kept (which reads the table on
     // its first time in a run) and applied.
     auto& festivals = FestivalDataProxy::getInstance();
     festivals.saveRewardInfo(reply.holiday());
     festivals.delayExcFestivalInfos();
+    changes.apply();
     framework::WindowCtrl::getInstance().open(CmdName::FestivalView, {.festival_id = _festivalId});
 }
 
@@ -157,7 +160,8 @@ void FestivalNetTask::handleFestivalEnchantReward(const pb::activitie_holiday_en
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _enchantRow);
 }
 
-void FestivalNetTask::handleFestivalExchange(const pb::activitie_holiday_exchange_rsp& reply) {
+void FestivalNetTask::handleFestivalExchange(const pb::activitie_holiday_exchange_rsp& reply,
+                                             framework::AttachedChanges& changes) {
     festivalTakeGains(reply);
     ItemManager::getInstance().updateOrDelMultiItems(reply.del_items());
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
@@ -165,16 +169,19 @@ void FestivalNetTask::handleFestivalExchange(const pb::activitie_holiday_exchang
     else
         log("an exchange for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), _exchangeRow);
+    changes.apply();
     framework::Alert::show(kFestivalClaimed);
 }
 
-void FestivalNetTask::handleRecostReward(const pb::activitie_holiday_loss_gold_reward_rsp& reply) {
+void FestivalNetTask::handleRecostReward(const pb::activitie_holiday_loss_gold_reward_rsp& reply,
+                                         framework::AttachedChanges& changes) {
     festivalTakeGains(reply);
     if (auto* entry = FestivalDataProxy::getInstance().getMenuItemVoByActId(reply.holiday_id(), reply.son_id()))
         entry->rewardInfos.total_cost_arr.push_back(reply.gold());
     else
         log("a spending claim for %d_%d, an entry not held", reply.holiday_id(), reply.son_id());
     festivalRowChanged(reply.holiday_id(), reply.son_id(), reply.gold());
+    changes.apply();
     framework::Alert::show(kFestivalClaimed);
 }
 

@@ -10,6 +10,10 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace pb {
 class activitie_holiday_charge_rsp;
 class activitie_holiday_enchant_rsp;
@@ -44,12 +48,13 @@ private:
     FestivalNetTask();
 
     // The replies, each bound to its command when the net task is made.
-    void handleFestivalInfos(const pb::activitie_holiday_entrance_rsp& reply);
+    void handleFestivalInfos(const pb::activitie_holiday_entrance_rsp& reply, framework::AttachedChanges& changes);
     void handleFestivalFirstCharge(const pb::activitie_holiday_charge_rsp& reply);
-    void handleFestivalExchange(const pb::activitie_holiday_exchange_rsp& reply);
+    void handleFestivalExchange(const pb::activitie_holiday_exchange_rsp& reply, framework::AttachedChanges& changes);
     void handleFestivalTotalCharge(const pb::activitie_holiday_total_charge_rsp& reply);
     void handleFestivalEnchantReward(const pb::activitie_holiday_enchant_rsp& reply);
-    void handleRecostReward(const pb::activitie_holiday_loss_gold_reward_rsp& reply);
+    void handleRecostReward(const pb::activitie_holiday_loss_gold_reward_rsp& reply,
+                            framework::AttachedChanges& changes);
     void handleCircRechargeReward(const pb::activitie_holiday_for_charge_reward_rsp& reply);
 
     // The remembered values: the festival of the last progress request and the row of each kind's last claim.

@@ -32,10 +32,11 @@ MailNetTask::MailNetTask() : framework::IManager("Mail") {
     using framework::Ext;
     using framework::Refusal;
     // A refused fetch says nothing; the others show the code's text, but for a send-back over the day's count,
-    // which has its own. The attached changes come first, but for a deletion's, which follow the removals.
+    // which has its own. The attached changes come first, but for a deletion's, which come between the removals
+    // and the toast.
     framework::bindReply(this, &MailNetTask::handleLettleData, Ext::before, Refusal::quiet);
     framework::bindReply(this, &MailNetTask::handleMailReward, Ext::before, Refusal::toast);
-    framework::bindReply(this, &MailNetTask::handleDeleteLettle, Ext::after, Refusal::toast);
+    framework::bindReply(this, &MailNetTask::handleDeleteLettle, Ext::midway, Refusal::toast);
     framework::bindReply(this, &MailNetTask::handleOrganizFeedBack, Ext::before, Refusal::handler);
 }
 
@@ -123,9 +124,10 @@ void MailNetTask::handleOrganizFeedBack(const pb::mail_feedback_rsp& reply) {
     toast("Sent back");
 }
 
-void MailNetTask::handleDeleteLettle(const pb::mail_del_rsp& reply) {
+void MailNetTask::handleDeleteLettle(const pb::mail_del_rsp& reply, framework::AttachedChanges& changes) {
     for (const auto& id : reply.ids())
         framework::Notifier::getInstance().dispatchCmd(MailEvent::MSG_CLEAR_ITEM, id.sess_id());
+    changes.apply();
     toast("Successful");
 }
 

@@ -9,6 +9,10 @@
 #include "base/Run.h"
 #include "framework/IManager.h"
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace pb {
 class mail_del_rsp;
 class mail_feedback_rsp;
@@ -33,7 +37,7 @@ private:
     // The replies, each bound to its command for the run when the task is made.
     void handleLettleData(const pb::mail_fetch_rsp& reply);
     void handleMailReward(const pb::mail_pick_rsp& reply);
-    void handleDeleteLettle(const pb::mail_del_rsp& reply);
+    void handleDeleteLettle(const pb::mail_del_rsp& reply, framework::AttachedChanges& changes);
     void handleOrganizFeedBack(const pb::mail_feedback_rsp& reply);
 };
 

@@ -271,7 +271,7 @@ namespace {
 using framework::Notifier;
 
 // Every reply of the feature waits for its request, shows a refusal's text as a toast and applies its attached
-// changes before its own fields.
+// changes before its own fields; the placement's come after its toast (reqSetGuard).
 template <class Reply>
 void awaitAccepted(ResContendManager* manager, void (ResContendManager::*handler)(const Reply&)) {
     framework::awaitReply(manager, handler, framework::Ext::before, framework::Refusal::toast);
@@ -466,7 +466,7 @@ void ResContendManager::reqSetGuard(int dunId) {
     const auto found = _putOnDict.find(dunId);
     if (found == _putOnDict.end() || !_isUpdatePutOnGuard) return;
     _isUpdatePutOnGuard = false;
-    awaitAccepted(this, &ResContendManager::onSetGuardRsp);
+    framework::awaitReply(this, &ResContendManager::onSetGuardRsp, framework::Ext::midway, framework::Refusal::toast);
     pb::res_dungeon_assign_guards_req request;
     request.set_base_id(dunId);
     for (const auto& [pos, guard] : found->second) {
@@ -480,8 +480,10 @@ void ResContendManager::reqSetGuard(int dunId) {
     framework::sendProto(request);
 }
 
-void ResContendManager::onSetGuardRsp(const pb::res_dungeon_assign_guards_rsp& reply) {
+void ResContendManager::onSetGuardRsp(const pb::res_dungeon_assign_guards_rsp& reply,
+                                      framework::AttachedChanges& changes) {
     framework::Alert::show("Guard Set");
+    changes.apply();
     Notifier::getInstance().dispatchCmd(CmdName::RES_CT_UPDATE_PUTON_GUARD, reply.base_id());
 }
 

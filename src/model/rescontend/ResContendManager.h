@@ -21,6 +21,10 @@
 #include "model/hero/OtherRoleInfo.h"
 #include "model/rescontend/ResGuardData.h"
 
+namespace framework {
+class AttachedChanges;
+}
+
 namespace pb {
 class ext_info;
 class res_dungeon_all_info_rsp;
@@ -201,7 +205,7 @@ private:
     void onDungeonInfoRsp(const pb::res_dungeon_info_rsp& reply);
     void onGatherResRsp(const pb::res_dungeon_pick_rsp& reply);
     void onAcquireGuardRsp(const pb::res_dungeon_idle_guards_rsp& reply);
-    void onSetGuardRsp(const pb::res_dungeon_assign_guards_rsp& reply);
+    void onSetGuardRsp(const pb::res_dungeon_assign_guards_rsp& reply, framework::AttachedChanges& changes);
     void onUpgradeGuardRsp(const pb::res_dungeon_upgrade_rsp& reply);
     void onRecordRsp(const pb::res_dungeon_combat_rsp& reply);
     void onChangeDungeonRsp(const pb::res_dungeon_change_rsp& reply);

@@ -15,6 +15,7 @@
 #include "base/Owner.h"
 #include "engine/ui/Label.h"
 #include "framework/Alert.h"
+#include "framework/ComSender.h"
 #include "framework/Notifier.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/ToastSink.h"
@@ -28,6 +29,7 @@
 #include "model/role/RoleKeys.h"
 #include "protocol/activitie.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 #include "tables/ziv_holiday_data.pb.h"
 
@@ -37,6 +39,7 @@ namespace FestivalKind = model::FestivalTypeItemCfg;
 using model::FestivalDataProxy;
 using model::FestivalNetTask;
 using FestivalTable = tbl::ziv_holiday_data;
+using test::HeardOrder;
 
 constexpr std::int64_t kFestivalNow = 1767225600;  // the test's server time
 constexpr std::int64_t kFestivalDay = 86400;
@@ -339,6 +342,61 @@ TEST_F(FestivalModelTest, TheProgressListReplacesTheEntriesItNames) {
     EXPECT_EQ(progress(5).enchant[0].num, 2);
     EXPECT_EQ(progress(4).total_cost, 999);  // not named: kept
     EXPECT_EQ(festivals().getCurTipsTarget().at(10000), 1);
+}
+
+// The progress reply's attached changes come once the progress is taken and before the window opens; an exchange's
+// and a spending claim's between their row's events and their toast, the other claims' after all their steps.
+TEST_F(FestivalModelTest, EachReplysAttachedChangesComeAtItsOwnPlace) {
+    load();
+    net();  // binds the replies
+    HeardOrder order;
+    order.hearChanges();
+    order.hearToasts();
+    order.hear(FestivalEvent::UPDATE_ITEM, std::string(FestivalEvent::UPDATE_ITEM.name));
+    order.hear(FestivalEvent::UPDATE_SCENE, std::string(FestivalEvent::UPDATE_SCENE.name));
+    std::vector<int> chargeWhenApplied;
+    framework::ComSender::getInstance().extSteps().add(
+        framework::ExtPlace::notify_gift, "progress",
+        {listener, "progress", [&](const pb::ext_info&) { chargeWhenApplied.push_back(progress(3).circle_charge); }});
+    pb::activitie_holiday_entrance_rsp entrance;
+    auto* son = entrance.add_holiday();
+    son->set_holiday_id(10000);
+    auto* circle = son->add_son();
+    circle->set_son_id(FestivalKind::CirculRecharge);
+    circle->set_for_charge(750);
+    circle->set_for_charge_finish_gold(500);
+    net().requestFestivalInfos(10000);
+    EXPECT_EQ(test::deliver(ok(entrance)), 1U);
+    EXPECT_EQ(chargeWhenApplied, std::vector<int>{250});
+
+    const auto claim = [](auto reply, int kind) {
+        reply.set_holiday_id(10000);
+        reply.set_son_id(kind);
+        return [reply]() { return test::deliver(ok(reply)); };
+    };
+    const std::string row(FestivalEvent::UPDATE_ITEM.name);
+    const std::string scene(FestivalEvent::UPDATE_SCENE.name);
+    const std::string claimed = "toast 领取成功";
+    const struct {
+        const char* reply;
+        std::function<std::size_t()> deliver;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"exchange",
+         claim(pb::activitie_holiday_exchange_rsp{}, FestivalKind::Exchange),
+         {row, scene, "changes", claimed}},
+        {"spending",
+         claim(pb::activitie_holiday_loss_gold_reward_rsp{}, FestivalKind::Recost),
+         {row, scene, "changes", claimed}},
+        {"recharge",
+         claim(pb::activitie_holiday_total_charge_rsp{}, FestivalKind::Recharge),
+         {claimed, row, scene, "changes"}},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        EXPECT_EQ(c.deliver(), 1U) << c.reply;
+        EXPECT_EQ(order.words(), c.heard) << c.reply;
+    }
 }
 
 TEST_F(FestivalModelTest, ClaimRepliesChangeTheirEntryAndRefusalsNothing) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "framework/Notifier.h"
 #include "model/mail/MailDataProxy.h"
 #include "model/mail/MailKeys.h"
@@ -10,6 +14,7 @@
 #include "model/role/RoleFixture.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/mail.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 
 namespace test {
@@ -126,6 +131,46 @@ TEST_F(MailModelTest, ASendBackPastTheDaysGiftsChangesNothingAndADeletionClearsE
     EXPECT_EQ(cleared, (std::vector<int>{61, 62}));
     EXPECT_EQ(toasts,
               (std::vector<std::string>{"Can't send gift in return any more today", "Sent back", "Successful"}));
+}
+
+// Each reply's attached changes come first but for a deletion's, which come between the removals and the toast.
+TEST_F(MailModelTest, EachReplysAttachedChangesComeAtItsOwnPlace) {
+    HeardOrder order;
+    order.hearChanges();
+    order.hearToasts();
+    order.hear(MailEvent::GETITEM_SUCCESS, std::string(MailEvent::GETITEM_SUCCESS.name));
+    order.hear(MailEvent::MSG_UPDATE_LIST, std::string(MailEvent::MSG_UPDATE_LIST.name));
+    order.hear(MailEvent::MSG_CLEAR_ITEM, std::string(MailEvent::MSG_CLEAR_ITEM.name));
+    const auto accepted = []<class Reply>(Reply reply) {
+        reply.set_ret(pb::msg_ret::success);
+        return [reply] { return test::deliver(reply); };
+    };
+    pb::mail_fetch_rsp fetched;
+    *fetched.add_mails() = mailOf(61, 1, {{40001, 2}});
+    pb::mail_pick_rsp picked;
+    picked.mutable_id()->set_sess_id(61);
+    pb::mail_feedback_rsp sentBack;
+    sentBack.mutable_id()->set_sess_id(61);
+    pb::mail_del_rsp deleted;
+    deleted.add_ids()->set_sess_id(61);
+    deleted.add_ids()->set_sess_id(62);
+    const std::string list(MailEvent::MSG_UPDATE_LIST.name);
+    const std::string clear(MailEvent::MSG_CLEAR_ITEM.name);
+    const struct {
+        const char* reply;
+        std::function<std::size_t()> deliver;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"fetch", accepted(fetched), {"changes", std::string(MailEvent::GETITEM_SUCCESS.name)}},
+        {"claim", accepted(picked), {"changes", list, "toast Claimed"}},
+        {"send-back", accepted(sentBack), {"changes", list, "toast Sent back"}},
+        {"deletion", accepted(deleted), {clear, clear, "changes", "toast Successful"}},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        EXPECT_EQ(c.deliver(), 1U) << c.reply;
+        EXPECT_EQ(order.words(), c.heard) << c.reply;
+    }
 }
 
 TEST_F(MailModelTest, TheDeclaredEventsAndTheResetHearNothingAndEmptyTheModel) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "model/core/AttrHelper.h"
 #include "model/rescontend/ResContendKeys.h"
@@ -13,6 +14,7 @@
 #include "model/role/RoleFixture.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/res_dungeon.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 
 namespace test {
@@ -301,6 +303,36 @@ TEST_F(ResContendGuardsTest, ADungeonWithoutGrowthAndATypeWithoutAlbumAreLeftOut
     EXPECT_EQ(contend.getAcquireIsAttr().size(), 1U);
     ASSERT_TRUE(contend.getAllAcquireIsAttr());
     EXPECT_DOUBLE_EQ(contend.getAllAcquireIsAttr()->getData(model::AttrHelper::hp).value_or(0), 120);
+}
+
+// An accepted placement says so before its attached changes are applied, and tells the windows after them; a
+// refused one shows its code's text and applies nothing.
+TEST_F(ResContendGuardsTest, APlacementsToastComesBeforeItsAttachedChangesAndItsEventAfter) {
+    auto& contend = ResContendManager::getInstance();
+    auto list = guardList();
+    list.clear_guards();
+    arrive(list);
+    HeardOrder order;
+    order.hearChanges();
+    order.hearToasts();
+    order.hear(CmdName::RES_CT_UPDATE_PUTON_GUARD, std::string(CmdName::RES_CT_UPDATE_PUTON_GUARD.name));
+    pb::res_dungeon_assign_guards_rsp reply;
+    reply.set_ret(pb::msg_ret::success);
+    reply.set_base_id(90000);
+    contend.reqUpdateGuard(90000, 20000, model::ResContendEnum::PUT_ON);
+    contend.reqSetGuard(90000);
+    EXPECT_EQ(deliver(reply), 1U);
+    EXPECT_EQ(order.words(), (std::vector<std::string>{"toast Guard Set", "changes",
+                                                       std::string(CmdName::RES_CT_UPDATE_PUTON_GUARD.name)}));
+
+    reply.set_ret(pb::msg_ret::err_illegal_target);
+    contend.reqUpdateGuard(90000, 20002, model::ResContendEnum::PUT_ON);
+    contend.reqSetGuard(90000);
+    framework::Alert::getInstance().setText("");
+    EXPECT_EQ(deliver(reply), 1U);
+    const auto heard = order.words();
+    ASSERT_EQ(heard.size(), 4U);
+    EXPECT_EQ(heard.back(), "toast " + framework::Helper::getErrStr(pb::msg_ret::err_illegal_target));
 }
 
 TEST_F(ResContendGuardsTest, ASeventhGuardTakesTheFirstPositionAndTheEditIsSentOnce) {
