@@ -32,13 +32,14 @@
 #include "model/guide/GuideLocalReader.h"
 #include "model/hero/HeroKeys.h"
 #include "model/lottery/LotteryKeys.h"
-#include "model/pet/PetDataProxy.h"
-#include "model/pet/PetKeys.h"
+#include "model/quest/TaskInfo.h"
 #include "model/role/CharacterManager.h"
 #include "screens/battle/result/BattleWindowManager.h"
 #include "screens/dungeon/DungeonItem.h"
 #include "screens/dungeon/DungeonView.h"
 #include "screens/lottery/LotteryResult.h"
+#include "screens/quest/TaskItem.h"
+#include "screens/quest/TaskView.h"
 #include "screens/town/MainUI.h"
 #include "support/Developer.h"
 #include "support/GuidePointers.h"
@@ -108,21 +109,6 @@ void winStage(test::Player& player, int stageId) {
     ASSERT_TRUE(player.waitFor([] { return guideGroupsTestIsOpen(CmdName::Dungeon_View.name); }, "the map again"));
 }
 
-// Back to the town by each window's return button, the top one first.
-void backToTown(test::Player& player) {
-    auto& windows = framework::WindowCtrl::getInstance();
-    for (int n = 0; n < 6 && !windows.openWins().empty(); ++n) {
-        const auto top = windows.cachedWin(windows.openWins().back());
-        ASSERT_TRUE(top && top->uiLayer) << windows.openWins().back();
-        engine::ui::WidgetPtr back = top->close_btn;
-        if (!back) back = top->uiLayer->find("btn_close");
-        ASSERT_TRUE(back) << windows.openWins().back();
-        ASSERT_TRUE(player.tap(back));
-        player.advance(1);
-    }
-    EXPECT_TRUE(windows.openWins().empty());
-}
-
 const model::GuideAnimPart* partOn(const model::GuideEventVo& step, std::string_view target) {
     for (const auto& part : step.animTbl)
         if (part.target == target) return &part;
@@ -186,6 +172,9 @@ void playStep(test::Player& player, const Ends& ends, int stepId) {
         if (!pointerWhole(stepId)) player.screenshot(base::formatText("guide_step_%d_pointer_cut", stepId));
         // The skill row's pointer stands inside its row, which the list clips, beside the button it means.
         if (stepId == 10406) player.screenshot("guide_skill_row");
+        // Raz's Assist skill on its board, and its Learn, which Raz can take.
+        if (stepId == 10705) player.screenshot("guide_raz_skill");
+        if (stepId == 10706) player.screenshot("guide_raz_learn");
         // The resource stages' pointers: at the first stage on its own page of the map, and at the plunder.
         if (stepId == 11002) player.screenshot("guide_resource_stage");
         if (stepId == 11005) player.screenshot("guide_resource_plunder");
@@ -318,19 +307,9 @@ void playGroup(const GroupCase& c) {
 
 TEST(Journey, GuideGroups) {
     const auto win = [](int stageId) { return [stageId](test::Player& player) { winStage(player, stageId); }; };
-    const std::vector<int> raz = {10902, 10903, 10904, 10907, 10908};
-    // More honeycakes until Raz reaches the level that the skill needs, and back to the town.
-    const auto feedAgain = [](test::Player& player) {
-        ASSERT_TRUE(guideGroupsTestIsOpen(CmdName::Pet_View_Levup.name));
-        const auto add =
-            framework::WindowCtrl::getInstance().cachedWin(CmdName::Pet_View_Levup.name)->uiLayer->find("btn_add");
-        for (int n = 0; n < 8 && model::PetDataProxy::getInstance().getCurPetVo().lev < 2; ++n) {
-            ASSERT_TRUE(player.tap(add));
-            player.advance(1.5);
-        }
-        ASSERT_GE(model::PetDataProxy::getInstance().getCurPetVo().lev, 2);
-        backToTown(player);
-    };
+    // Raz's group: the summons, a feed, then back in the town the menu, Raz's window, the Assist skill and its
+    // Learn, which Raz at level 1 can take.
+    const std::vector<int> raz = {10902, 10903, 10904, 10907, 10908, 10909, 10703, 10704, 10705, 10706};
     // The campaign map opened from the town's building, as the resource stages' tip asks.
     const auto openMap = [](test::Player& player) {
         ASSERT_TRUE(player.tap("duplicate"));
@@ -365,12 +344,9 @@ TEST(Journey, GuideGroups) {
                              10623, 10624, 10625, 10626}},
                   {.bringOn = guideGroupsTestTakeHeroCards, .steps = {10627, 10628, 10629}}}},
         {.group = 9, .role = "squire", .setup = {"item 40030 1"}, .legs = {{.level = 14, .steps = raz}}},
-        // Raz's skill comes once Raz has joined.
-        {.group = 7,
-         .role = "squire",
-         .setup = {"item 40030 10"},
-         .legs = {{.level = 14, .steps = raz},
-                  {.bringOn = feedAgain, .level = 15, .steps = {10703, 10704, 10705, 10706}}}},
+        // A player past level 15 before Raz is summoned: the summons does not cut the group short, the feed
+        // follows it and Raz's skill after that, from the town.
+        {.group = 9, .role = "squire", .setup = {"item 40030 1"}, .legs = {{.level = 16, .steps = raz}}},
         // The monster station's unlock opens the resource stages: the map brings the first of them on screen
         // for its pointer, its window explains it, and its attack button starts the plunder.
         {.group = 11,
@@ -459,4 +435,69 @@ TEST(Journey, GuideMenuOpenedEarly) {
     player.advance(0.6);
     player.screenshot("guide_menu_opened_early");
     playStep(player, ends, 10102);
+}
+
+// A quest's award that raises the team level brings the skill-point group on while the quest list is open. The
+// step waits for the windows that greet the level, each of which waits its turn; once the last has closed it
+// is shown, over the list, which is a window of the ordinary kind: its pointer stands on the menu and its box
+// types. The player taps the box away, closes the list by its X and follows the pointer.
+TEST(Journey, GuideGroupThatAQuestsAwardBringsOn) {
+    const auto folder = freshFolder(90402);
+    test::Player player({.role = "newcomer", .dataDir = folder});
+    ASSERT_TRUE(test::signIn(player));
+    ASSERT_TRUE(player.waitFor([] { return model::GuideLocalReader::getInstance().isLoaded(); }, "the guide"));
+    player.advance(1);
+    ASSERT_TRUE(test::developerCommand(player, "level 7"));
+    guideGroupsTestConfirmGreetings(player);
+    player.advance(1);
+    Ends ends;
+    ASSERT_TRUE(player.tap("func_list_btn"));
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("task_btn"));
+    auto& windows = framework::WindowCtrl::getInstance();
+    const auto list = [&] { return std::dynamic_pointer_cast<screens::TaskView>(windows.cachedWin("Task_View")); };
+    ASSERT_TRUE(player.waitFor(
+        [&] { return guideGroupsTestIsOpen("Task_View") && list() && !list()->shownRows().empty(); }, "the list"));
+    player.advance(0.5);
+    std::shared_ptr<screens::TaskItem> firstSteps;
+    for (const auto& row : list()->shownRows())
+        if (row->info()->id == 10001) firstSteps = row;
+    ASSERT_TRUE(firstSteps);
+    ASSERT_TRUE(player.tap(firstSteps->statusButton()));
+
+    // The level, the quest done, the next quest and the new feature greet the player one after the other; the
+    // step launched with the level waits behind them and draws nothing.
+    auto& render = GuideRenderMgr::getInstance();
+    const std::vector<std::pair<std::string, std::string>> greetings = {{"TeamLevUpView", "cfm_btn"},
+                                                                        {"Finish_Task_View", "confirm_btn"},
+                                                                        {"New_Task_View", "confirm_btn"},
+                                                                        {"Comm_Activate", "ActivateScene"}};
+    for (const auto& [key, button] : greetings) {
+        ASSERT_TRUE(
+            player.waitFor([&] { return !windows.openWins().empty() && windows.openWins().back() == key; }, key, 5));
+        player.advance(1);
+        EXPECT_EQ(GuideDataProxy::getInstance().nowMainTutroialEventId, 10402);
+        EXPECT_TRUE(render.animObjTbl(10402).empty()) << "the step drew behind " << key;
+        ASSERT_TRUE(player.tap(windows.cachedWin(key)->uiLayer->find(button)));
+    }
+    ASSERT_TRUE(player.waitFor([] { return test::pointedAt(10402).has_value(); }, "the step's pointer", 5));
+    EXPECT_EQ(windows.openWins(), std::vector<std::string>{"Task_View"});
+    player.advance(6);  // the box's text types
+    player.screenshot("guide_step_over_the_quests");
+
+    const auto lock = widgets::GuideLayer::getInstance().lock_lab_layer;
+    ASSERT_TRUE(player.tap(lock));
+    player.step();
+    EXPECT_FALSE(lock->isTouchEnabled());
+    ASSERT_TRUE(player.tap(list()->uiLayer->find("close_btn")));
+    ASSERT_TRUE(player.waitFor([] { return !guideGroupsTestIsOpen("Task_View"); }, "the list closed"));
+    player.advance(1);
+    const auto menu = test::pointedAt(10402);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(player.drag(*menu, *menu, 0));
+    ASSERT_TRUE(player.waitFor([&] { return ends.has(10402); }, "the step's end", 5));
+    // On to the skill button; the skill's upgrade, which asks for a hero of some level, is the group's journey.
+    for (const int id : {10403, 10404, 10405})
+        playStep(player, ends, id);
+    std::filesystem::remove_all(folder);
 }

@@ -704,4 +704,26 @@ TEST_F(ContentReferences, NoTwoGuidedGroupsStartOnOneRiseOfTheTeamLevel) {
         }
 }
 
+// A group that starts on a state whose opposite another group starts on (Raz summoned, Raz not yet summoned) comes
+// on the moment the other group's steps bring that state about, with its level reached before: its first step
+// then ends the other group by force half-way (the summons without its feed), and starts where the player is not
+// (in Raz's window, the menu behind it). What follows from such a step goes on in the same group instead.
+TEST_F(ContentReferences, NoGuidedGroupStartsOnAStateThatAnotherGroupStartsWithout) {
+    std::map<std::string, std::string> startedOn;  // a state condition of a group's first step -> the group
+    for (const Message* row : tables.rows("guide_data", "guide_normal")) {
+        if (Tables::cell(*row, "step_type") != "1") continue;
+        for (const char* column : {"cond1", "cond2", "cond3"})
+            if (const std::string cond = Tables::cell(*row, column);
+                cond.starts_with("has_") || cond.starts_with("no_"))
+                startedOn.emplace(cond, Tables::cell(*row, "group"));
+    }
+    ASSERT_FALSE(startedOn.empty());
+    for (const auto& [cond, group] : startedOn) {
+        if (!cond.starts_with("has_")) continue;
+        if (const auto other = startedOn.find("no_" + cond.substr(4)); other != startedOn.end())
+            ADD_FAILURE() << "group " << group << " starts on " << cond << ", which group " << other->second
+                          << " brings about";
+    }
+}
+
 }  // namespace
