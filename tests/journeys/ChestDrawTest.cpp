@@ -20,6 +20,7 @@
 #include "screens/lottery/LotteryResult.h"
 #include "screens/lottery/LotteryScene.h"
 #include "screens/town/MainScene.h"
+#include "support/Developer.h"
 #include "support/Player.h"
 #include "support/SignIn.h"
 #include "support/Town.h"
@@ -187,8 +188,11 @@ TEST(Journey, ChestDraw) {
     ASSERT_TRUE(player.tap(chestButton(resultWindow(), "btn_ok")));
     player.advance(1.5);
 
-    // Ten bronze chests, paid in gold without a question: ten entries on the grid and a guaranteed item.
+    // Ten bronze chests, paid in gold without a question: ten entries on the grid and a guaranteed item. The free
+    // draw left the first purchase's bonus open, as the chest says; this first purchase uses it, led by a new hero.
     ASSERT_TRUE(selectChest(player, 1));
+    EXPECT_EQ(lottery.getBoxViewVoById(1)->isFirstBuy, 0);
+    const auto ownedBefore = model::HeroManager::getInstance().getHeroArrByPos().first.size();
     const auto before = role.getAssetData().getGold();
     ASSERT_TRUE(player.tap(chestButton(chestWindow(), "btn_ten")));
     ASSERT_TRUE(player.waitFor([] { return WindowCtrl::getInstance().hasOpeningWinByName("Lottery_Result"); },
@@ -197,19 +201,30 @@ TEST(Journey, ChestDraw) {
     ASSERT_TRUE(finishReveal(player, &cards));
     EXPECT_EQ(role.getAssetData().getGold(), before - 90000);
     EXPECT_EQ(widgets::LotteryRenderMgr::getInstance().shownResults().size(), 10u);
+    EXPECT_GT(cards.shown - cards.souls, 0) << "the first purchase brings a new hero";
+    EXPECT_GT(model::HeroManager::getInstance().getHeroArrByPos().first.size(), ownedBefore);
+    EXPECT_EQ(lottery.getBoxViewVoById(1)->isFirstBuy, 1);
     EXPECT_EQ(chestButton(resultWindow(), "btn_ten")->titleText(), "Spin x10");
     player.advance(1);
     expectChestNamesUnderIcons();
     player.screenshot("Lottery_Result_ten");
     EXPECT_TRUE(model::LotteryNetTask::getInstance().pendingDraws().empty());
 
-    // "Spin x10" draws ten again at the price it shows, without a question; a hero already owned comes as souls.
+    // "Spin x10" draws ten again at the price it shows, without a question; a hero already owned comes as souls
+    // (the player spins on, his gold topped up, until one does).
     EXPECT_EQ(chestText(resultWindow(), "lab_cost"), "90000");
-    const auto again = role.getAssetData().getGold();
-    ASSERT_TRUE(player.tap(chestButton(resultWindow(), "btn_ten")));
-    ASSERT_TRUE(
-        player.waitFor([&] { return role.getAssetData().getGold() == again - 90000; }, "the second ten-draw", 3));
-    ASSERT_TRUE(finishReveal(player, &cards));
+    cards = {};
+    for (int spin = 0; spin < 6 && cards.souls == 0; ++spin) {
+        if (spin > 0) {
+            ASSERT_TRUE(test::developerCommand(player, "coin 250000"));
+            player.advance(0.5);
+        }
+        const auto again = role.getAssetData().getGold();
+        ASSERT_TRUE(player.tap(chestButton(resultWindow(), "btn_ten")));
+        ASSERT_TRUE(
+            player.waitFor([&] { return role.getAssetData().getGold() == again - 90000; }, "the next ten-draw", 3));
+        ASSERT_TRUE(finishReveal(player, &cards));
+    }
     EXPECT_GT(cards.souls, 0) << "a hero owned already turns to hero souls";
     ASSERT_TRUE(closeResult(player));
 

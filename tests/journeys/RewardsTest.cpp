@@ -133,9 +133,15 @@ TEST(Journey, Rewards) {
     player.screenshot("Reward_Scene");
     auto regist = screens::RewardScene::getInstance()->panel()->find<engine::ui::Button>("btn_ok");
     ASSERT_TRUE(regist);
+    // Its hero card brings the hero herself, who was not in the roster.
+    constexpr int kGiftHero = 10002;
+    auto& heroes = model::HeroManager::getInstance();
+    ASSERT_FALSE(heroes.getHeroInfoByBaseId(kGiftHero) && heroes.getHeroInfoByBaseId(kGiftHero)->isOwned());
     ASSERT_TRUE(player.tap(regist));
     EXPECT_TRUE(player.waitFor("Claimed", 2));
     EXPECT_TRUE(rewards().hasGetRegistReward());
+    ASSERT_TRUE(heroes.getHeroInfoByBaseId(kGiftHero));
+    EXPECT_TRUE(heroes.getHeroInfoByBaseId(kGiftHero)->isOwned());
     player.advance(0.5);
     EXPECT_FALSE(menuHas(Kind::Regist));
     EXPECT_EQ(switcher().lastShown(), Kind::Login);

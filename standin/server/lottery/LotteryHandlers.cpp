@@ -2,7 +2,9 @@
 // every 48 hours; the newcomer's guided gold draw once. Paid draws take the price row of the chest kind and draw
 // kind from the chest table. A drawn entry is a hero (a hero item of the item table's goods relations) or one of
 // the items that the chest's cell previews; a hero already owned comes as its soul stones instead, named by the
-// hero item. A ten-draw brings one guaranteed item besides.
+// hero item. As the chest window promises, the first paid draw of the bronze, gold and undead chests (the
+// first-purchase bonus, which a free draw leaves open) starts with a hero not yet owned. A ten-draw brings one
+// guaranteed item besides.
 
 #include <algorithm>
 #include <string>
@@ -94,8 +96,9 @@ bool ownsHero(const Role& role, int heroId) {
     return false;
 }
 
-// One drawn entry into the reply.
-void drawOne(Request& request, Role& role, int kind, bool hero, pb::boxdraw_get_rsp& response) {
+// One drawn entry into the reply. The first purchase's hero is one that the role does not own yet, while there is
+// one; any other hero may be one already owned, who comes as his soul stones.
+void drawOne(Request& request, Role& role, int kind, bool hero, bool promised, pb::boxdraw_get_rsp& response) {
     auto& random = request.random();
     const auto& relations = request.core().tables.get<tbl::ziv_item_data>().goods_relation_rows();
     std::vector<int> items = previewOf(request, kind);
@@ -104,7 +107,15 @@ void drawOne(Request& request, Role& role, int kind, bool hero, pb::boxdraw_get_
         return std::any_of(relations.begin(), relations.end(), [id](const auto& row) { return row.base_id() == id; });
     });
     if (hero && !relations.empty()) {
-        const auto& pick = relations[static_cast<int>(random.between(0, relations.size() - 1))];
+        std::vector<int> picks;
+        for (int i = 0; i < relations.size(); ++i)
+            if (!promised || (!ownsHero(role, relations[i].hero_id()) && heroRow(request, relations[i].hero_id())))
+                picks.push_back(i);
+        if (picks.empty())
+            for (int i = 0; i < relations.size(); ++i)
+                picks.push_back(i);
+        const auto& pick =
+            relations[picks[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(picks.size()) - 1))]];
         if (!ownsHero(role, pick.hero_id())) {
             if (const auto* row = heroRow(request, pick.hero_id())) {
                 *response.add_heroes() = enlistHero(role, *row, std::max(pick.hero_star(), 1));
@@ -162,6 +173,10 @@ pb::boxdraw_get_rsp draw(Request& request, Role& role, const pb::boxdraw_get_req
         state[bronze ? "bronze_time" : "gold_time"] = now;
         dailyCounters(role)[bronze ? "bronze_num" : "gold_num"] = used + 1;
     } else if (type == kBuyOne || type == kBuyTen) {
+        const char* bought = kind == kBronze ? "bronze_bought"
+                             : kind == kGold ? "gold_bought"
+                             : kind == kDead ? "dead_bought"
+                                             : nullptr;
         const tbl::ziv_boxdraw_data::ziv_reward_type_unit* price = nullptr;
         for (const auto& row : chestTable(request).reward_type_rows())
             if (row.box_type() == kind && row.type() == type) price = &row;
@@ -169,11 +184,10 @@ pb::boxdraw_get_rsp draw(Request& request, Role& role, const pb::boxdraw_get_req
         if (price->loss_type() == kCoinCurrency) role.payCoin(price->loss_coin());
         if (price->loss_type() == kDiamondCurrency) role.payDiamonds(price->loss_gold());
         if (type == kBuyTen) draws = 10;
-        const char* bought = kind == kBronze ? "bronze_bought"
-                             : kind == kGold ? "gold_bought"
-                             : kind == kDead ? "dead_bought"
-                                             : nullptr;
-        if (bought) state[bought] = 1;
+        if (bought) {
+            firstHero = state.value(bought, 0) == 0;
+            state[bought] = 1;
+        }
     } else {
         throw Refused(pb::msg_ret::err_cfg_illegal);
     }
@@ -181,8 +195,8 @@ pb::boxdraw_get_rsp draw(Request& request, Role& role, const pb::boxdraw_get_req
     auto& random = request.random();
     for (int i = 0; i < draws; ++i) {
         const bool hero = firstHero || random.roll(drawnKind == kBronze ? kBronzeHeroChance : kOtherHeroChance);
+        drawOne(request, role, drawnKind, hero, firstHero, response);
         firstHero = false;
-        drawOne(request, role, drawnKind, hero, response);
     }
     questActionDone(request, role, QuestAction::chestDrawn, draws);
     if (draws == 10)

@@ -67,6 +67,33 @@ nlohmann::json& rewardState(Role& role) {
     return state;
 }
 
+// A hero card of a reward: the hero joins the roster and comes to the client with the reply's attached changes,
+// the card named among the reply's items as the reward lists show it; a hero already owned gives its soul stones.
+// A card never enters the bag.
+template <class Reply>
+bool giveRewardHero(Request& request, Role& role, int baseId, Reply& reply) {
+    const auto& relations = request.core().tables.get<tbl::ziv_item_data>().goods_relation_rows();
+    const auto card = std::ranges::find_if(relations, [baseId](const auto& r) { return r.base_id() == baseId; });
+    if (card == relations.end()) return false;
+    const bool owned = std::ranges::any_of(role.snapshot.hero_info().heros(),
+                                           [&](const auto& hero) { return hero.base_id() == card->hero_id(); });
+    const auto* heroTable = heroRow(request, card->hero_id());
+    if (!owned && heroTable) {
+        pb::ext_info ext;
+        ext.mutable_hero_info()->set_is_filled(1);
+        *ext.mutable_hero_info()->add_add_heroes() = enlistHero(role, *heroTable, std::max(card->hero_star(), 1));
+        request.attach(ext);
+        auto& named = *reply.add_items();
+        named.set_base_id(baseId);
+        named.set_quantity(1);
+    } else {
+        for (auto& stone : giveItems(request, role, kRewardFirstSoulStone + (card->hero_id() - kRewardFirstHero),
+                                     kRewardSoulsForADuplicate))
+            *reply.add_items() = std::move(stone);
+    }
+    return true;
+}
+
 // Gives every entry of a reward text and names what it gave in the reply.
 template <class Reply>
 void giveRewardText(Request& request, Role& role, std::string_view text, Reply& reply) {
@@ -78,7 +105,7 @@ void giveRewardText(Request& request, Role& role, std::string_view text, Reply& 
         if (split != std::string_view::npos) {
             const int baseId = std::atoi(std::string(piece.substr(0, split)).c_str());
             const int count = std::atoi(std::string(piece.substr(split + 1)).c_str());
-            if (baseId > 0 && count > 0)
+            if (baseId > 0 && count > 0 && !giveRewardHero(request, role, baseId, reply))
                 for (auto& given : giveItems(request, role, baseId, count))
                     *reply.add_items() = std::move(given);
         }
