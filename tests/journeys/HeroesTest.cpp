@@ -592,11 +592,11 @@ TEST(Journey, Heroes) {
     ASSERT_TRUE(player.waitFor(
         [&] { return model::CharacterManager::getInstance().getAssetData().getSkillPoint() == pointsBefore + 3; },
         "three skill points"));
-    // The window stays open after the use, counting from the stones left.
-    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::GetSkillPointView.name));
+    // The item model closes the window once the use is answered.
+    ASSERT_TRUE(player.waitFor(
+        [] { return !framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::GetSkillPointView.name); },
+        "the skill-point window closed"));
     EXPECT_EQ(items.getQuantityByBaseId(40011), 17);
-    ASSERT_TRUE(player.waitFor("1/17"));
-    ASSERT_TRUE(player.tap("cancel_btn"));
     player.advance(0.5);
 
     // Closing the window before its model has loaded loads none into the closed window.

@@ -462,9 +462,11 @@ void ItemManager::onUseRsp(const pb::bag_use_item_rsp& reply) {
         framework::WindowCtrl::getInstance().openByName("Reward_MuilItemPanel", params);
         addMultiItem(reply.gain_items());
     }
+    // The windows that a use may come from; the reward and hero features are above this one, so they go by name.
     auto& windows = framework::WindowCtrl::getInstance();
     windows.close(CmdName::BatchUseItemView);
     windows.close("Reward_MultGiftPanel");
+    windows.close("GetSkillPointView");
 }
 
 // A push that the server marks as failed carries nothing to take.

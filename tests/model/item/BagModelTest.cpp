@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "BagFixture.h"
+#include "framework/WindowCtrl.h"
+#include "model/hero/HeroKeys.h"
+#include "model/reward/RewardKeys.h"
 #include "protocol/bag.pb.h"
 #include "protocol/error_code.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 
 namespace test {
@@ -181,6 +185,55 @@ TEST_F(BagModel, UseRequestsAndTheirReplies) {
     EXPECT_FALSE(items().isItemInBag(3));
     EXPECT_EQ(items().getItemById(2)->quantity, 11);
     EXPECT_TRUE(items().isItemInBag(8));
+}
+
+// A use closes the windows that a use is made from, the skill-point window among them, once its own steps are
+// done and before its attached changes; a refused use leaves them open.
+TEST_F(BagModel, AUseReplyClosesTheWindowsAUseComesFrom) {
+    items().initBackPackData(infos({info(2, 40011, 9)}));
+    test::HeardOrder order;
+    order.hearChanges();
+    order.hear(CmdName::UseItemSuccess, "used");
+    order.hearWindow(CmdName::BatchUseItemView);
+    order.hearWindow(CmdName::Reward_MultGiftPanel);
+    order.hearWindow(CmdName::GetSkillPointView);
+    auto& windows = framework::WindowCtrl::getInstance();
+    const std::vector<std::string> keys{std::string(CmdName::BatchUseItemView.name),
+                                        std::string(CmdName::Reward_MultGiftPanel.name),
+                                        std::string(CmdName::GetSkillPointView.name)};
+    const auto openNow = [&] {
+        std::vector<std::string> open;
+        for (const auto& key : keys)
+            if (windows.hasOpeningWinByName(key)) open.push_back(key);
+        return open;
+    };
+    // The changes are heard as they are applied: by then no window of the use is open.
+    std::vector<std::string> openAtChanges;
+    framework::ComSender::getInstance().extSteps().add(
+        framework::ExtPlace::notify_mail, "windows",
+        {owner, "windows", [&](const pb::ext_info&) { openAtChanges = openNow(); }});
+    windows.open(CmdName::GetSkillPointView);
+    windows.open(CmdName::BatchUseItemView, {});
+    windows.open(CmdName::Reward_MultGiftPanel, {});
+    ASSERT_EQ(openNow(), keys);
+
+    pb::bag_use_item_rsp refused;
+    refused.set_ret(pb::msg_ret::err_not_enough_item);
+    ASSERT_TRUE(items().sendItemUseReq(2, 40011, 2, 0));
+    order.heard.clear();
+    EXPECT_EQ(test::deliver(refused), 1u);
+    EXPECT_TRUE(order.heard.empty());
+    EXPECT_EQ(openNow(), keys) << "a refusal closes nothing";
+
+    later();
+    ASSERT_TRUE(items().sendItemUseReq(2, 40011, 2, 0));
+    pb::bag_use_item_rsp stones;
+    stones.set_ret(pb::msg_ret::success);
+    *stones.add_items() = del(2, 2);
+    EXPECT_EQ(test::deliver(stones), 1u);
+    EXPECT_EQ(order.heard, (std::vector<std::string>{"used", "changes"}));
+    EXPECT_TRUE(openNow().empty());
+    EXPECT_TRUE(openAtChanges.empty());
 }
 
 TEST_F(BagModel, APushedAdditionChangesNothingUnlessItSucceeded) {
