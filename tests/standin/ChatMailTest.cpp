@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "ServerFixture.h"
 #include "base/Clock.h"
 #include "protocol/chat.pb.h"
+#include "protocol/dungeon.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/mail.pb.h"
 #include "protocol/notice.pb.h"
+#include "protocol/pay.pb.h"
+#include "protocol/physical.pb.h"
 #include "protocol/role.pb.h"
+#include "protocol/sp.pb.h"
+#include "protocol/team.pb.h"
 #include "standin/server/Core.h"
 
 namespace test {
@@ -82,6 +89,60 @@ protected:
     const base::Clock* clock() const override { return &manual; }
     base::ManualClock manual{1767225600000};
 };
+
+// The replies whose attached changes the client does not take carry none: news of a line waits for the next reply
+// that the client reads it from.
+TEST_F(ChatMailTest, NewsWaitsOffTheRepliesWhoseChangesTheClientLeaves) {
+    auto a = newPlayer();
+    auto b = newPlayer();
+    for (auto* player : {a.get(), b.get()})
+        ASSERT_EQ(developer(*player, "level 20").ret(), pb::msg_ret::success);
+    (void)poll(*b, 1, 1);
+    pb::team_info_req ask;
+    ask.set_type(pb::normal);
+    const auto formation = b->call<pb::team_info_rsp>(ask);
+    struct Case {
+        const char* name;
+        std::function<std::pair<int, bool>(WireClient&)> call;  // the reply's result and whether it has ext
+    };
+    const auto outcome = [](const auto& reply) { return std::pair<int, bool>{reply.ret(), reply.has_ext()}; };
+    const Case cases[] = {
+        {"energy times",
+         [&](WireClient& c) { return outcome(c.call<pb::physical_time_rsp>(pb::physical_time_req{})); }},
+        {"error report",
+         [&](WireClient& c) {
+             pb::sp_client_err_submit_req report;
+             report.set_err("a timer failed");
+             return outcome(c.call<pb::sp_client_err_submit_rsp>(report));
+         }},
+        {"accepted team save",
+         [&](WireClient& c) {
+             pb::team_update_req save;
+             save.set_type(pb::normal);
+             *save.mutable_combat_heroes() = formation.combat_info().heroes();
+             *save.mutable_standby_heroes() = formation.standby_info().heroes();
+             return outcome(c.call<pb::team_update_rsp>(save));
+         }},
+        {"payment session",
+         [&](WireClient& c) {
+             pb::pay_zq_open_req open;
+             open.set_gameid("talsun");
+             return outcome(c.call<pb::pay_zq_open_rsp>(open));
+         }},
+        {"puzzle chest",
+         [&](WireClient& c) {
+             pb::puzzle_dungeon_box_reward_req chest;
+             chest.set_id(1115);
+             chest.set_diff(1);
+             return outcome(c.call<pb::puzzle_dungeon_box_reward_rsp>(chest));
+         }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(say(*a, 1, c.name).ret(), pb::msg_ret::success);
+        EXPECT_EQ(c.call(*b), (std::pair<int, bool>{pb::msg_ret::success, false})) << c.name;
+        EXPECT_EQ(heartbeat(*b).ext().notify_info().new_chats_size(), 1) << c.name;
+    }
+}
 
 TEST_F(GmAnswerTest, AnAnswerThatFallsDueIsToldOnceOnTheNextReply) {
     auto a = newPlayer();

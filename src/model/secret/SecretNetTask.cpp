@@ -33,13 +33,14 @@ SecretNetTask::SecretNetTask() : IManager("Secret debug") {
     using framework::Ext;
     using framework::Refusal;
     // A refusal shows its code's text as a toast and changes nothing, but for a move's, which says only why it
-    // may not skip ahead. The attached changes come after each reply's steps, the chest's too: what else came
-    // with the chest is kept. The info reply's come once the map is drawn, before the rules of a first visit.
+    // may not skip ahead. The attached changes come after each reply's steps; the info reply's once the map is
+    // drawn, before the rules of a first visit. The chest's reply carries none that the client takes: the server
+    // keeps what else it has to tell for the next reply.
     framework::bindReply(this, &SecretNetTask::handleSecretInfo, Ext::midway, Refusal::toast);
     framework::bindReply(this, &SecretNetTask::handleSecretMarkPos, Ext::after, Refusal::toast);
     framework::bindReply(this, &SecretNetTask::handleSecretUnlock, Ext::after, Refusal::toast);
     framework::bindReply(this, &SecretNetTask::handleSecretRun, Ext::after, Refusal::handler);
-    framework::bindReply(this, &SecretNetTask::handleSecretGetBox, Ext::after, Refusal::toast);
+    framework::bindReply(this, &SecretNetTask::handleSecretGetBox, Ext::none, Refusal::toast);
 }
 
 // --- requests ----------------------------------------------------------------------------------------------------

@@ -532,7 +532,8 @@ void TeamManager::reqChangeBattleHero(TeamType teamType, bool force, std::string
         hero.set_hero_id(entry->heroId);
     }
     log("Request server to modify a fighting hero");
-    // A refused save's attached changes hold too: they carry the server's true record of the line-up.
+    // A refused save's attached changes hold: they carry the server's true record of the line-up. An accepted
+    // save's are not taken; the server keeps what it has to tell for the next reply.
     framework::awaitReply(this, &TeamManager::onTeamUpdateRsp, framework::Ext::midway,
                           framework::Refusal::handlerWithExt);
     _saveToasts.push_back(std::move(successToast));
@@ -553,7 +554,6 @@ void TeamManager::onTeamUpdateRsp(const pb::team_update_rsp& reply, framework::A
         const auto type = static_cast<TeamType>(reply.type());
         _isUpdateBattleHero[type] = false;
         log("Active/Support Hero Modified~~%d", reply.type());
-        changes.apply();
         framework::Notifier::getInstance().dispatchCmd(CmdName::TEAM_UPGRADE_HERO_SUCCESS, static_cast<int>(type));
         if (!toast.empty()) framework::ToastSink::getInstance().show(toast);
     }

@@ -256,7 +256,8 @@ const Handlers puzzleHandlers([](Registry& r) {
     r.on(puzzleStandOn);
     r.on(puzzleStep);
     r.on(puzzleHint);
-    r.on(puzzleChest);
+    // The client takes no attached changes from a chest's reply: what the role is owed waits for its next one.
+    r.on(puzzleChest).holdsExt();
 });
 
 }  // namespace

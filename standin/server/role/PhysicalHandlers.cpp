@@ -154,7 +154,8 @@ const Handlers physicalHandlers([](Registry& r) {
     r.on(coinOffer);
     r.on(buyCoin);
     r.on(buyCoins);
-    r.on(energyTimes);
+    // The client reads the energy times alone from this reply: what the role is owed waits for its next one.
+    r.on(energyTimes).holdsExt();
 });
 
 }  // namespace

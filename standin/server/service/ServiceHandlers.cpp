@@ -258,7 +258,8 @@ pb::sp_client_err_submit_rsp errorReport(Request&, const pb::sp_client_err_submi
 
 const Handlers serviceHandlers([](Registry& r) {
     r.on(developer);
-    r.on(errorReport).open();
+    // The client reads nothing of an error report's reply: what the role is owed waits for its next one.
+    r.on(errorReport).open().holdsExt();
 });
 
 }  // namespace

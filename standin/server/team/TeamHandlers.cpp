@@ -393,7 +393,8 @@ pb::team_sprite_rename_rsp spriteRename(Request& request, Role& role, const pb::
 
 const Handlers teamHandlers([](Registry& r) {
     r.on(teamInfo);
-    r.on(teamUpdate).extOnRefusal();
+    // The client takes the attached changes of a refused save only: an accepted one's wait for the next reply.
+    r.on(teamUpdate).holdsExt().extOnRefusal();
     r.on(teamSkillUpgrade);
     r.on(spriteActive);
     r.on(spriteLevup);

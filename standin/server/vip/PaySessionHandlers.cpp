@@ -30,7 +30,8 @@ pb::pay_zq_open_rsp openPaySession(Request& request, const pb::pay_zq_open_req& 
     return response;
 }
 
-const Handlers paySessionHandlers([](Registry& r) { r.on(openPaySession).secretReply(); });
+// The client reads the session alone from this reply: what the role is owed waits for its next one.
+const Handlers paySessionHandlers([](Registry& r) { r.on(openPaySession).secretReply().holdsExt(); });
 
 }  // namespace
 

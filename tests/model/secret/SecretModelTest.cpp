@@ -9,7 +9,6 @@
 #include "../item/CatalogueFixture.h"
 #include "base/Owner.h"
 #include "framework/Notifier.h"
-#include "framework/ServerTimerManager.h"
 #include "model/secret/SecretCfg.h"
 #include "model/secret/SecretDataProxy.h"
 #include "model/secret/SecretLocalReader.h"
@@ -221,7 +220,12 @@ TEST_F(SecretModelTest, AMoveRaisesItsDirectionAndARefusalRaisesNothing) {
     expectNoProblems = false;
 }
 
-TEST_F(SecretModelTest, AChestReplyMarksItsStageAndKeepsWhatCameWithIt) {
+// The chest's reply opens its reward window and shows the opened chest; its attached changes are not taken (the
+// server keeps them for the next reply).
+TEST_F(SecretModelTest, AChestReplyMarksItsStageAndTakesNoAttachedChanges) {
+    test::HeardOrder order;
+    order.hearChanges();
+    order.hearWindow(CmdName::SecretRewardPanel);
     pb::puzzle_dungeon_box_reward_rsp chest;
     chest.set_ret(pb::msg_ret::success);
     chest.set_id(13);
@@ -231,8 +235,7 @@ TEST_F(SecretModelTest, AChestReplyMarksItsStageAndKeepsWhatCameWithIt) {
     EXPECT_EQ(test::deliver(chest), 1u);
     EXPECT_EQ(puzzle().getDungeonVoById(13, 1)->isDone, 1);
     EXPECT_EQ(redrawn, 13);
-    EXPECT_NEAR(static_cast<double>(framework::ServerTimerManager::getInstance().getCurTime()), 2000000000.0, 5.0);
-    expectNoProblems = false;  // the reward window has no row in a model test
+    EXPECT_EQ(order.heard, std::vector<std::string>{"open SecretRewardPanel"});
 }
 
 }  // namespace

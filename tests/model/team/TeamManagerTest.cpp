@@ -11,6 +11,7 @@
 #include "model/hero/HeroKeys.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/team.pb.h"
+#include "support/HeardOrder.h"
 #include "support/Replies.h"
 
 namespace test {
@@ -188,7 +189,7 @@ TEST_F(TeamManagerTest, ARefusedSaveSaysSoAndTakesTheServersRecord) {
     EXPECT_EQ(team().isHeroInBattle(kBrann), 0) << "the true record replaced the refused edit";
     EXPECT_TRUE(team().isTeamChanged(TeamType::Normal)) << "the flag stays until the server accepts a save";
 
-    // An accepted save applies what the server attached too.
+    // An accepted save takes none of what came attached to it: the server holds that for the next reply.
     team().reqChangeBattleHero(TeamType::Normal);
     pb::team_update_rsp accepted;
     accepted.set_ret(pb::msg_ret::success);
@@ -196,8 +197,39 @@ TEST_F(TeamManagerTest, ARefusedSaveSaysSoAndTakesTheServersRecord) {
     *accepted.mutable_ext() = refused.ext();
     *accepted.mutable_ext()->mutable_team_info()->mutable_combat_info() = line({{5, kLead}, {1, kLyra}});
     test::deliver(accepted);
-    EXPECT_EQ(team().isHeroInBattle(kLyra), 1);
+    EXPECT_EQ(team().isHeroInBattle(kLyra), 0);
+    EXPECT_EQ(team().isHeroInBattle(kLead), 5);
     EXPECT_FALSE(team().isTeamChanged(TeamType::Normal));
+}
+
+// A refused save applies its attached changes before the power is told again; an accepted one raises its success
+// and the power, and applies none.
+TEST_F(TeamManagerTest, ASaveTellsItsOutcomeAndThePowerInOrder) {
+    apply(TeamType::Normal, line({{5, kLead}}));
+    test::HeardOrder order;
+    order.hearChanges();
+    order.hear(CmdName::TEAM_UPGRADE_HERO_SUCCESS, "saved");
+    order.hear(CmdName::Team_Fc_Update, "power");
+    struct Case {
+        const char* name;
+        int ret;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a refusal", pb::msg_ret::err_cfg_illegal, {"changes", "power"}},
+        {"a success", pb::msg_ret::success, {"saved", "power"}},
+    };
+    for (const auto& c : cases) {
+        team().reqLocalHandleHeroBattle(kBrann, true, TeamType::Normal);
+        team().reqChangeBattleHero(TeamType::Normal);
+        pb::team_update_rsp reply;
+        reply.set_ret(c.ret);
+        reply.set_type(pb::normal);
+        reply.mutable_ext()->mutable_system_info()->set_is_filled(1);
+        order.heard.clear();
+        EXPECT_EQ(test::deliver(reply), 1u) << c.name;
+        EXPECT_EQ(order.heard, c.heard) << c.name;
+    }
 }
 
 TEST_F(TeamManagerTest, OnlyASuccessfulTeamRecordReplyIsApplied) {
