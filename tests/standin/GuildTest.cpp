@@ -323,6 +323,25 @@ TEST_F(GuildWireTest, WorshipGiftsAndDonationsKeepTheirDaysCounts) {
     EXPECT_EQ(two.president->call<pb::guild_physical_lists_rsp>(gifts).receive_num(), 1);
 }
 
+// The client applies nothing that the boss list or the applicant mark carries: a change queued for the role waits
+// through both for its next reply of another kind.
+TEST_F(GuildWireTest, TheBossListAndTheApplicantMarkLeaveQueuedChangesToTheNextReply) {
+    auto two = twoInOne("Birchwood");
+    pb::guild_worship_req worship;
+    worship.set_type(0);
+    *worship.mutable_role_id() = idOf(*two.president);
+    ASSERT_EQ(two.member->call<pb::guild_worship_rsp>(worship).ret(), pb::msg_ret::success);
+    const auto bosses = two.president->call<pb::guild_lookup_boss_rsp>(pb::guild_lookup_boss_req());
+    ASSERT_EQ(bosses.ret(), pb::msg_ret::success);
+    EXPECT_FALSE(bosses.has_ext());
+    const auto mark = two.president->call<pb::guild_leader_apply_status_rsp>(pb::guild_leader_apply_status_rep());
+    ASSERT_EQ(mark.ret(), pb::msg_ret::success);
+    EXPECT_FALSE(mark.has_ext());
+    const auto next = heartbeat(*two.president);
+    EXPECT_EQ(next.ext().guild_info().is_filled(), 1);
+    EXPECT_TRUE(next.ext().guild_info().has_worship()) << "the worship summary waited for this reply";
+}
+
 // Two donations sent together past the day's allowance (VIP 5: 35000 gold): the second is refused and pays
 // nothing; the guild's funds and the member's contribution rise once. Then both members donate in one step:
 // each pays its own, and the funds rise by both.

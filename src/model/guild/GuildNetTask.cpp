@@ -22,7 +22,8 @@ GuildNetTask::GuildNetTask() : IManager("Guild debug") {
     // A reply's attached changes come after its own steps unless said here; the replies bound with
     // Refusal::handler have codes of their own or steps that run whatever the outcome, and the management
     // dispatcher's changes hold whatever its outcome. A search's are applied before it is announced, a
-    // worship's before the choice closes.
+    // worship's before the choice closes. The boss list and the applicant mark apply none: the server keeps a
+    // role's queued changes for its next reply of another kind.
     framework::bindReply(this, &GuildNetTask::handleMyGuildInfo, Ext::before, Refusal::toast);
     bindGuildReply(&GuildNetTask::handleOrganizItems, Ext::after, GuildRefusal::goneOnly);
     framework::bindReply(this, &GuildNetTask::handleCreateOrganiz, Ext::after, Refusal::handler);
@@ -35,10 +36,10 @@ GuildNetTask::GuildNetTask() : IManager("Guild debug") {
     framework::bindReply(this, &GuildNetTask::handleWorship, Ext::midway, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleSendPhysicalStatus, Ext::after, GuildRefusal::convention);
     bindGuildReply(&GuildNetTask::handleDescWorship, Ext::after, GuildRefusal::convention);
-    framework::bindReply(this, &GuildNetTask::handleCheckApplyTips, Ext::after, Refusal::handler);
+    framework::bindReply(this, &GuildNetTask::handleCheckApplyTips, Ext::none, Refusal::handler);
     bindGuildReply(&GuildNetTask::handleLookupAllGuild, Ext::after, GuildRefusal::goneOnly);
     bindGuildReply(&GuildNetTask::handleDonatePanelInfo, Ext::after, GuildRefusal::goneOnly);
-    bindGuildReply(&GuildNetTask::handleGuildBossList, Ext::after, GuildRefusal::convention);
+    bindGuildReply(&GuildNetTask::handleGuildBossList, Ext::none, GuildRefusal::convention);
     bindGuildReply(&GuildNetTask::handleGuildBossInfo, Ext::after, GuildRefusal::convention);
     bindGuildReply(&GuildNetTask::handleGuildAuctionList, Ext::after, GuildRefusal::convention);
     framework::bindReply(this, &GuildNetTask::handleGuildPushAuction, Ext::after, Refusal::handler);

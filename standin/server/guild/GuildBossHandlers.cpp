@@ -332,9 +332,9 @@ pb::guild_auction_record_rsp auctionRecords(Request& request, const pb::guild_au
 }
 
 const Handlers guildBossHandlers([](Registry& r) {
-    // The boss list carries no one-time change: applied after the list, a removal would close the boss window
-    // that the list is filling.
-    r.on(bossList).keepsBack(pb::ext_info::kGuildInfoFieldNumber);
+    // The client applies nothing that the boss list carries: a role's queued changes wait for its next reply of
+    // another kind.
+    r.on(bossList).holdsExt();
     r.on(bossRanking);
     r.on(auctionList);
     r.on(firstBid);

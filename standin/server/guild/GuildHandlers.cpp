@@ -468,7 +468,7 @@ const Handlers guildHandlers([](Registry& r) {
     r.on(quickJoin);
     r.on(found);
     r.on(memberList);
-    r.on(applyStatus);
+    r.on(applyStatus).holdsExt();  // the client applies nothing that it carries
     r.on(handle);
     r.onDailyReset(resetWorship);
 });

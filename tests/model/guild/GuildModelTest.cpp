@@ -277,7 +277,8 @@ TEST_F(GuildModelTest, AnAttachedAppointmentWritesThePlayersPost) {
     EXPECT_EQ(model::CharacterManager::getInstance().getGuildData().getPost(), model::ClazzType::Deputy);
 }
 
-TEST_F(GuildModelTest, TheBossListAndTheApplicantStatusApplyTheirAttachedChanges) {
+// The server keeps a role's queued changes off these two replies, for its next reply of another kind.
+TEST_F(GuildModelTest, TheBossListAndTheApplicantStatusApplyNoAttachedChanges) {
     GuildNetTask::getInstance();  // binds the guild's replies
     pb::guild_lookup_boss_rsp bosses;
     bosses.set_ret(pb::msg_ret::success);
@@ -288,7 +289,11 @@ TEST_F(GuildModelTest, TheBossListAndTheApplicantStatusApplyTheirAttachedChanges
     status.set_apply_status(0);
     *status.mutable_ext() = marked();
     EXPECT_EQ(test::deliver(status), 1U);
-    EXPECT_EQ(extApplied, 2);
+    const auto& tips = model::CharacterManager::getInstance().getBaseData().getNewsTipList();
+    const auto mark = tips.find(model::NewTipsEnum::guild_apply);
+    ASSERT_NE(mark, tips.end());
+    EXPECT_EQ(mark->second, 0);
+    EXPECT_EQ(extApplied, 0);
 }
 
 TEST_F(GuildModelTest, AFormerGuildsKillsDoNotOpenTheNextGuildsBosses) {
