@@ -199,12 +199,20 @@ TEST_F(GuildModelTest, TheirAttachedChangesComeAtEachRepliesOwnPlace) {
          accepted(way),
          {"changes", "toast Successful", name(OrganizEvent::MSG_UPDATE_FIGHT_GLORY_GIFT_LIST)}},
     };
+    // The way in force when each reply's changes are applied: the spoils way's are applied after the way is taken.
+    auto& glory = model::GuildDataProxy::getInstance().getFightGlorySceneVo();
+    glory.allotType = 2;
+    std::vector<int> wayWhenApplied;
+    framework::ComSender::getInstance().extSteps().add(
+        framework::ExtPlace::notify_mail, "way",
+        {owner, "way", [&](const pb::ext_info&) { wayWhenApplied.push_back(glory.allotType); }});
     for (const auto& c : cases) {
         order.clear();
         EXPECT_EQ(c.deliver(), 1U) << c.reply;
         EXPECT_EQ(order.words(), c.heard) << c.reply;
     }
-    EXPECT_EQ(model::GuildDataProxy::getInstance().getFightGlorySceneVo().allotType, 1);
+    EXPECT_EQ(wayWhenApplied, (std::vector<int>{2, 2, 1}));
+    EXPECT_EQ(glory.allotType, 1);
 }
 
 TEST_F(GuildModelTest, TheGuildListsTakeTheQuickJoinRuleAndAreReplacedWhole) {
