@@ -489,6 +489,10 @@ TEST(Journey, GuideGroupThatAQuestsAwardBringsOn) {
     ASSERT_TRUE(player.tap(lock));
     player.step();
     EXPECT_FALSE(lock->isTouchEnabled());
+    // The list, the top window, takes every touch over the town and its menu: the step waits for the menu.
+    EXPECT_FALSE(player.tapRefused(player.find("func_list_btn")).empty()) << "the menu under the list";
+    player.advance(1);
+    EXPECT_FALSE(ends.has(10402));
     ASSERT_TRUE(player.tap(list()->uiLayer->find("close_btn")));
     ASSERT_TRUE(player.waitFor([] { return !guideGroupsTestIsOpen("Task_View"); }, "the list closed"));
     player.advance(1);
