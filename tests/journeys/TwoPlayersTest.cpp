@@ -59,44 +59,7 @@ std::string rolling(test::Player& player) {
     return std::get<engine::ui::RichText::Text>(text->elements()[0]).text;
 }
 
-constexpr int kTwoPlayersVault = 90000;
-
-// Opens the vault's window and plunders it by auto play to a won result; the plunder result is then shown, over
-// the new guard that the win brought. `guardsAgainst` is the number of guards that the other player stationed
-// there.
-bool takeVault(test::Player& player, std::size_t guardsAgainst = 0) {
-    const base::RunVisit here = player.visit();
-    auto& windows = framework::WindowCtrl::getInstance();
-    auto& contend = model::ResContendManager::getInstance();
-    auto& battles = model::BattleManager::getInstance();
-    // The campaign map goes to the vault and opens its window over the map, as the station's "Go" does.
-    windows.open(CmdName::Dungeon_View, {.dungeonId = kTwoPlayersVault, .diff = 1});
-    if (!player.waitFor([&] { return windows.hasOpeningWinByName(CmdName::RES_CONTEND_DESC_VIEW.name); },
-                        "the vault's window", 6))
-        return false;
-    if (!player.waitFor([&] { return contend.getDungeonInfo(kTwoPlayersVault) != nullptr; }, "the vault's state"))
-        return false;
-    player.advance(1);
-    const auto* held = contend.getDungeonInfo(kTwoPlayersVault);
-    EXPECT_EQ(held->status, model::ResContendEnum::STATUS::ENEMY);
-    if (guardsAgainst > 0) {
-        EXPECT_EQ(held->guards.size(), guardsAgainst);
-    }
-    if (!player.tap("button_attack")) return false;
-    if (!player.waitFor([&] { return battles.isBattle(); }, "the plunder", 10)) return false;
-    player.advance(3);
-    if (!player.tap("battle_auto_btn")) return false;
-    namespace WT = model::BattleWindowType;
-    auto& results = screens::BattleWindowManager::getInstance();
-    if (!player.waitFor([&] { return results.isShown(WT::SETTLEMENT_VIEW) || results.isShown(WT::FAIL_VIEW); },
-                        "the plunder's end", 400))
-        return false;
-    EXPECT_TRUE(results.isShown(WT::SETTLEMENT_VIEW)) << "the plunder was lost";
-    if (!journeys::leaveVictory(player)) return false;
-    player.advance(1);
-    return player.waitFor([&] { return windows.hasOpeningWinByName(CmdName::RES_CONTEND_OT_VIEW.name); },
-                          "the plunder result");
-}
+constexpr int kTwoPlayersVault = test::kSharedVault;
 
 TEST(Journey, TwoPlayers) {
     test::Player first({.role = "champion"});
@@ -234,7 +197,7 @@ TEST(Journey, TwoPlayers) {
         second.advance(1);
         EXPECT_TRUE(second.isShown("button_change"));
     }
-    ASSERT_TRUE(takeVault(first));
+    ASSERT_TRUE(test::takeVault(first));
     {
         const base::RunVisit here = second.visit();
         auto& contend = model::ResContendManager::getInstance();
@@ -277,7 +240,7 @@ TEST(Journey, TwoPlayers) {
             first.advance(0.5);
         }
     }
-    ASSERT_TRUE(takeVault(second, 1));
+    ASSERT_TRUE(test::takeVault(second, 1));
     {
         const base::RunVisit here = first.visit();
         auto& contend = model::ResContendManager::getInstance();

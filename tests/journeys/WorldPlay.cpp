@@ -9,13 +9,17 @@
 #include "ChatWorld.h"
 #include "GuildPlay.h"
 #include "GuildWarPlay.h"
+#include "base/RunVisit.h"
 #include "framework/LabAtlas.h"
 #include "framework/WindowCtrl.h"
+#include "model/battle/BattleManager.h"
+#include "model/dungeon/DungeonKeys.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/OrganizCfg.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
+#include "screens/battle/result/BattleWindowManager.h"
 #include "screens/guild/GuildRenderMgr.h"
 #include "screens/guild/GuildRows.h"
 #include "screens/town/MainUI.h"
@@ -24,6 +28,8 @@
 #include "standin/server/guildwar/GuildWars.h"
 #include "support/Developer.h"
 #include "widgets/HeadIcon.h"
+
+#include "journeys/StoneChains.h"
 
 namespace test {
 namespace {
@@ -66,6 +72,40 @@ std::string ownPower(Player& player) {
     return screens::MainUI::getInstance()->fc_num_img->getString();
 }
 
+bool takeVault(Player& player, std::size_t guardsAgainst) {
+    const base::RunVisit here = player.visit();
+    auto& windows = framework::WindowCtrl::getInstance();
+    auto& contend = model::ResContendManager::getInstance();
+    auto& battles = model::BattleManager::getInstance();
+    // The campaign map goes to the vault and opens its window over the map, as the station's "Go" does.
+    windows.open(CmdName::Dungeon_View, {.dungeonId = kSharedVault, .diff = 1});
+    if (!player.waitFor([&] { return windows.hasOpeningWinByName(CmdName::RES_CONTEND_DESC_VIEW.name); },
+                        "the vault's window", 6))
+        return false;
+    if (!player.waitFor([&] { return contend.getDungeonInfo(kSharedVault) != nullptr; }, "the vault's state"))
+        return false;
+    player.advance(1);
+    const auto* held = contend.getDungeonInfo(kSharedVault);
+    EXPECT_EQ(held->status, model::ResContendEnum::STATUS::ENEMY);
+    if (guardsAgainst > 0) {
+        EXPECT_EQ(held->guards.size(), guardsAgainst);
+    }
+    if (!player.tap("button_attack")) return false;
+    if (!player.waitFor([&] { return battles.isBattle(); }, "the plunder", 10)) return false;
+    player.advance(3);
+    if (!player.tap("battle_auto_btn")) return false;
+    namespace WT = model::BattleWindowType;
+    auto& results = screens::BattleWindowManager::getInstance();
+    if (!player.waitFor([&] { return results.isShown(WT::SETTLEMENT_VIEW) || results.isShown(WT::FAIL_VIEW); },
+                        "the plunder's end", 400))
+        return false;
+    EXPECT_TRUE(results.isShown(WT::SETTLEMENT_VIEW)) << "the plunder was lost";
+    if (!journeys::leaveVictory(player)) return false;
+    player.advance(1);
+    return player.waitFor([&] { return windows.hasOpeningWinByName(CmdName::RES_CONTEND_OT_VIEW.name); },
+                          "the plunder result");
+}
+
 bool cardShowsPowerOf(Player& viewer, Player& owner) {
     const auto power = ownPower(owner);
     EXPECT_NE(power, "0") << "the owner's own screen shows a power";
@@ -73,7 +113,7 @@ bool cardShowsPowerOf(Player& viewer, Player& owner) {
                           "the owner's power " + power + " on the card", 3);
 }
 
-bool hallCardShowsPowerOf(Player& viewer, Player& owner) {
+bool hallCardShowsPowerOf(Player& viewer, Player& owner, const std::string& shot) {
     if (!reopenHall(viewer)) return false;
     const auto account = accountOf(owner);
     std::shared_ptr<engine::ui::Widget> head;
@@ -88,7 +128,7 @@ bool hallCardShowsPowerOf(Player& viewer, Player& owner) {
     if (!head || !viewer.tap(head)) return false;
     const bool shown = cardShowsPowerOf(viewer, owner);
     viewer.advance(0.5);
-    viewer.screenshot("journey_two_players_guild_card_power");
+    viewer.screenshot(shot);
     closeAll(viewer);
     return shown;
 }

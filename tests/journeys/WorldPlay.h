@@ -3,19 +3,28 @@
 // as the owner's own screen shows it; a window left open that follows what the other did; and the town's war
 // button, which a guild signed up for the war finds in a round's battle and which opens the war hall.
 
+#include <cstddef>
 #include <string>
 
 #include "support/Player.h"
 
 namespace test {
 
+// The resource stage that a made-up player holds at first, which players of one world take from each other.
+inline constexpr int kSharedVault = 90000;
+// Opens the vault's window and plunders it by auto play to a won result; the plunder result is then shown, over
+// the new guard that the win brought. `guardsAgainst` is the number of guards that the other player stationed
+// there.
+bool takeVault(Player& player, std::size_t guardsAgainst = 0);
+
 // The power that the player's own screen shows for its team.
 std::string ownPower(Player& player);
 // The player card on the viewer's screen tells the owner's power as the owner's own screen shows it.
 bool cardShowsPowerOf(Player& viewer, Player& owner);
 // The viewer opens its guild hall and, from the owner's row, the owner's card, which tells his power as his own
-// screen shows it; the card and the hall close again.
-bool hallCardShowsPowerOf(Player& viewer, Player& owner);
+// screen shows it; the card and the hall close again. The card's picture is saved under `shot`.
+bool hallCardShowsPowerOf(Player& viewer, Player& owner,
+                          const std::string& shot = "journey_two_players_guild_card_power");
 // The open guild hall of a member whose post the server has just changed shows its management button, or hides
 // it, without being opened again.
 bool hallShowsManage(Player& member, bool shown);

@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "protocol/hero.pb.h"
 #include "protocol/team.pb.h"
 
 namespace test {
@@ -155,6 +156,28 @@ TEST_F(TeamServerTest, FeedsEvolvesAndRenamesTheSprite) {
     EXPECT_EQ(sprite.sprite_name(), "Bolt");
     EXPECT_EQ(sprite.star(), 3);
     EXPECT_EQ(sprite.lev(), all.lev());
+}
+
+// The veteran's captain lists no skills. The power that others read counts each of his six at level 1, as his own
+// client does: raising an active skill to level 2 adds one level's 5, not a whole skill's 10.
+class VeteranTeamServerTest : public StandinTest {
+protected:
+    std::string role() const override { return "veteran"; }
+};
+
+TEST_F(VeteranTeamServerTest, ThePowerCountsTheSkillsThatTheHeroRecordDoesNotName) {
+    constexpr int kCaptain = 10000;
+    constexpr int kValiantStrike = 30001;  // the captain's first active skill
+    auto player = newPlayer();
+    heartbeat(*player);
+    const auto before = snapshot(*player);
+    ASSERT_EQ(before.hero_info().heros(0).skills_size(), 0);
+    const int power = before.base_info().team_base().fc();
+    pb::hero_skill_upgrade_req request;
+    request.set_hero_id(kCaptain);
+    request.set_skill_id(kValiantStrike);
+    ASSERT_EQ(player->call<pb::hero_skill_upgrade_rsp>(request).ret(), pb::msg_ret::success);
+    EXPECT_EQ(snapshot(*player).base_info().team_base().fc(), power + 5);
 }
 
 }  // namespace

@@ -226,4 +226,16 @@ int skillPower(const std::vector<int>& activeLevels, const std::vector<int>& pas
     return power;
 }
 
+SkillLevels slotLevels(const SkillSlots& slots, const std::vector<SkillLine>& recorded) {
+    SkillLevels levels{.active = std::vector<int>(slots.active.size(), kSkillStartLevel),
+                       .passive = std::vector<int>(slots.passive.size(), kSkillStartLevel)};
+    for (const auto& [id, level] : recorded) {
+        for (std::size_t i = 0; i < slots.active.size(); ++i)
+            if (slots.active[i] == id) levels.active[i] = level;
+        for (std::size_t i = 0; i < slots.passive.size(); ++i)
+            if (slots.passive[i] == id) levels.passive[i] = level;
+    }
+    return levels;
+}
+
 }  // namespace common::hero

@@ -6,7 +6,8 @@
 //   auto own = common::hero::ownAttrs(base, grow, level, r1, r2);  // base + growth, scaled by the stars
 //   common::hero::FinalAttrInputs in{.own = own, .onBattleLine = true, .gear = {...}};
 //   auto final = common::hero::finalAttrs(in);                     // every value rounded up
-//   int power = common::hero::attrPower(final) + common::hero::skillPower(actives, passives);
+//   auto skills = common::hero::slotLevels(catalogueSlots, recordedSkills);  // unnamed skills at level 1
+//   int power = common::hero::attrPower(final) + common::hero::skillPower(skills.active, skills.passive);
 
 #include <array>
 #include <map>
@@ -266,5 +267,25 @@ struct FinalAttrInputs {
 // The skill part: 5 for each level of the active skills, and 5, 10 and 20 for each level of the three passive
 // slots in order; a closed slot has level 0.
 [[nodiscard]] int skillPower(const std::vector<int>& activeLevels, const std::vector<int>& passiveLevels);
+
+// The level at which each of a hero's six skills starts. A hero's record names only the skills that it holds at
+// some other level (raised, or closed at 0), so a skill that it does not name stands here.
+inline constexpr int kSkillStartLevel = 1;
+
+// A hero's skill slots as its catalogue row names them: three active skills and three passive ones, in slot order.
+struct SkillSlots {
+    std::array<int, 3> active{};
+    std::array<int, 3> passive{};
+};
+// The level of each of those slots, in the same order: what skillPower and the passive bonuses read.
+struct SkillLevels {
+    std::vector<int> active;
+    std::vector<int> passive;
+};
+// One skill of a hero's record: skill id and level.
+using SkillLine = std::pair<int, int>;
+// Every slot at the start level, then each recorded skill sets the level of the slot that holds it; a recorded
+// skill that is none of the six changes nothing.
+[[nodiscard]] SkillLevels slotLevels(const SkillSlots& slots, const std::vector<SkillLine>& recorded);
 
 }  // namespace common::hero

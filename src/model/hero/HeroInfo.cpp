@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/hero/HeroAttrRules.h"
 #include "framework/Log.h"
 #include "model/core/AttrHelper.h"
 #include "model/core/BattleMask.h"
@@ -35,7 +36,7 @@ void HeroInfo::setBaseData(int baseId, int modelId, int iconId, int imgId, std::
 void HeroInfo::setDefaultSkill(int act1, int act2, int act3, int pas1, int pas2, int pas3) {
     auto add = [this](std::vector<HeroSkillInfo>& list, int skillId) {
         HeroSkillInfo slot = HeroSkillInfo::create();
-        slot.setData(skillId, 1);
+        slot.setData(skillId, common::hero::kSkillStartLevel);
         list.push_back(std::move(slot));
         skill_id_tab[skillId] = static_cast<int>(list.size());
     };

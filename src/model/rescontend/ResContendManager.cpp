@@ -1,5 +1,6 @@
 #include "model/rescontend/ResContendManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Format.h"
@@ -20,6 +21,7 @@
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
 #include "model/role/RoleKeys.h"
+#include "model/team/TeamManager.h"
 #include "model/team/TeamVO.h"
 #include "protocol/res_dungeon.pb.h"
 #include "tables/ziv_res_contend_data.pb.h"
@@ -220,6 +222,17 @@ void ResContendManager::initIllustrateAttr(const std::vector<int>& guardIds) {
     _isAllAttrData = std::move(total);
 }
 
+void ResContendManager::rebuildAlbum(const std::vector<int>& guardIds) {
+    std::vector<int> before;
+    for (const auto& [id, album] : _acquireIsAttrDict)
+        before.push_back(id);
+    initIllustrateAttr(guardIds);
+    std::vector<int> after;
+    for (const auto& [id, album] : _acquireIsAttrDict)
+        after.push_back(id);
+    if (after != before) TeamManager::getInstance().updateTeamFc();
+}
+
 // --- placement --------------------------------------------------------------------------------------------
 
 void ResContendManager::reqUpdateGuard(int dunId, int value, int action) {
@@ -341,8 +354,19 @@ void ResContendManager::applyExtResContend(const pb::ext_info& ext) {
     if (!ext.has_dungeon_info() || ext.dungeon_info().is_filled() <= 0) return;
     const auto& record = ext.dungeon_info();
     if (record.res_dun_info().base_id() > 0) initDungeonData(record.res_dun_info());
-    if (!record.new_res_dun_guard_base_ids().empty())
-        addNewGuardIds({record.new_res_dun_guard_base_ids().begin(), record.new_res_dun_guard_base_ids().end()});
+    if (!record.new_res_dun_guard_base_ids().empty()) {
+        const std::vector<int> won{record.new_res_dun_guard_base_ids().begin(),
+                                   record.new_res_dun_guard_base_ids().end()};
+        // A guard won is an owned guard type from now on: its album bonus counts at once, as the server counts it,
+        // and not only once the guard list or the next login brings the album again.
+        std::vector<int> owned;
+        for (const auto& [id, album] : _acquireIsAttrDict)
+            owned.push_back(id);
+        for (const int id : won)
+            if (std::find(owned.begin(), owned.end(), id) == owned.end()) owned.push_back(id);
+        rebuildAlbum(owned);
+        addNewGuardIds(won);
+    }
     if (!record.rob_res_duns().empty()) {
         setBeRobResDun({record.rob_res_duns().begin(), record.rob_res_duns().end()});
         Notifier::getInstance().dispatchCmd(CmdName::MAIN_SHOW_NEWS_TIP, std::string(NewTipsEnum::guard));
@@ -456,7 +480,7 @@ void ResContendManager::onAcquireGuardRsp(const pb::res_dungeon_idle_guards_rsp&
         init.addAttr = levelBonus(dunId, level);
     }
     _isUpdatePutOnGuard = false;
-    initIllustrateAttr(_acquireGuardIdList);
+    rebuildAlbum(_acquireGuardIdList);
     auto& bus = Notifier::getInstance();
     bus.dispatchCmd(CmdName::RES_CT_INIT_GUARD, init);
     if (dunId != 0) bus.dispatchCmd(CmdName::RES_CT_UPDATE_GUARD_FC, dunId);

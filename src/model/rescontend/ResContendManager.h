@@ -216,6 +216,9 @@ private:
     void applyStarRow(ResGuardData& guard) const;
     // Recomputes the power of a dungeon's placement.
     void updateGuardFC(int dunId);
+    // Rebuilds the album as initIllustrateAttr does and, when its guard types changed, works out the formations'
+    // power again, which the album raises for every hero on a battle line.
+    void rebuildAlbum(const std::vector<int>& guardIds);
     [[nodiscard]] int levelOf(int dunId) const;
 
     bool _isParseData = false;

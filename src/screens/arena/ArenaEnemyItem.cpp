@@ -127,4 +127,8 @@ void ArenaEnemyItem::onCardTouch() {
     framework::WindowCtrl::getInstance().open(CmdName::OtherRoleInfoView, {.role_info = role_info});
 }
 
+const std::string& ArenaEnemyItem::shownPower() const {
+    return _powerDigits->string();
+}
+
 }  // namespace screens

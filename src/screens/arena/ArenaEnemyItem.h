@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const std::shared_ptr<model::OtherRoleInfo>& roleInfo() const { return role_info; }
     [[nodiscard]] const std::string& heroAnimPath() const { return hero_anim_path; }
     [[nodiscard]] const std::shared_ptr<engine::ui::Button>& challengeButton() const { return challenge_btn; }
+    // The power that the card shows.
+    [[nodiscard]] const std::string& shownPower() const;
 
 private:
     void init();

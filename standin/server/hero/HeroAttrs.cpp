@@ -191,12 +191,30 @@ std::vector<rules::Attrs> albumBonuses(Request& request, const Role& role) {
     return bonuses;
 }
 
+const tbl::ziv_hero_data::ziv_hero_base_unit* catalogueRow(Request& request, std::int32_t baseId) {
+    return rowOf(request.core().tables.get<tbl::ziv_hero_data>().hero_base_rows(),
+                 [&](const auto& r) { return r.base_id() == baseId; });
+}
+
+// The levels of the six skills of the hero's catalogue row, as its client holds them: each from level 1 unless the
+// record names it.
+rules::SkillLevels skillLevels(const tbl::ziv_hero_data::ziv_hero_base_unit& catalogue, const pb::hero_info& hero) {
+    const rules::SkillSlots slots{
+        .active = {catalogue.act_skill1(), catalogue.act_skill2(), catalogue.act_skill3()},
+        .passive = {catalogue.pas_skill1(), catalogue.pas_skill2(), catalogue.pas_skill3()},
+    };
+    std::vector<rules::SkillLine> recorded;
+    for (const auto& known : hero.skills())
+        recorded.emplace_back(known.id(), known.lev());
+    return rules::slotLevels(slots, recorded);
+}
+
 }  // namespace
 
 rules::Attrs heroOwnAttrs(Request& request, const pb::hero_info& hero) {
     const auto& table = request.core().tables.get<tbl::ziv_hero_data>();
     const auto id = hero.base_id();
-    const auto* catalogue = rowOf(table.hero_base_rows(), [&](const auto& r) { return r.base_id() == id; });
+    const auto* catalogue = catalogueRow(request, id);
     const auto* base = rowOf(table.base_attr_rows(), [&](const auto& r) { return r.base_id() == id; });
     if (!catalogue || !base) return {};
     const auto* grow = rowOf(table.attr_grow_rows(), [&](const auto& r) { return r.base_id() == id; });
@@ -205,13 +223,12 @@ rules::Attrs heroOwnAttrs(Request& request, const pb::hero_info& hero) {
                                          grow ? rules::columnAttrs(*grow, 1) : rules::Attrs{}, hero.lev(),
                                          stars ? stars->grow_ration_one() / kRatioScale : 1,
                                          stars ? stars->grow_ration_two() / kRatioScale : 0);
-    // A passive slot starts at level 1; the hero record says where it stands now, 0 for one not open.
-    for (const int skill : {catalogue->pas_skill1(), catalogue->pas_skill2(), catalogue->pas_skill3()}) {
-        int level = 1;
-        for (const auto& known : hero.skills())
-            if (known.id() == skill) level = known.lev();
-        if (level <= 0) continue;
-        if (const auto* row = passiveRow(request, skill, level))
+    // Each open passive slot adds its level's bonus; a slot at level 0 is not open.
+    const auto levels = skillLevels(*catalogue, hero);
+    const std::array passives{catalogue->pas_skill1(), catalogue->pas_skill2(), catalogue->pas_skill3()};
+    for (std::size_t i = 0; i < passives.size(); ++i) {
+        if (levels.passive[i] <= 0) continue;
+        if (const auto* row = passiveRow(request, passives[i], levels.passive[i]))
             rules::addToFirstPositive(attrs, rules::passiveBonus(*row));
     }
     return attrs;
@@ -237,11 +254,10 @@ rules::Attrs heroFinalAttrs(Request& request, const Role& role, const pb::hero_i
 }
 
 int heroPower(Request& request, const Role& role, const pb::hero_info& hero, const LineUp& lineUp) {
-    std::vector<int> actives;
-    std::vector<int> passives;
-    for (const auto& skill : hero.skills())
-        (passiveRow(request, skill.id(), 1) != nullptr ? passives : actives).push_back(skill.lev());
-    return rules::attrPower(heroFinalAttrs(request, role, hero, lineUp)) + rules::skillPower(actives, passives);
+    const auto* catalogue = catalogueRow(request, hero.base_id());
+    const auto skills = catalogue ? skillLevels(*catalogue, hero) : rules::SkillLevels{};
+    return rules::attrPower(heroFinalAttrs(request, role, hero, lineUp)) +
+           rules::skillPower(skills.active, skills.passive);
 }
 
 int teamPower(Request& request, const Role& role) {

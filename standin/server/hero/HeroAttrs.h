@@ -33,7 +33,7 @@ struct LineUp {
                                                  const LineUp& lineUp);
 
 // The hero's combat power in the formation, as the client works it out: the power of its final attributes and of
-// its skill levels (the open passive skills in their order, every other skill active).
+// the levels of the six skill slots of its catalogue row, each at level 1 unless the hero's record names it.
 [[nodiscard]] int heroPower(Request& request, const Role& role, const pb::hero_info& hero, const LineUp& lineUp);
 
 // The power of the role's team as its own client shows it: that of each hero on the normal formation's battle line,

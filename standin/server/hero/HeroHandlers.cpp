@@ -6,6 +6,7 @@
 
 #include "base/LiteralReader.h"
 #include "base/LiteralTable.h"
+#include "common/hero/HeroAttrRules.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/hero.pb.h"
 #include "standin/server/Core.h"
@@ -160,7 +161,7 @@ pb::hero_skill_upgrade_rsp skillUpgrade(Request& request, Role& role, const pb::
             throw Refused(pb::msg_ret::err_illegal_target);
         skill = hero->add_skills();
         skill->set_id(message.skill_id());
-        skill->set_lev(1);
+        skill->set_lev(common::hero::kSkillStartLevel);
     }
     const auto levels = skillLevels(request, message.skill_id());
     if (skill->lev() >= static_cast<int>(levels.size())) throw Refused(pb::msg_ret::err_lev_max);

@@ -1,5 +1,6 @@
 #include "standin/server/hero/Roster.h"
 
+#include "common/hero/HeroAttrRules.h"
 #include "standin/server/Core.h"
 #include "standin/server/Request.h"
 #include "standin/server/role/Role.h"
@@ -23,7 +24,7 @@ pb::hero_info& enlistHero(Role& role, const tbl::ziv_hero_data::ziv_hero_base_un
          {row.act_skill1(), row.act_skill2(), row.act_skill3(), row.pas_skill1(), row.pas_skill2(), row.pas_skill3()}) {
         auto& entry = *hero.add_skills();
         entry.set_id(skill);
-        entry.set_lev(1);
+        entry.set_lev(common::hero::kSkillStartLevel);
     }
     nameOutfitSlots(hero);
     return hero;
