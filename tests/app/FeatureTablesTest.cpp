@@ -1,6 +1,7 @@
 // The shared tables that the features fill from their registrations: the texts of the result codes and the
 // message layer's tags, the battle kinds and the developer console's local commands; and the hooks that a feature
-// fills for a lower one: the sign-in's part of the reward centre's red dot, an outfit's hero and slot for the bag.
+// fills for a lower one: the sign-in's part of the reward centre's red dot, an outfit's hero and slot for the bag,
+// the item table's rows that the chest draws and the resource dungeons keep, and the guide's progress.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,11 @@
 #include "framework/HelperErrors.h"
 #include "framework/Notifier.h"
 #include "model/core/BattleEnums.h"
+#include "model/core/GuideProgress.h"
+#include "model/guide/GuideDataProxy.h"
 #include "model/item/ItemManager.h"
+#include "model/lottery/LotteryDataProxy.h"
+#include "model/rescontend/ResContendManager.h"
 #include "model/reward/RewardDataProxy.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/RoleKeys.h"
@@ -97,6 +102,29 @@ TEST_F(FeatureTables, TheBagFindsAnOutfitsHeroAndSlotThroughTheHeroes) {
     EXPECT_EQ(slot->heroId, 10000);
     EXPECT_EQ(slot->pos, 100);
     EXPECT_FALSE(steps.fashionSlotOf(10001));  // a weapon, which no outfit row names
+}
+
+TEST_F(FeatureTables, TheItemTableHandsItsHeroItemsAndGuardGoodsToTheirFeatures) {
+    (void)model::ItemManager::getInstance().getItemModelByBaseId(45001);  // reads the item table
+    const auto* hero = model::LotteryDataProxy::getInstance().getLotteryHeroItemVoById(45004);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->heroId, 10004);
+    EXPECT_EQ(hero->heroStars, 2);
+    const auto* goods = model::ResContendManager::getInstance().getGuardGoodsByGuardId(20001, 1);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->baseId, 48002);
+}
+
+TEST_F(FeatureTables, TheFeaturesBelowTheGuideReadItsProgress) {
+    auto& guide = model::GuideDataProxy::getInstance();
+    const auto& progress = model::GuideProgress::getInstance();
+    EXPECT_FALSE(progress.isStep({10406}));
+    EXPECT_EQ(progress.createNameArea(), model::GuideCreateNameArea::None);
+    guide.nowMainTutroialEventId = 10406;
+    guide.showCreateNameArea = model::GuideCreateNameArea::BattleScene;
+    EXPECT_TRUE(progress.isStep({10406}));
+    EXPECT_FALSE(progress.isStep({10407}));
+    EXPECT_EQ(progress.createNameArea(), model::GuideCreateNameArea::BattleScene);
 }
 
 }  // namespace

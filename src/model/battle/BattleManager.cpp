@@ -13,9 +13,9 @@
 #include "model/battle/BattlePlayReportData.h"
 #include "model/battle/CombatDataStorage.h"
 #include "model/core/GuideKeys.h"
+#include "model/core/GuideProgress.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
-#include "model/guide/GuideDataProxy.h"
 #include "model/hero/HeroManager.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/item/ItemHelper.h"
@@ -203,8 +203,7 @@ void BattleManager::onBattleStartRsp(const pb::combat_start_rsp& reply, framewor
         return;
     }
     if (!_startData) return;  // a reply that no request of this run asked for
-    if (GuideDataProxy::getInstance().nowMainTutroialEventId == kGuideStartStep)
-        framework::Notifier::getInstance().dispatchCmd(GuideEvent::StepFinish, std::string("click_startbattle"));
+    GuideProgress::getInstance().finishStep("click_startbattle", {kGuideStartStep});
     _isBattle = true;
     applyStartReply(reply);
     framework::WindowCtrl::getInstance().close(CmdName::Team_View);
@@ -296,7 +295,7 @@ void BattleManager::applyStartReply(const pb::combat_start_rsp& reply) {
     }
 
     if (start.battleType == BT::DUNGEON || start.battleType == BT::PLOT) {
-        if (GuideDataProxy::getInstance().isHasPerStoryDungeon(start.id, start.subId)) _hasIntoPlot = true;
+        if (_guideSteps.storyBeforeStage(start.id, start.subId)) _hasIntoPlot = true;
     }
     _initStartParam();
 }
@@ -371,14 +370,14 @@ void BattleManager::reqBattlePlot() {
     start.teamType = TeamType::PLOT;
     _startData = std::move(start);
     _initStartParam();
-    const auto& guide = GuideDataProxy::getInstance();
-    _initGemList = guide.getInitGemList();
+    auto stones = _guideSteps.openingStones();
+    _initGemList = std::move(stones.initial);
     _initGemLen = static_cast<int>(_initGemList.size());
-    _waitGemList = guide.getWaitGemList();
-    _waitGemNumList = guide.getWaitGemNumList();
+    _waitGemList = std::move(stones.waiting);
+    _waitGemNumList = std::move(stones.waitingCounts);
     _waitIndex = 0;
     _waitGemNumIndex = 0;
-    if (GuideDataProxy::getInstance().isHasPerStoryDungeon(_startData->id, _startData->subId)) _hasIntoPlot = true;
+    if (_guideSteps.storyBeforeStage(_startData->id, _startData->subId)) _hasIntoPlot = true;
     _enterBattle();
     framework::Notifier::getInstance().dispatchCmd(CmdName::BATTLE_RSP_START);
 }
@@ -546,7 +545,7 @@ const BattleTreasureItem* BattleManager::getTreasureItem() const {
 bool BattleManager::isPlotControlStone() const {
     if (!_isBattle || !_startData) return false;
     if (_startData->battleType != BT::DUNGEON && _startData->battleType != BT::PLOT) return false;
-    return GuideDataProxy::getInstance().isControlStoneByTutorial(_startData->id, _startData->subId);
+    return _guideSteps.tutorialControlsStones(_startData->id, _startData->subId);
 }
 
 }  // namespace model

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/LiteralTable.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
@@ -111,6 +112,24 @@ public:
 
     // The application's battle. Until it is given, no battle starts.
     void setRunner(BattleRunner* runner) { _runner = runner; }
+
+    // The scripted stones of the opening battle: those on the board at its start, the refills, and how many
+    // refill stones each drop takes.
+    struct OpeningStones {
+        std::vector<CombatGemMsg> initial;
+        std::vector<CombatGemMsg> waiting;
+        std::vector<int> waitingCounts;
+    };
+    // What the battle asks of the guide, which the guide's registration fills in; until then no story or tutorial
+    // belongs to a stage and the opening battle has no scripted stones.
+    struct GuideSteps {
+        // A story not yet shown that comes before this stage, or nothing.
+        base::Callback<std::optional<int>(int stageId, int diff)> storyBeforeStage;
+        // True while a tutorial not yet ended begins on this stage at the battle's current wave and round.
+        base::Callback<bool(int stageId, int diff)> tutorialControlsStones;
+        base::Callback<OpeningStones()> openingStones;
+    };
+    void setGuideSteps(GuideSteps steps) { _guideSteps = std::move(steps); }
 
     // --- starting ---
     void reqBattleStart(int id, int subId, std::optional<TeamType> teamType = std::nullopt,
@@ -221,6 +240,7 @@ public:
     void onBattleLotteryPayRsp(const pb::combat_pay_card_rsp& reply, framework::AttachedChanges& changes);
 
 private:
+    GuideSteps _guideSteps;
     friend base::Singleton<BattleManager>;
     BattleManager();
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/core/ResDungeonBaseData.h"
+
 namespace model {
 
 // The difficulty of a stage.
@@ -159,20 +161,6 @@ struct DungeonRaidsVO {
     std::vector<DungeonRaidsRewardVO> rewardTbl;
     int dungeonId = 0;
     int diff = 0;
-};
-
-// A resource dungeon's configuration.
-struct ResDungeonBaseData {
-    int baseId = 0;
-    std::string monsterName;
-    int monsterLevel = 0;
-    std::map<int, int> monsterList;  // guard position from 1 -> monster id
-    int produceType = 0;
-    int produceHour = 0;
-    int firstRewardType = 0;
-    int firstRewardQty = 0;
-    int fixRewardType = 0;
-    int fixRewardQty = 0;
 };
 
 struct DungeonChapterReward {

@@ -23,4 +23,13 @@ void forceFinishEvent() {
     GuideDataProxy::getInstance().steps().forceFinishEvent();
 }
 
+GuideProgress::Steps progressSteps(const base::Owner& owner) {
+    return {
+        .nowMainStep = {owner, "nowMainStep", [] { return GuideDataProxy::getInstance().nowMainTutroialEventId; }},
+        .nowGroupId = {owner, "nowGroupId", [] { return GuideDataProxy::getInstance().getNowGroupId(); }},
+        .createNameArea = {owner, "createNameArea", [] { return GuideDataProxy::getInstance().showCreateNameArea; }},
+        .forceFinishEvent = {owner, "forceFinishEvent", [] { forceFinishEvent(); }},
+    };
+}
+
 }  // namespace model::guide

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/core/GuideProgress.h"
+
 namespace model::guide {
 
 // True when the current main step (nowMainTutroialEventId) is one of these.
@@ -19,5 +21,9 @@ bool finishStep(const std::string& key, std::initializer_list<int> steps);
 // Ends the current main step with its whole group and no record, for a model whose guided item is gone (a
 // window calls widgets::GuideRenderMgr::forceFinishEvent itself).
 void forceFinishEvent();
+
+// The steps through which the features below the guide read its progress (model::GuideProgress), each asking the
+// guide's model when it runs; the guide's registration hands them over.
+[[nodiscard]] GuideProgress::Steps progressSteps(const base::Owner& owner);
 
 }  // namespace model::guide

@@ -11,8 +11,7 @@
 #include "framework/WindowCtrl.h"
 #include "model/core/GuideCfg.h"
 #include "model/core/GuideKeys.h"
-#include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideStepReport.h"
+#include "model/core/GuideProgress.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
@@ -117,7 +116,7 @@ void HeroManager::onSkillUpgradeRsp(const pb::hero_skill_upgrade_rsp& reply) {
     setHeroAttrChange(reply.hero_id(), true);
     framework::Notifier::getInstance().dispatchCmd(CmdName::HeroSkillUpgradeSuccess,
                                                    {reply.hero_id(), reply.skill_id(), reply.skill_lev()});
-    guide::finishStep("click_skillitem", {kSkillItemStep});
+    GuideProgress::getInstance().finishStep("click_skillitem", {kSkillItemStep});
 }
 
 void HeroManager::upgradeHero(int baseId, int level, int exp) {

@@ -15,8 +15,7 @@
 #include "framework/SendProto.h"
 #include "framework/ToastSink.h"
 #include "framework/WindowCtrl.h"
-#include "model/guide/GuideDataProxy.h"
-#include "model/guide/GuideStepReport.h"
+#include "model/core/GuideProgress.h"
 #include "model/item/BagKeys.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
@@ -404,8 +403,9 @@ void ItemManager::onSellRsp(const pb::bag_sell_rsp& reply) {
             base::formatText("You've earned %d Diamonds and %d VIP EXP", rise, rise));
     }
     // A sale during the first guided groups may take the item that the guide points at.
-    const auto group = GuideDataProxy::getInstance().getNowGroupId();
-    if (group && (*group == 1 || *group == 2 || *group == 4)) guide::forceFinishEvent();
+    const auto& guide = GuideProgress::getInstance();
+    const auto group = guide.nowGroupId();
+    if (group && (*group == 1 || *group == 2 || *group == 4)) guide.forceFinishEvent();
 }
 
 // --- use ------------------------------------------------------------------------------------------------------

@@ -13,8 +13,6 @@
 #include "framework/FileUtils.h"
 #include "framework/Log.h"
 #include "model/item/ItemHelper.h"
-#include "model/lottery/LotteryDataProxy.h"
-#include "model/rescontend/ResContendManager.h"
 #include "tables/ziv_eqm_data.pb.h"
 #include "tables/ziv_gem_data.pb.h"
 #include "tables/ziv_item_data.pb.h"
@@ -97,14 +95,10 @@ void ItemManager::readItemData() {
         m.gain_currency = row.gain_currency();
         store(std::move(m));
     }
-    auto& lottery = LotteryDataProxy::getInstance();
     for (const auto& row : table.goods_relation_rows())
-        lottery.setLotteryHeroItemVo(
-            LotteryDataProxy::createLotteryHeroItemVo(row.base_id(), row.hero_id(), row.hero_star()));
-    auto& guardGoods = ResContendManager::getInstance().getGuardGoodsDict();
+        _heroItemRows(row.base_id(), row.hero_id(), row.hero_star());
     for (const auto& row : table.goods_res_monster_rows())
-        guardGoods[row.guard_base_id()][row.stars()] =
-            ResGuardGoods{.baseId = row.base_id(), .guardId = row.guard_base_id(), .stars = row.stars()};
+        _guardGoodsRows(row.base_id(), row.guard_base_id(), row.stars());
     for (const auto& row : table.gift_relation_rows()) {
         gift_relation_list[row.gift_id()].push_back({row.base_id(), row.quantity()});
     }

@@ -108,6 +108,16 @@ public:
     [[nodiscard]] const HeroSteps& heroSteps() const { return _heroSteps; }
     void setHeroSteps(HeroSteps steps) { _heroSteps = std::move(steps); }
 
+    // The rows of the item table that features above the bag keep, handed over one by one as the table is read:
+    // an item that stands for a hero at a star count (the chest draws') and one that stands for a guard demon at
+    // a star count (the resource dungeons'). Each feature's registration sets its own; until then none is kept.
+    void setHeroItemRows(base::Callback<void(int itemId, int heroId, int heroStars)> keep) {
+        _heroItemRows = std::move(keep);
+    }
+    void setGuardGoodsRows(base::Callback<void(int baseId, int guardId, int stars)> keep) {
+        _guardGoodsRows = std::move(keep);
+    }
+
     // --- the tables -----------------------------------------------------------------------------------------
 
     // Reads the item table once per run; a second call logs and changes nothing. The lookups below read it
@@ -370,6 +380,8 @@ private:
     void slotUpdate(const Item& item);
 
     HeroSteps _heroSteps;
+    base::Callback<void(int, int, int)> _heroItemRows;
+    base::Callback<void(int, int, int)> _guardGoodsRows;
 
     bool _itemDataRead = false;
     bool _eqmDataRead = false;

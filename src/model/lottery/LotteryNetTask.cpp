@@ -10,7 +10,7 @@
 #include "framework/SendProto.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/WindowCtrl.h"
-#include "model/guide/GuideStepReport.h"
+#include "model/core/GuideProgress.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
@@ -60,7 +60,7 @@ LotteryNetTask::LotteryNetTask() : IManager("Lottery debug") {
         [](const pb::boxdraw_get_rsp&) {
             LotteryDataProxy::getInstance().isCanAddOneOffNotice();
             LotteryDataProxy::progressSchedule();
-            guide::finishStep("click_lotterybuyone1", {kGuidedDrawStep});
+            GuideProgress::getInstance().finishStep("click_lotterybuyone1", {kGuidedDrawStep});
         },
         framework::Ext::none, framework::Refusal::quiet);
 }

@@ -2,7 +2,6 @@
 
 #include "common/hero/HeroAttrRules.h"
 #include "framework/effect/EffectManager.h"
-#include "model/team/TeamManager.h"
 #include "protocol/common_2.pb.h"
 
 namespace model {
@@ -59,34 +58,15 @@ std::optional<PetRes> PetDataProxy::getCurPetRes() const {
 }
 
 std::optional<std::string> PetDataProxy::getCurActivateSkillName() const {
-    auto& team = TeamManager::getInstance();
-    for (int id : team.getConfigSkillIdList()) {
-        const auto* first = team.getConfigSkillData(id, 1);
-        if (first && first->petLevel <= _pet.lev && !team.getTeamSkillData(id)) return first->name;
-    }
-    return std::nullopt;
+    return _teamSkillSteps.activateSkillName(_pet.lev);
 }
 
 std::vector<int> PetDataProxy::getCurUpgradeSkillId() const {
-    auto& team = TeamManager::getInstance();
-    std::vector<int> ids;
-    for (const auto& [id, learned] : team.getSkillDataDict()) {
-        const auto levels = static_cast<int>(team.getConfigSkillList(id).size());
-        const auto* next = team.getConfigSkillData(id, learned->level + 1);
-        if (learned->level < levels && next && next->petLevel <= _pet.lev) ids.push_back(id);
-    }
-    for (int id : team.getConfigSkillIdList()) {
-        const auto* first = team.getConfigSkillData(id, 1);
-        if (first && first->petLevel <= _pet.lev && !team.getTeamSkillData(id)) ids.push_back(id);
-    }
-    return ids;
+    return _teamSkillSteps.upgradeSkillIds(_pet.lev);
 }
 
 int PetDataProxy::getSkillFcAddition() const {
-    int sum = 0;
-    for (const auto& [id, learned] : TeamManager::getInstance().getSkillDataDict())
-        if (learned->level > 0) sum += learned->team_fc_add;
-    return sum;
+    return _teamSkillSteps.skillFcAddition();
 }
 
 }  // namespace model

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Run.h"
 #include "model/core/ActList.h"
 #include "model/pet/PetVo.h"
@@ -28,6 +29,18 @@ using PetActStep = ActStep;
 
 class PetDataProxy : public base::Singleton<PetDataProxy> {
 public:
+    // What the sprite asks of the team skills, which the team's registration fills in; nothing until then.
+    struct TeamSkillSteps {
+        // The name of the first team skill, in display order, whose level 1 a sprite of this level allows and
+        // that is not learned.
+        base::Callback<std::optional<std::string>(int petLevel)> activateSkillName;
+        // The learned skills that a sprite of this level lets advance, then the unlearned ones it lets learn.
+        base::Callback<std::vector<int>(int petLevel)> upgradeSkillIds;
+        // The power that the learned skills add.
+        base::Callback<int()> skillFcAddition;
+    };
+    void setTeamSkillSteps(TeamSkillSteps steps) { _teamSkillSteps = std::move(steps); }
+
     [[nodiscard]] PetVo& getCurPetVo() { return _pet; }
 
     [[nodiscard]] PetLevupCostVo createLevupCostVo() const { return {}; }
@@ -67,6 +80,7 @@ private:
     friend base::Singleton<PetDataProxy>;
     PetDataProxy() = default;
 
+    TeamSkillSteps _teamSkillSteps;
     PetVo _pet;
     std::map<int, PetLevupCostVo> _levup;
     std::map<int, PetUpgradeCostVo> _upgrade;

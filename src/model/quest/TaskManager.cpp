@@ -236,6 +236,11 @@ void TaskManager::sendGetLimitPhysical(int id) {
     CharacterNetTask::getInstance().reqGetLimitPhysical();
 }
 
+void TaskManager::onLimitPhysicalPaid(std::int64_t time) {
+    setPhysicalGetTime(time);
+    raiseView();
+}
+
 void TaskManager::onLimitPhysicalReply(bool success) {
     const int id = std::exchange(_limitPhysicalClaim, 0);
     if (success && id != 0) framework::Notifier::getInstance().dispatchCmd(CmdName::LimitPhysicalClaimed, id);

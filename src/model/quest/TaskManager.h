@@ -74,7 +74,9 @@ public:
     // Claims the timed free energy shown as quest id. LimitPhysicalClaimed, on which the quest screens open the
     // quest-complete window, is raised on the server's success only, so that a refused claim never looks paid.
     void sendGetLimitPhysical(int id);
-    // The timed claim's reply has been applied (success) or refused.
+    // The timed claim's reply (CharacterNetTask::LimitPhysicalSteps): a paid claim's server time, which also
+    // redraws the quest list; and, once the reply is applied, whether it was paid or refused.
+    void onLimitPhysicalPaid(std::int64_t time);
     void onLimitPhysicalReply(bool success);
 
     [[nodiscard]] std::shared_ptr<TaskInfo> getTaskInfoById(int id) const;

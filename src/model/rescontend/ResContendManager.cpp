@@ -14,7 +14,6 @@
 #include "framework/WindowCtrl.h"
 #include "model/core/AttrColumns.h"
 #include "model/core/BattleEnums.h"
-#include "model/dungeon/DungeonManager.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/ItemManager.h"
 #include "model/rescontend/ResContendKeys.h"
@@ -295,7 +294,7 @@ void awaitAccepted(ResContendManager* manager, void (ResContendManager::*handler
 ResDungeonData ResContendManager::makeDungeonData(const pb::res_dungeon_info& info) {
     parseData();
     ResDungeonData data;
-    data.baseData = DungeonManager::getInstance().getResDungeonData(info.base_id());
+    data.baseData = _resDungeonBase(info.base_id());
     data.id = info.id();
     data.baseId = info.base_id();
     data.level = info.lev();

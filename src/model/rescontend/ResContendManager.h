@@ -13,11 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "model/core/AttrHelper.h"
+#include "model/core/ResDungeonBaseData.h"
 #include "model/core/RoleId.h"
-#include "model/dungeon/DungeonRecords.h"
 #include "model/hero/OtherRoleInfo.h"
 #include "model/rescontend/ResGuardData.h"
 
@@ -115,6 +116,12 @@ struct ResRecordData {
 
 class ResContendManager : public base::Singleton<ResContendManager>, public base::Owner {
 public:
+    // The configuration of a resource dungeon by its base id, from the dungeon table; the campaign's registration
+    // sets it, and until then a dungeon has none.
+    void setResDungeonBase(base::Callback<const ResDungeonBaseData*(int baseId)> find) {
+        _resDungeonBase = std::move(find);
+    }
+
     // Requests. Each one waits for its own reply and stops waiting once it came; a refusal shows its error text and
     // changes nothing.
     // The state of one dungeon: RES_CT_RSP_DUNGEON_DATA and RES_CT_RSP_ALL_DUNGEON follow.
@@ -245,6 +252,7 @@ private:
     std::vector<int> _newGuardIds;
     int _newGuardListeners = 0;  // names the listeners that wait for the queued windows to close
     std::map<int, std::map<int, ResGuardGoods>> _guardGoodsDict;
+    base::Callback<const ResDungeonBaseData*(int)> _resDungeonBase;
     std::map<int, ResGuardAttrData> _acquireIsAttrDict;
     std::optional<ResGuardAttrData> _isAllAttrData;
 };

@@ -52,6 +52,12 @@ public:
     // And takes it off while the chat window is open; the queued lines stay.
     void setHideGuildPopChat(base::Callback<void()> hide) { _hideGuildPopChat = std::move(hide); }
     void showGuildPopChat() { _showGuildPopChat(); }
+    // Schedules the device's notice that the energy is full, at that time of the client's clock; the settings'
+    // hook, since they keep the local notices.
+    void setNoticeFullPhysical(base::Callback<void(std::int64_t clientTime)> notice) {
+        _noticeFullPhysical = std::move(notice);
+    }
+    void noticeFullPhysical(std::int64_t clientTime) { _noticeFullPhysical(clientTime); }
     void hideGuildPopChat() { _hideGuildPopChat(); }
 
     [[nodiscard]] int getTeamLev() const;
@@ -126,6 +132,7 @@ private:
     Steps _steps;
     base::Callback<void()> _showGuildPopChat;
     base::Callback<void()> _hideGuildPopChat;
+    base::Callback<void(std::int64_t)> _noticeFullPhysical;
     std::deque<GuildChatPop> guildChatCacheList;
 };
 

@@ -8,9 +8,7 @@
 #include "framework/Replies.h"
 #include "framework/ToastSink.h"
 #include "model/core/GearDotKeys.h"
-#include "model/guide/GuideDataProxy.h"
-#include "model/quest/QuestKeys.h"
-#include "model/quest/TaskManager.h"
+#include "model/core/GuideProgress.h"
 #include "model/role/BuyCoinVo.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
@@ -273,7 +271,7 @@ void CharacterNetTask::handleChangeNameOrGender(const pb::role_change_sexname_rs
         raise(CharacterEvent::CB_UPDATE_CREATE_NAME_PANEL);
         return;
     }
-    switch (GuideDataProxy::getInstance().showCreateNameArea) {
+    switch (GuideProgress::getInstance().createNameArea()) {
         case GuideCreateNameArea::BattleScene:
             bus.dispatchCmd(CharacterEvent::SHOW_ERR_ALERT, text);
             break;
@@ -292,14 +290,13 @@ void CharacterNetTask::handleRoleActivate(const pb::role_activate_rsp&) {}
 void CharacterNetTask::onGetLimitPhysicalRsp(const pb::limit_physical_reward_rsp& reply) {
     if (!succeeded(reply)) {
         framework::Helper::showErrMsg(reply.ret());
-        TaskManager::getInstance().onLimitPhysicalReply(false);
+        _limitPhysicalSteps.answered(false);
         return;
     }
     CharacterManager::getInstance().updateRoleAssets(reply.assets());
-    TaskManager::getInstance().setPhysicalGetTime(reply.time());
-    raise(CmdName::UpdateTaskView);
+    _limitPhysicalSteps.paidAt(reply.time());
     framework::Notifier::getInstance().dispatchCmd(CmdName::UpdateGreenTipsPoint, std::vector<int>{});
-    TaskManager::getInstance().onLimitPhysicalReply(true);
+    _limitPhysicalSteps.answered(true);
 }
 
 }  // namespace model

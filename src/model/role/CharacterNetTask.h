@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
@@ -27,6 +28,14 @@ namespace model {
 
 class CharacterNetTask : public base::Singleton<CharacterNetTask>, public base::Owner, public framework::IManager {
 public:
+    // What the timed free-energy claim's reply tells the quests, which the quests' registration sets: the server
+    // time of a paid claim, right after its assets; and, last, whether the claim was paid or refused.
+    struct LimitPhysicalSteps {
+        base::Callback<void(std::int64_t time)> paidAt;
+        base::Callback<void(bool success)> answered;
+    };
+    void setLimitPhysicalSteps(LimitPhysicalSteps steps) { _limitPhysicalSteps = std::move(steps); }
+
     void requestCheckBuyPhysical();
     void requestBuyPhysical();
     void requestCheckBuyCoin();
@@ -58,6 +67,7 @@ public:
 private:
     friend base::Singleton<CharacterNetTask>;
     CharacterNetTask();
+    LimitPhysicalSteps _limitPhysicalSteps;
 
     // Face changes sent and not answered yet: a refusal that names no kind is theirs.
     int _faceChangesAsked = 0;

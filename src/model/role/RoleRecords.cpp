@@ -6,7 +6,6 @@
 #include "model/core/LoginDataProxy.h"
 #include "model/core/VipLevelTable.h"
 #include "model/role/CharacterDataProxy.h"
-#include "model/settings/SysSettingMgr.h"
 
 namespace model {
 
@@ -54,9 +53,7 @@ void RoleAssetData::setPhysical(std::int64_t value) {
         CharacterDataProxy::resetPhysicalTimer();
     }
     const std::int64_t full = proxy.getRecoverAllPhysicalTime();
-    if (full > 0)
-        SysSettingMgr::getInstance().addOneOffNoticeByUnixTime(TipsNameList::FULL_PHYS_TIPS,
-                                                               server.transSrvTime2Client(full));
+    if (full > 0) proxy.noticeFullPhysical(server.transSrvTime2Client(full));
 }
 
 void GuildData::initJoinGuild() {

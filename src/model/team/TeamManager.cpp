@@ -16,8 +16,6 @@
 #include "model/core/AttrHelper.h"
 #include "model/core/GuideCfg.h"
 #include "model/core/GuideKeys.h"
-#include "model/glory/GloryDataProxy.h"
-#include "model/guild/GuildDataProxy.h"
 #include "model/hero/HeroKeys.h"
 #include "model/hero/HeroManager.h"
 #include "model/item/BagKeys.h"
@@ -305,12 +303,14 @@ void TeamManager::dropFallenBattleHeroes(TeamType teamType) {
     if (!fallen.empty()) _calcBattleHeroFight(teamType);
 }
 
-std::optional<double> TeamManager::keptHp(TeamType teamType, int heroId) {
-    if (teamType == TeamType::Glory) {
-        if (const auto* hero = GloryDataProxy::getInstance().getMyHeroVoById(heroId)) return hero->hp;
-    } else if (teamType == TeamType::Guild_atk) {
-        if (const auto* hero = GuildDataProxy::getInstance().getMyHeroVoById(heroId)) return hero->hp;
-    }
+void TeamManager::setKeptHp(TeamType teamType, base::Callback<std::optional<double>(int heroId)> hpOf) {
+    if (teamType == TeamType::Glory) _gloryHp = std::move(hpOf);
+    if (teamType == TeamType::Guild_atk) _guildAtkHp = std::move(hpOf);
+}
+
+std::optional<double> TeamManager::keptHp(TeamType teamType, int heroId) const {
+    if (teamType == TeamType::Glory) return _gloryHp(heroId);
+    if (teamType == TeamType::Guild_atk) return _guildAtkHp(heroId);
     return std::nullopt;
 }
 
@@ -688,11 +688,10 @@ std::vector<TeamManager::StandHero> TeamManager::getStandHeroIdByPos(int limitSt
 // then it is dead when those of its battle line add up to nothing (a hero the war has not told of counts nothing).
 bool TeamManager::isDeadAllWithTeamType(TeamType teamType) {
     if (teamType != TeamType::Guild_atk) return false;
-    auto& war = GuildDataProxy::getInstance();
-    if (war.getSvrHpLen() == 0) return false;
+    if (_warHpLen() == 0) return false;
     double left = 0;
     for (const auto& [pos, heroId] : getBattleHeroList(teamType))
-        if (const auto* hero = war.getMyHeroVoById(heroId)) left += hero->hp;
+        if (const auto hp = keptHp(teamType, heroId)) left += *hp;
     return left <= 0;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "base/Run.h"
 #include "framework/IManager.h"
@@ -127,6 +128,11 @@ public:
                                                                int sortMode = 1);
     [[nodiscard]] std::vector<StandHero> getStandHeroIdByPos(int limitStand, TeamType teamType = TeamType::Normal);
     [[nodiscard]] bool isDeadAllWithTeamType(TeamType teamType);
+    // The hit points that a mode keeps of the player's heroes between its battles, a hero's or nothing without a
+    // record: the Sky Altar's (TeamType::Glory) and the guild war attack's (TeamType::Guild_atk), each set by its
+    // mode's registration; and how many heroes the guild war has told the points of (0 before it has).
+    void setKeptHp(TeamType teamType, base::Callback<std::optional<double>(int heroId)> hpOf);
+    void setWarHpLen(base::Callback<int()> told) { _warHpLen = std::move(told); }
     [[nodiscard]] TeamType getTeamType() const { return _teamType; }
 
     // --- team skills --------------------------------------------------------------------------------------------
@@ -142,6 +148,12 @@ public:
     }
     [[nodiscard]] const TeamSkillVO* getTeamSkillData(int id) const;
     [[nodiscard]] bool isHasBeenUpSkill() const;
+    // For the sprite (PetDataProxy::TeamSkillSteps): the first skill in display order that a sprite of this level
+    // lets learn and that is not learned; the learned skills it lets advance, then the unlearned ones it lets
+    // learn; the power that the learned skills add.
+    [[nodiscard]] std::optional<std::string> petActivateSkillName(int petLevel);
+    [[nodiscard]] std::vector<int> petUpgradeSkillIds(int petLevel);
+    [[nodiscard]] int petSkillFcAddition();
     [[nodiscard]] int getPetExtFc();
     [[nodiscard]] int maxTeamSkill() const { return MAX_TEAM_SKILL; }
     [[nodiscard]] int getOpenStandbyCount() const { return _openStandbyCount; }
@@ -163,12 +175,15 @@ private:
     void refreshFallenMarks(TeamType teamType);
     void dropFallenBattleHeroes(TeamType teamType);
     // The hit points that a Sky Altar or guild-war attack hero keeps in that mode; none without a record.
-    [[nodiscard]] static std::optional<double> keptHp(TeamType teamType, int heroId);
+    [[nodiscard]] std::optional<double> keptHp(TeamType teamType, int heroId) const;
     void onHeroInfoInit();
     void onNewHero(int heroId);
     void readSkills(const tbl::ziv_pet_data& pet);
 
     bool _parsed = false;
+    base::Callback<std::optional<double>(int)> _gloryHp;
+    base::Callback<std::optional<double>(int)> _guildAtkHp;
+    base::Callback<int()> _warHpLen;
     TeamBaseVO _baseData;
     std::map<int, TeamUpgradeVO> _upgradeDataConfigDict;
     std::map<TeamType, std::unique_ptr<TeamBattleHeroData>> _battleHeroDataDict;

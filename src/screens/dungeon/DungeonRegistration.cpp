@@ -1,10 +1,11 @@
-// The campaign: the snapshot's stage progress, the attached stage progress, the day's attempts, and the
-// campaign's windows.
+// The campaign: the snapshot's stage progress, the attached stage progress, the day's attempts, the resource
+// dungeons' configuration, and the campaign's windows.
 
 #include "framework/ComSender.h"
 #include "framework/WindowRegistry.h"
 #include "model/dungeon/DungeonKeys.h"
 #include "model/dungeon/DungeonManager.h"
+#include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
 #include "screens/Registrations.h"
 #include "screens/dungeon/DungeonBoxView.h"
@@ -23,6 +24,9 @@ void registerDungeon(const Registration& /*r*/) {
     snapshot.add(SnapshotPlace::resDungeon, "initResDungeonSchedule",
                  {&dungeons, &DungeonManager::applySnapshotResDungeon});
     snapshot.add(SnapshotPlace::dungeon, "initDungeonSchedule", {&dungeons, &DungeonManager::applySnapshotDungeon});
+    // The resource dungeons find their configuration in the campaign's table.
+    model::ResContendManager::getInstance().setResDungeonBase(
+        {dungeons, "resDungeonBase", [&dungeons](int baseId) { return dungeons.getResDungeonData(baseId); }});
     auto& sender = framework::ComSender::getInstance();
     sender.extSteps().add(framework::ExtPlace::dungeon_info, "initResDungeonSchedule",
                           {&dungeons, &DungeonManager::applyExtDungeon});

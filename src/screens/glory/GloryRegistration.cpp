@@ -1,4 +1,5 @@
-// The Sky Altar: its hit points in the attached changes, its resets at the daily reset, and its windows.
+// The Sky Altar: its hit points in the attached changes and for the team, its resets at the daily reset, and its
+// windows.
 
 #include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
@@ -7,6 +8,7 @@
 #include "model/glory/GloryDataProxy.h"
 #include "model/glory/GloryKeys.h"
 #include "model/glory/GloryNetTask.h"
+#include "model/team/TeamManager.h"
 #include "protocol/common.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
@@ -29,6 +31,14 @@ void registerGlory(const Registration& /*r*/) {
                             {owner, "glory", [](const pb::ext_info_global_reset& reset) {
                                  model::GloryDataProxy::getInstance().refreshGlory(reset.glory_num());
                              }});
+
+    // The Sky Altar keeps its heroes' hit points between battles; the team leaves its fallen out of the line.
+    model::TeamManager::getInstance().setKeptHp(
+        model::TeamType::Glory, {owner, "gloryHp", [](int heroId) -> std::optional<double> {
+                                     const auto* hero = model::GloryDataProxy::getInstance().getMyHeroVoById(heroId);
+                                     if (!hero) return std::nullopt;
+                                     return hero->hp;
+                                 }});
 
     // The Sky Altar's battles fight the station keeper's line-up and its team sprite.
     battle::BattleKinds::getInstance().add(model::BattleType::GLORY_ROAD, battle::BattleKinds::opponent(true));

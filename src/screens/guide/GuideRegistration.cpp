@@ -1,14 +1,18 @@
-// The new-player guide: its windows, and what its model and renderers ask of the layers above them. The guide's
-// model draws through the guide's renderer, makes the battle's guide layer and the tip layer before it announces
-// to them and shows the speed hint in the battle; the renderer hides the tip layer at a flag step's end; a story
-// or a battle tutorial draws on the battle guide layer and takes it off the battle when it ends.
+// The new-player guide: its windows, what the features below it ask of its progress and the battle of its stories
+// and stones, and what its model and renderers ask of the layers above them. The guide's model draws through the
+// guide's renderer, makes the battle's guide layer and the tip layer before it announces to them and shows the
+// speed hint in the battle; the renderer hides the tip layer at a flag step's end; a story or a battle tutorial
+// draws on the battle guide layer and takes it off the battle when it ends.
 
 #include "battle/flow/BattleController.h"
 #include "framework/ConsoleCommands.h"
 #include "framework/WindowRegistry.h"
+#include "model/battle/BattleManager.h"
 #include "model/core/GuideKeys.h"
+#include "model/core/GuideProgress.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideNetTask.h"
+#include "model/guide/GuideStepReport.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
 #include "screens/guide/GuideCreateNameScene.h"
@@ -37,6 +41,23 @@ void registerGuide(const Registration& /*r*/) {
                              [] { widgets::GuideRenderMgr::getInstance().forceFinishEvent(); }},
         .makeBattleGuideLayer = {owner, "makeBattleGuideLayer", [] { (void)GuideDungeon::getInstance(); }},
         .makeTipLayer = {owner, "makeTipLayer", [] { (void)widgets::GuideLayer::getInstance(); }},
+    });
+    // The features below the guide ask it about its progress and the battle about its stories and stones.
+    auto& guide = model::GuideDataProxy::getInstance();
+    model::GuideProgress::getInstance().setSteps(model::guide::progressSteps(owner));
+    model::BattleManager::getInstance().setGuideSteps({
+        .storyBeforeStage = {owner, "storyBeforeStage",
+                             [&guide](int stageId, int diff) { return guide.isHasPerStoryDungeon(stageId, diff); }},
+        .tutorialControlsStones = {owner, "tutorialControlsStones",
+                                   [&guide](int stageId, int diff) {
+                                       return guide.isControlStoneByTutorial(stageId, diff);
+                                   }},
+        .openingStones = {owner, "openingStones",
+                          [&guide] {
+                              return model::BattleManager::OpeningStones{.initial = guide.getInitGemList(),
+                                                                         .waiting = guide.getWaitGemList(),
+                                                                         .waitingCounts = guide.getWaitGemNumList()};
+                          }},
     });
     widgets::GuideRenderMgr::getInstance().setSteps(
         {.hideTipLayer = {owner, "hideTipLayer",

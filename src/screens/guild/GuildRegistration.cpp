@@ -13,6 +13,7 @@
 #include "model/hero/HeroManager.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
+#include "model/team/TeamManager.h"
 #include "protocol/common.pb.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/role.pb.h"
@@ -37,6 +38,14 @@ void registerGuild(const Registration& /*r*/) {
         {owner, "guildSkillAttrs", [] { return model::GuildDataProxy::getInstance().learnedSkillAttrs(); }});
     auto& store = model::GuildDataProxy::getInstance();
     auto& net = model::GuildNetTask::getInstance();
+    // The guild war keeps its attackers' hit points between battles; the team leaves its fallen out of the line.
+    auto& team = model::TeamManager::getInstance();
+    team.setKeptHp(model::TeamType::Guild_atk, {owner, "guildAtkHp", [&store](int heroId) -> std::optional<double> {
+                                                    const auto* hero = store.getMyHeroVoById(heroId);
+                                                    if (!hero) return std::nullopt;
+                                                    return hero->hp;
+                                                }});
+    team.setWarHpLen({owner, "warHpLen", [&store] { return store.getSvrHpLen(); }});
     auto& base = model::CharacterManager::getInstance().baseInfoSteps();
     base.add(BaseInfoPlace::guildFightCheer, "isCheer", {owner, "isCheer", [&store](const pb::role_info_base& info) {
                                                              store.getGuildFightSceneVo().isCheer =

@@ -1,8 +1,9 @@
-// The chest draws: the login's free-draw states, the daily reset of the free draws, the reveal's restart that the
-// draw's reply asks for, and the chest and result windows.
+// The chest draws: the item table's hero items, the login's free-draw states, the daily reset of the free draws, the
+// reveal's restart that the draw's reply asks for, and the chest and result windows.
 
 #include "framework/ComSender.h"
 #include "framework/WindowRegistry.h"
+#include "model/item/ItemManager.h"
 #include "model/lottery/LotteryDataProxy.h"
 #include "model/lottery/LotteryKeys.h"
 #include "model/lottery/LotteryNetTask.h"
@@ -21,6 +22,11 @@ void registerLottery(const Registration& /*r*/) {
                                                                {&lottery, &LotteryDataProxy::applySnapshotTips});
     framework::ComSender::getInstance().resetSteps().add(framework::ResetPlace::lottery, "refreshLottery",
                                                          {&lottery, &LotteryDataProxy::refreshLottery});
+    // The items that stand for a hero at a star count come with the item table.
+    model::ItemManager::getInstance().setHeroItemRows(
+        {lottery, "heroItemRows", [&lottery](int itemId, int heroId, int heroStars) {
+             lottery.setLotteryHeroItemVo(LotteryDataProxy::createLotteryHeroItemVo(itemId, heroId, heroStars));
+         }});
     model::LotteryNetTask::getInstance().setSteps(
         {.resetReveal = {lottery, "resetReveal",
                          [] { widgets::LotteryRenderMgr::getInstance().renderRewardIdx = 0; }}});

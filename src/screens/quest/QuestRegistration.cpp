@@ -1,4 +1,5 @@
-// The quests: their snapshot steps, their attached changes, the day's new lists, their repair and their windows.
+// The quests: their snapshot steps, their attached changes, the day's new lists, their repair, the timed energy
+// claim's reply and their windows.
 
 #include "framework/ComSender.h"
 #include "framework/Notifier.h"
@@ -8,6 +9,7 @@
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskManager.h"
 #include "model/role/CharacterManager.h"
+#include "model/role/CharacterNetTask.h"
 #include "protocol/role.pb.h"
 #include "screens/Registrations.h"
 #include "screens/common/RegistrationOwner.h"
@@ -24,6 +26,10 @@ void registerQuest(const Registration& /*r*/) {
     auto& snapshot = model::CharacterManager::getInstance().snapshotSteps();
     snapshot.add(SnapshotPlace::physicalGetTime, "setPhysicalGetTime", {&quests, &TaskManager::applySnapshotTime});
     snapshot.add(SnapshotPlace::tasks, "initTaskInfo", {&quests, &TaskManager::applySnapshotTasks});
+    model::CharacterNetTask::getInstance().setLimitPhysicalSteps({
+        .paidAt = {&quests, &TaskManager::onLimitPhysicalPaid},
+        .answered = {&quests, &TaskManager::onLimitPhysicalReply},
+    });
     auto& sender = framework::ComSender::getInstance();
     sender.extSteps().add(framework::ExtPlace::task_info, "updateTaskStatus", {&quests, &TaskManager::applyExtTask});
     sender.resetSteps().add(framework::ResetPlace::task, "initTaskInfo", {&quests, &TaskManager::applyResetTask});

@@ -1,5 +1,5 @@
-// The resource dungeons: the attached dungeon state, new guards and plundered dungeons, the owned guard types of the
-// snapshot, the plundered list of the snapshot's red dots, and the windows.
+// The resource dungeons: the item table's guard goods, the attached dungeon state, new guards and plundered
+// dungeons, the owned guard types of the snapshot, the plundered list of the snapshot's red dots, and the windows.
 
 #include "battle/flow/BattleKinds.h"
 #include "framework/ComSender.h"
@@ -8,6 +8,7 @@
 #include "framework/WindowRegistry.h"
 #include "model/core/BattleEnums.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/ItemManager.h"
 #include "model/rescontend/ResContendKeys.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/role/CharacterManager.h"
@@ -32,6 +33,12 @@ namespace screens {
 void registerResContend(const Registration& /*r*/) {
     using model::ResContendManager;
     auto& contend = ResContendManager::getInstance();
+    // The items that stand for a guard demon at a star count come with the item table.
+    model::ItemManager::getInstance().setGuardGoodsRows(
+        {contend, "guardGoodsRows", [&contend](int baseId, int guardId, int stars) {
+             contend.getGuardGoodsDict()[guardId][stars] =
+                 model::ResGuardGoods{.baseId = baseId, .guardId = guardId, .stars = stars};
+         }});
     framework::ComSender::getInstance().extSteps().add(framework::ExtPlace::dungeon_res_contend, "initDungeonData",
                                                        {&contend, &ResContendManager::applyExtResContend});
     model::CharacterManager::getInstance().baseInfoSteps().add(

@@ -2,6 +2,7 @@
 
 #include "framework/WindowRegistry.h"
 #include "framework/sound/AudioEngine.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/settings/SettingsKeys.h"
 #include "model/settings/SysSettingMgr.h"
@@ -23,6 +24,11 @@ void registerSettings(const Registration& /*r*/) {
                   }});
     snapshot.add(SnapshotPlace::settings, "initAllSetting",
                  {settings, "initAllSetting", [&settings](const pb::role_info_rsp&) { settings.initAllSetting(); }});
+    // The role's energy tells when it is full again; the settings keep the device's notices.
+    model::CharacterDataProxy::getInstance().setNoticeFullPhysical(
+        {settings, "noticeFullPhysical", [&settings](std::int64_t when) {
+             settings.addOneOffNoticeByUnixTime(model::TipsNameList::FULL_PHYS_TIPS, when);
+         }});
     // Sound plays by the device settings.
     framework::AudioEngine::getInstance().setSteps({
         .isPlayBgMusic = {&settings, &SysSettingMgr::isPlayBgMusic},

@@ -1,8 +1,9 @@
 // The formations: the snapshot's team, their attached changes, the team that the holdings push asks for again,
-// and the team windows.
+// what the sprite asks of the team skills, and the team windows.
 
 #include "framework/ComSender.h"
 #include "framework/WindowRegistry.h"
+#include "model/pet/PetDataProxy.h"
 #include "model/role/CharacterManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
@@ -22,6 +23,11 @@ void registerTeam(const Registration& /*r*/) {
     sender.extSteps().add(framework::ExtPlace::team_info, "_freshTeamInfoBySrv", {&team, &TeamManager::applyExtTeam});
     sender.transformSteps().add(framework::TransformPlace::team, "reqTeamAllInfo",
                                 {&team, &TeamManager::applyTransformTeam});
+    model::PetDataProxy::getInstance().setTeamSkillSteps({
+        .activateSkillName = {&team, &TeamManager::petActivateSkillName},
+        .upgradeSkillIds = {&team, &TeamManager::petUpgradeSkillIds},
+        .skillFcAddition = {&team, &TeamManager::petSkillFcAddition},
+    });
 
     using framework::ContainerType;
     using framework::WindowHelper::OpenType;

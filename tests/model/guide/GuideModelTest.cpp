@@ -15,6 +15,7 @@
 #include "model/battle/BattleManager.h"
 #include "model/guide/GuideDataProxy.h"
 #include "model/guide/GuideLocalReader.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/item/ItemManager.h"
 #include "model/role/CharacterCfg.h"
 #include "model/role/CharacterManager.h"
@@ -36,6 +37,8 @@ protected:
         base::Diagnostics::getInstance().setHandler(
             [](base::Problem p, std::string_view text) { ADD_FAILURE() << base::problemName(p) << ": " << text; });
         base_()._hasCreateName = 0;
+        // The features below the guide read its progress, as the guide's registration hands it over.
+        model::GuideProgress::getInstance().setSteps(model::guide::progressSteps(*this));
     }
     static model::RoleBaseData& base_() { return model::CharacterManager::getInstance().getBaseData(); }
     static GuideDataProxy& proxy() { return GuideDataProxy::getInstance(); }

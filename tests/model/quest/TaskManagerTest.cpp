@@ -13,6 +13,7 @@
 #include "model/item/ItemManager.h"
 #include "model/quest/QuestKeys.h"
 #include "model/quest/TaskManager.h"
+#include "model/role/CharacterNetTask.h"
 #include "protocol/error_code.pb.h"
 #include "protocol/task.pb.h"
 #include "support/HeardOrder.h"
@@ -33,7 +34,13 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         RoleTest::SetUp();
-        TaskManager::getInstance().readTaskData(table());
+        auto& quests = TaskManager::getInstance();
+        quests.readTaskData(table());
+        // The timed claim's reply reaches the quests, as the quests' registration sets it.
+        model::CharacterNetTask::getInstance().setLimitPhysicalSteps({
+            .paidAt = {&quests, &TaskManager::onLimitPhysicalPaid},
+            .answered = {&quests, &TaskManager::onLimitPhysicalReply},
+        });
         framework::Notifier::getInstance().regist(CmdName::UpdateGreenTipsPoint,
                                                   {owner, "tips", [this](const std::vector<int>&) { ++tipsRaised; }});
     }

@@ -2,7 +2,7 @@
 // A fresh run for each role test: a stepped server clock, the requests sent and the toasts shown collected, and
 // small energy and VIP tables: levels 1 to 3 with maxima 60, 62, 64 and 1000, 1100, 1200 gold a purchase;
 // gold prices 10, 20, 40 and energy prices 50, 50, 80 by purchase number; VIP 0 allows 2 energy and 3 gold
-// purchases a day, VIP 1 four of each.
+// purchases a day, VIP 1 four of each; the full-energy notice reaches the settings' device notices.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,10 @@
 #include "framework/ComSender.h"
 #include "framework/ServerTimerManager.h"
 #include "framework/ToastSink.h"
+#include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterLocalReader.h"
 #include "model/role/CharacterManager.h"
+#include "model/settings/SysSettingMgr.h"
 #include "protocol/CommandOf.h"
 #include "support/SentRequests.h"
 #include "tables/ziv_physical_data.pb.h"
@@ -44,6 +46,12 @@ protected:
         framework::ToastSink::getInstance().setShow(
             {owner, "toast", [this](const std::string& text) { toasts.push_back(text); }});
         model::CharacterLocalReader::getInstance().loadInProxy(physicalTable(), vipTable());
+        // The full-energy notice goes to the settings' device notices, as the settings' registration sets it.
+        model::CharacterDataProxy::getInstance().setNoticeFullPhysical(
+            {owner, "fullPhysical", [](std::int64_t when) {
+                 model::SysSettingMgr::getInstance().addOneOffNoticeByUnixTime(model::TipsNameList::FULL_PHYS_TIPS,
+                                                                               when);
+             }});
     }
 
     static tbl::ziv_physical_data physicalTable() {

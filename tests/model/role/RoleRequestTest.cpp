@@ -3,7 +3,9 @@
 #include "RoleFixture.h"
 #include "framework/LogCapture.h"
 #include "framework/Notifier.h"
+#include "model/core/GuideProgress.h"
 #include "model/guide/GuideDataProxy.h"
+#include "model/guide/GuideStepReport.h"
 #include "model/role/CharacterDataProxy.h"
 #include "model/role/CharacterNetTask.h"
 #include "model/role/RoleKeys.h"
@@ -31,6 +33,8 @@ protected:
         bus.regist(BuyAssetEvent::CB_SHOW_ANIM,
                    {owner, "anim", [this](const model::BuyCoinAnim& a) { anims.push_back(a); }});
         bus.regist(BuyAssetEvent::CB_UPDATE_SCENE, {owner, "scene", [this] { ++sceneUpdates; }});
+        // Where the naming panel shows comes from the guide, as the guide's registration hands it over.
+        model::GuideProgress::getInstance().setSteps(model::guide::progressSteps(owner));
     }
     static pb::coin_reward_lists portion(int spend, int coin, int newcoin) {
         pb::coin_reward_lists record;

@@ -23,7 +23,13 @@ protected:
     void SetUp() override {
         TeamFixture::SetUp();
         model::PetLocalReader::getInstance().loadInProxy();
-        model::TeamManager::getInstance();
+        // The sprite's questions about the team skills go to the team, as the team's registration hands them over.
+        auto& team = model::TeamManager::getInstance();
+        PetDataProxy::getInstance().setTeamSkillSteps({
+            .activateSkillName = {&team, &model::TeamManager::petActivateSkillName},
+            .upgradeSkillIds = {&team, &model::TeamManager::petUpgradeSkillIds},
+            .skillFcAddition = {&team, &model::TeamManager::petSkillFcAddition},
+        });
         PetNetTask::getInstance();
         auto& bus = framework::Notifier::getInstance();
         for (const auto* event : {&PetEvent::Update_Pet_Lev_Btn, &PetEvent::Update_Pet_Star_Btn,

@@ -79,6 +79,20 @@ protected:
         sender.setSteps({.isGameStarted = {owner, "started", [] { return true; }}});
         sender.extSteps().add(framework::ExtPlace::team_info, "_freshTeamInfoBySrv",
                               {&team(), &TeamManager::applyExtTeam});
+        // The Sky Altar and the guild war tell the hit points they keep, as their registrations hand them over.
+        team().setKeptHp(TeamType::Glory, {owner, "gloryHp", [](int heroId) -> std::optional<double> {
+                                               const auto* hero =
+                                                   model::GloryDataProxy::getInstance().getMyHeroVoById(heroId);
+                                               if (!hero) return std::nullopt;
+                                               return hero->hp;
+                                           }});
+        team().setKeptHp(TeamType::Guild_atk, {owner, "guildAtkHp", [](int heroId) -> std::optional<double> {
+                                                   const auto* hero =
+                                                       model::GuildDataProxy::getInstance().getMyHeroVoById(heroId);
+                                                   if (!hero) return std::nullopt;
+                                                   return hero->hp;
+                                               }});
+        team().setWarHpLen({owner, "warHpLen", [] { return model::GuildDataProxy::getInstance().getSvrHpLen(); }});
         own({kLead, kBrann, kLyra, kOrin});
         team().reqTeamAllInfo();  // nothing loaded yet: goes to the server
         sent.clear();
