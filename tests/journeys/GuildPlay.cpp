@@ -113,6 +113,28 @@ bool tapGiveButton(Player& player, std::string_view name) {
     return button && player.tap(button);
 }
 
+bool hallAnswers(Player& player) {
+    return player.waitFor(
+        [&] {
+            const auto here = player.visit();
+            const auto hall = framework::WindowCtrl::getInstance().cachedWin(CmdName::Guild_View_Member.name);
+            if (!hall || !hall->parent() || !hall->isVisible()) return false;
+            const auto lock = hall->uiLayer ? hall->uiLayer->find("panel_lock") : nullptr;
+            return lock && !lock->isTouchEnabled();
+        },
+        "the hall answering taps", 3);
+}
+
+bool tapReturn(Player& player, std::string_view key) {
+    engine::ui::WidgetPtr back;
+    {
+        const auto here = player.visit();
+        if (const auto window = framework::WindowCtrl::getInstance().cachedWin(key); window && window->parent())
+            back = window->close_btn;
+    }
+    return back && player.tap(back);
+}
+
 bool reopenHall(Player& player) {
     for (int round = 0; round < 3; ++round) {
         {

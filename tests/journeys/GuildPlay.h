@@ -31,6 +31,10 @@ bool foundGuild(Player& player, std::string_view name);
 bool tapMemberWorship(Player& player, std::string_view name);
 // Taps the send button of the EP gift list's row of that member.
 bool tapGiveButton(Player& player, std::string_view name);
+// Waits until the hall shows and answers taps: its member list has come and its touch lock is lifted.
+bool hallAnswers(Player& player);
+// Taps the return button of the open window of that key.
+bool tapReturn(Player& player, std::string_view key);
 // Closes every window (the hall may come back) and opens the hall from the town's building.
 bool reopenHall(Player& player);
 // Taps the button of the boss list's card of that boss.

@@ -309,7 +309,9 @@ TEST(Journey, Guild) {
     }
     ASSERT_TRUE(test::tapIn(player, "panel_create", "btn_create"));
     ASSERT_TRUE(player.waitFor("Lanternfolk"));
+    // The founder's hall answers its taps: the management button among them.
     ASSERT_TRUE(player.waitFor("btn_permission"));
+    ASSERT_TRUE(test::hallAnswers(player));
     {
         const auto here = player.visit();
         EXPECT_EQ(model::CharacterManager::getInstance().getAssetData().getDiamond(), diamonds - 100);
@@ -393,6 +395,13 @@ TEST(Journey, Guild) {
     player.advance(0.5);
     EXPECT_TRUE(player.shows("Free"));
     player.screenshot("Guild_View_Permission_mail");
+    // Closed from another tab than its settings, the management window brings back a hall that answers its
+    // taps, whose management button opens the window again.
+    ASSERT_TRUE(test::tapReturn(player, CmdName::Guild_View_Permission.name));
+    ASSERT_TRUE(test::hallAnswers(player));
+    player.advance(0.5);
+    player.screenshot("Guild_View_Member_after_management");
+    ASSERT_TRUE(test::tapUntil(player, "btn_permission", "Lv.20 and over"));
 
     // Bosses: a new day's gold buys the first boss's opening, and the president fights it.
     ASSERT_TRUE(test::developerCommand(player, "clock +1d"));
