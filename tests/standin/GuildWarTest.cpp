@@ -206,7 +206,7 @@ TEST_F(GuildWarTest, SignupIsAnOfficersOnceWhileItIsOpenForAGuildOfLevelAndFunds
     ASSERT_EQ(done.ret(), pb::msg_ret::success);
     EXPECT_EQ(done.lists().guild_combat().declaration(), "We hold the bridge");
     EXPECT_EQ(server->core().shared<standin::Guilds>().find(id)->funds, 4000);
-    EXPECT_EQ(signup(*a), pb::msg_ret::err_cfg_illegal) << "twice";
+    EXPECT_EQ(signup(*a), pb::msg_ret::err_guild_signed_up) << "twice";
     const auto list = a->call<pb::guild_signup_name_list_rsp>(pb::guild_signup_name_list_req());
     EXPECT_EQ(list.lists_size(), done.signup_num());
     at(rule.signup_end());

@@ -86,6 +86,7 @@ void registerGuildWar(const Registration& /*r*/) {
         {pb::msg_ret::err_guild_area_full, "This area is full"},
         {pb::msg_ret::err_guild_team_locked, "This team is locked in its area"},
         {pb::msg_ret::err_guild_areas_closed, "Teams can't be moved or locked until this round's battle is over"},
+        {pb::msg_ret::err_guild_signed_up, "This guild has already applied for this Guild War"},
     });
 
     using framework::ContainerType;

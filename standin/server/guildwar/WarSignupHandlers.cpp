@@ -16,7 +16,7 @@ pb::guild_combat_signup_rsp signup(WarCall& call, const pb::guild_combat_signup_
     if (!officer(me)) throw Refused(pb::msg_ret::err_guild_no_right);
     if (war.now < war.current.signup_start || war.now >= war.current.signup_end)
         throw Refused(pb::msg_ret::err_cfg_illegal);
-    if (isSignedUp(war, war.current, guild.id)) throw Refused(pb::msg_ret::err_cfg_illegal);
+    if (isSignedUp(war, war.current, guild.id)) throw Refused(pb::msg_ret::err_guild_signed_up);
     const auto [funds, level] = signupRule(war.core());
     if (guild.lev < level) throw Refused(pb::msg_ret::err_not_enough_team_lev);
     if (guild.funds < funds) throw Refused(pb::msg_ret::err_not_enough_point);

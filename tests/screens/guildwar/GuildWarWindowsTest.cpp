@@ -337,6 +337,35 @@ TEST_F(GuildWarWindows, TheSignupListsCountComesWithItsReply) {
     scene->dispose();
 }
 
+// A guild already signed up that applies again is told so: the server's code for it has the client's own text,
+// shown over the dialog, which stays open and leaves the guild's standing as it was.
+TEST_F(GuildWarWindows, ASecondSignupIsRefusedInItsOwnWords) {
+    holdReplies();
+    auto& guild = model::CharacterManager::getInstance().getGuildData();
+    guild._id = 7003;
+    guild._name = "Lanternfolk";
+    guild._logoId = 4;
+    guild._lev = 3;
+    guild._curnum = 12;
+    auto& scene = model::GuildDataProxy::getInstance().getGuildFightSceneVo();
+    scene.isSignup = 1;
+    scene.signupNum = 4;
+    framework::WindowCtrl::getInstance().open(CmdName::Guild_View_SignupView);
+    player.advance(0.5);
+    ASSERT_TRUE(player.tap("btn_signup"));
+    player.advance(0.1);
+    ASSERT_EQ(test::requestsOf<pb::guild_combat_signup_req>(sent).size(), 1U);
+    pb::guild_combat_signup_rsp reply;
+    reply.set_ret(pb::msg_ret::err_guild_signed_up);
+    reply.set_signup_num(9);
+    EXPECT_EQ(test::deliver(reply), 1U);
+    ASSERT_TRUE(player.waitFor("This guild has already applied for this Guild War"));
+    player.screenshot("Guild_View_SignupView_applied_refused");
+    EXPECT_TRUE(framework::WindowCtrl::getInstance().hasOpeningWinByName(CmdName::Guild_View_SignupView.name));
+    EXPECT_EQ(scene.isSignup, 1);
+    EXPECT_EQ(scene.signupNum, 4);
+}
+
 // Opened twice without a close between, the preparation window still asks for the own list once per closing of
 // the team window, and not at all after it closes.
 TEST_F(GuildWarWindows, ThePreparationListensToTheTeamWindowOnce) {
