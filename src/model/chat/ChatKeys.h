@@ -6,6 +6,7 @@
 
 #include "framework/EventKey.h"
 #include "model/chat/ChatVo.h"
+#include "model/core/TeamLevelKeys.h"
 
 namespace model {
 
@@ -26,8 +27,6 @@ using framework::Event;
 inline constexpr Event<> DELETE_TXT{"chat_delete_txt"};
 // An emoticon picked in the panel: its code is appended to the input.
 inline constexpr Event<std::string> INSERT_FACE{"chat_insert_face"};
-// The team level rose: {old level, new level}.
-inline constexpr Event<std::vector<int>> LEVUP_TEAM{"chat_team_levup"};
 // A GM line to add to the GM list at once.
 inline constexpr Event<model::ChatCacheEntry> PUSH_CHATITEM{"chat_push_chatitem"};
 // Declared for the feedback list and the sender card; nothing raises them.

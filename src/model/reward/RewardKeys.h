@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/EventKey.h"
+#include "model/core/TeamLevelKeys.h"
 #include "model/item/BagKeys.h"
 #include "model/reward/RewardVo.h"
 
@@ -35,8 +36,6 @@ inline constexpr Event<> UPDATE_FIRST_CHARGE{"UPDATE_FIRST_CHARGE"};
 inline constexpr Event<int> CLICK_LOTTERY_CARD{"REWARD_CLICK_LOTTERY_CARD"};
 // A card shows its value.
 inline constexpr Event<> UPDATE_LOTTERY_RESULT{"REWARD_UPDATE_LOTTERY_RESULT"};
-// The team level rose: rewards that wait for a team level are to be checked again.
-inline constexpr Event<> LEVUP_TEAM{"REWARD_LEVUP_TEAM"};
 static_assert(framework::keysDistinct({UPDATE_SCENE.name, UPDATE_ITEM.name, SHOW_LOTTERY_COIN.name,
                                        UPDATE_FUND_VIEW.name, UPDATE_FIRST_CHARGE.name, CLICK_LOTTERY_CARD.name,
                                        UPDATE_LOTTERY_RESULT.name, LEVUP_TEAM.name}));
