@@ -1,9 +1,9 @@
 // Two players of one world whose roles are made as a new player's are on a stand-in server started for the
 // veteran: the first is named after the template, the second gets a made-up name. The power that each one's HUD
 // shows is the figure that the other's guild card and chat card tell of him, from the start, after he unlocks a
-// hero, after he saves a formation with that hero on the battle line, and after he wears a piece of gear. A
-// resource stage won brings a new guard, whose album bonus every hero on the line counts: his own HUD shows the new
-// figure at once, and the other's cards and the arena's card tell the same.
+// hero, after he saves a formation with that hero on the battle line, and after his captain puts on boots from a
+// chest bought at the market. A resource stage won brings a new guard, whose album bonus every hero on the line
+// counts: his own HUD shows the new figure at once, and the other's cards and the arena's card tell the same.
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,25 @@
 #include "ChatWorld.h"
 #include "GuildPlay.h"
 #include "WorldPlay.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/WindowCtrl.h"
 #include "model/hero/HeroManager.h"
+#include "model/item/Item.h"
+#include "model/item/ItemHelper.h"
 #include "model/item/ItemManager.h"
 #include "model/rescontend/ResContendManager.h"
 #include "model/team/TeamKeys.h"
 #include "model/team/TeamManager.h"
 #include "screens/arena/ArenaEnemyItem.h"
+#include "screens/bag/BackPackView.h"
+#include "screens/bag/BackpackIcon.h"
+#include "screens/bag/ItemInfoView.h"
 #include "screens/hero/HeroListView.h"
+#include "screens/shop/ShopNormalGoods.h"
+#include "screens/shop/ShopRenderMgr.h"
+#include "screens/shop/ShopScene.h"
 #include "screens/team/TeamHeroIconPreview.h"
 #include "screens/team/TeamView.h"
 #include "screens/town/MainUI.h"
@@ -82,10 +92,11 @@ bool chatCardShowsPowerOf(test::Player& viewer, test::Player& owner, const std::
 }
 
 // Both of the viewer's cards of the owner, the guild hall's and the chat's, tell the owner's own HUD figure.
-void cardsTellOwnPower(test::Player& viewer, test::Player& owner, const std::string& when) {
+void cardsTellOwnPower(test::Player& viewer, test::Player& owner, const std::string& when,
+                       const std::string& shot = "journey_two_players_power_hall_card") {
     SCOPED_TRACE(when);
     closeWindows(viewer);
-    EXPECT_TRUE(test::hallCardShowsPowerOf(viewer, owner, "journey_two_players_power_hall_card"));
+    EXPECT_TRUE(test::hallCardShowsPowerOf(viewer, owner, shot));
     EXPECT_TRUE(chatCardShowsPowerOf(viewer, owner, "Power check " + when));
 }
 
@@ -147,6 +158,94 @@ bool placeHero(test::Player& player, int heroId) {
     return true;
 }
 
+constexpr int kPowerChestGoods = 1011;  // the general shop's Traveller's Chest
+constexpr int kPowerChest = 50101;      // which holds tonics, crystals and a pair of Wayfarer Boots
+constexpr int kPowerCaptain = 10000;
+
+std::shared_ptr<screens::ShopScene> powerShop() {
+    return std::dynamic_pointer_cast<screens::ShopScene>(framework::WindowCtrl::getInstance().cachedWin("Shop_View"));
+}
+
+std::shared_ptr<screens::BackPackView> powerBag() {
+    return std::dynamic_pointer_cast<screens::BackPackView>(
+        framework::WindowCtrl::getInstance().cachedWin("BACKPACK_VIEW"));
+}
+
+// The town's market sells a Traveller's Chest; the bag opens it.
+bool buyAndOpenChest(test::Player& player) {
+    if (!player.tap("shop")) return false;
+    auto& shop = screens::ShopRenderMgr::getInstance();
+    if (!player.waitFor([&] { return powerShop() && shop.cellOf(kPowerChestGoods) != nullptr; }, "the goods"))
+        return false;
+    player.advance(1);
+    powerShop()->goodsView()->jumpToPercentHorizontal(100);
+    player.advance(0.3);
+    if (!player.tap(shop.cellOf(kPowerChestGoods)->showButton())) return false;
+    const auto dialogOpen = [] {
+        return framework::WindowCtrl::getInstance().hasOpeningWinByName("Shop_View_GoodsInfo");
+    };
+    if (!player.waitFor(dialogOpen, "the buy dialog")) return false;
+    player.advance(0.4);
+    auto dialog = framework::WindowCtrl::getInstance().cachedWin("Shop_View_GoodsInfo");
+    if (!player.tap(dialog->uiLayer->find("btn_pay")) || !player.waitFor("Purchased", 2)) return false;
+    auto& items = model::ItemManager::getInstance();
+    if (!player.waitFor([&] { return items.getQuantityByBaseId(kPowerChest) > 0; }, "the chest in the bag"))
+        return false;
+    closeWindows(player);
+
+    if (!player.tap("func_list_btn")) return false;
+    player.advance(0.5);
+    if (!player.tap("backpack_btn") || !player.waitFor("item_scroll_view")) return false;
+    player.advance(0.5);
+    auto view = powerBag();
+    std::shared_ptr<screens::BackpackIcon> chest;
+    for (int row = 0; row < 20 && !chest; ++row)
+        for (int column = 0; column < screens::BackPackView::DefaultIconNum; ++column)
+            if (auto icon = view->iconAt(row, column);
+                icon && icon->getItemData()->mode && icon->getItemData()->mode->base_id == kPowerChest)
+                chest = icon;
+    if (!chest) return false;
+    const auto at = chest->getItemIcon()->parent()->convertToWorldSpace(chest->getRealPos());
+    if (!player.drag(at, at, 0)) return false;
+    player.advance(0.3);
+    if (!player.tap(view->infoView()->apply_btn)) return false;
+    player.advance(0.5);
+    if (player.isShown("cfm_btn") && !player.tap("cfm_btn")) return false;
+    if (!player.waitFor([&] { return !items.getItemArrByItemType(model::ItemHelper::itemType::Shoes).empty(); },
+                        "the boots", 3))
+        return false;
+    player.advance(1);
+    closeWindows(player);
+    return true;
+}
+
+// From the roster, the hero's window puts the bag's boots on his bare feet.
+bool wearBoots(test::Player& player, int heroId) {
+    auto boots = model::ItemManager::getInstance().getItemArrByItemType(model::ItemHelper::itemType::Shoes);
+    if (boots.empty()) return false;
+    const int bootsId = boots.front()->id;
+    if (!player.tap("func_list_btn")) return false;
+    player.advance(0.5);
+    if (!player.tap("hero_btn") || !player.waitFor("hero_sc_view")) return false;
+    player.advance(1);
+    auto* tile = powerRoster()->tileOf(heroId);
+    if (!tile || !player.tap(tile->find("bg_btn")) || !player.waitFor("hero_panel_2")) return false;
+    player.advance(0.5);
+    const std::string slot = "slot_" + std::to_string(model::ItemHelper::itemType::Shoes);
+    const std::string row = "equip_row_" + std::to_string(bootsId);
+    if (!player.tap(player.find(slot)->find("add_btn")) || !player.waitFor(row)) return false;
+    player.advance(0.3);
+    if (!player.tap(player.find(row)->find("bg_button")) || !player.waitFor("eqm_info_middle")) return false;
+    player.advance(0.5);
+    if (!player.tap(player.find("eqm_info_middle")->find("apply_btn"))) return false;
+    auto& items = model::ItemManager::getInstance();
+    if (!player.waitFor([&] { return !items.isItemInBag(bootsId); }, "the boots worn")) return false;
+    player.advance(1);
+    player.screenshot("journey_two_players_power_gear");
+    closeWindows(player);
+    return true;
+}
+
 TEST(Journey, TwoPlayersSeeOnePower) {
     test::Player first({.role = "veteran"});
     ASSERT_TRUE(test::signIn(first));
@@ -168,6 +267,13 @@ TEST(Journey, TwoPlayersSeeOnePower) {
     ASSERT_TRUE(placeHero(second, kPowerBrann));
     EXPECT_NE(test::ownPower(second), before) << "a second hero on the line";
     cardsTellOwnPower(first, second, "with a new formation");
+
+    // A piece of gear: a Traveller's Chest from the market holds a pair of boots, which the captain puts on.
+    const auto beforeGear = test::ownPower(second);
+    ASSERT_TRUE(buyAndOpenChest(second));
+    ASSERT_TRUE(wearBoots(second, kPowerCaptain));
+    EXPECT_NE(test::ownPower(second), beforeGear) << "the boots on the line";
+    cardsTellOwnPower(first, second, "with new gear", "journey_two_players_power_gear_card");
 
     // A resource stage won brings the second a guard that he did not have: his own HUD shows the new figure at
     // once, as the other's cards do.
