@@ -257,6 +257,28 @@ TEST_F(BattleResultWindows, TheFreePrizeGoesToTheTappedCardAndTheRowThenShowsWha
     EXPECT_EQ(ends, 1);
 }
 
+// A finger that lands near a card's rim, inside it, turns that card and no neighbour: each free card in turn,
+// touched a few points in from each of its corners.
+TEST_F(BattleResultWindows, ATapNearACardsRimGivesThePrizeToThatCard) {
+    constexpr float kIn = 5;
+    for (int slot = 0; slot < 4; ++slot) {
+        for (int corner = 0; corner < 4; ++corner) {
+            SCOPED_TRACE("card " + std::to_string(slot + 1) + ", corner " + std::to_string(corner));
+            auto result = victory(kCardSettlement, 3);
+            result.freeAwardList = {card(Card::SHOW, 40002), card(Card::AWARD, 40001), card(Card::SHOW, 40003),
+                                    card(Card::SHOW, 41001)};
+            auto cards = dealtCards(result);
+            const auto box = cards->freeCards()[slot]->worldBoundingBox();
+            const engine::Vec2 at{corner % 2 == 0 ? box.minX() + kIn : box.maxX() - kIn,
+                                  corner / 2 == 0 ? box.minY() + kIn : box.maxY() - kIn};
+            ASSERT_TRUE(player->drag(at, at, 0));
+            for (int other = 0; other < 4; ++other)
+                EXPECT_EQ(cards->freeCards()[other]->isPrize(), other == slot) << "card " << other + 1;
+            windows().closeAllWindow();
+        }
+    }
+}
+
 TEST_F(BattleResultWindows, DiamondCardsAskFirstAndTooFewDiamondsBuyNothing) {
     auto result = victory(kCardSettlement, 2);
     result.freeAwardList = {card(Card::AWARD, 40001), card(Card::SHOW, 40002), card(Card::SHOW, 40003),
