@@ -125,6 +125,9 @@ void journeys::playTeamSprite() {
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_perc_cost"), "0/200");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_left"), "(Remaining 12)");
         EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "Label_5969"), "Requires 1 each time");
+        // The gold that the next feed takes is in view beside the portion, as the server charges it.
+        EXPECT_EQ(labelOf(CmdName::Pet_View_Levup.name, "lab_coin"), "400");
+        EXPECT_TRUE(in(CmdName::Pet_View_Levup.name, "lab_coin")->isVisible());
         player.screenshot("Pet_View_Levup");
         auto levup = window<screens::PetLevupView>(CmdName::Pet_View_Levup.name);
         for (int fed = 1; fed <= 3; ++fed) {

@@ -89,6 +89,10 @@ void PetLevupView::showLevel(int lev) {
     auto tips = _layout->get<engine::ui::Widget>("lab_tips");
     // The arrow points from this level to the next: at the last one there is no next, and it goes.
     _layout->get<engine::ui::Widget>("img_arrow")->setVisible(costAfterVo != nullptr);
+    // The gold that a feed takes is the next level's: at the last one nothing is fed, and it goes too.
+    for (const char* name : {"img_coin", "lab_coin"}) {
+        _layout->get<engine::ui::Widget>(name)->setVisible(costAfterVo != nullptr);
+    }
     if (costAfterVo) {
         setLabel("lab_lev_after", base::formatText("Lv.%d", lev + 1));
         setLabel("lab_act_after", std::to_string(costAfterVo->act));
