@@ -91,8 +91,6 @@ public:
     void requestQuickJoinOrganiz(int guildId);
     void requestCanelApply(int guildId);
     void requestCreateOrganiz(const std::string& name, const std::string& board, int logoId);
-    // The hall and the management window both ask for it, one right after the other as the window closes; an ask
-    // that the sender's repeat guard drops after the earlier one was answered goes out once the guard lets it.
     void requestMemberItems();
     void requestLookupAllGuild();
     void requestWorship(int type, const std::string& memberKey, int cost);
@@ -273,8 +271,6 @@ private:
 
     RowHooks _rowHooks;
     std::deque<int> _raises;
-    // A member list has gone out and its reply has not come yet: that reply answers whoever asks meanwhile.
-    bool _memberListDue = false;
 };
 
 }  // namespace model

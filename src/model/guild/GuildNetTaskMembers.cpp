@@ -1,12 +1,7 @@
 // The guild's members: the member list with the applicants and the guild's skills, the applicant mark, accepting,
 // ignoring and kicking, appointing and abdicating, and the server's notice of the player's own new post.
 
-#include <cmath>
-
-#include "framework/ComSender.h"
 #include "framework/HelperErrors.h"
-#include "framework/SendProto.h"
-#include "framework/TimerManager.h"
 #include "framework/WindowCtrl.h"
 #include "model/guild/GuildKeys.h"
 #include "model/guild/GuildNetTask.h"
@@ -14,7 +9,6 @@
 #include "model/guild/OrganizCfg.h"
 #include "model/guild/OrganizEvent.h"
 #include "model/role/RoleKeys.h"
-#include "protocol/CommandOf.h"
 #include "protocol/guild.pb.h"
 
 namespace model {
@@ -24,18 +18,7 @@ using namespace guildnet;
 // --- requests ------------------------------------------------------------------------------------------------------
 
 void GuildNetTask::requestMemberItems() {
-    if (framework::sendProto(pb::guild_one_list_req{})) {
-        _memberListDue = true;
-        return;
-    }
-    // Dropped as a repeat. The reply still on its way reaches every asker, for the handler is bound for the run;
-    // but once it has come, the window that asked since (the hall, as the management window closes) would wait
-    // for an answer that never comes, and keep its touch lock: it goes out as soon as the guard lets it.
-    const double left = framework::ComSender::getInstance().repeatGuardLeft(pb::commandOf<pb::guild_one_list_req>());
-    if (left <= 0 || _memberListDue) return;
-    // One millisecond past the guard, so that the frame that fires the timer finds it passed.
-    const int ms = static_cast<int>(std::ceil(left * 1000)) + 1;
-    framework::TimerManager::getInstance().addTimer(ms, {*this, "memberList", [this] { requestMemberItems(); }});
+    sendProto(pb::guild_one_list_req{});
 }
 
 void GuildNetTask::requestCheckApplyTips() {
@@ -66,7 +49,6 @@ void GuildNetTask::requestSetJob(const std::string& memberKey) {
 // --- replies -------------------------------------------------------------------------------------------------------
 
 void GuildNetTask::handleMemberItems(const pb::guild_one_list_rsp& reply) {
-    _memberListDue = false;
     OrganizHelper::refreshGuildInfo(reply.lists());
     auto& proxy = store();
     proxy.clearPlayerVoList();

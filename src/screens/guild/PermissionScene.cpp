@@ -150,10 +150,14 @@ void PermissionScene::close() {
         panel_organiz->setEnabled(true);
         return;
     }
-    selectTab(Tab::Settings);
-    // The hall opens once this window has gone.
+    // The hall opens once this window has gone, right after the settings tab is taken as a tap would take it: the
+    // member list that the tab asks for is then still on its way when the hall asks again, so that the repeat the
+    // sender drops is answered by the reply that the hall waits for.
     framework::TimerManager::getInstance().addTimer(
-        0, {*this, "hall", [] { framework::WindowCtrl::getInstance().open(CmdName::Guild_View_Member); }});
+        0, {*this, "hall", [this] {
+                selectTab(Tab::Settings);
+                framework::WindowCtrl::getInstance().open(CmdName::Guild_View_Member);
+            }});
 }
 
 void PermissionScene::selectTab(Tab tab) {

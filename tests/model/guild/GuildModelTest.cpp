@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/ComSender.h"
-#include "framework/TimerManager.h"
 #include "model/core/LoginDataProxy.h"
 #include "model/guild/GuildDataProxy.h"
 #include "model/guild/GuildLocalReader.h"
@@ -25,7 +24,6 @@
 #include "protocol/guild_combat.pb.h"
 #include "support/HeardOrder.h"
 #include "support/Replies.h"
-#include "support/SentRequests.h"
 #include "tables/ziv_guild_data.pb.h"
 
 namespace test {
@@ -101,39 +99,6 @@ TEST_F(GuildModelTest, AMemberListReplacesTheMembersAndTheGuildsSkills) {
 // Each reply meets a refusal as the guild's rules say: 4010 runs the guild-gone step except where the reply has
 // no such step, and any other code shows its text except in the lists that ignore it and the applicant status,
 // which only logs it. A refusal's attached changes are applied by the management dispatcher alone.
-// The management window asks for the member list as it closes and the hall asks again as it opens: the sender's
-// repeat guard drops the second ask. A reply still on its way answers both; one that came already answered only
-// the first, so the second goes out once the guard lets it, and the hall is not left waiting behind its lock.
-TEST_F(GuildModelTest, AMemberListAskedForAgainAfterItsReplyGoesOutOnceTheGuardLetsIt) {
-    auto& net = GuildNetTask::getInstance();
-    auto& timers = framework::TimerManager::getInstance();
-    timers.start();
-    const auto lists = [this] { return requestsOf<pb::guild_one_list_req>(sent).size(); };
-    const auto frames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            clock.advance(16);
-            timers.onEnterFrame(0.016);
-        }
-    };
-    net.requestMemberItems();
-    net.requestMemberItems();
-    frames(10);
-    EXPECT_EQ(lists(), 1U) << "the reply on its way answers the second ask";
-    EXPECT_EQ(test::deliver(memberList(1, {})), 1U);
-    frames(20);
-    net.requestMemberItems();
-    EXPECT_EQ(lists(), 2U) << "past the guard it goes out at once";
-    EXPECT_EQ(test::deliver(memberList(1, {})), 1U);
-    net.requestMemberItems();
-    EXPECT_EQ(lists(), 2U) << "dropped by the guard";
-    frames(6);
-    EXPECT_EQ(lists(), 2U);
-    frames(1);
-    EXPECT_EQ(lists(), 3U) << "sent as the guard lets it";
-    frames(20);
-    EXPECT_EQ(lists(), 3U) << "once";
-}
-
 TEST_F(GuildModelTest, EachReplyMeetsARefusalByTheGuildsRules) {
     GuildNetTask::getInstance();  // binds the guild's replies
     const auto refused = []<class Reply>(Reply reply) {
